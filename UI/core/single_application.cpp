@@ -1,0 +1,183 @@
+#include "single_application.h"
+
+#include "style_sheet.h"
+#include "syslog.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+
+#include <memory>
+
+namespace {
+
+const int kConnectWaitMs = 500;
+const int kKnockWaitMs = 1000;
+
+// The server lives in the user's runtime folder, which only the user can
+// enter, so neither another user's copy nor any other local peer sees it.
+QString RuntimeDir()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + QLatin1Char('/');
+}
+
+} // namespace
+
+SingleApplication::SingleApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    m_strServerName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    InitLocalConnection();
+}
+
+SingleApplication::~SingleApplication()
+{
+    delete m_pLock;
+}
+
+bool SingleApplication::IsRunning() const
+{
+    return m_bRunning;
+}
+
+void SingleApplication::InitLocalConnection()
+{
+    m_bRunning = false;
+    const QString socketPath = RuntimeDir() + m_strServerName + QStringLiteral(".sock");
+    {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath, QIODevice::ReadWrite);
+        if (socket.waitForConnected(kConnectWaitMs)) {
+            m_bRunning = true;
+            return;
+        }
+    }
+    // The lock decides whether the name may be taken over: a live copy that
+    // was only slow to answer still holds it.
+    m_pLock = new QLockFile(RuntimeDir() + m_strServerName + QStringLiteral(".lock"));
+    m_pLock->setStaleLockTime(0);
+    if (!m_pLock->tryLock(0)) {
+        m_bRunning = true;
+        return;
+    }
+    NewLocalServer();
+}
+
+void SingleApplication::NewLocalServer()
+{
+    const QString socketPath = RuntimeDir() + m_strServerName + QStringLiteral(".sock");
+    m_pLocalServer = new QLocalServer(this);
+    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
+    if (!m_pLocalServer->listen(socketPath)) {
+        if (m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
+            // We hold the lock, so the name was left behind by a copy that ended abnormally.
+            QLocalServer::removeServer(socketPath);
+            m_pLocalServer->listen(socketPath);
+        }
+    }
+}
+
+void SingleApplication::newLocalConnection()
+{
+    QLocalSocket* socket = m_pLocalServer->nextPendingConnection();
+    if (!socket)
+        return;
+    // Wait for the knocking launch to hang up (it sends nothing), at most a
+    // second, without holding up the GUI thread; then activate.
+    auto done = std::make_shared<bool>(false);
+    auto finish = [this, socket, done]() {
+        if (*done)
+            return;
+        *done = true;
+        socket->abort();
+        socket->deleteLater();
+        ActivateWindow();
+    };
+    connect(socket, &QLocalSocket::readyRead, this, finish);
+    connect(socket, &QLocalSocket::disconnected, this, finish);
+    QTimer::singleShot(kKnockWaitMs, socket, finish);
+    if (socket->state() != QLocalSocket::ConnectedState)
+        finish();
+}
+
+void SingleApplication::ActivateWindow()
+{
+    if (!pActiveWindow) {
+        SYS_LOG(2, QStringLiteral("Another launch knocked before login"));
+        return;
+    }
+    SYS_LOG(2, QStringLiteral("Another launch knocked: main window activated"));
+    pActiveWindow->activateWindow();
+}
+
+void SingleApplication::LoadStyleSheet()
+{
+    CCustomMainColor theme;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(1101, &theme);
+    StyleSheet::GetInstance()->InitStyle();
+    ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
+
+    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res") + QDir::separator() + theme.strQssFile);
+    if (theme.strQssFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray data = file.readAll();
+    const int nul = data.indexOf('\0');
+    if (nul >= 0)
+        data.truncate(nul);
+    QString qss = QString::fromUtf8(data);
+    if (theme.strQssFile == QLatin1String("style_white.qss"))
+        qss += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
+    StyleSheet::GetInstance()->ReplaceColor(qss);
+    setStyleSheet(qss);
+    file.close();
+}
+
+void SingleApplication::ReplaceSvgColor(const QString& strSkin)
+{
+    const QString source = CCommonUtil::GetModulePath() + QStringLiteral("res/custom_pic/") + strSkin + QLatin1Char('/');
+    const QString target = CCommonUtil::GetModulePath() + QStringLiteral("res/custom_pic/svg/");
+    QDir().mkpath(target);
+    const QStringList entries = QDir(source).entryList();
+    for (const QString& name : entries) {
+        if (!name.contains(QLatin1String(".svg"), Qt::CaseSensitive))
+            continue;
+        const QString copy = target + name;
+        if (QFile::exists(copy))
+            QFile::remove(copy);
+        if (!QFile::copy(source + name, copy)) {
+            SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
+            continue;
+        }
+        // A copy of a read-only installed picture must still be writable.
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile file(copy);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            // Keep the plain copy rather than emptying it.
+            SYS_LOG(4, QStringLiteral("svg image open(read):%1 failed").arg(name));
+            continue;
+        }
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        StyleSheet::GetInstance()->ReplaceColor(text);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            SYS_LOG(4, QStringLiteral("svg image open(write):%1 failed").arg(name));
+            continue;
+        }
+        file.write(text.toUtf8());
+        file.close();
+    }
+}

@@ -1,0 +1,67 @@
+#include "style_sheet.h"
+
+#include "ServiceManager.h"
+
+StyleSheet* StyleSheet::GetInstance()
+{
+    static StyleSheet* s_instance = nullptr;
+    if (!s_instance) {
+        s_instance = new StyleSheet;
+        s_instance->InitStyle();
+    }
+    return s_instance;
+}
+
+void StyleSheet::InitStyle()
+{
+    CCustomMainColor theme;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(1101, &theme);
+    m_mapColor = theme.mapColor;
+
+    using namespace StyleCatalogue;
+    for (int i = 0; i < kCommonCount; ++i)
+        m_mapStyle.insert(kCommon[i].nId, QString::fromUtf8(kCommon[i].szText));
+
+    const bool white = theme.strSkinName == "White";
+    const bool black = theme.strSkinName == "Black";
+    if (white || black) {
+        for (int i = 0; i < kSkinCount; ++i) {
+            const char* text = white ? kSkin[i].szLight : kSkin[i].szDark;
+            if (text)
+                m_mapStyle.insert(kSkin[i].nId, QString::fromUtf8(text));
+        }
+        const QString folder = white ? QStringLiteral(":/picwhite/") : QStringLiteral(":/picblack/");
+        for (int i = 0; i < kPictureCount; ++i)
+            m_mapStyle.insert(kPicture[i].nId, folder + QString::fromUtf8(kPicture[i].szPath));
+    }
+
+    for (auto it = m_mapStyle.begin(); it != m_mapStyle.end(); ++it)
+        ReplaceColor(it.value());
+
+    if (white || black) {
+        const QString folder = white ? QStringLiteral(":/picwhite/") : QStringLiteral(":/picblack/");
+        for (auto it = m_mapStyle.begin(); it != m_mapStyle.end(); ++it)
+            it.value().replace(QStringLiteral(":/$pic$/"), folder);
+    }
+}
+
+void StyleSheet::ReplaceColor(QString& strText) const
+{
+    for (const auto& kv : m_mapColor) {
+        const QString key = QLatin1Char('$') + QString::fromStdString(kv.first) + QLatin1Char('$');
+        strText.replace(key, QString::fromStdString(kv.second));
+    }
+}
+
+QString StyleSheet::GetStyle(int nId) const
+{
+    return m_mapStyle.value(nId);
+}
+
+QColor StyleSheet::GetColor(int nId) const
+{
+    QColor color;
+    color.setNamedColor(GetStyle(nId));
+    return color;
+}

@@ -1,0 +1,42 @@
+#include "termination_watcher.h"
+
+#include "syslog.h"
+
+#include <QtCore/QSocketNotifier>
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    // The signals must stay blocked for the descriptor to receive them.
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    m_fd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (m_fd < 0) {
+        SYS_LOG(4, QStringLiteral("Termination signals cannot be watched"));
+        return;
+    }
+    m_pNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    connect(m_pNotifier, &QSocketNotifier::activated, this, &TerminationWatcher::OnSignalReady);
+}
+
+TerminationWatcher::~TerminationWatcher()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+void TerminationWatcher::OnSignalReady()
+{
+    signalfd_siginfo info;
+    while (read(m_fd, &info, sizeof(info)) == static_cast<ssize_t>(sizeof(info))) {
+        SYS_LOG(2, QStringLiteral("Termination signal [%1]: closing").arg(info.ssi_signo));
+        emit terminationRequested(static_cast<int>(info.ssi_signo));
+    }
+}

@@ -1,0 +1,113 @@
+// Entry point: brings the client up in a fixed order and tears it down again.
+
+#include "core/app_types.h"
+#include "core/single_application.h"
+#include "core/syslog.h"
+#include "core/termination_watcher.h"
+#include "login/load_translator.h"
+#include "login/logindlg.h"
+#include "mainwindow/frame.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QMetaType>
+#include <QtWidgets/QStyleFactory>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+namespace {
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    signal(SIGPIPE, SIG_IGN);
+    sigset_t all;
+    sigfillset(&all);
+    if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
+        qDebug() << "Block SIGPIPE";
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    qRegisterMetaType<CHN_ID>("CHN_ID");
+    qRegisterMetaType<N_TIME_T>("N_TIME_T");
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
+    qRegisterMetaType<N_HWND>("N_HWND");
+    qRegisterMetaType<DEV_ID>("DEV_ID");
+    qRegisterMetaType<PLAY_TYPE_E>("PLAY_TYPE_E");
+    qRegisterMetaType<RECORD_SRC_E>("RECORD_SRC_E");
+    qRegisterMetaType<CDeviceBean>("CDeviceBean");
+    qRegisterMetaType<TAB_PAGE_E>("TAB_PAGE_E");
+
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "corvane-client: no display to show the client on. "
+                             "Set DISPLAY (or run it under xvfb-run) and start it again.\n");
+        return 1;
+    }
+
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (app.IsRunning())
+        return 0;
+
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        svc->WriteVersionRecord();
+        svc->TakeImportCfgEffect();
+    }
+
+    std::string language;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(901, &language);
+    LoadTranslator(QString::fromUtf8(language.c_str()));
+
+    app.LoadStyleSheet();
+    QCoreApplication::processEvents();
+    QApplication::setFont(QApplication::font());
+
+    int status = 1;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc)
+        status = svc->StartupService();
+    if (status != 0) {
+        SYS_LOG(5, QStringLiteral("service starup failed"));
+        std::fprintf(stderr, "corvane-client: the service could not be started (code %d).\n", status);
+        CServiceManager::DelInstance();
+        return status;
+    }
+
+    // Termination signals end the client like a quit from its window.
+    TerminationWatcher watcher;
+    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [] {
+        LoginDlg* dlg = LoginDlg::GetInstance();
+        if (dlg->isVisible() && !dlg->MainWindow())
+            dlg->reject();
+        QCoreApplication::quit();
+    });
+
+    LoginDlg* dlg = LoginDlg::GetInstance();
+    bool loggedIn = dlg->AutoLogin();
+    if (!loggedIn)
+        loggedIn = dlg->exec() == QDialog::Accepted;
+
+    if (loggedIn) {
+        app.pActiveWindow = dlg->MainWindow();
+        QApplication::exec();
+        LoginDlg::DeleteInstance();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        return 0;
+    }
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    LoginDlg::DeleteInstance();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Test control of the simulated service. For tests only: every call is a
+// no-op unless the control is enabled, either by Enable() from a test or by
+// CORVANE_SIM_CONTROL=1 in the environment of the process.
+//
+// With the environment switch, these variables are read when the library
+// loads, so a test can steer a client it starts as a separate process:
+//   CORVANE_SIM_FAIL     "Op:code[:count];..."  fail the next call(s) of Op with code
+//   CORVANE_SIM_DELAY    "Op:ms;..."             add latency to every call of Op
+//   CORVANE_SIM_NO_FACADE=1                      GetInstance answers null
+//   CORVANE_SIM_CALLLOG  file                    append "Op<TAB>code<TAB>args" per call
+//   CORVANE_SIM_FAST_HASH=1                      cheapest password hashing
+
+#include "SvcTypes.h"
+#include <string>
+#include <vector>
+
+class CORVANE_SVC_EXPORT SimControl
+{
+public:
+    struct CallRecord
+    {
+        std::string strOp;
+        std::string strArgs;
+        long long nThread = 0;
+        int nCode = 0;
+        long long nMicroseconds = 0;
+    };
+
+    static void Enable();
+    static bool IsEnabled();
+
+    // Fresh simulated site from res/site/<fixture>.json in the current data
+    // folder: stops the service, removes the store and everything beside it.
+    // The next StartupService builds the site again.
+    static void Reset(const std::string& strFixture = "default");
+    // The fixture the next site is built from.
+    static std::string Fixture();
+
+    // Faults.
+    static void FailNext(const std::string& strOp, int nCode, int nCount = 1);
+    static void Delay(const std::string& strOp, int nMilliseconds);
+    static void ClearFaults();
+    static void SetFacadeAvailable(bool bAvailable);
+    static void SetFastPasswordHashing(bool bFast);
+
+    // Events: delivered like the library's own, on its dispatcher thread.
+    static void RaiseEvent(int nGroup, const CEventBean& oEvent);
+    // Waits until every queued event has been delivered.
+    static bool WaitIdle(int nTimeoutMs);
+
+    // Observation.
+    static std::vector<CallRecord> CallLog();
+    static void ClearCallLog();
+};

@@ -1,0 +1,86 @@
+#include "Service.h"
+#include "core/Crypto.h"
+#include "core/Log.h"
+#include "core/Paths.h"
+#include "core/Store.h"
+#include "site/SiteGenerator.h"
+
+#include "SimControl.h"
+
+namespace Svc {
+
+Service& Service::Instance()
+{
+    // Never destroyed: library threads may still report while the process ends.
+    static Service* s = new Service;
+    return *s;
+}
+
+int Service::Startup()
+{
+    if (m_started)
+        return 0;
+    if (!Crypto::Init()) {
+        SVC_LOG(5, QStringLiteral("Crypto library initialisation failed"));
+        return 3;
+    }
+    Store& store = Store::Instance();
+    int rc = store.Open();
+    if (rc != 0)
+        return rc;
+    rc = SiteGenerator::EnsureSite(SimControl::Fixture());
+    if (rc != 0) {
+        SVC_LOG(5, QStringLiteral("The simulated site could not be built [%1]").arg(rc));
+        return rc;
+    }
+    m_started = true;
+    SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
+    return 0;
+}
+
+void Service::Cleanup()
+{
+    ClearUser();
+    m_events.Stop();
+    Store::Instance().Close();
+    if (m_started)
+        SVC_LOG(2, QStringLiteral("Service stopped"));
+    m_started = false;
+}
+
+void Service::Raise(int nType, long long p1, long long p2, long long p3)
+{
+    const int group = EventHub::GroupOfType(nType);
+    if (group >= 0)
+        m_events.Post(group, CEventBean(nType, p1, p2, p3));
+}
+
+SessionUser Service::User() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_user;
+}
+
+void Service::SetUser(const SessionUser& user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_user = user;
+    m_loggedIn = true;
+}
+
+void Service::ClearUser()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_user = SessionUser();
+    m_loggedIn = false;
+}
+
+void Service::ResetStore()
+{
+    Cleanup();
+    Store::Instance().Destroy();
+    Crypto::ResetKey();
+    LogReopen();
+}
+
+} // namespace Svc

@@ -1,0 +1,56 @@
+#pragma once
+// State of the simulated service behind the facade: store, events, session.
+
+#include "core/EventBus.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace Svc {
+
+struct SessionUser
+{
+    long long lUserId = 0;
+    std::string strName;
+    int nLevel = 2;
+    std::string strServer;
+    int nPort = 0;
+};
+
+class Service
+{
+public:
+    static Service& Instance();
+
+    EventHub& Events() { return m_events; }
+
+    // Opens the store, builds the simulated site on first start.
+    int Startup();
+    // Ends the session, drains events, checkpoints the store.
+    void Cleanup();
+    bool IsStarted() const { return m_started.load(); }
+
+    // Raises an event on its group (after the change it reports was committed).
+    void Raise(int nType, long long p1 = 0, long long p2 = 0, long long p3 = 0);
+
+    // Session.
+    bool LoggedIn() const { return m_loggedIn.load(); }
+    SessionUser User() const;
+    void SetUser(const SessionUser& user);
+    void ClearUser();
+
+    // Test control: stop and remove the store and everything derived from it.
+    void ResetStore();
+
+private:
+    Service() = default;
+
+    EventHub m_events;
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_loggedIn{false};
+    mutable std::mutex m_mutex;
+    SessionUser m_user;
+};
+
+} // namespace Svc

@@ -1,0 +1,328 @@
+// Configuration records: GetSysConfig / SetSysConfig / ResetSysConfig, and
+// the import staged for the next start.
+#include "ConfigCodec.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+#include "../core/Store.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
+
+#include <mutex>
+#include <sqlite3.h>
+
+namespace Svc {
+namespace {
+
+std::mutex& RegistryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<int, std::shared_ptr<ConfigCodec>>& Registry()
+{
+    static std::map<int, std::shared_ptr<ConfigCodec>> s;
+    return s;
+}
+
+// A record that is one plain value (901 language code, 1100 theme number).
+template <class T>
+class ValueCodec : public ConfigCodec
+{
+public:
+    ValueCodec(T defaultValue, std::function<int(const T&)> check) : m_default(defaultValue), m_check(std::move(check)) {}
+    void SetDefaults(void* p) const override { *static_cast<T*>(p) = m_default; }
+    QJsonObject ToJson(const void* p) const override;
+    void FromJson(const QJsonObject& o, void* p) const override;
+    int Validate(const void* p) const override { return m_check ? m_check(*static_cast<const T*>(p)) : 0; }
+    int CheckJson(const QJsonObject& o) const override
+    {
+        T value;
+        SetDefaults(&value);
+        FromJson(o, &value);
+        return Validate(&value);
+    }
+
+private:
+    T m_default;
+    std::function<int(const T&)> m_check;
+};
+
+template <>
+QJsonObject ValueCodec<int>::ToJson(const void* p) const
+{
+    return QJsonObject{{QStringLiteral("value"), *static_cast<const int*>(p)}};
+}
+template <>
+void ValueCodec<int>::FromJson(const QJsonObject& o, void* p) const
+{
+    if (o.value(QStringLiteral("value")).isDouble())
+        *static_cast<int*>(p) = o.value(QStringLiteral("value")).toInt();
+}
+template <>
+QJsonObject ValueCodec<std::string>::ToJson(const void* p) const
+{
+    return QJsonObject{{QStringLiteral("value"), QString::fromStdString(*static_cast<const std::string*>(p))}};
+}
+template <>
+void ValueCodec<std::string>::FromJson(const QJsonObject& o, void* p) const
+{
+    if (o.value(QStringLiteral("value")).isString())
+        *static_cast<std::string*>(p) = o.value(QStringLiteral("value")).toString().toStdString();
+}
+
+const int kThemeRecord = 1100;
+const int kThemeColorRecord = 1101;
+
+// The skins the client knows, by theme number (record 1100).
+CCustomMainColor ThemeColors(int nTheme)
+{
+    CCustomMainColor c;
+    if (nTheme == 1) {
+        c.strSkinName = "Black";
+        c.strQssFile = QStringLiteral("style_black.qss");
+        c.mapColor = {{"CustomColor1", "FFFFFF"}, {"CustomColor2", "2F80D9"}, {"CustomColor3", "4DA3FF"},
+                      {"CustomColor4", "2A7FE0"}, {"CustomColor5", "14181C"}, {"CustomColor6", "2A3036"}};
+    } else {
+        c.strSkinName = "White";
+        c.strQssFile = QStringLiteral("style_white.qss");
+        c.mapColor = {{"CustomColor1", "FFFFFF"}, {"CustomColor2", "4D9BF0"}, {"CustomColor3", "2B7DE0"},
+                      {"CustomColor4", "1F6FD1"}, {"CustomColor5", "1D2733"}, {"CustomColor6", "F2F5F8"}};
+    }
+    return c;
+}
+
+bool ValidPort(int nPort) { return nPort >= 0 && nPort <= 65535; }
+bool Flag(int n) { return n == 0 || n == 1; }
+
+const bool g_coreRecords = [] {
+    auto startup = std::make_shared<RecordCodec<CStartupParam>>();
+    startup->Int("autoLogin", &CStartupParam::nAutoLogin)
+        .Int("savePassword", &CStartupParam::nSavePassword)
+        .Str("server", &CStartupParam::strServer)
+        .Int("port", &CStartupParam::nPort)
+        .Str("user", &CStartupParam::strUser)
+        .Secret("password", &CStartupParam::strPassword)
+        .Int("osAutoLogin", &CStartupParam::nOsAutoLogin)
+        .Str("osUser", &CStartupParam::strOsUser)
+        .Secret("osPassword", &CStartupParam::strOsPassword)
+        .Int("cloudLogin", &CStartupParam::nCloudLogin)
+        .Int("cloudArea", &CStartupParam::nCloudArea)
+        .Str("cloudUser", &CStartupParam::strCloudUser)
+        .Secret("cloudPassword", &CStartupParam::strCloudPassword)
+        .Str("cloudDevId", &CStartupParam::strCloudDevId)
+        .Defaults([](CStartupParam& r) {
+            r.strServer = "127.0.0.1";
+            r.nPort = 9000;
+        })
+        .Check([](const CStartupParam& r) {
+            return Flag(r.nAutoLogin) && Flag(r.nSavePassword) && Flag(r.nCloudLogin) && ValidPort(r.nPort)
+                           && r.strServer.size() <= 255 && r.strUser.size() <= 64
+                       ? 0
+                       : 2;
+        });
+    ConfigCodec::Register(100, startup);
+
+    auto service = std::make_shared<RecordCodec<CServiceParam>>();
+    service->Int("autoSync", &CServiceParam::nAutoSync)
+        .Int("useDevTime", &CServiceParam::nUseDevTime)
+        .Int("syncInterval", &CServiceParam::nSyncInterval)
+        .Str("text1", &CServiceParam::strText1)
+        .Str("text2", &CServiceParam::strText2)
+        .Str("text3", &CServiceParam::strText3)
+        .Str("text4", &CServiceParam::strText4)
+        .Check([](const CServiceParam& r) { return Flag(r.nAutoSync) && Flag(r.nUseDevTime) && r.nSyncInterval > 0 ? 0 : 2; });
+    ConfigCodec::Register(201, service);
+
+    auto custom = std::make_shared<RecordCodec<CCustomizedInfo>>();
+    custom->Str("appName", &CCustomizedInfo::strAppName)
+        .Str("linkUrl", &CCustomizedInfo::strLinkUrl)
+        .Str("linkText", &CCustomizedInfo::strLinkText)
+        .Int("showAppQRCode", &CCustomizedInfo::nShowAppQRCode)
+        .Int("upgrade", &CCustomizedInfo::nUpgrade)
+        .StrMap("languages", &CCustomizedInfo::mapLanguage)
+        .Str("defaultLanguage", &CCustomizedInfo::strDefaultLanguage)
+        .Str("areaLock", &CCustomizedInfo::strAreaLock)
+        .Int("addDeviceGuide", &CCustomizedInfo::nAddDeviceGuide)
+        .Int("paneRecording", &CCustomizedInfo::nPaneRecording)
+        .Defaults([](CCustomizedInfo& r) {
+            r.strAppName = "Corvane Client";
+            r.strVersion = CORVANE_VERSION;
+            r.nUpgrade = 1;
+            r.mapLanguage = {{"En", "English"}, {"Chs", "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87"}};
+            r.strDefaultLanguage = "En";
+        })
+        .MakeReadOnly();
+    ConfigCodec::Register(900, custom);
+
+    ConfigCodec::Register(901, std::make_shared<ValueCodec<std::string>>("En", [](const std::string& code) {
+        static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z_-]{0,15}$"));
+        return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : 2;
+    }));
+    ConfigCodec::Register(kThemeRecord, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : 2; }));
+    return true;
+}();
+
+int StoredJson(int nId, QJsonObject& out)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : 1000;
+    Stmt st(db, "SELECT json FROM sys_config WHERE id=?1");
+    st.Bind(1, nId);
+    if (!st.Step())
+        return st.Error() == SQLITE_DONE ? 0 : 1001;
+    out = QJsonDocument::fromJson(st.Blob(0)).object();
+    return 0;
+}
+
+bool Upsert(sqlite3* db, int nId, const QJsonObject& o)
+{
+    Stmt st(db, "INSERT INTO sys_config(id, json, updated_at) VALUES(?1, ?2, ?3)"
+                " ON CONFLICT(id) DO UPDATE SET json=excluded.json, updated_at=excluded.updated_at");
+    st.Bind(1, nId).BindBlob(2, QJsonDocument(o).toJson(QJsonDocument::Compact)).Bind(3, QDateTime::currentSecsSinceEpoch());
+    return st.Exec();
+}
+
+QString StagedImportPath() { return DataDir() + QStringLiteral("import/pending.cfg"); }
+
+} // namespace
+
+void ConfigCodec::Register(int nId, std::shared_ptr<ConfigCodec> codec)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    Registry()[nId] = std::move(codec);
+}
+
+const ConfigCodec* ConfigCodec::Find(int nId)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    auto it = Registry().find(nId);
+    return it == Registry().end() ? nullptr : it->second.get();
+}
+
+int ReadConfig(int nId, void* pRecord)
+{
+    if (nId == kThemeColorRecord) {
+        int theme = 0;
+        const int rc = ReadConfig(kThemeRecord, &theme);
+        *static_cast<CCustomMainColor*>(pRecord) = ThemeColors(theme);
+        return rc;
+    }
+    const ConfigCodec* codec = ConfigCodec::Find(nId);
+    if (!codec) {
+        SVC_LOG(3, QStringLiteral("Unknown configuration record [%1]").arg(nId));
+        return 2;
+    }
+    codec->SetDefaults(pRecord);
+    QJsonObject stored;
+    const int rc = StoredJson(nId, stored);
+    if (rc == 0 && !stored.isEmpty())
+        codec->FromJson(stored, pRecord);
+    return rc;
+}
+
+SVC_MIGRATION("config", 1,
+              "CREATE TABLE sys_config(id INTEGER PRIMARY KEY, json BLOB NOT NULL, updated_at INTEGER NOT NULL);"
+              "CREATE TABLE sys_config_backup(id INTEGER PRIMARY KEY, json BLOB NOT NULL, updated_at INTEGER NOT NULL);");
+
+} // namespace Svc
+
+using namespace Svc;
+
+int CServiceManager::GetSysConfig(int nId, void* pRecord)
+{
+    return Run("GetSysConfig", [&] {
+        if (!pRecord) {
+            SVC_LOG(3, QStringLiteral("Null configuration record [%1]").arg(nId));
+            return 2;
+        }
+        return ReadConfig(nId, pRecord);
+    });
+}
+
+int CServiceManager::SetSysConfig(int nId, void* pRecord)
+{
+    return Run("SetSysConfig", [&] {
+        const ConfigCodec* codec = ConfigCodec::Find(nId);
+        if (!pRecord || !codec || codec->ReadOnly()) {
+            SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
+            return 2;
+        }
+        if (const int invalid = codec->Validate(pRecord))
+            return invalid;
+        const QJsonObject json = codec->ToJson(pRecord);
+        return Store::Instance().Write([&](sqlite3* db) { return Upsert(db, nId, json) ? 0 : 1001; });
+    });
+}
+
+int CServiceManager::ResetSysConfig(int nId)
+{
+    return Run("ResetSysConfig", [&] {
+        const ConfigCodec* codec = ConfigCodec::Find(nId);
+        if (!codec || codec->ReadOnly())
+            return 2;
+        return Store::Instance().Write([&](sqlite3* db) {
+            Stmt st(db, "DELETE FROM sys_config WHERE id=?1");
+            st.Bind(1, nId);
+            return st.Exec() ? 0 : 1001;
+        });
+    });
+}
+
+int CServiceManager::TakeImportCfgEffect()
+{
+    return Run("TakeImportCfgEffect", [] {
+        QFile file(StagedImportPath());
+        if (!file.exists())
+            return 0;
+        auto refuse = [](const QString& why) {
+            SVC_LOG(4, QStringLiteral("Staged configuration refused [%1]: %2").arg(StagedImportPath(), why));
+            return 5034;
+        };
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(QStringLiteral("unreadable"));
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        file.close();
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            return refuse(error.errorString());
+        const QJsonObject root = doc.object();
+        if (root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-config")
+            || root.value(QStringLiteral("version")).toInt() != 1 || !root.value(QStringLiteral("records")).isObject())
+            return refuse(QStringLiteral("not a configuration file"));
+        // Check every record before touching the store: all or nothing.
+        std::map<int, QJsonObject> records;
+        const QJsonObject list = root.value(QStringLiteral("records")).toObject();
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            bool isNumber = false;
+            const int id = it.key().toInt(&isNumber);
+            const ConfigCodec* codec = isNumber ? ConfigCodec::Find(id) : nullptr;
+            if (!codec || codec->ReadOnly() || !it.value().isObject() || codec->CheckJson(it.value().toObject()) != 0)
+                return refuse(QStringLiteral("record [%1]").arg(it.key()));
+            records[id] = it.value().toObject();
+        }
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            if (!Store::Exec(db, "DELETE FROM sys_config_backup")
+                || !Store::Exec(db, "INSERT INTO sys_config_backup SELECT id, json, updated_at FROM sys_config"))
+                return 1001;
+            for (const auto& r : records)
+                if (!Upsert(db, r.first, r.second))
+                    return 1001;
+            return 0;
+        });
+        if (rc != 0)
+            return rc;
+        QFile::remove(StagedImportPath());
+        SVC_LOG(2, QStringLiteral("Imported configuration applied [%1 records]").arg(records.size()));
+        return 0;
+    });
+}

@@ -1,0 +1,220 @@
+#include "Control.h"
+#include "EventBus.h"
+#include "Paths.h"
+#include "Unsupported.h"
+#include "../Service.h"
+
+#include "SimControl.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QThread>
+
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Svc {
+namespace {
+
+struct Fault
+{
+    int nCode = 0;
+    int nCount = 0;
+};
+
+struct ControlState
+{
+    std::atomic<bool> enabled{false};
+    std::atomic<bool> facadeAvailable{true};
+    std::atomic<bool> fastHash{false};
+    std::mutex mutex;
+    std::map<std::string, std::deque<Fault>> faults;
+    std::map<std::string, int> delays;
+    std::vector<SimControl::CallRecord> calls;
+    QString callLogFile;
+    std::string fixture = "default";
+};
+
+ControlState& State()
+{
+    static ControlState* s = new ControlState;
+    return *s;
+}
+
+const size_t kMaxCalls = 200000;
+
+void ParsePairs(const QString& text, const std::function<void(const QStringList&)>& fn)
+{
+    for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        fn(item.split(QLatin1Char(':')));
+}
+
+// The environment switch lets a test steer a client it starts as a process.
+struct EnvironmentSwitch
+{
+    EnvironmentSwitch()
+    {
+        if (qEnvironmentVariable("CORVANE_SIM_CONTROL") != QLatin1String("1"))
+            return;
+        ControlState& s = State();
+        s.enabled = true;
+        ParsePairs(qEnvironmentVariable("CORVANE_SIM_FAIL"), [&](const QStringList& f) {
+            if (f.size() >= 2)
+                s.faults[f[0].toStdString()].push_back({f[1].toInt(), f.size() > 2 ? f[2].toInt() : 1});
+        });
+        ParsePairs(qEnvironmentVariable("CORVANE_SIM_DELAY"), [&](const QStringList& f) {
+            if (f.size() == 2)
+                s.delays[f[0].toStdString()] = f[1].toInt();
+        });
+        if (qEnvironmentVariable("CORVANE_SIM_NO_FACADE") == QLatin1String("1"))
+            s.facadeAvailable = false;
+        if (qEnvironmentVariable("CORVANE_SIM_FAST_HASH") == QLatin1String("1"))
+            s.fastHash = true;
+        s.callLogFile = qEnvironmentVariable("CORVANE_SIM_CALLLOG");
+        const QString fixture = qEnvironmentVariable("CORVANE_SIM_FIXTURE");
+        if (!fixture.isEmpty())
+            s.fixture = fixture.toStdString();
+    }
+};
+const EnvironmentSwitch g_environmentSwitch;
+
+} // namespace
+
+bool ControlEnabled() { return State().enabled.load(std::memory_order_relaxed); }
+
+int TakeInjected(const char* szOp)
+{
+    ControlState& s = State();
+    int delay = 0;
+    int code = 0;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto d = s.delays.find(szOp);
+        if (d != s.delays.end())
+            delay = d->second;
+        auto f = s.faults.find(szOp);
+        if (f != s.faults.end() && !f->second.empty()) {
+            Fault& fault = f->second.front();
+            code = fault.nCode;
+            if (--fault.nCount <= 0)
+                f->second.pop_front();
+        }
+    }
+    if (delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    return code;
+}
+
+void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs)
+{
+    ControlState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.calls.size() >= kMaxCalls)
+        s.calls.erase(s.calls.begin(), s.calls.begin() + kMaxCalls / 2);
+    s.calls.push_back({szOp, strArgs, reinterpret_cast<long long>(QThread::currentThreadId()), nCode, nMicroseconds});
+    if (!s.callLogFile.isEmpty()) {
+        QFile f(s.callLogFile);
+        if (f.open(QIODevice::Append | QIODevice::WriteOnly))
+            f.write(QStringLiteral("%1\t%2\t%3\n").arg(QLatin1String(szOp)).arg(nCode).arg(QString::fromStdString(strArgs)).toUtf8());
+    }
+}
+
+bool FacadeAvailable() { return State().facadeAvailable.load(); }
+bool FastPasswordHashing() { return State().fastHash.load(); }
+
+int Unsupported(const char* szOp)
+{
+    SVC_LOG(3, QStringLiteral("Not simulated yet [%1]").arg(QLatin1String(szOp)));
+    if (ControlEnabled())
+        RecordCall(szOp, 4, 0);
+    return 4;
+}
+
+} // namespace Svc
+
+using Svc::State;
+
+void SimControl::Enable() { State().enabled = true; }
+bool SimControl::IsEnabled() { return Svc::ControlEnabled(); }
+
+void SimControl::Reset(const std::string& strFixture)
+{
+    if (!Svc::ControlEnabled())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        State().fixture = strFixture;
+    }
+    Svc::Service::Instance().ResetStore();
+}
+
+std::string SimControl::Fixture()
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    return State().fixture;
+}
+
+void SimControl::FailNext(const std::string& strOp, int nCode, int nCount)
+{
+    if (!Svc::ControlEnabled())
+        return;
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().faults[strOp].push_back({nCode, nCount});
+}
+
+void SimControl::Delay(const std::string& strOp, int nMilliseconds)
+{
+    if (!Svc::ControlEnabled())
+        return;
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (nMilliseconds > 0)
+        State().delays[strOp] = nMilliseconds;
+    else
+        State().delays.erase(strOp);
+}
+
+void SimControl::ClearFaults()
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().faults.clear();
+    State().delays.clear();
+    State().facadeAvailable = true;
+}
+
+void SimControl::SetFacadeAvailable(bool bAvailable)
+{
+    if (Svc::ControlEnabled())
+        State().facadeAvailable = bAvailable;
+}
+
+void SimControl::SetFastPasswordHashing(bool bFast)
+{
+    if (Svc::ControlEnabled())
+        State().fastHash = bFast;
+}
+
+void SimControl::RaiseEvent(int nGroup, const CEventBean& oEvent)
+{
+    if (Svc::ControlEnabled())
+        Svc::Service::Instance().Events().Post(nGroup, oEvent);
+}
+
+bool SimControl::WaitIdle(int nTimeoutMs)
+{
+    return Svc::Service::Instance().Events().WaitIdle(nTimeoutMs);
+}
+
+std::vector<SimControl::CallRecord> SimControl::CallLog()
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    return State().calls;
+}
+
+void SimControl::ClearCallLog()
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().calls.clear();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Fault injection and call recording behind SimControl, and the wrapper every
+// facade operation runs in.
+
+#include "Log.h"
+
+#include <QtCore/QString>
+#include <chrono>
+#include <exception>
+#include <string>
+
+namespace Svc {
+
+bool ControlEnabled();
+// The code the test control wants the next call of this operation to fail
+// with, or 0; sleeps first when the operation was given latency.
+int TakeInjected(const char* szOp);
+void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs = std::string());
+bool FacadeAvailable();
+bool FastPasswordHashing();
+
+// Runs one facade operation: injected faults, latency, call log, and no
+// exception ever crossing the boundary (an unexpected one answers 3).
+template <class F>
+int Run(const char* szOp, F&& fn)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    int code = ControlEnabled() ? TakeInjected(szOp) : 0;
+    if (code == 0) {
+        try {
+            code = fn();
+        } catch (const std::exception& e) {
+            Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]: %2").arg(QLatin1String(szOp), QString::fromUtf8(e.what())));
+            code = 3;
+        } catch (...) {
+            Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]").arg(QLatin1String(szOp)));
+            code = 3;
+        }
+    }
+    if (ControlEnabled()) {
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+        RecordCall(szOp, code, us);
+    }
+    return code;
+}
+
+} // namespace Svc

@@ -1,0 +1,127 @@
+// Facade lifecycle, events and logging.
+#include "ServiceManager.h"
+
+#include "Control.h"
+#include "Log.h"
+#include "Store.h"
+#include "../Service.h"
+
+#include <QtCore/QDateTime>
+
+#include <mutex>
+#include <sqlite3.h>
+
+namespace {
+std::mutex g_instanceMutex;
+CServiceManager* g_instance = nullptr;
+} // namespace
+
+CServiceManager::CServiceManager() = default;
+CServiceManager::~CServiceManager() = default;
+
+CServiceManager* CServiceManager::GetInstance()
+{
+    if (!Svc::FacadeAvailable())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (!g_instance)
+        g_instance = new CServiceManager;
+    return g_instance;
+}
+
+void CServiceManager::DelInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+int CServiceManager::StartupService()
+{
+    return Svc::Run("StartupService", [] { return Svc::Service::Instance().Startup(); });
+}
+
+int CServiceManager::CleanupService()
+{
+    return Svc::Run("CleanupService", [] {
+        Svc::Service::Instance().Cleanup();
+        return 0;
+    });
+}
+
+int CServiceManager::SysLog(long long nPid, long long nTid, int nLevel, const char* szFile, int nLine, const QString& strText)
+{
+    Svc::LogLine(nPid, nTid, nLevel, szFile, nLine, strText);
+    return 0;
+}
+
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup eGroup)
+{
+    return Svc::Run("AttachServiceEvent", [&] {
+        if (!pObserver || eGroup < 0 || eGroup >= EVENT_GROUP_COUNT)
+            return 2;
+        Svc::Service::Instance().Events().Attach(eGroup, pObserver);
+        return 0;
+    });
+}
+
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, const std::list<tagEventGroup>& listGroup)
+{
+    int rc = 0;
+    for (tagEventGroup group : listGroup)
+        if (int r = AttachServiceEvent(pObserver, group))
+            rc = r;
+    return rc;
+}
+
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup eGroup)
+{
+    // A detach also has to work while the test control fails calls: the
+    // observer is about to be deleted.
+    if (!pObserver)
+        return 2;
+    Svc::Service::Instance().Events().Detach(eGroup, pObserver);
+    if (Svc::ControlEnabled())
+        Svc::RecordCall("DetachServiceEvent", 0, 0, std::to_string(eGroup));
+    return 0;
+}
+
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* pObserver, const std::list<tagEventGroup>& listGroup)
+{
+    int rc = 0;
+    for (tagEventGroup group : listGroup)
+        if (int r = DetachServiceEvent(pObserver, group))
+            rc = r;
+    return rc;
+}
+
+int CServiceManager::ReportEvent(const CEventBean& oEvent)
+{
+    return Svc::Run("ReportEvent", [&] {
+        const int group = Svc::EventHub::GroupOfType(oEvent.nType);
+        if (group < 0) {
+            SVC_LOG(3, QStringLiteral("Event type without group [%1]").arg(oEvent.nType));
+            return 2;
+        }
+        Svc::Service::Instance().Events().Post(group, oEvent);
+        return 0;
+    });
+}
+
+int CServiceManager::WriteVersionRecord()
+{
+    return Svc::Run("WriteVersionRecord", [] {
+        const std::string version = CORVANE_VERSION;
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        return Svc::Store::Instance().Write([&](sqlite3* db) {
+            Svc::Stmt st(db, "INSERT INTO versions(version, first_run, last_run, runs) VALUES(?1, ?2, ?2, 1)"
+                             " ON CONFLICT(version) DO UPDATE SET last_run=excluded.last_run, runs=runs+1");
+            st.Bind(1, version).Bind(2, now);
+            return st.Exec() ? 0 : 1001;
+        });
+    });
+}
+
+SVC_MIGRATION("core", 1,
+              "CREATE TABLE versions(version TEXT PRIMARY KEY, first_run INTEGER NOT NULL,"
+              " last_run INTEGER NOT NULL, runs INTEGER NOT NULL)");

@@ -1,0 +1,343 @@
+#include "Store.h"
+#include "Log.h"
+#include "Paths.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Svc {
+
+// ---------------------------------------------------------------- Stmt
+
+Stmt::Stmt(sqlite3* pDb, const char* szSql) : m_db(pDb)
+{
+    if (!pDb) {
+        m_rc = SQLITE_MISUSE;
+        return;
+    }
+    m_rc = sqlite3_prepare_v2(pDb, szSql, -1, &m_stmt, nullptr);
+    if (m_rc != SQLITE_OK) {
+        SVC_LOG(4, QStringLiteral("SQL prepare failed [%1]: %2").arg(QString::fromUtf8(szSql), QString::fromUtf8(sqlite3_errmsg(pDb))));
+        m_stmt = nullptr;
+    }
+}
+
+Stmt::~Stmt()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+Stmt& Stmt::Bind(int nIndex, long long nValue)
+{
+    if (m_stmt)
+        sqlite3_bind_int64(m_stmt, nIndex, nValue);
+    return *this;
+}
+
+Stmt& Stmt::Bind(int nIndex, const std::string& strValue)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, nIndex, strValue.data(), static_cast<int>(strValue.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Stmt& Stmt::BindBlob(int nIndex, const QByteArray& data)
+{
+    if (m_stmt)
+        sqlite3_bind_blob(m_stmt, nIndex, data.constData(), data.size(), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Stmt& Stmt::BindNull(int nIndex)
+{
+    if (m_stmt)
+        sqlite3_bind_null(m_stmt, nIndex);
+    return *this;
+}
+
+bool Stmt::Step()
+{
+    if (!m_stmt)
+        return false;
+    m_rc = sqlite3_step(m_stmt);
+    if (m_rc == SQLITE_ROW)
+        return true;
+    if (m_rc != SQLITE_DONE)
+        SVC_LOG(4, QStringLiteral("SQL step failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
+    return false;
+}
+
+bool Stmt::Exec()
+{
+    Step();
+    return m_rc == SQLITE_DONE || m_rc == SQLITE_ROW;
+}
+
+void Stmt::Reset()
+{
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+}
+
+long long Stmt::Int64(int nCol) const { return m_stmt ? sqlite3_column_int64(m_stmt, nCol) : 0; }
+
+std::string Stmt::Text(int nCol) const
+{
+    if (!m_stmt)
+        return std::string();
+    const unsigned char* p = sqlite3_column_text(m_stmt, nCol);
+    return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(m_stmt, nCol)) : std::string();
+}
+
+QByteArray Stmt::Blob(int nCol) const
+{
+    if (!m_stmt)
+        return QByteArray();
+    const void* p = sqlite3_column_blob(m_stmt, nCol);
+    return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(m_stmt, nCol)) : QByteArray();
+}
+
+bool Stmt::IsNull(int nCol) const { return !m_stmt || sqlite3_column_type(m_stmt, nCol) == SQLITE_NULL; }
+
+// ---------------------------------------------------------------- Migrations
+
+namespace {
+
+struct Migration
+{
+    std::string module;
+    int step;
+    const char* sql;
+};
+
+std::vector<Migration>& Registry()
+{
+    static std::vector<Migration> s;
+    return s;
+}
+
+} // namespace
+
+bool Migrations::Register(const char* szModule, int nStep, const char* szSql)
+{
+    Registry().push_back({szModule, nStep, szSql});
+    return true;
+}
+
+int Migrations::Apply(sqlite3* pDb)
+{
+    if (!Store::Exec(pDb, "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)")
+        || !Store::Exec(pDb, "CREATE TABLE IF NOT EXISTS schema_migrations(module TEXT NOT NULL, step INTEGER NOT NULL,"
+                             " applied_at INTEGER NOT NULL, PRIMARY KEY(module, step))"))
+        return 1001;
+    std::vector<Migration> steps = Registry();
+    std::sort(steps.begin(), steps.end(), [](const Migration& a, const Migration& b) {
+        return a.module != b.module ? a.module < b.module : a.step < b.step;
+    });
+    for (const Migration& m : steps) {
+        Stmt check(pDb, "SELECT 1 FROM schema_migrations WHERE module=?1 AND step=?2");
+        check.Bind(1, m.module).Bind(2, m.step);
+        if (check.Step())
+            continue;
+        if (!Store::Exec(pDb, "BEGIN IMMEDIATE"))
+            return 1001;
+        bool ok = Store::Exec(pDb, m.sql);
+        if (ok) {
+            Stmt mark(pDb, "INSERT INTO schema_migrations(module, step, applied_at) VALUES(?1, ?2, ?3)");
+            mark.Bind(1, m.module).Bind(2, m.step).Bind(3, QDateTime::currentSecsSinceEpoch());
+            ok = mark.Exec();
+        }
+        if (ok) {
+            Stmt version(pDb, "INSERT INTO meta(key, value) VALUES('schema_version',"
+                              " (SELECT COUNT(*) FROM schema_migrations))"
+                              " ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+            ok = version.Exec();
+        }
+        if (!ok || !Store::Exec(pDb, "COMMIT")) {
+            Store::Exec(pDb, "ROLLBACK");
+            SVC_LOG(5, QStringLiteral("Schema step %1.%2 failed").arg(QString::fromStdString(m.module)).arg(m.step));
+            return 1001;
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- Store
+
+namespace {
+
+struct ThreadConnection
+{
+    sqlite3* db = nullptr;
+    int generation = 0;
+    ~ThreadConnection()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+};
+
+thread_local ThreadConnection t_connection;
+
+} // namespace
+
+Store& Store::Instance()
+{
+    static Store* s = new Store; // used by threads that may outlive static destruction
+    return *s;
+}
+
+QString Store::Path() const { return DataDir() + QStringLiteral("svc.db"); }
+
+bool Store::Exec(sqlite3* pDb, const char* szSql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(pDb, szSql, nullptr, nullptr, &err) != SQLITE_OK) {
+        SVC_LOG(4, QStringLiteral("SQL failed [%1]: %2").arg(QString::fromUtf8(szSql).left(200), QString::fromUtf8(err ? err : "")));
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+sqlite3* Store::OpenConnection(QString* pError)
+{
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(Path());
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        if (pError)
+            *pError = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 10000);
+    Exec(db, "PRAGMA journal_mode=WAL");
+    Exec(db, "PRAGMA synchronous=FULL");
+    Exec(db, "PRAGMA foreign_keys=ON");
+    return db;
+}
+
+int Store::Open()
+{
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    if (m_open)
+        return 0;
+    if (m_damaged)
+        return 1001;
+    QString error;
+    sqlite3* db = OpenConnection(&error);
+    if (!db) {
+        SVC_LOG(5, QStringLiteral("Cannot open the store [%1]: %2").arg(Path(), error));
+        m_openResult = 1000;
+        return 1000;
+    }
+    Stmt check(db, "PRAGMA quick_check");
+    const bool healthy = check.Step() && check.Text(0) == "ok";
+    if (!healthy) {
+        sqlite3_close_v2(db);
+        // Never replace the user's data silently: keep the damaged file aside.
+        const QString aside = Path() + QStringLiteral(".corrupt-%1").arg(QDateTime::currentSecsSinceEpoch());
+        QFile::rename(Path(), aside);
+        QFile::remove(Path() + QStringLiteral("-wal"));
+        QFile::remove(Path() + QStringLiteral("-shm"));
+        SVC_LOG(5, QStringLiteral("The store is damaged and was moved to [%1]").arg(aside));
+        m_openResult = 1001;
+        m_damaged = true;
+        return 1001;
+    }
+    std::lock_guard<std::mutex> writeLock(m_writeMutex);
+    const int rc = Migrations::Apply(db);
+    if (rc != 0) {
+        sqlite3_close_v2(db);
+        m_openResult = rc;
+        return rc;
+    }
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+    // Hand this connection to the opening thread.
+    if (t_connection.db)
+        sqlite3_close_v2(t_connection.db);
+    t_connection.db = db;
+    t_connection.generation = m_generation;
+    m_openResult = 0;
+    m_open = true;
+    return 0;
+}
+
+void Store::Close()
+{
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    if (!m_open)
+        return;
+    {
+        std::lock_guard<std::mutex> writeLock(m_writeMutex);
+        if (sqlite3* db = Db())
+            Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+        m_open = false;
+        ++m_generation;
+    }
+    if (t_connection.db) {
+        sqlite3_close_v2(t_connection.db);
+        t_connection.db = nullptr;
+    }
+}
+
+void Store::Destroy()
+{
+    Close();
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    ++m_generation;
+    QFile::remove(Path());
+    QFile::remove(Path() + QStringLiteral("-wal"));
+    QFile::remove(Path() + QStringLiteral("-shm"));
+    m_openResult = 0;
+    m_damaged = false;
+}
+
+sqlite3* Store::Db()
+{
+    if (!m_open && Open() != 0)
+        return nullptr;
+    if (t_connection.db && t_connection.generation == m_generation)
+        return t_connection.db;
+    if (t_connection.db)
+        sqlite3_close_v2(t_connection.db);
+    t_connection.db = OpenConnection(nullptr);
+    t_connection.generation = m_generation;
+    return t_connection.db;
+}
+
+int Store::Write(const std::function<int(sqlite3*)>& fn)
+{
+    sqlite3* db = Db();
+    if (!db)
+        return OpenResult() ? OpenResult() : 1000;
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    if (!Exec(db, "BEGIN IMMEDIATE"))
+        return 1001;
+    int rc = 0;
+    try {
+        rc = fn(db);
+    } catch (...) {
+        Exec(db, "ROLLBACK");
+        throw;
+    }
+    if (rc != 0) {
+        Exec(db, "ROLLBACK");
+        return rc;
+    }
+    if (!Exec(db, "COMMIT")) {
+        Exec(db, "ROLLBACK");
+        return 1001;
+    }
+    return 0;
+}
+
+} // namespace Svc

@@ -1,0 +1,109 @@
+#pragma once
+// The service's SQLite store: one database in the data folder, WAL mode,
+// FULL synchronous, one connection per thread, one writer at a time. Every
+// write is one transaction; values are always bound, never spliced into SQL.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Svc {
+
+class Stmt
+{
+public:
+    Stmt(sqlite3* pDb, const char* szSql);
+    ~Stmt();
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    bool Ok() const { return m_stmt != nullptr; }
+    // Binds by position, from 1.
+    Stmt& Bind(int nIndex, long long nValue);
+    Stmt& Bind(int nIndex, int nValue) { return Bind(nIndex, static_cast<long long>(nValue)); }
+    Stmt& Bind(int nIndex, const std::string& strValue);
+    Stmt& Bind(int nIndex, const QString& strValue) { return Bind(nIndex, strValue.toStdString()); }
+    Stmt& Bind(int nIndex, const char* szValue) { return Bind(nIndex, std::string(szValue)); }
+    Stmt& BindBlob(int nIndex, const QByteArray& data);
+    Stmt& BindNull(int nIndex);
+
+    // True while a row is available; false when done or on error (see Error).
+    bool Step();
+    // Runs a statement that returns no rows; true on success.
+    bool Exec();
+    void Reset();
+
+    long long Int64(int nCol) const;
+    int Int(int nCol) const { return static_cast<int>(Int64(nCol)); }
+    std::string Text(int nCol) const;
+    QString QText(int nCol) const { return QString::fromStdString(Text(nCol)); }
+    QByteArray Blob(int nCol) const;
+    bool IsNull(int nCol) const;
+    int Error() const { return m_rc; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = 0;
+};
+
+// Schema steps, registered by the modules that own the tables and applied in
+// (module, step) order, each once, each in its own transaction.
+class Migrations
+{
+public:
+    static bool Register(const char* szModule, int nStep, const char* szSql);
+    static int Apply(sqlite3* pDb);
+};
+
+class Store
+{
+public:
+    static Store& Instance();
+
+    // Opens (creating and migrating) the database; 0 or 1000 / 1001.
+    int Open();
+    bool IsOpen() const { return m_open.load(); }
+    // Checkpoints the WAL and closes; connections of other threads reopen on demand.
+    void Close();
+    // Closes and deletes the database and its WAL (test control).
+    void Destroy();
+    QString Path() const;
+    // The result of the last Open: 0, or why the store is unusable.
+    int OpenResult() const { return m_openResult.load(); }
+
+    // This thread's connection, opened on demand; null when the store is unusable.
+    sqlite3* Db();
+
+    // Runs fn inside one write transaction. fn returns a code: 0 commits,
+    // anything else rolls back and is returned. A failed commit answers 1001.
+    int Write(const std::function<int(sqlite3*)>& fn);
+
+    // Plain statement on this thread's connection (no transaction of its own).
+    static bool Exec(sqlite3* pDb, const char* szSql);
+
+private:
+    Store() = default;
+    sqlite3* OpenConnection(QString* pError);
+
+    std::mutex m_openMutex;
+    std::mutex m_writeMutex;
+    std::atomic<bool> m_open{false};
+    std::atomic<int> m_openResult{0};
+    std::atomic<int> m_generation{1};
+    bool m_damaged = false; // a damaged file was set aside: do not start afresh behind the user's back
+};
+
+} // namespace Svc
+
+#define SVC_CAT2(a, b) a##b
+#define SVC_CAT(a, b) SVC_CAT2(a, b)
+#define SVC_MIGRATION(module, step, sql) \
+    static const bool SVC_CAT(svcMigration_, __LINE__) = ::Svc::Migrations::Register((module), (step), (sql))

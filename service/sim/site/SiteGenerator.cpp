@@ -1,0 +1,222 @@
+#include "SiteGenerator.h"
+
+#include "../core/Crypto.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+#include "../core/Store.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <map>
+#include <sqlite3.h>
+
+namespace Svc {
+namespace {
+
+enum ChannelKind { KindVideo = 0, KindAlarmIn = 2, KindAlarmOut = 3 };
+enum HashKind { HashSerial = 1, HashChannelOffline = 2 };
+
+struct Site
+{
+    long long seed = 0;
+    QJsonObject root;
+};
+
+int Refuse(const QString& why)
+{
+    SVC_LOG(4, QStringLiteral("Site description refused: %1").arg(why));
+    return 2;
+}
+
+int LoadDescription(const std::string& strFixture, Site& site)
+{
+    const QString name = QString::fromStdString(strFixture);
+    // The fixture names a file of res/site/, nothing else.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1String("..")))
+        return Refuse(QStringLiteral("fixture name [%1]").arg(name));
+    QFile file(ModuleDir() + QStringLiteral("res/site/%1.json").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(QStringLiteral("cannot read [%1]").arg(file.fileName()));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!doc.isObject())
+        return Refuse(error.errorString());
+    site.root = doc.object();
+    if (site.root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-site")
+        || site.root.value(QStringLiteral("version")).toInt() != 1)
+        return Refuse(QStringLiteral("not a site description"));
+    site.seed = static_cast<long long>(site.root.value(QStringLiteral("seed")).toDouble());
+    return 0;
+}
+
+QString StreamsJson(const QJsonObject& dev)
+{
+    const bool highRes = dev.value(QStringLiteral("ptz")).toBool() || dev.value(QStringLiteral("fisheye")).toBool();
+    QJsonArray streams{
+        QJsonArray{0, highRes ? 3840 : 1920, highRes ? 2160 : 1080, 25, highRes ? 8192 : 4096, QStringLiteral("H.265")},
+        QJsonArray{1, 704, 576, 15, 512, QStringLiteral("H.264")},
+        QJsonArray{2, 352, 288, 10, 256, QStringLiteral("H.264")}};
+    QJsonObject flags{{QStringLiteral("streams"), streams}};
+    for (const char* key : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio"})
+        if (dev.value(QLatin1String(key)).toBool())
+            flags[QLatin1String(key)] = true;
+    return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
+}
+
+int BuildSite(sqlite3* db, const Site& site)
+{
+    const QJsonObject& root = site.root;
+
+    // Users: passwords come from the description and are kept only as hashes.
+    for (const QJsonValue& v : root.value(QStringLiteral("users")).toArray()) {
+        const QJsonObject u = v.toObject();
+        const std::string name = u.value(QStringLiteral("name")).toString().toStdString();
+        const std::string hash = Crypto::HashPassword(u.value(QStringLiteral("password")).toString().toStdString());
+        if (name.empty() || hash.empty())
+            return Refuse(QStringLiteral("user entry"));
+        Stmt st(db, "INSERT INTO users(name, level, pw_hash) VALUES(?1, ?2, ?3)");
+        st.Bind(1, name).Bind(2, u.value(QStringLiteral("level")).toInt(2)).Bind(3, hash);
+        if (!st.Exec())
+            return 1001;
+    }
+
+    // Organisations, in file order; the first is the root (id 1).
+    std::map<QString, long long> orgIds;
+    int sort = 0;
+    for (const QJsonValue& v : root.value(QStringLiteral("organisations")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const QString key = o.value(QStringLiteral("key")).toString();
+        const QString parentKey = o.value(QStringLiteral("parent")).toString();
+        if (key.isEmpty() || orgIds.count(key) || (!parentKey.isEmpty() && !orgIds.count(parentKey)))
+            return Refuse(QStringLiteral("organisation [%1]").arg(key));
+        Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(?1, 0, ?2, '', ?3)");
+        st.Bind(1, parentKey.isEmpty() ? 0LL : orgIds[parentKey]).Bind(2, o.value(QStringLiteral("name")).toString()).Bind(3, ++sort);
+        if (!st.Exec())
+            return 1001;
+        orgIds[key] = sqlite3_last_insert_rowid(db);
+    }
+    if (orgIds.empty())
+        return Refuse(QStringLiteral("no organisation"));
+
+    const QJsonObject login = root.value(QStringLiteral("deviceLogin")).toObject();
+    const std::string devUser = login.value(QStringLiteral("user")).toString().toStdString();
+    const std::string devPassword = Crypto::Seal(login.value(QStringLiteral("password")).toString().toStdString());
+
+    int devIndex = 0;
+    for (const QJsonValue& v : root.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject d = v.toObject();
+        ++devIndex;
+        const QString org = d.value(QStringLiteral("org")).toString();
+        const QString name = d.value(QStringLiteral("name")).toString();
+        if (!orgIds.count(org) || name.isEmpty())
+            return Refuse(QStringLiteral("device [%1]").arg(name));
+        const int type = d.value(QStringLiteral("type")).toInt();
+        const int status = d.value(QStringLiteral("status")).toInt(0);
+        const uint64_t serial = SiteGenerator::Hash(site.seed, HashSerial, devIndex);
+        Stmt dev(db, "INSERT INTO devices(org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
+                     " version, serial, status, sort) VALUES(?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+        dev.Bind(1, orgIds[org])
+            .Bind(2, d.value(QStringLiteral("category")).toInt(0))
+            .Bind(3, type)
+            .Bind(4, name)
+            .Bind(5, d.value(QStringLiteral("address")).toString())
+            .Bind(6, d.value(QStringLiteral("port")).toInt(80))
+            .Bind(7, devUser)
+            .Bind(8, devPassword)
+            .Bind(9, d.value(QStringLiteral("model")).toString())
+            .Bind(10, QStringLiteral("V5.%1.%2").arg(serial % 10).arg((serial >> 8) % 100))
+            .Bind(11, QStringLiteral("SN%1").arg(serial % 100000000000ULL, 11, 10, QLatin1Char('0')))
+            .Bind(12, status)
+            .Bind(13, devIndex);
+        if (!dev.Exec())
+            return 1001;
+        const long long devId = sqlite3_last_insert_rowid(db);
+
+        const int videoCount = d.value(QStringLiteral("videoChannels")).toInt(0);
+        const QString pattern = d.value(QStringLiteral("channelName")).toString();
+        const QString streams = StreamsJson(d);
+        auto addChannel = [&](int kind, int idx, const QString& chnName, int chnStatus, const QString& flags) {
+            Stmt st(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+            st.Bind(1, SiteGenerator::ChannelId(devId, kind, idx)).Bind(2, devId).Bind(3, kind).Bind(4, idx)
+                .Bind(5, chnName).Bind(6, chnStatus).Bind(7, flags);
+            return st.Exec();
+        };
+        for (int i = 1; i <= videoCount; ++i) {
+            QString chnName = pattern.isEmpty() ? (videoCount == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i))
+                                                : pattern.arg(i, 2, 10, QLatin1Char('0'));
+            // An offline device has offline channels; a recorder loses one camera in eight.
+            int chnStatus = status;
+            if (status == 0 && videoCount > 1 && SiteGenerator::Hash(site.seed, HashChannelOffline, devId * 1000 + i) % 8 == 0)
+                chnStatus = 2019;
+            if (!addChannel(KindVideo, i, chnName, chnStatus, streams))
+                return 1001;
+        }
+        for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
+            if (!addChannel(KindAlarmIn, i, QStringLiteral("%1 Alarm In %2").arg(name).arg(i), status, QStringLiteral("{}")))
+                return 1001;
+        for (int i = 1; i <= d.value(QStringLiteral("alarmOut")).toInt(0); ++i)
+            if (!addChannel(KindAlarmOut, i, QStringLiteral("%1 Alarm Out %2").arg(name).arg(i), status, QStringLiteral("{}")))
+                return 1001;
+    }
+
+    Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");
+    mark.Bind(1, root.value(QStringLiteral("name")).toString(QStringLiteral("default"))).Bind(2, QString::number(site.seed));
+    return mark.Exec() ? 0 : 1001;
+}
+
+} // namespace
+
+uint64_t SiteGenerator::Hash(uint64_t nSeed, uint64_t nKind, uint64_t nIndex)
+{
+    uint64_t z = nSeed ^ (nKind * 0x9E3779B97F4A7C15ULL) ^ (nIndex * 0xBF58476D1CE4E5B9ULL);
+    z += 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+long long SiteGenerator::ChannelId(long long nDeviceId, int nKind, int nIndex)
+{
+    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
+    return static_cast<long long>((high << 32) | static_cast<uint32_t>(nDeviceId));
+}
+
+int SiteGenerator::EnsureSite(const std::string& strFixture)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : 1000;
+    {
+        Stmt built(db, "SELECT value FROM meta WHERE key='site_seed'");
+        if (built.Step())
+            return 0;
+    }
+    Site site;
+    if (const int rc = LoadDescription(strFixture, site))
+        return rc;
+    const int rc = Store::Instance().Write([&](sqlite3* w) { return BuildSite(w, site); });
+    if (rc == 0)
+        SVC_LOG(2, QStringLiteral("Simulated site built from [%1]").arg(QString::fromStdString(strFixture)));
+    return rc;
+}
+
+SVC_MIGRATION("devices", 1,
+              "CREATE TABLE orgs(id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+              " name TEXT NOT NULL, text2 TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);"
+              "CREATE TABLE devices(id INTEGER PRIMARY KEY, org_id INTEGER NOT NULL, category INTEGER NOT NULL,"
+              " type INTEGER NOT NULL, sub_type INTEGER NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL,"
+              " port INTEGER NOT NULL, user TEXT NOT NULL DEFAULT '', pw_enc TEXT NOT NULL DEFAULT '',"
+              " model TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '', serial TEXT NOT NULL DEFAULT '',"
+              " dev_code TEXT NOT NULL DEFAULT '', protocol INTEGER NOT NULL DEFAULT 0, status INTEGER NOT NULL DEFAULT 0,"
+              " sort INTEGER NOT NULL DEFAULT 0);"
+              "CREATE TABLE channels(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
+              " kind INTEGER NOT NULL, idx INTEGER NOT NULL, name TEXT NOT NULL, status INTEGER NOT NULL DEFAULT 0,"
+              " rights INTEGER NOT NULL DEFAULT 0, ability INTEGER NOT NULL DEFAULT 0, caps INTEGER NOT NULL DEFAULT 0,"
+              " flags TEXT NOT NULL DEFAULT '{}');"
+              "CREATE INDEX channels_device ON channels(device_id, kind, idx);"
+              "CREATE INDEX devices_org ON devices(org_id, sort);");
+
+} // namespace Svc

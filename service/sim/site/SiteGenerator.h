@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Svc {
+
+// Builds the simulated site from res/site/<fixture>.json the first time the
+// service starts on an empty store, in one transaction. Every derived value
+// comes from a hash of (seed, kind, index), so a fixture always gives the
+// same site.
+class SiteGenerator
+{
+public:
+    // 0 when the site exists or was built; 2 for a missing or invalid
+    // description, 1001 when the store refused the write.
+    static int EnsureSite(const std::string& strFixture);
+
+    // SplitMix64 of (seed, kind, index).
+    static uint64_t Hash(uint64_t nSeed, uint64_t nKind, uint64_t nIndex);
+
+    // Channel ids carry their device id in the low 32 bits.
+    static long long ChannelId(long long nDeviceId, int nKind, int nIndex);
+};
+
+} // namespace Svc

@@ -1,0 +1,79 @@
+#include "testenv.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+QTemporaryDir* g_root = nullptr;
+}
+
+namespace TestEnv {
+
+void PrepareProcess()
+{
+    g_root = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/corvane-test-XXXXXX"));
+    const QString data = g_root->path() + QStringLiteral("/data");
+    const QString runtime = g_root->path() + QStringLiteral("/runtime");
+    QDir().mkpath(data);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("CORVANE_DATA_DIR", data.toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    qputenv("HOME", g_root->path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    SimControl::Enable();
+    SimControl::SetFastPasswordHashing(true);
+}
+
+QString DataDir()
+{
+    return g_root->path() + QStringLiteral("/data/");
+}
+
+QString BinDir()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+int FreshService(const std::string& strFixture)
+{
+    SimControl::Reset(strFixture);
+    return CServiceManager::GetInstance()->StartupService();
+}
+
+std::string PasswordOf(const std::string& strUser)
+{
+    QFile file(BinDir() + QStringLiteral("res/site/default.json"));
+    file.open(QIODevice::ReadOnly);
+    const QJsonArray users = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray();
+    for (const QJsonValue& u : users)
+        if (u.toObject().value(QStringLiteral("name")).toString().toStdString() == strUser)
+            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
+    return std::string();
+}
+
+int Login(const std::string& strUser)
+{
+    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, strUser, PasswordOf(strUser));
+}
+
+QString ReadServiceLog()
+{
+    QFile file(DataDir() + QStringLiteral("svc.log"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace TestEnv
