@@ -7,11 +7,12 @@
 #include <QtTest/QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// Counts deliveries and remembers the thread they came on.
 class CountingObserver : public IObserver<CEventBean>
 {
 public:
@@ -26,28 +27,145 @@ public:
     std::thread::id lastThread;
 };
 
+// Aborts the test when called after it was destroyed.
+class CanaryObserver : public IObserver<CEventBean>
+{
+public:
+    ~CanaryObserver() override { alive = 0; }
+    void OnNotify(CEventBean*) override
+    {
+        if (alive != 0x600D)
+            std::abort();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    volatile int alive = 0x600D;
+};
+
+class SlowObserver : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean*) override
+    {
+        entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        finished = true;
+    }
+    std::atomic<bool> entered{false};
+    std::atomic<bool> finished{false};
+};
+
+// Calls back into the facade from its callback: reports a follow-up event
+// and detaches itself.
+class ReentrantObserver : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* pEvent) override
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (pEvent->nType == 134) {
+            svc->ReportEvent(CEventBean(61, 0, 0, 0));
+            svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+        }
+        ++count;
+    }
+    std::atomic<int> count{0};
+};
+
 } // namespace
 
 class TestEventHub : public QObject
 {
     Q_OBJECT
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
 private slots:
     void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
 
     void reportedEventReachesItsGroupOnALibraryThread()
     {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        CountingObserver ui, device;
-        svc->AttachServiceEvent(&ui, EVENT_GROUP_UI);
-        svc->AttachServiceEvent(&device, EVENT_GROUP_DEVICE);
-        QCOMPARE(svc->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
+        CountingObserver ui, device, both;
+        svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
+        svc()->AttachServiceEvent(&device, EVENT_GROUP_DEVICE);
+        svc()->AttachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE});
+        QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
+        QCOMPARE(svc()->ReportEvent(CEventBean(35, 7, 0, 0)), 0);
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(ui.count.load(), 1);
         QCOMPARE(ui.lastType.load(), 134);
         QVERIFY(ui.lastThread != std::this_thread::get_id());
-        QCOMPARE(device.count.load(), 0);
-        svc->DetachServiceEvent(&ui, EVENT_GROUP_UI);
-        svc->DetachServiceEvent(&device, EVENT_GROUP_DEVICE);
+        QCOMPARE(device.count.load(), 1);
+        QCOMPARE(both.count.load(), 2);
+        svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
+        svc()->DetachServiceEvent(&device, EVENT_GROUP_DEVICE);
+        svc()->DetachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE});
+        // An event type without a group is refused, not lost silently.
+        QCOMPARE(svc()->ReportEvent(CEventBean(9999, 0, 0, 0)), 2);
+        QCOMPARE(svc()->AttachServiceEvent(nullptr, EVENT_GROUP_UI), 2);
+    }
+
+    void detachWaitsForACallbackUnderWay()
+    {
+        SlowObserver slow;
+        svc()->AttachServiceEvent(&slow, EVENT_GROUP_UI);
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        QTRY_VERIFY_WITH_TIMEOUT(slow.entered.load(), 5000);
+        svc()->DetachServiceEvent(&slow, EVENT_GROUP_UI);
+        QVERIFY(slow.finished.load());
+    }
+
+    void noCallbackAfterDetachUnderAStorm()
+    {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> posters;
+        for (int t = 0; t < 3; ++t)
+            posters.emplace_back([&] {
+                while (!stop)
+                    SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(35, 0, 0, 0));
+            });
+        std::vector<std::thread> churners;
+        for (int t = 0; t < 3; ++t)
+            churners.emplace_back([&] {
+                for (int i = 0; i < 300; ++i) {
+                    auto* canary = new CanaryObserver;
+                    CServiceManager::GetInstance()->AttachServiceEvent(canary, EVENT_GROUP_DEVICE);
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                    CServiceManager::GetInstance()->DetachServiceEvent(canary, EVENT_GROUP_DEVICE);
+                    delete canary;
+                }
+            });
+        for (auto& t : churners)
+            t.join();
+        stop = true;
+        for (auto& t : posters)
+            t.join();
+        QVERIFY(SimControl::WaitIdle(30000));
+    }
+
+    void callbacksMayCallTheFacade()
+    {
+        ReentrantObserver reentrant;
+        CountingObserver views;
+        svc()->AttachServiceEvent(&reentrant, EVENT_GROUP_UI);
+        svc()->AttachServiceEvent(&views, EVENT_GROUP_VIEW);
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(reentrant.count.load(), 1); // detached itself in the first callback
+        QCOMPARE(views.count.load(), 1);
+        svc()->DetachServiceEvent(&views, EVENT_GROUP_VIEW);
+    }
+
+    void cleanupDeliversWhatWasQueued()
+    {
+        CountingObserver ui;
+        svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
+        for (int i = 0; i < 50; ++i)
+            svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        svc()->CleanupService();
+        QCOMPARE(ui.count.load(), 50);
+        svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
+        QCOMPARE(svc()->StartupService(), 0);
     }
 };
 

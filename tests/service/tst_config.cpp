@@ -1,0 +1,200 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "core/Store.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtTest/QtTest>
+
+// Configuration records: defaults, round trips, secrets at rest, refused
+// writes, and the configuration staged for import.
+class TestConfig : public QObject
+{
+    Q_OBJECT
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    QByteArray StoreBytes()
+    {
+        QByteArray all;
+        for (const char* suffix : {"", "-wal"}) {
+            QFile f(TestEnv::DataDir() + QStringLiteral("svc.db") + QLatin1String(suffix));
+            if (f.open(QIODevice::ReadOnly))
+                all += f.readAll();
+        }
+        return all;
+    }
+
+    void Stage(const QByteArray& content)
+    {
+        QDir().mkpath(TestEnv::DataDir() + QStringLiteral("import"));
+        QFile f(TestEnv::DataDir() + QStringLiteral("import/pending.cfg"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+private slots:
+    void init() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    void neverStoredRecordsReadAsDefaults()
+    {
+        std::string language = "unset";
+        QCOMPARE(svc()->GetSysConfig(901, &language), 0);
+        QCOMPARE(language, std::string("En"));
+
+        int theme = -1;
+        QCOMPARE(svc()->GetSysConfig(1100, &theme), 0);
+        QCOMPARE(theme, 0);
+
+        CCustomMainColor colors;
+        QCOMPARE(svc()->GetSysConfig(1101, &colors), 0);
+        QCOMPARE(colors.strSkinName, std::string("White"));
+        QCOMPARE(colors.strQssFile, QStringLiteral("style_white.qss"));
+        for (int i = 1; i <= 6; ++i) {
+            const std::string value = colors.mapColor["CustomColor" + std::to_string(i)];
+            QCOMPARE(int(value.size()), 6);
+        }
+
+        CStartupParam startup;
+        startup.nAutoLogin = 7;
+        QCOMPARE(svc()->GetSysConfig(100, &startup), 0);
+        QCOMPARE(startup.nAutoLogin, 0);
+        QVERIFY(!startup.strServer.empty());
+
+        CCustomizedInfo custom;
+        QCOMPARE(svc()->GetSysConfig(900, &custom), 0);
+        QVERIFY(custom.mapLanguage.count("En"));
+
+        CServiceParam time;
+        QCOMPARE(svc()->GetSysConfig(201, &time), 0);
+        QCOMPARE(time.nUseDevTime, 0);
+    }
+
+    void themeRecordFollowsStoredTheme()
+    {
+        int dark = 1;
+        QCOMPARE(svc()->SetSysConfig(1100, &dark), 0);
+        CCustomMainColor colors;
+        svc()->GetSysConfig(1101, &colors);
+        QCOMPARE(colors.strSkinName, std::string("Black"));
+        QCOMPARE(colors.strQssFile, QStringLiteral("style_black.qss"));
+    }
+
+    void startupRecordRoundTripsWithSecretsSealed()
+    {
+        CStartupParam in;
+        in.nAutoLogin = 1;
+        in.nSavePassword = 1;
+        in.strServer = "10.1.2.3";
+        in.nPort = 6003;
+        in.strUser = "operator";
+        in.strPassword = "pl41n-Secret-Value";
+        in.strCloudPassword = "cl0ud-Secret-Value";
+        QCOMPARE(svc()->SetSysConfig(100, &in), 0);
+        CStartupParam out;
+        QCOMPARE(svc()->GetSysConfig(100, &out), 0);
+        QVERIFY(out == in);
+
+        svc()->CleanupService(); // checkpoint: everything is in the main file
+        const QByteArray bytes = StoreBytes();
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.contains("pl41n-Secret-Value"));
+        QVERIFY(!bytes.contains("cl0ud-Secret-Value"));
+        QCOMPARE(svc()->StartupService(), 0);
+        CStartupParam again;
+        svc()->GetSysConfig(100, &again);
+        QCOMPARE(again.strPassword, in.strPassword);
+    }
+
+    void invalidWritesAreRefusedAndChangeNothing_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("value");
+        QTest::newRow("theme out of range") << 1100 << 5;
+        QTest::newRow("unknown record") << 4242 << 0;
+        QTest::newRow("customisation is read only") << 900 << 0;
+        QTest::newRow("theme colours follow 1100") << 1101 << 0;
+    }
+    void invalidWritesAreRefusedAndChangeNothing()
+    {
+        QFETCH(int, id);
+        QFETCH(int, value);
+        int before = -1;
+        svc()->GetSysConfig(1100, &before);
+        if (id == 1100) {
+            QCOMPARE(svc()->SetSysConfig(id, &value), 2);
+        } else if (id == 900) {
+            CCustomizedInfo custom;
+            QCOMPARE(svc()->SetSysConfig(id, &custom), 2);
+        } else if (id == 1101) {
+            CCustomMainColor colors;
+            QCOMPARE(svc()->SetSysConfig(id, &colors), 2);
+        } else {
+            QCOMPARE(svc()->SetSysConfig(id, &value), 2);
+        }
+        int after = -1;
+        svc()->GetSysConfig(1100, &after);
+        QCOMPARE(after, before);
+
+        CStartupParam badPort;
+        badPort.nPort = 70000;
+        QCOMPARE(svc()->SetSysConfig(100, &badPort), 2);
+        QCOMPARE(svc()->SetSysConfig(100, nullptr), 2);
+    }
+
+    void stagedImportIsAppliedAndRemoved()
+    {
+        Stage("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"1100\":{\"value\":1},\"901\":{\"value\":\"Chs\"}}}");
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        QVERIFY(!QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
+        int theme = 0;
+        svc()->GetSysConfig(1100, &theme);
+        QCOMPARE(theme, 1);
+        std::string language;
+        svc()->GetSysConfig(901, &language);
+        QCOMPARE(language, std::string("Chs"));
+        // Nothing staged: nothing to do.
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+    }
+
+    void damagedImportIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("truncated") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"rec");
+        QTest::newRow("foreign file") << QByteArray("{\"format\":\"something\",\"version\":1,\"records\":{}}");
+        QTest::newRow("unknown record") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"77\":{}}}");
+        QTest::newRow("read-only record") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"900\":{}}}");
+        QTest::newRow("invalid value") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"901\":{\"value\":\"x\"},\"1100\":{\"value\":9}}}");
+    }
+    void damagedImportIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, content);
+        Stage(content);
+        QCOMPARE(svc()->TakeImportCfgEffect(), 5034);
+        QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
+        // All or nothing: the valid record of a refused file is not applied either.
+        std::string language;
+        svc()->GetSysConfig(901, &language);
+        QCOMPARE(language, std::string("En"));
+        QFile::remove(TestEnv::DataDir() + QStringLiteral("import/pending.cfg"));
+    }
+
+    void versionRecordCountsRuns()
+    {
+        QCOMPARE(svc()->WriteVersionRecord(), 0);
+        QCOMPARE(svc()->WriteVersionRecord(), 0);
+        Svc::Stmt runs(Svc::Store::Instance().Db(), "SELECT runs FROM versions");
+        QVERIFY(runs.Step());
+        QCOMPARE(runs.Int(0), 2);
+        // Injected failure reaches the caller and the call is logged.
+        SimControl::FailNext("WriteVersionRecord", 1001);
+        QCOMPARE(svc()->WriteVersionRecord(), 1001);
+        QCOMPARE(svc()->WriteVersionRecord(), 0);
+    }
+};
+
+CORVANE_TEST(TestConfig)
+#include "tst_config.moc"

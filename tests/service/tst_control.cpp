@@ -1,0 +1,98 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtTest/QtTest>
+
+#include <unistd.h>
+
+// Test control, the facade's lifecycle, logging and the path helpers.
+class TestControl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    void failNextFailsExactlyTheNextCalls()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        SimControl::ClearCallLog();
+        SimControl::FailNext("GetSysConfig", 9, 2);
+        std::string language;
+        QCOMPARE(svc->GetSysConfig(901, &language), 9);
+        QCOMPARE(svc->GetSysConfig(901, &language), 9);
+        QCOMPARE(svc->GetSysConfig(901, &language), 0);
+        const auto calls = SimControl::CallLog();
+        QCOMPARE(int(calls.size()), 3);
+        QCOMPARE(calls[0].strOp, std::string("GetSysConfig"));
+        QCOMPARE(calls[0].nCode, 9);
+        QCOMPARE(calls[2].nCode, 0);
+    }
+
+    void delayHoldsTheCaller()
+    {
+        SimControl::Delay("SessionLogout", 150);
+        QElapsedTimer timer;
+        timer.start();
+        CServiceManager::GetInstance()->SessionLogout();
+        QVERIFY(timer.elapsed() >= 140);
+        SimControl::Delay("SessionLogout", 0);
+    }
+
+    void facadeCanBeMadeUnavailable()
+    {
+        SimControl::SetFacadeAvailable(false);
+        QVERIFY(CServiceManager::GetInstance() == nullptr);
+        SimControl::SetFacadeAvailable(true);
+        QVERIFY(CServiceManager::GetInstance() != nullptr);
+        CServiceManager::DelInstance();
+        QVERIFY(CServiceManager::GetInstance() != nullptr);
+    }
+
+    void sysLogWritesAndRotates()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        svc->SysLog(getpid(), 1, 4, "UI/waitingdlg", 134, QStringLiteral("pThread is null"));
+        const QString log = TestEnv::ReadServiceLog();
+        QVERIFY(log.contains(QStringLiteral("L4 waitingdlg:134 pThread is null")));
+        const QString line(200, QLatin1Char('x'));
+        for (int i = 0; i < 25000; ++i)
+            svc->SysLog(getpid(), 1, 1, "bulk.cpp", i, line);
+        QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("svc.log.1")));
+        QVERIFY(QFileInfo(TestEnv::DataDir() + QStringLiteral("svc.log")).size() < 5 * 1024 * 1024);
+    }
+
+    void pathsEndWithASeparator()
+    {
+        QVERIFY(CCommonUtil::GetModulePath().endsWith(QLatin1Char('/')));
+        QVERIFY(QFile::exists(CCommonUtil::GetModulePath() + QStringLiteral("res/site/default.json")));
+        QCOMPARE(CCommonUtil::GetDefaultDataPath(), TestEnv::DataDir());
+    }
+
+    void clearTextSecretsRoundTrip()
+    {
+        const std::string sealed = CCommonUtil::ClearTextEncrypt("p@ss word");
+        QVERIFY(sealed.find("p@ss") == std::string::npos);
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed), std::string("p@ss word"));
+        QCOMPARE(CCommonUtil::ClearTextEncrypt(""), std::string());
+        std::string tampered = sealed;
+        tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == 'A' ? 'B' : 'A';
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(tampered), std::string());
+        QCOMPARE(CCommonUtil::ClearTextDecrypt("plain text"), std::string());
+    }
+
+    void unsupportedOperationAnswersFour()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->ResetSysConfig(4242), 2);
+        QVERIFY(svc->SessionQueryUserPermission(0) == 0 || svc->SessionQueryUserPermission(0) == 1);
+    }
+};
+
+CORVANE_TEST(TestControl)
+#include "tst_control.moc"
