@@ -1,17 +1,16 @@
 #include "single_application.h"
 
 #include "style_sheet.h"
+#include "theme_files.h"
 #include "syslog.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTextStream>
 #include <QtCore/QTimer>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
@@ -128,56 +127,15 @@ void SingleApplication::LoadStyleSheet()
     CCustomMainColor theme;
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->GetSysConfig(1101, &theme);
-    StyleSheet::GetInstance()->InitStyle();
+    StyleSheet* styles = StyleSheet::GetInstance();
+    styles->InitStyle();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
-
-    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res") + QDir::separator() + theme.strQssFile);
-    if (theme.strQssFile.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return;
-    QByteArray data = file.readAll();
-    const int nul = data.indexOf('\0');
-    if (nul >= 0)
-        data.truncate(nul);
-    QString qss = QString::fromUtf8(data);
-    if (theme.strQssFile == QLatin1String("style_white.qss"))
-        qss += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
-    StyleSheet::GetInstance()->ReplaceColor(qss);
-    setStyleSheet(qss);
-    file.close();
+    QString qss;
+    if (ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), theme.strQssFile, *styles, qss))
+        setStyleSheet(qss);
 }
 
 void SingleApplication::ReplaceSvgColor(const QString& strSkin)
 {
-    const QString source = CCommonUtil::GetModulePath() + QStringLiteral("res/custom_pic/") + strSkin + QLatin1Char('/');
-    const QString target = CCommonUtil::GetModulePath() + QStringLiteral("res/custom_pic/svg/");
-    QDir().mkpath(target);
-    const QStringList entries = QDir(source).entryList();
-    for (const QString& name : entries) {
-        if (!name.contains(QLatin1String(".svg"), Qt::CaseSensitive))
-            continue;
-        const QString copy = target + name;
-        if (QFile::exists(copy))
-            QFile::remove(copy);
-        if (!QFile::copy(source + name, copy)) {
-            SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
-            continue;
-        }
-        // A copy of a read-only installed picture must still be writable.
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        QFile file(copy);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            // Keep the plain copy rather than emptying it.
-            SYS_LOG(4, QStringLiteral("svg image open(read):%1 failed").arg(name));
-            continue;
-        }
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        StyleSheet::GetInstance()->ReplaceColor(text);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            SYS_LOG(4, QStringLiteral("svg image open(write):%1 failed").arg(name));
-            continue;
-        }
-        file.write(text.toUtf8());
-        file.close();
-    }
+    ThemeFiles::RecolourSvgPictures(CCommonUtil::GetModulePath(), strSkin, *StyleSheet::GetInstance());
 }

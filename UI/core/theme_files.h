@@ -1,0 +1,19 @@
+#pragma once
+// The file work of the theme step, apart from the application object so that
+// it can be run against any folder.
+
+#include <QtCore/QString>
+
+class StyleSheet;
+
+namespace ThemeFiles {
+
+// The theme's style sheet from <moduleDir>res/<qssFile>, colour placeholders
+// filled; false when the file cannot be read.
+bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, const StyleSheet& styles, QString& strOut);
+
+// Copies every "*.svg*" picture (case-sensitive) of <moduleDir>res/custom_pic/<skin>/
+// into <moduleDir>res/custom_pic/svg/ with the colour placeholders filled.
+void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles);
+
+} // namespace ThemeFiles

@@ -1,0 +1,115 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/style_sheet.h"
+#include "core/theme_files.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <unistd.h>
+
+// The theme step's files: the style sheet with its placeholders filled, and
+// the SVG pictures recoloured into res/custom_pic/svg/.
+class TestTheme : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_module;
+
+    void Write(const QString& relative, const QByteArray& content)
+    {
+        const QString path = m_module.path() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QByteArray Read(const QString& relative)
+    {
+        QFile f(m_module.path() + QLatin1Char('/') + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QString Module() const { return m_module.path() + QLatin1Char('/'); }
+    std::string Color(int n)
+    {
+        CCustomMainColor theme;
+        CServiceManager::GetInstance()->GetSysConfig(1101, &theme);
+        return theme.mapColor["CustomColor" + std::to_string(n)];
+    }
+    void SetTheme(int n)
+    {
+        CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+        StyleSheet::GetInstance()->InitStyle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SetTheme(0);
+    }
+
+    void styleSheetGetsPlaceholdersAndTheWhiteRule()
+    {
+        Write(QStringLiteral("res/style_white.qss"),
+              QByteArray("QWidget{color:#$CustomColor4$;}") + QByteArray(1, '\0') + "trailing garbage");
+        Write(QStringLiteral("res/style_black.qss"), "QWidget{color:#$CustomColor3$;} $Unknown$");
+        QString qss;
+        QVERIFY(ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("style_white.qss"), *StyleSheet::GetInstance(), qss));
+        QCOMPARE(qss, QStringLiteral("QWidget{color:#%1;}QTableView::item:selected { background-color:#EAEAEA;}")
+                          .arg(QString::fromStdString(Color(4))));
+        // Any other file gets no extra rule; an unknown placeholder stays.
+        QVERIFY(ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("style_black.qss"), *StyleSheet::GetInstance(), qss));
+        QCOMPARE(qss, QStringLiteral("QWidget{color:#%1;} $Unknown$").arg(QString::fromStdString(Color(3))));
+        QVERIFY(!ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("missing.qss"), *StyleSheet::GetInstance(), qss));
+    }
+
+    void svgPicturesAreRecolouredByName()
+    {
+        Write(QStringLiteral("res/custom_pic/White/a.svg"), "<svg fill=\"#$CustomColor1$\"/>");
+        Write(QStringLiteral("res/custom_pic/White/B.SVG"), "<svg fill=\"#$CustomColor1$\"/>");
+        Write(QStringLiteral("res/custom_pic/White/c.svg.bak"), "<svg stroke=\"#$CustomColor2$\"/>");
+        Write(QStringLiteral("res/custom_pic/svg/a.svg"), "stale copy of an earlier theme step");
+        Write(QStringLiteral("res/custom_pic/svg/orphan.svg"), "kept");
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance());
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/a.svg")),
+                 QByteArray("<svg fill=\"#") + QByteArray::fromStdString(Color(1)) + "\"/>");
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/c.svg.bak")),
+                 QByteArray("<svg stroke=\"#") + QByteArray::fromStdString(Color(2)) + "\"/>");
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/B.SVG")), QByteArray("<missing>"));
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/orphan.svg")), QByteArray("kept"));
+    }
+
+    void switchingTheSkinRewritesTheCopies()
+    {
+        Write(QStringLiteral("res/custom_pic/Black/a.svg"), "<svg fill=\"#$CustomColor3$\"/>");
+        SetTheme(1);
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("Black"), *StyleSheet::GetInstance());
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/a.svg")),
+                 QByteArray("<svg fill=\"#") + QByteArray::fromStdString(Color(3)) + "\"/>");
+        SetTheme(0);
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance());
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/a.svg")),
+                 QByteArray("<svg fill=\"#") + QByteArray::fromStdString(Color(1)) + "\"/>");
+    }
+
+    void unreadableCopyIsNotEmptied()
+    {
+        if (geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        Write(QStringLiteral("res/custom_pic/White/locked.svg"), "<svg/>");
+        QFile::setPermissions(Module() + QStringLiteral("res/custom_pic/svg"), QFile::ReadOwner | QFile::ExeOwner);
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance());
+        QFile::setPermissions(Module() + QStringLiteral("res/custom_pic/svg"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("svg image copy:locked.svg failed")));
+    }
+};
+
+CORVANE_TEST(TestTheme)
+#include "tst_theme.moc"

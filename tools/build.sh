@@ -1,0 +1,33 @@
+#!/bin/sh
+# Set-up and build on a fresh Debian 12 machine, then run the client or the tests.
+#   tools/build.sh run    build and launch the client on the embedded simulated service
+#   tools/build.sh test   build and run the whole test suite
+#   tools/build.sh        build only
+set -eu
+cd "$(dirname "$0")/.."
+
+missing=""
+for pkg in $(grep -v '^#' tools/debian-packages.txt); do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing="$missing $pkg"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+case "${1:-}" in
+run)
+    exec build/bin/corvane-client
+    ;;
+test)
+    cd build
+    exec ctest --output-on-failure -j "$jobs" --timeout 900
+    ;;
+esac
