@@ -80,8 +80,11 @@ private slots:
         QVERIFY(sealed.find("p@ss") == std::string::npos);
         QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed), std::string("p@ss word"));
         QCOMPARE(CCommonUtil::ClearTextEncrypt(""), std::string());
-        std::string tampered = sealed;
-        tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == 'A' ? 'B' : 'A';
+        // Flip one byte of the sealed box (not a base64 padding bit).
+        const std::string prefix = sealed.substr(0, sealed.find(':') + 1);
+        QByteArray box = QByteArray::fromBase64(QByteArray::fromStdString(sealed.substr(prefix.size())));
+        box[box.size() - 1] = char(box[box.size() - 1] ^ 0x01);
+        const std::string tampered = prefix + box.toBase64().toStdString();
         QCOMPARE(CCommonUtil::ClearTextDecrypt(tampered), std::string());
         QCOMPARE(CCommonUtil::ClearTextDecrypt("plain text"), std::string());
     }
