@@ -1,0 +1,3 @@
+#include "pageform.h"
+
+PageForm::PageForm(QWidget* parent) : WaitTaskWidget(parent, true, false) {}

@@ -1,0 +1,32 @@
+#pragma once
+// Base of the module pages: a task runner whose tasks cover the main window
+// and the auxiliary monitor windows, and the hooks the main window and its
+// tab bar call.
+
+#include "core/app_types.h"
+#include "framework/waitingdlg.h"
+
+class PageForm : public WaitTaskWidget
+{
+    Q_OBJECT
+public:
+    explicit PageForm(QWidget* parent = nullptr);
+
+    // After each login: apply the user's permissions and load the data.
+    virtual void InitPage() = 0;
+    // The page was put into the tab bar.
+    virtual void OnPageOpen() {}
+    // The page's tab was closed, or all tabs at logout: stop video, searches
+    // and timers.
+    virtual void OnPageClose() {}
+    // The current tab changed to the page with this TAB_PAGE_E.
+    virtual void OnCurTabChanged(int nPage) { Q_UNUSED(nPage); }
+
+    // Set by the main window right after it created the page.
+    TAB_PAGE_E m_ePageId = TAB_PAGE_NONE;
+    // Set when the main window's tab control first put the page into its stack.
+    bool m_bOpened = false;
+
+signals:
+    void sig_full_screen(TAB_PAGE_E ePage, bool bFull);
+};

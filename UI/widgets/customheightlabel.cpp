@@ -1,0 +1,16 @@
+#include "customheightlabel.h"
+
+#include <QtGui/QMouseEvent>
+
+CustomHeightLabel::CustomHeightLabel(QWidget* parent) : QLabel(parent) {}
+
+void CustomHeightLabel::SetText(const QString& strText)
+{
+    setText(QStringLiteral("<p style= \"line-height:%1px\"> %2").arg(m_nLineHeight).arg(strText));
+}
+
+void CustomHeightLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->pos()))
+        emit sigLabelClicked();
+}
