@@ -1,5 +1,7 @@
 #include "txterrcode.h"
 
+#include "Beans.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 
@@ -387,6 +389,21 @@ QString TxtErrCode::GetConnStateText(int nState) const
 QString TxtErrCode::GetConnStateTextInSentence(int nState) const
 {
     return ToSentence(GetConnStateText(nState));
+}
+
+QString TxtErrCode::GetBatchResultText(const std::list<CBatchTaskResult>& listResult) const
+{
+    int nSucceeded = 0;
+    int nFailed = 0;
+    for (const CBatchTaskResult& r : listResult) {
+        if (r.nResult == 0)
+            ++nSucceeded;
+        else
+            ++nFailed;
+    }
+    if (nFailed == 0)
+        return QString();
+    return tr("Result: %1 succeeded, %2 failed.").arg(nSucceeded).arg(nFailed);
 }
 
 QString TxtErrCode::ToSentence(QString strText)

@@ -11,7 +11,10 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <list>
 #include <memory>
+
+class CBatchTaskResult;
 
 class TxtErrCode : public QObject
 {
@@ -28,6 +31,8 @@ public:
     QString GetErrTextInSentence(int nCode) const;
     QString GetConnStateText(int nState) const;
     QString GetConnStateTextInSentence(int nState) const;
+    // "Result: %1 succeeded, %2 failed." when an item failed, else empty.
+    QString GetBatchResultText(const std::list<CBatchTaskResult>& listResult) const;
 
 private:
     TxtErrCode();

@@ -2,9 +2,12 @@
 // The main window. Created once by the login dialog after the first login
 // and kept for the rest of the process.
 
-#include <QtWidgets/QWidget>
+#include "framework/waitingdlg.h"
 
-class Frame : public QWidget
+class FramePop;
+class FrameStatue;
+
+class Frame : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -14,6 +17,18 @@ public:
     // true: show maximised for the session; false: hide and leave the session.
     void ShowFrame(bool bShow);
 
+    FramePop* PopPanel() const { return m_pFramePop; }
+    FrameStatue* StatusBar() const { return m_pStatus; }
+
+public slots:
+    // The status bar opened a window: an open alarm page closes, an open
+    // message page gives way to the alarm page.
+    void OnHideFramePop();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    FramePop* m_pFramePop = nullptr;
+    FrameStatue* m_pStatus = nullptr;
 };
