@@ -9,6 +9,7 @@
 
 class CustomComBtn;
 class CustomMainBtn;
+class QLabel;
 class QPushButton;
 
 class MyMessagBox : public DialogEx
