@@ -394,11 +394,12 @@ void DrawGlyph(QPainter& p, const QRectF& r, const QString& kind, const QString&
         p.drawEllipse(mark.center(), h * 0.16, h * 0.16);
         p.drawEllipse(QPointF(mark.right() - h * 0.2, mark.top() + h * 0.2), h * 0.06, h * 0.06);
         p.setPen(c);
+        const QRectF textRect(mark.right() + h * 0.22, r.top(), r.right() - mark.right() - h * 0.3, h);
         QFont f = GlyphFont(h * 0.56);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.02);
+        while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(QStringLiteral("Corvane")) > textRect.width())
+            f.setPixelSize(f.pixelSize() - 1);
         p.setFont(f);
-        p.drawText(QRectF(mark.right() + h * 0.22, r.top(), r.width() - h * 1.1, h), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Corvane"));
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Corvane"));
     } else if (kind == QLatin1String("portrait")) {
         QColor panel = c;
         panel.setAlpha(40);
@@ -654,7 +655,10 @@ QByteArray RecolouredSvg(const QString& path, const QString& colour)
     static const QRegularExpression colours(
         QStringLiteral("((?:fill|stroke|color|stop-color)\\s*[=:]\\s*\"?)#[0-9a-fA-F]{3,6}\\b"));
     text.replace(colours, QStringLiteral("\\1") + colour);
-    // Symbolic icons mark some parts with theme classes; one colour for all.
+    // Shapes without a colour of their own would fall back to black.
+    const int svg = text.indexOf(QLatin1String("<svg"));
+    if (svg >= 0)
+        text.insert(svg + 4, QStringLiteral(" fill=\"%1\"").arg(colour));
     return text.toUtf8();
 }
 
