@@ -1,0 +1,359 @@
+// Screenshots of the client's look in both skins, for people to compare:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/corvane-gallery <output folder>
+//
+// Writes, per skin (White, Black): the login dialog, a sampler of plain Qt
+// widgets under the skin's style sheet, and sheets of the compiled pictures;
+// and side_<name>.png with both skins next to each other.
+
+#include "testenv.h"
+
+#include "core/single_application.h"
+#include "core/style_sheet.h"
+#include "login/logindlg.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QTimer>
+#include <QtGui/QImageReader>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+QString g_out;
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SimControl::WaitIdle(2000);
+    QCoreApplication::processEvents();
+}
+
+QImage Save(const QImage& image, const QString& name)
+{
+    image.save(g_out + name + QStringLiteral(".png"));
+    std::printf("%s\n", qPrintable(g_out + name + QStringLiteral(".png")));
+    return image;
+}
+
+QIcon StyleIcon(int id)
+{
+    return QIcon(StyleSheet::GetInstance()->GetStyle(id));
+}
+
+// Plain Qt widgets with the object names and properties the style sheets know.
+QWidget* BuildSampler()
+{
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("DialogBK"));
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->resize(1180, 660);
+    auto* grid = new QGridLayout(w);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(10);
+
+    // Column 1: inputs and buttons.
+    auto* inputs = new QVBoxLayout;
+    inputs->setSpacing(8);
+    inputs->addWidget(new QLabel(QStringLiteral("Device name")));
+    auto* edit = new QLineEdit(QStringLiteral("Lobby camera 01"));
+    inputs->addWidget(edit);
+    auto* placeholder = new QLineEdit;
+    placeholder->setPlaceholderText(QStringLiteral("Enter Keywords"));
+    inputs->addWidget(placeholder);
+    auto* error = new QLineEdit(QStringLiteral("192.168.1.300"));
+    error->setProperty("state", QStringLiteral("error"));
+    inputs->addWidget(error);
+    auto* disabledEdit = new QLineEdit(QStringLiteral("Disabled"));
+    disabledEdit->setEnabled(false);
+    inputs->addWidget(disabledEdit);
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("Main stream"), QStringLiteral("Sub stream"), QStringLiteral("Third stream")});
+    inputs->addWidget(combo);
+    auto* spinRow = new QHBoxLayout;
+    auto* spin = new QSpinBox;
+    spin->setRange(1, 64);
+    spin->setValue(16);
+    spinRow->addWidget(spin);
+    auto* date = new QDateEdit(QDate(2024, 5, 18));
+    spinRow->addWidget(date);
+    inputs->addLayout(spinRow);
+    auto* checks = new QGridLayout;
+    auto* c1 = new QCheckBox(QStringLiteral("Save Password"));
+    auto* c2 = new QCheckBox(QStringLiteral("Auto Login"));
+    c2->setChecked(true);
+    auto* c3 = new QCheckBox(QStringLiteral("Disabled"));
+    c3->setEnabled(false);
+    auto* c4 = new QCheckBox(QStringLiteral("Checked, disabled"));
+    c4->setChecked(true);
+    c4->setEnabled(false);
+    checks->addWidget(c1, 0, 0);
+    checks->addWidget(c2, 0, 1);
+    checks->addWidget(c3, 1, 0);
+    checks->addWidget(c4, 1, 1);
+    auto* r1 = new QRadioButton(QStringLiteral("Center"));
+    auto* r2 = new QRadioButton(QStringLiteral("Device"));
+    r2->setChecked(true);
+    checks->addWidget(r1, 2, 0);
+    checks->addWidget(r2, 2, 1);
+    inputs->addLayout(checks);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(new QPushButton(QStringLiteral("Cancel")));
+    auto* off = new QPushButton(QStringLiteral("Apply"));
+    off->setEnabled(false);
+    buttons->addWidget(off);
+    inputs->addLayout(buttons);
+    auto* progress = new QProgressBar;
+    progress->setValue(62);
+    inputs->addWidget(progress);
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setValue(40);
+    inputs->addWidget(slider);
+    auto* icons = new QHBoxLayout;
+    for (int id : {12, 13, 14, 15, 18, 290, 291, 292, 281, 487}) {
+        auto* b = new QLabel;
+        b->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(id)));
+        icons->addWidget(b);
+    }
+    icons->addStretch();
+    inputs->addLayout(icons);
+    inputs->addStretch();
+    grid->addLayout(inputs, 0, 0);
+
+    // Column 2: a device tree and a table.
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    tree->setIconSize(QSize(16, 16));
+    auto* root = new QTreeWidgetItem(tree, {QStringLiteral("root (5/7)")});
+    root->setIcon(0, StyleIcon(152));
+    auto* nvr = new QTreeWidgetItem(root, {QStringLiteral("NVR Hall (3/4)")});
+    nvr->setIcon(0, StyleIcon(166));
+    const QList<QPair<QString, int>> chans = {{QStringLiteral("Entrance"), 194}, {QStringLiteral("Parking PTZ"), 198},
+                                              {QStringLiteral("Lobby fisheye"), 200}, {QStringLiteral("Stairs"), 195}};
+    for (const auto& c : chans)
+        (new QTreeWidgetItem(nvr, {c.first}))->setIcon(0, StyleIcon(c.second));
+    auto* ipc = new QTreeWidgetItem(root, {QStringLiteral("IPC Gate")});
+    ipc->setIcon(0, StyleIcon(169));
+    auto* dec = new QTreeWidgetItem(root, {QStringLiteral("Decoder 1")});
+    dec->setIcon(0, StyleIcon(180));
+    for (int id : {226, 222, 224})
+        (new QTreeWidgetItem(dec, {QStringLiteral("Output")}))->setIcon(0, StyleIcon(id));
+    auto* alarms = new QTreeWidgetItem(root, {QStringLiteral("Alarm inputs")});
+    alarms->setIcon(0, StyleIcon(151));
+    for (int i = 0; i < 6; ++i)
+        (new QTreeWidgetItem(alarms, {QStringLiteral("Alarm input %1").arg(i + 1)}))->setIcon(0, StyleIcon(234));
+    tree->expandAll();
+    tree->setCurrentItem(nvr->child(1));
+    grid->addWidget(tree, 0, 1);
+
+    auto* table = new QTableWidget(12, 4);
+    table->setHorizontalHeaderLabels({QStringLiteral("   Name"), QStringLiteral("   IP Address"), QStringLiteral("   Type"),
+                                      QStringLiteral("   Status")});
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setShowGrid(false);
+    for (int r = 0; r < 12; ++r) {
+        table->setItem(r, 0, new QTableWidgetItem(QStringLiteral("Camera %1").arg(r + 1)));
+        table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("10.0.0.%1").arg(r + 10)));
+        table->setItem(r, 2, new QTableWidgetItem(r % 3 ? QStringLiteral("IPC") : QStringLiteral("NVR")));
+        auto* status = new QTableWidgetItem(r % 4 ? QStringLiteral("Online") : QStringLiteral("Offline"));
+        status->setForeground(StyleSheet::GetInstance()->GetColor(r % 4 ? 656 : 657));
+        table->setItem(r, 3, status);
+        table->setRowHeight(r, 30);
+    }
+    table->selectRow(2);
+    table->setColumnWidth(0, 110);
+    table->setColumnWidth(1, 110);
+    grid->addWidget(table, 1, 1);
+
+    // Column 3: tabs, a group box and the style table's colours.
+    auto* tabs = new QTabWidget;
+    auto* text = new QTextEdit;
+    text->setPlainText(QStringLiteral("Operators stare at this client all day.\n\n监控中心 — 报警记录"));
+    tabs->addTab(text, QStringLiteral("Live View"));
+    tabs->addTab(new QWidget, QStringLiteral("Playback"));
+    tabs->addTab(new QWidget, QStringLiteral("E-map"));
+    grid->addWidget(tabs, 0, 2);
+
+    auto* group = new QGroupBox(QStringLiteral("Style table colours"));
+    auto* swatches = new QGridLayout(group);
+    const int ids[] = {86, 87, 88, 94, 554, 555, 556, 558, 620, 656, 657, 532};
+    for (int i = 0; i < 12; ++i) {
+        auto* s = new QLabel(QString::number(ids[i]));
+        s->setAlignment(Qt::AlignCenter);
+        s->setMinimumSize(52, 28);
+        s->setStyleSheet(QStringLiteral("QLabel{background-color:%1;border:1px solid #888888;color:#888888;}")
+                             .arg(StyleSheet::GetInstance()->GetColor(ids[i]).name(QColor::HexArgb)));
+        swatches->addWidget(s, i / 4, i % 4);
+    }
+    grid->addWidget(group, 1, 2);
+
+    auto* leftBottom = new QVBoxLayout;
+    auto* menuHolder = new QLabel;
+    menuHolder->setObjectName(QStringLiteral("menuHolder"));
+    leftBottom->addWidget(menuHolder);
+    auto* tipHolder = new QLabel;
+    tipHolder->setObjectName(QStringLiteral("tipHolder"));
+    leftBottom->addWidget(tipHolder);
+    leftBottom->addStretch();
+    grid->addLayout(leftBottom, 1, 0);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return w;
+}
+
+// Grabs a popup menu and a tool tip, which only exist as their own windows.
+void AddPopups(QWidget* sampler)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Open Live View"));
+    QAction* checked = menu.addAction(QStringLiteral("Full Screen"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Snapshot"));
+    menu.addAction(QStringLiteral("Close All"))->setEnabled(false);
+    menu.popup(QPoint(0, 0));
+    menu.setActiveAction(menu.actions().first());
+    Settle();
+    sampler->findChild<QLabel*>(QStringLiteral("menuHolder"))->setPixmap(menu.grab());
+    menu.hide();
+
+    QToolTip::showText(QPoint(10, 10), QStringLiteral("Double-click to play the channel"), sampler);
+    Settle();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            sampler->findChild<QLabel*>(QStringLiteral("tipHolder"))->setPixmap(top->grab());
+    QToolTip::hideText();
+}
+
+// Every picture below the given resource folders, on the skin's background.
+QImage PictureSheet(const QStringList& folders, const QColor& background, const QColor& text)
+{
+    QStringList files;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    files.sort();
+    const int cellW = 92, cellH = 58, cols = 16;
+    const int rows = (files.size() + cols - 1) / cols;
+    QImage sheet(cols * cellW, qMax(1, rows) * cellH, QImage::Format_ARGB32);
+    sheet.fill(background);
+    QPainter p(&sheet);
+    QFont f(QStringLiteral("Noto Sans"));
+    f.setPixelSize(9);
+    p.setFont(f);
+    for (int i = 0; i < files.size(); ++i) {
+        const QRect cell((i % cols) * cellW, (i / cols) * cellH, cellW, cellH);
+        QImageReader reader(files[i]);
+        QImage img = reader.read();
+        if (img.width() > 40 || img.height() > 36)
+            img = img.scaled(40, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(cell.center().x() - img.width() / 2, cell.top() + 4 + (36 - img.height()) / 2, img);
+        p.setPen(text);
+        const QString name = QFileInfo(files[i]).completeBaseName();
+        p.drawText(QRect(cell.left() + 2, cell.top() + 42, cellW - 4, 14), Qt::AlignCenter,
+                   QFontMetrics(f).elidedText(name, Qt::ElideMiddle, cellW - 4));
+    }
+    return sheet;
+}
+
+QImage SideBySide(const QImage& a, const QImage& b)
+{
+    QImage out(a.width() + b.width() + 8, qMax(a.height(), b.height()), QImage::Format_ARGB32);
+    out.fill(QColor(0x80, 0x80, 0x80));
+    QPainter p(&out);
+    p.drawImage(0, 0, a);
+    p.drawImage(a.width() + 8, 0, b);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TestEnv::PrepareProcess();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SingleApplication app(argc, argv);
+    g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery")).absolutePath() + QLatin1Char('/');
+    QDir().mkpath(g_out);
+    // Style texts name the recoloured pictures relative to the application folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (TestEnv::FreshService() != 0) {
+        std::fprintf(stderr, "corvane-gallery: the service did not start\n");
+        return 1;
+    }
+
+    QMap<QString, QImage> shots[2];
+    for (int theme = 0; theme < 2; ++theme) {
+        const QString skin = theme == 0 ? QStringLiteral("White") : QStringLiteral("Black");
+        CServiceManager::GetInstance()->SetSysConfig(1100, &theme);
+        app.LoadStyleSheet();
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(134, 0, 0, -1));
+        Settle();
+
+        LoginDlg* login = LoginDlg::GetInstance();
+        login->show();
+        Settle();
+        shots[theme][QStringLiteral("login")] = Save(login->grab().toImage(), QStringLiteral("login_") + skin);
+        login->hide();
+
+        QWidget* sampler = BuildSampler();
+        sampler->show();
+        Settle();
+        AddPopups(sampler);
+        Settle();
+        shots[theme][QStringLiteral("widgets")] = Save(sampler->grab().toImage(), QStringLiteral("widgets_") + skin);
+        delete sampler;
+
+        const QColor bg = StyleSheet::GetInstance()->GetColor(620);
+        const QColor fg = theme == 0 ? QColor(0x66, 0x66, 0x66) : QColor(0xBF, 0xBF, 0xBF);
+        shots[theme][QStringLiteral("pictures_skin")] =
+            Save(PictureSheet({theme == 0 ? QStringLiteral(":/picwhite") : QStringLiteral(":/picblack")}, bg, fg),
+                 QStringLiteral("pictures_skin_") + skin);
+        shots[theme][QStringLiteral("pictures_common")] =
+            Save(PictureSheet({QStringLiteral(":/piccommon"), QStringLiteral(":/pic"), QStringLiteral(":/png")}, bg, fg),
+                 QStringLiteral("pictures_common_") + skin);
+    }
+    for (const QString& name : shots[0].keys())
+        Save(SideBySide(shots[0][name], shots[1][name]), QStringLiteral("side_") + name);
+    LoginDlg::DeleteInstance();
+    CServiceManager::GetInstance()->CleanupService();
+    return 0;
+}
