@@ -73,6 +73,8 @@ private slots:
 
     void threeMessagesShowOneAfterAnother()
     {
+        // The first message's timer starts inside ShowMsg, before it is recorded.
+        const qint64 postedAt = m_pRec->clock.elapsed();
         Pop()->ShowMsg(PopMsg(1, QStringLiteral("A")));
         Pop()->ShowMsg(PopMsg(1, QStringLiteral("B")));
         Pop()->ShowMsg(PopMsg(1, QStringLiteral("C")));
@@ -93,7 +95,7 @@ private slots:
 
         // Each message had its full time; timers may fire a little early.
         const qint64 minGap = kInterval * 9 / 10;
-        QVERIFY(m_pRec->times[1] - m_pRec->times[0] >= minGap);
+        QVERIFY(m_pRec->times[1] - postedAt >= minGap);
         QVERIFY(m_pRec->times[2] - m_pRec->times[1] >= minGap);
         QVERIFY(hiddenAt - m_pRec->times[2] >= minGap);
     }
