@@ -1,8 +1,19 @@
 #pragma once
-// Every record of the service boundary.
+// Every record of the service boundary, one header per family.
 #include "beans/Common.h"
 #include "beans/Config.h"
 #include "beans/Device.h"
 #include "beans/Session.h"
 #include "beans/Av.h"
 #include "beans/Face.h"
+#include "beans/Alarm.h"
+#include "beans/Wall.h"
+#include "beans/Map.h"
+#include "beans/View.h"
+#include "beans/Layout.h"
+#include "beans/Ptz.h"
+#include "beans/Plan.h"
+#include "beans/Vehicle.h"
+#include "beans/Struct.h"
+#include "beans/Access.h"
+#include "beans/Cloud.h"

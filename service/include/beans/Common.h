@@ -88,6 +88,7 @@ class CORVANE_SVC_EXPORT CAlarmSnapshotPic
 public:
     std::string strPicUrl;           // address for AlarmSaveSnapshotFile / GetSystemPicture
     std::string strPicInfo;
+    long long lValue = 0;
 };
 
 // A plain id / name pair (presets: number 1..255; alarm inputs and outputs).

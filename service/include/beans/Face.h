@@ -106,3 +106,19 @@ public:
     bool operator==(const CFaceRecordLogInfo& o) const;
     bool operator!=(const CFaceRecordLogInfo& o) const { return !(*this == o); }
 };
+
+// A face monitoring task of a channel.
+class CORVANE_SVC_EXPORT CFaceTaskInfo
+{
+public:
+    long long lTaskId = -1;          // -1 = not stored yet
+    int nStatus = 0;                 // 1 in use
+    std::list<long long> lstLibId;   // libraries compared against, in order
+    int nMonitorType = 0;            // tagMonitorType: 0 match, 1 not match, 2 all
+    std::string strTaskName;         // 1..63 characters
+    std::string strRemarks;
+    int nThreshold = 80;             // similarity percent
+    N_TIME_T nStartTime = 0;
+    N_TIME_T nEndTime = 0;
+    std::list<long long> lstChnId;
+};
