@@ -1,0 +1,122 @@
+// Helpers of CCommonUtil that are plain functions of their arguments.
+#include "CommonUtil.h"
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Paths may come from Windows-style texts (device data, imports): both
+// separators count.
+int LastSeparator(const QString& strPath)
+{
+    return std::max(strPath.lastIndexOf(QLatin1Char('/')), strPath.lastIndexOf(QLatin1Char('\\')));
+}
+
+// Reads an unsigned decimal field of at most maxDigits digits.
+bool ReadNumber(const char*& p, int maxDigits, int& value)
+{
+    int digits = 0;
+    value = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (++digits > maxDigits)
+            return false;
+        value = value * 10 + (*p - '0');
+        ++p;
+    }
+    return digits > 0;
+}
+
+} // namespace
+
+int CCommonUtil::GetWndCountByViewLayout(int nLayout)
+{
+    // Layout id -> windows; ids 5, 21 (M x N) and the custom ids 22..29 have
+    // no fixed count.
+    static const int kCount[] = {1, 2, 3, 4, 4, 0, 5, 5, 6, 7, 8, 9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
+    if (nLayout < 0 || nLayout >= static_cast<int>(sizeof(kCount) / sizeof(kCount[0])))
+        return 0;
+    return kCount[nLayout];
+}
+
+QString CCommonUtil::GetFileName(const QString& strPath)
+{
+    return strPath.mid(LastSeparator(strPath) + 1);
+}
+
+QString CCommonUtil::GetFilePath(const QString& strPath)
+{
+    const int sep = LastSeparator(strPath);
+    if (sep < 0)
+        return QString();
+    if (sep == 0)
+        return strPath.left(1);
+    return strPath.left(sep);
+}
+
+int CCommonUtil::FindFileExists(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return 0;
+    return QFileInfo(strPath).isFile() ? 1 : 0;
+}
+
+void CCommonUtil::SecCountToString2(int nSeconds, std::string& strText)
+{
+    if (nSeconds < 0)
+        nSeconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof(text), "%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    strText = text;
+}
+
+int CCommonUtil::TimeStringToSecCount2(const char* szTime)
+{
+    if (!szTime)
+        return -1;
+    const char* p = szTime;
+    int h = 0, m = 0, s = 0;
+    if (!ReadNumber(p, 2, h) || *p++ != ':' || !ReadNumber(p, 2, m))
+        return -1;
+    if (*p == ':') {
+        ++p;
+        if (!ReadNumber(p, 2, s))
+            return -1;
+    }
+    if (*p != '\0' || m > 59 || s > 59 || h > 24 || (h == 24 && (m != 0 || s != 0)))
+        return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+int CCommonUtil::IsPlayForward(int nSpeed)
+{
+    return (nSpeed >= PLAYBACK_SPEED_1_4 && nSpeed <= PLAYBACK_SPEED_16)
+                   || (nSpeed >= PLAYBACK_SPEED_FAST_2 && nSpeed <= PLAYBACK_SPEED_FAST_256)
+               ? 1
+               : 0;
+}
+
+double CCommonUtil::GetPlaybackSpeedMagnification(int nSpeed)
+{
+    // 1..7: 1/4 .. 16; 201..208: 2 .. 256; backward codes mirror them.
+    double sign = 1.0;
+    int code = nSpeed;
+    if ((code >= 101 && code <= 107) || (code >= 301 && code <= 308)) {
+        sign = -1.0;
+        code -= 100;
+    }
+    if (code >= 1 && code <= 7)
+        return sign * static_cast<double>(1 << (code - 1)) / 4.0;
+    if (code >= 201 && code <= 208)
+        return sign * static_cast<double>(1 << (code - 200));
+    return 0.0;
+}
+
+int CCommonUtil::ClearTextDecrypt(const std::string& strStored, std::string& strPlain)
+{
+    strPlain = ClearTextDecrypt(strStored);
+    // An empty stored text is an empty secret; anything else must open.
+    return (strPlain.empty() && !strStored.empty()) ? 1 : 0;
+}

@@ -1,0 +1,153 @@
+#include "testmain.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+class TestCommonUtil : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wndCountByLayout_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("count");
+        const int table[][2] = {{0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 4},   {5, 0},  {6, 5},
+                                {7, 5},   {8, 6},   {9, 7},   {10, 8},  {11, 9},  {12, 10}, {13, 10},
+                                {14, 13}, {15, 16}, {16, 17}, {17, 25}, {18, 32}, {19, 36}, {20, 64},
+                                {21, 0},  {22, 0},  {29, 0},  {30, 0},  {-1, 0},  {1000, 0}};
+        for (const auto& row : table)
+            QTest::addRow("layout %d", row[0]) << row[0] << row[1];
+    }
+    void wndCountByLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, count);
+        QCOMPARE(CCommonUtil::GetWndCountByViewLayout(layout), count);
+    }
+
+    void fileNameAndFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("unix") << "/home/u/snap/a b.jpg" << "a b.jpg" << "/home/u/snap";
+        QTest::newRow("windows") << "C:\\rec\\cam1.mp4" << "cam1.mp4" << "C:\\rec";
+        QTest::newRow("mixed") << "D:/rec\\cam$1.ts" << "cam$1.ts" << "D:/rec";
+        QTest::newRow("bare name") << "file.jpg" << "file.jpg" << "";
+        QTest::newRow("root") << "/file.jpg" << "file.jpg" << "/";
+        QTest::newRow("folder only") << "/home/u/" << "" << "/home/u";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+    void fileNameAndFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QCOMPARE(CCommonUtil::GetFileName(path), name);
+        QCOMPARE(CCommonUtil::GetFilePath(path), folder);
+    }
+
+    void findFileExists()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("rec.mp4"));
+        QCOMPARE(CCommonUtil::FindFileExists(file), 0);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(CCommonUtil::FindFileExists(file), 1);
+        // A folder is not a file; an empty path is nothing.
+        QCOMPARE(CCommonUtil::FindFileExists(dir.path()), 0);
+        QCOMPARE(CCommonUtil::FindFileExists(QString()), 0);
+    }
+
+    void secondsToText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("midnight") << 0 << "00:00:00";
+        QTest::newRow("morning") << 8 * 3600 + 30 * 60 << "08:30:00";
+        QTest::newRow("last second") << 86399 << "23:59:59";
+        QTest::newRow("end of day") << 86400 << "24:00:00";
+        QTest::newRow("long duration") << 100 * 3600 + 61 << "100:01:01";
+        QTest::newRow("negative") << -5 << "00:00:00";
+    }
+    void secondsToText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        std::string out = "stale";
+        CCommonUtil::SecCountToString2(seconds, out);
+        QCOMPARE(QString::fromStdString(out), text);
+    }
+
+    void textToSeconds_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("midnight") << QByteArray("00:00:00") << 0;
+        QTest::newRow("morning") << QByteArray("08:30:00") << 30600;
+        QTest::newRow("no seconds") << QByteArray("08:30") << 30600;
+        QTest::newRow("one digit") << QByteArray("8:5:7") << 8 * 3600 + 5 * 60 + 7;
+        QTest::newRow("last second") << QByteArray("23:59:59") << 86399;
+        QTest::newRow("end of day") << QByteArray("24:00:00") << 86400;
+        QTest::newRow("past end of day") << QByteArray("24:00:01") << -1;
+        QTest::newRow("bad minutes") << QByteArray("10:60:00") << -1;
+        QTest::newRow("letters") << QByteArray("ab:cd:ef") << -1;
+        QTest::newRow("trailing") << QByteArray("10:00:00x") << -1;
+        QTest::newRow("empty") << QByteArray("") << -1;
+    }
+    void textToSeconds()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, seconds);
+        QCOMPARE(CCommonUtil::TimeStringToSecCount2(text.constData()), seconds);
+    }
+
+    void textToSecondsNull() { QCOMPARE(CCommonUtil::TimeStringToSecCount2(nullptr), -1); }
+
+    void timeTextRoundTrip()
+    {
+        for (int s = 0; s <= 86400; s += 37) {
+            std::string text;
+            CCommonUtil::SecCountToString2(s, text);
+            QCOMPARE(CCommonUtil::TimeStringToSecCount2(text.c_str()), s);
+        }
+    }
+
+    void playbackSpeed_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("forward");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1/4") << 1 << 1 << 0.25;
+        QTest::newRow("normal") << 3 << 1 << 1.0;
+        QTest::newRow("16") << 7 << 1 << 16.0;
+        QTest::newRow("back 1/4") << 101 << 0 << -0.25;
+        QTest::newRow("back normal") << 103 << 0 << -1.0;
+        QTest::newRow("back 16") << 107 << 0 << -16.0;
+        QTest::newRow("fast 2") << 201 << 1 << 2.0;
+        QTest::newRow("fast 256") << 208 << 1 << 256.0;
+        QTest::newRow("fast back 2") << 301 << 0 << -2.0;
+        QTest::newRow("fast back 256") << 308 << 0 << -256.0;
+        QTest::newRow("zero") << 0 << 0 << 0.0;
+        QTest::newRow("gap") << 8 << 0 << 0.0;
+        QTest::newRow("gap back") << 108 << 0 << 0.0;
+        QTest::newRow("gap fast") << 209 << 0 << 0.0;
+    }
+    void playbackSpeed()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, forward);
+        QFETCH(double, factor);
+        QCOMPARE(CCommonUtil::IsPlayForward(speed), forward);
+        QCOMPARE(CCommonUtil::GetPlaybackSpeedMagnification(speed), factor);
+    }
+};
+
+CORVANE_TEST(TestCommonUtil)
+#include "tst_commonutil.moc"
