@@ -8,7 +8,8 @@
 #include <list>
 #include <string>
 
-// Result of one item of a batch operation. The client pre-fills one per item
+// Result of one item of a batch operation (some pages say llId / lItemId for
+// lId and nIndex for lIndex). The client pre-fills one per item
 // (id and 0); the service writes the item's own code into nResult.
 class CORVANE_SVC_EXPORT CBatchTaskResult
 {
@@ -28,7 +29,7 @@ public:
     bool operator!=(const CBatchTaskResult& o) const { return !(*this == o); }
 };
 
-// A picture: its file name, its bytes (JPEG unless stated) and where the
+// A picture (baData is called baPicData on some pages): its file name, its bytes (JPEG unless stated) and where the
 // service keeps it.
 class CORVANE_SVC_EXPORT CPicFile
 {
@@ -64,12 +65,15 @@ public:
     }
 };
 
-// Condition of a record search: one page (size and zero-based start over all
+// Condition of a record search (some pages say nCount / nStart for the paging
+// fields, lstId / lstItem for the lists, nKey / llKey for an item's nFieldId): one page (size and zero-based start over all
 // matches), the channels or ids asked for and the condition items, all of
 // which a record must meet.
 class CORVANE_SVC_EXPORT CAlarmQueryCond
 {
 public:
+    void Clear() { *this = CAlarmQueryCond(); }
+
     int nPageSize = 0;
     int nStartIndex = 0;
     std::list<long long> listChnId;

@@ -176,7 +176,8 @@ public:
     bool operator!=(const CEmailParam& o) const { return !(*this == o); }
 };
 
-// Record 203: temperature and mask (epidemic) control. A change of the unit is
+// Record 203: temperature and mask (epidemic) control (the access pages say
+// nMaskCheck, nTempCheck, nPopup, nCentigrade and strThreshold). A change of the unit is
 // reported as event 91.
 class CORVANE_SVC_EXPORT CPreventionParam
 {

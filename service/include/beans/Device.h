@@ -5,6 +5,10 @@
 #include <list>
 #include <string>
 
+// A device. strAddress is the address the device is reached at (strIp on the
+// HV pages); strDisplayAddress the address to show instead when not empty
+// (strAddress on the HV pages). nDevSubType is nSubType there, strDevConfig
+// strConfig on the cloud pages, strName strDevName, lDevId lId.
 class CORVANE_SVC_EXPORT CDeviceBean
 {
 public:

@@ -10,6 +10,8 @@
 #include <string>
 
 // One face (person) of a face library or of an access-control person library.
+// The access pages name the same members nIndex, llFaceId, llLibId, strNo,
+// strICCardNo, picFile and mapCustomAttr.
 class CORVANE_SVC_EXPORT CFaceInfo
 {
 public:
@@ -37,7 +39,8 @@ public:
 };
 
 // One face library (or access-control person library). The id's upper 32 bits
-// are the id of the device holding it.
+// are the id of the device holding it. The access pages say llLibId,
+// strLibName, nLibType and nPersonCount.
 class CORVANE_SVC_EXPORT CFaceLibInfo
 {
 public:
@@ -48,7 +51,7 @@ public:
     bool bMonitor = false;           // used by a face monitoring task
 };
 
-// Face-library capacity of one device.
+// Face-library capacity of one device (nFreeLib is the access pages' nLibsLeft).
 class CORVANE_SVC_EXPORT CFaceLibCapacity
 {
 public:
@@ -80,7 +83,10 @@ public:
 };
 
 // One face record: a capture, a comparison (match / not match) or a
-// pass-through at a face access terminal.
+// pass-through at a face access terminal. The access pages name the same
+// members llRecordId, nTime, nRecordKind, nMaskType, strChnName, llDevId,
+// nMatchResult, picScene, picFace and faceInfo; the face cards lAlarmId,
+// lChnId, bIsSnapped, oBigPic and oSnapPic.
 class CORVANE_SVC_EXPORT CFaceRecordLogInfo
 {
 public:
