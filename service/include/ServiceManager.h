@@ -297,7 +297,7 @@ public:
     int VideoWallEditSceneWnd(WALL_ID lWallId, CVideoWallSceneWndInfo& oWnd);
     int VideoWallEditWall(CVideoWallInfo& oWall);
     int VideoWallEnableScene(WALL_ID lWallId, long long lSceneId);
-    int VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<CChannelBean>& listAudioOut);
+    int VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<long long>& listAudioOutChnId);
     int VideoWallGetAudioOutInfoList(std::map<WALL_ID, std::list<CVideoWallAudioOut>>& mapAudioOut);
     int VideoWallGetCap(CVideoWallInfo& oWall, CADUCapability& oCap);
     int VideoWallGetComInfoList(long long lDevId, std::list<CVideoWallComCfgInfo>& listCom);
@@ -492,7 +492,8 @@ public:
     int ViewPlanCtrled(int nScreenId, CSeqPlanPlayCtrlInfo& oCtrl);
     int ViewPlanDeleteElement(int nPlanId);
     int ViewPlanGetList(std::list<CPatrolPlanInfo>& listPlan);
-    int ViewPlanGetRunningPlan(int nScreenId, long long lPlanId); // @value 0 running, 1 not running, 2 paused
+    // 0 running, 1 not running, 2 paused (anything else: unknown, not running).
+    int ViewPlanGetRunningPlan(int nScreenId, long long lPlanId);
     int ViewPlanModifyElement(CPatrolPlanInfo& oPlan);
 
     // ---- ScenePlan: scene sequence plans
@@ -640,7 +641,7 @@ public:
     int AduGetLayoutItems(long long lDevId, std::list<tagVideoLayout>& listLayout);
     int CheckDecDevWallExist(long long lDevId, int nWallType); // @value non-zero = such a wall exists on the device
     int GetCardVideoWallCount(); // @value decoding-card walls
-    std::string GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId); // @value the audio channel's name
+    QString GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId); // @value the audio channel's name
     int GetPatrolStatus(WALL_ID lWallId, int& nRunning, tagPatrolStatus& eStatus);
     int JnDevGetCap(long long lDevId, CADUCapability& oCap);
 
