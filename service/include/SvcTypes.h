@@ -3,8 +3,6 @@
 
 #include "SvcExport.h"
 
-#include <list>
-
 typedef long long CHN_ID;
 typedef long long DEV_ID;
 typedef long long ORG_ID;
@@ -108,7 +106,7 @@ typedef enum tagRecordSrc
     RECORD_SRC_LOCAL = 8
 } RECORD_SRC_E;
 
-// Recording types (6.140): 21 all, 6 smart (motion in chosen cells),
+// Recording types: 21 all, 6 smart (motion in chosen cells),
 // 1..5 event types, 11..20 analytics types.
 typedef enum tagRecordType
 {
@@ -123,8 +121,6 @@ typedef enum tagRecordType
     RECORD_TYPE_ANALYTICS_LAST = 20,
     RECORD_TYPE_ALL = 21
 } RECORD_TYPE_E;
-
-typedef std::list<int> RECORD_TYPE_LIST;
 
 // Pane layouts: id -> windows (CCommonUtil::GetWndCountByViewLayout).
 typedef enum tagVideoLayout
