@@ -20,3 +20,24 @@ function(corvane_use_pch_core target)
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QMap> <QtCore/QVariant>
     <QtCore/QThread> <string> <list> <map> <memory> <vector> <mutex>)
 endfunction()
+
+# The autogen step of a target does not notice a source added since the last
+# build (its dependency scan only knows the files it saw), so a new file's moc
+# output would be missing. When the list of sources changed at configure
+# time, drop the autogen timestamp so that moc runs again.
+function(corvane_autogen_follows_sources target)
+  get_target_property(sources ${target} SOURCES)
+  string(MD5 digest "${sources}")
+  get_target_property(bindir ${target} BINARY_DIR)
+  set(stamp ${bindir}/${target}_autogen/timestamp)
+  set(record ${bindir}/CMakeFiles/${target}_sources.md5)
+  if(EXISTS ${record})
+    file(READ ${record} previous)
+  else()
+    set(previous "")
+  endif()
+  if(NOT previous STREQUAL digest)
+    file(REMOVE ${stamp})
+    file(WRITE ${record} ${digest})
+  endif()
+endfunction()
