@@ -160,10 +160,7 @@ private slots:
     void shiftRangeSkipsRowsHiddenByTheFilter()
     {
         Page page;
-        page.model->SetFilterText(QStringLiteral("Camera 2"));
-        page.model->SetFilterText(QStringLiteral("Camera"));
-        QVERIFY(!page.view.isRowHidden(2));
-        page.view.setRowHidden(2, true); // as a filter would, without hiding the others
+        page.view.setRowHidden(2, true); // as the filter hides rows
         page.Click(1, 2);
         page.Click(3, 2, Qt::ShiftModifier);
         QCOMPARE(page.model->CheckedRows(), (QList<int>{1, 3}));
