@@ -3,6 +3,7 @@
 #include "framework/pinyin_manager.h"
 #include "framework/tableviewex.h"
 #include "core/style_sheet.h"
+#include "core/txterrcode.h"
 
 #include "CommonUtil.h"
 
@@ -218,6 +219,16 @@ void ModelEx::RefreshAll()
     SetFilterText(strFilter);
     if (nSortColumn >= 0)
         sort(nSortColumn, Qt::SortOrder(nSortOrder));
+}
+
+QString ModelEx::GetDevStatusText(int nStatus, int nKind)
+{
+    if (nStatus == 0 || nStatus == 5095 || nStatus == 5116) {
+        if (nStatus != 0 && nKind == 8)
+            return tr("Online(bind alarm fail)");
+        return tr("Online");
+    }
+    return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nStatus));
 }
 
 QColor ModelEx::GetDevStatusColor(int nStatus)

@@ -54,6 +54,9 @@ public:
     int SortOrder() const { return nSortOrder; }
 
     static int CompareText(const QString& a, const QString& b, int nType);
+    // "Online", "Online(bind alarm fail)" for kind 8, or "Offline(<reason>)".
+    // Returned by value: callers on several pages hold it at once.
+    static QString GetDevStatusText(int nStatus, int nKind);
     static QColor GetDevStatusColor(int nStatus);
 
 signals:

@@ -289,6 +289,31 @@ private slots:
         QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(554));
     }
 
+    void statusTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5116, kind 8") << 5116 << 8 << "Online(bind alarm fail)";
+        QTest::newRow("5095, kind 8") << 5095 << 8 << "Online(bind alarm fail)";
+        QTest::newRow("5116, kind 1") << 5116 << 1 << "Online";
+        QTest::newRow("0, kind 8") << 0 << 8 << "Online";
+        QTest::newRow("offline") << 2019 << 8 << "Offline(camera offline)";
+    }
+
+    void statusTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QCOMPARE(ModelEx::GetDevStatusText(status, kind), text);
+        // A result held by reference stays as it was after another call.
+        const QString& held = ModelEx::GetDevStatusText(status, kind);
+        const QString other = ModelEx::GetDevStatusText(status == 2019 ? 0 : 2019, kind);
+        QVERIFY(other != text);
+        QCOMPARE(held, text);
+    }
+
     void statusColours_data()
     {
         QTest::addColumn<int>("status");
