@@ -131,7 +131,7 @@ void ModelEx::sort(int column, Qt::SortOrder order)
         std::vector<QString> texts;
         texts.reserve(size_t(rows));
         for (int r = 0; r < rows; ++r)
-            texts.push_back(data(index(r, column), kTextRole).toString());
+            texts.push_back(data(createIndex(r, column), kTextRole).toString());
 
         const bool ascending = order == Qt::AscendingOrder;
         QVector<int> sorted;
@@ -199,11 +199,10 @@ void ModelEx::SetFilterText(const QString& strText)
         pView->setUpdatesEnabled(false);
     for (int r = 0; r < rows; ++r) {
         bool match = strText.isEmpty();
-        for (int c = 0; c < columns && !match; ++c) {
-            const QModelIndex idx = index(r, c);
-            const QString text = idx.model() ? idx.data(kTextRole).toString() : QString();
-            match = text.contains(strText, Qt::CaseInsensitive);
-        }
+        // createIndex: the rows and columns are in range, so the bounds
+        // checks of index() (two more virtual calls per cell) are not needed.
+        for (int c = 0; c < columns && !match; ++c)
+            match = data(createIndex(r, c), kTextRole).toString().contains(strText, Qt::CaseInsensitive);
         // Only a change is passed on: hiding a header section is not free.
         if (pView->isRowHidden(r) == match)
             pView->setRowHidden(r, !match);
