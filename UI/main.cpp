@@ -4,6 +4,7 @@
 #include "core/single_application.h"
 #include "core/syslog.h"
 #include "core/termination_watcher.h"
+#include "framework/pinyin_manager.h"
 #include "login/load_translator.h"
 #include "login/logindlg.h"
 #include "mainwindow/frame.h"
@@ -83,6 +84,10 @@ int main(int argc, char* argv[])
         CServiceManager::DelInstance();
         return status;
     }
+
+    // The reading table is parsed on a worker thread while the user logs in,
+    // so that the first sorted list does not wait for it.
+    PinyinManager::GetInstance();
 
     // Termination signals end the client like a quit from its window.
     TerminationWatcher watcher;

@@ -1,0 +1,62 @@
+#include "nofocusdelegate.h"
+
+#include "framework/modelex.h"
+#include "framework/tableviewex.h"
+#include "core/style_sheet.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+NoFocusDelegate::NoFocusDelegate(TableViewEx* pView, QObject* pParent)
+    : QStyledItemDelegate(pParent)
+    , pTableView(pView)
+{
+}
+
+QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return QSize(option.rect.width(), nRowHeight);
+}
+
+void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    opt.state &= ~QStyle::State_HasFocus;
+    // Selected rows keep the model's text colour.
+    const QVariant fore = index.data(Qt::ForegroundRole);
+    const QColor textColor = fore.canConvert<QColor>() ? fore.value<QColor>() : QColor();
+    opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, textColor);
+    QStyledItemDelegate::paint(pPainter, opt, index);
+
+    const QRect& rect = option.rect;
+    StyleSheet* style = StyleSheet::GetInstance();
+    if (pTableView && pTableView->OperateColumn() != -1 && pTableView->OperateColumn() == index.column()) {
+        pTableView->SetOperateRect(index, rect);
+        const int size = pTableView->ButtonSize();
+        const QList<TABLEVIEW_OPERAT_TYPE>& buttons = pTableView->OperateList();
+        for (int i = 0; i < buttons.size(); ++i) {
+            const int x = rect.left() + 20 + i * (size + 8);
+            const int y = rect.top() + (rect.height() - size) / 2;
+            const int state = pTableView->OperateState(index.row(), i);
+            if (state == 1) {
+                pPainter->save();
+                pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine));
+                pPainter->setBrush(style->GetColor(658));
+                pPainter->drawRect(x, y, size, size);
+                pPainter->restore();
+            }
+            // QPixmap keeps loaded files in the pixmap cache: no reload per cell.
+            const QPixmap picture(pTableView->GetOperatePic(buttons.at(i), state));
+            if (!picture.isNull())
+                pPainter->drawPixmap(x, y, picture);
+        }
+    }
+
+    const QPen oldPen = pPainter->pen();
+    pPainter->setPen(style->GetColor(558));
+    pPainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    pPainter->setPen(textColor);
+    const QRect textRect(rect.left() + 20, rect.top(), rect.right() - (rect.left() + 20) + 1, rect.height());
+    pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(ModelEx::kTextRole).toString());
+    pPainter->setPen(oldPen);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Paints the cells of TableViewEx: no focus frame, the role-258 text in the
+// model's text colour 20 px in, a separator under each cell, and in the
+// operation column of its view the row's buttons with their hover square.
+
+#include <QtWidgets/QStyledItemDelegate>
+
+class TableViewEx;
+
+class NoFocusDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    // pView may be null: then no operation buttons are painted.
+    explicit NoFocusDelegate(TableViewEx* pView, QObject* pParent = nullptr);
+
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    int nRowHeight = 100;
+    TableViewEx* pTableView = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "parentdelegate.h"
+
+ParentDelegate::ParentDelegate(QObject* pParent)
+    : QStyledItemDelegate(pParent)
+{
+}
+
+ParentDelegate::~ParentDelegate() = default;

@@ -1,0 +1,263 @@
+#include "tableviewex.h"
+
+#include "framework/nofocusdelegate.h"
+#include "framework/tableviewheaderex.h"
+#include "core/style_sheet.h"
+
+#include <QtCore/QItemSelectionModel>
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QToolTip>
+
+namespace {
+
+struct Operation
+{
+    const char* szTip;
+    int nNormalPic;
+    int nHoverPic;
+};
+
+// Indexed by TABLEVIEW_OPERAT_TYPE; pictures are style ids.
+const Operation kOperations[] = {
+    {QT_TRANSLATE_NOOP("TableViewEx", "Edit"), 15, 16},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Configuration"), 400, 401},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Access Web Page"), 403, 404},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Restart"), 406, 407},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Up"), 308, 313},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Down"), 309, 314},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Bottom"), 311, 316},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Top"), 310, 315},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Delete"), 312, 317},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Play"), 410, 411},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Resume"), 412, 413},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Stop"), 414, 415},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Open Folder"), 416, 417},
+    {QT_TRANSLATE_NOOP("TableViewEx", "Delete"), 418, 419},
+};
+const int kOperationCount = int(sizeof(kOperations) / sizeof(kOperations[0]));
+
+bool IsKnown(TABLEVIEW_OPERAT_TYPE eType)
+{
+    return int(eType) >= 0 && int(eType) < kOperationCount;
+}
+
+} // namespace
+
+TableViewEx::TableViewEx(QWidget* pParent)
+    : QTableView(pParent)
+{
+    auto* header = new TableViewHeaderEx(Qt::Horizontal, this);
+    setHorizontalHeader(header);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAlternatingRowColors(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    header->setStretchLastSection(true);
+    header->setHighlightSections(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(30);
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMouseTracking(true);
+    setWordWrap(false);
+    // No operation buttons until a page installs a delegate that knows the
+    // view. Owned by the view so that it goes with it.
+    setItemDelegate(new NoFocusDelegate(nullptr, this));
+    connect(header, &QHeaderView::sectionPressed, this, &TableViewEx::onHeaderClicked);
+}
+
+TableViewHeaderEx* TableViewEx::HeaderEx() const
+{
+    return qobject_cast<TableViewHeaderEx*>(horizontalHeader());
+}
+
+void TableViewEx::SetCheckable(bool bValue)
+{
+    bCheckable = bValue;
+    setSortingEnabled(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void TableViewEx::SetOperateList(const QList<TABLEVIEW_OPERAT_TYPE>& list, int nColumn)
+{
+    if (nColumn == -1)
+        return;
+    operateList.clear();
+    operateRects.clear();
+    operateState.clear();
+    nOperateColumn = nColumn;
+    operateList = list;
+    verticalHeader()->setDefaultSectionSize(36);
+}
+
+void TableViewEx::SetOperateRect(const QModelIndex& index, const QRect& rect)
+{
+    if (!index.isValid())
+        return;
+    const int row = index.row();
+    while (operateRects.size() <= row) {
+        operateRects.append(rect);
+        operateState.append(QVector<int>(operateList.size(), 0));
+    }
+    operateRects[row] = rect;
+}
+
+int TableViewEx::OperateState(int nRow, int nButton) const
+{
+    if (nRow < 0 || nRow >= operateState.size())
+        return 0;
+    const QVector<int>& states = operateState.at(nRow);
+    return nButton >= 0 && nButton < states.size() ? states.at(nButton) : 0;
+}
+
+QString TableViewEx::GetOperatePic(TABLEVIEW_OPERAT_TYPE eType, int nState) const
+{
+    if (!IsKnown(eType) || (nState != 0 && nState != 1))
+        return QString();
+    const Operation& op = kOperations[eType];
+    return StyleSheet::GetInstance()->GetStyle(nState == 0 ? op.nNormalPic : op.nHoverPic);
+}
+
+QString TableViewEx::GetTipText(TABLEVIEW_OPERAT_TYPE eType)
+{
+    if (!IsKnown(eType))
+        return QString();
+    return tr(kOperations[eType].szTip);
+}
+
+void TableViewEx::onHeaderClicked(int nSection)
+{
+    if (!isSortingEnabled())
+        return;
+    horizontalHeader()->setSortIndicatorShown(!(nSection == 0 && bCheckable));
+}
+
+void TableViewEx::EmitOperation(TABLEVIEW_OPERAT_TYPE eType)
+{
+    switch (eType) {
+    case OPERAT_EDIT: emit sigDevEdit(); break;
+    case OPERAT_CONFIG: emit sigOpenCfgDlg(); break;
+    case OPERAT_REMOTE: emit sigRemote(); break;
+    case OPERAT_RESTART: emit sigRestart(); break;
+    case OPERAT_UP: emit sigItemUp(); break;
+    case OPERAT_DOWN: emit sigItemDown(); break;
+    case OPERAT_BOTTOM: emit sigItemBottom(); break;
+    case OPERAT_TOP: emit sigItemTop(); break;
+    case OPERAT_DELETE:
+    case OPERAT_DELETE_BIN: emit sigItemDelete(); break;
+    case OPERAT_PLAY: emit sigPlayfile(); break;
+    case OPERAT_RESUME: emit sigStartDownload(); break;
+    case OPERAT_STOP: emit sigStopDownload(); break;
+    case OPERAT_OPEN_FOLDER: emit sigOpenfile(); break;
+    }
+}
+
+void TableViewEx::CheckSelectedRows(bool bVisibleOnly)
+{
+    QAbstractItemModel* m = model();
+    const int rows = m->rowCount();
+    for (int r = 0; r < rows; ++r)
+        m->setData(m->index(r, 0), int(Qt::Unchecked), Qt::CheckStateRole);
+    for (const QModelIndex& idx : selectionModel()->selectedIndexes()) {
+        if (idx.column() != 0 || (bVisibleOnly && isRowHidden(idx.row())))
+            continue;
+        m->setData(idx, int(Qt::Checked), Qt::CheckStateRole);
+    }
+}
+
+void TableViewEx::mousePressEvent(QMouseEvent* pEvent)
+{
+    QTableView::mousePressEvent(pEvent);
+    if (pEvent->button() != Qt::LeftButton && pEvent->button() != Qt::RightButton)
+        return;
+    const QModelIndex index = indexAt(pEvent->pos());
+    if (!index.isValid()) {
+        if (selectionModel())
+            selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (index.column() == 0)
+        return;
+    CheckSelectedRows(false);
+
+    const int row = index.row();
+    if (index.column() != nOperateColumn || row >= operateRects.size())
+        return;
+    const QRect& cell = operateRects.at(row);
+    const int x = pEvent->pos().x();
+    for (int i = 0; i < operateList.size(); ++i) {
+        const int left = ButtonLeft(cell, i);
+        if (left < x && x < left + nBtnSize) {
+            if (i < operateState[row].size())
+                operateState[row][i] = 0;
+            EmitOperation(operateList.at(i));
+        }
+    }
+}
+
+void TableViewEx::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QTableView::mouseReleaseEvent(pEvent);
+    if (pEvent->button() != Qt::LeftButton && pEvent->button() != Qt::RightButton)
+        return;
+    const QModelIndex index = indexAt(pEvent->pos());
+    if (!index.isValid()) {
+        if (selectionModel())
+            selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (index.column() == 0)
+        return;
+    CheckSelectedRows(true);
+}
+
+void TableViewEx::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    QTableView::mouseMoveEvent(pEvent);
+    if (nHoverRow != -1 && !operateList.isEmpty()) {
+        if (nHoverRow >= operateState.size())
+            return;
+        operateState[nHoverRow].fill(0);
+    }
+    const QModelIndex index = indexAt(pEvent->pos());
+    if (!index.isValid()) {
+        emit mouse_over_reset();
+        nHoverRow = -1;
+        viewport()->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (index.column() != nOperateColumn) {
+        viewport()->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const int row = index.row();
+    nHoverRow = row;
+    if (row >= operateRects.size())
+        return;
+    const QRect& cell = operateRects.at(row);
+    const QPoint pos = pEvent->pos();
+    if (!(cell.top() < pos.y() && pos.y() < cell.bottom()))
+        return;
+    bool hit = false;
+    for (int i = 0; i < operateList.size(); ++i) {
+        const int left = ButtonLeft(cell, i);
+        if (left < pos.x() && pos.x() < left + nBtnSize) {
+            if (i < operateState[row].size())
+                operateState[row][i] = 1;
+            hit = true;
+            viewport()->setCursor(Qt::PointingHandCursor);
+            QToolTip::showText(QCursor::pos(), GetTipText(operateList.at(i)));
+        }
+    }
+    if (!hit)
+        viewport()->setCursor(Qt::ArrowCursor);
+    update(index);
+}
+
+void TableViewEx::leaveEvent(QEvent* pEvent)
+{
+    QTableView::leaveEvent(pEvent);
+    emit mouse_over_reset();
+    viewport()->update();
+}

@@ -1,0 +1,150 @@
+#include "testenv.h"
+#include "testmain.h"
+#include "rowmodel.h"
+
+#include "core/style_sheet.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/tableviewex.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+namespace {
+
+const QStringList kHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Operation")};
+
+// Plain white rows with red text: every painted pixel can be told apart.
+class RedTextModel : public RowModel
+{
+public:
+    using RowModel::RowModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::red);
+        if (role == Qt::BackgroundRole)
+            return QColor(Qt::white);
+        return RowModel::data(index, role);
+    }
+};
+
+QColor ThemeColour(int nId)
+{
+    // A colour the catalogue does not define paints as black.
+    const QColor c = StyleSheet::GetInstance()->GetColor(nId);
+    return c.isValid() ? c : QColor(Qt::black);
+}
+
+bool IsReddish(QRgb p)
+{
+    return qRed(p) == 255 && qGreen(p) == qBlue(p);
+}
+
+} // namespace
+
+class TestNoFocusDelegate : public QObject
+{
+    Q_OBJECT
+private:
+    QImage PaintCell(NoFocusDelegate& delegate, const QModelIndex& index, QStyle::State state, const QRect& rect)
+    {
+        QImage image(rect.right() + 1, rect.bottom() + 1, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = rect;
+        option.state = state | QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Highlight, Qt::white);
+        option.palette.setColor(QPalette::HighlightedText, Qt::green);
+        option.palette.setColor(QPalette::Text, Qt::blue);
+        option.font = QFont(QStringLiteral("DejaVu Sans"), 12);
+        delegate.paint(&painter, option, index);
+        return image;
+    }
+
+private slots:
+    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    void sizeHintKeepsTheWidth()
+    {
+        NoFocusDelegate delegate(nullptr);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 150, 30);
+        QCOMPARE(delegate.sizeHint(option, QModelIndex()), QSize(150, 100));
+    }
+
+    // A focused, selected cell: the model's text colour, 20 px in, no focus
+    // frame, and the separator under the cell.
+    void selectedFocusedCell()
+    {
+        TableViewEx view;
+        RedTextModel model(&view, kHeaders);
+        model.SetCheckable(false);
+        model.SetRecords({{"", "WWWW", ""}});
+        NoFocusDelegate delegate(nullptr);
+        const QRect rect(0, 0, 200, 30);
+        const QImage image = PaintCell(delegate, model.index(0, 1), QStyle::State_Selected | QStyle::State_HasFocus, rect);
+
+        int textPixels = 0;
+        for (int y = 0; y < rect.bottom(); ++y)
+            for (int x = 0; x <= rect.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == qRgb(255, 255, 255))
+                    continue;
+                QVERIFY2(IsReddish(p), qPrintable(QStringLiteral("stray pixel at %1,%2").arg(x).arg(y)));
+                QVERIFY2(x >= 20, qPrintable(QStringLiteral("text left of the indent at %1").arg(x)));
+                ++textPixels;
+            }
+        QVERIFY(textPixels > 20);
+        const QColor line = ThemeColour(558);
+        for (int x = 0; x <= rect.right(); ++x)
+            QCOMPARE(QColor(image.pixel(x, rect.bottom())), line);
+    }
+
+    void emptyTextPaintsOnlyTheSeparator()
+    {
+        TableViewEx view;
+        RedTextModel model(&view, kHeaders);
+        model.SetCheckable(false);
+        model.SetRecords({{"", "", ""}});
+        NoFocusDelegate delegate(nullptr);
+        const QImage image = PaintCell(delegate, model.index(0, 1), QStyle::State_None, QRect(0, 0, 100, 30));
+        for (int y = 0; y < 29; ++y)
+            for (int x = 0; x < 100; ++x)
+                QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+    }
+
+    // Only the hovered button gets the square (fill 658, outline 660).
+    void hoveredButtonGetsTheSquare()
+    {
+        TableViewEx view;
+        RedTextModel model(&view, kHeaders);
+        view.setModel(&model);
+        auto* delegate = new NoFocusDelegate(&view, &view);
+        view.setItemDelegate(delegate);
+        view.SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, 2);
+        model.SetRecords({{"", "a", ""}});
+        view.resize(500, 200);
+        view.setColumnWidth(0, 50);
+        view.setColumnWidth(1, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.viewport()->grab();
+        const QRect cell = view.visualRect(model.index(0, 2));
+        QTest::mouseMove(view.viewport(), QPoint(cell.left() + 55, cell.center().y()));
+        QCOMPARE(view.OperateState(0, 1), 1);
+
+        const QRect rect(0, 0, 200, 36);
+        const QImage image = PaintCell(*delegate, model.index(0, 2), QStyle::State_None, rect);
+        const int y = (36 - 24) / 2;
+        const int second = 20 + 32;
+        QCOMPARE(QColor(image.pixel(second, y + 12)), ThemeColour(660));  // outline
+        QCOMPARE(QColor(image.pixel(second + 1, y + 1)).rgb(), (StyleSheet::GetInstance()->GetColor(658).isValid()
+                                                                     ? StyleSheet::GetInstance()->GetColor(658)
+                                                                     : QColor(Qt::black)).rgb());
+        QCOMPARE(image.pixel(20, y + 12), qRgb(255, 255, 255)); // first button: no square
+    }
+};
+
+CORVANE_TEST(TestNoFocusDelegate)
+#include "tst_nofocusdelegate.moc"

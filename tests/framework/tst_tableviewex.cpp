@@ -1,0 +1,266 @@
+#include "testenv.h"
+#include "testmain.h"
+#include "rowmodel.h"
+
+#include "core/style_sheet.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QToolTip>
+
+#include <memory>
+
+namespace {
+
+const QStringList kHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Address"),
+                              QStringLiteral("Channels"), QStringLiteral("Operation")};
+
+// A list page: five rows, Edit and Delete buttons in column 4.
+struct Page
+{
+    Page()
+    {
+        model.reset(new RowModel(&view, kHeaders, RowModel::Bulk));
+        view.setModel(model.get());
+        view.setItemDelegate(new NoFocusDelegate(&view, &view));
+        view.SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, 4);
+        QList<QStringList> rows;
+        for (int i = 0; i < 5; ++i)
+            rows << QStringList{QString(), QStringLiteral("Camera %1").arg(i), QStringLiteral("10.0.0.%1").arg(i),
+                                QString::number(i), QString()};
+        model->SetRecords(rows);
+        for (int c = 0; c < 4; ++c)
+            view.setColumnWidth(c, 100);
+        view.resize(700, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        Paint();
+    }
+    // Painting records the operation cells' rectangles.
+    void Paint() { view.viewport()->grab(); }
+    QPoint Cell(int nRow, int nColumn, int nDx = -1) const
+    {
+        const QRect r = view.visualRect(model->index(nRow, nColumn));
+        return QPoint(nDx < 0 ? r.center().x() : r.left() + nDx, r.center().y());
+    }
+    void Click(int nRow, int nColumn, Qt::KeyboardModifiers mods = {}, int nDx = -1)
+    {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, mods, Cell(nRow, nColumn, nDx));
+    }
+
+    TableViewEx view;
+    std::unique_ptr<RowModel> model;
+};
+
+} // namespace
+
+class TestTableViewEx : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    void rowHeights()
+    {
+        TableViewEx view;
+        QCOMPARE(view.verticalHeader()->defaultSectionSize(), 30);
+        QVERIFY(!view.verticalHeader()->isVisible());
+        QVERIFY(!view.showGrid());
+        view.SetOperateList({OPERAT_EDIT}, -1);
+        QCOMPARE(view.verticalHeader()->defaultSectionSize(), 30);
+        QCOMPARE(view.OperateColumn(), -1);
+        view.SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, 4);
+        QCOMPARE(view.verticalHeader()->defaultSectionSize(), 36);
+        view.SetOperateList({OPERAT_PLAY}, -1);
+        QCOMPARE(view.OperateColumn(), 4);
+        QCOMPARE(view.OperateList().size(), 2);
+    }
+
+    void operationButtons_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<int>("deletes");
+        QTest::newRow("first button") << 21 << 1 << 0;
+        QTest::newRow("left edge excluded") << 20 << 0 << 0;
+        QTest::newRow("right edge of first excluded") << 44 << 0 << 0;
+        QTest::newRow("second button") << 53 << 0 << 1;
+        QTest::newRow("past the buttons") << 90 << 0 << 0;
+    }
+
+    void operationButtons()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, edits);
+        QFETCH(int, deletes);
+        Page page;
+        QSignalSpy edit(&page.view, &TableViewEx::sigDevEdit);
+        QSignalSpy del(&page.view, &TableViewEx::sigItemDelete);
+        page.Click(2, 4, {}, dx);
+        QCOMPARE(edit.count(), edits);
+        QCOMPARE(del.count(), deletes);
+        // The pressed row is the selected and checked one when the signal arrives.
+        QCOMPARE(page.model->CheckedRows(), QList<int>{2});
+    }
+
+    void operationTable()
+    {
+        TableViewEx view;
+        StyleSheet* style = StyleSheet::GetInstance();
+        QCOMPARE(view.GetOperatePic(OPERAT_DELETE_BIN, 0), style->GetStyle(418));
+        QCOMPARE(view.GetOperatePic(OPERAT_DELETE_BIN, 1), style->GetStyle(419));
+        QCOMPARE(view.GetOperatePic(OPERAT_DELETE, 1), style->GetStyle(317));
+        QCOMPARE(view.GetOperatePic(OPERAT_EDIT, 2), QString());
+        QCOMPARE(view.GetOperatePic(TABLEVIEW_OPERAT_TYPE(14), 0), QString());
+        QCOMPARE(view.GetTipText(OPERAT_DELETE_BIN), QStringLiteral("Delete"));
+        QCOMPARE(view.GetTipText(OPERAT_OPEN_FOLDER), QStringLiteral("Open Folder"));
+        QCOMPARE(view.GetTipText(TABLEVIEW_OPERAT_TYPE(14)), QString());
+
+        Page page;
+        page.view.SetOperateList({OPERAT_DELETE_BIN, OPERAT_STOP, OPERAT_OPEN_FOLDER}, 4);
+        page.Paint();
+        QSignalSpy del(&page.view, &TableViewEx::sigItemDelete);
+        QSignalSpy stop(&page.view, &TableViewEx::sigStopDownload);
+        QSignalSpy open(&page.view, &TableViewEx::sigOpenfile);
+        page.Click(0, 4, {}, 30);
+        page.Click(0, 4, {}, 62);
+        page.Click(0, 4, {}, 94);
+        QCOMPARE(del.count(), 1);
+        QCOMPARE(stop.count(), 1);
+        QCOMPARE(open.count(), 1);
+    }
+
+    void viewWithoutAButtonDelegateHasNoButtons()
+    {
+        Page page;
+        page.view.setItemDelegate(new NoFocusDelegate(nullptr, &page.view));
+        page.view.SetOperateList({OPERAT_EDIT}, 4); // forgets the painted cells
+        page.Paint();
+        QSignalSpy edit(&page.view, &TableViewEx::sigDevEdit);
+        page.Click(1, 4, {}, 30);
+        QCOMPARE(edit.count(), 0);
+    }
+
+    void checksFollowTheSelection()
+    {
+        Page page;
+        page.Click(1, 2);
+        page.Click(3, 2, Qt::ControlModifier);
+        page.Click(4, 1, Qt::ControlModifier);
+        QCOMPARE(page.model->CheckedRows(), (QList<int>{1, 3, 4}));
+        page.Click(0, 3);
+        QCOMPARE(page.model->CheckedRows(), QList<int>{0});
+    }
+
+    void shiftRangeSkipsRowsHiddenByTheFilter()
+    {
+        Page page;
+        page.view.setRowHidden(2, true); // as the filter hides rows
+        page.Click(1, 2);
+        page.Click(3, 2, Qt::ShiftModifier);
+        QCOMPARE(page.model->CheckedRows(), (QList<int>{1, 3}));
+    }
+
+    void otherPressesLeaveTheChecks()
+    {
+        Page page;
+        page.Click(1, 2);
+        QSignalSpy edit(&page.view, &TableViewEx::sigDevEdit);
+        QTest::mouseClick(page.view.viewport(), Qt::MiddleButton, {}, page.Cell(3, 4, 30));
+        QCOMPARE(page.model->CheckedRows(), QList<int>{1});
+        QCOMPARE(edit.count(), 0);
+
+        // Below the last row: no current index, checks unchanged.
+        const QPoint below(page.Cell(4, 2).x(), page.view.visualRect(page.model->index(4, 2)).bottom() + 40);
+        QTest::mouseClick(page.view.viewport(), Qt::LeftButton, {}, below);
+        QVERIFY(!page.view.selectionModel()->currentIndex().isValid());
+        QCOMPARE(page.model->CheckedRows(), QList<int>{1});
+    }
+
+    void hoveredButtonShowsItsTip()
+    {
+        Page page;
+        QSignalSpy reset(&page.view, &TableViewEx::mouse_over_reset);
+        QTest::mouseMove(page.view.viewport(), page.Cell(2, 4, 55));
+        QCOMPARE(page.view.OperateState(2, 1), 1);
+        QCOMPARE(page.view.OperateState(2, 0), 0);
+        QCOMPARE(page.view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Delete"));
+
+        QTest::mouseMove(page.view.viewport(), page.Cell(2, 4, 120));
+        QCOMPARE(page.view.OperateState(2, 1), 0);
+        QCOMPARE(page.view.viewport()->cursor().shape(), Qt::ArrowCursor);
+
+        QTest::mouseMove(page.view.viewport(), page.Cell(1, 4, 25));
+        QCOMPARE(page.view.OperateState(1, 0), 1);
+        QTest::mouseMove(page.view.viewport(), page.Cell(1, 2));
+        QCOMPARE(page.view.OperateState(1, 0), 0);
+        QCOMPARE(reset.count(), 0);
+
+        const QPoint below(10, page.view.visualRect(page.model->index(4, 2)).bottom() + 40);
+        QTest::mouseMove(page.view.viewport(), below);
+        QCOMPARE(reset.count(), 1);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&page.view, &leave);
+        QCOMPARE(reset.count(), 2);
+    }
+
+    void headerCheckBox()
+    {
+        Page page;
+        TableViewHeaderEx* header = page.view.HeaderEx();
+        QVERIFY(header);
+        const int sortColumn = page.model->SortColumn();
+        QSignalSpy pressed(header, &QHeaderView::sectionPressed);
+        const QPoint section0(header->sectionViewportPosition(0) + 10, header->height() / 2);
+        const QPoint section1(header->sectionViewportPosition(1) + 10, header->height() / 2);
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section0);
+        QVERIFY(header->IsChecked());
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.first().first().toInt(), 0);
+        QCOMPARE(page.model->SortColumn(), sortColumn);
+        QVERIFY(!header->isSortIndicatorShown());
+        QCOMPARE(header->CheckPictureId(), 153);
+
+        // Press on the box, release elsewhere: no toggle, and a later click works.
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, section0);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, section1);
+        QVERIFY(header->IsChecked());
+        QCOMPARE(pressed.count(), 1);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section0);
+        QVERIFY(!header->IsChecked());
+        QCOMPARE(pressed.count(), 2);
+
+        header->setbCheckedType(true);
+        header->setEnabled(false);
+        QCOMPARE(header->CheckPictureId(), 421);
+        header->setbCheckedType(false);
+        QCOMPARE(header->CheckPictureId(), 420);
+        header->setEnabled(true);
+        QCOMPARE(header->CheckPictureId(), 155);
+    }
+
+    void otherSectionsSort()
+    {
+        Page page;
+        page.model->SetRecords({{"", "b", "", "", ""}, {"", "a", "", "", ""}});
+        QHeaderView* header = page.view.horizontalHeader();
+        const QPoint section1(header->sectionViewportPosition(1) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section1);
+        QCOMPARE(page.model->SortColumn(), 1);
+        QVERIFY(header->isSortIndicatorShown());
+        const QStringList names = page.model->Column(1);
+        QVERIFY(names == (QStringList{"a", "b"}) || names == (QStringList{"b", "a"}));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section1);
+        QVERIFY(page.model->Column(1) != names);
+    }
+};
+
+CORVANE_TEST(TestTableViewEx)
+#include "tst_tableviewex.moc"
