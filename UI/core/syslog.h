@@ -8,5 +8,5 @@
 void ClientLog(int nLevel, const char* szFile, int nLine, const QString& strText);
 
 #define SYS_LOG(level, text) ClientLog((level), __FILE__, __LINE__, (text))
-// For log lines whose source the specification names ("UI/waitingdlg" ...).
+// For log lines with a fixed source name ("UI/waitingdlg" ...).
 #define SYS_LOG_AT(level, file, line, text) ClientLog((level), (file), (line), (text))
