@@ -1,0 +1,36 @@
+#pragma once
+// A date-time edit that opens the kit's calendar above or below itself when
+// pressed and takes the date or date-time chosen in it.
+
+#include <QtWidgets/QDateTimeEdit>
+
+class CustomCalendar;
+
+class CustomDateTimeEdit : public QDateTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit CustomDateTimeEdit(QWidget* parent);
+
+    // 0 date only (stays open after a day click), 1 date only (smaller, closes
+    // after a day click), 2 date and time with "Now" and "OK".
+    void SetCalendarMode(int nMode);
+    void SetTimeType(int nType);
+    // true: 2001-01-01 00:00:00 .. 2036-12-31 23:59:59 for the edit and its calendar.
+    void SetDefaultRange(bool bDefault);
+    void SetPopupAbove(bool bAbove);
+
+    CustomCalendar* Calendar() const { return m_pCalendar; }
+
+public slots:
+    void OnEditDateChanged(QDate date);
+    void OnSelectedDateTime(QDateTime dt);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CustomCalendar* m_pCalendar = nullptr;
+    bool m_bPopupAbove = true;
+    int m_nMode = 0;
+};

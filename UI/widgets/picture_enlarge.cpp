@@ -1,0 +1,315 @@
+#include "picture_enlarge.h"
+
+#include "custombtn.h"
+
+#include "core/style_sheet.h"
+#include "core/syslog.h"
+
+#include "ServiceManager.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+const char kSource[] = "UI/picture_enlarge";
+}
+
+// ---- EnlargeLabel -------------------------------------------------------------------
+
+EnlargeLabel::EnlargeLabel(QWidget* parent) : QLabel(parent) {}
+
+void EnlargeLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (m_bDoubleClick)
+        emit double_clicked();
+}
+
+// ---- PicView --------------------------------------------------------------------------
+
+PicView::PicView(QWidget* parent) : QGraphicsView(parent)
+{
+    m_pScene = new QGraphicsScene(nullptr);
+    setScene(m_pScene);
+}
+
+PicView::~PicView()
+{
+    setScene(nullptr);
+    delete m_pScene;
+}
+
+// ---- PictureFullScreen -------------------------------------------------------------------
+
+PictureFullScreen::PictureFullScreen(bool bKeepRatio, QWidget* parent) : QWidget(parent), m_bKeepRatio(bKeepRatio)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PictureFullScreen"));
+    resize(400, 300);
+    setWindowTitle(QString());
+    auto* vbox = new QVBoxLayout(this);
+    vbox->setObjectName(QStringLiteral("verticalLayout"));
+    vbox->setSpacing(0);
+    vbox->setContentsMargins(0, 0, 0, 0);
+    m_pView = new PicView(this);
+    m_pView->setObjectName(QStringLiteral("scenePic"));
+    m_pView->setFrameShape(QFrame::StyledPanel);
+    m_pView->setFrameShadow(QFrame::Raised);
+    vbox->addWidget(m_pView);
+
+    setWindowFlags(Qt::Window);
+    setWindowModality(Qt::WindowModal);
+    m_pCloseBtn = new CustomBtn(this);
+    m_pCloseBtn->setObjectName(QStringLiteral("VideoCloseBtn"));
+    m_pCloseBtn->hide();
+    connect(m_pCloseBtn, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void PictureFullScreen::Place()
+{
+    QPixmap scaled;
+    if (!m_pixKept.isNull()) {
+        if (m_bKeepRatio) {
+            const int h = height() - 2;
+            // Height-fitted with the ratio kept, computed as the client always has.
+            const float ratio = float(m_pixKept.height()) / float(m_pixKept.width());
+            const int w = int(float(h) / ratio);
+            if (h > 0 && w > 0)
+                scaled = m_pixKept.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        } else if (width() > 2 && height() > 2) {
+            scaled = m_pixKept.scaled(width() - 2, height() - 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+    }
+    m_szShown = scaled.size();
+    QGraphicsScene* scene = m_pView->scene();
+    scene->clear();
+    scene->setSceneRect(QRectF(scaled.rect()));
+    if (!scaled.isNull())
+        scene->addPixmap(scaled);
+}
+
+void PictureFullScreen::SetPixmap(const QPixmap& pixmap)
+{
+    m_pixKept = pixmap;
+    if (m_bKeepRatio)
+        setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0)"));
+    Place();
+}
+
+void PictureFullScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Place();
+}
+
+void PictureFullScreen::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        hide();
+}
+
+void PictureFullScreen::enterEvent(QEvent* event)
+{
+    m_pCloseBtn->move(width() - m_pCloseBtn->width(), 1);
+    m_pCloseBtn->show();
+    QWidget::enterEvent(event);
+}
+
+void PictureFullScreen::leaveEvent(QEvent* event)
+{
+    m_pCloseBtn->hide();
+    QWidget::leaveEvent(event);
+}
+
+// ---- PictureEnlarge ---------------------------------------------------------------------
+
+PictureEnlarge::PictureEnlarge(QWidget* parent) : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PictureEnlarge"));
+    resize(400, 300);
+    setWindowTitle(QString());
+    auto* vbox = new QVBoxLayout(this);
+    vbox->setObjectName(QStringLiteral("verticalLayout"));
+    vbox->setSpacing(0);
+    vbox->setContentsMargins(0, 0, 0, 0);
+    m_pLabel = new EnlargeLabel(this);
+    m_pLabel->setObjectName(QStringLiteral("labelPic"));
+    m_pLabel->setText(QString());
+    vbox->addWidget(m_pLabel);
+
+    m_bPlaceholder = false;
+    m_pFull = new PictureFullScreen(true, this);
+    m_pBtnFull = new QPushButton(m_pLabel);
+    m_pBtnFull->setObjectName(QStringLiteral("btnFullScreenInPic"));
+    LoadButtonIcon();
+    m_pBtnFull->hide();
+    m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    connect(m_pBtnFull, &QPushButton::pressed, this, &PictureEnlarge::OnFullScreen);
+    connect(m_pLabel, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
+    connect(this, &PictureEnlarge::report_event, this, &PictureEnlarge::OnReportEvent, Qt::QueuedConnection);
+    m_bFullScreen = true;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+}
+
+PictureEnlarge::~PictureEnlarge()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    delete m_pBtnFull;
+    delete m_pFull;
+}
+
+void PictureEnlarge::LoadButtonIcon()
+{
+    // The button shows the normal picture; hover and disabled pictures follow the skin.
+    StyleSheet* sheet = StyleSheet::GetInstance();
+    QIcon icon(sheet->GetStyle(610));
+    icon.addFile(sheet->GetStyle(611), QSize(), QIcon::Active);
+    icon.addFile(sheet->GetStyle(612), QSize(), QIcon::Disabled);
+    const QPixmap normal(sheet->GetStyle(610));
+    m_pBtnFull->setIcon(icon);
+    if (!normal.isNull()) {
+        m_pBtnFull->setIconSize(normal.size());
+        m_pBtnFull->setFixedSize(normal.size());
+    }
+}
+
+void PictureEnlarge::KeepPicture(const QPixmap& pixmap)
+{
+    m_bPlaceholder = false;
+    m_pixKept = pixmap;
+    if (!m_bFullScreen)
+        m_pLabel->m_bDoubleClick = false;
+}
+
+void PictureEnlarge::SetPixmap(const QPixmap& pixmap)
+{
+    KeepPicture(pixmap);
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pLabel->setPixmap(pixmap);
+}
+
+void PictureEnlarge::SetPixmaps(const QPixmap& shown, const QPixmap& full)
+{
+    KeepPicture(full);
+    m_pLabel->setPixmap(shown);
+}
+
+void PictureEnlarge::SetPixMapFixedWidth(const QPixmap& pixmap, int nWidth)
+{
+    SYS_LOG_AT(1, kSource, __LINE__, QStringLiteral("SetPixMapFixedWidth"));
+    KeepPicture(pixmap);
+    SYS_LOG_AT(1, kSource, __LINE__,
+               QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1x%2] succeed")
+                   .arg(pixmap.width())
+                   .arg(pixmap.height()));
+    const int h = pixmap.width() == 0 ? 0 : int(qint64(nWidth) * pixmap.height() / pixmap.width());
+    QPixmap scaled = m_pixKept.scaled(nWidth, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!scaled.isNull()) {
+        QPainter painter(&scaled);
+        painter.setPen(QPen(QColor(210, 210, 210, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawRect(0, 0, nWidth, h);
+    }
+    m_pLabel->setPixmap(scaled);
+    m_pLabel->setFixedSize(nWidth, h);
+}
+
+QPixmap PictureEnlarge::Placeholder(int nType) const
+{
+    StyleSheet* sheet = StyleSheet::GetInstance();
+    if (nType == 1)
+        return QPixmap(sheet->GetStyle(614)).scaled(102, 108, Qt::IgnoreAspectRatio);
+    if (nType == 0) {
+        const QPixmap source(sheet->GetStyle(600));
+        // A placeholder that failed to load has no width: show nothing rather than divide by it.
+        if (source.width() == 0)
+            return QPixmap();
+        return source.scaled(200, 200 * source.height() / source.width(), Qt::IgnoreAspectRatio);
+    }
+    return QPixmap();
+}
+
+void PictureEnlarge::SetDefaultPicture(int nType)
+{
+    m_bPlaceholder = true;
+    m_nPlaceholderType = nType;
+    m_bFullScreen = false;
+    m_pLabel->m_bDoubleClick = false;
+    const QPixmap picture = Placeholder(nType);
+    if (nType == 1)
+        m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
+    else if (nType == 0 && !picture.isNull())
+        m_pLabel->setFixedHeight(picture.height() + 4);
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pLabel->setPixmap(picture);
+}
+
+void PictureEnlarge::SetBackgroundColor(const QColor& color)
+{
+    QPalette palette = m_pLabel->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(color, Qt::SolidPattern));
+    m_pLabel->setPalette(palette);
+    m_pLabel->setAutoFillBackground(true);
+}
+
+void PictureEnlarge::ClearPicture()
+{
+    m_pLabel->clear();
+}
+
+void PictureEnlarge::SetBtnToolTip(const QString& strTip)
+{
+    m_pBtnFull->setToolTip(strTip);
+}
+
+void PictureEnlarge::OnFullScreen()
+{
+    m_pFull->SetPixmap(m_pixKept);
+    m_pFull->showFullScreen();
+}
+
+void PictureEnlarge::enterEvent(QEvent* event)
+{
+    if (m_bFullScreen) {
+        m_pBtnFull->move(m_pLabel->width() - m_pBtnFull->width(), m_pLabel->height() - m_pBtnFull->height());
+        m_pBtnFull->show();
+    } else {
+        m_pBtnFull->hide();
+    }
+    QWidget::enterEvent(event);
+}
+
+void PictureEnlarge::leaveEvent(QEvent* event)
+{
+    m_pBtnFull->hide();
+    QWidget::leaveEvent(event);
+}
+
+void PictureEnlarge::OnNotify(CEventBean* pEvent)
+{
+    // Library thread: copy and hand over, touch no widget.
+    if (pEvent && pEvent->nType == 134)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void PictureEnlarge::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == 134) {
+        m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+        LoadButtonIcon();
+        if (m_bPlaceholder) {
+            if (m_nPlaceholderType == 1)
+                m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
+            m_pLabel->setAlignment(Qt::AlignCenter);
+            m_pLabel->setPixmap(Placeholder(m_nPlaceholderType));
+        }
+    }
+    delete pEvent;
+}
