@@ -29,8 +29,9 @@ void ClickedLabel::enterEvent(QEvent* event)
     if (m_bClickable)
         setStyleSheet(StyleSheet::GetInstance()->GetStyle(605));
     if (m_bShowClose) {
-        m_pCloseBtn->move(width() - m_pCloseBtn->width(), 1);
+        // Shown first: a first show may still resize the button to its style.
         m_pCloseBtn->show();
+        m_pCloseBtn->move(width() - m_pCloseBtn->width(), 1);
     }
     QLabel::enterEvent(event);
 }

@@ -235,7 +235,7 @@ void CTimeSelectWgt::SetTimeType(int nType)
 
 void CTimeSelectWgt::SetTime(const QString& strTime)
 {
-    const QStringList parts = strTime.split(QLatin1Char(':'), QString::KeepEmptyParts);
+    const QStringList parts = strTime.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() == 3) {
         m_pHour->m_nCurrentValue = parts[0].toInt();
         m_pMin->m_nCurrentValue = parts[1].toInt();

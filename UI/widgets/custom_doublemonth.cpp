@@ -282,7 +282,7 @@ CDoubleMonth::CDoubleMonth(QWidget* parent) : QWidget(parent)
         caption->setEnabled(false);
         return caption;
     };
-    auto makeColumn = [this, root](const char* szHeader, const char* szGrid, bool bLeft, QPushButton*& caption,
+    auto makeColumn = [this, root, makeCaption](const char* szHeader, const char* szGrid, bool bLeft, QPushButton*& caption,
                                    QPushButton*& arrow, CMonthWgt*& grid) {
         auto* column = new QFrame(this);
         column->setObjectName(QStringLiteral("oFrameInCalendar"));

@@ -57,9 +57,10 @@ void CustomLabel::enterEvent(QEvent* event)
     m_pHoverFrame->resize(width(), 30);
     if (HasAddAction(m_nLabelType)) {
         m_pHoverFrame->move(0, height() - m_pHoverFrame->height());
+        // Shown first: a first show may still resize the button to its style.
+        m_pHoverFrame->show();
         m_pBtnAdd->move((m_pHoverFrame->width() - m_pBtnAdd->width()) / 2,
                         (m_pHoverFrame->height() - m_pBtnAdd->height()) / 2);
-        m_pHoverFrame->show();
     }
     QLabel::enterEvent(event);
 }

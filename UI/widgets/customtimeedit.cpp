@@ -64,7 +64,7 @@ void CustomTimeEdit::slotTimeSelectShow()
 
 void CustomTimeEdit::slotTimeChange(int nValue, TIME_TYPE_E eType)
 {
-    QStringList parts = text().split(QLatin1Char(':'), QString::KeepEmptyParts);
+    QStringList parts = text().split(QLatin1Char(':'), Qt::KeepEmptyParts);
     const int index = int(eType) - 1;
     // The selector shows only the wheels the format has; a stray field is dropped.
     if (index < 0 || index >= parts.size())

@@ -112,8 +112,8 @@ void PictureFullScreen::keyReleaseEvent(QKeyEvent* event)
 
 void PictureFullScreen::enterEvent(QEvent* event)
 {
-    m_pCloseBtn->move(width() - m_pCloseBtn->width(), 1);
     m_pCloseBtn->show();
+    m_pCloseBtn->move(width() - m_pCloseBtn->width(), 1);
     QWidget::enterEvent(event);
 }
 
@@ -276,8 +276,8 @@ void PictureEnlarge::OnFullScreen()
 void PictureEnlarge::enterEvent(QEvent* event)
 {
     if (m_bFullScreen) {
-        m_pBtnFull->move(m_pLabel->width() - m_pBtnFull->width(), m_pLabel->height() - m_pBtnFull->height());
         m_pBtnFull->show();
+        m_pBtnFull->move(m_pLabel->width() - m_pBtnFull->width(), m_pLabel->height() - m_pBtnFull->height());
     } else {
         m_pBtnFull->hide();
     }

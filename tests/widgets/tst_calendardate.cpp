@@ -48,17 +48,17 @@ private slots:
         QTest::newRow("Mar 2020 31st") << 2020 << 3 << 36 << QDate(2020, 3, 31) << 1;
         QTest::newRow("Mar 2020 tail") << 2020 << 3 << 37 << QDate(2020, 4, 1) << 2;
         QTest::newRow("Mar 2020 last") << 2020 << 3 << 41 << QDate(2020, 4, 5) << 2;
-        QTest::newRow("Feb 2024 leap") << 2024 << 2 << 32 << QDate(2024, 2, 29) << 1;
-        QTest::newRow("Feb 2100 no leap") << 2100 << 2 << 28 << QDate(2100, 2, 28) << 1;
-        QTest::newRow("Feb 2100 after") << 2100 << 2 << 29 << QDate(2100, 3, 1) << 2;
+        QTest::newRow("Feb 2024 leap") << 2024 << 2 << 31 << QDate(2024, 2, 29) << 1;
+        QTest::newRow("Feb 2100 no leap") << 2100 << 2 << 34 << QDate(2100, 2, 28) << 1;
+        QTest::newRow("Feb 2100 after") << 2100 << 2 << 35 << QDate(2100, 3, 1) << 2;
         // Year ends.
         QTest::newRow("Dec 2026 first") << 2026 << 12 << 0 << QDate(2026, 11, 30) << 0;
         QTest::newRow("Dec 2026 next year") << 2026 << 12 << 32 << QDate(2027, 1, 1) << 2;
         QTest::newRow("Dec 2026 last") << 2026 << 12 << 41 << QDate(2027, 1, 10) << 2;
         QTest::newRow("Jan 2001 lead") << 2001 << 1 << 0 << QDate(2000, 12, 25) << 0;
         QTest::newRow("Jan 2001 1st") << 2001 << 1 << 7 << QDate(2001, 1, 1) << 1;
-        QTest::newRow("Dec 2036 31st") << 2036 << 12 << 36 << QDate(2036, 12, 31) << 1;
-        QTest::newRow("Dec 2036 tail") << 2036 << 12 << 37 << QDate(2037, 1, 1) << 2;
+        QTest::newRow("Dec 2036 31st") << 2036 << 12 << 37 << QDate(2036, 12, 31) << 1;
+        QTest::newRow("Dec 2036 tail") << 2036 << 12 << 38 << QDate(2037, 1, 1) << 2;
     }
     void pageFill()
     {

@@ -19,6 +19,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGraphicsPixmapItem>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(view.Label()->maximumSize(), label);
         QCOMPARE(view.KeptPicture().size(), pixmap.size());
         if (!label.isEmpty()) {
-            const QImage shown = view.Label()->pixmap()->toImage();
+            const QImage shown = view.Label()->pixmap(Qt::ReturnByValue).toImage();
             QCOMPARE(shown.size(), label);
             // A light frame along the edges.
             QCOMPARE(shown.pixelColor(0, label.height() / 2), QColor(210, 210, 210));
@@ -121,8 +122,8 @@ private slots:
 
         view->SetDefaultPicture(0);
         QVERIFY(view->IsPlaceholderShown());
-        QVERIFY(!view->Label()->pixmap()->isNull());
-        QCOMPARE(view->Label()->pixmap()->width(), 200);
+        QVERIFY(!view->Label()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(view->Label()->pixmap(Qt::ReturnByValue).width(), 200);
         SendEnter(view);
         QVERIFY(!view->FullScreenButton()->isVisible());
         view->SetPixmap(Solid(100, 80));
@@ -190,7 +191,7 @@ private slots:
         PictureFullScreen full(true, nullptr);
         full.resize(window);
         full.SetPixmap(picture.isValid() ? Solid(picture.width(), picture.height()) : QPixmap());
-        QCOMPARE(full.ShownSize(), shown.isEmpty() ? QSize() : shown);
+        QCOMPARE(full.ShownSize(), shown);
         QCOMPARE(full.styleSheet(), QStringLiteral("background-color: rgb(0, 0, 0)"));
         QCOMPARE(full.View()->scene()->sceneRect().size().toSize(), shown.isEmpty() ? QSize(0, 0) : shown);
         QCOMPARE(full.View()->scene()->items().size(), shown.isEmpty() ? 0 : 1);
@@ -217,19 +218,19 @@ private slots:
         view.SetDefaultPicture(1);
         const QString light615 = StyleSheet::GetInstance()->GetStyle(615);
         QCOMPARE(view.Label()->styleSheet(), light615);
-        QCOMPARE(view.Label()->pixmap()->size(), QSize(102, 108));
-        const QImage lightPicture = view.Label()->pixmap()->toImage();
+        QCOMPARE(view.Label()->pixmap(Qt::ReturnByValue).size(), QSize(102, 108));
+        const QImage lightPicture = view.Label()->pixmap(Qt::ReturnByValue).toImage();
         SetTheme(1);
         QVERIFY(StyleSheet::GetInstance()->GetStyle(615) != light615);
         QCOMPARE(view.Label()->styleSheet(), StyleSheet::GetInstance()->GetStyle(615));
-        QCOMPARE(view.Label()->pixmap()->size(), QSize(102, 108));
-        QVERIFY(view.Label()->pixmap()->toImage() != lightPicture);
+        QCOMPARE(view.Label()->pixmap(Qt::ReturnByValue).size(), QSize(102, 108));
+        QVERIFY(view.Label()->pixmap(Qt::ReturnByValue).toImage() != lightPicture);
         // Without a placeholder only the label's style comes back.
         PictureEnlarge plain(nullptr);
         plain.SetPixmap(Solid(10, 10));
         SetTheme(0);
         QCOMPARE(plain.Label()->styleSheet(), StyleSheet::GetInstance()->GetStyle(604));
-        QCOMPARE(plain.Label()->pixmap()->size(), QSize(10, 10));
+        QCOMPARE(plain.Label()->pixmap(Qt::ReturnByValue).size(), QSize(10, 10));
         QCOMPARE(view.Label()->styleSheet(), light615);
     }
 

@@ -6,11 +6,13 @@
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custom_doublecalendar.h"
 #include "widgets/custom_doublemonth.h"
+#include "widgets/customtimeedit.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace PickerTest;

@@ -13,8 +13,8 @@ class TestTimeEdit : public QObject
 {
     Q_OBJECT
 private:
-    // Repaints a wheel now: every paint applies the pending scroll and reports the value.
-    static void Paint(CScrollBarWgt* wheel) { wheel->repaint(); }
+    // Paints a wheel now: every paint applies the pending scroll and reports the value.
+    static void Paint(CScrollBarWgt* wheel) { wheel->grab(); }
 
 private slots:
     void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
@@ -74,9 +74,12 @@ private slots:
         Paint(sel->MinuteWheel());
         QCOMPARE(edit->text(), QStringLiteral("09:06:30"));
 
-        emit sel->sigCancel();
+        sel->findChild<QPushButton*>(QStringLiteral("btnCancelInTime"))->click();
+        QVERIFY(!sel->isVisible());
         QCOMPARE(edit->time(), QTime(9, 5, 30));
 
+        edit->ClockButton()->click();
+        QCOMPARE(sel->MinuteWheel()->m_nCurrentValue, 5);
         SendWheel(sel->MinuteWheel(), QPoint(5, 5), -120);
         Paint(sel->MinuteWheel());
         QCOMPARE(edit->time(), QTime(9, 6, 30));
@@ -192,10 +195,10 @@ private slots:
         QCOMPARE(wheel->size(), QSize(40, 140));
         parent.show();
         QSignalSpy values(wheel, &CScrollBarWgt::sigcurrentValueChange);
-        wheel->repaint();
+        Paint(wheel);
         QCOMPARE(values.count(), 0);
         wheel->m_nMax = 5;
-        wheel->repaint();
+        Paint(wheel);
         QCOMPARE(values.count(), 1);
     }
 };
