@@ -11,10 +11,19 @@
 #include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "login/logindlg.h"
+#include "widgets/calendardate.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/cshowpicturewidget.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/custom_doublecalendar.h"
+#include "widgets/custom_doublemonth.h"
+#include "widgets/customtimeedit.h"
+#include "widgets/picture_enlarge.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QTimer>
@@ -304,6 +313,78 @@ QImage SideBySide(const QImage& a, const QImage& b)
     return out;
 }
 
+
+// The date and time pickers and the picture widgets, laid out flat (their
+// pop-ups as plain children) so one shot shows them all.
+QWidget* BuildPickers()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("DialogBK"));
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(16);
+
+    auto* calendar = new CustomCalendar(page, false);
+    calendar->SetMode(2);
+    QDateTime dt(QDate(2024, 2, 14), QTime(9, 5, 30));
+    calendar->PrepareShow(dt);
+    CRecMonthResult marks;
+    marks.nYear = 2024;
+    marks.nMonth = 2;
+    marks.nDayStatus[5] = 1;
+    marks.nDayStatus[20] = 2;
+    calendar->SetRecMonthResult(marks);
+    calendar->setFixedSize(239, 330);
+    grid->addWidget(calendar, 0, 0);
+
+    auto* range = new CDoubleCalendar(page);
+    QDateTime b(QDate(2024, 2, 10), QTime(8, 0, 0));
+    QDateTime e(QDate(2024, 3, 5), QTime(18, 30, 0));
+    range->SetDateTimeRange(b, e);
+    range->setFixedSize(480, 330);
+    grid->addWidget(range, 0, 1, 1, 2);
+
+    auto* months = new CDoubleMonth(page);
+    months->SetMonthRange(QDate(2024, 3, 1), QDate(2025, 2, 1));
+    months->setFixedSize(400, 200);
+    grid->addWidget(months, 1, 0, 1, 2);
+
+    auto* column = new QVBoxLayout;
+    auto* field = new CScopeSelectWgt(page);
+    field->SetTimeRange(b, e);
+    column->addWidget(field);
+    auto* hovered = new CScopeSelectWgt(page);
+    hovered->Frame()->slotSetProperty(false);
+    column->addWidget(hovered);
+    auto* time = new CustomTimeEdit(page);
+    time->SetTimeType(0);
+    time->setTime(QTime(9, 5, 30));
+    column->addWidget(time);
+    auto* wheels = new CTimeSelectWgt(page);
+    wheels->setFixedSize(140, 180);
+    wheels->SetTime(QStringLiteral("09:05:30"));
+    column->addWidget(wheels);
+    grid->addLayout(column, 1, 2);
+
+    auto* viewer = new CShowPictureWidget(page);
+    viewer->setFixedSize(320, 200);
+    QImage picture(640, 400, QImage::Format_RGB32);
+    picture.fill(QColor(0x3D, 0x8E, 0xEB));
+    QPainter painter(&picture);
+    painter.fillRect(100, 80, 300, 200, QColor(0xF5, 0xA6, 0x23));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    viewer->SetPictureData(0, bytes);
+    grid->addWidget(viewer, 2, 0, 1, 2);
+
+    auto* placeholder = new PictureEnlarge(page);
+    placeholder->SetDefaultPicture(0);
+    grid->addWidget(placeholder, 2, 2);
+    return page;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -341,6 +422,12 @@ int main(int argc, char** argv)
         Settle();
         shots[theme][QStringLiteral("widgets")] = Save(sampler->grab().toImage(), QStringLiteral("widgets_") + skin);
         delete sampler;
+
+        QWidget* pickers = BuildPickers();
+        pickers->show();
+        Settle();
+        shots[theme][QStringLiteral("pickers")] = Save(pickers->grab().toImage(), QStringLiteral("pickers_") + skin);
+        delete pickers;
 
         const QColor bg = StyleSheet::GetInstance()->GetColor(620);
         const QColor fg = theme == 0 ? QColor(0x66, 0x66, 0x66) : QColor(0xBF, 0xBF, 0xBF);
