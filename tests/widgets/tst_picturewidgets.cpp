@@ -294,6 +294,36 @@ private slots:
         QCOMPARE(received.lFaceId, 0LL);
     }
 
+    void accessRecordIsPreparedForThePersonDialog_data()
+    {
+        QTest::addColumn<long long>("faceId");
+        QTest::addColumn<QString>("personCode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("libs");
+        QTest::newRow("new, no No.") << 0LL << "" << "" << 0;
+        QTest::newRow("new with No.") << -1LL << "P-7" << "Ann" << 0;
+        QTest::newRow("known, no library") << 12LL << "" << "Ann" << 1;
+    }
+    void accessRecordIsPreparedForThePersonDialog()
+    {
+        QFETCH(long long, faceId);
+        QFETCH(QString, personCode);
+        QFETCH(QString, name);
+        QFETCH(int, libs);
+        CustomLabel label(nullptr);
+        label.SetAccessMode(true);
+        CFaceInfo info;
+        info.lFaceId = faceId;
+        info.lLibId = 77;
+        info.strPersonCode = personCode;
+        info.strName = "Ann";
+        label.slotAddFaceToLib(info);
+        QCOMPARE(QString::fromStdString(info.strName), name);
+        QCOMPARE(int(info.listLibId.size()), libs);
+        if (libs)
+            QCOMPARE(info.listLibId.front(), 77LL);
+    }
+
     void heightLabel()
     {
         CustomHeightLabel label(nullptr);
