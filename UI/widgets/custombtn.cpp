@@ -1,9 +1,230 @@
 #include "custombtn.h"
+#include "themeevents.h"
+
+#include "core/style_sheet.h"
+
+#include "SvcTypes.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPixmap>
+
+namespace {
+
+const int kNoStyle = 671;
+
+// One icon holding the picture of a style id in one mode.
+QIcon IconFromStyle(int nId, const QSize& size, QIcon::Mode mode)
+{
+    QIcon icon;
+    const QString path = StyleSheet::GetInstance()->GetStyle(nId);
+    if (!path.isEmpty())
+        icon.addFile(path, size, mode, QIcon::Off);
+    return icon;
+}
+
+} // namespace
 
 CustomBtn::CustomBtn(QWidget* parent) : QPushButton(parent) {}
 
 CustomMainBtn::CustomMainBtn(QWidget* parent) : CustomBtn(parent) {}
 
+CustomSecBtn::CustomSecBtn(QWidget* parent) : CustomBtn(parent) {}
+
 CustomComBtn::CustomComBtn(QWidget* parent) : CustomBtn(parent) {}
 
 CustomLinkBtn::CustomLinkBtn(QWidget* parent) : CustomBtn(parent) {}
+
+// ---- CustomIconBtn
+
+CustomIconBtn::CustomIconBtn(QWidget* parent) : CustomBtn(parent)
+{
+    connect(this, &CustomIconBtn::report_event, this, &CustomIconBtn::onEventReport, Qt::QueuedConnection);
+    connect(this, &CustomIconBtn::toggled, this, &CustomIconBtn::slotCheckStatusChange);
+    ThemeEvents::Attach(this);
+}
+
+CustomIconBtn::~CustomIconBtn()
+{
+    ThemeEvents::Detach(this);
+}
+
+void CustomIconBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
+{
+    m_nNormalId = nNormalId;
+    m_nActiveId = nActiveId == kNoStyle ? nNormalId : nActiveId;
+    m_nDisabledId = nDisabledId == kNoStyle ? nNormalId : nDisabledId;
+    RebuildIcons();
+}
+
+void CustomIconBtn::SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled)
+{
+    m_iconNormal.addFile(strNormal, m_sizePic, QIcon::Normal, QIcon::Off);
+    m_iconActive.addFile(strActive.isEmpty() ? strNormal : strActive, m_sizePic, QIcon::Active, QIcon::Off);
+    m_iconDisabled.addFile(strDisabled.isEmpty() ? strNormal : strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
+    setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
+}
+
+void CustomIconBtn::RebuildIcons()
+{
+    m_iconNormal = IconFromStyle(m_nNormalId, m_sizePic, QIcon::Normal);
+    m_iconActive = IconFromStyle(m_nActiveId, m_sizePic, QIcon::Active);
+    m_iconDisabled = IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
+    if (!isEnabled())
+        setIcon(m_iconDisabled);
+    else if (isChecked())
+        setIcon(m_iconActive);
+    else
+        setIcon(m_iconNormal);
+}
+
+void CustomIconBtn::ShowLeaveIcon()
+{
+    if (!isEnabled())
+        setIcon(m_iconDisabled);
+    else if (m_bMenuShown || isChecked())
+        setIcon(m_iconActive);
+    else
+        setIcon(m_iconNormal);
+}
+
+void CustomIconBtn::OnNotify(CEventBean* pEvent)
+{
+    // Library thread: copy and hand over, touch no widget.
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void CustomIconBtn::onEventReport(CEventBean* pEventBean)
+{
+    if (pEventBean && pEventBean->nType == ThemeEvents::kThemeSwitched)
+        RebuildIcons();
+    delete pEventBean;
+}
+
+void CustomIconBtn::slotShowMenu()
+{
+    m_bMenuShown = true;
+}
+
+void CustomIconBtn::slotHideMenu()
+{
+    m_bMenuShown = false;
+    leaveEvent(nullptr);
+}
+
+void CustomIconBtn::slotCheckStatusChange()
+{
+    if (!isEnabled())
+        return;
+    setIcon(isChecked() || testAttribute(Qt::WA_UnderMouse) ? m_iconActive : m_iconNormal);
+}
+
+void CustomIconBtn::enterEvent(QEvent* event)
+{
+    if (isEnabled())
+        setIcon(m_iconActive);
+    if (event)
+        QWidget::enterEvent(event);
+}
+
+void CustomIconBtn::leaveEvent(QEvent* event)
+{
+    ShowLeaveIcon();
+    if (event)
+        QWidget::leaveEvent(event);
+}
+
+void CustomIconBtn::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled())
+            setIcon(m_iconDisabled);
+        else
+            setIcon(isChecked() ? m_iconActive : m_iconNormal);
+    }
+    QAbstractButton::changeEvent(event);
+}
+
+// ---- CustomPicBtn
+
+CustomPicBtn::CustomPicBtn(QWidget* parent) : CustomBtn(parent)
+{
+    connect(this, &CustomPicBtn::report_event, this, &CustomPicBtn::onEventReport, Qt::QueuedConnection);
+    ThemeEvents::Attach(this);
+}
+
+CustomPicBtn::~CustomPicBtn()
+{
+    ThemeEvents::Detach(this);
+}
+
+void CustomPicBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
+{
+    m_nNormalId = nNormalId;
+    m_nActiveId = nActiveId == kNoStyle ? nNormalId : nActiveId;
+    m_nDisabledId = nDisabledId == kNoStyle ? nNormalId : nDisabledId;
+    RebuildIcons();
+}
+
+void CustomPicBtn::SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled)
+{
+    m_iconNormal.addFile(strNormal, m_sizePic, QIcon::Normal, QIcon::Off);
+    m_iconActive.addFile(strActive.isEmpty() ? strNormal : strActive, m_sizePic, QIcon::Active, QIcon::Off);
+    m_iconDisabled.addFile(strDisabled.isEmpty() ? strNormal : strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
+    setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
+}
+
+void CustomPicBtn::RebuildIcons()
+{
+    m_iconNormal = IconFromStyle(m_nNormalId, m_sizePic, QIcon::Normal);
+    m_iconActive = IconFromStyle(m_nActiveId, m_sizePic, QIcon::Active);
+    m_iconDisabled = IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
+    setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
+}
+
+void CustomPicBtn::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void CustomPicBtn::onEventReport(CEventBean* pEventBean)
+{
+    if (pEventBean && pEventBean->nType == ThemeEvents::kThemeSwitched)
+        RebuildIcons();
+    delete pEventBean;
+}
+
+void CustomPicBtn::enterEvent(QEvent* event)
+{
+    if (isEnabled())
+        setIcon(m_iconActive);
+    QWidget::enterEvent(event);
+}
+
+void CustomPicBtn::leaveEvent(QEvent* event)
+{
+    setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
+    QWidget::leaveEvent(event);
+}
+
+void CustomPicBtn::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
+    QAbstractButton::changeEvent(event);
+}
+
+// ---- CustomTranPicBtn
+
+CustomTranPicBtn::CustomTranPicBtn(QWidget* parent) : CustomPicBtn(parent) {}
+
+void CustomTranPicBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
+{
+    const QSize size = QPixmap(StyleSheet::GetInstance()->GetStyle(nNormalId)).size();
+    CustomPicBtn::SetIconIds(nNormalId, nActiveId, nDisabledId);
+    if (size.width() > 0 && size.height() > 0) {
+        setFixedSize(size);
+        setIconSize(size);
+    }
+}

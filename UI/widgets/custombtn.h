@@ -1,8 +1,15 @@
 #pragma once
 // The kit's push buttons. The style classes add nothing but their class
-// name, by which the skin's style sheet gives each kind its own look.
+// name, by which the skin's style sheet gives each kind its own look. The
+// picture buttons show theme pictures taken by style id and reload them when
+// the skin changes (event 134 of group 36).
 
+#include "Observer.h"
+
+#include <QtGui/QIcon>
 #include <QtWidgets/QPushButton>
+
+class CEventBean;
 
 class CustomBtn : public QPushButton
 {
@@ -19,6 +26,14 @@ public:
     explicit CustomMainBtn(QWidget* parent);
 };
 
+// Secondary action.
+class CustomSecBtn : public CustomBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomSecBtn(QWidget* parent);
+};
+
 // Ordinary action.
 class CustomComBtn : public CustomBtn
 {
@@ -33,4 +48,93 @@ class CustomLinkBtn : public CustomBtn
     Q_OBJECT
 public:
     explicit CustomLinkBtn(QWidget* parent);
+};
+
+// Normal, active (hover, checked, open menu) and disabled picture.
+class CustomIconBtn : public CustomBtn, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit CustomIconBtn(QWidget* parent);
+    ~CustomIconBtn() override;
+
+    void SetIconIds(int nNormalId, int nActiveId, int nDisabledId);
+    void SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled);
+
+    void OnNotify(CEventBean* pEvent) override;
+
+signals:
+    void report_event(CEventBean* pEventBean);
+
+public slots:
+    void slotShowMenu();
+    void slotHideMenu();
+
+private slots:
+    void onEventReport(CEventBean* pEventBean);
+    void slotCheckStatusChange();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RebuildIcons();
+    void ShowLeaveIcon();
+
+    QSize m_sizePic{24, 24};
+    QIcon m_iconNormal;
+    QIcon m_iconActive;
+    QIcon m_iconDisabled;
+    int m_nNormalId = 671;
+    int m_nActiveId = 671;
+    int m_nDisabledId = 671;
+    bool m_bMenuShown = false;
+};
+
+// A picture button without checked state and menu flag.
+class CustomPicBtn : public CustomBtn, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit CustomPicBtn(QWidget* parent);
+    ~CustomPicBtn() override;
+
+    void SetIconIds(int nNormalId, int nActiveId, int nDisabledId);
+    void SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled);
+
+    void OnNotify(CEventBean* pEvent) override;
+
+signals:
+    void report_event(CEventBean* pEventBean);
+
+private slots:
+    void onEventReport(CEventBean* pEventBean);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    void RebuildIcons();
+
+private:
+    QSize m_sizePic{24, 24};
+    QIcon m_iconNormal;
+    QIcon m_iconActive;
+    QIcon m_iconDisabled;
+    int m_nNormalId = 671;
+    int m_nActiveId = 671;
+    int m_nDisabledId = 671;
+};
+
+// A picture button that takes the size of its normal picture.
+class CustomTranPicBtn : public CustomPicBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomTranPicBtn(QWidget* parent);
+
+    void SetIconIds(int nNormalId, int nActiveId, int nDisabledId);
 };

@@ -18,6 +18,7 @@ namespace {
 
 enum ChannelKind { KindVideo = 0, KindAlarmIn = 2, KindAlarmOut = 3 };
 enum HashKind { HashSerial = 1, HashChannelOffline = 2 };
+const int kDefaultPresets = 8;
 
 struct Site
 {
@@ -153,6 +154,18 @@ int BuildSite(sqlite3* db, const Site& site)
                 chnStatus = 2019;
             if (!addChannel(KindVideo, i, chnName, chnStatus, streams))
                 return 1001;
+        }
+        // A PTZ camera's stored presets 1..n, named by the description (or "Preset n").
+        if (d.value(QStringLiteral("ptz")).toBool() && videoCount > 0) {
+            const QJsonArray names = d.value(QStringLiteral("presets")).toArray();
+            const int count = names.isEmpty() ? kDefaultPresets : names.size();
+            for (int n = 1; n <= count; ++n) {
+                const QString presetName = names.isEmpty() ? QStringLiteral("Preset %1").arg(n) : names.at(n - 1).toString();
+                Stmt st(db, "INSERT INTO ptz_presets(chn_id, number, name) VALUES(?1, ?2, ?3)");
+                st.Bind(1, SiteGenerator::ChannelId(devId, KindVideo, 1)).Bind(2, n).Bind(3, presetName);
+                if (!st.Exec())
+                    return 1001;
+            }
         }
         for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
             if (!addChannel(KindAlarmIn, i, QStringLiteral("%1 Alarm In %2").arg(name).arg(i), status, QStringLiteral("{}")))

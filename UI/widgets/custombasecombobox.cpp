@@ -1,0 +1,81 @@
+#include "custombasecombobox.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QFrame>
+
+#include <list>
+
+CustomBaseComboBox::CustomBaseComboBox(QWidget* parent) : QComboBox(parent)
+{
+    QWidget* container = view()->window();
+    container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    container->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void CustomBaseComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (QFrame* container = findChild<QFrame*>())
+        container->move(container->x(), container->y() + 1);
+}
+
+StreamComobox::StreamComobox(QWidget* parent) : CustomBaseComboBox(parent)
+{
+    m_pPopupFrame = findChild<QFrame*>();
+    if (m_pPopupFrame)
+        m_pPopupFrame->installEventFilter(this);
+    setFocusPolicy(Qt::ClickFocus);
+    m_bOpenOnFocus = true;
+}
+
+bool StreamComobox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pPopupFrame && event->type() == QEvent::Show)
+        m_bOpenOnFocus = false;
+    return CustomBaseComboBox::eventFilter(watched, event);
+}
+
+void StreamComobox::focusInEvent(QFocusEvent* event)
+{
+    if (m_bOpenOnFocus)
+        showPopup();
+    QComboBox::focusInEvent(event);
+}
+
+PresetComboBox::PresetComboBox(CHN_ID lChnId, QWidget* parent) : StreamComobox(parent), m_lChnId(lChnId) {}
+
+void PresetComboBox::showPopup()
+{
+    const QString remembered = currentText();
+    clear();
+    std::list<CResourceBean> presets;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->PtzGetPresetList(m_lChnId, presets);
+    addItem(QStringLiteral(" "), 0);
+    for (const CResourceBean& preset : presets)
+        addItem(QStringLiteral("%1[%2]").arg(preset.lId).arg(QString::fromUtf8(preset.strName.c_str(), int(preset.strName.size()))),
+                static_cast<int>(preset.lId));
+    setCurrentIndex(findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    CustomBaseComboBox::showPopup();
+}
+
+CbxIdType::CbxIdType(QWidget* parent) : CustomBaseComboBox(parent)
+{
+    addItem(tr("ID Card"), 0);
+    addItem(tr("Passport"), 2);
+    addItem(tr("Driver's License"), 3);
+    addItem(tr("Other"), 99);
+}
+
+void CbxIdType::SetIdType(int nCode)
+{
+    setCurrentIndex(findData(nCode, Qt::UserRole, Qt::MatchExactly));
+}
+
+int CbxIdType::GetIdType()
+{
+    return currentIndex() < 0 ? 0 : currentData(Qt::UserRole).toInt();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The kit's combo boxes. Their lists open as frameless, shadowless,
+// translucent pop-ups one pixel below where Qt puts them, so that only the
+// skin's style sheet draws the frame. A combo whose items can go stale
+// refills them in its own showPopup, restores the choice, then calls
+// CustomBaseComboBox::showPopup.
+
+#include "SvcTypes.h"
+
+#include <QtWidgets/QComboBox>
+
+class QFrame;
+
+class CustomBaseComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit CustomBaseComboBox(QWidget* parent);
+
+    void showPopup() override;
+};
+
+// Opens its list by itself on its first focus (a table cell editor: the
+// first click both creates it and shows the choices).
+class StreamComobox : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit StreamComobox(QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QFrame* m_pPopupFrame = nullptr;
+    bool m_bOpenOnFocus = true;
+};
+
+// The PTZ presets of one channel, reloaded from the service at every opening.
+class PresetComboBox : public StreamComobox
+{
+    Q_OBJECT
+public:
+    PresetComboBox(CHN_ID lChnId, QWidget* parent);
+
+    void showPopup() override;
+
+private:
+    CHN_ID m_lChnId = 0;
+};
+
+// Identity-document types: 0 ID card, 2 passport, 3 driver's licence, 99 other.
+class CbxIdType : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit CbxIdType(QWidget* parent);
+
+    void SetIdType(int nCode);
+    int GetIdType();
+};

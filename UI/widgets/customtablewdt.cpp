@@ -1,0 +1,220 @@
+#include "customtablewdt.h"
+
+#include "framework/nofocusdelegate.h"
+#include "framework/tableviewheaderex.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLayout>
+
+namespace {
+const QString kIndent = QStringLiteral("   ");
+}
+
+CustomTableWdt::CustomTableWdt(QWidget* parent) : QTableWidget(parent)
+{
+    TableViewHeaderEx* header = new TableViewHeaderEx(Qt::Horizontal, this);
+    header->setMouseTracking(true);
+    header->setSectionsClickable(true);
+    setHorizontalHeader(header);
+
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setShowGrid(false);
+    setWordWrap(false);
+    setMouseTracking(true);
+
+    setItemDelegate(new NoFocusDelegate(nullptr, this));
+    verticalHeader()->setDefaultSectionSize(30);
+
+    connect(header, SIGNAL(sectionPressed(int)), this, SLOT(CheckAllTableRow(int)));
+    connect(this, SIGNAL(AllCheckedChanged(bool)), header, SLOT(setbCheckedType(bool)));
+    m_bCheckAllEnabled = false;
+    m_bAllChecked = false;
+}
+
+void CustomTableWdt::SetCheckAllEnabled(bool bEnabled)
+{
+    m_bCheckAllEnabled = bEnabled;
+}
+
+void CustomTableWdt::SetHeaderLabels(const QStringList& listLabels)
+{
+    QStringList labels = listLabels;
+    for (QString& label : labels)
+        label = label == QStringLiteral("√") ? QString(QLatin1String("")) : kIndent + label;
+    setHorizontalHeaderLabels(labels);
+}
+
+void CustomTableWdt::SetCellWidget(int nRow, int nCol, QWidget* pWidget, bool bWrap)
+{
+    if (!bWrap) {
+        setCellWidget(nRow, nCol, pWidget);
+        return;
+    }
+    QWidget* container = new QWidget;
+    QHBoxLayout* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(20, 0, 10, 0);
+    layout->addWidget(pWidget);
+    setCellWidget(nRow, nCol, container);
+}
+
+QWidget* CustomTableWdt::GetCellWidget(int nRow, int nCol)
+{
+    QWidget* widget = cellWidget(nRow, nCol);
+    if (!widget)
+        return nullptr;
+    QLayout* layout = widget->layout();
+    if (layout && layout->count() > 0)
+        return layout->itemAt(0)->widget();
+    return widget;
+}
+
+QTableWidgetItem* CustomTableWdt::GetItem(int nRow, int nCol)
+{
+    return item(nRow, nCol);
+}
+
+QCheckBox* CustomTableWdt::RowCheckBox(int nRow) const
+{
+    QWidget* widget = cellWidget(nRow, 0);
+    if (!widget)
+        return nullptr;
+    QLayout* layout = widget->layout();
+    if (layout && layout->count() > 0) {
+        widget = layout->itemAt(0)->widget();
+        if (!widget)
+            return nullptr;
+    }
+    if (QCheckBox* box = qobject_cast<QCheckBox*>(widget))
+        return box;
+    // A composite whose first child is its layout keeps its box second.
+    const QObjectList& children = widget->children();
+    if (children.size() > 1)
+        return qobject_cast<QCheckBox*>(children.at(1));
+    return nullptr;
+}
+
+bool CustomTableWdt::IsRowChecked(int nRow)
+{
+    QCheckBox* box = RowCheckBox(nRow);
+    return box && box->isChecked();
+}
+
+bool CustomTableWdt::AllRowsChecked() const
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return false;
+    // Stops at the first unchecked row, so filling rows in order stays linear.
+    for (int r = 0; r < rows; ++r) {
+        QCheckBox* box = RowCheckBox(r);
+        if (!box || !box->isChecked())
+            return false;
+    }
+    return true;
+}
+
+void CustomTableWdt::GetCheckedIds(QList<unsigned int>& listIds)
+{
+    if (!m_bCheckAllEnabled)
+        return;
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem* cell = item(r, 0);
+        if (cell && IsRowChecked(r))
+            listIds.append(cell->data(Qt::UserRole).toUInt());
+    }
+}
+
+void CustomTableWdt::GetCheckedIds(QList<long long>& listIds)
+{
+    if (!m_bCheckAllEnabled)
+        return;
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem* cell = item(r, 0);
+        if (cell && IsRowChecked(r))
+            listIds.append(cell->data(Qt::UserRole).toLongLong());
+    }
+}
+
+void CustomTableWdt::CheckAllTableRow(int nCol)
+{
+    if (!m_bCheckAllEnabled)
+        return;
+    const int rows = rowCount();
+    if (rows == 0) {
+        m_bAllChecked = true;
+        return;
+    }
+    if (nCol != 0)
+        return;
+    bool target = false;
+    for (int r = 0; r < rows && !target; ++r)
+        target = !IsRowChecked(r);
+    // Each row's box reports its change; the header is brought up to date
+    // once afterwards instead of after every row.
+    m_bSettingAll = true;
+    for (int r = 0; r < rows; ++r)
+        if (QCheckBox* box = RowCheckBox(r))
+            box->setChecked(target);
+    m_bSettingAll = false;
+    slotAllCheckedChanged();
+}
+
+void CustomTableWdt::slotAllCheckedChanged(int lstate, bool bupdate)
+{
+    Q_UNUSED(lstate);
+    if (m_bSettingAll)
+        return;
+    if (bupdate && m_bAllChecked) {
+        m_bAllChecked = false;
+        emit AllCheckedChanged(false);
+        return;
+    }
+    const bool now = AllRowsChecked();
+    if (now == m_bAllChecked)
+        return;
+    m_bAllChecked = now;
+    emit AllCheckedChanged(now);
+}
+
+// ---- TableWidgetItemEx
+
+TableWidgetItemEx::TableWidgetItemEx() : QTableWidgetItem(0)
+{
+    setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+TableWidgetItemEx::TableWidgetItemEx(const QString& strText) : TableWidgetItemEx()
+{
+    SetText(strText);
+}
+
+void TableWidgetItemEx::SetText(const QString& strText)
+{
+    setData(Qt::DisplayRole, kIndent + strText);
+}
+
+QString TableWidgetItemEx::GetText()
+{
+    return data(Qt::DisplayRole).toString().mid(3);
+}
+
+// ---- list items carrying records
+
+CustomListWidgetItem::CustomListWidgetItem(QListWidget* pList, const CFaceRecordLogInfo& oInfo)
+    : QListWidgetItem(pList, 0), m_oInfo(oInfo)
+{
+}
+
+CustomVehicleListWidgetItem::CustomVehicleListWidgetItem(QListWidget* pList, const CVehicleRecordLogInfo& oInfo)
+    : QListWidgetItem(pList, 0), m_oInfo(oInfo)
+{
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The kit's item table: rows 30 px high, whole-row single selection, no
+// editing and no grid; column 0 may hold a check box per row, and the header
+// paints a check-all box over it that toggles every row and follows them.
+
+#include "beans/Face.h"
+#include "beans/Vehicle.h"
+
+#include <QtWidgets/QListWidgetItem>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTableWidgetItem>
+
+class QCheckBox;
+
+class CustomTableWdt : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit CustomTableWdt(QWidget* parent);
+
+    void SetCheckAllEnabled(bool bEnabled);
+    // "√" marks the check-all column; other labels are indented.
+    void SetHeaderLabels(const QStringList& listLabels);
+    void SetCellWidget(int nRow, int nCol, QWidget* pWidget, bool bWrap);
+    QWidget* GetCellWidget(int nRow, int nCol);
+    QTableWidgetItem* GetItem(int nRow, int nCol);
+    bool IsRowChecked(int nRow);
+    void GetCheckedIds(QList<unsigned int>& listIds);
+    // The same for 64-bit ids, which the 32-bit form would cut.
+    void GetCheckedIds(QList<long long>& listIds);
+
+signals:
+    void AllCheckedChanged(bool bChecked);
+
+public slots:
+    void CheckAllTableRow(int nCol);
+    void slotAllCheckedChanged(int lstate = 0, bool bupdate = false);
+
+private:
+    QCheckBox* RowCheckBox(int nRow) const;
+    bool AllRowsChecked() const;
+
+    bool m_bCheckAllEnabled = false;
+    bool m_bAllChecked = false;
+    bool m_bSettingAll = false;
+};
+
+// Table item with the client's indentation and alignment.
+class TableWidgetItemEx : public QTableWidgetItem
+{
+public:
+    TableWidgetItemEx();
+    explicit TableWidgetItemEx(const QString& strText);
+
+    void SetText(const QString& strText);
+    QString GetText();
+};
+
+// List entry that keeps the whole face record behind it.
+class CustomListWidgetItem : public QListWidgetItem
+{
+public:
+    CustomListWidgetItem(QListWidget* pList, const CFaceRecordLogInfo& oInfo);
+
+    CFaceRecordLogInfo m_oInfo;
+};
+
+// List entry that keeps the whole vehicle record behind it.
+class CustomVehicleListWidgetItem : public QListWidgetItem
+{
+public:
+    CustomVehicleListWidgetItem(QListWidget* pList, const CVehicleRecordLogInfo& oInfo);
+
+    CVehicleRecordLogInfo m_oInfo;
+};

@@ -1,0 +1,67 @@
+#include "sliderdisplay.h"
+
+#include "framework/commontipwdt.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
+
+SliderDisplay::SliderDisplay(QWidget* parent, bool bShowValue) : QSlider(parent)
+{
+    m_pTip = new CommonTipWdt(0, false, nullptr);
+    m_pTip->SetShowText(true);
+    m_bShowValue = bShowValue;
+    connect(this, SIGNAL(valueChanged(int)), this, SLOT(slotValueChanged()));
+}
+
+SliderDisplay::~SliderDisplay()
+{
+    delete m_pTip;
+}
+
+void SliderDisplay::SetShowValue(bool bShow)
+{
+    m_bShowValue = bShow;
+}
+
+void SliderDisplay::PlaceTip(const QString& strText)
+{
+    m_pTip->SetText(strText);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const int range = maximum() - minimum();
+    // Widen before multiplying: value spans and widths of large ranges overflow int.
+    const long long offset = range == 0 ? 0 : static_cast<long long>(value() - minimum()) * width() / range;
+    const int textWidth = fontMetrics().horizontalAdvance(strText);
+    const int x = origin.x() + static_cast<int>(offset) - (textWidth + 20) / 2;
+    const int y = origin.y() - 40;
+    m_pTip->move(x, y);
+}
+
+void SliderDisplay::mousePressEvent(QMouseEvent* event)
+{
+    if (m_bShowValue) {
+        m_pTip->show();
+        PlaceTip(QStringLiteral("%1").arg(value()));
+    }
+    QSlider::mousePressEvent(event);
+}
+
+void SliderDisplay::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_bShowValue)
+        m_pTip->hide();
+    QSlider::mouseReleaseEvent(event);
+}
+
+void SliderDisplay::slotValueChanged()
+{
+    if (m_bShowValue && !m_pTip->isHidden())
+        PlaceTip(QStringLiteral("%1").arg(value()));
+}
+
+ImageSlider::ImageSlider(QWidget* parent) : SliderDisplay(parent, true) {}
+
+void ImageSlider::wheelEvent(QWheelEvent* event)
+{
+    // Swallowed on purpose: the value stays, and the panel does not scroll either.
+    event->accept();
+}

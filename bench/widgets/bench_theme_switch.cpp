@@ -1,0 +1,99 @@
+// One theme switch (event 134 of group 36) delivered to 5,000 attached
+// picture buttons, beside a plain loop that restyles the same buttons in the
+// same run; also the cost of creating and destroying them (attach, detach).
+
+#include "core/style_sheet.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int kButtons = 5000;
+const int kRuns = 9;
+
+void SetTheme(int n)
+{
+    CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+    StyleSheet::GetInstance()->InitStyle();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    QApplication app(argc, argv);
+    SimControl::Enable();
+    SimControl::SetFastPasswordHashing(true);
+    if (CServiceManager::GetInstance()->StartupService() != 0) {
+        std::printf("the service did not start\n");
+        return 1;
+    }
+    SetTheme(0);
+
+    QWidget host;
+    std::vector<CustomIconBtn*> buttons;
+    buttons.reserve(kButtons);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kButtons; ++i) {
+        CustomIconBtn* btn = new CustomIconBtn(&host);
+        btn->SetIconIds(12, 13, 14);
+        buttons.push_back(btn);
+    }
+    const double create = double(t.nsecsElapsed()) / 1e6;
+    SimControl::ClearCallLog();
+
+    std::vector<double> delivered, plain;
+    int theme = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        theme = 1 - theme;
+        SetTheme(theme);
+        t.restart();
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(134, 0, 0, -1));
+        SimControl::WaitIdle(60000);
+        QCoreApplication::processEvents();
+        delivered.push_back(double(t.nsecsElapsed()) / 1e6);
+
+        theme = 1 - theme;
+        SetTheme(theme);
+        t.restart();
+        for (CustomIconBtn* btn : buttons)
+            btn->SetIconIds(12, 13, 14);
+        plain.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    SimControl::ClearCallLog();
+
+    t.restart();
+    for (CustomIconBtn* btn : buttons)
+        delete btn;
+    const double destroy = double(t.nsecsElapsed()) / 1e6;
+
+    const double d = Median(delivered);
+    const double p = Median(plain);
+    std::printf("%d picture buttons, median of %d runs\n", kButtons, kRuns);
+    std::printf("theme switch delivered through the service (event 134): %.2f ms (%.2f us per button)\n", d, d * 1000 / kButtons);
+    std::printf("plain loop restyling the same buttons:                  %.2f ms (%.2f us per button)\n", p, p * 1000 / kButtons);
+    std::printf("ratio delivered / plain: %.2f (goal: within 2)\n", d / p);
+    std::printf("creating the buttons (each attaches): %.1f ms; destroying them (each detaches): %.1f ms\n", create, destroy);
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "widgets/custombasecombobox.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableWidget>
+
+namespace {
+
+// The simulated site's PTZ dome: third device, first video channel
+// (channel ids carry the kind and index above the device id).
+const CHN_ID kDome = (1LL << 32) | 3;
+// A recorder's camera: no presets.
+const CHN_ID kRecorderCam = (1LL << 32) | 1;
+
+QStringList Items(QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
+QFrame* Container(QComboBox& combo)
+{
+    return combo.findChild<QFrame*>();
+}
+
+} // namespace
+
+// The kit's combos: the pop-up's window, first-focus opening, preset reload
+// from the service, identity-document codes.
+class TestComboBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void cleanup() { SimControl::ClearFaults(); }
+
+    void popupIsFramelessAndOnePixelLower()
+    {
+        QWidget host;
+        CustomBaseComboBox* kit = new CustomBaseComboBox(&host);
+        QComboBox* plain = new QComboBox(&host);
+        plain->move(0, 0);
+        kit->move(0, 0);
+        for (QComboBox* c : {static_cast<QComboBox*>(kit), plain})
+            c->addItems({QStringLiteral("Main"), QStringLiteral("Sub"), QStringLiteral("Third")});
+        host.resize(300, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        const Qt::WindowFlags flags = Container(*kit)->windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::NoDropShadowWindowHint);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Popup);
+        QVERIFY(Container(*kit)->testAttribute(Qt::WA_TranslucentBackground));
+
+        plain->showPopup();
+        const int plainY = Container(*plain)->y();
+        plain->hidePopup();
+        kit->showPopup();
+        QCOMPARE(Container(*kit)->y(), plainY + 1);
+        kit->hidePopup();
+    }
+
+    void streamComboOpensOnFirstFocusOnly()
+    {
+        QWidget host;
+        StreamComobox* combo = new StreamComobox(&host);
+        combo->addItems({QStringLiteral("Main"), QStringLiteral("Sub")});
+        QLineEdit* other = new QLineEdit(&host);
+        other->move(0, 50);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QCOMPARE(combo->focusPolicy(), Qt::ClickFocus);
+
+        combo->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(Container(*combo)->isVisible());
+        combo->hidePopup();
+        QTRY_VERIFY(!Container(*combo)->isVisible());
+
+        other->setFocus();
+        combo->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(!Container(*combo)->isVisible());
+    }
+
+    void presetsReloadAtEveryOpening()
+    {
+        PresetComboBox combo(kDome, nullptr);
+        QCOMPARE(combo.count(), 0);
+        combo.showPopup();
+        combo.hidePopup();
+        QCOMPARE(Items(combo), QStringList({" ", "1[Main Entrance]", "2[Reception Desk]", "3[Lift Lobby]", "4[Stairwell]",
+                                            "5[Café Corner]", "6[Atrium Overview]", "7[Loading Door]", "8[大堂全景]"}));
+        QCOMPARE(combo.itemData(0).toInt(), 0);
+        QCOMPARE(combo.itemData(3).toInt(), 3);
+
+        // The choice survives a reopening while its text is unchanged.
+        combo.setCurrentIndex(3);
+        combo.showPopup();
+        combo.hidePopup();
+        QCOMPARE(combo.currentText(), QStringLiteral("3[Lift Lobby]"));
+
+        // When the service no longer lists it, nothing is chosen and only
+        // the blank row is left.
+        SimControl::FailNext("PtzGetPresetList", 2018);
+        combo.showPopup();
+        combo.hidePopup();
+        QCOMPARE(Items(combo), QStringList({" "}));
+        QCOMPARE(combo.currentIndex(), -1);
+    }
+
+    void cameraWithoutPresets()
+    {
+        PresetComboBox combo(kRecorderCam, nullptr);
+        combo.showPopup();
+        combo.hidePopup();
+        QCOMPARE(Items(combo), QStringList({" "}));
+    }
+
+    void idTypes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("ID card") << 0 << 0 << 0;
+        QTest::newRow("passport") << 2 << 1 << 2;
+        QTest::newRow("licence") << 3 << 2 << 3;
+        QTest::newRow("other") << 99 << 3 << 99;
+        QTest::newRow("unknown") << 1 << -1 << 0;
+    }
+
+    void idTypes()
+    {
+        QFETCH(int, code);
+        CbxIdType combo(nullptr);
+        QCOMPARE(Items(combo), QStringList({"ID Card", "Passport", "Driver's License", "Other"}));
+        combo.SetIdType(code);
+        QTEST(combo.currentIndex(), "row");
+        QTEST(combo.GetIdType(), "readBack");
+    }
+};
+
+CORVANE_TEST(TestComboBox)
+#include "tst_combobox.moc"

@@ -1,0 +1,243 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/style_sheet.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <memory>
+
+namespace {
+
+const QSize kPic(24, 24);
+
+QImage Picture(const QString& path)
+{
+    return QIcon(path).pixmap(kPic).toImage();
+}
+
+QImage PictureOf(int nId)
+{
+    return Picture(StyleSheet::GetInstance()->GetStyle(nId));
+}
+
+// Which of the three icons the button shows: each holds its picture in its
+// own mode only.
+QString ShownIcon(const QPushButton& btn)
+{
+    const QIcon icon = btn.icon();
+    if (!icon.availableSizes(QIcon::Normal).isEmpty())
+        return QStringLiteral("normal");
+    if (!icon.availableSizes(QIcon::Active).isEmpty())
+        return QStringLiteral("active");
+    if (!icon.availableSizes(QIcon::Disabled).isEmpty())
+        return QStringLiteral("disabled");
+    return QStringLiteral("none");
+}
+
+QImage ShownPicture(const QPushButton& btn)
+{
+    const QIcon icon = btn.icon();
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled})
+        if (!icon.availableSizes(mode).isEmpty())
+            return icon.pixmap(kPic, mode).toImage();
+    return QImage();
+}
+
+void Send(QWidget* w, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(w, &event);
+}
+
+void SetTheme(int n)
+{
+    CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+    StyleSheet::GetInstance()->InitStyle();
+}
+
+// What the main window does after the user picked the other skin.
+void SwitchTheme(int n)
+{
+    SetTheme(n);
+    QCOMPARE(CServiceManager::GetInstance()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
+    QVERIFY(SimControl::WaitIdle(5000));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Picture buttons: which picture shows in which state, the size of the
+// transparent button, and the reload on a theme switch.
+class TestCustomBtn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SetTheme(0);
+    }
+
+    void cleanup() { SetTheme(0); }
+
+    void sameIdInAllStates()
+    {
+        CustomIconBtn btn(nullptr);
+        btn.SetIconIds(12, 671, 671);
+        const QImage twelve = PictureOf(12);
+        QVERIFY(!twelve.isNull());
+        QCOMPARE(ShownPicture(btn), twelve);
+        Send(&btn, QEvent::Enter);
+        QCOMPARE(ShownIcon(btn), QStringLiteral("active"));
+        QCOMPARE(ShownPicture(btn), twelve);
+        btn.setEnabled(false);
+        QCOMPARE(ShownIcon(btn), QStringLiteral("disabled"));
+        QCOMPARE(ShownPicture(btn), twelve);
+    }
+
+    void iconFollowsState_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("enter") << false << "enter" << "active";
+        QTest::newRow("unchecked leaves") << false << "enter leave" << "normal";
+        QTest::newRow("checked leaves") << true << "enter leave" << "active";
+        QTest::newRow("menu open, leaves") << false << "enter menu leave" << "active";
+        QTest::newRow("menu closes") << false << "enter menu leave unmenu" << "normal";
+        QTest::newRow("menu closes, checked") << true << "enter menu leave unmenu" << "active";
+        QTest::newRow("disabled") << false << "disable" << "disabled";
+        QTest::newRow("disabled ignores enter") << false << "disable enter" << "disabled";
+        QTest::newRow("enabled again, checked") << true << "disable enable" << "active";
+        QTest::newRow("enabled again") << false << "disable enable" << "normal";
+        QTest::newRow("toggled on") << false << "check" << "active";
+        QTest::newRow("toggled off") << true << "uncheck" << "normal";
+    }
+
+    void iconFollowsState()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QString, steps);
+        CustomIconBtn btn(nullptr);
+        btn.setCheckable(true);
+        btn.setChecked(checked);
+        btn.SetIconIds(12, 13, 14);
+        QCOMPARE(ShownIcon(btn), checked ? QStringLiteral("active") : QStringLiteral("normal"));
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("enter"))
+                Send(&btn, QEvent::Enter);
+            else if (step == QLatin1String("leave"))
+                Send(&btn, QEvent::Leave);
+            else if (step == QLatin1String("menu"))
+                btn.slotShowMenu();
+            else if (step == QLatin1String("unmenu"))
+                btn.slotHideMenu();
+            else if (step == QLatin1String("disable"))
+                btn.setEnabled(false);
+            else if (step == QLatin1String("enable"))
+                btn.setEnabled(true);
+            else if (step == QLatin1String("check"))
+                btn.setChecked(true);
+            else if (step == QLatin1String("uncheck"))
+                btn.setChecked(false);
+        }
+        QTEST(ShownIcon(btn), "shown");
+        const int id = ShownIcon(btn) == QLatin1String("normal") ? 12 : ShownIcon(btn) == QLatin1String("active") ? 13 : 14;
+        QCOMPARE(ShownPicture(btn), PictureOf(id));
+    }
+
+    void menuSignalsDriveTheFlag()
+    {
+        CustomIconBtn btn(nullptr);
+        btn.SetIconIds(566, 567, 671);
+        QMenu menu;
+        btn.setMenu(&menu);
+        connect(&menu, SIGNAL(aboutToShow()), &btn, SLOT(slotShowMenu()));
+        connect(&menu, SIGNAL(aboutToHide()), &btn, SLOT(slotHideMenu()));
+        Send(&btn, QEvent::Enter);
+        emit menu.aboutToShow();
+        Send(&btn, QEvent::Leave);
+        QCOMPARE(ShownPicture(btn), PictureOf(567));
+        emit menu.aboutToHide();
+        QCOMPARE(ShownPicture(btn), PictureOf(566));
+    }
+
+    void picButtonHasNoCheckedState()
+    {
+        CustomPicBtn btn(nullptr);
+        btn.setCheckable(true);
+        btn.SetIconIds(12, 13, 14);
+        btn.setChecked(true);
+        QCOMPARE(ShownIcon(btn), QStringLiteral("normal"));
+        Send(&btn, QEvent::Enter);
+        QCOMPARE(ShownIcon(btn), QStringLiteral("active"));
+        Send(&btn, QEvent::Leave);
+        QCOMPARE(ShownIcon(btn), QStringLiteral("normal"));
+        btn.setEnabled(false);
+        QCOMPARE(ShownIcon(btn), QStringLiteral("disabled"));
+    }
+
+    void transparentButtonTakesItsPictureSize()
+    {
+        CustomTranPicBtn btn(nullptr);
+        const QSize before = btn.size();
+        btn.SetIconIds(671, 671, 671);
+        QCOMPARE(btn.size(), before);
+
+        const QSize size = QPixmap(StyleSheet::GetInstance()->GetStyle(566)).size();
+        QVERIFY(size.width() > 0 && size.height() > 0);
+        btn.SetIconIds(566, 567, 671);
+        QCOMPARE(btn.size(), size);
+        QCOMPARE(btn.minimumSize(), size);
+        QCOMPARE(btn.maximumSize(), size);
+        QCOMPARE(btn.iconSize(), size);
+    }
+
+    void themeSwitchReloadsPicturesById()
+    {
+        std::unique_ptr<CustomIconBtn> iconBtn(new CustomIconBtn(nullptr));
+        iconBtn->setCheckable(true);
+        iconBtn->setChecked(true);
+        iconBtn->SetIconIds(12, 13, 14);
+        std::unique_ptr<CustomPicBtn> picBtn(new CustomPicBtn(nullptr));
+        picBtn->SetIconIds(566, 567, 671);
+        std::unique_ptr<CustomIconBtn> fileBtn(new CustomIconBtn(nullptr));
+        const QString whiteFile = StyleSheet::GetInstance()->GetStyle(12);
+        fileBtn->SetIconFiles(whiteFile, QString(), QString());
+        QCOMPARE(ShownPicture(*fileBtn), Picture(whiteFile));
+        // A button gone before the switch must not be called.
+        delete new CustomIconBtn(nullptr);
+
+        const QImage white13 = PictureOf(13);
+        SwitchTheme(1);
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(13).startsWith(QLatin1String(":/picblack/")));
+        QVERIFY(PictureOf(13) != white13);
+        QCOMPARE(ShownPicture(*iconBtn), PictureOf(13));
+        QCOMPARE(ShownPicture(*picBtn), PictureOf(566));
+        // Pictures given only as files are not known by id: they are gone.
+        QCOMPARE(ShownIcon(*fileBtn), QStringLiteral("none"));
+    }
+
+    void otherEventsOfTheGroupChangeNothing()
+    {
+        CustomIconBtn btn(nullptr);
+        btn.SetIconIds(12, 13, 14);
+        const QImage white = ShownPicture(btn);
+        SetTheme(1);
+        SimControl::RaiseEvent(36, CEventBean(135, 0, 0, 0));
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(ShownPicture(btn), white);
+    }
+};
+
+CORVANE_TEST(TestCustomBtn)
+#include "tst_custombtn.moc"

@@ -1,0 +1,159 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/style_sheet.h"
+#include "widgets/customstep.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// The look of one step: "upcoming", "hovered", "current", "passed" or "?",
+// from its three style sheets and its number.
+QString Look(CustomStepBtn* step, int nIndex)
+{
+    StyleSheet* s = StyleSheet::GetInstance();
+    const QString button = step->findChild<QPushButton*>(QStringLiteral("pushButton"))->styleSheet();
+    const QString caption = step->findChild<QLabel*>(QStringLiteral("label"))->styleSheet();
+    const QString line = step->findChild<QFrame*>(QStringLiteral("line"))->styleSheet();
+    const QString number = step->findChild<QPushButton*>(QStringLiteral("pushButton"))->text();
+    const QString digits = QString::number(nIndex + 1);
+    if (button == s->GetStyle(538) && caption == s->GetStyle(544) && line == s->GetStyle(542) && number == digits)
+        return QStringLiteral("upcoming");
+    if (button == s->GetStyle(539) && caption == s->GetStyle(545) && number == digits)
+        return line == s->GetStyle(543) ? QStringLiteral("hovered, passed line") : QStringLiteral("hovered");
+    if (button == s->GetStyle(540) && caption == s->GetStyle(546) && line == s->GetStyle(542) && number == digits)
+        return QStringLiteral("current");
+    if (button == s->GetStyle(541) && caption == s->GetStyle(547) && line == s->GetStyle(543) && number.isEmpty())
+        return QStringLiteral("passed");
+    return QStringLiteral("?");
+}
+
+QList<CustomStepBtn*> Steps(CustomStep& indicator)
+{
+    QList<CustomStepBtn*> steps = indicator.findChildren<CustomStepBtn*>();
+    std::sort(steps.begin(), steps.end(), [](CustomStepBtn* a, CustomStepBtn* b) {
+        return a->findChild<QLabel*>(QStringLiteral("label"))->text() < b->findChild<QLabel*>(QStringLiteral("label"))->text();
+    });
+    return steps;
+}
+
+void Hover(CustomStepBtn* step, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(step->findChild<QPushButton*>(QStringLiteral("pushButton")), &event);
+}
+
+} // namespace
+
+// The wizard's step indicator: looks per step, hover, and the click index.
+class TestCustomStep : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QVERIFY(!StyleSheet::GetInstance()->GetStyle(538).isEmpty());
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(538) != StyleSheet::GetInstance()->GetStyle(540));
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("currents");
+        QTest::addColumn<QStringList>("looks");
+
+        QTest::newRow("first of two") << 2 << QList<int>{0} << QStringList{"current", "upcoming"};
+        QTest::newRow("second of two") << 2 << QList<int>{1} << QStringList{"passed", "current"};
+        QTest::newRow("back to the first of three") << 3 << QList<int>{2, 0} << QStringList{"current", "upcoming", "upcoming"};
+        QTest::newRow("beyond the last") << 2 << QList<int>{5} << QStringList{"upcoming", "upcoming"};
+    }
+
+    void looks()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, currents);
+        QFETCH(QStringList, looks);
+        CustomStep indicator(nullptr);
+        indicator.SetStepCount(count);
+        for (int c : currents)
+            indicator.SetCurrentStep(c);
+        const QList<CustomStepBtn*> steps = Steps(indicator);
+        QCOMPARE(steps.size(), count);
+        QStringList got;
+        for (int i = 0; i < steps.size(); ++i)
+            got << Look(steps[i], i);
+        QCOMPARE(got, looks);
+        QCOMPARE(steps[0]->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Step 1"));
+        // Only the last step has no line to a next one.
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i]->findChild<QFrame*>(QStringLiteral("line"))->isHidden(), i == count - 1);
+    }
+
+    void hoverAndLeave_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("hovered");
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("passed step") << 1 << 0 << "hovered, passed line" << "passed";
+        QTest::newRow("current step keeps the hover look") << 1 << 1 << "hovered" << "hovered";
+        QTest::newRow("upcoming step") << 0 << 2 << "hovered" << "upcoming";
+    }
+
+    void hoverAndLeave()
+    {
+        QFETCH(int, current);
+        QFETCH(int, hovered);
+        CustomStep indicator(nullptr);
+        indicator.SetStepCount(3);
+        indicator.SetCurrentStep(current);
+        CustomStepBtn* step = Steps(indicator)[hovered];
+        Hover(step, QEvent::Enter);
+        QTEST(Look(step, hovered), "during");
+        Hover(step, QEvent::Leave);
+        QTEST(Look(step, hovered), "after");
+    }
+
+    void goingBackLeavesNoPassedFlag()
+    {
+        CustomStep indicator(nullptr);
+        indicator.SetStepCount(3);
+        indicator.SetCurrentStep(2);
+        indicator.SetCurrentStep(0);
+        CustomStepBtn* second = Steps(indicator)[1];
+        Hover(second, QEvent::Enter);
+        Hover(second, QEvent::Leave);
+        QCOMPARE(Look(second, 1), QStringLiteral("upcoming"));
+    }
+
+    void clickReportsTheIndex()
+    {
+        CustomStep indicator(nullptr);
+        indicator.SetStepCount(2);
+        indicator.resize(600, 100);
+        indicator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&indicator));
+        CustomStepBtn* second = Steps(indicator)[1];
+        QSignalSpy fromStep(second, &CustomStepBtn::sigBtnClicked);
+        QSignalSpy fromIndicator(&indicator, &CustomStep::sigBtnClicked);
+        QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+        QCOMPARE(fromStep.count(), 1);
+        QCOMPARE(fromStep.at(0).at(0).toInt(), 1);
+        QCOMPARE(fromIndicator.count(), 1);
+        QCOMPARE(fromIndicator.at(0).at(0).toInt(), 1);
+
+        // An index the indicator does not have is not relayed.
+        QMetaObject::invokeMethod(&indicator, "slotBtnClicked", Q_ARG(int, 2));
+        QCOMPARE(fromIndicator.count(), 1);
+    }
+};
+
+CORVANE_TEST(TestCustomStep)
+#include "tst_customstep.moc"
