@@ -14,6 +14,21 @@
 
 namespace {
 
+// QIntValidator lets 256..999 through as "intermediate" (three digits, like
+// its top); a part never becomes a valid address that way, so refuse them.
+class PartValidator : public QIntValidator
+{
+public:
+    explicit PartValidator(QObject* parent) : QIntValidator(0, 255, parent) {}
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        return state == Intermediate && ok && value > top() ? Invalid : state;
+    }
+};
+
 // The neighbouring part of the same editor, if the focus chain leads to one.
 IpPartLineEdit* SiblingPart(QWidget* self, QWidget* other)
 {
@@ -30,7 +45,7 @@ IpPartLineEdit::IpPartLineEdit(QWidget* parent) : QLineEdit(parent)
     setMaxLength(3);
     setFrame(false);
     setAlignment(Qt::AlignCenter);
-    setValidator(new QIntValidator(0, 255, this));
+    setValidator(new PartValidator(this));
     // A part moves on by itself once it can take no further digit.
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(text_edited(QString)));
 }
@@ -93,27 +108,34 @@ IpAddress::IpAddress(QWidget* parent) : QWidget(parent), ui(new Form)
     ui->horizontalLayout->setSpacing(2);
     ui->horizontalLayout->setContentsMargins(1, 1, 1, 3);
 
+    // The parts are created before the dots so that the focus chain runs
+    // from part to part directly.
     auto makePart = [this](const char* szName) {
         IpPartLineEdit* part = new IpPartLineEdit(ui->frame);
         part->setObjectName(QLatin1String(szName));
         part->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        ui->horizontalLayout->addWidget(part);
         return part;
     };
     auto makeDot = [this](const char* szName) {
         QLabel* dot = new QLabel(ui->frame);
         dot->setObjectName(QLatin1String(szName));
         dot->setText(QStringLiteral("."));
-        ui->horizontalLayout->addWidget(dot);
         return dot;
     };
     ui->oPartA = makePart("oPartA");
-    ui->label = makeDot("label");
     ui->oPartB = makePart("oPartB");
-    ui->label_2 = makeDot("label_2");
     ui->oPartC = makePart("oPartC");
-    ui->label_3 = makeDot("label_3");
     ui->oPartD = makePart("oPartD");
+    ui->label = makeDot("label");
+    ui->label_2 = makeDot("label_2");
+    ui->label_3 = makeDot("label_3");
+    ui->horizontalLayout->addWidget(ui->oPartA);
+    ui->horizontalLayout->addWidget(ui->label);
+    ui->horizontalLayout->addWidget(ui->oPartB);
+    ui->horizontalLayout->addWidget(ui->label_2);
+    ui->horizontalLayout->addWidget(ui->oPartC);
+    ui->horizontalLayout->addWidget(ui->label_3);
+    ui->horizontalLayout->addWidget(ui->oPartD);
     ui->verticalLayout->addWidget(ui->frame);
     setTabOrder(ui->oPartA, ui->oPartB);
     setTabOrder(ui->oPartB, ui->oPartC);

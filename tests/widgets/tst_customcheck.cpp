@@ -4,7 +4,10 @@
 #include "widgets/customcheck.h"
 
 #include <QtTest/QtTest>
+
+#include <functional>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 
@@ -39,14 +42,18 @@ private slots:
         center->move(0, 40);
         host.resize(200, 100);
         host.show();
-        for (QWidget* w : {static_cast<QWidget*>(check), static_cast<QWidget*>(center)}) {
+        const std::function<void(bool)> setters[] = {[check](bool b) { check->SetChecked(b); },
+                                                     [center](bool b) { center->SetChecked(b); }};
+        const QWidget* widgets[] = {check, center};
+        for (int i = 0; i < 2; ++i) {
+            QWidget* w = const_cast<QWidget*>(widgets[i]);
             QSignalSpy clicked(w, SIGNAL(clicked()));
             QSignalSpy clickedBool(w, SIGNAL(clicked(bool)));
             QSignalSpy toggled(w, SIGNAL(toggled(bool)));
             QCheckBox* box = w->findChild<QCheckBox*>();
 
             // Setting from code toggles but does not click.
-            QMetaObject::invokeMethod(w, "SetChecked", Q_ARG(bool, true));
+            setters[i](true);
             QCOMPARE(toggled.count(), 1);
             QCOMPARE(toggled.last().at(0).toBool(), true);
             QCOMPARE(clicked.count(), 0);

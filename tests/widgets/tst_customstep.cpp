@@ -12,25 +12,32 @@
 
 namespace {
 
-// The look of one step: "upcoming", "hovered", "current", "passed" or "?",
-// from its three style sheets and its number.
-QString Look(CustomStepBtn* step, int nIndex)
+// Whether a step shows a look: its three style sheets and its number.
+// "hovered, passed line" is the hover look of a passed step.
+bool Is(CustomStepBtn* step, int nIndex, const QString& look)
 {
+    struct Ids
+    {
+        const char* szLook;
+        int nButton, nCaption, nLine;
+        bool bNumber;
+    };
+    static const Ids kIds[] = {{"upcoming", 538, 544, 542, true},
+                               {"hovered", 539, 545, 542, true},
+                               {"hovered, passed line", 539, 545, 543, true},
+                               {"current", 540, 546, 542, true},
+                               {"passed", 541, 547, 543, false}};
     StyleSheet* s = StyleSheet::GetInstance();
-    const QString button = step->findChild<QPushButton*>(QStringLiteral("pushButton"))->styleSheet();
-    const QString caption = step->findChild<QLabel*>(QStringLiteral("label"))->styleSheet();
-    const QString line = step->findChild<QFrame*>(QStringLiteral("line"))->styleSheet();
-    const QString number = step->findChild<QPushButton*>(QStringLiteral("pushButton"))->text();
-    const QString digits = QString::number(nIndex + 1);
-    if (button == s->GetStyle(538) && caption == s->GetStyle(544) && line == s->GetStyle(542) && number == digits)
-        return QStringLiteral("upcoming");
-    if (button == s->GetStyle(539) && caption == s->GetStyle(545) && number == digits)
-        return line == s->GetStyle(543) ? QStringLiteral("hovered, passed line") : QStringLiteral("hovered");
-    if (button == s->GetStyle(540) && caption == s->GetStyle(546) && line == s->GetStyle(542) && number == digits)
-        return QStringLiteral("current");
-    if (button == s->GetStyle(541) && caption == s->GetStyle(547) && line == s->GetStyle(543) && number.isEmpty())
-        return QStringLiteral("passed");
-    return QStringLiteral("?");
+    for (const Ids& ids : kIds) {
+        if (look != QLatin1String(ids.szLook))
+            continue;
+        const QPushButton* button = step->findChild<QPushButton*>(QStringLiteral("pushButton"));
+        return button->styleSheet() == s->GetStyle(ids.nButton)
+               && step->findChild<QLabel*>(QStringLiteral("label"))->styleSheet() == s->GetStyle(ids.nCaption)
+               && step->findChild<QFrame*>(QStringLiteral("line"))->styleSheet() == s->GetStyle(ids.nLine)
+               && button->text() == (ids.bNumber ? QString::number(nIndex + 1) : QString());
+    }
+    return false;
 }
 
 QList<CustomStepBtn*> Steps(CustomStep& indicator)
@@ -85,10 +92,8 @@ private slots:
             indicator.SetCurrentStep(c);
         const QList<CustomStepBtn*> steps = Steps(indicator);
         QCOMPARE(steps.size(), count);
-        QStringList got;
         for (int i = 0; i < steps.size(); ++i)
-            got << Look(steps[i], i);
-        QCOMPARE(got, looks);
+            QVERIFY2(Is(steps[i], i, looks[i]), qPrintable(QStringLiteral("step %1 is not %2").arg(i + 1).arg(looks[i])));
         QCOMPARE(steps[0]->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Step 1"));
         // Only the last step has no line to a next one.
         for (int i = 0; i < steps.size(); ++i)
@@ -111,14 +116,16 @@ private slots:
     {
         QFETCH(int, current);
         QFETCH(int, hovered);
+        QFETCH(QString, during);
+        QFETCH(QString, after);
         CustomStep indicator(nullptr);
         indicator.SetStepCount(3);
         indicator.SetCurrentStep(current);
         CustomStepBtn* step = Steps(indicator)[hovered];
         Hover(step, QEvent::Enter);
-        QTEST(Look(step, hovered), "during");
+        QVERIFY(Is(step, hovered, during));
         Hover(step, QEvent::Leave);
-        QTEST(Look(step, hovered), "after");
+        QVERIFY(Is(step, hovered, after));
     }
 
     void goingBackLeavesNoPassedFlag()
@@ -130,7 +137,7 @@ private slots:
         CustomStepBtn* second = Steps(indicator)[1];
         Hover(second, QEvent::Enter);
         Hover(second, QEvent::Leave);
-        QCOMPARE(Look(second, 1), QStringLiteral("upcoming"));
+        QVERIFY(Is(second, 1, QStringLiteral("upcoming")));
     }
 
     void clickReportsTheIndex()

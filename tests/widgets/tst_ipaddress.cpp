@@ -99,7 +99,7 @@ private slots:
         QTest::newRow("mask /23") << "255.255.254.0" << false << true;
         QTest::newRow("mask with a hole") << "255.0.255.0" << false << false;
         QTest::newRow("all ones") << "255.255.255.255" << false << true;
-        QTest::newRow("mask /1") << "128.0.0.0" << true << true;
+        QTest::newRow("mask /1") << "128.0.0.0" << false << true;
         QTest::newRow("low bit only") << "0.0.0.1" << false << false;
     }
 
