@@ -17,14 +17,6 @@ QList<QLineEdit*> Parts(IpAddress& ip)
     return parts;
 }
 
-QStringList PartTexts(IpAddress& ip)
-{
-    QStringList texts;
-    for (QLineEdit* part : ip.findChildren<QLineEdit*>(QStringLiteral("IPCustomEdit")))
-        texts << part->text();
-    return texts;
-}
-
 QString FrameState(IpAddress& ip)
 {
     return ip.findChild<QFrame*>(QStringLiteral("IPEdit"))->property("state").toString();
