@@ -1,11 +1,11 @@
 #include "clickedlabel.h"
 
 #include "core/style_sheet.h"
+#include "widgets/custommenu.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 ClickedLabel::ClickedLabel(QWidget* parent) : QLabel(parent)
@@ -52,7 +52,7 @@ void ClickedLabel::mousePressEvent(QMouseEvent* event)
 
 void ClickedLabel::contextMenuEvent(QContextMenuEvent* event)
 {
-    auto* menu = new QMenu(nullptr);
+    auto* menu = new CustomMenu(nullptr);
     menu->addAction(m_pDeleteAction);
     menu->exec(event->globalPos());
     delete menu;
