@@ -95,6 +95,9 @@ struct PlaySpec
     bool bPaused = false;
     bool bWaiting = false;           // holds its source but shows nothing yet (device offline)
     QString strMarker;               // OSD marker: "LIVE", "PLAYBACK x2", ...
+    // A local recording of the same channel carries over to this session
+    // (otherwise the recording of the replaced session ends, event 69).
+    bool bKeepRecording = false;
     // Called once on a media thread when the media time reaches a bound; the
     // time then stands at the bound until the session is moved or replaced.
     std::function<void(N_HWND, long long nMediaMs)> onBound;
@@ -109,7 +112,7 @@ public:
     static Engine& Instance();
 
     // Starts what the handle plays, replacing what it played (a local
-    // recording of the old source ends, see KeepRecording). 0 or 2.
+    // recording of the old source ends unless bKeepRecording). 0 or 2.
     int Play(N_HWND hWnd, const PlaySpec& spec);
     // Stops and forgets the session: local recording ends (event 69), the surface goes.
     void Stop(N_HWND hWnd);
@@ -144,6 +147,10 @@ public:
 
     // Stops every session and the media threads (service shut down).
     void Shutdown();
+    // Told when a session with a central recording mark ends (the mark's owner closes it).
+    void SetCentralEndHandler(std::function<void(N_HWND, long long nMarkId)> handler);
+    // Frames delivered to the handle so far (benchmarks, tests).
+    long long DeliveredFrames(N_HWND hWnd) const;
 
 private:
     Engine();
@@ -158,6 +165,9 @@ void RaiseRecordFinished(N_HWND hWnd, const QString& strPath);
 
 // The last frame shown in (or pulled from) a handle, and its media time.
 bool LastFrame(N_HWND hWnd, QImage& image, long long* pMediaMs = nullptr);
+
+// The service started (GUI thread): render host, device-status listener.
+void OnServiceStarted();
 
 // Rights: later modules (users, permissions) install the real check.
 enum Action { ActLive, ActPlayback, ActSnapshot, ActLocalRecord, ActCentralRecord, ActAudio, ActIntercom, ActFile };
