@@ -84,6 +84,25 @@ private slots:
         svc()->DetachVideoPlayEvent(h);
     }
 
+    void switchingToAnOfflineChannelClearsThePicture()
+    {
+        QWidget window;
+        window.resize(240, 135);
+        window.show();
+        const N_HWND h = Handle(window);
+        Recorder events;
+        svc()->AttachVideoPlayEvent(&events, h);
+        QCOMPARE(svc()->AvPlayLive(Channel(kCounterCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QTRY_VERIFY(SimControl::VideoSurface(h) != nullptr);
+        QCOMPARE(svc()->AvPlayLive(Channel(kOfflineCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QVERIFY(events.Wait(65, nullptr, 2019));
+        QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
+        QTest::qWait(200);
+        QVERIFY(SimControl::VideoSurface(h) == nullptr);
+        svc()->AvStopPlay(h);
+        svc()->DetachVideoPlayEvent(h);
+    }
+
     void eventsReachOnlyTheirWindow()
     {
         QWidget a, b;

@@ -269,6 +269,9 @@ int Engine::Play(N_HWND hWnd, const PlaySpec& spec)
         }
         d->sessions[hWnd] = s;
         centralEnd = d->centralEnd;
+        // A source that shows nothing yet must not leave the old picture up.
+        if (spec.bWaiting)
+            RenderHost::Instance().End(hWnd);
         RenderHost::Instance().Begin(hWnd, s->nGeneration, s->stats);
         d->EnsureScheduler();
     }
