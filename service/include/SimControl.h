@@ -13,6 +13,9 @@
 
 #include "SvcTypes.h"
 #include <string>
+
+class QImage;
+class QObject;
 #include <vector>
 
 class CORVANE_SVC_EXPORT SimControl
@@ -52,4 +55,21 @@ public:
     // Observation.
     static std::vector<CallRecord> CallLog();
     static void ClearCallLog();
+
+    // Clock: fixed at a time (0 goes back to real time), or moved.
+    static void SetClock(long long nEpochSeconds);
+    static void AdvanceClock(long long nSeconds);
+
+    // Devices: a new status for a device and its channels (0, 5095, 5116
+    // online, else offline with that code); raises events 0 and 34.
+    static int SetDeviceStatus(long long lDevId, int nStatus);
+
+    // Media: the frame last shown in (or pulled from) a window and its media
+    // time; frames delivered to a window; the child surface the video is
+    // painted on; a generated frame; per-window events all delivered.
+    static bool SurfaceFrame(N_HWND hWnd, QImage& image, long long* pMediaMs = nullptr);
+    static long long FramesDelivered(N_HWND hWnd);
+    static QObject* VideoSurface(N_HWND hWnd);
+    static QImage RenderChannelFrame(CHN_ID lChnId, int nStream, long long nMediaMs, int nWidth, int nHeight, const std::string& strMarker);
+    static bool WaitWindowEvents(int nTimeoutMs);
 };

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/Store.h"
+#include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
 
 #include "SimControl.h"
@@ -34,6 +35,7 @@ int Service::Startup()
         return rc;
     }
     m_started = true;
+    Media::OnServiceStarted();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
 }
@@ -41,6 +43,7 @@ int Service::Startup()
 void Service::Cleanup()
 {
     ClearUser();
+    Media::Engine::Instance().Shutdown();
     m_events.Stop();
     Store::Instance().Close();
     if (m_started)

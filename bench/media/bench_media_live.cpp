@@ -1,0 +1,140 @@
+// 64 windows in an 8 x 8 grid playing live for 10 seconds: frames delivered
+// per second against what the streams promise, CPU time of the process and
+// its memory. Run by hand: bench_media_live [seconds] [stream].
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QWidget>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long StatusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(strlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+std::string AdminPassword()
+{
+    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
+    f.open(QIODevice::ReadOnly);
+    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
+        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
+            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
+    return std::string();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? atoi(argv[1]) : 10;
+    const int stream = argc > 2 ? atoi(argv[2]) : 0;
+
+    SimControl::Enable();
+    SimControl::SetFastPasswordHashing(true);
+    SimControl::Reset("default");
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", AdminPassword(), 0) != 0) {
+        std::fprintf(stderr, "service start or login failed\n");
+        return 1;
+    }
+
+    // Every video channel of the default site (ids carry the device in the low 32 bits).
+    std::vector<CHN_ID> channels;
+    const int perDevice[] = {16, 8, 1, 1, 1, 1, 1, 1, 1};
+    for (int dev = 1; dev <= 9; ++dev)
+        for (int idx = 1; idx <= perDevice[dev - 1]; ++idx)
+            channels.push_back(static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev));
+
+    QWidget top;
+    top.resize(1600, 900);
+    auto* grid = new QGridLayout(&top);
+    grid->setSpacing(1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    std::vector<QWidget*> panes;
+    void* handles[64] = {};
+    for (int i = 0; i < 64; ++i) {
+        auto* pane = new QWidget(&top);
+        grid->addWidget(pane, i / 8, i % 8);
+        panes.push_back(pane);
+    }
+    top.show();
+    app.processEvents();
+    for (int i = 0; i < 64; ++i)
+        handles[i] = reinterpret_cast<void*>(panes[size_t(i)]->winId());
+    svc->AvSetScreenWnd(0, handles);
+    svc->AvSetLayout(0, static_cast<tagVideoLayout>(20));
+
+    const double cpu0 = CpuSeconds();
+    const long rss0 = StatusKb("VmRSS:");
+    for (int i = 0; i < 64; ++i)
+        svc->AvPlayLive(channels[size_t(i) % channels.size()], handles[i], stream, 0, 1, static_cast<tagWndPlayType>(3));
+    // Warm up a second, then measure.
+    QElapsedTimer warm;
+    warm.start();
+    while (warm.elapsed() < 1000)
+        app.processEvents(QEventLoop::AllEvents, 10);
+    long long delivered0 = 0;
+    for (void* h : handles)
+        delivered0 += SimControl::FramesDelivered(h);
+    const double cpu1 = CpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < seconds * 1000)
+        app.processEvents(QEventLoop::AllEvents, 10);
+    const double elapsed = t.elapsed() / 1000.0;
+    const double cpu2 = CpuSeconds();
+
+    long long delivered = 0;
+    double expected = 0;
+    int playing = 0;
+    for (void* h : handles) {
+        delivered += SimControl::FramesDelivered(h);
+        CPlayStatusBean status;
+        svc->AvPlayGetStatus(h, status);
+        if (status.bPlaying) {
+            ++playing;
+            // The promised rate of the stream the window plays.
+            expected += (status.nStream == 0 ? 25 : (status.nStream == 1 ? 15 : 10));
+        }
+    }
+    const double perSecond = (delivered - delivered0) / elapsed;
+    std::printf("windows: 64, playing: %d (others wait for an offline channel), stream %d\n", playing, stream);
+    std::printf("frames delivered per second: %.1f, expected: %.1f (%.1f%%)\n", perSecond, expected, expected > 0 ? 100.0 * perSecond / expected : 0);
+    std::printf("CPU time: %.2f s in %.2f s (%.0f%% of one core)\n", cpu2 - cpu1, elapsed, 100.0 * (cpu2 - cpu1) / elapsed);
+    std::printf("CPU time to start 64 windows and warm up: %.2f s\n", cpu1 - cpu0);
+    std::printf("memory: RSS %ld KiB (before play %ld KiB), peak %ld KiB\n", StatusKb("VmRSS:"), rss0, StatusKb("VmHWM:"));
+    for (void* h : handles)
+        svc->AvStopPlay(h);
+    svc->CleanupService();
+    return 0;
+}

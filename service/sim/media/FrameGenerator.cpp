@@ -1,0 +1,267 @@
+// Channels as the media engine sees them, and the simulated scene drawn for
+// a (channel, stream, media time).
+#include "FrameGenerator.h"
+
+#include "../core/Store.h"
+#include "../site/SiteGenerator.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtGui/QPainter>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sqlite3.h>
+#include <tuple>
+
+namespace Svc {
+namespace Media {
+
+int StreamSpec::EncodeType() const
+{
+    const QString c = strCodec.toUpper();
+    if (c.contains(QLatin1String("265")) || c.contains(QLatin1String("HEVC")))
+        return 2;
+    if (c.contains(QLatin1String("264")))
+        return 1;
+    if (c.contains(QLatin1String("JPEG")))
+        return 0;
+    return 1;
+}
+
+bool IsOnlineStatus(int nStatus) { return nStatus == 0 || nStatus == 5095 || nStatus == 5116; }
+
+bool ChannelMedia::Online() const { return IsOnlineStatus(nStatus) && IsOnlineStatus(nDevStatus); }
+
+const StreamSpec* ChannelMedia::Stream(int nStream) const
+{
+    const StreamSpec* best = nullptr;
+    for (const StreamSpec& s : streams) {
+        if (s.nType == nStream)
+            return &s;
+        if (s.nType < nStream && (!best || s.nType > best->nType))
+            best = &s;
+    }
+    if (!best && !streams.empty())
+        best = &streams.front();
+    return best;
+}
+
+int LoadChannel(CHN_ID lChnId, ChannelMedia& out)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 1001;
+    Stmt st(db, "SELECT c.device_id, c.name, c.status, c.flags, d.status, d.dev_code,"
+                " (SELECT COUNT(*) FROM channels a WHERE a.device_id=c.device_id AND a.kind=3)"
+                " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.id=?1 AND c.kind=0");
+    st.Bind(1, static_cast<long long>(lChnId));
+    if (!st.Step())
+        return st.Error() == SQLITE_DONE || st.Error() == SQLITE_ROW ? 2018 : 1001;
+    ChannelMedia c;
+    c.lChnId = lChnId;
+    c.lDevId = st.Int64(0);
+    c.strName = st.QText(1);
+    c.nStatus = st.Int(2);
+    const QJsonObject flags = QJsonDocument::fromJson(QByteArray::fromStdString(st.Text(3))).object();
+    c.nDevStatus = st.Int(4);
+    c.strDevCode = st.Text(5);
+    if (c.strDevCode.empty())
+        c.strDevCode = std::to_string(c.lDevId);
+    c.bAlarmOut = st.Int(6) > 0;
+    c.bAudio = flags.value(QStringLiteral("audio")).toBool();
+    c.bPtz = flags.value(QStringLiteral("ptz")).toBool();
+    c.bFisheye = flags.value(QStringLiteral("fisheye")).toBool();
+    for (const QJsonValue& v : flags.value(QStringLiteral("streams")).toArray()) {
+        const QJsonArray a = v.toArray();
+        StreamSpec s;
+        s.nType = a.at(0).toInt();
+        s.nWidth = a.at(1).toInt();
+        s.nHeight = a.at(2).toInt();
+        s.nFps = a.at(3).toInt(25);
+        s.nKbps = a.at(4).toInt();
+        s.strCodec = a.at(5).toString();
+        // A stream the picture cannot be drawn for is left out.
+        if (s.nWidth >= 16 && s.nHeight >= 16 && s.nWidth <= 8192 && s.nHeight <= 8192 && s.nFps > 0 && s.nFps <= 120)
+            c.streams.push_back(s);
+    }
+    if (c.streams.empty())
+        c.streams.push_back(StreamSpec{0, 1920, 1080, 25, 4096, QStringLiteral("H.264")});
+    out = c;
+    return 0;
+}
+
+namespace {
+
+QColor SeededColor(uint64_t h, int minValue, int maxValue)
+{
+    const int hue = static_cast<int>(h % 360);
+    const int sat = 60 + static_cast<int>((h >> 12) % 120);
+    const int val = minValue + static_cast<int>((h >> 24) % static_cast<uint64_t>(maxValue - minValue + 1));
+    return QColor::fromHsv(hue, sat, val);
+}
+
+QString StreamName(int nType)
+{
+    switch (nType) {
+    case 0:
+        return QStringLiteral("Main");
+    case 1:
+        return QStringLiteral("Sub");
+    case 2:
+        return QStringLiteral("Third");
+    default:
+        return QStringLiteral("Stream %1").arg(nType);
+    }
+}
+
+} // namespace
+
+QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker)
+{
+    const int w = qBound(16, size.width(), 4096);
+    const int h = qBound(16, size.height(), 3072);
+    QImage img(w, h, QImage::Format_RGB32);
+    const uint64_t seed = static_cast<uint64_t>(chn.lChnId);
+    auto hash = [&](uint64_t kind, uint64_t index) { return SiteGenerator::Hash(seed, 0x4D454449ULL + kind, index); };
+
+    QPainter p(&img);
+    // Scene: sky, ground and buildings fixed per channel.
+    const int horizon = h * (55 + static_cast<int>(hash(1, 0) % 15)) / 100;
+    QLinearGradient sky(0, 0, 0, horizon);
+    sky.setColorAt(0, SeededColor(hash(2, 0), 150, 230));
+    sky.setColorAt(1, SeededColor(hash(2, 1), 90, 160));
+    p.fillRect(0, 0, w, horizon, sky);
+    p.fillRect(0, horizon, w, h - horizon, SeededColor(hash(3, 0), 50, 110));
+    const int buildings = 3 + static_cast<int>(hash(4, 0) % 4);
+    for (int i = 0; i < buildings; ++i) {
+        const uint64_t b = hash(5, static_cast<uint64_t>(i));
+        const int bw = w * (8 + static_cast<int>(b % 12)) / 100;
+        const int bh = horizon * (25 + static_cast<int>((b >> 8) % 50)) / 100;
+        const int bx = static_cast<int>((b >> 16) % static_cast<uint64_t>(qMax(1, w - bw)));
+        p.fillRect(bx, horizon - bh, bw, bh, SeededColor(b >> 20, 60, 140));
+    }
+    // Moving people and vehicles: positions are functions of the media time.
+    const double t = static_cast<double>(nMediaMs % (24LL * 3600 * 1000)) / 1000.0;
+    const int movers = 4 + static_cast<int>(hash(6, 0) % 4);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < movers; ++i) {
+        const uint64_t m = hash(7, static_cast<uint64_t>(i));
+        const bool vehicle = (m & 1) != 0;
+        const double speed = (0.02 + static_cast<double>((m >> 4) % 100) / 1000.0) * ((m & 2) ? 1 : -1);
+        const double phase = static_cast<double>((m >> 12) % 1000) / 1000.0;
+        double x = std::fmod(phase + speed * t, 1.2);
+        if (x < 0)
+            x += 1.2;
+        x -= 0.1;
+        const int lane = horizon + (h - horizon) * (10 + static_cast<int>((m >> 24) % 75)) / 100;
+        p.setBrush(SeededColor(m >> 32, 120, 255));
+        if (vehicle) {
+            const int vw = qMax(4, w / 9);
+            const int vh = qMax(3, h / 14);
+            p.drawRect(static_cast<int>(x * w) - vw / 2, lane - vh, vw, vh);
+        } else {
+            const int pw = qMax(2, w / 40);
+            const int ph = qMax(4, h / 9);
+            p.drawEllipse(static_cast<int>(x * w) - pw / 2, lane - ph, pw, ph);
+        }
+    }
+    // OSD: channel, stream, device time, marker.
+    const StreamSpec* s = chn.Stream(nStream);
+    QFont font;
+    font.setPixelSize(qMax(7, h / 16));
+    p.setFont(font);
+    const int line = font.pixelSize() + 2;
+    p.setPen(Qt::white);
+    p.drawText(QRect(4, 2, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter, chn.strName);
+    if (s) {
+        QFont small = font;
+        small.setPixelSize(qMax(6, font.pixelSize() * 3 / 4));
+        p.setFont(small);
+        p.drawText(QRect(4, 2 + line, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1 %2x%3 %4fps %5").arg(StreamName(s->nType)).arg(s->nWidth).arg(s->nHeight).arg(s->nFps).arg(s->strCodec));
+        p.setFont(font);
+    }
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(nMediaMs);
+    p.drawText(QRect(4, h - line - 2, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
+               when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!strMarker.isEmpty()) {
+        p.setPen(QColor(255, 60, 60));
+        p.drawText(QRect(4, 2, w - 8, line), Qt::AlignRight | Qt::AlignVCenter, strMarker);
+    }
+    p.end();
+    return img;
+}
+
+// Frames shared between every window that shows the same channel, stream,
+// picture size and marker at the same frame time.
+namespace {
+struct CacheEntry
+{
+    std::mutex mutex;
+    long long nIndex = -1;
+    std::shared_ptr<const Frame> frame;
+};
+using CacheKey = std::tuple<CHN_ID, int, int, int, QString>;
+std::mutex g_cacheMutex;
+std::map<CacheKey, std::shared_ptr<CacheEntry>>& Cache()
+{
+    static auto* s = new std::map<CacheKey, std::shared_ptr<CacheEntry>>;
+    return *s;
+}
+} // namespace
+
+std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, int nFps, long long nMediaMs, const QSize& size,
+                                         const QString& strMarker)
+{
+    const long long index = nFps > 0 ? static_cast<long long>(std::floor(static_cast<double>(nMediaMs) * nFps / 1000.0)) : nMediaMs;
+    const long long frameMs = nFps > 0 ? index * 1000 / nFps : nMediaMs;
+    std::shared_ptr<CacheEntry> entry;
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        auto& slot = Cache()[CacheKey(chn.lChnId, nStream, size.width(), size.height(), strMarker)];
+        if (!slot)
+            slot = std::make_shared<CacheEntry>();
+        entry = slot;
+    }
+    // One thread draws; the others showing the same frame wait for it.
+    std::lock_guard<std::mutex> lock(entry->mutex);
+    if (entry->frame && entry->nIndex == index && entry->frame->strName == chn.strName)
+        return entry->frame;
+    auto frame = std::make_shared<Frame>();
+    frame->image = RenderFrame(chn, nStream, frameMs, size, strMarker);
+    frame->lChnId = chn.lChnId;
+    frame->nStream = nStream;
+    frame->nMediaMs = frameMs;
+    frame->strMarker = strMarker;
+    frame->strName = chn.strName;
+    frame->bGenerated = true;
+    entry->nIndex = index;
+    entry->frame = frame;
+    return frame;
+}
+
+void ClearFrameCache()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    Cache().clear();
+}
+
+QSize RenderSize(const StreamSpec& s, const QSize& target)
+{
+    // Proportional to the surface, never above the stream, in steps of 16
+    // pixels so panes of about one size share their frames.
+    int w = qMin(s.nWidth, qMax(64, target.width()));
+    w = qMin(s.nWidth, (w + 15) / 16 * 16);
+    int h = static_cast<int>(static_cast<long long>(w) * s.nHeight / s.nWidth);
+    w &= ~1;
+    h = qMax(16, h & ~1);
+    return QSize(qMax(16, w), h);
+}
+
+} // namespace Media
+} // namespace Svc

@@ -1,0 +1,200 @@
+// Local recording of a window (configuration record 3 gives the folder and
+// the file kind) and playing such files back into a window.
+#include "MediaOps.h"
+#include "LocalRecord.h"
+
+#include "ServiceManager.h"
+
+#include "../config/ConfigCodec.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QJsonObject>
+#include <QtCore/QStorageInfo>
+
+#include <cmath>
+
+namespace Svc {
+namespace Media {
+namespace {
+const int kMaxLocalRecordings = 16;
+const qint64 kMinFreeBytes = 64LL * 1024 * 1024;
+
+QString DefaultRecordFolder() { return DataDir() + QStringLiteral("Record/"); }
+QString DefaultDownloadFolder() { return DataDir() + QStringLiteral("Download/"); }
+
+bool PathOk(const QString& p)
+{
+    if (p.isEmpty())
+        return true;
+    if (!QDir::isAbsolutePath(p) || p.size() > 260)
+        return false;
+    return !QDir::fromNativeSeparators(p).split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+const bool g_recordRecord = [] {
+    auto rec = std::make_shared<RecordCodec<CRecordParam>>();
+    rec->Int("localFormat", &CRecordParam::nLocalFormat)
+        .Int("downloadFormat", &CRecordParam::nDownloadFormat)
+        .QStr("localFolder", &CRecordParam::strLocalPath)
+        .QStr("downloadFolder", &CRecordParam::strDownloadPath)
+        .Int("diskFullPolicy", &CRecordParam::nDiskFullPolicy)
+        .Int("downloadSpeed", &CRecordParam::nDownloadSpeed)
+        .Defaults([](CRecordParam& r) {
+            r.strLocalPath = DefaultRecordFolder();
+            r.strDownloadPath = DefaultDownloadFolder();
+        })
+        .Check([](const CRecordParam& r) {
+            return (r.nLocalFormat == 0 || r.nLocalFormat == 1) && (r.nDownloadFormat == 0 || r.nDownloadFormat == 1)
+                           && PathOk(r.strLocalPath) && PathOk(r.strDownloadPath) && (r.nDiskFullPolicy == 0 || r.nDiskFullPolicy == 1)
+                           && r.nDownloadSpeed >= 0 && r.nDownloadSpeed <= 2
+                       ? 0
+                       : 2;
+        });
+    ConfigCodec::Register(3, rec);
+    return true;
+}();
+
+int RecordingCount()
+{
+    int n = 0;
+    for (N_HWND h : Engine::Instance().HandlesOfDevice(0))
+        if (Engine::Instance().IsLocalRecording(h))
+            ++n;
+    return n;
+}
+} // namespace
+
+int StartLocalRecording(N_HWND hWnd)
+{
+    PlaySpec spec;
+    if (!Engine::Instance().Spec(hWnd, spec) || spec.bWaiting)
+        return 8002;
+    auto failed = [&](int reason) {
+        RaiseWindowEvent(hWnd, 126, spec.channel.lChnId, 0, reason);
+        return reason;
+    };
+    if (const int rc = CheckRight(ActLocalRecord, spec.channel.lChnId))
+        return failed(rc);
+    if (Engine::Instance().IsLocalRecording(hWnd))
+        return 0;
+    if (RecordingCount() >= kMaxLocalRecordings) {
+        failed(24);
+        return 0;
+    }
+    CRecordParam param;
+    if (const int rc = CServiceManager::GetInstance()->GetSysConfig(3, &param))
+        return failed(rc);
+    const QString folder = CheckedFolder(param.strLocalPath, DefaultRecordFolder());
+    if (folder.isEmpty()) {
+        SVC_LOG(4, QStringLiteral("Recording folder unusable [%1]").arg(param.strLocalPath));
+        return failed(8010);
+    }
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() < kMinFreeBytes) {
+        failed(23);
+        return 0;
+    }
+    const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')
+                         + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString path = UniqueFile(folder, base, param.nLocalFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4"));
+    if (path.isEmpty())
+        return failed(8010);
+    if (const int rc = Engine::Instance().StartLocalRecord(hWnd, path))
+        return failed(rc);
+    RaiseWindowEvent(hWnd, 126, spec.channel.lChnId, 0, 0);
+    return 0;
+}
+
+} // namespace Media
+} // namespace Svc
+
+using namespace Svc;
+using namespace Svc::Media;
+
+int CServiceManager::AvStartRecord(N_HWND hWnd)
+{
+    return Run("AvStartRecord", [&] {
+        if (!hWnd)
+            return 2;
+        PlaySpec spec;
+        if (!Engine::Instance().Spec(hWnd, spec))
+            return 8002;
+        // A window stepping through a sequence changes channels under the file.
+        if (spec.nPlayType == 2 && (spec.nWndPlayType == 1 || spec.nWndPlayType == 2))
+            return 4;
+        return StartLocalRecording(hWnd);
+    });
+}
+
+int CServiceManager::AvStopRecord(N_HWND hWnd)
+{
+    return Run("AvStopRecord", [&] {
+        if (!hWnd)
+            return 2;
+        const QString path = Engine::Instance().StopLocalRecord(hWnd);
+        if (!path.isEmpty())
+            RaiseRecordFinished(hWnd, path);
+        return 0;
+    });
+}
+
+int CServiceManager::AvFilePlay(N_HWND hWnd, const QString& strFilePath)
+{
+    return Run("AvFilePlay", [&] {
+        if (!hWnd)
+            return 2;
+        if (const int rc = CheckRight(ActFile, 0))
+            return rc;
+        int rc = 0;
+        std::shared_ptr<LocalRecordFile> file = LocalRecordFile::Open(strFilePath, &rc);
+        if (!file) {
+            SVC_LOG(3, QStringLiteral("Local recording not playable [%1] [%2]").arg(strFilePath).arg(rc));
+            return rc;
+        }
+        const QJsonObject h = file->Header();
+        ChannelMedia chn;
+        chn.lChnId = h.value(QStringLiteral("channel")).toString().toLongLong();
+        chn.strName = h.value(QStringLiteral("name")).toString();
+        StreamSpec stream;
+        stream.nType = h.value(QStringLiteral("stream")).toInt();
+        stream.nWidth = h.value(QStringLiteral("width")).toInt();
+        stream.nHeight = h.value(QStringLiteral("height")).toInt();
+        stream.nFps = qBound(1, static_cast<int>(std::lround(file->Fps())), 120);
+        stream.nKbps = h.value(QStringLiteral("kbps")).toInt();
+        stream.strCodec = h.value(QStringLiteral("codec")).toString();
+        chn.streams.push_back(stream);
+        PlaySpec spec;
+        spec.channel = chn;
+        spec.nStream = stream.nType;
+        spec.nPlayType = 5;
+        spec.nRecordSrc = 8;
+        spec.nStartMs = file->FirstMs();
+        spec.nMinMs = file->FirstMs();
+        spec.nMaxMs = qMax(file->LastMs(), file->FirstMs() + 1);
+        spec.fFps = file->Fps();
+        spec.frameSource = [file](long long ms) { return file->FrameAt(ms); };
+        spec.onBound = [](N_HWND h, long long) { RaiseWindowEvent(h, 65, 0, 2078, 0); };
+        VoiceWindowStopped(hWnd);
+        Engine::Instance().Play(hWnd, spec);
+        RaiseWindowEvent(hWnd, 64, chn.lChnId, 5, 0);
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetFileTime(N_HWND hWnd, int& nSeconds)
+{
+    return Run("AvGetFileTime", [&] {
+        PlaySpec spec;
+        if (!hWnd)
+            return 2;
+        if (!Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 5)
+            return 8002;
+        nSeconds = static_cast<int>((spec.nMaxMs - spec.nMinMs + 999) / 1000);
+        return 0;
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Helpers shared by the media operations of several files.
+
+#include "MediaEngine.h"
+
+namespace Svc {
+namespace Media {
+
+// Starts local recording of what the window plays and reports event 126.
+int StartLocalRecording(N_HWND hWnd);
+// A window stopped playing: its listening audio ends.
+void VoiceWindowStopped(N_HWND hWnd);
+// A file name from a name that came from outside: no separators, "..",
+// control characters or characters not allowed in file names.
+QString SafeFileName(const QString& strName);
+// An absolute folder without "..": created when it is the default one,
+// else it must exist. Its canonical path with a trailing "/", or empty.
+QString CheckedFolder(const QString& strConfigured, const QString& strDefault);
+// A file of that name in the folder that does not exist yet (adds _1, _2...).
+QString UniqueFile(const QString& strFolder, const QString& strBase, const QString& strSuffix);
+bool WaitWindowEventsIdle(int nTimeoutMs);
+
+} // namespace Media
+} // namespace Svc

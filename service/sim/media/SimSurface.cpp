@@ -1,0 +1,91 @@
+#include "SimSurface.h"
+#include "FrameGenerator.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+
+namespace Svc {
+namespace Media {
+
+SimSurface::SimSurface(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("CorvaneSimSurface"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    pParent->installEventFilter(this);
+    Relayout();
+    lower();
+    show();
+}
+
+void SimSurface::SetFrame(std::shared_ptr<const Frame> frame)
+{
+    m_frame = std::move(frame);
+    update();
+}
+
+void SimSurface::SetArea(const QRect& rcArea)
+{
+    if (m_area == rcArea)
+        return;
+    m_area = rcArea;
+    Relayout();
+}
+
+void SimSurface::SetKeepRatio(bool bKeep)
+{
+    if (m_keepRatio == bKeep)
+        return;
+    m_keepRatio = bKeep;
+    update();
+}
+
+void SimSurface::Relayout()
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    const QRect full = parent->rect();
+    const QRect r = m_area.isValid() && !m_area.isEmpty() ? m_area.intersected(full) : full;
+    if (geometry() != r)
+        setGeometry(r);
+    // Stay under the client's own children (labels, toolbars).
+    lower();
+}
+
+void SimSurface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (!m_frame || m_frame->image.isNull()) {
+        p.fillRect(r, Qt::black);
+        return;
+    }
+    const QImage& img = m_frame->image;
+    QRect target = r;
+    if (m_keepRatio && img.width() > 0 && img.height() > 0) {
+        QSize s = img.size().scaled(r.size(), Qt::KeepAspectRatio);
+        target = QRect(QPoint(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2), s);
+        p.fillRect(r, Qt::black);
+    }
+    p.drawImage(target, img);
+}
+
+bool SimSurface::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == parentWidget()) {
+        switch (pEvent->type()) {
+        case QEvent::Resize:
+            Relayout();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+} // namespace Media
+} // namespace Svc

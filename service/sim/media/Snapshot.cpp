@@ -1,0 +1,147 @@
+// Snapshots of what a window shows (configuration record 2 gives the format
+// and the folder), and the file-name helpers of the media files.
+#include "MediaOps.h"
+#include "FrameGenerator.h"
+#include "RenderHost.h"
+
+#include "ServiceManager.h"
+
+#include "../config/ConfigCodec.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace Svc {
+namespace Media {
+
+QString SafeFileName(const QString& strName)
+{
+    QString out;
+    for (const QChar c : strName) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c))
+            continue;
+        out += c;
+    }
+    out.replace(QLatin1String(".."), QLatin1String("_"));
+    out = out.trimmed();
+    while (out.startsWith(QLatin1Char('.')))
+        out.remove(0, 1);
+    if (out.isEmpty())
+        out = QStringLiteral("channel");
+    return out.left(64);
+}
+
+namespace {
+bool PlainAbsolute(const QString& strPath)
+{
+    if (strPath.isEmpty() || !QDir::isAbsolutePath(strPath))
+        return false;
+    for (const QString& part : QDir::fromNativeSeparators(strPath).split(QLatin1Char('/')))
+        if (part == QLatin1String(".."))
+            return false;
+    return true;
+}
+} // namespace
+
+QString CheckedFolder(const QString& strConfigured, const QString& strDefault)
+{
+    const QString folder = strConfigured.isEmpty() ? strDefault : strConfigured;
+    if (!PlainAbsolute(folder))
+        return QString();
+    if (folder == strDefault && !QFileInfo(folder).isDir())
+        MakePrivateDir(folder);
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isWritable())
+        return QString();
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QString() : canonical + QLatin1Char('/');
+}
+
+QString UniqueFile(const QString& strFolder, const QString& strBase, const QString& strSuffix)
+{
+    QString path = strFolder + strBase + strSuffix;
+    for (int i = 1; QFileInfo::exists(path) && i < 1000; ++i)
+        path = strFolder + QStringLiteral("%1_%2%3").arg(strBase).arg(i).arg(strSuffix);
+    // The name cannot leave the folder: it holds no separator.
+    return QFileInfo(path).absolutePath() + QLatin1Char('/') == strFolder ? path : QString();
+}
+
+namespace {
+QString DefaultSnapshotFolder() { return DataDir() + QStringLiteral("Snapshot/"); }
+
+const bool g_snapshotRecord = [] {
+    auto snap = std::make_shared<RecordCodec<CSnapshotParam>>();
+    snap->Int("format", &CSnapshotParam::nPicFormat)
+        .Int("count", &CSnapshotParam::nSnapCount)
+        .Int("interval", &CSnapshotParam::nSnapInterval)
+        .Int("mode", &CSnapshotParam::nSnapMode)
+        .QStr("folder", &CSnapshotParam::strPicPath)
+        .Defaults([](CSnapshotParam& r) { r.strPicPath = DefaultSnapshotFolder(); })
+        .Check([](const CSnapshotParam& r) {
+            return (r.nPicFormat == 0 || r.nPicFormat == 1) && r.nSnapCount >= 2 && r.nSnapCount <= 10 && r.nSnapInterval >= 1
+                           && r.nSnapInterval <= 10 && (r.nSnapMode == 0 || r.nSnapMode == 1) && r.strPicPath.size() <= 260
+                           && (r.strPicPath.isEmpty() || PlainAbsolute(r.strPicPath))
+                       ? 0
+                       : 2;
+        });
+    ConfigCodec::Register(2, snap);
+    return true;
+}();
+} // namespace
+
+} // namespace Media
+} // namespace Svc
+
+using namespace Svc;
+using namespace Svc::Media;
+
+int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
+{
+    return Run("AvSnapshot", [&] {
+        if (!hWnd || (nManual != 0 && nManual != 1))
+            return 2;
+        PlaySpec spec;
+        if (!Engine::Instance().Spec(hWnd, spec))
+            return 8002;
+        if (const int rc = CheckRight(ActSnapshot, spec.channel.lChnId))
+            return rc;
+        const std::shared_ptr<const Frame> shown = RenderHost::Instance().Last(hWnd);
+        if (!shown || shown->image.isNull() || spec.bWaiting)
+            return 8008;
+        CSnapshotParam param;
+        if (const int rc = GetSysConfig(2, &param))
+            return rc;
+        const QString folder = CheckedFolder(param.strPicPath, DefaultSnapshotFolder());
+        if (folder.isEmpty()) {
+            SVC_LOG(4, QStringLiteral("Snapshot folder unusable [%1]").arg(param.strPicPath));
+            return 8010;
+        }
+        const bool bmp = param.nPicFormat == 0;
+        const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')
+                             + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+        const QString path = UniqueFile(folder, base, bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
+        if (path.isEmpty())
+            return 8010;
+        // The picture shown, at the stream's own size (at most 1920 wide).
+        QImage picture = shown->image;
+        const StreamSpec* stream = spec.channel.Stream(shown->nStream);
+        if (shown->bGenerated && stream) {
+            QSize size(stream->nWidth, stream->nHeight);
+            if (size.width() > 1920)
+                size = QSize(1920, static_cast<int>(1920LL * stream->nHeight / stream->nWidth));
+            picture = RenderFrame(spec.channel, shown->nStream, shown->nMediaMs, size, shown->strMarker);
+        }
+        if (!picture.save(path, bmp ? "BMP" : "JPEG", 90)) {
+            QFile::remove(path);
+            SVC_LOG(4, QStringLiteral("Snapshot not written [%1]").arg(path));
+            return 8010;
+        }
+        strFileName = path;
+        return 0;
+    });
+}

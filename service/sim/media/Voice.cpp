@@ -1,0 +1,142 @@
+// Listening audio and two-way audio: a voice state, no sound device. One
+// listening stream and one talk at a time; starting talk ends listening,
+// listening to another channel ends its talk.
+#include "MediaOps.h"
+
+#include "ServiceManager.h"
+
+#include "../core/Control.h"
+#include "../core/Log.h"
+
+#include <mutex>
+
+namespace Svc {
+namespace Media {
+namespace {
+std::mutex g_mutex;
+CVoiceStateInfo& State()
+{
+    static auto* s = new CVoiceStateInfo;
+    return *s;
+}
+
+void StopSoundLocked()
+{
+    CVoiceStateInfo& v = State();
+    v.hSoundPlay = 0;
+    v.hSoundWnd = 0;
+    v.lSoundChnId = -1;
+}
+
+void StopTalkLocked()
+{
+    CVoiceStateInfo& v = State();
+    v.hTalk = 0;
+    v.hTalkWnd = 0;
+    v.lTalkChnId = -1;
+    v.nTalkMic = 0;
+    v.nTalkSpeaker = 0;
+}
+
+int StartTalk(N_HWND hWnd, CHN_ID lChnId)
+{
+    if (const int rc = CheckRight(ActIntercom, lChnId))
+        return rc;
+    ChannelMedia chn;
+    if (const int rc = LoadChannel(lChnId, chn))
+        return rc;
+    if (!chn.Online())
+        return 2019;
+    if (!chn.bAudio)
+        return 4;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    StopSoundLocked();
+    CVoiceStateInfo& v = State();
+    v.hTalk = 1;
+    v.hTalkWnd = reinterpret_cast<long long>(hWnd);
+    v.lTalkChnId = lChnId;
+    v.nTalkMic = 1;
+    v.nTalkSpeaker = 1;
+    return 0;
+}
+} // namespace
+
+void VoiceWindowStopped(N_HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (State().hSoundWnd == reinterpret_cast<long long>(hWnd))
+        StopSoundLocked();
+}
+
+} // namespace Media
+} // namespace Svc
+
+using namespace Svc;
+using namespace Svc::Media;
+
+int CServiceManager::AvStartSound(N_HWND hWnd)
+{
+    return Run("AvStartSound", [&] {
+        if (!hWnd)
+            return 2;
+        PlaySpec spec;
+        if (!Engine::Instance().Spec(hWnd, spec))
+            return 8002;
+        if (const int rc = CheckRight(ActAudio, spec.channel.lChnId))
+            return rc;
+        if (!spec.channel.bAudio)
+            return 4;
+        std::lock_guard<std::mutex> lock(g_mutex);
+        CVoiceStateInfo& v = State();
+        if (v.hTalk != 0 && v.lTalkChnId != spec.channel.lChnId)
+            StopTalkLocked();
+        v.hSoundPlay = 1;
+        v.hSoundWnd = reinterpret_cast<long long>(hWnd);
+        v.lSoundChnId = spec.channel.lChnId;
+        return 0;
+    });
+}
+
+int CServiceManager::AvStopSound()
+{
+    return Run("AvStopSound", [&] {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        StopSoundLocked();
+        return 0;
+    });
+}
+
+int CServiceManager::AvStartIntercom(N_HWND hWnd)
+{
+    return Run("AvStartIntercom", [&] {
+        if (!hWnd)
+            return 2;
+        PlaySpec spec;
+        if (!Engine::Instance().Spec(hWnd, spec))
+            return 8002;
+        return StartTalk(hWnd, spec.channel.lChnId);
+    });
+}
+
+int CServiceManager::AvStartIntercom(long long lChnId)
+{
+    return Run("AvStartIntercom", [&] { return StartTalk(nullptr, lChnId); });
+}
+
+int CServiceManager::AvStopIntercom()
+{
+    return Run("AvStopIntercom", [&] {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        StopTalkLocked();
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& oState)
+{
+    return Run("AvGetVoiceStatus", [&] {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        oState = State();
+        return 0;
+    });
+}

@@ -1,0 +1,268 @@
+#include "mediatest.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include "core/Store.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
+
+using namespace MediaTest;
+
+// Files a window writes: snapshots, local recordings (played back into a
+// window), central recording marks; and the voice state.
+class TestMediaFiles : public QObject
+{
+    Q_OBJECT
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    QTemporaryDir m_dir;
+
+    QString Folder(const QString& name)
+    {
+        const QString path = m_dir.path() + QLatin1Char('/') + name + QLatin1Char('/');
+        QDir().mkpath(path);
+        return path;
+    }
+
+    // Plays a channel into the window and waits for its first frame.
+    void PlayLive(QWidget& window, CHN_ID chn, int stream, int wndType = WND_PLAY_TYPE_LIVE)
+    {
+        window.resize(256, 144);
+        window.show();
+        QCOMPARE(svc()->AvPlayLive(chn, Handle(window), stream, 0, 1, static_cast<tagWndPlayType>(wndType)), 0);
+        QImage frame;
+        QTRY_VERIFY(SimControl::SurfaceFrame(Handle(window), frame));
+    }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void snapshotWritesThePicture_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("jpeg") << 1 << QByteArray("\xFF\xD8\xFF", 3) << "jpg";
+        QTest::newRow("bmp") << 0 << QByteArray("BM") << "bmp";
+    }
+    void snapshotWritesThePicture()
+    {
+        QFETCH(int, format);
+        QFETCH(QByteArray, magic);
+        QFETCH(QString, suffix);
+        CSnapshotParam param;
+        QCOMPARE(svc()->GetSysConfig(2, &param), 0);
+        param.nPicFormat = format;
+        param.strPicPath = Folder(QStringLiteral("snap"));
+        QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+        QWidget window;
+        PlayLive(window, Channel(kCounterCam), 0);
+        QString name;
+        QCOMPARE(svc()->AvSnapshot(Handle(window), 0, name), 0);
+        QCOMPARE(QFileInfo(name).absolutePath() + QLatin1Char('/'), QFileInfo(param.strPicPath).canonicalFilePath() + QLatin1Char('/'));
+        QCOMPARE(QFileInfo(name).suffix(), suffix);
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(magic.size()), magic);
+        // At the stream's size, not the window's.
+        QCOMPARE(QImage(name).size(), QSize(1920, 1080));
+        // A second one in the same millisecond does not overwrite the first.
+        QString second;
+        QCOMPARE(svc()->AvSnapshot(Handle(window), 0, second), 0);
+        QVERIFY(second != name);
+        svc()->AvStopPlay(Handle(window));
+    }
+
+    void snapshotRefusals()
+    {
+        CSnapshotParam param;
+        svc()->GetSysConfig(2, &param);
+        param.strPicPath = m_dir.path() + QStringLiteral("/snap/../../etc/");
+        QCOMPARE(svc()->SetSysConfig(2, &param), 2);
+        param.strPicPath = QStringLiteral("relative/folder/");
+        QCOMPARE(svc()->SetSysConfig(2, &param), 2);
+        QWidget idle;
+        QString name;
+        QCOMPARE(svc()->AvSnapshot(Handle(idle), 0, name), 8002);
+        QCOMPARE(svc()->AvSnapshot(nullptr, 0, name), 2);
+        // A folder that is not there (any more) is not created behind the user's back.
+        param.strPicPath = m_dir.path() + QStringLiteral("/gone/");
+        QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+        QWidget window;
+        PlayLive(window, Channel(kCounterCam), 1);
+        QCOMPARE(svc()->AvSnapshot(Handle(window), 0, name), 8010);
+        QVERIFY(!QFileInfo::exists(param.strPicPath));
+        svc()->AvStopPlay(Handle(window));
+    }
+
+    void localRecordingPlaysBack()
+    {
+        CRecordParam param;
+        QCOMPARE(svc()->GetSysConfig(3, &param), 0);
+        param.strLocalPath = Folder(QStringLiteral("rec"));
+        param.nLocalFormat = 1;
+        QCOMPARE(svc()->SetSysConfig(3, &param), 0);
+        QWidget window;
+        Recorder events;
+        svc()->AttachVideoPlayEvent(&events, Handle(window));
+        PlayLive(window, Channel(kCounterCam), 1);
+        QCOMPARE(svc()->AvStartRecord(Handle(window)), 0);
+        Recorder::Event started{};
+        QVERIFY(events.Wait(126, &started));
+        QCOMPARE(started.p3, 0LL);
+        CPlayStatusBean status;
+        svc()->AvPlayGetStatus(Handle(window), status);
+        QCOMPARE(status.bLocalRecord, 1);
+        QTest::qWait(1500);
+        QCOMPARE(svc()->AvStopRecord(Handle(window)), 0);
+        Recorder::Event finished{};
+        QVERIFY(events.Wait(69, &finished));
+        const QString path = finished.strPath;
+        QVERIFY(path.startsWith(QFileInfo(param.strLocalPath).canonicalFilePath()));
+        QCOMPARE(QFileInfo(path).suffix(), QStringLiteral("ts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("CVRF"));
+        file.close();
+        svc()->AvStopPlay(Handle(window));
+        svc()->DetachVideoPlayEvent(Handle(window));
+
+        // Played back into another window.
+        QWidget player;
+        player.resize(256, 144);
+        player.show();
+        Recorder playEvents;
+        svc()->AttachVideoPlayEvent(&playEvents, Handle(player));
+        QCOMPARE(svc()->AvFilePlay(Handle(player), path), 0);
+        QVERIFY(playEvents.Wait(64, nullptr, 5));
+        svc()->AvPlayGetStatus(Handle(player), status);
+        QCOMPARE(status.nPlayType, 5);
+        QCOMPARE(status.lChnId, Channel(kCounterCam));
+        int seconds = 0;
+        QCOMPARE(svc()->AvGetFileTime(Handle(player), seconds), 0);
+        QVERIFY2(seconds >= 1 && seconds <= 3, qPrintable(QString::number(seconds)));
+        QImage frame;
+        QTRY_VERIFY(SimControl::SurfaceFrame(Handle(player), frame));
+        QVERIFY(frame.width() > 16);
+        QTRY_VERIFY(SimControl::VideoSurface(Handle(player)) != nullptr);
+        // The end of the file is reported.
+        QVERIFY(playEvents.Wait(65, nullptr, 2078, 8000));
+        svc()->AvStopPlay(Handle(player));
+
+        // A recording cut short (no index) still plays; a damaged one does not.
+        QFile::copy(path, m_dir.path() + QStringLiteral("/cut.ts"));
+        QFile cut(m_dir.path() + QStringLiteral("/cut.ts"));
+        QVERIFY(cut.open(QIODevice::ReadWrite));
+        QVERIFY(cut.resize(cut.size() - 30));
+        cut.close();
+        QCOMPARE(svc()->AvFilePlay(Handle(player), cut.fileName()), 0);
+        svc()->AvStopPlay(Handle(player));
+        QFile bad(m_dir.path() + QStringLiteral("/bad.mp4"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a recording at all");
+        bad.close();
+        QCOMPARE(svc()->AvFilePlay(Handle(player), bad.fileName()), 8011);
+        QCOMPARE(svc()->AvFilePlay(Handle(player), path + QStringLiteral(".txt")), 2);
+        QCOMPARE(svc()->AvFilePlay(Handle(player), QStringLiteral("relative.ts")), 2);
+        QCOMPARE(svc()->AvFilePlay(Handle(player), m_dir.path() + QStringLiteral("/missing.ts")), 6);
+        svc()->DetachVideoPlayEvent(Handle(player));
+    }
+
+    void stoppingPlayEndsTheRecording()
+    {
+        QWidget window;
+        Recorder events;
+        svc()->AttachVideoPlayEvent(&events, Handle(window));
+        PlayLive(window, Channel(kCounterCam), 2);
+        QCOMPARE(svc()->AvStartRecord(Handle(window)), 0);
+        QVERIFY(events.Wait(126));
+        QTest::qWait(300);
+        QCOMPARE(svc()->AvStopPlay(Handle(window)), 0);
+        Recorder::Event finished{};
+        QVERIFY(events.Wait(69, &finished));
+        QVERIFY(QFileInfo(finished.strPath).size() > 100);
+        // Nothing to stop any more.
+        QCOMPARE(svc()->AvStopRecord(Handle(window)), 0);
+        QCOMPARE(svc()->AvStartRecord(Handle(window)), 8002);
+        svc()->DetachVideoPlayEvent(Handle(window));
+    }
+
+    void noLocalRecordingInSequenceDisplay()
+    {
+        QWidget window;
+        PlayLive(window, Channel(kCounterCam), 2, WND_PLAY_TYPE_DEFAULT_SEQUENCE);
+        QCOMPARE(svc()->AvStartRecord(Handle(window)), 4);
+        svc()->AvStopPlay(Handle(window));
+    }
+
+    void centralRecordingMarks()
+    {
+        QWidget window;
+        Recorder events;
+        svc()->AttachVideoPlayEvent(&events, Handle(window));
+        PlayLive(window, Channel(kCounterCam), 2);
+        QCOMPARE(svc()->AvStartManualRec(Handle(window)), 0);
+        CPlayStatusBean status;
+        svc()->AvPlayGetStatus(Handle(window), status);
+        QCOMPARE(status.bCentralRecord, 1);
+        QCOMPARE(svc()->AvStopManualRec(Handle(window)), 0);
+        svc()->AvPlayGetStatus(Handle(window), status);
+        QCOMPARE(status.bCentralRecord, 0);
+        // A window that stops playing ends its central recording and says so.
+        QCOMPARE(svc()->AvStartManualRec(Handle(window)), 0);
+        svc()->AvStopPlay(Handle(window));
+        QVERIFY(events.Wait(70));
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT COUNT(*), COUNT(end_time), MIN(channel_id) FROM central_recordings");
+        QVERIFY(st.Step());
+        QCOMPARE(st.Int(0), 2);
+        QCOMPARE(st.Int(1), 2);
+        QCOMPARE(st.Int64(2), static_cast<long long>(Channel(kCounterCam)));
+        QCOMPARE(svc()->AvStartManualRec(Handle(window)), 8002);
+        svc()->DetachVideoPlayEvent(Handle(window));
+    }
+
+    void voiceState()
+    {
+        QWidget plain, audio;
+        PlayLive(plain, Channel(kCounterCam), 2);
+        PlayLive(audio, Channel(kAudioCam), 2);
+        QCOMPARE(svc()->AvStartSound(Handle(plain)), 4); // no audio on that camera
+        QCOMPARE(svc()->AvStartSound(Handle(audio)), 0);
+        CVoiceStateInfo voice;
+        QCOMPARE(svc()->AvGetVoiceStatus(voice), 0);
+        QCOMPARE(voice.hSoundWnd, reinterpret_cast<long long>(Handle(audio)));
+        QCOMPARE(voice.lSoundChnId, Channel(kAudioCam));
+        // Talking ends listening.
+        QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))), 0);
+        svc()->AvGetVoiceStatus(voice);
+        QVERIFY(voice.hTalk != 0);
+        QCOMPARE(voice.lTalkChnId, Channel(kAudioCam));
+        QCOMPARE(voice.hSoundPlay, 0LL);
+        QCOMPARE(svc()->AvStopIntercom(), 0);
+        svc()->AvGetVoiceStatus(voice);
+        QCOMPARE(voice.hTalk, 0LL);
+        QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(Channel(kOfflineCam))), 2019);
+        // A window that stops takes its listening audio with it.
+        QCOMPARE(svc()->AvStartSound(Handle(audio)), 0);
+        svc()->AvStopPlay(Handle(audio));
+        svc()->AvGetVoiceStatus(voice);
+        QCOMPARE(voice.hSoundPlay, 0LL);
+        svc()->AvStopPlay(Handle(plain));
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))), 2022);
+    }
+};
+
+CORVANE_TEST(TestMediaFiles)
+#include "tst_media_files.moc"
