@@ -52,6 +52,11 @@ public:
     // Waits until every queued event has been delivered.
     static bool WaitIdle(int nTimeoutMs);
 
+    // Devices: stores a device's status (0, 5095, 5116 online; any other
+    // code off line; its channels follow it) and raises events 0, 34 and 35.
+    // 0, 8 for an unknown device, or the store's code.
+    static int SetDeviceStatus(long long lDevId, int nStatus);
+
     // Observation.
     static std::vector<CallRecord> CallLog();
     static void ClearCallLog();

@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "Unsupported.h"
 #include "../Service.h"
+#include "../devices/DeviceStore.h"
 
 #include "SimControl.h"
 
@@ -200,6 +201,13 @@ void SimControl::RaiseEvent(int nGroup, const CEventBean& oEvent)
 {
     if (Svc::ControlEnabled())
         Svc::Service::Instance().Events().Post(nGroup, oEvent);
+}
+
+int SimControl::SetDeviceStatus(long long lDevId, int nStatus)
+{
+    if (!Svc::ControlEnabled())
+        return 4;
+    return Svc::Devices::SetDeviceStatus(lDevId, nStatus);
 }
 
 bool SimControl::WaitIdle(int nTimeoutMs)

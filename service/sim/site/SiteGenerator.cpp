@@ -106,6 +106,9 @@ int BuildSite(sqlite3* db, const Site& site)
     const std::string devUser = login.value(QStringLiteral("user")).toString().toStdString();
     const std::string devPassword = Crypto::Seal(login.value(QStringLiteral("password")).toString().toStdString());
 
+    // Device clocks: the site's zone unless a device names its own.
+    const int siteZone = root.value(QStringLiteral("deviceTime")).toObject().value(QStringLiteral("timeZoneMinutes")).toInt(0);
+    std::map<QString, long long> devIds;
     int devIndex = 0;
     for (const QJsonValue& v : root.value(QStringLiteral("devices")).toArray()) {
         const QJsonObject d = v.toObject();
@@ -135,6 +138,11 @@ int BuildSite(sqlite3* db, const Site& site)
         if (!dev.Exec())
             return 1001;
         const long long devId = sqlite3_last_insert_rowid(db);
+        devIds[name] = devId;
+        Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes) VALUES(?1, ?2)");
+        clock.Bind(1, devId).Bind(2, d.value(QStringLiteral("timeZoneMinutes")).toInt(siteZone));
+        if (!clock.Exec())
+            return 1001;
 
         const int videoCount = d.value(QStringLiteral("videoChannels")).toInt(0);
         const QString pattern = d.value(QStringLiteral("channelName")).toString();
@@ -173,6 +181,36 @@ int BuildSite(sqlite3* db, const Site& site)
         for (int i = 1; i <= d.value(QStringLiteral("alarmOut")).toInt(0); ++i)
             if (!addChannel(KindAlarmOut, i, QStringLiteral("%1 Alarm Out %2").arg(name).arg(i), status, QStringLiteral("{}")))
                 return 1001;
+    }
+
+    // Logical groups: channels of any device gathered beside the physical tree.
+    std::map<QString, long long> groupIds;
+    int groupSort = 0;
+    for (const QJsonValue& v : root.value(QStringLiteral("logicalGroups")).toArray()) {
+        const QJsonObject g = v.toObject();
+        const QString key = g.value(QStringLiteral("key")).toString();
+        const QString parentKey = g.value(QStringLiteral("parent")).toString();
+        if (key.isEmpty() || groupIds.count(key) || (!parentKey.isEmpty() && !groupIds.count(parentKey)))
+            return Refuse(QStringLiteral("logical group [%1]").arg(key));
+        Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(?1, 2, ?2, '', ?3)");
+        st.Bind(1, parentKey.isEmpty() ? 0LL : groupIds[parentKey]).Bind(2, g.value(QStringLiteral("name")).toString()).Bind(3, ++groupSort);
+        if (!st.Exec())
+            return 1001;
+        const long long groupId = sqlite3_last_insert_rowid(db);
+        groupIds[key] = groupId;
+        int chnSort = 0;
+        for (const QJsonValue& c : g.value(QStringLiteral("channels")).toArray()) {
+            const QJsonObject ref = c.toObject();
+            const QString device = ref.value(QStringLiteral("device")).toString();
+            if (!devIds.count(device))
+                return Refuse(QStringLiteral("logical group [%1] channel of [%2]").arg(key, device));
+            const long long chnId = SiteGenerator::ChannelId(devIds[device], ref.value(QStringLiteral("kind")).toInt(KindVideo),
+                                                             ref.value(QStringLiteral("index")).toInt(1));
+            Stmt link(db, "INSERT INTO org_channels(org_id, channel_id, sort) SELECT ?1, id, ?3 FROM channels WHERE id=?2");
+            link.Bind(1, groupId).Bind(2, chnId).Bind(3, ++chnSort);
+            if (!link.Exec() || sqlite3_changes(db) != 1)
+                return Refuse(QStringLiteral("logical group [%1] channel [%2]").arg(key).arg(chnId));
+        }
     }
 
     Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");

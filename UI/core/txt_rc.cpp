@@ -1,0 +1,385 @@
+#include "core/txt_rc.h"
+
+#include "core/style_sheet.h"
+#include "core/syslog.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+const char* const kSource = "UI/txt_rc";
+
+bool IsOnline(int nStatus)
+{
+    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+}
+
+void Append(const QString& strFragment, QString& strCond)
+{
+    if (!strCond.isEmpty())
+        strCond += QLatin1String("AND ");
+    strCond += strFragment;
+}
+
+// Inside a quoted literal a quote is doubled.
+QString Quoted(const QString& strValue)
+{
+    QString out = strValue;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return out;
+}
+
+bool CheckField(const QString& strField)
+{
+    if (TxtRc::IsLogField(strField))
+        return true;
+    SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid log field [%1]").arg(strField));
+    return false;
+}
+
+// ---- The device time-settings cache
+
+struct TimeCache
+{
+    std::mutex mutex;
+    qint64 id = -1;
+    bool filled = false;
+    CDevTimeCfg cfg;
+    // Bumped on every clearing, so that a lookup that ran meanwhile is not stored.
+    quint64 generation = 0;
+
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        filled = false;
+        id = -1;
+        cfg = CDevTimeCfg();
+        ++generation;
+    }
+};
+
+TimeCache& Cache()
+{
+    static TimeCache* cache = new TimeCache; // lives until the process ends
+    return *cache;
+}
+
+// Drops the cache when a device was added, changed or deleted: its clock
+// settings may be different now.
+class TimeCacheWatch : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* pEvent) override
+    {
+        if (pEvent && pEvent->nType == 34)
+            Cache().Clear();
+    }
+};
+
+void WatchDevices()
+{
+    static std::atomic<bool> attached{false};
+    static std::mutex mutex;
+    if (attached.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (attached.load())
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    // Never detached: the watch lives as long as the process.
+    static TimeCacheWatch* watch = new TimeCacheWatch;
+    if (svc->AttachServiceEvent(watch, EVENT_GROUP_DEVICE) == 0)
+        attached = true;
+}
+
+} // namespace
+
+// ---- Texts
+
+QString TxtRc::GetRecordTypeText(int nType)
+{
+    switch (nType) {
+    case 0: return tr("Normal");
+    case 1: return tr("Event");
+    case 11: return tr("VCA");
+    case 21: return tr("All");
+    default: return QString();
+    }
+}
+
+QString TxtRc::GetRecordSourceText(int nSource)
+{
+    switch (nSource) {
+    case 1: return QObject::tr("Center");
+    case 2: return QObject::tr("Device");
+    case 4: return QObject::tr("Backup");
+    default: return QString();
+    }
+}
+
+QString TxtRc::GetSpeedText(int nSpeed)
+{
+    switch (nSpeed) {
+    case 1: return QStringLiteral("1/4");
+    case 2: return QStringLiteral("1/2");
+    case 3: return QStringLiteral("1");
+    case 4: return QStringLiteral("2");
+    case 5: return QStringLiteral("4");
+    case 6: return QStringLiteral("8");
+    case 7: return QStringLiteral("16");
+    case 101: return QStringLiteral("-1/4");
+    case 102: return QStringLiteral("-1/2");
+    case 103: return QStringLiteral("-1");
+    case 104: return QStringLiteral("-2");
+    case 105: return QStringLiteral("-4");
+    case 106: return QStringLiteral("-8");
+    case 107: return QStringLiteral("-16");
+    case 201: return QStringLiteral("2");
+    case 202: return QStringLiteral("4");
+    case 203: return QStringLiteral("8");
+    case 204: return QStringLiteral("16");
+    case 205: return QStringLiteral("32");
+    case 206: return QStringLiteral("64");
+    case 207: return QStringLiteral("128");
+    case 208: return QStringLiteral("256");
+    case 301: return QStringLiteral("-2");
+    case 302: return QStringLiteral("-4");
+    case 303: return QStringLiteral("-8");
+    case 304: return QStringLiteral("-16");
+    case 305: return QStringLiteral("-32");
+    case 306: return QStringLiteral("-64");
+    case 307: return QStringLiteral("-128");
+    case 308: return QStringLiteral("-256");
+    default: return QString();
+    }
+}
+
+QString TxtRc::GetIdTypeText(int nType)
+{
+    switch (nType) {
+    case 0: return tr("ID");
+    case 2: return tr("Passport");
+    case 3: return tr("Driver's License");
+    case 99: return tr("Other");
+    default:
+        SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(nType));
+        return tr("Other");
+    }
+}
+
+// ---- Conditions of the log query
+
+bool TxtRc::IsLogField(const QString& strField)
+{
+    static const QStringList fields = {QStringLiteral("fl_log_type"),   QStringLiteral("fl_log_module"),
+                                       QStringLiteral("fl_log_user"),   QStringLiteral("fl_log_result"),
+                                       QStringLiteral("fl_log_devname"), QStringLiteral("fl_log_time")};
+    return fields.contains(strField);
+}
+
+void TxtRc::AddIntCond(const QString& strField, int nValue, QString& strCond)
+{
+    if (CheckField(strField))
+        Append(QStringLiteral("%1= %2 ").arg(strField).arg(nValue), strCond);
+}
+
+void TxtRc::AddIntCompareCond(bool bEqual, const QString& strField, int nValue, QString& strCond)
+{
+    if (CheckField(strField))
+        Append(QString(bEqual ? QStringLiteral("%1= %2 ") : QStringLiteral("%1!= %2 ")).arg(strField).arg(nValue), strCond);
+}
+
+void TxtRc::AddLikeCond(const QString& strField, const QString& strText, QString& strCond)
+{
+    if (!CheckField(strField))
+        return;
+    // Wildcards the user typed match themselves: escaped, with an ESCAPE
+    // clause only when one was needed.
+    QString value = Quoted(strText);
+    const bool escape = value.contains(QLatin1Char('%')) || value.contains(QLatin1Char('_')) || value.contains(QLatin1Char('\\'));
+    if (escape) {
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        value.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        value.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    }
+    QString fragment = strField + QLatin1String(" LIKE '%") + value + QLatin1String("%'");
+    if (escape)
+        fragment += QLatin1String(" ESCAPE '\\' ");
+    Append(fragment, strCond);
+}
+
+void TxtRc::AddStringCompareCond(bool bEqual, const QString& strField, const QString& strText, QString& strCond)
+{
+    if (!CheckField(strField))
+        return;
+    const QString format = bEqual ? QStringLiteral("%1 = '%2' ") : QStringLiteral("%1 != '%2' ");
+    Append(format.arg(strField, Quoted(strText)), strCond);
+}
+
+void TxtRc::AddTimeRangeCond(const QString& strField, const QDateTime& oFrom, const QDateTime& oTo, QString& strCond)
+{
+    if (!CheckField(strField))
+        return;
+    auto sys = [](const QDateTime& t) {
+        const std::string local = t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().toStdString();
+        return QString::fromUtf8(CCommonUtil::AscLocalTime2SysTime(local).c_str());
+    };
+    Append(QStringLiteral("%1 BETWEEN '%2' AND '%3' ").arg(strField, Quoted(sys(oFrom)), Quoted(sys(oTo))), strCond);
+}
+
+// ---- Icons and widgets
+
+QString TxtRc::GetChnIcon(const CChannelBean& oChn)
+{
+    const bool online = IsOnline(oChn.nStatus);
+    auto pick = [&](int onlineId, int offlineId) { return StyleSheet::GetInstance()->GetStyle(online ? onlineId : offlineId); };
+    switch (oChn.nChnType) {
+    case 0:
+        if (oChn.oVideoChn.bPtz)
+            return pick(198, 199);
+        if (oChn.oVideoChn.bFisheye)
+            return pick(200, 201);
+        if (oChn.oVideoChn.bMultiLens)
+            return pick(202, 203);
+        return pick(194, 195);
+    case 1: return pick(208, 209);
+    case 2: return pick(234, 237);
+    case 3: return pick(238, 243);
+    case 5: return oChn.oAudioChn.nCamAudio ? pick(204, 205) : pick(206, 207);
+    case 7: return pick(216, 217);
+    case 8: return pick(218, 219);
+    case 10: return pick(210, 211);
+    case 11: return pick(220, 221);
+    case 13: {
+        CDeviceBean dev;
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->DevGetElement(oChn.lDevId, dev);
+        if (dev.nDevSubType == 1 || dev.nDevSubType == 36869)
+            return pick(166, 167);
+        if (dev.nDevSubType == 2 || dev.nDevSubType == 36868)
+            return pick(171, 172);
+        return pick(186, 187);
+    }
+    default:
+        return QString();
+    }
+}
+
+void TxtRc::SetWidgetRights(QWidget* pWidget, bool bRight)
+{
+    if (!pWidget)
+        return;
+    pWidget->setEnabled(bRight);
+    pWidget->setToolTip(bRight ? QString() : tr("No Rights"));
+}
+
+void TxtRc::SetDefaultBtn(QPushButton* pBtn)
+{
+    if (!pBtn)
+        return;
+    pBtn->setFocus(Qt::OtherFocusReason);
+    pBtn->setDefault(true);
+}
+
+// ---- Device time
+
+void TxtRc::GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg)
+{
+    WatchDevices();
+    TimeCache& cache = Cache();
+    quint64 generation;
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        if (cache.filled && cache.id == lId) {
+            oCfg = cache.cfg;
+            return;
+        }
+        generation = cache.generation;
+    }
+    // Asked outside the lock: other threads keep converting meanwhile.
+    CDevTimeCfg cfg;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevGetTimeCfg(lId, cfg) : 4;
+    if (rc != 0) {
+        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("DevGetTimeCfg failed [%1] [%2]").arg(lId).arg(rc));
+        oCfg = CDevTimeCfg(); // without settings the device counts as on the local clock
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        if (cache.generation == generation) {
+            cache.id = lId;
+            cache.cfg = cfg;
+            cache.filled = true;
+        }
+    }
+    oCfg = cfg;
+}
+
+QString TxtRc::GetRecordTimeText(const CRecordBean& oRecord)
+{
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(oRecord.lChnId, cfg);
+    QDateTime begin, end;
+    if (oRecord.nRecordSrc == RECORD_SRC_LOCAL) {
+        begin = QDateTime::fromSecsSinceEpoch(oRecord.nBeginTime);
+        end = QDateTime::fromSecsSinceEpoch(oRecord.nEndTime);
+    } else {
+        begin = CCommonUtil::GetDevDateTime(cfg, oRecord.nBeginTime);
+        end = CCommonUtil::GetDevDateTime(cfg, oRecord.nEndTime);
+    }
+    const QString format = QStringLiteral("yyyy/MM/dd  hh:mm:ss");
+    return QStringLiteral("%1~%2").arg(begin.toString(format), end.toString(format));
+}
+
+void TxtRc::GetDevDayBeginEndTime(qint64 lId, const QDate& oDate, int& nBegin, int& nEnd, RECORD_SRC_E eSrc)
+{
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lId, cfg);
+    CCommonUtil::GetDayBeginEndTime(cfg, oDate, nBegin, nEnd, eSrc);
+}
+
+QDateTime TxtRc::SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc)
+{
+    int seconds = nDevTime;
+    if (eSrc != RECORD_SRC_LOCAL) {
+        CDevTimeCfg cfg;
+        GetDevTimeCfg(lId, cfg);
+        CCommonUtil::SwitchTimeToLocal(cfg, seconds);
+    }
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+N_TIME_T TxtRc::SwitchTimeToDev(qint64 lId, const QDateTime& oLocal, RECORD_SRC_E eSrc)
+{
+    int seconds = static_cast<int>(oLocal.toSecsSinceEpoch());
+    if (eSrc == RECORD_SRC_LOCAL)
+        return seconds;
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lId, cfg);
+    CCommonUtil::SwitchTimeToDev(cfg, seconds);
+    return seconds;
+}
+
+QString TxtRc::GetDevTimeString(qint64 lId, N_TIME_T nTime)
+{
+    if (lId == -1 || nTime == 0)
+        return QString();
+    CServiceParam param;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(201, &param);
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lId, cfg);
+    if (param.nUseDevTime && cfg.IsValid())
+        return QString::fromUtf8(CCommonUtil::GetDevTimeString(cfg, nTime).c_str());
+    return QString::fromUtf8(CCommonUtil::GetLocalTimeString(nTime).c_str());
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Texts of record types, sources, speeds and ID types; the conditions of the
+// operation-log query; channel icons; and the conversions between a device's
+// clock and the local one, backed by a one-entry cache of the last device's
+// time settings.
+//
+// The time helpers run on the GUI thread and on worker threads at once: the
+// cache is guarded by a lock, keeps only settings that were read, and is
+// dropped when a device changes (event 34).
+
+#include "SvcTypes.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+class CChannelBean;
+class CDevTimeCfg;
+class CRecordBean;
+class QPushButton;
+class QWidget;
+
+class TxtRc : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TxtRc(QObject* pParent = nullptr) : QObject(pParent) {}
+
+    static QString GetRecordTypeText(int nType);
+    static QString GetRecordSourceText(int nSource);
+    static QString GetSpeedText(int nSpeed);
+    static QString GetIdTypeText(int nType);
+
+    // Conditions of the operation-log query, joined with "AND ". Field names
+    // must be log columns; values are quoted and escaped, so that what the
+    // user typed stays a value.
+    static void AddIntCond(const QString& strField, int nValue, QString& strCond);
+    static void AddIntCompareCond(bool bEqual, const QString& strField, int nValue, QString& strCond);
+    static void AddLikeCond(const QString& strField, const QString& strText, QString& strCond);
+    static void AddStringCompareCond(bool bEqual, const QString& strField, const QString& strText, QString& strCond);
+    static void AddTimeRangeCond(const QString& strField, const QDateTime& oFrom, const QDateTime& oTo, QString& strCond);
+    // The columns a condition may name.
+    static bool IsLogField(const QString& strField);
+
+    static QString GetChnIcon(const CChannelBean& oChn);
+    static void SetWidgetRights(QWidget* pWidget, bool bRight);
+    static void SetDefaultBtn(QPushButton* pBtn);
+
+    static void GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg);
+    static QString GetRecordTimeText(const CRecordBean& oRecord);
+    static void GetDevDayBeginEndTime(qint64 lId, const QDate& oDate, int& nBegin, int& nEnd, RECORD_SRC_E eSrc);
+    static QDateTime SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc);
+    static N_TIME_T SwitchTimeToDev(qint64 lId, const QDateTime& oLocal, RECORD_SRC_E eSrc);
+    static QString GetDevTimeString(qint64 lId, N_TIME_T nTime);
+};

@@ -1,0 +1,127 @@
+#pragma once
+// The organisation / device / channel tree that about forty pages reuse,
+// almost always through a subclass whose hooks decide which devices and
+// channels appear, where channels come from and which hover buttons a node
+// carries. The base builds the tree, filters it by keyword, counts online
+// channels and rebuilds once per burst of device events.
+
+#include "framework/treemodel.h"
+
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtCore/QSet>
+#include <QtWidgets/QWidget>
+
+#include <atomic>
+#include <list>
+#include <map>
+
+class QFrame;
+class QPushButton;
+class SearchEdit;
+class TreeItemDelegate;
+class TreeViewEx;
+
+class DevicePanel : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit DevicePanel(QWidget* pParent = nullptr);
+    ~DevicePanel() override;
+
+    // 1. Service events (a library thread).
+    void OnNotify(CEventBean* pEvent) override;
+
+    void InitTree(bool bCheckable, bool bDragEnable, bool bOfflineDraggable, bool bParentsDraggable);
+    void ReloadTree();
+    void DelayRefresh();
+    void SetModel(TreeModel* pModel);
+    void SetBackgroundColor(const QString& strColor);
+    void ClearChecked();
+    void SetCheckedList(const QList<qint64>& listId, int nNodeType);
+    bool GetCheckedDevList(QList<DEV_ID>& listDev, bool bWarn);
+    bool GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn, bool bUnique = true);
+    qint64 GetCurItemId(int nNodeType) const;
+
+    TreeModel* GetModel() const { return m_model; }
+    TreeViewEx* GetTreeView() const { return m_treeView; }
+    SearchEdit* GetSearchEdit() const { return m_searchEdit; }
+    bool IsRefreshPending() const { return m_refreshPending.load(); }
+
+    // Append "(online/total)" to organisation and device texts.
+    bool bShowCount = true;
+
+signals:
+    void report_event();
+    void check_changed();
+    void sel_changed();
+    void open_collect_dialog(CHN_ID lChnId);
+    void del_collect_chn(CHN_ID lChnId);
+    void tree_refresh();
+    void refresh_device_chn(DEV_ID lDevId);
+    void sig_hide_chn_preview();
+    void sig_preview_change(QPoint pos, QModelIndex& index);
+    void sigAlarmOutputControl(CHN_ID lChnId);
+
+public slots:
+    void OnSetSelectChn(CHN_ID lChnId);
+
+private slots:
+    void on_Filter(QString str);
+    void OnRefreshTree();
+    void onExpandNode(bool bExpand);
+    void onRefreshBtn();
+    void onEventReport();
+    void slotSwitchStyle();
+
+protected slots:
+    // 8 - 11.
+    virtual void onTreeItemLeftClicked(long lBtnId, QModelIndex& index);
+    virtual void onTreeItemDoubleClicked(QModelIndex& index);
+    virtual void onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eType, QPoint pos);
+    virtual void OnMouseOverTreeButton(int nBtnId);
+
+protected:
+    // 2 - 7: what a subclass decides.
+    virtual void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn);
+    virtual bool FilterDevice(const CDeviceBean& oDev, bool& bKeepNode);
+    virtual bool FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon);
+    virtual bool GetChannelButtons(const CChannelBean& oChn, QList<TreeButton>& listBtn, QStringList& listHoverPic);
+    virtual bool GetDeviceButtons(const CDeviceBean& oDev, QList<TreeButton>& listBtn, QStringList& listHoverPic);
+    virtual void GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn);
+    // 12 - 15: building.
+    virtual void RefreshTree(bool bReset);
+    virtual void LoadTree();
+    virtual TreeItem* AddChannelNode(const CChannelBean& oChn, TreeItem* pParent);
+    virtual TreeItem* AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal);
+
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+    bool LoadOrgChildren(const COrgBean& oOrg, std::list<COrgBean>& listSub, std::list<CDeviceBean>& listDev,
+                         std::list<CChannelBean>& listChn);
+    void FillOrgNode(const COrgBean& oOrg, TreeItem& item);
+    void AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& listChn, int& nOnline,
+                       int& nTotal);
+    QString GetDeviceIcon(const CDeviceBean& oDev) const;
+    // A failed service call: one error pop-up per rebuild, however many fail.
+    void ShowLoadError(int nCode);
+    static bool IsOnline(int nStatus) { return nStatus == 0 || nStatus == 5095 || nStatus == 5116; }
+    static QString CountText(int nOnline, int nTotal) { return QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal); }
+
+    TreeModel* m_model = nullptr;
+    TreeItemDelegate* m_delegate = nullptr;
+
+private:
+    QFrame* m_frameAlarmPanel = nullptr;
+    QFrame* m_frameExpand = nullptr;
+    QPushButton* m_expandBtn = nullptr;
+    SearchEdit* m_searchEdit = nullptr;
+    TreeViewEx* m_treeView = nullptr;
+    QString m_keyword;
+    // Written by the service thread, read and cleared on the GUI thread.
+    std::atomic<bool> m_refreshPending{false};
+    std::atomic<bool> m_shown{false};
+    bool m_errorShown = false;
+};

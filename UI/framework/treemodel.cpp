@@ -1,0 +1,701 @@
+#include "framework/treemodel.h"
+
+#include "core/syslog.h"
+#include "framework/treeviewex.h"
+
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kSource = "UI/treemodel";
+
+bool IsOnTop(const TreeItem* pItem)
+{
+    return pItem->parent && !pItem->parent->parent;
+}
+
+} // namespace
+
+// ---- TreeItem
+
+TreeItem::TreeItem(TreeItem* pParent) : parent(pParent) {}
+
+TreeItem::~TreeItem()
+{
+    qDeleteAll(children);
+}
+
+int TreeItem::Row() const
+{
+    if (!parent)
+        return 0;
+    if (m_row >= 0 && m_row < parent->children.size() && parent->children.at(m_row) == this)
+        return m_row;
+    m_row = parent->children.indexOf(const_cast<TreeItem*>(this));
+    return m_row;
+}
+
+void TreeItem::AppendChild(TreeItem* pChild)
+{
+    pChild->parent = this;
+    pChild->m_row = children.size();
+    children.append(pChild);
+}
+
+void TreeItem::RemoveChild(TreeItem* pChild)
+{
+    const int row = children.indexOf(pChild);
+    if (row < 0)
+        return;
+    children.removeAt(row);
+    for (int i = row; i < children.size(); ++i)
+        children.at(i)->m_row = i;
+    delete pChild;
+}
+
+uint qHash(const TreeNodeKey& key, uint seed)
+{
+    return qHash(key.id, seed) ^ (qHash(key.parentId, seed) * 31u) ^ (uint(key.nodeType) << 8) ^ uint(key.parentNodeType);
+}
+
+// ---- TreeModel
+
+TreeModel::TreeModel(QTreeView* pView, bool bCheckable, QObject* pParent)
+    : QAbstractItemModel(pParent), m_checkable(bCheckable), m_view(pView), m_root(new TreeItem(nullptr))
+{
+}
+
+TreeModel::~TreeModel()
+{
+    delete m_root;
+}
+
+qint64 TreeModel::IdOf(const QVariant& id)
+{
+    bool ok = false;
+    const qint64 value = id.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+TreeNodeKey TreeModel::KeyOf(const TreeItem* pItem) const
+{
+    TreeNodeKey key;
+    if (!pItem || pItem == m_root)
+        return key;
+    key.id = IdOf(pItem->bean.id);
+    key.nodeType = pItem->bean.nodeType;
+    const TreeItem* parent = pItem->parent;
+    if (!parent || parent == m_root) {
+        key.parentId = 0;
+        key.parentNodeType = TREE_NODE_NONE;
+    } else {
+        key.parentId = IdOf(parent->bean.id);
+        key.parentNodeType = parent->bean.nodeType;
+    }
+    return key;
+}
+
+TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    return static_cast<TreeItem*>(index.internalPointer());
+}
+
+QModelIndex TreeModel::IndexOf(const TreeItem* pItem) const
+{
+    if (!pItem || pItem == m_root || !pItem->parent)
+        return QModelIndex();
+    return createIndex(pItem->Row(), 0, const_cast<TreeItem*>(pItem));
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
+    TreeItem* child = parentItem ? parentItem->Child(row) : nullptr;
+    if (!child)
+        return QModelIndex();
+    child->m_row = row;
+    return createIndex(row, column, child);
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& index) const
+{
+    TreeItem* item = ItemOf(index);
+    if (!item || !item->parent || item->parent == m_root)
+        return QModelIndex();
+    return createIndex(item->parent->Row(), 0, item->parent);
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    if (!parent.isValid())
+        return m_root->ChildCount();
+    TreeItem* item = ItemOf(parent);
+    if (!item) {
+        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("pParentItem is null"));
+        return 0;
+    }
+    return item->ChildCount();
+}
+
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    TreeItem* item = ItemOf(index);
+    if (!item)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item->bean.name;
+    case Qt::ForegroundRole:
+        return QColor(0xFF, 0xFF, 0xFF);
+    case Qt::CheckStateRole:
+        if (index.column() == 0)
+            return item->checked ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role == Qt::EditRole && index.column() == 0) {
+        emit text_changed(index, value); // the owner renames
+    } else if (role == Qt::CheckStateRole && index.column() == 0) {
+        CheckNode(ItemOf(index), static_cast<Qt::CheckState>(value.toInt()), false);
+        emit check_changed();
+        Repaint();
+    }
+    return true;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    if (m_checkable && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool TreeModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    // The rows were linked by AddItem already; only announce them.
+    beginInsertRows(parent, row, row + count - 1);
+    endInsertRows();
+    return true;
+}
+
+bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    TreeItem* item = ItemOf(parent);
+    if (!item || count <= 0 || row < 0 || row + count > item->ChildCount())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        item->RemoveChild(item->Child(row));
+    endRemoveRows();
+    return true;
+}
+
+TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* pParent)
+{
+    TreeItem* parent = pParent ? pParent : m_root;
+    TreeItem* node = new TreeItem(parent);
+    node->bean.id = item.bean.id;
+    node->bean.name = item.bean.name;
+    node->bean.status = item.bean.status;
+    node->bean.order = item.bean.order;
+    node->bean.extraTexts = item.bean.extraTexts;
+    node->bean.nodeType = item.bean.nodeType;
+    node->buttons = item.buttons;
+    node->hoverPictures = item.hoverPictures;
+    node->icon = item.icon;
+    node->overlayIcons = item.overlayIcons;
+    node->flag = item.flag;
+    PinyinManager::GetInstance()->GetPinyinList(node->bean.name, node->bean.pinyin);
+    parent->AppendChild(node);
+    if (m_savedCurrent.id != -1 && KeyOf(node) == m_savedCurrent)
+        m_restoreCurrent = node;
+    return node;
+}
+
+void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
+{
+    if (!pItem)
+        return;
+    TreeItem* parent = pParent ? pParent : m_root;
+    if (m_restoreCurrent) {
+        // The node to make current may be inside the removed subtree.
+        for (const TreeItem* p = m_restoreCurrent; p; p = p->parent)
+            if (p == pItem) {
+                m_restoreCurrent = nullptr;
+                break;
+            }
+    }
+    parent->RemoveChild(pItem);
+}
+
+void TreeModel::BeginRefresh(bool bKeepState)
+{
+    Clear(bKeepState);
+    beginResetModel();
+}
+
+void TreeModel::SaveState(TreeItem* pItem)
+{
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        if (child->expanded)
+            m_savedExpanded.insert(KeyOf(child));
+        if (m_checkable && child->checked && !child->HasChild())
+            m_savedChecked.insert(KeyOf(child));
+        SaveState(child);
+    }
+}
+
+void TreeModel::Clear(bool bKeepState)
+{
+    if (!m_root->HasChild())
+        return; // keeps the state saved by an earlier rebuild
+    m_savedHScroll = 0;
+    m_savedVScroll = 0;
+    if (bKeepState) {
+        if (m_checkable)
+            m_savedChecked.clear();
+        m_savedExpanded.clear();
+        m_savedCurrent = KeyOf(GetCurItem());
+        SaveState(m_root);
+        if (m_view) {
+            m_savedVScroll = m_view->verticalScrollBar()->value();
+            m_savedHScroll = m_view->horizontalScrollBar()->value();
+        }
+    }
+    beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
+    qDeleteAll(m_root->children);
+    m_root->children.clear();
+    m_checkedIndexes.clear();
+    m_hiddenCount = 0;
+    endRemoveRows();
+    m_restoreCurrent = nullptr;
+}
+
+void TreeModel::SortChildren(TreeItem* pItem)
+{
+    if (pItem->children.size() > 1) {
+        const bool underDevice = pItem != m_root && pItem->bean.nodeType == TREE_NODE_DEVICE;
+        std::sort(pItem->children.begin(), pItem->children.end(), [underDevice](const TreeItem* a, const TreeItem* b) {
+            if (a->bean.nodeType != b->bean.nodeType)
+                return a->bean.nodeType < b->bean.nodeType;
+            if (underDevice && a->bean.order != b->bean.order)
+                return a->bean.order < b->bean.order;
+            return PinyinManager::ComparePinyinList(a->bean.pinyin, b->bean.pinyin) < 0;
+        });
+        for (int i = 0; i < pItem->children.size(); ++i)
+            pItem->children.at(i)->m_row = i;
+    }
+    for (TreeItem* child : qAsConst(pItem->children))
+        SortChildren(child);
+}
+
+bool TreeModel::RestoreChecks(TreeItem* pItem)
+{
+    bool all = true;
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        bool checked;
+        if (child->HasChild())
+            checked = RestoreChecks(child);
+        else
+            checked = m_savedChecked.contains(KeyOf(child));
+        if (checked)
+            SetChecked(child, true);
+        all = all && checked;
+    }
+    return all;
+}
+
+void TreeModel::RestoreExpanded(TreeItem* pItem)
+{
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        if (!m_savedExpanded.contains(KeyOf(child)))
+            continue;
+        RestoreExpanded(child);
+        if (m_view)
+            m_view->expand(IndexOf(child));
+    }
+}
+
+void TreeModel::ExpandDefault()
+{
+    if (!m_view)
+        return;
+    TreeViewEx* view = qobject_cast<TreeViewEx*>(m_view);
+    if (view && view->IsExpandAll()) {
+        m_view->expandAll();
+        return;
+    }
+    for (TreeItem* child : qAsConst(m_root->children))
+        m_view->expand(IndexOf(child));
+}
+
+void TreeModel::EndRefresh(bool bSort, bool bRestore)
+{
+    if (bSort)
+        SortChildren(m_root);
+    endResetModel();
+    m_hiddenCount = 0; // the view forgot its hidden rows with the reset
+    if (!bRestore) {
+        ExpandDefault();
+        return;
+    }
+    if (m_checkable)
+        RestoreChecks(m_root);
+    if (m_view) {
+        if (!m_savedExpanded.isEmpty())
+            RestoreExpanded(m_root);
+        else
+            for (TreeItem* child : qAsConst(m_root->children))
+                m_view->expand(IndexOf(child));
+        // Lay the rows out now so that the scroll bars have their ranges.
+        m_view->doItemsLayout();
+        m_view->verticalScrollBar()->setValue(m_savedVScroll);
+        m_view->horizontalScrollBar()->setValue(m_savedHScroll);
+        if (m_restoreCurrent)
+            m_view->setCurrentIndex(IndexOf(m_restoreCurrent));
+    }
+}
+
+void TreeModel::Refresh()
+{
+    beginResetModel();
+    endResetModel();
+    m_hiddenCount = 0;
+    ExpandDefault();
+}
+
+// ---- Hidden rows and the filter
+
+bool TreeModel::IsHidden(const TreeItem* pItem) const
+{
+    if (m_hiddenCount == 0 || !m_view || !pItem || pItem == m_root)
+        return false;
+    return m_view->isRowHidden(pItem->Row(), IndexOf(pItem->parent));
+}
+
+void TreeModel::SetHidden(TreeItem* pItem, bool bHidden)
+{
+    if (!m_view || (!bHidden && m_hiddenCount == 0))
+        return;
+    const int row = pItem->Row();
+    const QModelIndex parentIndex = IndexOf(pItem->parent);
+    if (m_view->isRowHidden(row, parentIndex) == bHidden)
+        return;
+    m_view->setRowHidden(row, parentIndex, bHidden);
+    m_hiddenCount += bHidden ? 1 : -1;
+}
+
+void TreeModel::ShowSubtree(TreeItem* pItem)
+{
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        if (m_hiddenCount > 0)
+            SetHidden(child, false);
+        ShowSubtree(child);
+    }
+    if (m_checkable && pItem != m_root && pItem->HasChild()) {
+        const bool all = ChildrenAllChecked(pItem);
+        if (all != pItem->checked) {
+            SetChecked(pItem, all);
+            const QModelIndex idx = IndexOf(pItem);
+            emit dataChanged(idx, idx, {Qt::CheckStateRole});
+        }
+    }
+}
+
+bool TreeModel::FilterChildren(TreeItem* pItem, const QString& strKeyword, bool bAncestorMatched)
+{
+    bool anyShown = false;
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        const QModelIndex idx = createIndex(child->Row(), 0, child);
+        const bool matched = bAncestorMatched || data(idx, Qt::DisplayRole).toString().indexOf(strKeyword, 0, Qt::CaseInsensitive) != -1;
+        bool shown;
+        if (matched) {
+            SetHidden(child, false);
+            ShowSubtree(child);
+            shown = true;
+        } else {
+            shown = FilterChildren(child, strKeyword, false);
+            SetHidden(child, !shown);
+        }
+        anyShown = anyShown || shown;
+        if (!matched && m_checkable && child->HasChild()) {
+            const bool all = ChildrenAllChecked(child);
+            if (all != child->checked) {
+                SetChecked(child, all);
+                emit dataChanged(idx, idx, {Qt::CheckStateRole});
+            }
+        }
+    }
+    return anyShown;
+}
+
+void TreeModel::SetFilterText(const QString& strKeyword)
+{
+    FilterChildren(m_root, strKeyword, false);
+    if (!strKeyword.isEmpty() && m_view)
+        m_view->expandAll();
+}
+
+// ---- Checks
+
+void TreeModel::SetChecked(TreeItem* pItem, bool bChecked)
+{
+    pItem->checked = bChecked;
+    const QPersistentModelIndex idx(IndexOf(pItem));
+    if (bChecked)
+        m_checkedIndexes.insert(idx);
+    else
+        m_checkedIndexes.remove(idx);
+}
+
+bool TreeModel::ChildrenAllChecked(const TreeItem* pItem) const
+{
+    for (const TreeItem* child : pItem->children)
+        if (!child->checked && !IsHidden(child))
+            return false;
+    return true;
+}
+
+void TreeModel::CheckNode(TreeItem* pItem, Qt::CheckState eState, bool bNested)
+{
+    if (!pItem || pItem == m_root)
+        return;
+    const bool want = eState == Qt::Checked;
+    if (pItem->checked == want)
+        return;
+    if (eState != Qt::Checked && eState != Qt::Unchecked)
+        return;
+    SetChecked(pItem, want);
+    if (!bNested) {
+        for (TreeItem* p = pItem->parent; p && p != m_root; p = p->parent) {
+            const bool all = ChildrenAllChecked(p);
+            if (all == p->checked)
+                break;
+            SetChecked(p, all);
+        }
+    }
+    for (TreeItem* child : qAsConst(pItem->children))
+        if (!IsHidden(child))
+            CheckNode(child, eState, true);
+}
+
+void TreeModel::Repaint()
+{
+    if (m_view)
+        m_view->viewport()->update();
+}
+
+void TreeModel::IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, bool bUnique) const
+{
+    for (const TreeItem* child : pItem->children) {
+        if (child->checked && child->bean.nodeType == nNodeType) {
+            const qint64 id = IdOf(child->bean.id);
+            if (!bUnique || listOut.isEmpty() || listOut.last() != id)
+                listOut.append(id);
+        }
+        IdsInTreeOrder(child, nNodeType, listOut, bUnique);
+    }
+}
+
+void TreeModel::GetCheckedIdList(QList<qint64>& listOut, int nNodeType, bool bTreeOrder, bool bUnique) const
+{
+    listOut.clear();
+    if (bTreeOrder) {
+        IdsInTreeOrder(m_root, nNodeType, listOut, bUnique);
+        return;
+    }
+    for (const QPersistentModelIndex& idx : m_checkedIndexes) {
+        const TreeItem* item = ItemOf(idx);
+        if (!item || item->bean.nodeType != nNodeType)
+            continue;
+        const qint64 id = IdOf(item->bean.id);
+        if (!bUnique || listOut.isEmpty() || listOut.last() != id)
+            listOut.append(id);
+    }
+}
+
+void TreeModel::GetCheckedItems(QList<TreeItem*>& listOut, int nNodeType) const
+{
+    listOut.clear();
+    for (const QPersistentModelIndex& idx : m_checkedIndexes) {
+        TreeItem* item = ItemOf(idx);
+        if (item && item->bean.nodeType == nNodeType)
+            listOut.append(item);
+    }
+}
+
+void TreeModel::SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int nNodeType)
+{
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        bool checked = child->bean.nodeType == nNodeType && setId.contains(IdOf(child->bean.id));
+        if (child->HasChild()) {
+            SetCheckedByIds(child, setId, nNodeType);
+            checked = ChildrenAllChecked(child);
+        }
+        child->checked = checked;
+        if (checked)
+            m_checkedIndexes.insert(QPersistentModelIndex(IndexOf(child)));
+    }
+}
+
+void TreeModel::SetCheckedIdList(const QList<qint64>& listId, int nNodeType)
+{
+    if (listId.isEmpty()) {
+        const QList<QPersistentModelIndex> checked = m_checkedIndexes.values();
+        for (const QPersistentModelIndex& idx : checked)
+            CheckNode(ItemOf(idx), Qt::Unchecked, true);
+        Repaint();
+        return;
+    }
+    m_checkedIndexes.clear();
+    SetCheckedByIds(m_root, QSet<qint64>(listId.begin(), listId.end()), nNodeType);
+    Repaint();
+}
+
+void TreeModel::ClearChecked()
+{
+    if (m_checkedIndexes.isEmpty())
+        return;
+    const QList<QPersistentModelIndex> checked = m_checkedIndexes.values();
+    for (const QPersistentModelIndex& idx : checked)
+        CheckNode(ItemOf(idx), Qt::Unchecked, true);
+    Repaint();
+    emit check_changed();
+}
+
+// ---- Current node and lookups
+
+TreeItem* TreeModel::GetCurItem() const
+{
+    if (!m_view)
+        return nullptr;
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid() || current.model() != this)
+        return nullptr;
+    return ItemOf(current);
+}
+
+QVariant TreeModel::GetCurItemId() const
+{
+    const TreeItem* item = GetCurItem();
+    return item ? item->bean.id : QVariant(int(-1));
+}
+
+namespace {
+
+TreeItem* FindFirst(TreeItem* pItem, const QVariant& id, int nNodeType)
+{
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        if (child->bean.id == id && (nNodeType == TREE_NODE_NONE || child->bean.nodeType == nNodeType))
+            return child;
+        if (TreeItem* found = FindFirst(child, id, nNodeType))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TreeModel::SetCurItem(const QVariant& id, int nNodeType)
+{
+    TreeItem* found = FindFirst(m_root, id, nNodeType);
+    if (!found || !m_view)
+        return false;
+    const QModelIndex idx = IndexOf(found);
+    m_view->setCurrentIndex(idx);
+    m_view->scrollTo(idx, QAbstractItemView::EnsureVisible);
+    return true;
+}
+
+void TreeModel::GetChildItems(TreeItem* pItem, QList<TreeItem*>& listOut) const
+{
+    const TreeItem* from = pItem ? pItem : m_root;
+    for (TreeItem* child : from->children) {
+        listOut.append(child);
+        GetChildItems(child, listOut);
+    }
+}
+
+void TreeModel::VisibleIds(const TreeItem* pItem, int nNodeType, std::list<qint64>& listOut) const
+{
+    for (const TreeItem* child : pItem->children) {
+        if (child->bean.nodeType == nNodeType && !IsHidden(child))
+            listOut.push_back(IdOf(child->bean.id));
+        VisibleIds(child, nNodeType, listOut);
+    }
+}
+
+void TreeModel::GetVisibleIdList(int nNodeType, std::list<qint64>& listOut, const QModelIndex& parent) const
+{
+    if (parent.isValid()) {
+        if (const TreeItem* item = ItemOf(parent))
+            VisibleIds(item, nNodeType, listOut);
+        return;
+    }
+    for (const TreeItem* top : m_root->children)
+        VisibleIds(top, nNodeType, listOut);
+}
+
+void TreeModel::ExpandAll()
+{
+    if (m_view)
+        m_view->expandAll();
+}
+
+void TreeModel::SetAllExpanded(bool bExpanded)
+{
+    if (!m_view)
+        return;
+    if (bExpanded)
+        m_view->expandAll();
+    else
+        m_view->collapseAll();
+}
+
+// ---- Subclasses
+
+QVariant LiveTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::UserRole + 1) {
+        const TreeItem* item = ItemOf(index);
+        if (!item)
+            return QVariant();
+        return item->bean.nodeType == TREE_NODE_CHANNEL && playRegistry && playRegistry->contains(IdOf(item->bean.id));
+    }
+    return TreeModel::data(index, role);
+}
+
+QVariant CustomTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::ForegroundRole) {
+        const TreeItem* item = ItemOf(index);
+        if (!item)
+            return QVariant();
+        if (item->bean.status == 0)
+            return QColor(0x93, 0x9F, 0xB1);
+    }
+    return TreeModel::data(index, role);
+}

@@ -1,0 +1,242 @@
+#pragma once
+// The model of every resource tree: a checkable tree of TreeItem nodes, each
+// carrying its record (CTreeItemBean) and the view state kept on it. Owners
+// fill it in one pass (BeginRefresh, AddItem per node, EndRefresh); checked,
+// expanded and current nodes and the scroll positions survive a rebuild by
+// node key. GUI thread only.
+
+#include "framework/pinyin_manager.h"
+
+#include "SvcTypes.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+#include <QtCore/QRect>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include <list>
+
+class QTreeView;
+
+enum TREE_NODE_TYPE_E
+{
+    TREE_NODE_ORG = 0,
+    TREE_NODE_FOLDER = 1,
+    TREE_NODE_DEVICE = 2,
+    TREE_NODE_CHANNEL = 3,
+    TREE_NODE_DECODE_OUT = 4,
+    TREE_NODE_ALARM_IN = 5,
+    TREE_NODE_ALARM_OUT = 6,
+    TREE_NODE_ALARM_POINT = 8,
+    TREE_NODE_DOOR = 9,
+    TREE_NODE_AUDIO = 11,
+    TREE_NODE_ALARM_TYPE = 13,
+    TREE_NODE_SEQUENCE = 14,
+    TREE_NODE_MAP_ENTRY = 15,
+    TREE_NODE_MAP = 16,
+    TREE_NODE_WALL_TASK = 17,
+    TREE_NODE_VIEW_SCENE = 18,
+    TREE_NODE_SIGNAL_SOURCE = 19,
+    TREE_NODE_GROUP = 20,
+    TREE_NODE_PERMISSION_GROUP = 21,
+    TREE_NODE_SCENE_PLAN = 22,
+    TREE_NODE_VIEW_PLAN = 23,
+    TREE_NODE_VIEW_FOLDER = 24,
+    TREE_NODE_LIBRARY = 25,
+    TREE_NODE_NONE = 26
+};
+Q_DECLARE_METATYPE(TREE_NODE_TYPE_E)
+
+// The play-window registry of a live-type page: channel id -> the native
+// windows playing it. A channel plays while it is a key.
+typedef QMap<CHN_ID, QList<N_HWND>> PlayWndMap;
+
+class CTreeItemBean
+{
+public:
+    virtual ~CTreeItemBean() = default;
+
+    QVariant id = QVariant(int(0));
+    QString name;
+    QList<PinyinItem> pinyin;
+    int status = 0;
+    int order = 0;
+    QStringList extraTexts;
+    TREE_NODE_TYPE_E nodeType = TREE_NODE_NONE;
+    int tag = 0;
+};
+
+struct TreeButton
+{
+    int id = 0;
+    QString picture;
+};
+
+class TreeItem
+{
+public:
+    explicit TreeItem(TreeItem* pParent = nullptr);
+    ~TreeItem();
+    TreeItem(const TreeItem&) = delete;
+    TreeItem& operator=(const TreeItem&) = delete;
+
+    int ChildCount() const { return children.size(); }
+    TreeItem* Child(int nRow) const { return nRow >= 0 && nRow < children.size() ? children.at(nRow) : nullptr; }
+    int Row() const;
+    TreeItem* GetParent() const { return parent; }
+    bool HasChild() const { return !children.isEmpty(); }
+    void AppendChild(TreeItem* pChild);
+    // Takes the child out and deletes it.
+    void RemoveChild(TreeItem* pChild);
+
+    TreeItem* parent;
+    QList<TreeItem*> children;
+    CTreeItemBean bean;
+    QList<TreeButton> buttons;
+    QStringList hoverPictures;
+    bool expanded = false;
+    bool checked = false;
+    QRect rowRect;
+    QRect textRect;
+    QRect iconRect;
+    int buttonsLeft = 0;
+    QString icon;
+    QStringList overlayIcons;
+    bool flag = false;
+    int hoveredButton = -1;
+
+private:
+    friend class TreeModel;
+    // Position among the parent's children, kept while the children change,
+    // so that parent() is not a search through thousands of siblings.
+    mutable int m_row = -1;
+};
+
+// Identity of a node across a rebuild.
+struct TreeNodeKey
+{
+    qint64 parentId = -1;
+    qint64 id = -1;
+    int nodeType = TREE_NODE_NONE;
+    int parentNodeType = TREE_NODE_NONE;
+
+    bool operator==(const TreeNodeKey& o) const
+    {
+        return parentId == o.parentId && id == o.id && nodeType == o.nodeType && parentNodeType == o.parentNodeType;
+    }
+    bool operator!=(const TreeNodeKey& o) const { return !(*this == o); }
+};
+uint qHash(const TreeNodeKey& key, uint seed = 0);
+
+class TreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    TreeModel(QTreeView* pView, bool bCheckable, QObject* pParent = nullptr);
+    ~TreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    TreeItem* AddItem(const TreeItem& item, TreeItem* pParent);
+    void RemoveItem(TreeItem* pItem, TreeItem* pParent);
+    void BeginRefresh(bool bKeepState);
+    void EndRefresh(bool bSort, bool bRestore);
+    void Clear(bool bKeepState);
+    void Refresh();
+    void SetFilterText(const QString& strKeyword);
+    void SetCheckable(bool bCheckable) { m_checkable = bCheckable; }
+    bool IsCheckable() const { return m_checkable; }
+
+    void GetCheckedIdList(QList<qint64>& listOut, int nNodeType, bool bTreeOrder, bool bUnique) const;
+    void GetCheckedItems(QList<TreeItem*>& listOut, int nNodeType) const;
+    void SetCheckedIdList(const QList<qint64>& listId, int nNodeType);
+    void ClearChecked();
+
+    TreeItem* GetCurItem() const;
+    QVariant GetCurItemId() const;
+    bool SetCurItem(const QVariant& id, int nNodeType);
+    void GetChildItems(TreeItem* pItem, QList<TreeItem*>& listOut) const;
+    void GetVisibleIdList(int nNodeType, std::list<qint64>& listOut, const QModelIndex& parent = QModelIndex()) const;
+    bool IsRoot(const TreeItem* pItem) const { return pItem == m_root; }
+    void ExpandAll();
+    void SetAllExpanded(bool bExpanded);
+    void SetView(QTreeView* pView) { m_view = pView; }
+    QTreeView* GetView() const { return m_view; }
+
+    TreeItem* Root() const { return m_root; }
+    TreeItem* ItemOf(const QModelIndex& index) const;
+    QModelIndex IndexOf(const TreeItem* pItem) const;
+    // Whether the view hides the node's row (a filtered-out node).
+    bool IsHidden(const TreeItem* pItem) const;
+    int CheckedCount() const { return m_checkedIndexes.size(); }
+
+    // An id read as a number; what does not convert reads as 0.
+    static qint64 IdOf(const QVariant& id);
+    TreeNodeKey KeyOf(const TreeItem* pItem) const;
+
+signals:
+    void check_changed();
+    void text_changed(QModelIndex index, QVariant value);
+
+private:
+    void CheckNode(TreeItem* pItem, Qt::CheckState eState, bool bNested);
+    void SetChecked(TreeItem* pItem, bool bChecked);
+    // Checked exactly when no shown child is unchecked.
+    bool ChildrenAllChecked(const TreeItem* pItem) const;
+    bool FilterChildren(TreeItem* pItem, const QString& strKeyword, bool bAncestorMatched);
+    void ShowSubtree(TreeItem* pItem);
+    void SetHidden(TreeItem* pItem, bool bHidden);
+    void SortChildren(TreeItem* pItem);
+    bool RestoreChecks(TreeItem* pItem);
+    void RestoreExpanded(TreeItem* pItem);
+    void SaveState(TreeItem* pItem);
+    void Repaint();
+    void ExpandDefault();
+    void IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, bool bUnique) const;
+    void SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int nNodeType);
+    void VisibleIds(const TreeItem* pItem, int nNodeType, std::list<qint64>& listOut) const;
+
+    bool m_checkable;
+    QTreeView* m_view;
+    TreeItem* m_root;
+    QSet<TreeNodeKey> m_savedExpanded;
+    QSet<TreeNodeKey> m_savedChecked;
+    TreeNodeKey m_savedCurrent;
+    int m_savedHScroll = 0;
+    int m_savedVScroll = 0;
+    TreeItem* m_restoreCurrent = nullptr;
+    QSet<QPersistentModelIndex> m_checkedIndexes;
+    // Rows the filter hid; the view's hidden set is asked only while some are.
+    int m_hiddenCount = 0;
+};
+
+// Marks the channels that play in the page's windows (role Qt::UserRole + 1).
+class LiveTreeModel : public TreeModel
+{
+    Q_OBJECT
+public:
+    using TreeModel::TreeModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    const PlayWndMap* playRegistry = nullptr;
+};
+
+// Greys the nodes whose state is 0.
+class CustomTreeModel : public TreeModel
+{
+    Q_OBJECT
+public:
+    using TreeModel::TreeModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};

@@ -1,0 +1,263 @@
+#include "framework/treepanel.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "framework/treeviewex.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+bool IsOnline(int nStatus)
+{
+    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+}
+
+QString Style(int nId)
+{
+    return StyleSheet::GetInstance()->GetStyle(nId);
+}
+
+} // namespace
+
+TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("TreePanel"));
+    resize(400, 300);
+    QVBoxLayout* verticalLayout_2 = new QVBoxLayout(this);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(6);
+    verticalLayout_2->setContentsMargins(0, style()->pixelMetric(QStyle::PM_LayoutTopMargin), 0, 0);
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setFrameShape(QFrame::NoFrame);
+    verticalLayout_2->addWidget(m_frame);
+    QVBoxLayout* verticalLayout = new QVBoxLayout(m_frame);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(6);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_cbxDevice = new QComboBox(m_frame);
+    m_cbxDevice->setObjectName(QStringLiteral("cbxDevice"));
+    m_cbxDevice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    verticalLayout->addWidget(m_cbxDevice);
+    m_treeView = new TreeViewEx(m_frame);
+    m_treeView->setObjectName(QStringLiteral("treeView"));
+    m_treeView->setLineWidth(0);
+    m_treeView->setFrameShape(QFrame::NoFrame);
+    verticalLayout->addWidget(m_treeView);
+
+    m_model = new TreeModel(m_treeView, true, nullptr);
+    m_treeView->setModel(m_model);
+    m_treeView->setItemDelegate(new TreeItemDelegate(true, false, m_treeView));
+    m_cbxDevice->setView(new QListView(m_cbxDevice));
+    m_cbxDevice->setObjectName(QStringLiteral("BehaviorComBox"));
+    connect(m_cbxDevice, QOverload<int>::of(&QComboBox::activated), this, &TreePanel::OnDevChanged);
+    connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+TreePanel::~TreePanel()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_treeView->setModel(nullptr);
+    delete m_model;
+    m_channels.clear();
+}
+
+void TreePanel::OnNotify(CEventBean* pEvent)
+{
+    // A service thread: only report; the connection queues the refresh.
+    if (pEvent && (pEvent->nType == 34 || pEvent->nType == 35))
+        emit refresh_list();
+}
+
+bool TreePanel::FilterChannel(const CChannelBean&)
+{
+    return true;
+}
+
+void TreePanel::Refresh()
+{
+    LoadDevList();
+    LoadDevCombo();
+}
+
+void TreePanel::ClearCurDev()
+{
+    m_curDevName.clear();
+    m_curDevId = -1;
+    LoadDevCombo();
+}
+
+int TreePanel::GetCurDevStatus() const
+{
+    if (m_cbxDevice->currentIndex() < 0)
+        return 2004;
+    auto it = m_devices.find(m_cbxDevice->currentData().toLongLong());
+    return it != m_devices.end() ? it->second.nStatus : 2004;
+}
+
+bool TreePanel::GetCurDevName(std::string& strName) const
+{
+    strName = m_curDevName;
+    return !strName.empty();
+}
+
+bool TreePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bPopup)
+{
+    listChn.clear();
+    static const int types[] = {TREE_NODE_CHANNEL, TREE_NODE_DECODE_OUT, TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT,
+                                TREE_NODE_AUDIO,   TREE_NODE_ALARM_POINT, TREE_NODE_DOOR};
+    for (int type : types) {
+        QList<qint64> ids;
+        m_model->GetCheckedIdList(ids, type, true, true);
+        listChn += ids;
+    }
+    if (listChn.isEmpty() && bPopup)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel."), QString(), -1, QString()));
+    return !listChn.isEmpty();
+}
+
+void TreePanel::LoadDevList()
+{
+    m_devices.clear();
+    QList<CDeviceBean> list;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DevQueryListByType({0, 4}, {1, 36869}, list);
+    bool found = false;
+    for (const CDeviceBean& dev : qAsConst(list)) {
+        m_devices.emplace(dev.lDevId, dev);
+        if (dev.strName == m_curDevName)
+            found = true;
+    }
+    if (!found)
+        emit clear_query_results();
+}
+
+void TreePanel::LoadDevCombo()
+{
+    m_cbxDevice->clear();
+    for (const auto& entry : m_devices)
+        m_cbxDevice->addItem(QString::fromUtf8(entry.second.strName.c_str()), QVariant(qlonglong(entry.first)));
+
+    DEV_ID chosen = -1;
+    if (!m_curDevName.empty()) {
+        // The device the user picked, while it still carries the name; else
+        // the last device of that name.
+        auto picked = m_devices.find(m_curDevId);
+        if (picked != m_devices.end() && picked->second.strName == m_curDevName) {
+            chosen = m_curDevId;
+        } else {
+            for (const auto& entry : m_devices)
+                if (entry.second.strName == m_curDevName)
+                    chosen = entry.first;
+        }
+    }
+    if (chosen == -1 && !m_devices.empty()) {
+        chosen = m_devices.begin()->first;
+        m_curDevName = m_devices.begin()->second.strName;
+    }
+    m_curDevId = chosen;
+    if (chosen != -1) {
+        // By id: the combo and the tree show the same device even when two share a name.
+        m_cbxDevice->setCurrentIndex(m_cbxDevice->findData(QVariant(qlonglong(chosen))));
+        LoadTree(chosen, true);
+    } else {
+        LoadTree(-1, true);
+    }
+}
+
+void TreePanel::LoadTree(DEV_ID lDevId, bool bKeepState)
+{
+    m_model->BeginRefresh(bKeepState);
+    m_shownDevId = -1;
+    auto it = m_devices.find(lDevId);
+    if (it != m_devices.end()) {
+        const CDeviceBean& dev = it->second;
+        m_shownDevId = lDevId;
+        TreeItem* devNode = AddDevNode(dev, nullptr);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (IsOnline(dev.nStatus) && svc) {
+            m_channels.clear();
+            if (svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, m_channels) == 0)
+                for (const CChannelBean& chn : m_channels)
+                    if (FilterChannel(chn))
+                        AddChannelNode(chn, devNode);
+        }
+    }
+    m_model->EndRefresh(true, bKeepState);
+}
+
+TreeItem* TreePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent)
+{
+    TreeItem record(nullptr);
+    record.bean.id = QVariant(qlonglong(oDev.lDevId));
+    record.bean.name = QString::fromUtf8(oDev.strName.c_str());
+    record.bean.nodeType = TREE_NODE_DEVICE;
+    record.bean.status = oDev.nStatus;
+    const bool online = IsOnline(oDev.nStatus);
+    if (oDev.nDevSubType == 36869)
+        record.icon = Style(online ? 173 : 174);
+    else if (oDev.nDevSubType == 1)
+        record.icon = Style(online ? 166 : 167);
+    else
+        record.icon = Style(online ? 186 : 187);
+    return m_model->AddItem(record, pParent);
+}
+
+TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
+{
+    TreeItem record(nullptr);
+    record.bean.id = QVariant(qlonglong(oChn.lChnId));
+    record.bean.name = QString::fromUtf8(oChn.strChnName.c_str());
+    record.bean.nodeType = TREE_NODE_DECODE_OUT;
+    record.bean.status = 0;
+    record.bean.order = oChn.nChnNo;
+    const bool online = IsOnline(oChn.nStatus);
+    record.icon = oChn.oVideoChn.bPtz ? Style(online ? 198 : 199) : Style(online ? 169 : 170);
+    CDeviceBean dev;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
+    if (dev.nDevSubType == 36871)
+        record.overlayIcons << QStringLiteral(":/piccommon/status/cloud_sign.png");
+    return m_model->AddItem(record, pParent);
+}
+
+void TreePanel::OnDevChanged(int)
+{
+    if (m_cbxDevice->currentIndex() >= 0) {
+        const DEV_ID id = m_cbxDevice->currentData().toLongLong();
+        auto it = m_devices.find(id);
+        if (it != m_devices.end())
+            m_curDevName = it->second.strName;
+        m_curDevId = id;
+        LoadTree(id, false);
+    } else {
+        LoadTree(-1, false);
+    }
+}
+
+void TreePanel::OnRefreshDevList()
+{
+    if (m_refreshPending.exchange(true))
+        return;
+    QTimer::singleShot(500, this, &TreePanel::OnRefreshTree);
+}
+
+void TreePanel::OnRefreshTree()
+{
+    // Cleared first: an event during the rebuild asks for the next one.
+    m_refreshPending = false;
+    LoadDevList();
+    LoadDevCombo();
+}

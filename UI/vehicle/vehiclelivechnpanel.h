@@ -1,0 +1,22 @@
+#pragma once
+// The play-window registry of the vehicle live page: which channels play in which of the
+// page's video windows, kept by the windows as they start and stop. The
+// page's channel tree reads it to mark the playing channels.
+
+#include "framework/treemodel.h"
+
+#include "SvcTypes.h"
+
+class VehicleLiveChnPanel
+{
+public:
+    // The channel plays in that window (a window is listed once).
+    static void AddPlayWindow(CHN_ID lChnId, N_HWND hWnd);
+    // The window plays nothing any more.
+    static void RemovePlayWindow(N_HWND hWnd);
+    // For the page's LiveTreeModel.
+    static const PlayWndMap* GetPlayWndMap();
+
+private:
+    static PlayWndMap s_mapPlayWnd;
+};

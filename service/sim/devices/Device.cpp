@@ -1,0 +1,164 @@
+// Device operations: device records, channel lists, channel records and the
+// devices' time settings.
+#include "ServiceManager.h"
+
+#include "DeviceStore.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+using Devices::NeedSession;
+
+namespace {
+
+int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
+{
+    Stmt dev(db, "SELECT 1 FROM devices WHERE id=?1");
+    dev.Bind(1, lDevId);
+    if (!dev.Step())
+        return 8;
+    Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
+                 + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.device_id=?1 AND c.kind=?2 ORDER BY c.idx, c.id")
+                    .c_str());
+    st.Bind(1, lDevId).Bind(2, static_cast<int>(eType));
+    while (st.Step()) {
+        CChannelBean chn;
+        Devices::FillChannel(st, chn);
+        listChn.push_back(chn);
+    }
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
+{
+    return Run("DevGetElement", [&] {
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        CDeviceBean dev;
+        if (!Devices::ReadDevice(db, lDevId, dev))
+            return 8;
+        oDev = dev;
+        return 0;
+    });
+}
+
+// An empty set lets every value through.
+int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int>& setSubType, QList<CDeviceBean>& listDev)
+{
+    return Run("DevQueryListByType", [&] {
+        listDev.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns + " FROM devices d ORDER BY d.sort, d.id").c_str());
+        while (st.Step()) {
+            CDeviceBean dev;
+            Devices::FillDevice(st, dev);
+            if ((setType.isEmpty() || setType.contains(dev.nDevType)) && (setSubType.isEmpty() || setSubType.contains(dev.nDevSubType)))
+                listDev.append(dev);
+        }
+        return 0;
+    });
+}
+
+// The flag word narrows nothing here: every channel of the kind is listed.
+int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
+{
+    Q_UNUSED(nFlag);
+    return Run("DevGetChannelList", [&] {
+        listChn.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        return ChannelsOf(db, lDevId, eType, listChn);
+    });
+}
+
+// Unknown devices get no entry; the call fails only without a session.
+int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChannelType eType, unsigned int nFlag,
+                                       std::map<long long, std::list<CChannelBean>>& mapChn)
+{
+    Q_UNUSED(nFlag);
+    return Run("DevGetChannelList", [&] {
+        mapChn.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        for (long long id : setDevId) {
+            std::list<CChannelBean> list;
+            if (ChannelsOf(db, id, eType, list) == 0)
+                mapChn[id].swap(list);
+        }
+        return 0;
+    });
+}
+
+int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
+{
+    return Run("GetChnInfo", [&] {
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        CChannelBean chn;
+        if (!Devices::ReadChannel(db, lChnId, chn))
+            return 2018;
+        oChn = chn;
+        return 0;
+    });
+}
+
+// Takes a channel id or a device id: both carry the device in their low 32 bits.
+int CServiceManager::DevGetTimeCfg(long long lChnId, CDevTimeCfg& oCfg)
+{
+    return Run("DevGetTimeCfg", [&] {
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        const long long devId = Devices::DeviceOfChannel(lChnId);
+        Stmt dev(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end, t.device_id IS NOT NULL"
+                     " FROM devices d LEFT JOIN dev_time t ON t.device_id=d.id WHERE d.id=?1");
+        dev.Bind(1, devId);
+        if (!dev.Step())
+            return 8;
+        CDevTimeCfg cfg;
+        // A device whose settings were never read reports none (not valid).
+        if (dev.Int(5)) {
+            cfg.bValid = 1;
+            cfg.nTimeZoneMinutes = dev.Int(0);
+            cfg.bDst = dev.Int(1);
+            cfg.nDstBiasMinutes = dev.Int(2);
+            cfg.nDstBegin = dev.Int(3);
+            cfg.nDstEnd = dev.Int(4);
+        }
+        oCfg = cfg;
+        return 0;
+    });
+}
+
+namespace Svc {
+SVC_MIGRATION("devices", 2,
+              "CREATE TABLE dev_time(device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE,"
+              " tz_minutes INTEGER NOT NULL DEFAULT 0, dst INTEGER NOT NULL DEFAULT 0, dst_bias INTEGER NOT NULL DEFAULT 0,"
+              " dst_begin INTEGER NOT NULL DEFAULT 0, dst_end INTEGER NOT NULL DEFAULT 0);"
+              "CREATE TABLE org_channels(org_id INTEGER NOT NULL REFERENCES orgs(id) ON DELETE CASCADE,"
+              " channel_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE, sort INTEGER NOT NULL DEFAULT 0,"
+              " PRIMARY KEY(org_id, channel_id));"
+              "CREATE INDEX orgs_parent ON orgs(parent_id, kind, sort);");
+} // namespace Svc

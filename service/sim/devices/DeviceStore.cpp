@@ -1,0 +1,165 @@
+#include "DeviceStore.h"
+
+#include "../Service.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <sqlite3.h>
+
+namespace Svc {
+namespace Devices {
+
+const char* const kDeviceColumns =
+    "d.id, d.name, d.address, d.port, d.user, d.category, d.sub_type, d.status, d.model, d.version, d.serial,"
+    " d.dev_code, d.protocol,"
+    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=0),"
+    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
+    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3)";
+
+const char* const kChannelColumns =
+    "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status";
+
+bool IsOnline(int nStatus)
+{
+    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+}
+
+void FillDevice(const Stmt& st, CDeviceBean& oDev)
+{
+    oDev = CDeviceBean();
+    oDev.lDevId = st.Int64(0);
+    oDev.strName = st.Text(1);
+    oDev.strAddress = st.Text(2);
+    oDev.nPort = st.Int(3);
+    oDev.strUser = st.Text(4);
+    // The store keeps the kind (encoding, decoding, access) as the category
+    // and the model family (NVR, IPC, ...) as the sub-type.
+    oDev.nDevType = st.Int(5);
+    oDev.nDevCategory = st.Int(5);
+    oDev.nDevSubType = st.Int(6);
+    oDev.nStatus = st.Int(7);
+    oDev.strModel = st.Text(8);
+    oDev.strVersion = st.Text(9);
+    oDev.strSerialNo = st.Text(10);
+    oDev.strDevCode = st.Text(11);
+    oDev.nProtocol = st.Int(12);
+    oDev.nChannelCount = st.Int(13);
+    oDev.nAlarmInCount = st.Int(14);
+    oDev.nAlarmOutCount = st.Int(15);
+    oDev.nConnState = IsOnline(oDev.nStatus) ? 1 : 0;
+}
+
+bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev)
+{
+    Stmt st(pDb, (std::string("SELECT ") + kDeviceColumns + " FROM devices d WHERE d.id=?1").c_str());
+    st.Bind(1, lDevId);
+    if (!st.Step())
+        return false;
+    FillDevice(st, oDev);
+    return true;
+}
+
+void FillChannel(const Stmt& st, CChannelBean& oChn)
+{
+    oChn = CChannelBean();
+    oChn.lChnId = st.Int64(0);
+    oChn.lDevId = st.Int64(1);
+    oChn.nChnType = st.Int(2);
+    oChn.nChnNo = st.Int(3);
+    oChn.nSecondValue = st.Int(3);
+    oChn.strChnName = st.Text(4);
+    // A channel of a device that is off line is as off line as its device.
+    const int devStatus = st.Int(11);
+    oChn.nStatus = IsOnline(devStatus) ? st.Int(5) : devStatus;
+    oChn.nRights = static_cast<unsigned int>(st.Int64(6));
+    oChn.nAbility = static_cast<unsigned int>(st.Int64(7));
+    oChn.nCapSet = static_cast<unsigned int>(st.Int64(8));
+    oChn.strDevName = st.Text(10);
+
+    const QJsonObject flags = QJsonDocument::fromJson(QByteArray::fromStdString(st.Text(9))).object();
+    auto flag = [&](const char* key) { return flags.value(QLatin1String(key)).toBool() ? 1 : 0; };
+    switch (oChn.nChnType) {
+    case CHN_TYPE_VIDEO: {
+        CVideoChannel& v = oChn.oVideoChn;
+        v.bPtz = flag("ptz");
+        v.bFisheye = flag("fisheye");
+        v.bMultiLens = flag("multiLens");
+        v.bPassengerFlow = flag("peopleCounting");
+        v.bAudio = flag("audio");
+        if (v.bPtz)
+            oChn.nAbility |= 0x08;
+        oChn.nFaceCapture = flag("faceCapture");
+        oChn.nVehicleCap = flag("vehicle");
+        for (const QJsonValue& s : flags.value(QStringLiteral("streams")).toArray()) {
+            const QJsonArray a = s.toArray();
+            CVideoStreamDetailInfo info;
+            info.nStreamType = a.at(0).toInt();
+            info.nWidth = a.at(1).toInt();
+            info.nHeight = a.at(2).toInt();
+            info.nFrameRate = a.at(3).toInt();
+            info.nBitRate = a.at(4).toInt();
+            info.strCodec = a.at(5).toString().toStdString();
+            v.listStream.push_back(info);
+        }
+        break;
+    }
+    case CHN_TYPE_ALARM_IN:
+        oChn.oAlarmInChn.nAlarmInNo = oChn.nChnNo;
+        break;
+    case CHN_TYPE_ALARM_OUT:
+        oChn.oAlarmOutChn.nAlarmOutNo = oChn.nChnNo;
+        oChn.oAlarmOutStatus.lStatusData = oChn.nChnNo;
+        break;
+    case CHN_TYPE_AUDIO:
+        oChn.oAudioChn.nCamAudio = flag("camera");
+        break;
+    default:
+        break;
+    }
+}
+
+bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn)
+{
+    Stmt st(pDb, (std::string("SELECT ") + kChannelColumns + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.id=?1").c_str());
+    st.Bind(1, lChnId);
+    if (!st.Step())
+        return false;
+    FillChannel(st, oChn);
+    return true;
+}
+
+int NeedSession()
+{
+    return Service::Instance().LoggedIn() ? 0 : 2022;
+}
+
+int SetDeviceStatus(long long lDevId, int nStatus)
+{
+    int subType = 0;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        Stmt find(db, "SELECT sub_type FROM devices WHERE id=?1");
+        find.Bind(1, lDevId);
+        if (!find.Step())
+            return 8;
+        subType = find.Int(0);
+        Stmt st(db, "UPDATE devices SET status=?2 WHERE id=?1");
+        st.Bind(1, lDevId).Bind(2, nStatus);
+        return st.Exec() ? 0 : 1001;
+    });
+    if (rc != 0)
+        return rc;
+    SVC_LOG(2, QStringLiteral("Device status [%1] -> [%2]").arg(lDevId).arg(nStatus));
+    Service& service = Service::Instance();
+    service.Raise(0, lDevId, nStatus);
+    service.Raise(34, lDevId, 0, subType);
+    // The statuses in every channel list of the device changed with it.
+    service.Raise(35);
+    return 0;
+}
+
+} // namespace Devices
+} // namespace Svc

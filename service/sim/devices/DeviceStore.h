@@ -1,0 +1,45 @@
+#pragma once
+// Reading devices, channels and organisations out of the store, shared by the
+// device and organisation operations and by the test control.
+
+#include "Beans.h"
+
+#include <cstdint>
+
+struct sqlite3;
+
+namespace Svc {
+
+class Stmt;
+
+namespace Devices {
+
+// Columns every channel query selects, in the order FillChannel reads them.
+// Needs "channels c JOIN devices d ON d.id=c.device_id".
+extern const char* const kChannelColumns;
+
+// 0, 5095 and 5116 are the online states of devices and channels.
+bool IsOnline(int nStatus);
+
+// A channel id carries its device id in its low 32 bits (sign-extended).
+inline long long DeviceOfChannel(long long lChnId)
+{
+    return static_cast<long long>(static_cast<int32_t>(static_cast<uint32_t>(lChnId & 0xffffffffLL)));
+}
+
+// False when there is no such device.
+bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev);
+void FillDevice(const Stmt& st, CDeviceBean& oDev);
+extern const char* const kDeviceColumns;
+void FillChannel(const Stmt& st, CChannelBean& oChn);
+// False when there is no such channel.
+bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn);
+
+// 2022 unless a session is open.
+int NeedSession();
+
+// Test control: stores a device's status and reports it (events 0, 34, 35).
+int SetDeviceStatus(long long lDevId, int nStatus);
+
+} // namespace Devices
+} // namespace Svc

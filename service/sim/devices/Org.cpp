@@ -1,0 +1,181 @@
+// Organisation operations: the physical organisation tree with its devices,
+// and the logical tree (groups of channels beside it).
+//
+// Kinds in the store: 0 physical organisation, 4 physical organisation that
+// holds channels of its own, 2 logical group. The roots of the logical tree
+// are the logical groups without a parent; root id 1 stands for the physical
+// tree (its top organisation has id 1).
+#include "ServiceManager.h"
+
+#include "DeviceStore.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+using Devices::NeedSession;
+
+namespace {
+
+const char* const kPhysicalKinds = "(0, 4)";
+const int kLogicalKind = 2;
+
+void FillOrg(const Stmt& st, COrgBean& org)
+{
+    org = COrgBean();
+    org.lOrgId = st.Int64(0);
+    org.lParentId = st.Int64(1);
+    org.nOrgType = st.Int(2);
+    org.strOrgName = st.Text(3);
+    org.strText2 = st.Text(4);
+}
+
+// The kind of an organisation, or -1 when there is none.
+int KindOf(sqlite3* db, long long id)
+{
+    Stmt st(db, "SELECT kind FROM orgs WHERE id=?1");
+    st.Bind(1, id);
+    return st.Step() ? st.Int(0) : -1;
+}
+
+bool IsPhysical(int kind)
+{
+    return kind == 0 || kind == 4;
+}
+
+int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& out)
+{
+    const std::string sql = std::string("SELECT id, parent_id, kind, name, text2 FROM orgs WHERE parent_id=?1 AND ")
+                            + (physical ? std::string("kind IN ") + kPhysicalKinds : std::string("kind=?2"))
+                            + " ORDER BY sort, id";
+    Stmt st(db, sql.c_str());
+    st.Bind(1, parent);
+    if (!physical)
+        st.Bind(2, kLogicalKind);
+    while (st.Step()) {
+        COrgBean org;
+        FillOrg(st, org);
+        out.push_back(org);
+    }
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::OrgGetOrgList(long long lParentId, std::list<COrgBean>& listOrg)
+{
+    return Run("OrgGetOrgList", [&] {
+        listOrg.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        if (lParentId != 0 && !IsPhysical(KindOf(db, lParentId)))
+            return 8;
+        return ListOrgs(db, lParentId, true, listOrg);
+    });
+}
+
+// Appends, as callers gather the devices of several organisations in one list.
+int CServiceManager::OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& listDev)
+{
+    return Run("OrgGetDevList", [&] {
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        if (!IsPhysical(KindOf(db, lOrgId)))
+            return 8;
+        Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns + " FROM devices d WHERE d.org_id=?1 ORDER BY d.sort, d.id").c_str());
+        st.Bind(1, lOrgId);
+        while (st.Step()) {
+            CDeviceBean dev;
+            Devices::FillDevice(st, dev);
+            listDev.push_back(dev);
+        }
+        return 0;
+    });
+}
+
+int CServiceManager::OrgGetRootOrgList(std::list<long long>& listRootId)
+{
+    return Run("OrgGetRootOrgList", [&] {
+        listRootId.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        if (IsPhysical(KindOf(db, 1)))
+            listRootId.push_back(1);
+        Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY sort, id");
+        st.Bind(1, kLogicalKind);
+        while (st.Step())
+            listRootId.push_back(st.Int64(0));
+        return 0;
+    });
+}
+
+int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
+{
+    return Run("OrgGetLogicOrgBean", [&] {
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1 AND kind=?2");
+        st.Bind(1, lOrgId).Bind(2, kLogicalKind);
+        if (!st.Step())
+            return 8;
+        FillOrg(st, oOrg);
+        return 0;
+    });
+}
+
+// The sub-groups of a logical group; the type word selects nothing more here.
+int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& listOrg, unsigned int nType)
+{
+    Q_UNUSED(nType);
+    return Run("OrgGetSubOrgList", [&] {
+        listOrg.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        if (KindOf(db, lOrgId) != kLogicalKind)
+            return 8;
+        return ListOrgs(db, lOrgId, false, listOrg);
+    });
+}
+
+// The flag word narrows nothing here: every channel of the kind is listed.
+int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
+{
+    Q_UNUSED(nFlag);
+    return Run("OrgGetLogicChnList", [&] {
+        listChn.clear();
+        if (const int rc = NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        if (KindOf(db, lOrgId) != kLogicalKind)
+            return 8;
+        Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
+                     + " FROM org_channels o JOIN channels c ON c.id=o.channel_id JOIN devices d ON d.id=c.device_id"
+                       " WHERE o.org_id=?1 AND c.kind=?2 ORDER BY o.sort, c.id")
+                        .c_str());
+        st.Bind(1, lOrgId).Bind(2, static_cast<int>(eType));
+        while (st.Step()) {
+            CChannelBean chn;
+            Devices::FillChannel(st, chn);
+            listChn.push_back(chn);
+        }
+        return 0;
+    });
+}

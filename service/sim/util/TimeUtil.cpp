@@ -1,0 +1,98 @@
+// Time conversions between a device's clock and this machine's.
+//
+// A "device time" in seconds is the device's wall clock counted as if it were
+// this machine's local time: shown with the local zone it reads as the
+// device's own clock. Recordings are searched and stamped that way; a device
+// in the machine's own zone therefore has device time == local time. Without
+// valid settings a device is taken to run on the machine's zone.
+#include "CommonUtil.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+
+namespace {
+
+const char* const kTextFormat = "yyyy-MM-dd hh:mm:ss";
+
+bool InDst(const CDevTimeCfg& cfg, qint64 utc)
+{
+    return cfg.bDst && utc >= cfg.nDstBegin && utc < cfg.nDstEnd;
+}
+
+// Seconds the device's clock is ahead of UTC at that instant.
+qint64 DeviceOffset(const CDevTimeCfg& cfg, qint64 utc)
+{
+    return static_cast<qint64>(cfg.nTimeZoneMinutes) * 60 + (InDst(cfg, utc) ? static_cast<qint64>(cfg.nDstBiasMinutes) * 60 : 0);
+}
+
+// A wall-clock reading (given as seconds of a UTC clock) -> seconds of the
+// same reading on the local clock.
+qint64 WallToLocal(qint64 wallAsUtc)
+{
+    const QDateTime wall = QDateTime::fromSecsSinceEpoch(wallAsUtc, Qt::UTC);
+    return QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch();
+}
+
+qint64 LocalToWall(qint64 local)
+{
+    const QDateTime wall = QDateTime::fromSecsSinceEpoch(local, Qt::LocalTime);
+    return QDateTime(wall.date(), wall.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
+} // namespace
+
+std::string CCommonUtil::AscLocalTime2SysTime(const std::string& strLocalTime)
+{
+    const QDateTime local = QDateTime::fromString(QString::fromStdString(strLocalTime), QLatin1String(kTextFormat));
+    if (!local.isValid())
+        return std::string();
+    // The store keeps UTC.
+    return local.toUTC().toString(QLatin1String(kTextFormat)).toStdString();
+}
+
+std::string CCommonUtil::GetLocalTimeString(int nTime)
+{
+    return QDateTime::fromSecsSinceEpoch(nTime, Qt::LocalTime).toString(QLatin1String(kTextFormat)).toStdString();
+}
+
+std::string CCommonUtil::GetDevTimeString(const CDevTimeCfg& oCfg, N_TIME_T nTime)
+{
+    if (!oCfg.IsValid())
+        return GetLocalTimeString(nTime);
+    const qint64 wall = static_cast<qint64>(nTime) + DeviceOffset(oCfg, nTime);
+    return QDateTime::fromSecsSinceEpoch(wall, Qt::UTC).toString(QLatin1String(kTextFormat)).toStdString();
+}
+
+QDateTime CCommonUtil::GetDevDateTime(const CDevTimeCfg& oCfg, int nTime)
+{
+    Q_UNUSED(oCfg); // device times already read as the device's clock
+    return QDateTime::fromSecsSinceEpoch(nTime, Qt::LocalTime);
+}
+
+void CCommonUtil::GetDayBeginEndTime(CDevTimeCfg oCfg, const QDate& oDate, int& nBegin, int& nEnd, tagRecordSrc eSrc)
+{
+    Q_UNUSED(oCfg);
+    Q_UNUSED(eSrc); // device and local times count days alike (see above)
+    const qint64 begin = QDateTime(oDate, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    const qint64 next = QDateTime(oDate.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    nBegin = static_cast<int>(begin);
+    nEnd = static_cast<int>(next - 1);
+}
+
+void CCommonUtil::SwitchTimeToDev(const CDevTimeCfg& oCfg, int& nTime)
+{
+    if (!oCfg.IsValid())
+        return;
+    const qint64 utc = nTime;
+    nTime = static_cast<int>(WallToLocal(utc + DeviceOffset(oCfg, utc)));
+}
+
+void CCommonUtil::SwitchTimeToLocal(const CDevTimeCfg& oCfg, int& nTime)
+{
+    if (!oCfg.IsValid())
+        return;
+    const qint64 wall = LocalToWall(nTime);
+    const qint64 standard = wall - static_cast<qint64>(oCfg.nTimeZoneMinutes) * 60;
+    const qint64 summer = standard - static_cast<qint64>(oCfg.nDstBiasMinutes) * 60;
+    nTime = static_cast<int>(InDst(oCfg, summer) ? summer : standard);
+}
