@@ -12,11 +12,6 @@ namespace {
 
 const char* const kSource = "UI/treemodel";
 
-bool IsOnTop(const TreeItem* pItem)
-{
-    return pItem->parent && !pItem->parent->parent;
-}
-
 } // namespace
 
 // ---- TreeItem

@@ -1,0 +1,355 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+
+#include <mutex>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QStringList Names(const std::list<COrgBean>& list)
+{
+    QStringList out;
+    for (const COrgBean& o : list)
+        out << QString::fromStdString(o.strOrgName);
+    return out;
+}
+
+QStringList Names(const std::list<CDeviceBean>& list)
+{
+    QStringList out;
+    for (const CDeviceBean& d : list)
+        out << QString::fromStdString(d.strName);
+    return out;
+}
+
+QStringList Names(const std::list<CChannelBean>& list)
+{
+    QStringList out;
+    for (const CChannelBean& c : list)
+        out << QString::fromStdString(c.strChnName);
+    return out;
+}
+
+long long OrgId(long long parent, const char* name)
+{
+    std::list<COrgBean> list;
+    svc()->OrgGetOrgList(parent, list);
+    for (const COrgBean& o : list)
+        if (o.strOrgName == name)
+            return o.lOrgId;
+    return -1;
+}
+
+CDeviceBean Device(const char* name)
+{
+    QList<CDeviceBean> all;
+    svc()->DevQueryListByType({}, {}, all);
+    for (const CDeviceBean& d : all)
+        if (d.strName == name)
+            return d;
+    return CDeviceBean();
+}
+
+struct Recorder : IObserver<CEventBean>
+{
+    std::mutex mutex;
+    QList<CEventBean> events;
+    void OnNotify(CEventBean* p) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events << *p;
+    }
+    QList<int> Types()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QList<int> out;
+        for (const CEventBean& e : events)
+            out << e.nType;
+        return out;
+    }
+};
+
+} // namespace
+
+// Organisations, devices and channels of the simulated site.
+class TestDevices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void readsNeedASession()
+    {
+        svc()->SessionLogout();
+        std::list<COrgBean> orgs;
+        std::list<CDeviceBean> devs;
+        std::list<long long> roots;
+        std::list<CChannelBean> chns;
+        CDeviceBean dev;
+        COrgBean org;
+        CChannelBean chn;
+        CDevTimeCfg cfg;
+        QList<CDeviceBean> devList;
+        QCOMPARE(svc()->OrgGetOrgList(0, orgs), 2022);
+        QCOMPARE(svc()->OrgGetDevList(1, devs), 2022);
+        QCOMPARE(svc()->OrgGetRootOrgList(roots), 2022);
+        QCOMPARE(svc()->OrgGetLogicOrgBean(5, org), 2022);
+        QCOMPARE(svc()->OrgGetSubOrgList(5, orgs), 2022);
+        QCOMPARE(svc()->OrgGetLogicChnList(5, CHN_TYPE_VIDEO, 0, chns), 2022);
+        QCOMPARE(svc()->DevGetElement(1, dev), 2022);
+        QCOMPARE(svc()->DevQueryListByType({}, {}, devList), 2022);
+        QCOMPARE(svc()->DevGetChannelList(1, CHN_TYPE_VIDEO, 0, chns), 2022);
+        QCOMPARE(svc()->GetChnInfo(1, chn), 2022);
+        QCOMPARE(svc()->DevGetTimeCfg(1, cfg), 2022);
+    }
+
+    void physicalTreeInDisplayOrder()
+    {
+        std::list<COrgBean> top;
+        QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+        QCOMPARE(Names(top), QStringList{"Headquarters"});
+        QCOMPARE(top.front().lOrgId, 1LL);
+        std::list<COrgBean> sub;
+        QCOMPARE(svc()->OrgGetOrgList(1, sub), 0);
+        QCOMPARE(Names(sub), (QStringList{"Building A", "Building B", "Parking"}));
+
+        std::list<CDeviceBean> devs;
+        QCOMPARE(svc()->OrgGetDevList(OrgId(1, "Building A"), devs), 0);
+        QCOMPARE(Names(devs), (QStringList{"NVR Building A", "Entrance Counter", "Reception Face Camera"}));
+        // Appends: a caller gathers several organisations in one list.
+        QCOMPARE(svc()->OrgGetDevList(OrgId(1, "Parking"), devs), 0);
+        QCOMPARE(devs.size(), size_t(6));
+
+        // Logical groups are not physical organisations.
+        std::list<long long> roots;
+        svc()->OrgGetRootOrgList(roots);
+        QCOMPARE(svc()->OrgGetOrgList(roots.back(), sub), 8);
+        QCOMPARE(svc()->OrgGetDevList(roots.back(), devs), 8);
+        QCOMPARE(svc()->OrgGetOrgList(987654, sub), 8);
+    }
+
+    void logicalTree()
+    {
+        std::list<long long> roots;
+        QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+        QCOMPARE(roots.size(), size_t(2));
+        QCOMPARE(roots.front(), 1LL);
+        COrgBean root;
+        QCOMPARE(svc()->OrgGetLogicOrgBean(roots.back(), root), 0);
+        QCOMPARE(root.strOrgName, std::string("Logical Groups"));
+        QCOMPARE(root.nOrgType, 2);
+        QCOMPARE(svc()->OrgGetLogicOrgBean(1, root), 8);
+
+        std::list<COrgBean> groups;
+        QCOMPARE(svc()->OrgGetSubOrgList(roots.back(), groups, 3), 0);
+        QCOMPARE(Names(groups), (QStringList{"Entrances", "Perimeter"}));
+        std::list<CChannelBean> video, alarmIn, door;
+        QCOMPARE(svc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_VIDEO, 0, video), 0);
+        QCOMPARE(Names(video), (QStringList{"Lobby PTZ Dome", "Reception Face Camera", "Entrance Counter", "A-Cam 01", "A-Cam 02"}));
+        QCOMPARE(svc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_ALARM_IN, 0, alarmIn), 0);
+        QCOMPARE(alarmIn.size(), size_t(1));
+        QCOMPARE(svc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_DOOR, 0, door), 0);
+        QVERIFY(door.empty());
+        QCOMPARE(svc()->OrgGetLogicChnList(1, CHN_TYPE_VIDEO, 0, video), 8);
+        QCOMPARE(svc()->OrgGetSubOrgList(424242, groups), 8);
+    }
+
+    void devicesAndChannels()
+    {
+        const CDeviceBean nvr = Device("NVR Building A");
+        QVERIFY(nvr.lDevId > 0);
+        CDeviceBean dev;
+        QCOMPARE(svc()->DevGetElement(nvr.lDevId, dev), 0);
+        QCOMPARE(dev.nDevType, 0);
+        QCOMPARE(dev.nDevSubType, 1);
+        QCOMPARE(dev.nChannelCount, 16);
+        QCOMPARE(dev.nAlarmInCount, 4);
+        QCOMPARE(dev.nAlarmOutCount, 2);
+        QCOMPARE(svc()->DevGetElement(999999, dev), 8);
+
+        std::list<CChannelBean> chns;
+        QCOMPARE(svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, chns), 0);
+        QCOMPARE(chns.size(), size_t(16));
+        int expected = 1;
+        for (const CChannelBean& c : chns) {
+            QCOMPARE(c.nChnNo, expected++);
+            QCOMPARE(c.lDevId, nvr.lDevId);
+            // The device sits in the low 32 bits of a channel id.
+            QCOMPARE(static_cast<long long>(static_cast<qint32>(c.lChnId & 0xffffffffLL)), nvr.lDevId);
+            QVERIFY(c.lChnId > 0xffffffffLL);
+        }
+        QCOMPARE(svc()->DevGetChannelList(999999, CHN_TYPE_VIDEO, 0, chns), 8);
+
+        std::map<long long, std::list<CChannelBean>> map;
+        const CDeviceBean dome = Device("Lobby PTZ Dome");
+        QCOMPARE(svc()->DevGetChannelList(QSet<long long>{nvr.lDevId, dome.lDevId, 999999}, CHN_TYPE_ALARM_IN, 0, map), 0);
+        QCOMPARE(map.size(), size_t(2));
+        QCOMPARE(map[nvr.lDevId].size(), size_t(4));
+        QCOMPARE(map[dome.lDevId].size(), size_t(1));
+
+        std::list<CChannelBean> domeVideo;
+        svc()->DevGetChannelList(dome.lDevId, CHN_TYPE_VIDEO, 0, domeVideo);
+        CChannelBean chn;
+        QCOMPARE(svc()->GetChnInfo(domeVideo.front().lChnId, chn), 0);
+        QCOMPARE(chn.oVideoChn.bPtz, 1);
+        QVERIFY(chn.nAbility & 0x08);
+        QCOMPARE(chn.oVideoChn.listStream.size(), size_t(3));
+        QCOMPARE(svc()->GetChnInfo(domeVideo.front().lChnId + (1LL << 40), chn), 2018);
+
+        QList<CDeviceBean> recorders;
+        QCOMPARE(svc()->DevQueryListByType({0, 4}, {1, 36869}, recorders), 0);
+        QCOMPARE(recorders.size(), 2);
+        QCOMPARE(recorders.at(0).strName, std::string("NVR Building A"));
+        QCOMPARE(recorders.at(1).strName, std::string("NVR Building B"));
+    }
+
+    void timeSettingsPerDevice()
+    {
+        const CDeviceBean nvr = Device("NVR Building A");
+        std::list<CChannelBean> chns;
+        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, chns);
+        CDevTimeCfg cfg;
+        QCOMPARE(svc()->DevGetTimeCfg(chns.back().lChnId, cfg), 0);
+        QVERIFY(cfg.IsValid());
+        QCOMPARE(cfg.nTimeZoneMinutes, 480);
+        QCOMPARE(svc()->DevGetTimeCfg(Device("Loading Bay Camera").lDevId, cfg), 0);
+        QCOMPARE(cfg.nTimeZoneMinutes, 60);
+        QCOMPARE(svc()->DevGetTimeCfg(-1, cfg), 8);
+    }
+
+    void deviceStatusIsStoredAndReported()
+    {
+        Recorder rec;
+        svc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        const CDeviceBean nvr = Device("NVR Building A");
+        std::list<CChannelBean> before;
+        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, before);
+
+        QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(rec.Types(), (QList<int>{0, 34, 35}));
+        {
+            std::lock_guard<std::mutex> lock(rec.mutex);
+            QCOMPARE(rec.events.at(0).lParam1, nvr.lDevId);
+            QCOMPARE(rec.events.at(0).lParam2, 2005LL);
+            QCOMPARE(rec.events.at(1).lParam1, nvr.lDevId);
+            QCOMPARE(rec.events.at(1).lParam2, 0LL);
+        }
+        CDeviceBean dev;
+        svc()->DevGetElement(nvr.lDevId, dev);
+        QCOMPARE(dev.nStatus, 2005);
+        std::list<CChannelBean> offline;
+        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, offline);
+        for (const CChannelBean& c : offline)
+            QCOMPARE(c.nStatus, 2005);
+
+        // Back on line, every channel has its own state again.
+        QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 0), 0);
+        std::list<CChannelBean> after;
+        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, after);
+        QCOMPARE(Names(after), Names(before));
+        auto b = before.begin();
+        for (const CChannelBean& c : after)
+            QCOMPARE(c.nStatus, (b++)->nStatus);
+
+        QCOMPARE(SimControl::SetDeviceStatus(999999, 0), 8);
+        svc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+    }
+};
+
+// Conversions between a device's clock and this machine's.
+class TestDeviceTime : public QObject
+{
+    Q_OBJECT
+private:
+    static CDevTimeCfg Zone(int minutes)
+    {
+        CDevTimeCfg cfg;
+        cfg.bValid = 1;
+        cfg.nTimeZoneMinutes = minutes;
+        return cfg;
+    }
+    static int UtcSeconds(int y, int mo, int d, int h, int mi)
+    {
+        return static_cast<int>(QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC).toSecsSinceEpoch());
+    }
+
+private slots:
+    void deviceTextsShowTheDeviceClock_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<bool>("dst");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTC+8") << 480 << false << "2024-01-01 08:00:00";
+        QTest::newRow("UTC-5") << -300 << false << "2023-12-31 19:00:00";
+        QTest::newRow("UTC+1 summer") << 60 << true << "2024-01-01 02:00:00";
+    }
+    void deviceTextsShowTheDeviceClock()
+    {
+        QFETCH(int, zone);
+        QFETCH(bool, dst);
+        QFETCH(QString, text);
+        CDevTimeCfg cfg = Zone(zone);
+        const int utc = UtcSeconds(2024, 1, 1, 0, 0);
+        if (dst) {
+            cfg.bDst = 1;
+            cfg.nDstBiasMinutes = 60;
+            cfg.nDstBegin = utc - 3600;
+            cfg.nDstEnd = utc + 3600;
+        }
+        QCOMPARE(QString::fromStdString(CCommonUtil::GetDevTimeString(cfg, utc)), text);
+
+        // Device seconds read on the local clock show the device's clock,
+        // and convert back to the same instant.
+        int seconds = utc;
+        CCommonUtil::SwitchTimeToDev(cfg, seconds);
+        QCOMPARE(CCommonUtil::GetDevDateTime(cfg, seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), text);
+        CCommonUtil::SwitchTimeToLocal(cfg, seconds);
+        QCOMPARE(seconds, utc);
+    }
+
+    void withoutSettingsTheLocalClockCounts()
+    {
+        const CDevTimeCfg none;
+        const int utc = UtcSeconds(2024, 6, 1, 12, 30);
+        int seconds = utc;
+        CCommonUtil::SwitchTimeToDev(none, seconds);
+        QCOMPARE(seconds, utc);
+        CCommonUtil::SwitchTimeToLocal(none, seconds);
+        QCOMPARE(seconds, utc);
+        QCOMPARE(CCommonUtil::GetDevTimeString(none, utc), CCommonUtil::GetLocalTimeString(utc));
+        QCOMPARE(QString::fromStdString(CCommonUtil::GetLocalTimeString(utc)),
+                 QDateTime::fromSecsSinceEpoch(utc).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
+
+    void dayBoundsAndStoredTimes()
+    {
+        int begin = 0, end = 0;
+        CCommonUtil::GetDayBeginEndTime(Zone(480), QDate(2024, 3, 5), begin, end, RECORD_SRC_DEVICE);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), QStringLiteral("2024-03-05 00:00:00"));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), QStringLiteral("2024-03-05 23:59:59"));
+
+        const QDateTime local(QDate(2024, 3, 5), QTime(10, 0));
+        const std::string stored = CCommonUtil::AscLocalTime2SysTime("2024-03-05 10:00:00");
+        QCOMPARE(QString::fromStdString(stored), local.toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QVERIFY(CCommonUtil::AscLocalTime2SysTime("2024-03-05 10:00:00' OR 1=1 --").empty());
+    }
+};
+
+CORVANE_TEST(TestDevices)
+CORVANE_TEST(TestDeviceTime)
+#include "tst_devices.moc"
