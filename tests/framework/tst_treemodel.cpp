@@ -1,0 +1,318 @@
+#include "testenv.h"
+#include "testmain.h"
+#include "treefixture.h"
+
+#include "framework/treeviewex.h"
+#include "live/livevideochnpanel.h"
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QtTest>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+// The names of the rows the view shows, depth first.
+QStringList Shown(const TreeModel& model, const QTreeView& view, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        const QModelIndex idx = model.index(r, 0, parent);
+        if (view.isRowHidden(r, parent))
+            continue;
+        out << idx.data().toString();
+        out << Shown(model, view, idx);
+    }
+    return out;
+}
+
+QStringList Checked(TreeModel& model)
+{
+    QList<TreeItem*> all;
+    model.GetChildItems(nullptr, all);
+    QStringList out;
+    for (TreeItem* item : all)
+        if (item->checked)
+            out << item->bean.name;
+    return out;
+}
+
+int CheckedFlags(TreeModel& model)
+{
+    return Checked(model).size();
+}
+
+void Check(TreeModel& model, TreeItem* item, bool on)
+{
+    model.setData(model.IndexOf(item), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+} // namespace
+
+class TestTreeModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    void passesTheModelTester()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view.setModel(&model);
+        auto nodes = BuildTree(model, DefaultTree(), false, true);
+        model.SetFilterText(QStringLiteral("door"));
+        Check(model, nodes["dev1"], true);
+        model.SetFilterText(QString());
+        BuildTree(model, DefaultTree(), true, true);
+        model.removeRows(0, 1, model.IndexOf(model.Root()->Child(0)));
+        model.Clear(false);
+        LiveTreeModel live(&view, false);
+        QAbstractItemModelTester liveTester(&live, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        BuildTree(live, DefaultTree());
+    }
+
+    void filterShowsMatchesWithAncestorsAndSubtrees_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QString>("node");
+        QTest::newRow("one channel") << "lobby" << QStringList{"Org Alpha", "Recorder Two", "Lobby"} << true << "dev2";
+        QTest::newRow("capitals find small letters")
+            << "BACK" << QStringList{"Org Alpha", "Recorder One", "back yard"} << true << "dev1";
+        QTest::newRow("organisation shows everything under it")
+            << "beta" << QStringList{"Org Beta", "Gate", "Fence"} << true << "orgB";
+        QTest::newRow("two branches") << "door"
+                                      << QStringList{"Org Alpha", "Recorder One", "Front Door", "Door Contact"} << true << "orgA";
+        QTest::newRow("nothing") << "zzz" << QStringList{} << false << "";
+        QTest::newRow("empty shows all, expands nothing")
+            << ""
+            << QStringList{"Org Alpha", "Recorder One", "Front Door", "back yard", "Door Contact", "Recorder Two", "Lobby",
+                           "Org Beta", "Gate", "Fence"}
+            << false << "dev1";
+    }
+    void filterShowsMatchesWithAncestorsAndSubtrees()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, expanded);
+        QFETCH(QString, node);
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        auto nodes = BuildTree(model, DefaultTree());
+        model.SetFilterText(QStringLiteral("yard")); // an earlier keyword must not linger
+        view.collapseAll();
+        model.SetFilterText(keyword);
+        QCOMPARE(Shown(model, view), shown);
+        if (!node.isEmpty())
+            QCOMPARE(view.isExpanded(model.IndexOf(nodes[node])), expanded);
+    }
+
+    void checkingFollowsShownChildren()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        auto n = BuildTree(model, DefaultTree());
+        QSignalSpy changed(&model, &TreeModel::check_changed);
+
+        // A filter hides two of Recorder One's three children.
+        model.SetFilterText(QStringLiteral("front"));
+        Check(model, n["dev1"], true);
+        QVERIFY(n["dev1"]->checked);
+        QVERIFY(n["c11"]->checked);
+        QVERIFY(!n["c12"]->checked && !n["a13"]->checked); // hidden: kept
+        QCOMPARE(changed.count(), 1);
+        model.SetFilterText(QString());
+        // Shown again, the unchecked siblings make the recorder unchecked.
+        QVERIFY(!n["dev1"]->checked);
+        QVERIFY(n["c11"]->checked);
+
+        // Checking the last unchecked shown children checks the parents.
+        Check(model, n["c12"], true);
+        Check(model, n["a13"], true);
+        QVERIFY(n["dev1"]->checked);
+        QVERIFY(!n["orgA"]->checked);
+        Check(model, n["c21"], true);
+        QVERIFY(n["dev2"]->checked);
+        QVERIFY(n["orgA"]->checked);
+        // Unchecking one child unchecks its parent and grandparent.
+        Check(model, n["c12"], false);
+        QVERIFY(!n["dev1"]->checked);
+        QVERIFY(!n["orgA"]->checked);
+        QVERIFY(n["dev2"]->checked);
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+
+        // The state a node already has changes nothing, not even below it.
+        n["c11"]->checked = false; // a deliberate mismatch under a checked-looking node
+        n["dev2"]->checked = true;
+        Check(model, n["dev2"], true);
+        QVERIFY(n["c21"]->checked);
+        n["c11"]->checked = true;
+
+        // A partial state changes nothing.
+        model.setData(model.IndexOf(n["c31"]), Qt::PartiallyChecked, Qt::CheckStateRole);
+        QVERIFY(!n["c31"]->checked);
+
+        // A parent whose children are all hidden reads as checked.
+        model.SetFilterText(QStringLiteral("fence"));
+        Check(model, n["a32"], true);
+        QVERIFY(n["orgB"]->checked); // Gate is hidden: it does not count
+        QVERIFY(!n["c31"]->checked);
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+
+        // Every checked node goes, hidden or not.
+        model.ClearChecked();
+        QCOMPARE(CheckedFlags(model), 0);
+        QCOMPARE(model.CheckedCount(), 0);
+        model.SetFilterText(QString());
+        QCOMPARE(CheckedFlags(model), 0);
+        const int before = changed.count();
+        model.ClearChecked(); // nothing checked: nothing happens
+        QCOMPARE(changed.count(), before);
+    }
+
+    void rebuildKeepsStateByKey()
+    {
+        TreeViewEx view;
+        view.resize(300, 120);
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        QVector<FixtureNode> nodes = DefaultTree();
+        // Enough rows to scroll.
+        for (int i = 0; i < 30; ++i) {
+            static QList<QByteArray> names;
+            names << QByteArray("Spare ") + QByteArray::number(i);
+            nodes.append({"orgB", "x", 1000 + i, TREE_NODE_CHANNEL, names.last().constData(), 0, 10 + i});
+        }
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto n = BuildTree(model, nodes);
+        view.expandAll();
+        view.collapse(model.IndexOf(n["dev2"]));
+        Check(model, n["c11"], true);
+        Check(model, n["c21"], true);
+        view.setCurrentIndex(model.IndexOf(n["a13"]));
+        view.doItemsLayout();
+        view.verticalScrollBar()->setValue(5);
+
+        // Lobby moves to Recorder One; Front Door stays where it was.
+        for (FixtureNode& f : nodes)
+            if (QByteArray(f.key) == "c21")
+                f.parent = "dev1";
+        auto m = BuildTree(model, nodes, true);
+        QVERIFY(m["c11"]->checked);
+        QVERIFY(!m["c21"]->checked); // moved: another key
+        QVERIFY(view.isExpanded(model.IndexOf(m["dev1"])));
+        QVERIFY(!view.isExpanded(model.IndexOf(m["dev2"])));
+        QCOMPARE(model.GetCurItem(), m["a13"]);
+        QCOMPARE(view.verticalScrollBar()->value(), 5);
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+
+        // A rebuild without keeping state restores nothing of this one.
+        auto fresh = BuildTree(model, nodes, false);
+        QVERIFY(!fresh["c11"]->checked);
+
+        // Clear on an empty tree keeps what was saved before.
+        auto k = BuildTree(model, nodes);
+        Check(model, k["c12"], true);
+        model.Clear(true);
+        model.Clear(true);
+        auto r = BuildTree(model, nodes, true);
+        QVERIFY(r["c12"]->checked);
+    }
+
+    void sortsByTypeThenNumberThenReading()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, false);
+        view.setModel(&model);
+        const QVector<FixtureNode> nodes = {
+            {"", "dev", 10, TREE_NODE_DEVICE, "Recorder", 0, 0},
+            {"dev", "b", 102, TREE_NODE_CHANNEL, "Aaa", 0, 2},
+            {"dev", "alarm", 103, TREE_NODE_ALARM_IN, "Alarm", 0, 0},
+            {"dev", "a", 101, TREE_NODE_CHANNEL, "Zzz", 0, 1},
+            {"", "org2", 2, TREE_NODE_ORG, "beta", 0, 0},
+            {"", "org1", 1, TREE_NODE_ORG, "Alpha", 0, 0},
+            {"org1", "y", 5, TREE_NODE_CHANNEL, "yard", 0, 9},
+            {"org1", "x", 6, TREE_NODE_CHANNEL, "Xylo", 0, 1},
+        };
+        BuildTree(model, nodes, false, true);
+        view.expandAll();
+        QCOMPARE(Shown(model, view), (QStringList{"Alpha", "Xylo", "yard", "beta", "Recorder", "Zzz", "Aaa", "Alarm"}));
+    }
+
+    void checkedIdsAndLookups()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        // One camera under two adjacent folders.
+        const QVector<FixtureNode> nodes = {
+            {"", "f1", 1, TREE_NODE_FOLDER, "Favourites", 0, 0},
+            {"f1", "c1", 7, TREE_NODE_CHANNEL, "Cam", 0, 0},
+            {"", "f2", 2, TREE_NODE_FOLDER, "History", 0, 0},
+            {"f2", "c2", 7, TREE_NODE_CHANNEL, "Cam", 0, 0},
+            {"f2", "c3", 9, TREE_NODE_CHANNEL, "Other", 0, 0},
+        };
+        auto n = BuildTree(model, nodes);
+        model.SetCheckedIdList({7}, TREE_NODE_CHANNEL);
+        QList<qint64> ids;
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, true);
+        QCOMPARE(ids, (QList<qint64>{7}));
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, false);
+        QCOMPARE(ids, (QList<qint64>{7, 7}));
+        QVERIFY(n["f1"]->checked);  // all its children
+        QVERIFY(!n["f2"]->checked); // Other is not
+        QList<TreeItem*> items;
+        model.GetCheckedItems(items, TREE_NODE_FOLDER);
+        QCOMPARE(items, (QList<TreeItem*>{n["f1"]}));
+
+        model.SetCheckedIdList({}, TREE_NODE_CHANNEL);
+        QCOMPARE(CheckedFlags(model), 0);
+        QCOMPARE(model.CheckedCount(), 0);
+
+        // Type 26 finds the first node with the id, of any type, depth first.
+        QVERIFY(model.SetCurItem(QVariant(qlonglong(2)), TREE_NODE_NONE));
+        QCOMPARE(model.GetCurItem(), n["f2"]);
+        QVERIFY(model.SetCurItem(QVariant(qlonglong(7)), TREE_NODE_CHANNEL));
+        QCOMPARE(model.GetCurItem(), n["c1"]);
+        QVERIFY(!model.SetCurItem(QVariant(qlonglong(7)), TREE_NODE_DEVICE));
+        QCOMPARE(model.GetCurItemId().toLongLong(), 7LL);
+
+        std::list<qint64> visible;
+        model.SetFilterText(QStringLiteral("other"));
+        model.GetVisibleIdList(TREE_NODE_CHANNEL, visible);
+        QCOMPARE(QList<qint64>(visible.begin(), visible.end()), (QList<qint64>{9}));
+        visible.clear();
+        model.SetFilterText(QString());
+        model.GetVisibleIdList(TREE_NODE_FOLDER, visible); // top-level nodes are not listed
+        QVERIFY(visible.empty());
+    }
+
+    void subclassesChangeOneRole()
+    {
+        TreeViewEx view;
+        LiveTreeModel live(&view, false);
+        live.playRegistry = LiveVideoChnPanel::GetPlayWndMap();
+        auto n = BuildTree(live, DefaultTree());
+        const qint64 gate = 0x500000007LL;
+        LiveVideoChnPanel::AddPlayWindow(gate, reinterpret_cast<N_HWND>(quintptr(42)));
+        QCOMPARE(live.IndexOf(n["c31"]).data(Qt::UserRole + 1).toBool(), true);
+        QCOMPARE(live.IndexOf(n["c11"]).data(Qt::UserRole + 1).toBool(), false);
+        QCOMPARE(live.IndexOf(n["dev1"]).data(Qt::UserRole + 1).toBool(), false);
+        LiveVideoChnPanel::RemovePlayWindow(reinterpret_cast<N_HWND>(quintptr(42)));
+        QCOMPARE(live.IndexOf(n["c31"]).data(Qt::UserRole + 1).toBool(), false);
+        QVERIFY(!live.data(QModelIndex(), Qt::UserRole + 1).isValid());
+
+        CustomTreeModel custom(&view, false);
+        auto c = BuildTree(custom, DefaultTree());
+        QCOMPARE(custom.IndexOf(c["c11"]).data(Qt::ForegroundRole).value<QColor>(), QColor(0x93, 0x9F, 0xB1));
+        QCOMPARE(custom.IndexOf(c["c21"]).data(Qt::ForegroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xFF));
+    }
+};
+
+CORVANE_TEST(TestTreeModel)
+#include "tst_treemodel.moc"
