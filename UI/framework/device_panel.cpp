@@ -115,6 +115,9 @@ DevicePanel::~DevicePanel()
     // First: no callback may reach a half-destroyed panel.
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // Closing the panel takes the focus from the search box, which reports
+    // a keyword change: the model must not be asked any more.
+    disconnect(m_searchEdit, nullptr, this, nullptr);
     m_treeView->setModel(nullptr);
     delete m_model;
     m_model = nullptr;
@@ -441,7 +444,8 @@ void DevicePanel::GetOrgExtChannels(ORG_ID, std::list<CChannelBean>& listChn)
 
 void DevicePanel::on_Filter(QString str)
 {
-    m_model->SetFilterText(str);
+    if (m_model)
+        m_model->SetFilterText(str);
     m_keyword = str;
 }
 

@@ -1,0 +1,360 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "framework/device_panel.h"
+#include "framework/logicdevicepanel.h"
+#include "framework/searchedit.h"
+#include "framework/treeviewex.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Channels of every device, as the channel pages load them: alarm inputs
+// listed before the cameras, so that the order of checked lists shows.
+template <class Base>
+class ChannelPanel : public Base
+{
+protected:
+    void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override
+    {
+        std::map<DEV_ID, std::list<CChannelBean>> video;
+        svc()->DevGetChannelList(setDev, CHN_TYPE_ALARM_IN, 0, mapChn);
+        svc()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, video);
+        for (auto& entry : video)
+            mapChn[entry.first].splice(mapChn[entry.first].end(), entry.second);
+    }
+};
+using PhysicalPanel = ChannelPanel<DevicePanel>;
+using LogicPanel = ChannelPanel<LogicDevicePanel>;
+
+CDeviceBean Device(const char* name)
+{
+    QList<CDeviceBean> all;
+    svc()->DevQueryListByType({}, {}, all);
+    for (const CDeviceBean& d : all)
+        if (d.strName == name)
+            return d;
+    return CDeviceBean();
+}
+
+// "(online/total)" of the given devices' video and alarm-input channels.
+QString Counts(const QStringList& devices)
+{
+    int online = 0, total = 0;
+    for (const QString& name : devices) {
+        for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN}) {
+            std::list<CChannelBean> list;
+            svc()->DevGetChannelList(Device(name.toUtf8().constData()).lDevId, kind, 0, list);
+            for (const CChannelBean& c : list) {
+                ++total;
+                if (c.nStatus == 0 || c.nStatus == 5095 || c.nStatus == 5116)
+                    ++online;
+            }
+        }
+    }
+    return QStringLiteral("(%1/%2)").arg(online).arg(total);
+}
+
+// "(online/total)" of a logical group's channels (null: both groups).
+QString GroupCounts(const char* group)
+{
+    std::list<long long> roots;
+    svc()->OrgGetRootOrgList(roots);
+    std::list<COrgBean> groups;
+    svc()->OrgGetSubOrgList(roots.back(), groups);
+    int online = 0, total = 0;
+    for (const COrgBean& g : groups) {
+        if (group && g.strOrgName != group)
+            continue;
+        for (int kind = 0; kind <= 13; ++kind) {
+            std::list<CChannelBean> list;
+            svc()->OrgGetLogicChnList(g.lOrgId, static_cast<tagChannelType>(kind), 0, list);
+            for (const CChannelBean& c : list) {
+                ++total;
+                if (c.nStatus == 0 || c.nStatus == 5095 || c.nStatus == 5116)
+                    ++online;
+            }
+        }
+    }
+    return QStringLiteral("(%1/%2)").arg(online).arg(total);
+}
+
+// Depth-first "indent+name" lines of the whole tree.
+QStringList Lines(TreeModel* model, const QModelIndex& parent = QModelIndex(), int depth = 0)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex idx = model->index(r, 0, parent);
+        out << QString(depth * 2, QLatin1Char(' ')) + idx.data().toString();
+        out << Lines(model, idx, depth + 1);
+    }
+    return out;
+}
+
+QStringList Shown(TreeModel* model, QTreeView* view, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        if (view->isRowHidden(r, parent))
+            continue;
+        const QModelIndex idx = model->index(r, 0, parent);
+        out << idx.data().toString() << Shown(model, view, idx);
+    }
+    return out;
+}
+
+TreeItem* Find(TreeModel* model, const QString& prefix)
+{
+    QList<TreeItem*> all;
+    model->GetChildItems(nullptr, all);
+    for (TreeItem* item : all)
+        if (item->bean.name.startsWith(prefix))
+            return item;
+    return nullptr;
+}
+
+// Error and warning pop-ups: without a main window each one is logged as dropped.
+int PopUps()
+{
+    return TestEnv::ReadServiceLog().count(QStringLiteral("pMainFrame is null"));
+}
+
+} // namespace
+
+class TestDevicePanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        qRegisterMetaType<QModelIndex>("QModelIndex&");
+    }
+    void cleanup() { SimControl::ClearFaults(); }
+
+    void basePanelWithoutChannelsIsEmpty()
+    {
+        DevicePanel panel;
+        panel.InitTree(false, false, false, false);
+        QCOMPARE(panel.GetModel()->rowCount(), 0);
+    }
+
+    void physicalTreeWithCounts()
+    {
+        PhysicalPanel panel;
+        QAbstractItemModelTester tester(panel.GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy refreshed(&panel, &DevicePanel::tree_refresh);
+        panel.InitTree(true, true, false, false);
+        QCOMPARE(refreshed.count(), 1);
+        const QStringList lines = Lines(panel.GetModel());
+        const QStringList all = {"NVR Building A", "Entrance Counter", "Reception Face Camera", "NVR Building B",
+                                 "Service Desk Audio Camera", "Gate LPR Camera", "Yard Analytics Camera", "Loading Bay Camera",
+                                 "Lobby PTZ Dome", "Hall Fisheye"};
+        // The service's order: sub-organisations first, then the devices; a
+        // one-channel camera hangs under its organisation without a device node.
+        QCOMPARE(lines.at(0), QStringLiteral("root") + Counts(all));
+        QCOMPARE(lines.at(1), QStringLiteral("  Building A") + Counts({"NVR Building A", "Entrance Counter", "Reception Face Camera"}));
+        QCOMPARE(lines.at(2), QStringLiteral("    NVR Building A") + Counts({"NVR Building A"}));
+        QCOMPARE(lines.at(3), QStringLiteral("      NVR Building A Alarm In 1"));
+        QVERIFY(lines.contains(QStringLiteral("    Entrance Counter")));
+        QVERIFY(lines.contains(QStringLiteral("  Lobby PTZ Dome(2/2)")));
+        QVERIFY(lines.contains(QStringLiteral("    Lobby PTZ Dome Alarm In 1")));
+        QVERIFY(lines.contains(QStringLiteral("  Hall Fisheye")));
+        QVERIFY(lines.contains(QStringLiteral("  Parking") + Counts({"Gate LPR Camera", "Yard Analytics Camera", "Loading Bay Camera"})));
+
+        TreeModel* model = panel.GetModel();
+        TreeItem* nvr = Find(model, QStringLiteral("NVR Building A"));
+        QCOMPARE(nvr->bean.nodeType, TREE_NODE_DEVICE);
+        QCOMPARE(nvr->icon, StyleSheet::GetInstance()->GetStyle(166));
+        TreeItem* loading = Find(model, QStringLiteral("Loading Bay Camera"));
+        QCOMPARE(loading->bean.nodeType, TREE_NODE_CHANNEL);
+        QCOMPARE(loading->icon, StyleSheet::GetInstance()->GetStyle(195)); // off line
+        QCOMPARE(Find(model, QStringLiteral("Lobby PTZ Dome"))->icon.isEmpty(), false);
+        QCOMPARE(Find(model, QStringLiteral("root"))->bean.nodeType, TREE_NODE_ORG);
+    }
+
+    void keywordFilterAndSelection()
+    {
+        PhysicalPanel panel;
+        panel.InitTree(true, false, false, false);
+        panel.show();
+        SearchEdit* search = panel.GetSearchEdit();
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(search->LineEdit(), &in);
+        QTest::keyClicks(search->LineEdit(), QStringLiteral("a-cam 03"));
+        const QStringList shown = Shown(panel.GetModel(), panel.GetTreeView());
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown.at(0).startsWith(QStringLiteral("root")));
+        QVERIFY(shown.at(1).startsWith(QStringLiteral("Building A")));
+        QVERIFY(shown.at(2).startsWith(QStringLiteral("NVR Building A")));
+        QCOMPARE(shown.at(3), QStringLiteral("A-Cam 03"));
+
+        TreeItem* cam = Find(panel.GetModel(), QStringLiteral("A-Cam 03"));
+        const qint64 id = TreeModel::IdOf(cam->bean.id);
+        panel.OnSetSelectChn(id);
+        QCOMPARE(panel.GetCurItemId(TREE_NODE_CHANNEL), id);
+        QCOMPARE(panel.GetCurItemId(TREE_NODE_DEVICE), -1LL);
+        panel.OnSetSelectChn(-1);
+        QCOMPARE(panel.GetCurItemId(TREE_NODE_CHANNEL), id);
+    }
+
+    void checkedListsGoByNodeType()
+    {
+        PhysicalPanel panel;
+        panel.InitTree(true, false, false, false);
+        TreeModel* model = panel.GetModel();
+        TreeItem* alarm = Find(model, QStringLiteral("NVR Building A Alarm In 2"));
+        TreeItem* cam = Find(model, QStringLiteral("A-Cam 05"));
+        model->setData(model->IndexOf(alarm), Qt::Checked, Qt::CheckStateRole);
+        model->setData(model->IndexOf(cam), Qt::Checked, Qt::CheckStateRole);
+        QList<CHN_ID> ids;
+        QVERIFY(panel.GetCheckedChnList(ids, false));
+        // Cameras first, whatever the tree order.
+        QCOMPARE(ids, (QList<CHN_ID>{TreeModel::IdOf(cam->bean.id), TreeModel::IdOf(alarm->bean.id)}));
+
+        const int before = PopUps();
+        QList<DEV_ID> devs;
+        QVERIFY(!panel.GetCheckedDevList(devs, false));
+        QCOMPARE(PopUps(), before);
+        QVERIFY(!panel.GetCheckedDevList(devs, true));
+        QCOMPARE(PopUps(), before + 1);
+        panel.ClearChecked();
+        QVERIFY(!panel.GetCheckedChnList(ids, false));
+        QVERIFY(ids.isEmpty());
+    }
+
+    void eventBurstRebuildsOnce()
+    {
+        PhysicalPanel panel;
+        panel.InitTree(true, false, false, false);
+        panel.show();
+        QTest::qWait(50);
+        QSignalSpy refreshed(&panel, &DevicePanel::tree_refresh);
+        for (int i = 0; i < 10; ++i) {
+            SimControl::RaiseEvent(0, CEventBean(35, 0, 0, 0));
+            QTest::qWait(8);
+        }
+        QVERIFY(SimControl::WaitIdle(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 3000);
+        QTest::qWait(700);
+        QCOMPARE(refreshed.count(), 1);
+        // Other device-group events are not for the tree.
+        SimControl::RaiseEvent(0, CEventBean(36, 0, 0, 0));
+        QVERIFY(SimControl::WaitIdle(5000));
+        QTest::qWait(700);
+        QCOMPARE(refreshed.count(), 1);
+    }
+
+    void changesWhileHiddenRebuildOnceShown()
+    {
+        PhysicalPanel panel;
+        panel.InitTree(true, false, false, false);
+        panel.show();
+        QTest::qWait(50);
+        TreeModel* model = panel.GetModel();
+        TreeItem* gate = Find(model, QStringLiteral("Gate LPR Camera"));
+        model->setData(model->IndexOf(gate), Qt::Checked, Qt::CheckStateRole);
+        panel.GetTreeView()->expand(model->IndexOf(Find(model, QStringLiteral("Building A"))));
+        panel.GetTreeView()->expand(model->IndexOf(Find(model, QStringLiteral("Building B"))));
+        panel.GetTreeView()->collapse(model->IndexOf(Find(model, QStringLiteral("Building B"))));
+        panel.hide();
+        QApplication::processEvents();
+        QSignalSpy refreshed(&panel, &DevicePanel::tree_refresh);
+
+        const CDeviceBean nvr = Device("NVR Building A");
+        QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QTest::qWait(700);
+        QCOMPARE(refreshed.count(), 0);
+        QVERIFY(panel.IsRefreshPending());
+
+        panel.show();
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 2000);
+        QVERIFY(!panel.IsRefreshPending());
+        TreeItem* offline = Find(model, QStringLiteral("NVR Building A"));
+        QCOMPARE(offline->bean.name, QStringLiteral("NVR Building A(0/20)"));
+        QCOMPARE(offline->icon, StyleSheet::GetInstance()->GetStyle(167));
+        QVERIFY(Find(model, QStringLiteral("Gate LPR Camera"))->checked);
+        QVERIFY(!panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building B")))));
+        QVERIFY(panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building A")))));
+    }
+
+    void failingOrganisationsGiveOneErrorPerRebuild()
+    {
+        PhysicalPanel panel;
+        panel.InitTree(false, false, false, false);
+        const int rows = Lines(panel.GetModel()).size();
+        const int before = PopUps();
+        // The top organisation reads its devices; its three buildings fail.
+        SimControl::FailNext("OrgGetDevList", 0, 1);
+        SimControl::FailNext("OrgGetDevList", 3, 3);
+        panel.ReloadTree();
+        QCOMPARE(PopUps(), before + 1);
+        // The failed organisations and their subtrees are left out; the rest stands.
+        QCOMPARE(Lines(panel.GetModel()),
+                 (QStringList{"root(3/3)", "  Lobby PTZ Dome(2/2)", "    Lobby PTZ Dome Alarm In 1", "    Lobby PTZ Dome",
+                              "  Hall Fisheye"}));
+        panel.ReloadTree();
+        QCOMPARE(Lines(panel.GetModel()).size(), rows);
+        QCOMPARE(PopUps(), before + 1);
+
+        SimControl::FailNext("OrgGetOrgList", 2022);
+        panel.ReloadTree();
+        QCOMPARE(panel.GetModel()->rowCount(), 0);
+        QCOMPARE(PopUps(), before + 2);
+    }
+
+    void logicalTreeFollowsTheRoots()
+    {
+        LogicPanel panel;
+        QAbstractItemModelTester tester(panel.GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        panel.InitTree(true, false, false, false);
+        QStringList lines = Lines(panel.GetModel());
+        QVERIFY(lines.first().startsWith(QStringLiteral("root(")));
+        const int logical = lines.indexOf(QRegularExpression(QStringLiteral("Logical Groups\\(.*")));
+        QVERIFY(logical > 0);
+        // Channels hang right under their group, several of one device too.
+        QCOMPARE(lines.mid(logical + 1, 7),
+                 (QStringList{"  Entrances" + GroupCounts("Entrances"), "    Lobby PTZ Dome", "    Reception Face Camera",
+                              "    Entrance Counter", "    A-Cam 01", "    A-Cam 02", "    Lobby PTZ Dome Alarm In 1"}));
+        QCOMPARE(lines.at(logical + 8), "  Perimeter" + GroupCounts("Perimeter"));
+        QCOMPARE(lines.at(logical), "Logical Groups" + GroupCounts(nullptr));
+        QVERIFY(Find(panel.GetModel(), QStringLiteral("Entrances"))->bean.nodeType == TREE_NODE_GROUP);
+        QCOMPARE(Find(panel.GetModel(), QStringLiteral("Entrances"))->icon, StyleSheet::GetInstance()->GetStyle(151));
+
+        // A logical root that cannot be read is skipped quietly.
+        const int before = PopUps();
+        SimControl::FailNext("OrgGetLogicOrgBean", 8);
+        panel.ReloadTree();
+        QCOMPARE(Lines(panel.GetModel()).indexOf(QRegularExpression(QStringLiteral("Logical Groups.*"))), -1);
+        QCOMPARE(PopUps(), before);
+        // Every channel kind of every group failing still gives one error.
+        SimControl::FailNext("OrgGetLogicChnList", 3, 100);
+        panel.ReloadTree();
+        QCOMPARE(PopUps(), before + 1);
+        QCOMPARE(Lines(panel.GetModel()).indexOf(QRegularExpression(QStringLiteral("Logical Groups.*"))), -1);
+        SimControl::ClearFaults();
+        // The root list failing: one error, empty tree.
+        SimControl::FailNext("OrgGetRootOrgList", 3);
+        panel.ReloadTree();
+        QCOMPARE(panel.GetModel()->rowCount(), 0);
+        QCOMPARE(PopUps(), before + 2);
+    }
+};
+
+CORVANE_TEST(TestDevicePanel)
+#include "tst_devicepanel.moc"
