@@ -202,8 +202,10 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
     if (!item || count <= 0 || row < 0 || row + count > item->ChildCount())
         return false;
     beginRemoveRows(parent, row, row + count - 1);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        ForgetHidden(item->Child(row));
         item->RemoveChild(item->Child(row));
+    }
     endRemoveRows();
     return true;
 }
@@ -243,7 +245,17 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
                 break;
             }
     }
+    ForgetHidden(pItem);
     parent->RemoveChild(pItem);
+}
+
+void TreeModel::ForgetHidden(const TreeItem* pItem)
+{
+    if (m_viewHidden.isEmpty())
+        return;
+    m_viewHidden.remove(pItem);
+    for (const TreeItem* child : pItem->children)
+        ForgetHidden(child);
 }
 
 void TreeModel::BeginRefresh(bool bKeepState)
@@ -284,7 +296,7 @@ void TreeModel::Clear(bool bKeepState)
     qDeleteAll(m_root->children);
     m_root->children.clear();
     m_checkedIndexes.clear();
-    m_hiddenCount = 0;
+    m_viewHidden.clear();
     endRemoveRows();
     m_restoreCurrent = nullptr;
 }
@@ -352,7 +364,7 @@ void TreeModel::EndRefresh(bool bSort, bool bRestore)
     if (bSort)
         SortChildren(m_root);
     endResetModel();
-    m_hiddenCount = 0; // the view forgot its hidden rows with the reset
+    m_viewHidden.clear(); // the view forgot its hidden rows with the reset
     if (!bRestore) {
         ExpandDefault();
         return;
@@ -378,7 +390,11 @@ void TreeModel::Refresh()
 {
     beginResetModel();
     endResetModel();
-    m_hiddenCount = 0;
+    m_viewHidden.clear();
+    QList<TreeItem*> all;
+    GetChildItems(nullptr, all);
+    for (TreeItem* item : qAsConst(all))
+        item->m_filtered = false;
     ExpandDefault();
 }
 
@@ -386,36 +402,38 @@ void TreeModel::Refresh()
 
 bool TreeModel::IsHidden(const TreeItem* pItem) const
 {
-    if (m_hiddenCount == 0 || !m_view || !pItem || pItem == m_root)
-        return false;
-    return m_view->isRowHidden(pItem->Row(), IndexOf(pItem->parent));
+    return pItem && pItem->m_filtered;
 }
 
-void TreeModel::SetHidden(TreeItem* pItem, bool bHidden)
+void TreeModel::SyncView(TreeItem* pItem)
 {
-    if (!m_view || (!bHidden && m_hiddenCount == 0))
-        return;
-    const int row = pItem->Row();
-    const QModelIndex parentIndex = IndexOf(pItem->parent);
-    if (m_view->isRowHidden(row, parentIndex) == bHidden)
-        return;
-    m_view->setRowHidden(row, parentIndex, bHidden);
-    m_hiddenCount += bHidden ? 1 : -1;
+    for (TreeItem* child : qAsConst(pItem->children)) {
+        const bool hidden = child->m_filtered;
+        if (hidden != m_viewHidden.contains(child)) {
+            if (hidden)
+                m_viewHidden.insert(child);
+            else
+                m_viewHidden.remove(child);
+            m_view->setRowHidden(child->Row(), IndexOf(pItem), hidden);
+        }
+        // Under a hidden row the view shows nothing: its rows are put right
+        // once it shows again.
+        if (!hidden)
+            SyncView(child);
+    }
 }
 
 void TreeModel::ShowSubtree(TreeItem* pItem)
 {
     for (TreeItem* child : qAsConst(pItem->children)) {
-        if (m_hiddenCount > 0)
-            SetHidden(child, false);
+        child->m_filtered = false;
         ShowSubtree(child);
     }
     if (m_checkable && pItem != m_root && pItem->HasChild()) {
         const bool all = ChildrenAllChecked(pItem);
         if (all != pItem->checked) {
             SetChecked(pItem, all);
-            const QModelIndex idx = IndexOf(pItem);
-            emit dataChanged(idx, idx, {Qt::CheckStateRole});
+            m_filterChecked.append(pItem);
         }
     }
 }
@@ -428,19 +446,19 @@ bool TreeModel::FilterChildren(TreeItem* pItem, const QString& strKeyword, bool 
         const bool matched = bAncestorMatched || data(idx, Qt::DisplayRole).toString().indexOf(strKeyword, 0, Qt::CaseInsensitive) != -1;
         bool shown;
         if (matched) {
-            SetHidden(child, false);
+            child->m_filtered = false;
             ShowSubtree(child);
             shown = true;
         } else {
             shown = FilterChildren(child, strKeyword, false);
-            SetHidden(child, !shown);
+            child->m_filtered = !shown;
         }
         anyShown = anyShown || shown;
         if (!matched && m_checkable && child->HasChild()) {
             const bool all = ChildrenAllChecked(child);
             if (all != child->checked) {
                 SetChecked(child, all);
-                emit dataChanged(idx, idx, {Qt::CheckStateRole});
+                m_filterChecked.append(child);
             }
         }
     }
@@ -449,7 +467,22 @@ bool TreeModel::FilterChildren(TreeItem* pItem, const QString& strKeyword, bool 
 
 void TreeModel::SetFilterText(const QString& strKeyword)
 {
+    m_filterChecked.clear();
     FilterChildren(m_root, strKeyword, false);
+    if (m_view)
+        SyncView(m_root);
+    // A view looks each reported row up; past a few rows one report of the
+    // top level and a repaint cost less than thousands of lookups.
+    if (m_filterChecked.size() <= 32) {
+        for (TreeItem* item : qAsConst(m_filterChecked)) {
+            const QModelIndex idx = IndexOf(item);
+            emit dataChanged(idx, idx, {Qt::CheckStateRole});
+        }
+    } else if (m_root->HasChild()) {
+        emit dataChanged(index(0, 0), index(m_root->ChildCount() - 1, 0), {Qt::CheckStateRole});
+        Repaint();
+    }
+    m_filterChecked.clear();
     if (!strKeyword.isEmpty() && m_view)
         m_view->expandAll();
 }

@@ -113,6 +113,8 @@ private:
     // Position among the parent's children, kept while the children change,
     // so that parent() is not a search through thousands of siblings.
     mutable int m_row = -1;
+    // Hidden by the keyword filter.
+    bool m_filtered = false;
 };
 
 // Identity of a node across a rebuild.
@@ -177,7 +179,7 @@ public:
     TreeItem* Root() const { return m_root; }
     TreeItem* ItemOf(const QModelIndex& index) const;
     QModelIndex IndexOf(const TreeItem* pItem) const;
-    // Whether the view hides the node's row (a filtered-out node).
+    // Whether the filter hid the node's row.
     bool IsHidden(const TreeItem* pItem) const;
     int CheckedCount() const { return m_checkedIndexes.size(); }
 
@@ -196,7 +198,7 @@ private:
     bool ChildrenAllChecked(const TreeItem* pItem) const;
     bool FilterChildren(TreeItem* pItem, const QString& strKeyword, bool bAncestorMatched);
     void ShowSubtree(TreeItem* pItem);
-    void SetHidden(TreeItem* pItem, bool bHidden);
+    void SyncView(TreeItem* pItem);
     void SortChildren(TreeItem* pItem);
     bool RestoreChecks(TreeItem* pItem);
     void RestoreExpanded(TreeItem* pItem);
@@ -206,6 +208,7 @@ private:
     void IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, bool bUnique) const;
     void SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int nNodeType);
     void VisibleIds(const TreeItem* pItem, int nNodeType, std::list<qint64>& listOut) const;
+    void ForgetHidden(const TreeItem* pItem);
 
     bool m_checkable;
     QTreeView* m_view;
@@ -217,8 +220,12 @@ private:
     int m_savedVScroll = 0;
     TreeItem* m_restoreCurrent = nullptr;
     QSet<QPersistentModelIndex> m_checkedIndexes;
-    // Rows the filter hid; the view's hidden set is asked only while some are.
-    int m_hiddenCount = 0;
+    // The rows hidden in the view. The filter marks every row it hides on the
+    // node; the view is told only about the highest hidden rows (a hidden
+    // parent hides its subtree), which keeps a keystroke on a large tree cheap.
+    QSet<const TreeItem*> m_viewHidden;
+    // Nodes whose check the filter changed, reported once it is done.
+    QList<TreeItem*> m_filterChecked;
 };
 
 // Marks the channels that play in the page's windows (role Qt::UserRole + 1).

@@ -1,0 +1,270 @@
+// A site of 1,000 devices with 10 cameras each (20 organisations, 10,000
+// channel nodes) in a TreeModel shown by a TreeViewEx, beside the same nodes
+// in a plain QStandardItemModel behind a QSortFilterProxyModel in a QTreeView:
+// a full rebuild keeping checks, expansion, current row and scroll position,
+// one filter keystroke, and checking everything. Each figure is the median of
+// several runs and includes the view's layout and paint that follow, which is
+// what the GUI thread is busy with before it can answer the user again.
+
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const int kOrgs = 20;
+const int kDevicesPerOrg = 50;
+const int kChannels = 10;
+
+struct Record
+{
+    qint64 id;
+    qint64 parent; // 0: top level
+    int type;
+    QString name;
+    int order;
+};
+
+std::vector<Record> Site()
+{
+    std::vector<Record> out;
+    qint64 next = 1;
+    for (int o = 0; o < kOrgs; ++o) {
+        const qint64 org = next++;
+        out.push_back({org, 0, TREE_NODE_ORG, QStringLiteral("Site %1").arg(o + 1), 0});
+        for (int d = 0; d < kDevicesPerOrg; ++d) {
+            const qint64 dev = next++;
+            out.push_back({dev, org, TREE_NODE_DEVICE, QStringLiteral("Recorder %1-%2").arg(o + 1).arg(d + 1), 0});
+            for (int c = 0; c < kChannels; ++c)
+                out.push_back({(qint64(c + 1) << 32) | dev, dev, TREE_NODE_CHANNEL,
+                               QStringLiteral("Cam %1 of %2-%3").arg(c + 1).arg(o + 1).arg(d + 1), c + 1});
+        }
+    }
+    return out;
+}
+
+struct Timing
+{
+    double median = 0;
+    double worst = 0;
+};
+
+Timing Measure(int nRuns, const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < nRuns; ++i) {
+        prepare();
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        work();
+        QApplication::processEvents(); // layout and paint of the change
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+double g_worst = 0;
+
+void Print(const char* what, const Timing& mine, const Timing& base)
+{
+    g_worst = std::max(g_worst, mine.worst);
+    std::printf("%-40s TreeModel %8.2f ms   baseline %8.2f ms   ratio %5.2fx   (slowest run %.1f ms)\n", what, mine.median,
+                base.median, base.median > 0 ? mine.median / base.median : 0.0, mine.worst);
+}
+
+// ---- The tree under test
+
+void BuildTreeModel(TreeModel& model, const std::vector<Record>& site, bool keepState)
+{
+    QHash<qint64, TreeItem*> byId;
+    byId.reserve(int(site.size()));
+    model.BeginRefresh(keepState);
+    for (const Record& r : site) {
+        TreeItem record(nullptr);
+        record.bean.id = QVariant(qlonglong(r.id));
+        record.bean.name = r.name;
+        record.bean.nodeType = static_cast<TREE_NODE_TYPE_E>(r.type);
+        record.bean.order = r.order;
+        byId.insert(r.id, model.AddItem(record, r.parent ? byId.value(r.parent) : nullptr));
+    }
+    model.EndRefresh(false, keepState);
+}
+
+// ---- The baseline: standard item model, proxy filter, state kept by id
+
+struct Baseline
+{
+    QStandardItemModel source;
+    QSortFilterProxyModel proxy;
+    QTreeView view;
+
+    Baseline()
+    {
+        proxy.setSourceModel(&source);
+        proxy.setRecursiveFilteringEnabled(true);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        view.setModel(&proxy);
+        view.setHeaderHidden(true);
+        view.resize(400, 800);
+    }
+
+    static qint64 Id(const QStandardItem* item) { return item->data(Qt::UserRole).toLongLong(); }
+
+    void Walk(QStandardItem* parent, const std::function<void(QStandardItem*)>& fn)
+    {
+        for (int r = 0; r < parent->rowCount(); ++r) {
+            QStandardItem* child = parent->child(r);
+            fn(child);
+            Walk(child, fn);
+        }
+    }
+
+    void Rebuild(const std::vector<Record>& site)
+    {
+        // Save: checked leaves, expanded nodes, current node, scroll position.
+        QSet<qint64> checked, expanded;
+        Walk(source.invisibleRootItem(), [&](QStandardItem* item) {
+            if (item->checkState() == Qt::Checked && !item->hasChildren())
+                checked.insert(Id(item));
+            if (item->hasChildren() && view.isExpanded(proxy.mapFromSource(item->index())))
+                expanded.insert(Id(item));
+        });
+        const qint64 current = view.currentIndex().isValid() ? view.currentIndex().data(Qt::UserRole).toLongLong() : -1;
+        const int scroll = view.verticalScrollBar()->value();
+
+        source.clear();
+        QHash<qint64, QStandardItem*> byId;
+        byId.reserve(int(site.size()));
+        QStandardItem* root = source.invisibleRootItem();
+        for (const Record& r : site) {
+            QStandardItem* item = new QStandardItem(r.name);
+            item->setData(QVariant(qlonglong(r.id)), Qt::UserRole);
+            item->setCheckable(true);
+            if (checked.contains(r.id))
+                item->setCheckState(Qt::Checked);
+            (r.parent ? byId.value(r.parent) : root)->appendRow(item);
+            byId.insert(r.id, item);
+        }
+        for (qint64 id : expanded)
+            view.expand(proxy.mapFromSource(byId.value(id)->index()));
+        view.doItemsLayout();
+        view.verticalScrollBar()->setValue(scroll);
+        if (QStandardItem* cur = byId.value(current))
+            view.setCurrentIndex(proxy.mapFromSource(cur->index()));
+    }
+
+    void Filter(const QString& text)
+    {
+        proxy.setFilterFixedString(text);
+        if (!text.isEmpty())
+            view.expandAll();
+    }
+
+    void CheckAll(Qt::CheckState state)
+    {
+        Walk(source.invisibleRootItem(), [&](QStandardItem* item) { item->setCheckState(state); });
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::vector<Record> site = Site();
+    const int runs = 9;
+
+    TreeViewEx view;
+    view.resize(400, 800);
+    TreeModel model(&view, true);
+    view.setModel(&model);
+    view.setItemDelegate(new TreeItemDelegate(true, false, &view));
+    view.show();
+    Baseline base;
+    base.view.show();
+
+    // The state a user leaves: some sites opened, 2,000 cameras ticked, a
+    // current camera, the list scrolled.
+    auto userState = [&] {
+        BuildTreeModel(model, site, false);
+        for (int o = 0; o < kOrgs; o += 4)
+            view.expand(model.index(o, 0));
+        for (int o = 0; o < kOrgs; ++o)
+            for (int d = 0; d < kDevicesPerOrg; d += 5) {
+                const QModelIndex dev = model.index(d, 0, model.index(o, 0));
+                for (int c = 0; c < kChannels; ++c)
+                    model.setData(model.index(c, 0, dev), Qt::Checked, Qt::CheckStateRole);
+            }
+        view.setCurrentIndex(model.index(3, 0, model.index(1, 0, model.index(4, 0))));
+        view.doItemsLayout();
+        view.verticalScrollBar()->setValue(300);
+    };
+    auto baseState = [&] {
+        base.source.clear();
+        base.Rebuild(site);
+        for (int o = 0; o < kOrgs; o += 4)
+            base.view.expand(base.proxy.index(o, 0));
+        for (int o = 0; o < kOrgs; ++o)
+            for (int d = 0; d < kDevicesPerOrg; d += 5) {
+                QStandardItem* dev = base.source.item(o)->child(d);
+                for (int c = 0; c < kChannels; ++c)
+                    dev->child(c)->setCheckState(Qt::Checked);
+            }
+        base.view.doItemsLayout();
+        base.view.verticalScrollBar()->setValue(300);
+    };
+
+    std::printf("Tree of %d organisations, %d devices, %d channel nodes\n", kOrgs, kOrgs * kDevicesPerOrg,
+                kOrgs * kDevicesPerOrg * kChannels);
+
+    userState();
+    baseState();
+    const Timing rebuildMine = Measure(runs, [] {}, [&] { BuildTreeModel(model, site, true); });
+    const Timing rebuildBase = Measure(runs, [] {}, [&] { base.Rebuild(site); });
+    Print("rebuild keeping state", rebuildMine, rebuildBase);
+    QList<qint64> ids;
+    model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, false, false);
+    std::printf("  state after the rebuilds: %d channels checked, scroll %d\n", ids.size(), view.verticalScrollBar()->value());
+
+    const Timing filterMine = Measure(runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 1")); },
+                                      [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); });
+    const Timing filterBase = Measure(runs, [&] { base.Filter(QStringLiteral("cam 1 of 1")); },
+                                      [&] { base.Filter(QStringLiteral("cam 1 of 12")); });
+    Print("filter keystroke (\"cam 1 of 1\" -> \"...12\")", filterMine, filterBase);
+    const Timing clearMine = Measure(runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); },
+                                     [&] { model.SetFilterText(QString()); });
+    const Timing clearBase = Measure(runs, [&] { base.Filter(QStringLiteral("cam 1 of 12")); }, [&] { base.Filter(QString()); });
+    Print("filter cleared", clearMine, clearBase);
+
+    const Timing checkMine = Measure(runs, [&] { model.ClearChecked(); }, [&] {
+        for (int o = 0; o < kOrgs; ++o)
+            model.setData(model.index(o, 0), Qt::Checked, Qt::CheckStateRole);
+    });
+    const Timing checkBase = Measure(runs, [&] { base.CheckAll(Qt::Unchecked); }, [&] { base.CheckAll(Qt::Checked); });
+    Print("check all", checkMine, checkBase);
+    std::printf("  checked after check-all: %d nodes\n", model.CheckedCount());
+    const Timing uncheckMine = Measure(runs, [&] {
+        for (int o = 0; o < kOrgs; ++o)
+            model.setData(model.index(o, 0), Qt::Checked, Qt::CheckStateRole);
+    }, [&] { model.ClearChecked(); });
+    const Timing uncheckBase = Measure(runs, [&] { base.CheckAll(Qt::Checked); }, [&] { base.CheckAll(Qt::Unchecked); });
+    Print("clear all checks", uncheckMine, uncheckBase);
+
+    std::printf("Longest GUI-thread operation of the tree: %.1f ms (goal: under 100 ms)\n", g_worst);
+    return 0;
+}
