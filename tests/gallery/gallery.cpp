@@ -10,6 +10,8 @@
 
 #include "core/single_application.h"
 #include "core/style_sheet.h"
+#include "framework/logicdevicepanel.h"
+#include "framework/treeviewex.h"
 #include "login/logindlg.h"
 #include "widgets/calendardate.h"
 #include "widgets/cscopeselectwgt.h"
@@ -385,6 +387,42 @@ QWidget* BuildPickers()
     return page;
 }
 
+// The logical tree panel with the cameras and alarm inputs of every device,
+// as a channel page fills it.
+class GalleryPanel : public LogicDevicePanel
+{
+protected:
+    void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override
+    {
+        std::map<DEV_ID, std::list<CChannelBean>> inputs;
+        CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, mapChn);
+        CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_ALARM_IN, 0, inputs);
+        for (auto& entry : inputs)
+            mapChn[entry.first].splice(mapChn[entry.first].end(), entry.second);
+    }
+};
+
+QImage TreePanelShot()
+{
+    GalleryPanel panel;
+    panel.resize(300, 640);
+    panel.InitTree(true, true, false, false);
+    TreeModel* model = panel.GetModel();
+    QList<TreeItem*> all;
+    model->GetChildItems(nullptr, all);
+    for (TreeItem* item : all) {
+        if (item->bean.name.startsWith(QStringLiteral("Building A")) || item->bean.name.startsWith(QStringLiteral("NVR Building A")))
+            panel.GetTreeView()->expand(model->IndexOf(item));
+        if (item->bean.name == QStringLiteral("A-Cam 02") || item->bean.name == QStringLiteral("A-Cam 03"))
+            model->setData(model->IndexOf(item), Qt::Checked, Qt::CheckStateRole);
+        if (item->bean.name == QStringLiteral("A-Cam 05"))
+            panel.GetTreeView()->setCurrentIndex(model->IndexOf(item));
+    }
+    panel.show();
+    Settle();
+    return panel.grab().toImage();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -396,7 +434,7 @@ int main(int argc, char** argv)
     QDir().mkpath(g_out);
     // Style texts name the recoloured pictures relative to the application folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (TestEnv::FreshService() != 0) {
+    if (TestEnv::FreshService() != 0 || TestEnv::Login("admin") != 0) {
         std::fprintf(stderr, "corvane-gallery: the service did not start\n");
         return 1;
     }
@@ -428,6 +466,8 @@ int main(int argc, char** argv)
         Settle();
         shots[theme][QStringLiteral("pickers")] = Save(pickers->grab().toImage(), QStringLiteral("pickers_") + skin);
         delete pickers;
+
+        shots[theme][QStringLiteral("tree_panel")] = Save(TreePanelShot(), QStringLiteral("tree_panel_") + skin);
 
         const QColor bg = StyleSheet::GetInstance()->GetColor(620);
         const QColor fg = theme == 0 ? QColor(0x66, 0x66, 0x66) : QColor(0xBF, 0xBF, 0xBF);
