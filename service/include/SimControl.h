@@ -53,8 +53,10 @@ public:
     static bool WaitIdle(int nTimeoutMs);
 
     // Devices: stores a device's status (0, 5095, 5116 online; any other
-    // code off line; its channels follow it) and raises events 0, 34 and 35.
-    // 0, 8 for an unknown device, or the store's code.
+    // code off line) and raises events 0, 34 and 35. Its channels read off
+    // line with it; back on line, those that were off line with it come back
+    // and those with a failure of their own keep it. 0, 8 for an unknown
+    // device, or the store's code.
     static int SetDeviceStatus(long long lDevId, int nStatus);
 
     // Observation.
@@ -64,10 +66,6 @@ public:
     // Clock: fixed at a time (0 goes back to real time), or moved.
     static void SetClock(long long nEpochSeconds);
     static void AdvanceClock(long long nSeconds);
-
-    // Devices: a new status for a device and its channels (0, 5095, 5116
-    // online, else offline with that code); raises events 0 and 34.
-    static int SetDeviceStatus(long long lDevId, int nStatus);
 
     // Media: the frame last shown in (or pulled from) a window and its media
     // time; frames delivered to a window; the child surface the video is

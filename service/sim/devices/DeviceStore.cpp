@@ -141,14 +141,26 @@ int SetDeviceStatus(long long lDevId, int nStatus)
 {
     int subType = 0;
     const int rc = Store::Instance().Write([&](sqlite3* db) {
-        Stmt find(db, "SELECT sub_type FROM devices WHERE id=?1");
+        Stmt find(db, "SELECT sub_type, status FROM devices WHERE id=?1");
         find.Bind(1, lDevId);
         if (!find.Step())
             return 8;
         subType = find.Int(0);
+        const int oldStatus = find.Int(1);
         Stmt st(db, "UPDATE devices SET status=?2 WHERE id=?1");
         st.Bind(1, lDevId).Bind(2, nStatus);
-        return st.Exec() ? 0 : 1001;
+        if (!st.Exec())
+            return 1001;
+        // Channels read off line with their device (see FillChannel); back on
+        // line, the ones that were off line with it come back, a camera with
+        // a failure of its own keeps it.
+        if (!IsOnline(oldStatus) && IsOnline(nStatus)) {
+            Stmt chn(db, "UPDATE channels SET status=?3 WHERE device_id=?1 AND status=?2");
+            chn.Bind(1, lDevId).Bind(2, oldStatus).Bind(3, nStatus);
+            if (!chn.Exec())
+                return 1001;
+        }
+        return 0;
     });
     if (rc != 0)
         return rc;

@@ -1,4 +1,4 @@
-// Test control of the media engine and of device status.
+// Test control of the media engine.
 #include "MediaOps.h"
 #include "RenderHost.h"
 
@@ -23,35 +23,6 @@ void SimControl::AdvanceClock(long long nSeconds)
 {
     if (ControlEnabled())
         Clock::AdvanceMs(nSeconds * 1000);
-}
-
-int SimControl::SetDeviceStatus(long long lDevId, int nStatus)
-{
-    if (!ControlEnabled())
-        return 4;
-    int type = 0;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
-        Stmt dev(db, "UPDATE devices SET status=?1 WHERE id=?2");
-        dev.Bind(1, nStatus).Bind(2, lDevId);
-        if (!dev.Exec())
-            return 1001;
-        if (sqlite3_changes(db) == 0)
-            return 8;
-        Stmt chn(db, "UPDATE channels SET status=?1 WHERE device_id=?2");
-        chn.Bind(1, nStatus).Bind(2, lDevId);
-        if (!chn.Exec())
-            return 1001;
-        Stmt t(db, "SELECT type FROM devices WHERE id=?1");
-        t.Bind(1, lDevId);
-        if (t.Step())
-            type = t.Int(0);
-        return 0;
-    });
-    if (rc != 0)
-        return rc;
-    Service::Instance().Raise(0, lDevId, nStatus, 0);
-    Service::Instance().Raise(34, lDevId, 0, type);
-    return 0;
 }
 
 bool SimControl::SurfaceFrame(N_HWND hWnd, QImage& image, long long* pMediaMs)
