@@ -3,6 +3,7 @@
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
 #include "framework/treeviewex.h"
+#include "widgets/custombasecombobox.h"
 
 #include "ServiceManager.h"
 
@@ -44,7 +45,7 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(6);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    m_cbxDevice = new QComboBox(m_frame);
+    m_cbxDevice = new CustomBaseComboBox(m_frame);
     m_cbxDevice->setObjectName(QStringLiteral("cbxDevice"));
     m_cbxDevice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     verticalLayout->addWidget(m_cbxDevice);
