@@ -1,11 +1,18 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/Store.h"
+#include "framework/treemodel.h"
+#include "framework/treepanel.h"
+
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+
+#include <sqlite3.h>
 
 #include <mutex>
 
@@ -350,6 +357,50 @@ private slots:
     }
 };
 
+// The channel check-tree panel with two recorders of one name: the combo and
+// the tree always show the same device, the one the user picked. (No
+// operation built yet renames a device: the store is changed directly.)
+class TestTreePanelSameNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pickedDeviceStaysShownByItsId()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        const long long a = Device("NVR Building A").lDevId;
+        const long long b = Device("NVR Building B").lDevId;
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+            Svc::Stmt st(db, "UPDATE devices SET name='NVR Building A' WHERE id=?1");
+            st.Bind(1, b);
+            return st.Exec() ? 0 : 1001;
+        }), 0);
+
+        TreePanel panel;
+        panel.Refresh();
+        QComboBox* combo = panel.GetDevCombo();
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(1), QStringLiteral("NVR Building A"));
+        QCOMPARE(panel.GetShownDevId(), a);
+
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(panel.GetShownDevId(), b);
+        QCOMPARE(panel.GetModel()->rowCount(panel.GetModel()->index(0, 0)), 8);
+
+        // A rebuild for device events keeps the device picked, in the combo and the tree.
+        QSignalSpy resets(panel.GetModel(), &QAbstractItemModel::modelReset);
+        SimControl::RaiseEvent(0, CEventBean(34, a, 0, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 3000);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(combo->currentData().toLongLong(), b);
+        QCOMPARE(panel.GetShownDevId(), b);
+        QCOMPARE(panel.GetCurDevStatus(), 5095);
+        QCOMPARE(panel.GetModel()->rowCount(panel.GetModel()->index(0, 0)), 8);
+    }
+};
+
 CORVANE_TEST(TestDevices)
+CORVANE_TEST(TestTreePanelSameNames)
 CORVANE_TEST(TestDeviceTime)
 #include "tst_devices.moc"
