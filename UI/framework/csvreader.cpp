@@ -1,0 +1,91 @@
+#include "csvreader.h"
+#include "csvwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QIODevice>
+
+CsvReader::CsvReader(QIODevice* pDevice) : m_pDevice(pDevice) {}
+
+bool CsvReader::ReadRecord(QStringList& listFields)
+{
+    listFields.clear();
+    m_bBroken = false;
+    if (!m_pDevice || m_pDevice->atEnd())
+        return false;
+
+    QString field;
+    bool inQuotes = false;
+    bool atFieldStart = true;
+    for (;;) {
+        const QByteArray raw = m_pDevice->readLine();
+        if (raw.isEmpty()) {
+            // End of data inside a quoted field.
+            m_bBroken = inQuotes;
+            listFields << field;
+            return true;
+        }
+        const QString line = QString::fromLocal8Bit(raw);
+        int bodyLength = line.size();
+        if (line.endsWith(QLatin1String("\r\n")))
+            bodyLength -= 2;
+        else if (line.endsWith(QLatin1Char('\n')))
+            bodyLength -= 1;
+
+        for (int i = 0; i < bodyLength; ++i) {
+            const QChar c = line.at(i);
+            if (inQuotes) {
+                if (c == QLatin1Char('"')) {
+                    if (i + 1 < bodyLength && line.at(i + 1) == QLatin1Char('"')) {
+                        field += c;
+                        ++i;
+                    } else {
+                        inQuotes = false;
+                    }
+                } else {
+                    field += c;
+                }
+            } else if (c == QLatin1Char(',')) {
+                listFields << field;
+                field.clear();
+                atFieldStart = true;
+            } else if (c == QLatin1Char('"') && atFieldStart) {
+                inQuotes = true;
+                atFieldStart = false;
+            } else {
+                field += c;
+                atFieldStart = false;
+            }
+        }
+        if (!inQuotes) {
+            listFields << field;
+            return true;
+        }
+        // The line break belongs to the quoted field.
+        field += line.mid(bodyLength);
+        if (bodyLength == line.size()) {
+            m_bBroken = true;
+            listFields << field;
+            return true;
+        }
+    }
+}
+
+QString CsvReader::StripGuard(const QString& strField)
+{
+    if (strField.startsWith(QLatin1Char('\'')) && CsvWriter::NeedsGuard(strField.mid(1)))
+        return strField.mid(1);
+    return strField;
+}
+
+QList<QStringList> CsvReader::ParseText(const QString& strText)
+{
+    QByteArray bytes = strText.toLocal8Bit();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(&buffer);
+    QList<QStringList> records;
+    QStringList fields;
+    while (reader.ReadRecord(fields))
+        records << fields;
+    return records;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Reads CSV the way CsvWriter writes it: fields split at ",", quoted fields
+// (RFC 4180) may hold commas, doubled quotes and line breaks; lines end with
+// "\n" or "\r\n" and are decoded with the local 8-bit encoding. Imports read
+// their files through it.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class QIODevice;
+
+class CsvReader
+{
+public:
+    // Reads from an open device; the device is not owned.
+    explicit CsvReader(QIODevice* pDevice);
+
+    // The next record; false at the end of the data.
+    bool ReadRecord(QStringList& listFields);
+    // Whether the last record ended inside an unterminated quoted field.
+    bool LastRecordBroken() const { return m_bBroken; }
+
+    // Removes the formula guard CsvWriter adds, giving the value back.
+    static QString StripGuard(const QString& strField);
+    // Every record of a text (tests, small files).
+    static QList<QStringList> ParseText(const QString& strText);
+
+private:
+    QIODevice* m_pDevice = nullptr;
+    bool m_bBroken = false;
+};

@@ -1,0 +1,118 @@
+#include "csvwriter.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+bool IsFormulaStart(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+        || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+bool IsPlainNumber(const QString& strValue)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return number.match(strValue).hasMatch();
+}
+
+} // namespace
+
+CsvWriter::CsvWriter() = default;
+
+CsvWriter::~CsvWriter()
+{
+    Cancel();
+}
+
+bool CsvWriter::NeedsGuard(const QString& strValue)
+{
+    if (strValue.isEmpty())
+        return false;
+    if (strValue.at(0) == QLatin1Char('\''))
+        return strValue.size() > 1 && NeedsGuard(strValue.mid(1));
+    return IsFormulaStart(strValue.at(0)) && !IsPlainNumber(strValue);
+}
+
+QString CsvWriter::Field(const QString& strValue)
+{
+    QString field = NeedsGuard(strValue) ? QLatin1Char('\'') + strValue : strValue;
+    for (const QChar c : field) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            return QLatin1Char('"') + field + QLatin1Char('"');
+        }
+    }
+    return field;
+}
+
+QString CsvWriter::Line(const QStringList& listValues)
+{
+    QString line;
+    for (int i = 0; i < listValues.size(); ++i) {
+        if (i > 0)
+            line += QLatin1Char(',');
+        line += Field(listValues.at(i));
+    }
+    line += QLatin1Char('\n');
+    return line;
+}
+
+bool CsvWriter::Open(const QString& strPath)
+{
+    Cancel();
+    m_bFailed = false;
+    m_strError.clear();
+    m_pFile.reset(new QSaveFile(strPath));
+    if (!m_pFile->open(QIODevice::WriteOnly)) {
+        m_strError = m_pFile->errorString();
+        m_pFile.reset();
+        return false;
+    }
+    return true;
+}
+
+bool CsvWriter::IsOpen() const
+{
+    return m_pFile != nullptr;
+}
+
+bool CsvWriter::WriteRow(const QStringList& listValues)
+{
+    if (!m_pFile || m_bFailed)
+        return false;
+    const QByteArray bytes = Line(listValues).toLocal8Bit();
+    if (m_pFile->write(bytes) != bytes.size()) {
+        m_bFailed = true;
+        m_strError = m_pFile->errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CsvWriter::Commit()
+{
+    if (!m_pFile)
+        return false;
+    bool ok = !m_bFailed;
+    if (ok) {
+        ok = m_pFile->commit();
+        if (!ok)
+            m_strError = m_pFile->errorString();
+    } else {
+        m_pFile->cancelWriting();
+        m_pFile->commit();
+    }
+    m_pFile.reset();
+    return ok;
+}
+
+void CsvWriter::Cancel()
+{
+    if (!m_pFile)
+        return;
+    m_pFile->cancelWriting();
+    m_pFile->commit();
+    m_pFile.reset();
+}

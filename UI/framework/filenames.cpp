@@ -1,0 +1,45 @@
+#include "filenames.h"
+
+#include <QtCore/QDir>
+
+namespace {
+
+bool IsForbidden(QChar c)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control || forbidden.contains(c);
+}
+
+} // namespace
+
+namespace FileNames {
+
+QString Clean(const QString& strName, const QString& strFallback)
+{
+    QString clean;
+    clean.reserve(strName.size());
+    for (const QChar c : strName) {
+        if (!IsForbidden(c))
+            clean += c;
+    }
+    // No parent steps and no hidden or relative names; trailing blanks and
+    // dots are not kept by every file system.
+    while (clean.contains(QLatin1String("..")))
+        clean.replace(QLatin1String(".."), QLatin1String("."));
+    while (clean.startsWith(QLatin1Char('.')) || clean.startsWith(QLatin1Char(' ')))
+        clean.remove(0, 1);
+    while (clean.endsWith(QLatin1Char('.')) || clean.endsWith(QLatin1Char(' ')))
+        clean.chop(1);
+    // Keep the name within common file-system limits.
+    while (clean.toUtf8().size() > 200)
+        clean.chop(1);
+    return clean.isEmpty() ? strFallback : clean;
+}
+
+QString PathInside(const QString& strFolder, const QString& strName, const QString& strSuffix)
+{
+    QString folder = QDir::cleanPath(strFolder);
+    return folder + QLatin1Char('/') + Clean(strName) + strSuffix;
+}
+
+} // namespace FileNames

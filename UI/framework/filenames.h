@@ -1,0 +1,17 @@
+#pragma once
+// File names built from names or ids that come from outside (user names,
+// channel names, picture names from the service): directory separators,
+// "..", control characters and the characters not allowed in file names are
+// removed, so the file stays inside the folder it is meant for.
+
+#include <QtCore/QString>
+
+namespace FileNames {
+
+// The name cleaned for use as one file name; strFallback when nothing usable
+// is left.
+QString Clean(const QString& strName, const QString& strFallback = QStringLiteral("unnamed"));
+// strFolder + "/" + the cleaned name (+ strSuffix); always inside strFolder.
+QString PathInside(const QString& strFolder, const QString& strName, const QString& strSuffix = QString());
+
+} // namespace FileNames

@@ -1,0 +1,195 @@
+#include "sidebar.h"
+
+#include "core/style_sheet.h"
+#include "intercom/sidebaritem.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+struct Category
+{
+    SIDEBAR_BTN_E eValue;
+    const char* szText;
+    const char* szObjectName;
+    int nStyleId;
+};
+
+// In value order.
+const Category kCategories[] = {
+    {SIDEBAR_BTN_VIDEO_CHANNEL, QT_TRANSLATE_NOOP("Sidebar", "Video Channel"), "itemGroup", 490},
+    {SIDEBAR_BTN_FAVORITES, QT_TRANSLATE_NOOP("Sidebar", "Favorites"), "itemCollect", 491},
+    {SIDEBAR_BTN_HISTORY, QT_TRANSLATE_NOOP("Sidebar", "History"), "itemHistory", 492},
+    {SIDEBAR_BTN_VIEW, QT_TRANSLATE_NOOP("Sidebar", "View"), "itemView", 493},
+    {SIDEBAR_BTN_SEQUENCE_RESOURCE, QT_TRANSLATE_NOOP("Sidebar", "Sequence Resource"), "itemPatrol", 494},
+    {SIDEBAR_BTN_VIEW_SEQUENCE, QT_TRANSLATE_NOOP("Sidebar", "View Sequence"), "itemViewPlan", 495},
+    {SIDEBAR_BTN_ALARM_INPUT, QT_TRANSLATE_NOOP("Sidebar", "Alarm Input"), "itemAlarmInput", 496},
+    {SIDEBAR_BTN_DEVICE, QT_TRANSLATE_NOOP("Sidebar", "Device"), "itemDevice", 498},
+    {SIDEBAR_BTN_DOOR, QT_TRANSLATE_NOOP("Sidebar", "Door Access Control"), "itemDoor", 499},
+    {SIDEBAR_BTN_SIGNAL_SOURCE, QT_TRANSLATE_NOOP("Sidebar", "Signal Source"), "itemSignalSource", 500},
+    {SIDEBAR_BTN_SCENE, QT_TRANSLATE_NOOP("Sidebar", "Scene"), "itemScene", 501},
+    {SIDEBAR_BTN_SCENE_SEQUENCE, QT_TRANSLATE_NOOP("Sidebar", "Scene Sequence"), "itemScenePlan", 502},
+    {SIDEBAR_BTN_ALARM_OUTPUT, QT_TRANSLATE_NOOP("Sidebar", "Alarm Output"), "itemAlarmOutput", 497},
+};
+
+// Top to bottom on screen.
+const SIDEBAR_BTN_E kScreenOrder[] = {
+    SIDEBAR_BTN_VIDEO_CHANNEL, SIDEBAR_BTN_FAVORITES,    SIDEBAR_BTN_HISTORY,      SIDEBAR_BTN_VIEW,
+    SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_SEQUENCE_RESOURCE, SIDEBAR_BTN_VIEW_SEQUENCE, SIDEBAR_BTN_ALARM_INPUT,
+    SIDEBAR_BTN_ALARM_OUTPUT,  SIDEBAR_BTN_DOOR,         SIDEBAR_BTN_DEVICE,       SIDEBAR_BTN_SCENE,
+    SIDEBAR_BTN_SCENE_SEQUENCE,
+};
+
+const Category& CategoryOf(SIDEBAR_BTN_E eValue)
+{
+    return kCategories[int(eValue)];
+}
+
+const int kCollapsedWidth = 40;
+const int kExpandedWidth = 200;
+const int kTextWidth = 155;
+
+} // namespace
+
+Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
+{
+    qRegisterMetaType<SIDEBAR_BTN_E>("SIDEBAR_BTN_E");
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Sidebar"));
+    resize(151, 509);
+    setWindowTitle(QStringLiteral("Sidebar"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pBarFrame = new QFrame(this);
+    m_pBarFrame->setObjectName(QStringLiteral("barFrame"));
+    m_pBarFrame->setFrameShape(QFrame::StyledPanel);
+    m_pBarFrame->setFrameShadow(QFrame::Raised);
+    m_pBarFrame->setMinimumSize(39, 0);
+    m_pBarFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    outer->addWidget(m_pBarFrame);
+    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto* column = new QVBoxLayout(m_pBarFrame);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (SIDEBAR_BTN_E value : kScreenOrder) {
+        auto* item = new SidebarItem(m_pBarFrame);
+        item->setObjectName(QLatin1String(CategoryOf(value).szObjectName));
+        item->setMinimumSize(39, 39);
+        item->setMaximumHeight(60);
+        if (value == SIDEBAR_BTN_ALARM_OUTPUT)
+            item->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        else
+            item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        column->addWidget(item);
+        m_mapFormItem.insert(int(value), item);
+    }
+
+    setParent(parent);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedWidth(kCollapsedWidth);
+    InitItems();
+    ShowItemText(false);
+}
+
+Sidebar::~Sidebar() = default;
+
+void Sidebar::InitItems()
+{
+    const QFontMetrics metrics(QLabel().font());
+    for (const Category& category : kCategories) {
+        const QString text = tr(category.szText);
+        QString shown = text;
+        if (metrics.horizontalAdvance(text) > kTextWidth)
+            shown = metrics.elidedText(text, Qt::ElideRight, kTextWidth);
+        SidebarItem* item = m_mapFormItem.value(int(category.eValue));
+        const QString picture = StyleSheet::GetInstance()->GetStyle(category.nStyleId);
+        item->SetItem(shown, picture);
+        SidebarEntry entry;
+        entry.item = item;
+        entry.text = text;
+        entry.picture = picture;
+        entry.visible = false;
+        m_mapEntry.insert(int(category.eValue), entry);
+    }
+    m_pBarFrame->installEventFilter(this);
+    for (auto it = m_mapEntry.begin(); it != m_mapEntry.end(); ++it) {
+        it->item->installEventFilter(this);
+        SetItemVisible(SIDEBAR_BTN_E(it.key()), false);
+    }
+}
+
+void Sidebar::ReloadItems()
+{
+    InitItems();
+    ShowItemText(false);
+}
+
+void Sidebar::ShowItemText(bool bShow)
+{
+    for (const SidebarEntry& entry : qAsConst(m_mapEntry))
+        entry.item->ShowText(bShow);
+}
+
+void Sidebar::SetItemVisible(SIDEBAR_BTN_E eCategory, bool bVisible)
+{
+    auto it = m_mapEntry.find(int(eCategory));
+    if (it == m_mapEntry.end())
+        return;
+    it->item->setVisible(bVisible);
+    it->visible = bVisible;
+    if (bVisible || eCategory != m_eCurrent)
+        return;
+    for (auto other = m_mapEntry.cbegin(); other != m_mapEntry.cend(); ++other) {
+        if (other->visible) {
+            SetCurItem(SIDEBAR_BTN_E(other.key()));
+            return;
+        }
+    }
+}
+
+void Sidebar::SetCurItem(SIDEBAR_BTN_E eCategory)
+{
+    for (auto it = m_mapEntry.begin(); it != m_mapEntry.end(); ++it) {
+        if (it.key() == int(eCategory)) {
+            it->item->SetChecked();
+            m_eCurrent = eCategory;
+        } else {
+            it->item->SetNormal();
+        }
+    }
+    emit sigSidebarMousePress(m_eCurrent);
+}
+
+bool Sidebar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pBarFrame) {
+        if (event->type() == QEvent::Leave) {
+            ShowItemText(false);
+            setFixedWidth(kCollapsedWidth);
+            return false;
+        }
+        if (event->type() == QEvent::Enter) {
+            ShowItemText(true);
+            setFixedWidth(kExpandedWidth);
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        for (auto it = m_mapEntry.cbegin(); it != m_mapEntry.cend(); ++it) {
+            if (it->item == watched) {
+                SetCurItem(SIDEBAR_BTN_E(it.key()));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,225 @@
+#include "superexportthread.h"
+
+#include "csvwriter.h"
+#include "filenames.h"
+
+#include "CommonUtil.h"
+#include "core/pop_info.h"
+#include "core/syslog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+SuperExportThread::SuperExportThread() : QThread(nullptr), m_pCsv(new CsvWriter)
+{
+    // Whatever path reports an error (the helpers or a body's own emit), the
+    // run is then a failure; these run on the export thread, at the emit.
+    connect(this, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, [this](int) { m_bFailed = true; },
+            Qt::DirectConnection);
+    connect(this, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+            [this](int nType, const QString&) {
+                if (nType == 0)
+                    m_bFailed = true;
+            },
+            Qt::DirectConnection);
+}
+
+SuperExportThread::~SuperExportThread()
+{
+    // Never terminated: asked to stop and joined.
+    OnSetExportStop(true);
+    wait();
+    delete m_pCsv;
+}
+
+void SuperExportThread::start(QThread::Priority priority)
+{
+    if (isRunning()) {
+        SYS_LOG(3, QStringLiteral("Export already running [%1]").arg(strFile));
+        return;
+    }
+    {
+        QWriteLocker locker(&lock);
+        bStop = false;
+    }
+    bFinished = false;
+    QThread::start(priority);
+}
+
+void SuperExportThread::OnSetExportStop(bool bValue)
+{
+    QWriteLocker locker(&lock);
+    bStop = bValue;
+}
+
+bool SuperExportThread::IsStop()
+{
+    QReadLocker locker(&lock);
+    return bStop;
+}
+
+void SuperExportThread::run()
+{
+    // The stop flag was cleared by start(); a stop asked since then stands.
+    bFinished = false;
+    m_bFailed = false;
+    m_bReachedEnd = false;
+    m_bSent100 = false;
+    if (strFile.isEmpty())
+        return;
+    DoExport();
+    if (m_pCsv->IsOpen())
+        CloseCsv();
+    if (!bFinished)
+        ReportFinished();
+}
+
+void SuperExportThread::UpdateProgress(double done)
+{
+    if (done < double(nTotal)) {
+        emit sig_progress(int(done / double(nTotal) * 100));
+        return;
+    }
+    // The end itself is reported by run() once the file is closed, so that
+    // the report can tell whether the file was written.
+    m_bReachedEnd = true;
+    if (!m_bSent100) {
+        m_bSent100 = true;
+        emit sig_progress(100);
+    }
+}
+
+int SuperExportThread::Outcome()
+{
+    if (m_bFailed)
+        return ExportFailed;
+    if (!m_bReachedEnd && IsStop())
+        return ExportStopped;
+    return ExportSucceeded;
+}
+
+void SuperExportThread::ReportFinished()
+{
+    if (!m_bSent100) {
+        m_bSent100 = true;
+        emit sig_progress(100);
+    }
+    const QString folder = QFileInfo(strFile).path();
+    QString converted;
+    CCommonUtil::ConvertFolderPath(strFile, converted);
+    const int result = Outcome();
+    bFinished = true;
+    emit sig_exprotfinished(strFile, folder, converted, result);
+}
+
+void SuperExportThread::AnnounceFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath,
+                                         int nResult)
+{
+    if (nResult == ExportFailed) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Export failed.") + QLatin1Char('\n') + strFile));
+        return;
+    }
+    // A stop before anything was written leaves no file to show.
+    if (nResult == ExportStopped && !QFileInfo::exists(strFile))
+        return;
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(2, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
+}
+
+bool SuperExportThread::OpenCsv()
+{
+    if (m_pCsv->Open(strFile))
+        return true;
+    SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(strFile));
+    emit sig_ShowErrMsg(0, tr("Failed to open file."));
+    return false;
+}
+
+bool SuperExportThread::WriteRow(const QStringList& listValues)
+{
+    if (m_pCsv->WriteRow(listValues))
+        return true;
+    if (!m_bFailed) {
+        SYS_LOG(4, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
+        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+    }
+    return false;
+}
+
+bool SuperExportThread::CloseCsv()
+{
+    const bool wasFailing = m_bFailed;
+    if (m_pCsv->Commit())
+        return true;
+    if (!wasFailing) {
+        SYS_LOG(4, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
+        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+    }
+    return false;
+}
+
+QString SuperExportThread::PictureFolder()
+{
+    const QString folder = QFileInfo(strFile).path() + QStringLiteral("/Image");
+    if (!QDir().mkpath(folder))
+        SYS_LOG(4, QStringLiteral("Create folder [%1] failed").arg(folder));
+    return folder;
+}
+
+QString SuperExportThread::WritePicture(const QString& strName, const QByteArray& data)
+{
+    const QString path = FileNames::PathInside(QFileInfo(strFile).path() + QStringLiteral("/Image"), strName,
+                                               QStringLiteral(".jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        return QString();
+    }
+    return QStringLiteral("Image/") + QFileInfo(path).fileName();
+}
+
+void SuperExportThread::RunPagedExport(const PagedExport& oExport)
+{
+    // A stop asked before the export began: nothing is queried or written.
+    if (IsStop())
+        return;
+    quint32 total = 0;
+    const int code = oExport.fnCount ? oExport.fnCount(total) : 4;
+    if (code != 0) {
+        emit sig_ShowErrMsg(code);
+        return;
+    }
+    nTotal = total;
+    if (!OpenCsv())
+        return;
+    if (oExport.bPictures)
+        PictureFolder();
+    if (!WriteRow(oExport.listHeader)) {
+        CloseCsv();
+        return;
+    }
+    UpdateProgress(0);
+
+    const quint64 perQuery = std::max<quint32>(oExport.nPerQuery, 1);
+    quint64 missing = 0;
+    for (quint64 start = 0; start < nTotal; start += perQuery) {
+        if (IsStop())
+            break;
+        const int pageCode = oExport.fnPage(quint32(start), quint32(perQuery));
+        if (m_bFailed)
+            break;
+        if (pageCode != 0) {
+            SYS_LOG(3, oExport.strPageFailLog.arg(start).arg(perQuery));
+            missing += std::min<quint64>(perQuery, nTotal - start);
+            continue;
+        }
+        UpdateProgress(double(start + perQuery));
+    }
+    CloseCsv();
+    if (missing > 0 && !m_bFailed)
+        emit sig_ShowErrMsg(0, tr("%1 records could not be read; the file is incomplete.").arg(missing));
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Base of the record export threads: a page hands the thread a file path and
+// its search condition, the subclass's DoExport queries the service page by
+// page and writes CSV lines, and the base turns progress into percentages,
+// keeps the stop flag shared with the GUI thread and reports the end of
+// every run exactly once, with its outcome.
+//
+// A page creates its thread on the first export and reuses it:
+//   thread->strFile = path; thread->nTotal = 0xFFFFFFFF; thread->start();
+// start() clears the flags of the previous run on the caller's thread, so a
+// stop asked right after start() is never lost.
+
+#include <QtCore/QReadWriteLock>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QThread>
+
+#include <atomic>
+#include <functional>
+
+class CsvWriter;
+
+class SuperExportThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Outcome carried by the end report.
+    enum ExportResult
+    {
+        ExportSucceeded = 0,
+        ExportStopped = 1,
+        ExportFailed = 2
+    };
+
+    SuperExportThread();
+    ~SuperExportThread() override;
+
+    // Clears the stop and finished flags and the outcome of the last run,
+    // then starts the thread. Ignored (and logged) while a run is going on.
+    void start(QThread::Priority priority = QThread::InheritPriority);
+
+    bool IsStop();
+    // Done records: below nTotal a percentage; at or above it 100 (once).
+    void UpdateProgress(double done);
+
+    // The page's end-of-export announcement: "Export finished." with the file
+    // for a completed or stopped export that left a file, "Export failed."
+    // for a failed one. GUI thread.
+    static void AnnounceFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath,
+                                 int nResult);
+
+    // Set by the page before start(); afterwards read by the export thread.
+    QString strFile;
+    quint32 nTotal = 0;
+
+public slots:
+    void OnSetExportStop(bool bStop);
+
+signals:
+    void sig_ShowErrMsg(int nCode);
+    void sig_ShowErrMsg(int ltype, QString strMsg);
+    void sig_progress(int nPercent);
+    // The end of a run: the file, its folder, the folder as the service
+    // converts it, and the outcome (ExportResult).
+    void sig_exprotfinished(QString strFile, QString strPath, QString strConvertPath, int nResult = ExportSucceeded);
+    void showErrorRet(int nCode);
+    void showErrorText(QString strText);
+
+protected:
+    void run() override;
+    virtual void DoExport() = 0;
+
+    // ---- Helpers for export bodies (export thread) ----
+
+    // The standard body: count, open the file, header row, pages of
+    // nPerQuery records until nTotal, stop checked before every query.
+    struct PagedExport
+    {
+        QStringList listHeader;
+        quint32 nPerQuery = 200;
+        // Service count query: code, total into the argument.
+        std::function<int(quint32& nTotal)> fnCount;
+        // One page query for records nStart .. nStart + nCount - 1: code; on
+        // success it writes its rows with WriteRow.
+        std::function<int(quint32 nStart, quint32 nCount)> fnPage;
+        // Level-3 log of a failed page, "%1" the start, "%2" the count.
+        QString strPageFailLog;
+        // Create "<folder>/Image/" for the pictures.
+        bool bPictures = false;
+    };
+    void RunPagedExport(const PagedExport& oExport);
+
+    // Opens strFile through the shared writer; reports "Failed to open file."
+    bool OpenCsv();
+    // One CSV line; false once writing failed (the export is then failed).
+    bool WriteRow(const QStringList& listValues);
+    // Ends the file: in place when nothing failed.
+    bool CloseCsv();
+    // The folder of the pictures ("<folder of strFile>/Image"), created.
+    QString PictureFolder();
+    // Writes a picture named after a record's field into the picture folder
+    // (the name is cleaned and ".jpg" added); logs and goes on on failure.
+    // The file name written, relative to the CSV's folder ("Image/x.jpg").
+    QString WritePicture(const QString& strName, const QByteArray& data);
+
+    bool HasFailed() const { return m_bFailed.load(); }
+
+private:
+    void ReportFinished();
+    int Outcome();
+
+    bool bStop = false;
+    bool bFinished = false;
+    QReadWriteLock lock;
+
+    CsvWriter* m_pCsv = nullptr;
+    std::atomic<bool> m_bFailed{false};
+    bool m_bReachedEnd = false;
+    bool m_bSent100 = false;
+};

@@ -1,0 +1,144 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/style_sheet.h"
+#include "framework/commontipwdt.h"
+
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+QLabel* LabelOf(CommonTipWdt& tip)
+{
+    return tip.findChild<QLabel*>();
+}
+
+// A text whose widest line measures nWidth pixels in the box's font, made
+// of narrow spaces and one adjusting glyph.
+QString TextOfWidth(const QWidget& box, int nWidth)
+{
+    const QFontMetrics metrics(box.font());
+    QString text;
+    while (metrics.horizontalAdvance(text + QLatin1Char('i')) <= nWidth)
+        text += QLatin1Char('i');
+    return metrics.horizontalAdvance(text) == nWidth ? text : QString();
+}
+
+QImage Render(CommonTipWdt& tip)
+{
+    QImage image(tip.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    tip.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+bool Painted(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) > 0;
+}
+
+} // namespace
+
+class TestCommonTipWdt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    void sizesFollowTheText()
+    {
+        CommonTipWdt multi(3, true);
+        multi.SetText(QStringLiteral("In: 12\r\nOut: 7\r\nTotal: 19"));
+        QCOMPARE(LabelOf(multi)->height(), 45);
+        QCOMPARE(multi.height(), 60);
+        QCOMPARE(multi.width(), LabelOf(multi)->width() + 15);
+        QCOMPARE(LabelOf(multi)->pos(), QPoint(5, 5));
+
+        CommonTipWdt single(0, true);
+        single.SetText(QStringLiteral("In: 12\r\nOut: 7\r\nTotal: 19"));
+        QCOMPARE(LabelOf(single)->height(), 15);
+        QCOMPARE(single.height(), 30);
+
+        // "\n" alone is no line break for the box.
+        CommonTipWdt plain(3, true);
+        plain.SetText(QStringLiteral("a\nb"));
+        QCOMPARE(LabelOf(plain)->height(), 15);
+    }
+
+    void emptyTextKeepsTheSize()
+    {
+        CommonTipWdt tip(0, true);
+        tip.SetText(QStringLiteral("42"));
+        const QSize size = tip.size();
+        QVERIFY(!LabelOf(tip)->isHidden());
+        tip.SetText(QString());
+        QVERIFY(LabelOf(tip)->isHidden());
+        QCOMPARE(tip.size(), size);
+    }
+
+    // The slider's tip is built without text; a later text shows it.
+    void textShowsAfterShowTextOff()
+    {
+        CommonTipWdt tip(0, false);
+        tip.SetShowText(false);
+        tip.SetText(QStringLiteral("57"));
+        QVERIFY(!LabelOf(tip)->isHidden());
+        QCOMPARE(LabelOf(tip)->text(), QStringLiteral("57"));
+    }
+
+    void bubbleAndArrows()
+    {
+        CommonTipWdt probe(0, true);
+        const QString text = TextOfWidth(probe, 100);
+        if (text.isEmpty())
+            QSKIP("no text of exactly 100 px in this font");
+
+        CommonTipWdt centre(0, true);
+        centre.SetText(text);
+        QCOMPARE(LabelOf(centre)->size(), QSize(100, 15));
+        QCOMPARE(centre.size(), QSize(115, 30));
+        QImage image = Render(centre);
+        const QColor border(StyleSheet::GetInstance()->GetStyle(536));
+        QCOMPARE(QColor(image.pixel(0, 10)), border);        // bubble's left edge
+        QVERIFY(!Painted(image, 111, 10));                   // right of the 110-px bubble
+        // Arrow from x 52 to 58 on row 24, tip at (55, 30) (below the box).
+        QVERIFY(Painted(image, 55, 28));
+        QVERIFY(Painted(image, 53, 25));
+        QVERIFY(!Painted(image, 50, 26));
+        QVERIFY(!Painted(image, 60, 26));
+        QVERIFY(!Painted(image, 20, 27));
+
+        CommonTipWdt left(1, true);
+        left.SetText(text);
+        image = Render(left);
+        // Arrow from x 15 to 25 on row 24, tip at (20, 29).
+        QVERIFY(Painted(image, 20, 28));
+        QVERIFY(Painted(image, 16, 24));
+        QVERIFY(!Painted(image, 13, 26));
+        QVERIFY(!Painted(image, 55, 27));
+
+        CommonTipWdt none(3, true);
+        none.SetText(text);
+        image = Render(none);
+        QCOMPARE(none.size(), QSize(115, 30));
+        for (int x = 0; x < none.width(); ++x)
+            QVERIFY(!Painted(image, x, 26));
+    }
+
+    void mouseEnteringHidesIt()
+    {
+        CommonTipWdt tip(0, false);
+        tip.SetText(QStringLiteral("12"));
+        tip.show();
+        QVERIFY(tip.isVisible());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&tip, &enter);
+        QVERIFY(!tip.isVisible());
+    }
+};
+
+CORVANE_TEST(TestCommonTipWdt)
+#include "tst_commontipwdt.moc"
