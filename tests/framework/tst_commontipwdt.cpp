@@ -16,22 +16,11 @@ QLabel* LabelOf(CommonTipWdt& tip)
     return tip.findChild<QLabel*>();
 }
 
-// A text whose widest line measures nWidth pixels in the box's font, made
-// of narrow spaces and one adjusting glyph.
-QString TextOfWidth(const QWidget& box, int nWidth)
-{
-    const QFontMetrics metrics(box.font());
-    QString text;
-    while (metrics.horizontalAdvance(text + QLatin1Char('i')) <= nWidth)
-        text += QLatin1Char('i');
-    return metrics.horizontalAdvance(text) == nWidth ? text : QString();
-}
-
 QImage Render(CommonTipWdt& tip)
 {
     QImage image(tip.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    tip.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    tip.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
@@ -89,41 +78,43 @@ private slots:
         QCOMPARE(LabelOf(tip)->text(), QStringLiteral("57"));
     }
 
+    // The bubble is the label plus a 5-pixel margin; the arrows hang below it
+    // (for a 100 x 15 label: type 0 from x 52 to 58 on row 24 with its tip at
+    // (55, 30), type 1 from x 15 to 25 with its tip at (20, 29)).
     void bubbleAndArrows()
     {
-        CommonTipWdt probe(0, true);
-        const QString text = TextOfWidth(probe, 100);
-        if (text.isEmpty())
-            QSKIP("no text of exactly 100 px in this font");
-
+        const QString text = QStringLiteral("0123456789 abc");
         CommonTipWdt centre(0, true);
         centre.SetText(text);
-        QCOMPARE(LabelOf(centre)->size(), QSize(100, 15));
-        QCOMPARE(centre.size(), QSize(115, 30));
+        const int w = LabelOf(centre)->width();
+        QCOMPARE(LabelOf(centre)->height(), 15);
+        QCOMPARE(centre.size(), QSize(w + 15, 30));
         QImage image = Render(centre);
         const QColor border(StyleSheet::GetInstance()->GetStyle(536));
-        QCOMPARE(QColor(image.pixel(0, 10)), border);        // bubble's left edge
-        QVERIFY(!Painted(image, 111, 10));                   // right of the 110-px bubble
-        // Arrow from x 52 to 58 on row 24, tip at (55, 30) (below the box).
-        QVERIFY(Painted(image, 55, 28));
-        QVERIFY(Painted(image, 53, 25));
-        QVERIFY(!Painted(image, 50, 26));
-        QVERIFY(!Painted(image, 60, 26));
+        QCOMPARE(QColor(image.pixel(0, 10)), border);        // the bubble's left edge
+        QCOMPARE(QColor(image.pixel(w + 9, 10)), border);    // its right edge
+        QVERIFY(!Painted(image, w + 11, 10));                // right of the bubble
+        const int middle = (w + 10) / 2;
+        QVERIFY(Painted(image, middle, 28));
+        QVERIFY(Painted(image, middle, 26));
+        QVERIFY(!Painted(image, middle - 5, 26));
+        QVERIFY(!Painted(image, middle + 5, 26));
         QVERIFY(!Painted(image, 20, 27));
 
         CommonTipWdt left(1, true);
         left.SetText(text);
         image = Render(left);
-        // Arrow from x 15 to 25 on row 24, tip at (20, 29).
         QVERIFY(Painted(image, 20, 28));
-        QVERIFY(Painted(image, 16, 24));
+        QVERIFY(Painted(image, 20, 26));
         QVERIFY(!Painted(image, 13, 26));
-        QVERIFY(!Painted(image, 55, 27));
+        QVERIFY(!Painted(image, 27, 26));
+        if (middle > 30)
+            QVERIFY(!Painted(image, middle, 27));
 
         CommonTipWdt none(3, true);
         none.SetText(text);
         image = Render(none);
-        QCOMPARE(none.size(), QSize(115, 30));
+        QCOMPARE(none.size(), QSize(w + 15, 30));
         for (int x = 0; x < none.width(); ++x)
             QVERIFY(!Painted(image, x, 26));
     }

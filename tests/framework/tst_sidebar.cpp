@@ -158,7 +158,6 @@ private slots:
     {
         QWidget page;
         Sidebar bar(&page);
-        QWidget probe;
         const QFontMetrics metrics(QLabel().font());
         for (const SidebarEntry& entry : bar.Entries()) {
             const QString shown = entry.item->findChild<QLabel*>(QStringLiteral("itemLbl"))->text();
