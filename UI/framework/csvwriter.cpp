@@ -35,25 +35,60 @@ bool CsvWriter::NeedsGuard(const QString& strValue)
     return IsFormulaStart(strValue.at(0)) && !IsPlainNumber(strValue);
 }
 
+namespace {
+
+bool NeedsQuotes(const QString& strValue)
+{
+    for (const QChar c : strValue) {
+        const ushort u = c.unicode();
+        if (u == ',' || u == '"' || u == '\r' || u == '\n')
+            return true;
+    }
+    return false;
+}
+
+// Appends one field to a line being built.
+void AppendField(QString& strLine, const QString& strValue)
+{
+    const bool guard = !strValue.isEmpty() && (IsFormulaStart(strValue.at(0)) || strValue.at(0) == QLatin1Char('\''))
+        && CsvWriter::NeedsGuard(strValue);
+    if (!NeedsQuotes(strValue)) {
+        if (guard)
+            strLine += QLatin1Char('\'');
+        strLine += strValue;
+        return;
+    }
+    strLine += QLatin1Char('"');
+    if (guard)
+        strLine += QLatin1Char('\'');
+    for (const QChar c : strValue) {
+        if (c == QLatin1Char('"'))
+            strLine += QLatin1Char('"');
+        strLine += c;
+    }
+    strLine += QLatin1Char('"');
+}
+
+} // namespace
+
 QString CsvWriter::Field(const QString& strValue)
 {
-    QString field = NeedsGuard(strValue) ? QLatin1Char('\'') + strValue : strValue;
-    for (const QChar c : field) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            field.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            return QLatin1Char('"') + field + QLatin1Char('"');
-        }
-    }
+    QString field;
+    AppendField(field, strValue);
     return field;
 }
 
 QString CsvWriter::Line(const QStringList& listValues)
 {
+    int length = listValues.size() + 1;
+    for (const QString& value : listValues)
+        length += value.size() + 3;
     QString line;
+    line.reserve(length);
     for (int i = 0; i < listValues.size(); ++i) {
         if (i > 0)
             line += QLatin1Char(',');
-        line += Field(listValues.at(i));
+        AppendField(line, listValues.at(i));
     }
     line += QLatin1Char('\n');
     return line;

@@ -13,7 +13,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -69,25 +73,46 @@ protected:
     }
 };
 
-long PeakKb()
+long RssKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
+        if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
 }
 
-// Lets the next peak reading start from the current use.
-void ResetPeak()
+// Samples the resident set every millisecond while a run goes on; the
+// peak over the run minus the use before it is what the run needed.
+class RssSampler
 {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
+public:
+    RssSampler() : m_nBefore(RssKb()), m_nPeak(m_nBefore)
+    {
+        m_thread = std::thread([this] {
+            while (!m_bStop.load()) {
+                m_nPeak = std::max(m_nPeak.load(), RssKb());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    long Stop()
+    {
+        m_bStop = true;
+        m_thread.join();
+        m_nPeak = std::max(m_nPeak.load(), RssKb());
+        return m_nPeak - m_nBefore;
+    }
+
+private:
+    long m_nBefore;
+    std::atomic<long> m_nPeak;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_thread;
+};
 
 struct Figures
 {
@@ -105,15 +130,14 @@ Figures RunExport(const QString& path, quint32 records)
     thread.nRecords = records;
     thread.strFile = path;
     thread.nTotal = 0xFFFFFFFF;
-    ResetPeak();
-    const long before = PeakKb();
+    RssSampler sampler;
     QElapsedTimer timer;
     timer.start();
     thread.start();
     thread.wait();
     Figures f;
     f.ms = timer.nsecsElapsed() / 1e6;
-    f.peakGrowthKb = PeakKb() - before;
+    f.peakGrowthKb = sampler.Stop();
     f.bytes = QFile(path).size();
     if (thread.nResult != SuperExportThread::ExportSucceeded)
         std::fprintf(stderr, "export ended with %d\n", thread.nResult);
@@ -122,8 +146,7 @@ Figures RunExport(const QString& path, quint32 records)
 
 Figures RunPlain(const QString& path, quint32 records)
 {
-    ResetPeak();
-    const long before = PeakKb();
+    RssSampler sampler;
     QElapsedTimer timer;
     timer.start();
     QFile file(path);
@@ -140,7 +163,7 @@ Figures RunPlain(const QString& path, quint32 records)
     }
     Figures f;
     f.ms = timer.nsecsElapsed() / 1e6;
-    f.peakGrowthKb = PeakKb() - before;
+    f.peakGrowthKb = sampler.Stop();
     f.bytes = QFile(path).size();
     return f;
 }
@@ -160,14 +183,25 @@ int main(int argc, char** argv)
 
     const quint32 small = records / 10;
     const Figures exportSmall = RunExport(dir.filePath(QStringLiteral("small.csv")), small);
-    const Figures plain = RunPlain(dir.filePath(QStringLiteral("plain.csv")), records);
-    const Figures exported = RunExport(dir.filePath(QStringLiteral("export.csv")), records);
+    // Alternating rounds on a shared machine; the best round of each counts.
+    Figures plain, exported;
+    plain.ms = exported.ms = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        const Figures p = RunPlain(dir.filePath(QStringLiteral("plain.csv")), records);
+        const Figures e = RunExport(dir.filePath(QStringLiteral("export.csv")), records);
+        if (p.ms < plain.ms)
+            plain = p;
+        if (e.ms < exported.ms)
+            exported = e;
+        plain.peakGrowthKb = std::max(plain.peakGrowthKb, p.peakGrowthKb);
+        exported.peakGrowthKb = std::max(exported.peakGrowthKb, e.peakGrowthKb);
+    }
 
-    out << "records: " << records << " (200 per query)\n";
-    out << "plain QFile loop:   " << QString::number(plain.ms, 'f', 1) << " ms, " << plain.bytes << " bytes, peak +"
+    out << "records: " << records << " (200 per query), best of 5 alternating rounds\n";
+    out << "plain QFile loop:   " << QString::number(plain.ms, 'f', 1) << " ms, " << plain.bytes << " bytes, peak RSS +"
         << plain.peakGrowthKb << " KiB\n";
     out << "export thread base: " << QString::number(exported.ms, 'f', 1) << " ms, " << exported.bytes
-        << " bytes, peak +" << exported.peakGrowthKb << " KiB\n";
+        << " bytes, peak RSS +" << exported.peakGrowthKb << " KiB\n";
     out << "ratio export / plain: " << QString::number(exported.ms / plain.ms, 'f', 2) << " (goal <= 1.50)\n";
     out << "peak growth at " << small << " records: +" << exportSmall.peakGrowthKb << " KiB; at " << records
         << " records: +" << exported.peakGrowthKb << " KiB\n";

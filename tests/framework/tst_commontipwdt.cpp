@@ -92,8 +92,10 @@ private slots:
         QImage image = Render(centre);
         const QColor border(StyleSheet::GetInstance()->GetStyle(536));
         QCOMPARE(QColor(image.pixel(0, 10)), border);        // the bubble's left edge
-        QCOMPARE(QColor(image.pixel(w + 9, 10)), border);    // its right edge
-        QVERIFY(!Painted(image, w + 11, 10));                // right of the bubble
+        // A 1-pixel outline is drawn right of and below the mathematical
+        // rectangle: the right edge lands on column w + 10.
+        QCOMPARE(QColor(image.pixel(w + 10, 10)), border);
+        QVERIFY(!Painted(image, w + 12, 10));
         const int middle = (w + 10) / 2;
         QVERIFY(Painted(image, middle, 28));
         QVERIFY(Painted(image, middle, 26));

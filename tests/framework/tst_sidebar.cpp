@@ -202,7 +202,7 @@ private slots:
         SidebarItem item;
         item.SetItem(QStringLiteral("Favorites"), QStringLiteral(":/piccommon/tab/favorites_sidebar.png"));
         QLabel* picture = item.findChild<QLabel*>(QStringLiteral("itemBtn"));
-        QVERIFY(!picture->pixmap()->isNull());
+        QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(item.findChild<QLabel*>(QStringLiteral("itemLbl"))->text(), QStringLiteral("Favorites"));
         item.ShowText(false);
         item.show();

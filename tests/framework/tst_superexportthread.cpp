@@ -36,7 +36,7 @@ protected:
     void DoExport() override
     {
         PagedExport job;
-        job.listHeader = {QStringLiteral("Name"), QStringLiteral("Remarks")};
+        job.listHeader = QStringList{QStringLiteral("Name"), QStringLiteral("Remarks")};
         job.nPerQuery = 200;
         job.strPageFailLog = QStringLiteral("get scripted record fail [startNum:%1][per page:%2]");
         job.fnCount = [this](quint32& total) {
