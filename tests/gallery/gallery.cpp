@@ -21,6 +21,12 @@
 #include "widgets/custom_doublemonth.h"
 #include "widgets/customtimeedit.h"
 #include "widgets/picture_enlarge.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "framework/commonpagewdt.h"
+#include "framework/commontipwdt.h"
+#include "framework/progressbardialog.h"
+#include "framework/sidebar.h"
+#include "framework/widgetform.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -272,6 +278,64 @@ void AddPopups(QWidget* sampler)
     QToolTip::hideText();
 }
 
+// Paging bar and control, side bar, preview window, progress dialog and the
+// painted tool tip, laid out on one sheet.
+QImage FrameworkSheet()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("DialogBK"));
+    page.resize(1000, 560);
+    auto* column = new QVBoxLayout(&page);
+    auto* bar = new CommonPageWdt(&page);
+    bar->SetPerPageList({10, 20, 30});
+    bar->SetTotalCount(200);
+    bar->SetCurPage(10);
+    bar->UpdatePageBtns();
+    column->addWidget(bar);
+    auto* control = new CommonPageControlWdt(&page);
+    control->SetPerPageMap({{"20", 20}, {"30", 30}, {"50", 50}});
+    control->SetPageInfo(20, 20, 135);
+    column->addWidget(control);
+    auto* row = new QHBoxLayout;
+    auto* sideFrame = new QFrame(&page);
+    sideFrame->setFixedSize(200, 300);
+    auto* side = new Sidebar(sideFrame);
+    for (SIDEBAR_BTN_E c : {SIDEBAR_BTN_VIDEO_CHANNEL, SIDEBAR_BTN_VIEW, SIDEBAR_BTN_SEQUENCE_RESOURCE})
+        side->SetItemVisible(c, true);
+    side->SetCurItem(SIDEBAR_BTN_VIEW);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(side->findChild<QFrame*>(QStringLiteral("barFrame")), &enter);
+    side->move(0, 0);
+    side->resize(200, 300);
+    row->addWidget(sideFrame);
+    auto* preview = new WidgetForm(false, &page);
+    preview->SetTitle(QStringLiteral("Camera 1 (preview)"));
+    preview->setFixedSize(405, 305);
+    row->addWidget(preview);
+    row->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+    page.setStyleSheet(QString());
+    page.show();
+    Settle();
+    QImage sheet = page.grab().toImage();
+
+    ProgressBarDialog progress(&page, 100);
+    progress.show();
+    progress.OnChangeProgressByCurrentPos(64);
+    Settle();
+    const QImage dialog = progress.grab().toImage();
+    CommonTipWdt tip(0, true);
+    tip.SetText(QStringLiteral("Value: 57"));
+    QImage tipImage(tip.size(), QImage::Format_ARGB32);
+    tipImage.fill(Qt::transparent);
+    tip.render(&tipImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    QPainter p(&sheet);
+    p.drawImage(sheet.width() - dialog.width() - 10, sheet.height() - dialog.height() - 10, dialog);
+    p.drawImage(sheet.width() - tipImage.width() - 40, 230, tipImage);
+    return sheet;
+}
+
 // Every picture below the given resource folders, on the skin's background.
 QImage PictureSheet(const QStringList& folders, const QColor& background, const QColor& text)
 {
@@ -460,6 +524,7 @@ int main(int argc, char** argv)
         Settle();
         shots[theme][QStringLiteral("widgets")] = Save(sampler->grab().toImage(), QStringLiteral("widgets_") + skin);
         delete sampler;
+        shots[theme][QStringLiteral("framework")] = Save(FrameworkSheet(), QStringLiteral("framework_") + skin);
 
         QWidget* pickers = BuildPickers();
         pickers->show();
