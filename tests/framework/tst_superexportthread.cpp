@@ -3,6 +3,8 @@
 
 #include "framework/csvreader.h"
 #include "framework/superexportthread.h"
+#include "core/pop_info.h"
+#include "widgets/customheightlabel.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -288,6 +290,47 @@ private slots:
         QCOMPARE(ReadCsv(thread.strFile).size(), 1 + 200 + 50);
         QVERIFY(TestEnv::ReadServiceLog().contains(
             QStringLiteral("get scripted record fail [startNum:200][per page:200]")));
+    }
+
+    // What the page announces at the end: never "Export finished." for a
+    // failure, nothing for a stop that left no file.
+    void announcement_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("succeeded") << int(SuperExportThread::ExportSucceeded) << true << "Export finished.";
+        QTest::newRow("stopped with rows") << int(SuperExportThread::ExportStopped) << true << "Export finished.";
+        QTest::newRow("stopped before writing") << int(SuperExportThread::ExportStopped) << false << "";
+        QTest::newRow("failed") << int(SuperExportThread::ExportFailed) << false << "Export failed.";
+        QTest::newRow("failed with a partial file") << int(SuperExportThread::ExportFailed) << true << "Export failed.";
+    }
+    void announcement()
+    {
+        QFETCH(int, result);
+        QFETCH(bool, fileExists);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("alarms.csv"));
+        if (fileExists) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        QWidget main;
+        main.resize(400, 300);
+        PopInfo* pop = PopInfo::GetInstance();
+        pop->pMainFrame = &main;
+        pop->nScreenWidth = 1920;
+        SuperExportThread::AnnounceFinished(file, dir.path(), file, result);
+        const QString text = pop->findChild<CustomHeightLabel*>(QStringLiteral("Infolabel"))->text();
+        if (shown.isEmpty()) {
+            QVERIFY(!pop->isVisible());
+        } else {
+            QVERIFY(pop->isVisible());
+            QVERIFY2(text.contains(shown), qPrintable(text));
+            QVERIFY(!shown.contains(QStringLiteral("failed")) || !text.contains(QStringLiteral("Export finished.")));
+        }
+        PopInfo::DestroyInstance();
     }
 
     void picturesGoIntoTheImageFolderUnderCleanNames()
