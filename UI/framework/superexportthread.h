@@ -33,6 +33,8 @@ public:
     };
 
     SuperExportThread();
+    // Stops and joins a running export. A subclass whose DoExport may still
+    // run must do the same in its own destructor, before its members go.
     ~SuperExportThread() override;
 
     // Clears the stop and finished flags and the outcome of the last run,
