@@ -1,5 +1,8 @@
 #include "commonpagecontrolwdt.h"
 
+#include "widgets/custombasecombobox.h"
+#include "widgets/customedit.h"
+
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -58,7 +61,7 @@ CommonPageControlWdt::CommonPageControlWdt(QWidget* parent) : QWidget(parent)
     m_pPageNumber->setReadOnly(true);
     m_pPageNumber->setMaximumWidth(50);
     perPage->addWidget(m_pPageNumber);
-    m_pCombo = new QComboBox(m_pFrame);
+    m_pCombo = new CustomBaseComboBox(m_pFrame);
     m_pCombo->setObjectName(QStringLiteral("perPageNumberCombo"));
     m_pCombo->setMaximumWidth(50);
     perPage->addWidget(m_pCombo);
@@ -81,7 +84,7 @@ CommonPageControlWdt::CommonPageControlWdt(QWidget* parent) : QWidget(parent)
     auto* pageNumber = new QHBoxLayout;
     pageNumber->setObjectName(QStringLiteral("horizontalLayout_13"));
     pageNumber->setSpacing(3);
-    m_pPageEdit = new QLineEdit(m_pFrame);
+    m_pPageEdit = new CustomEdit(m_pFrame);
     m_pPageEdit->setObjectName(QStringLiteral("pageEdit"));
     pageNumber->addWidget(m_pPageEdit);
     m_pLabelPageNumber = new QLabel(m_pFrame);

@@ -1,6 +1,8 @@
 #include "commonpagewdt.h"
 
 #include "core/style_sheet.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customedit.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QRegExpValidator>
@@ -75,7 +77,7 @@ CommonPageWdt::CommonPageWdt(QWidget* parent) : QWidget(parent)
     }
     m_pBtnNext = MakeButton(this, "BtnNext");
     row->addWidget(m_pBtnNext);
-    m_pCombo = new QComboBox(this);
+    m_pCombo = new CustomBaseComboBox(this);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
     m_pCombo->setMinimumWidth(50);
     m_pCombo->setFixedHeight(32);
@@ -86,7 +88,7 @@ CommonPageWdt::CommonPageWdt(QWidget* parent) : QWidget(parent)
     m_pLabGo->setFixedHeight(32);
     m_pLabGo->setAlignment(Qt::AlignCenter);
     row->addWidget(m_pLabGo);
-    m_pEdit = new QLineEdit(this);
+    m_pEdit = new CustomEdit(this);
     m_pEdit->setObjectName(QStringLiteral("lineEdit"));
     m_pEdit->setFixedSize(50, 32);
     m_pEdit->setAlignment(Qt::AlignCenter);

@@ -39,27 +39,27 @@ private slots:
 
     void sizesFollowTheText()
     {
-        CommonTipWdt multi(3, true);
+        CommonTipWdt multi(3, true, nullptr);
         multi.SetText(QStringLiteral("In: 12\r\nOut: 7\r\nTotal: 19"));
         QCOMPARE(LabelOf(multi)->height(), 45);
         QCOMPARE(multi.height(), 60);
         QCOMPARE(multi.width(), LabelOf(multi)->width() + 15);
         QCOMPARE(LabelOf(multi)->pos(), QPoint(5, 5));
 
-        CommonTipWdt single(0, true);
+        CommonTipWdt single(0, true, nullptr);
         single.SetText(QStringLiteral("In: 12\r\nOut: 7\r\nTotal: 19"));
         QCOMPARE(LabelOf(single)->height(), 15);
         QCOMPARE(single.height(), 30);
 
         // "\n" alone is no line break for the box.
-        CommonTipWdt plain(3, true);
+        CommonTipWdt plain(3, true, nullptr);
         plain.SetText(QStringLiteral("a\nb"));
         QCOMPARE(LabelOf(plain)->height(), 15);
     }
 
     void emptyTextKeepsTheSize()
     {
-        CommonTipWdt tip(0, true);
+        CommonTipWdt tip(0, true, nullptr);
         tip.SetText(QStringLiteral("42"));
         const QSize size = tip.size();
         QVERIFY(!LabelOf(tip)->isHidden());
@@ -71,7 +71,7 @@ private slots:
     // The slider's tip is built without text; a later text shows it.
     void textShowsAfterShowTextOff()
     {
-        CommonTipWdt tip(0, false);
+        CommonTipWdt tip(0, false, nullptr);
         tip.SetShowText(false);
         tip.SetText(QStringLiteral("57"));
         QVERIFY(!LabelOf(tip)->isHidden());
@@ -84,7 +84,7 @@ private slots:
     void bubbleAndArrows()
     {
         const QString text = QStringLiteral("0123456789 abc");
-        CommonTipWdt centre(0, true);
+        CommonTipWdt centre(0, true, nullptr);
         centre.SetText(text);
         const int w = LabelOf(centre)->width();
         QCOMPARE(LabelOf(centre)->height(), 15);
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!Painted(image, middle + 5, 26));
         QVERIFY(!Painted(image, 20, 27));
 
-        CommonTipWdt left(1, true);
+        CommonTipWdt left(1, true, nullptr);
         left.SetText(text);
         image = Render(left);
         QVERIFY(Painted(image, 20, 28));
@@ -113,7 +113,7 @@ private slots:
         if (middle > 30)
             QVERIFY(!Painted(image, middle, 27));
 
-        CommonTipWdt none(3, true);
+        CommonTipWdt none(3, true, nullptr);
         none.SetText(text);
         image = Render(none);
         QCOMPARE(none.size(), QSize(w + 15, 30));
@@ -123,7 +123,7 @@ private slots:
 
     void mouseEnteringHidesIt()
     {
-        CommonTipWdt tip(0, false);
+        CommonTipWdt tip(0, false, nullptr);
         tip.SetText(QStringLiteral("12"));
         tip.show();
         QVERIFY(tip.isVisible());

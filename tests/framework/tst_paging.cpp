@@ -3,6 +3,8 @@
 
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/commonpagewdt.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customedit.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
@@ -106,6 +108,8 @@ private slots:
     {
         CommonPageWdt bar;
         QVERIFY(bar.isHidden());
+        QVERIFY(qobject_cast<CustomEdit*>(GoToEdit(&bar)));
+        QVERIFY(qobject_cast<CustomBaseComboBox*>(bar.findChild<QComboBox*>(QStringLiteral("PerPageComb"))));
         bar.SetPerPageList({10, 20, 30});
         bar.SetTotalCount(45);
         QVERIFY(!bar.isHidden());
@@ -220,6 +224,8 @@ private slots:
         for (const char* name : {"FirstPage", "PrevPage", "NextPage", "LastPage"})
             QVERIFY(!control.findChild<QPushButton*>(QLatin1String(name))->isEnabled());
         QVERIFY(control.findChild<QFrame*>(QStringLiteral("PanelBackgroud5_1")));
+        QVERIFY(qobject_cast<CustomEdit*>(control.findChild<QLineEdit*>(QStringLiteral("pageEdit"))));
+        QVERIFY(qobject_cast<CustomBaseComboBox*>(control.findChild<QComboBox*>(QStringLiteral("perPageNumberCombo"))));
     }
 
     void controlShowsTheRange()

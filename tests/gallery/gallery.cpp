@@ -325,7 +325,7 @@ QImage FrameworkSheet()
     progress.OnChangeProgressByCurrentPos(64);
     Settle();
     const QImage dialog = progress.grab().toImage();
-    CommonTipWdt tip(0, true);
+    CommonTipWdt tip(0, true, nullptr);
     tip.SetText(QStringLiteral("Value: 57"));
     QImage tipImage(tip.size(), QImage::Format_ARGB32);
     tipImage.fill(Qt::transparent);
