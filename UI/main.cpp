@@ -95,7 +95,12 @@ int main(int argc, char* argv[])
         LoginDlg* dlg = LoginDlg::GetInstance();
         if (dlg->isVisible() && !dlg->MainWindow())
             dlg->reject();
-        QCoreApplication::quit();
+        // With a session: the exit path without its questions, so the
+        // session is saved before the loop ends.
+        if (Frame* frame = dlg->MainWindow())
+            frame->SaveAndQuit();
+        else
+            QCoreApplication::quit();
     });
 
     LoginDlg* dlg = LoginDlg::GetInstance();

@@ -7,6 +7,7 @@
 #include "ServiceManager.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFutureWatcher>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -238,7 +239,29 @@ void LoginDlg::EnterSession()
 {
     if (!m_pMainFrame)
         m_pMainFrame = new Frame;
+    m_pMainFrame->InitPages();
     m_pMainFrame->ShowFrame(true);
+    m_pMainFrame->ShowAddDevGuide();
+}
+
+void LoginDlg::ReportLoginProgress(int nStep)
+{
+    Q_UNUSED(nStep); // no progress window yet
+}
+
+void LoginDlg::Relogin(int nMode, int nReason)
+{
+    Q_UNUSED(nReason);
+    // Every mode ends the session and asks for a new login; closing the
+    // dialog instead ends the client.
+    SYS_LOG(2, QStringLiteral("Relogin [%1]").arg(nMode));
+    if (m_pMainFrame)
+        m_pMainFrame->ShowFrame(false);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->SessionLogout();
+    SetLoginMode(1);
+    if (exec() != QDialog::Accepted)
+        QCoreApplication::quit();
 }
 
 void LoginDlg::on_btn_Close_clicked()
