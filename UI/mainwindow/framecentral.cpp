@@ -6,6 +6,7 @@
 FrameCentral::FrameCentral(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrameCentral"));
+    setAttribute(Qt::WA_StyledBackground);
     auto* box = new QHBoxLayout(this);
     box->setSpacing(0);
     box->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,7 @@ const int kProgressTextHigh = 76;
 FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrameStatue"));
+    setAttribute(Qt::WA_StyledBackground);
     resize(860, 35);
     setMinimumHeight(33);
     setMaximumHeight(35);

@@ -53,9 +53,11 @@ void ApplyPictureIds(QPushButton* pBtn, int nNormal, int nActive)
     const QPixmap pic(normal);
     if (!pic.isNull())
         pBtn->setFixedSize(pic.size());
-    pBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
+    pBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;border-radius:2px;background:transparent;min-width:0px;"
+                                       "min-height:0px;padding:0px;image:url(%1);}"
                                        "QPushButton:hover,QPushButton:pressed,QPushButton:checked,QPushButton:open"
-                                       "{image:url(%2);}QPushButton::menu-indicator{image:none;width:0px;}")
+                                       "{image:url(%2);background-color:rgba(255,255,255,40);}"
+                                       "QPushButton::menu-indicator{image:none;width:0px;}")
                             .arg(normal, active));
 }
 
@@ -155,6 +157,7 @@ FrameTitle::~FrameTitle()
 void FrameTitle::BuildForm()
 {
     setObjectName(QStringLiteral("FrameTitle"));
+    setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(60);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);

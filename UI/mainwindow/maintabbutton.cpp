@@ -35,6 +35,8 @@ MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), 
     m_pMiddle->setFixedHeight(36);
     m_pMiddle->setFrameShape(QFrame::NoFrame);
     m_pMiddle->setLineWidth(0);
+    // Its inner spacer must not make the whole tab grow with the strip.
+    m_pMiddle->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* inner = new QHBoxLayout(m_pMiddle);
     inner->setSpacing(0);
     inner->setContentsMargins(32, 0, 16, 0);
