@@ -675,9 +675,10 @@ void Frame::ShowAddDevGuide()
     svc->GetSysConfig(900, &custom);
     if (!custom.nAddDeviceGuide)
         return;
+    // Only a list the service really gave counts: a failed query says
+    // nothing about the encoders there are.
     std::list<long long> devices;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
-    if (!devices.empty())
+    if (svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices) != 0 || !devices.empty())
         return;
     slotShowConfigGuide();
 }
