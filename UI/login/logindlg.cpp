@@ -1,5 +1,6 @@
 #include "logindlg.h"
 
+#include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "mainwindow/frame.h"
@@ -237,8 +238,12 @@ void LoginDlg::SaveStartupParam()
 
 void LoginDlg::EnterSession()
 {
-    if (!m_pMainFrame)
+    if (!m_pMainFrame) {
         m_pMainFrame = new Frame;
+        // A second launch during the page build raises this window too.
+        if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
+            app->pActiveWindow = m_pMainFrame;
+    }
     m_pMainFrame->InitPages();
     m_pMainFrame->ShowFrame(true);
     m_pMainFrame->ShowAddDevGuide();

@@ -4,6 +4,8 @@
 #include "pagetitle.h"
 
 #include "core/style_sheet.h"
+#include "widgets/custombtn.h"
+#include "widgets/custommenu.h"
 #include "framework/pageform.h"
 
 #include <QtCore/QMimeData>
@@ -21,18 +23,9 @@
 namespace {
 const int kDragTabType = 1003;
 const int kMorePicture = 466;
+const int kNoPicture = 671;
 const int kFitMargin = 50;
 
-// The picture of the more button, sized like the button.
-void SetMorePicture(QPushButton* pBtn)
-{
-    const QPixmap pic(StyleSheet::GetInstance()->GetStyle(kMorePicture));
-    pBtn->setIcon(QIcon(pic));
-    if (!pic.isNull()) {
-        pBtn->setIconSize(pic.size());
-        pBtn->setFixedSize(pic.size());
-    }
-}
 } // namespace
 
 TabCtrlWidget::TabCtrlWidget(QWidget* parent) : QLabel(parent)
@@ -62,9 +55,8 @@ CCustomTabWidget::CCustomTabWidget(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CCustomTabWidget"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(36);
-    m_pMenu = new QMenu(this);
+    m_pMenu = new CustomMenu(this);
     m_pMenu->setObjectName(QStringLiteral("TabOverflowMenu"));
-    m_pMenu->setWindowFlags(m_pMenu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_pTabCtrl = new TabCtrlWidget(this);
     m_pTabCtrl->setAcceptDrops(true);
     // The tabs never widen the bar: what does not fit goes to the menu.
@@ -72,10 +64,11 @@ CCustomTabWidget::CCustomTabWidget(QWidget* parent) : QWidget(parent)
     m_pTabCtrl->setMinimumWidth(1);
     setMinimumWidth(1);
     connect(m_pTabCtrl, &TabCtrlWidget::drop_enter, this, &CCustomTabWidget::OnDropEvent);
-    m_pMoreBtn = new QPushButton(this);
-    m_pMoreBtn->setObjectName(QStringLiteral("MoreTabBtn"));
-    m_pMoreBtn->setFocusPolicy(Qt::NoFocus);
-    SetMorePicture(m_pMoreBtn);
+    auto* more = new CustomTranPicBtn(this);
+    more->setObjectName(QStringLiteral("MoreTabBtn"));
+    more->setFocusPolicy(Qt::NoFocus);
+    more->SetIconIds(kMorePicture, kNoPicture, kNoPicture);
+    m_pMoreBtn = more;
     m_pMoreBtn->hide();
 
     m_pTabLayout = new QHBoxLayout;
@@ -349,7 +342,6 @@ void CCustomTabWidget::RefreshTabStyle()
     for (MainTabButton* btn : m_arrButton)
         if (btn)
             btn->RefreshStyle();
-    SetMorePicture(m_pMoreBtn);
 }
 
 void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E nBtnId)

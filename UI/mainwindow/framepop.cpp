@@ -4,10 +4,11 @@
 #include "core/pop_info.h"
 #include "core/popinfolist.h"
 #include "core/style_sheet.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 
 #include "ServiceManager.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -47,18 +48,18 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     m_pTitle = new QLabel(title);
     m_pTitle->setObjectName(QStringLiteral("label"));
     titleRow->addWidget(m_pTitle);
-    m_pSoundBtn = new QPushButton(title);
+    m_pSoundBtn = new CustomTranPicBtn(title);
     m_pSoundBtn->setObjectName(QStringLiteral("btnAlarmSound"));
     m_pSoundBtn->setFixedSize(24, 24);
     m_pSoundBtn->setCheckable(false);
     m_pSoundBtn->setFocusPolicy(Qt::NoFocus);
     m_pSoundBtn->setToolTip(tr("Alarm Sound"));
     titleRow->addWidget(m_pSoundBtn);
-    m_pLinkView = new QCheckBox(title);
+    m_pLinkView = new CustomCheck(title);
     m_pLinkView->setObjectName(QStringLiteral("checkLinkView"));
     titleRow->addWidget(m_pLinkView);
     titleRow->addStretch();
-    auto* close = new QPushButton(title);
+    auto* close = new CustomTranPicBtn(title);
     close->setObjectName(QStringLiteral("pushButton"));
     close->setFixedSize(24, 24);
     close->setFocusPolicy(Qt::NoFocus);
@@ -71,7 +72,7 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     column->addWidget(m_pStack);
     QMetaObject::connectSlotsByName(this);
 
-    m_pLinkView->setText(tr("Display Link Video"));
+    m_pLinkView->SetText(tr("Display Link Video"));
     title->setObjectName(QStringLiteral("OptUpPanelBKG"));
     close->setObjectName(QStringLiteral("TitleClose"));
     setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -86,9 +87,9 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     connect(PopInfo::GetInstance(), &PopInfo::show_history, this, &FramePop::OnShowHistoryMsg);
     connect(m_pAlarmList, &PopAlarmList::showAlarmRecSig, this, &FramePop::showAlarmRecord);
     connect(this, &FramePop::alarmSound_changed, this, &FramePop::UpdateAlarmSound);
-    connect(m_pLinkView, &QCheckBox::toggled, this, &FramePop::showLinkView);
+    connect(m_pLinkView, QOverload<bool>::of(&CustomCheck::toggled), this, &FramePop::showLinkView);
     connect(this, &FramePop::report_event, this, &FramePop::OnReportEvent, Qt::QueuedConnection);
-    m_pLinkView->setChecked(true);
+    m_pLinkView->SetChecked(true);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     CAlarmParam alarm;

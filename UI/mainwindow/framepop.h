@@ -10,10 +10,10 @@
 
 #include <atomic>
 
+class CustomCheck;
 class Frame;
 class PopAlarmList;
 class PopInfoList;
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -39,7 +39,7 @@ public:
     void ShowPage(int nPage);
     int CurrentPage() const;
     QPushButton* SoundButton() const { return m_pSoundBtn; }
-    QCheckBox* LinkViewCheck() const { return m_pLinkView; }
+    CustomCheck* LinkViewCheck() const { return m_pLinkView; }
     QLabel* TitleLabel() const { return m_pTitle; }
     PopInfoList* MessageList() const { return m_pMsgList; }
 
@@ -63,7 +63,7 @@ private:
     bool m_bLinkView = true;
     QLabel* m_pTitle = nullptr;
     QPushButton* m_pSoundBtn = nullptr;
-    QCheckBox* m_pLinkView = nullptr;
+    CustomCheck* m_pLinkView = nullptr;
     QStackedWidget* m_pStack = nullptr;
     PopAlarmList* m_pAlarmList = nullptr;
     PopInfoList* m_pMsgList = nullptr;

@@ -6,6 +6,8 @@
 #include "core/pop_info.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
+#include "widgets/custombtn.h"
+#include "widgets/custommenu.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -43,30 +45,9 @@ const PictureIds kPictures[] = {
     {"lockBtn", 456, 462}, {"serviceBtn", 457, 463},
 };
 
-// Picture buttons of the bar: the skin's normal picture, its active picture
-// while hovered or pressed, sized to the picture.
-void ApplyPictureIds(QPushButton* pBtn, int nNormal, int nActive)
-{
-    StyleSheet* styles = StyleSheet::GetInstance();
-    const QString normal = styles->GetStyle(nNormal);
-    const QString active = nActive == kNoPicture ? normal : styles->GetStyle(nActive);
-    const QPixmap pic(normal);
-    if (!pic.isNull())
-        pBtn->setFixedSize(pic.size());
-    pBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;border-radius:2px;background:transparent;min-width:0px;"
-                                       "min-height:0px;padding:0px;image:url(%1);}"
-                                       "QPushButton:hover,QPushButton:pressed,QPushButton:checked,QPushButton:open"
-                                       "{image:url(%2);background-color:rgba(255,255,255,40);}"
-                                       "QPushButton::menu-indicator{image:none;width:0px;}")
-                            .arg(normal, active));
-}
-
 QMenu* NewMenu(QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
-    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    menu->setAttribute(Qt::WA_TranslucentBackground, false);
-    return menu;
+    return new CustomMenu(parent);
 }
 
 // A language code names a file of the application folder: letters, "_" and "-" only.
@@ -187,8 +168,8 @@ void FrameTitle::BuildForm()
     buttons->setSpacing(8);
     buttons->setContentsMargins(0, 0, 8, 0);
     buttons->addStretch();
-    auto makeButton = [this](const char* szName, const QString& tip) {
-        auto* btn = new QPushButton(m_pTitleFrame);
+    auto makeButton = [this](const char* szName, const QString& tip, bool bPicture) {
+        QPushButton* btn = bPicture ? new CustomTranPicBtn(m_pTitleFrame) : new QPushButton(m_pTitleFrame);
         btn->setObjectName(QLatin1String(szName));
         btn->setToolTip(tip);
         btn->setFocusPolicy(Qt::NoFocus);
@@ -199,20 +180,20 @@ void FrameTitle::BuildForm()
     menuFrame->setObjectName(QStringLiteral("menuBtnFrame"));
     auto* menuLayout = new QHBoxLayout(menuFrame);
     menuLayout->setContentsMargins(0, 0, 5, 0);
-    m_pMenuBtn = makeButton("menuBtn", tr("Menu"));
+    m_pMenuBtn = makeButton("menuBtn", tr("Menu"), true);
     menuLayout->addWidget(m_pMenuBtn);
     buttons->addWidget(menuFrame);
-    m_pStyleBtn = makeButton("switchStyle", tr("Change Appearance"));
-    m_pChangeBtn = makeButton("changeBtn", tr("Switch User"));
-    m_pLockBtn = makeButton("lockBtn", tr("Lock"));
-    m_pSosBtn = makeButton("sosBtn", tr("Help"));
-    m_pServiceBtn = makeButton("serviceBtn", tr("Customer Service"));
+    m_pStyleBtn = makeButton("switchStyle", tr("Change Appearance"), true);
+    m_pChangeBtn = makeButton("changeBtn", tr("Switch User"), true);
+    m_pLockBtn = makeButton("lockBtn", tr("Lock"), true);
+    m_pSosBtn = makeButton("sosBtn", tr("Help"), true);
+    m_pServiceBtn = makeButton("serviceBtn", tr("Customer Service"), true);
     for (QPushButton* btn : {m_pStyleBtn, m_pChangeBtn, m_pLockBtn, m_pSosBtn, m_pServiceBtn})
         buttons->addWidget(btn);
     buttons->addSpacing(10);
-    m_pMinBtn = makeButton("FrameMin", QString());
-    m_pMaxBtn = makeButton("FrameMaxRestore", QString());
-    m_pCloseBtn = makeButton("FrameClose", QString());
+    m_pMinBtn = makeButton("FrameMin", QString(), false);
+    m_pMaxBtn = makeButton("FrameMaxRestore", QString(), false);
+    m_pCloseBtn = makeButton("FrameClose", QString(), false);
     m_pMaxBtn->setCheckable(true);
     for (QPushButton* btn : {m_pMinBtn, m_pMaxBtn, m_pCloseBtn})
         buttons->addWidget(btn);
@@ -226,8 +207,8 @@ void FrameTitle::BuildForm()
 void FrameTitle::ApplyPictures()
 {
     for (const PictureIds& p : kPictures)
-        if (QPushButton* btn = findChild<QPushButton*>(QLatin1String(p.szName)))
-            ApplyPictureIds(btn, p.nNormal, p.nActive);
+        if (auto* btn = findChild<CustomTranPicBtn*>(QLatin1String(p.szName)))
+            btn->SetIconIds(p.nNormal, p.nActive, kNoPicture);
 }
 
 QPushButton* FrameTitle::Button(const char* szObjectName) const
@@ -248,8 +229,8 @@ void FrameTitle::BuildThemeMenu()
     m_pThemeGroup = new QActionGroup(this);
     m_pThemeGroup->setExclusive(true);
     QMenu* menu = NewMenu(this);
-    m_pLightAct = new QAction(tr("Light Theme"), this);
-    m_pDarkAct = new QAction(tr("Dark Theme"), this);
+    m_pLightAct = new CustomAction(tr("Light Theme"), this);
+    m_pDarkAct = new CustomAction(tr("Dark Theme"), this);
     for (QAction* act : {m_pLightAct, m_pDarkAct}) {
         act->setCheckable(true);
         menu->addAction(act);
@@ -332,7 +313,6 @@ void FrameTitle::SwitchTheme(int nTheme)
         StyleSheet::GetInstance()->InitStyle();
     svc->ReportEvent(CEventBean(134, 0, 0, -1));
     m_pTabWidget->RefreshTabStyle();
-    ApplyPictures();
 }
 
 void FrameTitle::slotWhiteStyle() { SwitchTheme(0); }

@@ -14,6 +14,7 @@
 #include "mainwindow/menuwdt.h"
 #include "mainwindow/pictransferthread.h"
 #include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -158,13 +159,13 @@ private slots:
     {
         FramePop* pop = m_pFrame->PopPanel();
         QSignalSpy spy(pop, &FramePop::showViewSig);
-        pop->LinkViewCheck()->setChecked(false);
+        pop->LinkViewCheck()->SetChecked(false);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toBool(), false);
         QVERIFY(!m_pFrame->AlarmView()->m_bLinkView);
         m_pFrame->showAlarmViewSlot();
         QVERIFY(!m_pFrame->AlarmView()->isVisible());
-        pop->LinkViewCheck()->setChecked(true);
+        pop->LinkViewCheck()->SetChecked(true);
         m_pFrame->showAlarmViewSlot();
         QVERIFY(m_pFrame->AlarmView()->isVisible());
         // The status bar's button toggles it.
