@@ -89,23 +89,43 @@ int main(int argc, char* argv[])
     // so that the first sorted list does not wait for it.
     PinyinManager::GetInstance();
 
-    // Termination signals end the client like a quit from its window.
+    // Termination signals end the client like a quit from its window. One
+    // that comes while the session is still being set up (the page build
+    // lets events through) is kept until the main loop would start.
     TerminationWatcher watcher;
-    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [] {
+    bool mainLoopRunning = false;
+    bool terminationPending = false;
+    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [&] {
         LoginDlg* dlg = LoginDlg::GetInstance();
         if (dlg->isVisible() && !dlg->MainWindow())
             dlg->reject();
-        QCoreApplication::quit();
+        if (!mainLoopRunning) {
+            terminationPending = true;
+            QCoreApplication::quit();
+            return;
+        }
+        // With a session: the exit path without its questions, so the
+        // session is saved before the loop ends.
+        if (Frame* frame = dlg->MainWindow())
+            frame->SaveAndQuit();
+        else
+            QCoreApplication::quit();
     });
 
     LoginDlg* dlg = LoginDlg::GetInstance();
     bool loggedIn = dlg->AutoLogin();
-    if (!loggedIn)
+    if (!loggedIn && !terminationPending)
         loggedIn = dlg->exec() == QDialog::Accepted;
 
     if (loggedIn) {
         app.pActiveWindow = dlg->MainWindow();
-        QApplication::exec();
+        if (terminationPending) {
+            if (Frame* frame = dlg->MainWindow())
+                frame->SaveAndQuit();
+        } else {
+            mainLoopRunning = true;
+            QApplication::exec();
+        }
         LoginDlg::DeleteInstance();
         svc->CleanupService();
         CServiceManager::DelInstance();

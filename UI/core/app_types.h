@@ -31,3 +31,35 @@ enum TAB_PAGE_E
     TAB_PAGE_FACE_ACCESS = 25,
     TAB_PAGE_NONE = 26
 };
+
+// Module buttons of the main window: what the home page, the module menu and
+// the title bar offer; each opens a page (or a dialog, or a program).
+enum PAGE_BTN_E
+{
+    PAGE_BTN_HOME = 0,
+    PAGE_BTN_LIVE = 1,
+    PAGE_BTN_PLAYBACK = 2,
+    PAGE_BTN_EMAP = 3,
+    PAGE_BTN_VIDEO_WALL = 4,
+    PAGE_BTN_VIEW = 5,
+    PAGE_BTN_ALARM_CONFIG = 6,
+    PAGE_BTN_ALARM_RECORD = 7,
+    PAGE_BTN_SYS_CONFIG = 8,
+    PAGE_BTN_SEQUENCE = 9,
+    PAGE_BTN_AUDIO = 10,
+    PAGE_BTN_PEOPLE_COUNTING = 11,
+    PAGE_BTN_ALARM_PANEL = 12,
+    PAGE_BTN_DOOR_ACCESS = 13,
+    PAGE_BTN_FACE = 14,
+    PAGE_BTN_LPR = 15,
+    PAGE_BTN_DEVICES = 16,
+    PAGE_BTN_USERS = 17,
+    PAGE_BTN_RECORD_PLAN = 18,
+    PAGE_BTN_OPERATION_LOG = 19,
+    PAGE_BTN_ACCESS_CONTROL = 20,
+    PAGE_BTN_ATTENDANCE = 21,
+    PAGE_BTN_SCREEN_CONTROL = 22,
+    PAGE_BTN_BEHAVIOR = 23,
+    PAGE_BTN_MIX_DETECTION = 24,
+    PAGE_BTN_COUNT = 25
+};

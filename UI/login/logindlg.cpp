@@ -1,5 +1,6 @@
 #include "logindlg.h"
 
+#include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "mainwindow/frame.h"
@@ -7,6 +8,7 @@
 #include "ServiceManager.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFutureWatcher>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -236,9 +238,35 @@ void LoginDlg::SaveStartupParam()
 
 void LoginDlg::EnterSession()
 {
-    if (!m_pMainFrame)
+    if (!m_pMainFrame) {
         m_pMainFrame = new Frame;
+        // A second launch during the page build raises this window too.
+        if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
+            app->pActiveWindow = m_pMainFrame;
+    }
+    m_pMainFrame->InitPages();
     m_pMainFrame->ShowFrame(true);
+    m_pMainFrame->ShowAddDevGuide();
+}
+
+void LoginDlg::ReportLoginProgress(int nStep)
+{
+    Q_UNUSED(nStep); // no progress window yet
+}
+
+void LoginDlg::Relogin(int nMode, int nReason)
+{
+    Q_UNUSED(nReason);
+    // Every mode ends the session and asks for a new login; closing the
+    // dialog instead ends the client.
+    SYS_LOG(2, QStringLiteral("Relogin [%1]").arg(nMode));
+    if (m_pMainFrame)
+        m_pMainFrame->ShowFrame(false);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->SessionLogout();
+    SetLoginMode(1);
+    if (exec() != QDialog::Accepted)
+        QCoreApplication::quit();
 }
 
 void LoginDlg::on_btn_Close_clicked()

@@ -25,6 +25,12 @@ public:
     bool AutoLogin();
     // The main window created by the first successful login; null before.
     Frame* MainWindow() const { return m_pMainFrame; }
+    // A step of the login progress (the main window's page build reports
+    // 1..16, its after-login set-up 27 and 28).
+    void ReportLoginProgress(int nStep);
+    // Back to the dialog from a running session: 1 switch user, 2 switch
+    // cloud device, 3 lock, 4 forced re-login (nReason for mode 4).
+    void Relogin(int nMode, int nReason);
 
     void OnNotify(CEventBean* pEvent) override;
 

@@ -1,73 +1,833 @@
 #include "frame.h"
+
+#include "ccustomtabwidget.h"
+#include "customform.h"
+#include "framecentral.h"
 #include "framepop.h"
 #include "framestatue.h"
+#include "frametitle.h"
+#include "guideadddev.h"
+#include "pictransferthread.h"
 
+#include "access/accessctrlform.h"
+#include "access/accessform.h"
+#include "admin/logform.h"
+#include "admin/userform.h"
+#include "alarmconfig/alarmcfgpageform.h"
+#include "alarms/alarmhostform.h"
+#include "alarms/alarmrecordform.h"
+#include "alarms/alarmviewwidget.h"
+#include "analytics/behaviorform.h"
+#include "analytics/mixdetectionform.h"
+#include "analytics/passengerform.h"
 #include "core/pop_info.h"
+#include "core/syslog.h"
 #include "core/txterrcode.h"
+#include "devices/devmanageform.h"
+#include "download/taskwindow.h"
+#include "emap/mapform.h"
+#include "face/faceform.h"
 #include "framework/mymessagbox.h"
+#include "framework/pageform.h"
+#include "framework/pinyin_manager.h"
+#include "intercom/audioform.h"
+#include "live/liveform.h"
+#include "live/patrolform.h"
+#include "live/viewconfigform.h"
+#include "login/logindlg.h"
+#include "playback/playbackform.h"
+#include "recplan/recplanform.h"
+#include "sysconfig/sysconfigdlg.h"
+#include "vehicle/vehicleform.h"
+#include "wall/wallconfigform.h"
+#include "wall/wallform.h"
+#include "widgets/custombtn.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
-#include <QtWidgets/QLabel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kPermExit = 36;
+const char* const kLogSource = "UI/frame";
+
+const std::list<tagEventGroup> kEventGroups = {EVENT_GROUP_MAIN_5, EVENT_GROUP_MAIN_23, EVENT_GROUP_MAIN_3};
+
+// The module buttons: capability, permissions of which one suffices
+// (none: the capability alone decides).
+struct ModuleRule
+{
+    int nCapability;
+    std::vector<int> vecPermission;
+};
+const ModuleRule kModules[PAGE_BTN_COUNT] = {
+    {0, {}},           {1, {0}},          {4, {1}},          {15, {3, 4}},      {7, {7, 8}},
+    {3, {9}},          {8, {2}},          {9, {}},           {13, {35}},        {2, {11}},
+    {11, {5, 6}},      {12, {13}},        {10, {14, 15}},    {14, {16, 17, 18, 19}},
+    {18, {20, 21, 22, 23, 24}},           {19, {25, 26, 27, 28}},               {5, {31}},
+    {6, {32}},         {16, {}},          {17, {}},          {23, {38, 39, 40, 41}},
+    {24, {}},          {20, {}},          {21, {37}},        {22, {29, 30}},
+};
+
+// The module button of each page.
+const int kPageButton[TAB_PAGE_NONE] = {0, 1, 1, 1, 1, 2, 3, 4, 22, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 23, 16, 17, 18, 19, 24, 20};
+
+// The page each module button opens; -1 where it opens no page.
+const int kButtonPage[PAGE_BTN_COUNT] = {0, -1, 5, 6, 7, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 25, -1, 8, 19, 24};
+
+// The login-time build: progress step, then the pages with their capability.
+struct BuildStep
+{
+    int nStep;
+    std::vector<std::pair<TAB_PAGE_E, int>> vecPages;
+};
+const BuildStep kBuild[] = {
+    {1, {{TAB_PAGE_HOME, 0}}},
+    {2, {{TAB_PAGE_LIVE_1, 1}, {TAB_PAGE_LIVE_2, 1}, {TAB_PAGE_LIVE_3, 1}, {TAB_PAGE_LIVE_4, 1}}},
+    {3, {{TAB_PAGE_PLAYBACK, 4}}},
+    {4, {{TAB_PAGE_ALARM_CONFIG, 8}}},
+    {5, {{TAB_PAGE_ALARM_RECORD, 9}}},
+    {6, {{TAB_PAGE_EMAP, 15}}},
+    {7, {{TAB_PAGE_VIEW, 3}}},
+    {8, {{TAB_PAGE_VIDEO_WALL, 7}, {TAB_PAGE_WALL_CONFIG, 20}}},
+    {9, {{TAB_PAGE_SEQUENCE, 2}}},
+    {10, {{TAB_PAGE_AUDIO, 11}, {TAB_PAGE_PEOPLE_COUNTING, 12}}},
+    {12, {{TAB_PAGE_ALARM_PANEL, 10}}},
+    {13, {{TAB_PAGE_DOOR_ACCESS, 14}}},
+    {14, {{TAB_PAGE_FACE, 18}}},
+    {15, {{TAB_PAGE_FACE_ACCESS, 23}}},
+    {16, {{TAB_PAGE_VEHICLE, 19}, {TAB_PAGE_MIX_DETECTION, 22}, {TAB_PAGE_BEHAVIOR, 21}, {TAB_PAGE_DEVICES, 5},
+          {TAB_PAGE_USERS, 6}, {TAB_PAGE_RECORD_PLAN, 16}, {TAB_PAGE_OPERATION_LOG, 17}}},
+};
+
+// "a_b__c" -> a, b: the saved live history ends at the first empty part.
+std::list<CHN_ID> ParseHistory(const QString& text)
+{
+    std::list<CHN_ID> ids;
+    for (const QString& part : text.split(QLatin1Char('_'), Qt::KeepEmptyParts)) {
+        if (part.isEmpty())
+            break;
+        ids.push_back(part.toLongLong());
+    }
+    return ids;
+}
+
+// "a%%c" -> a, 0, c.
+std::list<long long> ParseSubTypes(const QString& text)
+{
+    std::list<long long> ids;
+    for (const QString& part : text.split(QLatin1Char('%'), Qt::KeepEmptyParts))
+        ids.push_back(part.toLongLong());
+    return ids;
+}
+
+QRect AvailableArea(const QWidget* w)
+{
+    QScreen* scr = w->screen();
+    if (!scr)
+        scr = QGuiApplication::primaryScreen();
+    return scr ? scr->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+} // namespace
 
 Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
 {
-    setObjectName(QStringLiteral("Frame"));
-    setWindowTitle(QStringLiteral("Corvane"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* welcome = new QLabel(this);
-    welcome->setObjectName(QStringLiteral("FrameWelcome"));
-    welcome->setAlignment(Qt::AlignCenter);
-    layout->addWidget(welcome, 1);
-    CUserBean user;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->SessionQueryUserInfo(user);
-    welcome->setText(QString::fromStdString(user.strUserName));
+    BuildForm();
+    setObjectName(QStringLiteral("CustomTabPane"));
+    m_normalPos = QPoint(0, 0);
+    m_normalRect = QRect(0, 0, 1280, 800);
+    m_nLastLivePage = TAB_PAGE_LIVE_1;
 
-    m_pStatus = new FrameStatue(this);
-    layout->addWidget(m_pStatus);
+    m_pTransferMutex = new QMutex(QMutex::Recursive);
+    m_pLoginDlg = LoginDlg::GetInstance();
+    m_pGuide = new GuideAddDev(nullptr);
+    m_pAttendance = new QProcess(nullptr);
+
+    for (PageForm*& page : m_arrPages)
+        page = nullptr;
+    CCustomTabWidget* tabs = TabBar();
+    tabs->SetPageArea(m_pBody->GetPageLayout(), this);
+    tabs->InitTabs(m_arrPages, true);
+    tabs->InitMenuActions();
+
+    m_pClearTimer = new QTimer(this);
+    m_pClearTimer->setSingleShot(true);
+    connect(m_pClearTimer, &QTimer::timeout, this, &Frame::slotClearTimerOut);
+    m_pClearTimer->start(1000);
+    m_bMax = false;
 
     m_pFramePop = new FramePop(nullptr);
     m_pFramePop->hide();
     m_pFramePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
-    connect(m_pStatus, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
+    m_pFramePop->SetFrame(this);
+    m_pCelebrate = new Celebrate;
+    m_pCelebrate->SetHost(this);
+    m_pCelebrate->hide();
 
-    // The pop-up and the message box place themselves on this window's
-    // screen; until this registration the pop-up drops every message.
-    if (QScreen* scr = screen()) {
-        const QRect area = scr->availableGeometry();
-        setGeometry(area);
-        const int width = area.right() - area.left() + 1;
-        PopInfo* pop = PopInfo::GetInstance();
-        pop->pMainFrame = this;
-        pop->nScreenWidth = width;
-        MyMessagBox* box = MyMessagBox::GetInstance();
-        box->pMainFrame = this;
-        box->nScreenWidth = width;
-    }
+    PlacePopPanel();
+    m_pAlarmView = new AlarmViewWidget(5, nullptr);
+    connect(m_pStatus->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
+    m_pAlarmView->hide();
+    m_bFirstAlarmView = true;
+    connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pStatus->AlarmButton(), &QPushButton::clicked, this, &Frame::slotPopShow);
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    CCustomizedInfo custom;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(900, &custom);
+    setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
+
+    connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
+    connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
+    connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
+    connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
+    connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
+    connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
+    connect(m_pTitle, &FrameTitle::sigShowConfigGuide, this, &Frame::slotShowConfigGuide);
+    connect(m_pTitle, &FrameTitle::sigFrameTitleGotoLive, this, &Frame::slotConfigGuideLive);
+    connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
+    connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    connect(m_pTitle->GetMenuButtonGroup(), QOverload<int>::of(&QButtonGroup::buttonClicked), this, &Frame::showTab_slot);
+    connect(m_pStatus, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot, Qt::QueuedConnection);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
+    connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
+    connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
+
+    PinyinManager::GetInstance();
+
+    const QRect area = AvailableArea(this);
+    setGeometry(area);
+    const int width = area.right() - area.left() + 1;
+    MyMessagBox* box = MyMessagBox::GetInstance();
+    box->pMainFrame = this;
+    box->nScreenWidth = width;
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->pMainFrame = this;
+    pop->nScreenWidth = width;
+
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        for (tagEventGroup group : kEventGroups)
+            svc->AttachServiceEvent(this, group);
 }
 
 Frame::~Frame()
 {
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        for (tagEventGroup group : kEventGroups)
+            svc->DetachServiceEvent(this, group);
+    for (PageForm*& page : m_arrPages) {
+        delete page;
+        page = nullptr;
+    }
+    delete m_pCelebrate;
+    delete m_pAlarmView;
     delete m_pFramePop;
     m_pFramePop = nullptr;
+    delete m_pTitle;
+    m_pTitle = nullptr;
+    delete m_pBody;
+    m_pBody = nullptr;
+    delete m_pStatus;
+    m_pStatus = nullptr;
+    for (QThread* worker : m_vecTransfer) {
+        worker->requestInterruption();
+        worker->quit();
+        worker->wait();
+        delete worker;
+    }
+    m_vecTransfer.clear();
+    delete m_pTransferMutex;
     PopInfo::DestroyInstance();
     MyMessagBox::DestroyInstance();
     TxtErrCode::DestroyInstance();
 }
 
+void Frame::BuildForm()
+{
+    setObjectName(QStringLiteral("Frame"));
+    resize(1280, 800);
+    setMinimumSize(1280, 800);
+    setMaximumSize(16777215, 16777215);
+    setWindowIcon(QIcon(QStringLiteral("pic/custom/app.png")));
+    m_pVerticalLayout = new QVBoxLayout(this);
+    m_pVerticalLayout->setSpacing(0);
+    m_pVerticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_pMainLayout = new QVBoxLayout;
+    m_pMainLayout->setSpacing(0);
+    m_pMainLayout->setContentsMargins(0, 0, 0, 1);
+    m_pVerticalLayout->addLayout(m_pMainLayout);
+    m_pTitle = new FrameTitle(this);
+    m_pTitle->setObjectName(QStringLiteral("title"));
+    m_pTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pTitle->setMinimumSize(0, 60);
+    m_pTitle->setMaximumSize(16777215, 60);
+    m_pBody = new FrameCentral(this);
+    m_pBody->setObjectName(QStringLiteral("body"));
+    m_pBody->setMinimumSize(0, 0);
+    m_pStatus = new FrameStatue(this);
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pStatus->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_pStatus->setMinimumSize(0, 40);
+    m_pStatus->setMaximumSize(16777215, 40);
+    m_pMainLayout->addWidget(m_pTitle);
+    m_pMainLayout->addWidget(m_pBody);
+    m_pMainLayout->addWidget(m_pStatus);
+    setWindowTitle(QString());
+}
+
+CCustomTabWidget* Frame::TabBar() const
+{
+    return m_pTitle->GetTabWidget();
+}
+
+// ---- Pages and modules
+
+PageForm* Frame::CreatePage(TAB_PAGE_E id)
+{
+    PageForm* page = nullptr;
+    switch (id) {
+    case TAB_PAGE_HOME: {
+        auto* home = new CustomForm(nullptr);
+        for (QButtonGroup* group : {home->CommonGroup(), home->BasicGroup(), home->SmartGroup()})
+            connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &Frame::showTab_slot);
+        connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
+        page = home;
+        break;
+    }
+    case TAB_PAGE_LIVE_1:
+    case TAB_PAGE_LIVE_2:
+    case TAB_PAGE_LIVE_3:
+    case TAB_PAGE_LIVE_4: {
+        auto* live = new LiveForm(id == TAB_PAGE_LIVE_1 ? 0 : static_cast<int>(id), nullptr);
+        if (id == TAB_PAGE_LIVE_1)
+            connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, live, &LiveForm::sigGuidePlayLive);
+        page = live;
+        break;
+    }
+    case TAB_PAGE_PLAYBACK: page = new PlayBackForm(1, nullptr); break;
+    case TAB_PAGE_EMAP: page = new MapForm(nullptr); break;
+    case TAB_PAGE_VIDEO_WALL: page = new WallForm(nullptr); break;
+    case TAB_PAGE_WALL_CONFIG: page = new WallConfigForm(nullptr); break;
+    case TAB_PAGE_VIEW: page = new ViewConfigForm(nullptr); break;
+    case TAB_PAGE_ALARM_CONFIG: page = new AlarmCfgPageForm(nullptr); break;
+    case TAB_PAGE_ALARM_RECORD: page = new AlarmRecordForm(nullptr); break;
+    case TAB_PAGE_SEQUENCE: page = new PatrolForm(nullptr); break;
+    case TAB_PAGE_AUDIO: page = new AudioForm(nullptr); break;
+    case TAB_PAGE_PEOPLE_COUNTING: page = new PassengerForm(nullptr); break;
+    case TAB_PAGE_ALARM_PANEL: page = new AlarmHostForm(nullptr); break;
+    case TAB_PAGE_DOOR_ACCESS: page = new AccessCtrlForm(nullptr); break;
+    case TAB_PAGE_FACE: page = new FaceForm(nullptr); break;
+    case TAB_PAGE_VEHICLE: page = new VehicleForm(nullptr); break;
+    case TAB_PAGE_BEHAVIOR: page = new BehaviorForm(nullptr); break;
+    case TAB_PAGE_DEVICES: page = new DevManageForm(nullptr); break;
+    case TAB_PAGE_USERS: page = new UserForm(nullptr); break;
+    case TAB_PAGE_RECORD_PLAN: page = new RecPlanForm(nullptr); break;
+    case TAB_PAGE_OPERATION_LOG: page = new LogForm(nullptr); break;
+    case TAB_PAGE_MIX_DETECTION: page = new MixDetectionForm(nullptr); break;
+    case TAB_PAGE_FACE_ACCESS: page = new AccessForm(nullptr); break;
+    default: return nullptr;
+    }
+    switch (id) {
+    case TAB_PAGE_LIVE_1:
+    case TAB_PAGE_LIVE_2:
+    case TAB_PAGE_LIVE_3:
+    case TAB_PAGE_LIVE_4:
+    case TAB_PAGE_PLAYBACK:
+    case TAB_PAGE_PEOPLE_COUNTING:
+    case TAB_PAGE_BEHAVIOR:
+        connect(page, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
+        break;
+    default: break;
+    }
+    return page;
+}
+
+int Frame::IsModuleAvailable(int nBtn)
+{
+    if (nBtn < 0 || nBtn >= PAGE_BTN_COUNT) {
+        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        return 0;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return 0;
+    const ModuleRule& rule = kModules[nBtn];
+    const int capability = svc->GetUiCapability(rule.nCapability);
+    if (rule.vecPermission.empty())
+        return capability;
+    if (capability == 0)
+        return 0;
+    // The access-control button asks all its permissions before deciding.
+    if (nBtn == PAGE_BTN_ACCESS_CONTROL) {
+        bool held = false;
+        for (int perm : rule.vecPermission)
+            held = svc->SessionQueryUserPermission(perm) != 0 || held;
+        return held ? 1 : 0;
+    }
+    for (int perm : rule.vecPermission)
+        if (svc->SessionQueryUserPermission(perm) != 0)
+            return 1;
+    return 0;
+}
+
+int Frame::IsPageAvailable(int nPage)
+{
+    if (nPage < 0 || nPage >= TAB_PAGE_NONE) {
+        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid tab page [%1]").arg(nPage));
+        return 0;
+    }
+    const int available = IsModuleAvailable(kPageButton[nPage]);
+    if (nPage != TAB_PAGE_DOOR_ACCESS && nPage != TAB_PAGE_FACE && nPage != TAB_PAGE_VEHICLE)
+        return available;
+    if (available != 1)
+        return 0;
+    int diskMode = 0;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetDiskMode(false, diskMode);
+    return diskMode != 0 ? 1 : 0;
+}
+
+void Frame::ReportProgress(int nStep)
+{
+    if (m_pLoginDlg)
+        m_pLoginDlg->ReportLoginProgress(nStep);
+}
+
+void Frame::BuildPage(TAB_PAGE_E id, int nCapability)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool offered = svc && svc->GetUiCapability(nCapability) != 0;
+    if (offered && !m_arrPages[id]) {
+        if (PageForm* page = CreatePage(id)) {
+            m_arrPages[id] = page;
+            page->m_ePageId = id;
+        }
+    } else if (!offered && m_arrPages[id]) {
+        delete m_arrPages[id];
+        m_arrPages[id] = nullptr;
+    }
+    QCoreApplication::processEvents();
+}
+
+void Frame::InitPages()
+{
+    for (const BuildStep& step : kBuild) {
+        ReportProgress(step.nStep);
+        for (const auto& page : step.vecPages)
+            BuildPage(page.first, page.second);
+    }
+    if (m_arrPages[TAB_PAGE_HOME]) {
+        TabBar()->AddPage(TAB_PAGE_HOME, m_arrPages[TAB_PAGE_HOME]);
+        TabBar()->ShowTab(TAB_PAGE_HOME, false, true, false);
+    }
+}
+
+void Frame::OpenTab(TAB_PAGE_E id)
+{
+    if (id < 0 || id >= TAB_PAGE_NONE)
+        return;
+    CCustomTabWidget* tabs = TabBar();
+    if (tabs->GetTabList().contains(id)) {
+        tabs->ShowOpenTab(id, false, true);
+        return;
+    }
+    tabs->OpenTab(id, false, false);
+}
+
+void Frame::showTab_slot(int nBtn)
+{
+    if (nBtn < 0 || nBtn >= PAGE_BTN_COUNT) {
+        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        return;
+    }
+    switch (nBtn) {
+    case PAGE_BTN_LIVE: OnShowLive(); return;
+    case PAGE_BTN_SYS_CONFIG: {
+        SysConfigDlg dlg(0, this);
+        dlg.exec();
+        return;
+    }
+    case PAGE_BTN_ATTENDANCE: {
+        QString path;
+        if (!GetAttendanceProgramPath(path)) {
+            slotStartFailed();
+            return;
+        }
+        if (GetProcessState(QStringLiteral("AccessAttendance.exe")) == QProcess::Running) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The attendance management program is running.")));
+            return;
+        }
+        m_pAttendance->start(path, QStringList{path}, QIODevice::ReadWrite);
+        if (!m_pAttendance->waitForStarted(3000))
+            slotStartFailed();
+        return;
+    }
+    default: OpenTab(static_cast<TAB_PAGE_E>(kButtonPage[nBtn])); return;
+    }
+}
+
+void Frame::OnShowLive()
+{
+    for (int id = TAB_PAGE_LIVE_1; id <= TAB_PAGE_LIVE_4; ++id) {
+        PageForm* page = m_arrPages[id];
+        if (page && !page->m_bOpened) {
+            m_nLastLivePage = id;
+            OpenTab(static_cast<TAB_PAGE_E>(id));
+            return;
+        }
+    }
+    OpenTab(static_cast<TAB_PAGE_E>(m_nLastLivePage));
+}
+
+bool Frame::GetAttendanceProgramPath(QString& strPath)
+{
+    // The attendance server registers itself as a Windows service; this
+    // system has no such registration, so the program is not installed.
+    strPath.clear();
+    return false;
+}
+
+QProcess::ProcessState Frame::GetProcessState(QString strAppName)
+{
+    Q_UNUSED(strAppName);
+    return QProcess::NotRunning;
+}
+
+void Frame::slotStartFailed(QProcess::ProcessError)
+{
+    slotStartFailed();
+}
+
+void Frame::slotStartFailed()
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please check if the attendance management program is properly installed.")));
+}
+
+void Frame::OnDragTabOut(TAB_PAGE_E id)
+{
+    // A tab dropped outside every tab bar gets a window of its own on
+    // another monitor once those windows exist; until then it comes back.
+    if (m_arrPages[id])
+        TabBar()->OpenTab(id, false, false);
+}
+
+void Frame::OnDeleteAuxScreen(WId) {}
+
+void Frame::OnVideoFullScreen(TAB_PAGE_E id, bool bFull)
+{
+    if (!TabBar()->GetTabList().contains(id))
+        return;
+    if (bFull)
+        hide();
+    else
+        show();
+}
+
+void Frame::OnLocateChnOnMap(int lChnId)
+{
+    auto* map = qobject_cast<MapForm*>(m_arrPages[TAB_PAGE_EMAP]);
+    if (map && map->LocateChannel(static_cast<qint64>(lChnId)))
+        OpenTab(TAB_PAGE_EMAP);
+}
+
+void Frame::resetAlarmRecordTab()
+{
+    OpenTab(TAB_PAGE_ALARM_RECORD);
+    if (auto* records = qobject_cast<AlarmRecordForm*>(m_arrPages[TAB_PAGE_ALARM_RECORD]))
+        records->SetCurrentTab(0);
+    activateWindow();
+}
+
+// ---- Session
+
 void Frame::ShowFrame(bool bShow)
 {
-    if (bShow)
-        showMaximized();
-    else
+    if (bShow) {
+        if (isVisible())
+            return;
+        ReportProgress(27);
+        InitAfterLogin();
+        ReportProgress(28);
+        showMax(true);
+    } else {
+        if (!isVisible())
+            return;
         hide();
+        SaveSession();
+        CloseAllTabs();
+    }
+}
+
+void Frame::InitAfterLogin()
+{
+    CCustomTabWidget* tabs = TabBar();
+    if (m_arrPages[TAB_PAGE_HOME]) {
+        tabs->AddPage(TAB_PAGE_HOME, m_arrPages[TAB_PAGE_HOME]);
+        tabs->ShowTab(TAB_PAGE_HOME, false, true, false);
+    }
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CUserBean user;
+    if (svc)
+        svc->SessionQueryUserInfo(user);
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+    ini.beginGroup(QString::fromUtf8(user.strServer.c_str()) + QLatin1Char('_') + QString::fromUtf8(user.strUserName.c_str()));
+    const QString detector = ini.value(QStringLiteral("DetectorAlarm")).toString();
+    const QString access = ini.value(QStringLiteral("AccessCtrlAlarm")).toString();
+    const QString history = ini.value(QStringLiteral("HistoryId")).toString();
+    ini.endGroup();
+
+    if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
+        home->LoadUserButtons();
+
+    if (svc)
+        svc->HisDelHistoryAllItems();
+    std::list<CHN_ID> historyIds = ParseHistory(history);
+    QStackedLayout* area = m_pBody->GetPageLayout();
+    for (int i = 0; i < area->count(); ++i) {
+        if (auto* live = qobject_cast<LiveForm*>(area->widget(i))) {
+            live->RecoverHistory(historyIds);
+            break;
+        }
+    }
+
+    std::list<long long> detectorIds;
+    std::list<long long> accessIds;
+    if (!detector.isEmpty())
+        detectorIds = ParseSubTypes(detector);
+    if (!access.isEmpty())
+        accessIds = ParseSubTypes(access);
+    if (svc)
+        svc->InitAlarmSubType(detectorIds, accessIds);
+
+    auto* worker = new PicTransferThread(m_pTransferMutex, user, this);
+    m_vecTransfer.push_back(worker);
+    connect(worker, &QThread::finished, this, &Frame::OnTransferFinished);
+    worker->start(QThread::InheritPriority);
+
+    m_pStatus->UpdateUserName();
+    m_pTitle->InitMenus();
+    for (PageForm* page : m_arrPages)
+        if (page)
+            page->InitPage();
+    m_pFramePop->ClearAlarms();
+    m_pAlarmView->ResetView();
+    m_pAlarmView->hide();
+
+    RestoreSession();
+}
+
+void Frame::SaveSession()
+{
+    // The open pages and window positions per login are saved by the
+    // session keeper, which comes with the auxiliary monitor windows.
+}
+
+void Frame::RestoreSession()
+{
+    // See SaveSession.
+}
+
+void Frame::OnTransferFinished()
+{
+    // Only finished workers are touched, so a worker that still runs never
+    // holds up the GUI thread here.
+    for (auto it = m_vecTransfer.begin(); it != m_vecTransfer.end();) {
+        QThread* worker = *it;
+        if (worker->isFinished()) {
+            disconnect(worker, &QThread::finished, this, &Frame::OnTransferFinished);
+            delete worker;
+            it = m_vecTransfer.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Frame::ShowAddDevGuide()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    CCustomizedInfo custom;
+    svc->GetSysConfig(900, &custom);
+    if (!custom.nAddDeviceGuide)
+        return;
+    // Only a list the service really gave counts: a failed query says
+    // nothing about the encoders there are.
+    std::list<long long> devices;
+    if (svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices) != 0 || !devices.empty())
+        return;
+    slotShowConfigGuide();
+}
+
+void Frame::slotShowConfigGuide()
+{
+    m_pGuide->SetWaitPlayLive(true);
+    if (m_pGuide->exec() == QDialog::Accepted)
+        OpenTab(TAB_PAGE_LIVE_1);
+}
+
+void Frame::slotConfigGuideLive()
+{
+    OpenTab(TAB_PAGE_LIVE_1);
+}
+
+void Frame::HideAll()
+{
+    hide();
+    m_pAlarmView->hide();
+    m_pFramePop->hide();
+}
+
+void Frame::CloseAllTabs()
+{
+    m_pStatus->GetTaskWindow()->StopAllDownloads();
+    CCustomTabWidget* tabs = TabBar();
+    const QList<TAB_PAGE_E> list = tabs->GetTabList();
+    for (int i = list.size() - 1; i >= 1; --i)
+        tabs->CloseTab(list[i], true);
+}
+
+bool Frame::HasActiveDownload() const
+{
+    return m_pStatus->GetTaskWindow()->HasActiveDownload();
+}
+
+void Frame::OnSwitchUser()
+{
+    if (HasActiveDownload()
+        && MyMessagBox::ShowMessage(1, tr("All current recording download task(s) will stop. Continue?")) != 1)
+        return;
+    m_pLoginDlg->Relogin(1, -1);
+}
+
+void Frame::OnSwitchCloudDev()
+{
+    if (HasActiveDownload()
+        && MyMessagBox::ShowMessage(1, tr("All current recording download task(s) will stop. Continue?")) != 1)
+        return;
+    m_pLoginDlg->Relogin(2, -1);
+}
+
+void Frame::OnLockUser()
+{
+    m_pLoginDlg->Relogin(3, -1);
+}
+
+bool Frame::ConfirmExit()
+{
+    const QString question = HasActiveDownload() ? tr("All current recording download task(s) will stop. Continue?")
+                                                 : tr("Are you sure you want to log out?");
+    return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
+}
+
+void Frame::OnExit()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        return;
+    }
+    if (!ConfirmExit())
+        return;
+    SaveAndQuit();
+}
+
+void Frame::SaveAndQuit()
+{
+    HideAll();
+    SaveSession();
+    CloseAllTabs();
+    QCoreApplication::exit(0);
+}
+
+void Frame::closeEvent(QCloseEvent* event)
+{
+    // Closing from the system is an exit like any other: it needs the right
+    // to leave the client as much as the title bar's close button.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        event->ignore();
+        return;
+    }
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->ignore(); // the window stays for the session save; the loop ends instead
+    SaveAndQuit();
+}
+
+// ---- Window
+
+void Frame::showMax(bool bMax)
+{
+    m_bMax = bMax;
+    if (bMax) {
+        m_normalRect = QRect(0, 0, width(), height());
+        m_normalPos = pos();
+        showMaximized();
+        const QRect area = AvailableArea(this);
+        setGeometry(area);
+        setFixedSize(area.size());
+    } else {
+        showNormal();
+        setMinimumSize(0, 0);
+        setMaximumSize(16777215, 16777215);
+        resize(m_normalRect.size());
+        setFixedSize(1280, 800);
+        move(m_normalPos);
+    }
+    m_pTitle->SetMaxState(bMax);
+}
+
+void Frame::showMin()
+{
+    if (m_pFramePop->IsShown())
+        m_pFramePop->hide();
+    setWindowFlags(windowFlags() & Qt::WindowTitleHint);
+    showMinimized();
+    setWindowFlags((windowFlags() & ~(Qt::WindowTitleHint | Qt::FramelessWindowHint | Qt::WindowType_Mask))
+                   | Qt::FramelessWindowHint);
+    show();
+}
+
+void Frame::PlacePopPanel()
+{
+    if (!m_pFramePop || !m_pStatus)
+        return;
+    m_pFramePop->resize(m_pStatus->width(), m_pFramePop->height());
+    m_pFramePop->move(mapToGlobal(QPoint(0, m_pStatus->y() - m_pFramePop->height())));
+}
+
+void Frame::slotPopShow()
+{
+    PlacePopPanel();
+    m_pFramePop->showAlarmWin_slot();
 }
 
 void Frame::OnHideFramePop()
@@ -76,9 +836,123 @@ void Frame::OnHideFramePop()
         m_pFramePop->showAlarmWin_slot();
 }
 
-void Frame::closeEvent(QCloseEvent* event)
+void Frame::resizeEvent(QResizeEvent* event)
 {
-    // Closing the main window ends the client through the normal exit path.
-    event->accept();
-    QCoreApplication::quit();
+    WaitTaskWidget::resizeEvent(event);
+    if (m_bMax && !isMaximized() && isVisible()) {
+        showMaximized();
+        setGeometry(AvailableArea(this));
+    }
+    m_pCelebrate->setGeometry(0, 0, width(), height());
+    if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
+        home->AdjustToWindow(m_bMax, width(), height());
+    PlacePopPanel();
+}
+
+void Frame::moveEvent(QMoveEvent* event)
+{
+    WaitTaskWidget::moveEvent(event);
+    PlacePopPanel();
+}
+
+void Frame::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_Mapped);
+    WaitTaskWidget::showEvent(event);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc && svc->SessionGetLoginStatus() == 0) {
+        m_pLoginDlg->Relogin(4, 3);
+        return;
+    }
+    if (m_pFramePop->IsShown()) {
+        PlacePopPanel();
+        m_pFramePop->show();
+    }
+}
+
+void Frame::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (event->key() == Qt::Key_C && (event->modifiers() & all) == all) {
+        if (QDate::currentDate().month() == 7)
+            m_pCelebrate->show();
+        return;
+    }
+    // Other keys go on to the parent handling, so shortcuts keep working.
+    WaitTaskWidget::keyPressEvent(event);
+}
+
+// ---- Alarm view
+
+void Frame::ShowAlarmView()
+{
+    m_pAlarmView->show();
+    if (m_bFirstAlarmView) {
+        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+        m_pAlarmView->move(topLeft.x() + (width() - m_pAlarmView->width()) / 2,
+                           topLeft.y() + (height() - m_pAlarmView->height()) / 2);
+        m_bFirstAlarmView = false;
+    }
+}
+
+void Frame::OnShowAlarmPage()
+{
+    if (m_pAlarmView->isVisible()) {
+        m_pAlarmView->hide();
+        return;
+    }
+    ShowAlarmView();
+}
+
+void Frame::showAlarmViewSlot()
+{
+    if (!m_pFramePop->IsShowLinkView() || m_pLoginDlg->isVisible())
+        return;
+    ShowAlarmView();
+    m_pAlarmView->raise();
+    if (!m_pAlarmView->m_bFullScreen)
+        m_pAlarmView->setWindowState((m_pAlarmView->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+void Frame::showViewSlot(bool bShow)
+{
+    m_pAlarmView->m_bLinkView = bShow;
+    m_pAlarmView->hide();
+}
+
+// ---- Upgrade package clean-up
+
+void Frame::slotClearTimerOut()
+{
+    const QString folder = QDir(CCommonUtil::GetModulePath()).filePath(QStringLiteral("UpgradeBag"));
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    // Regular files directly inside the folder only; a link is never
+    // followed, so nothing outside the folder can be removed.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.fileName().contains(QLatin1String("Corvane_")))
+            continue;
+        if (entry.isSymLink() || !entry.isFile())
+            continue;
+        QFile::remove(entry.absoluteFilePath());
+        return;
+    }
+}
+
+// ---- Service events
+
+void Frame::OnNotify(CEventBean* pEvent)
+{
+    // Library thread: copy and hand over.
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void Frame::OnReportEvent(CEventBean* pEvent)
+{
+    // The main window's reaction to these events comes with its event
+    // handling; the copy is released here either way.
+    delete pEvent;
 }

@@ -1,34 +1,162 @@
 #pragma once
 // The main window. Created once by the login dialog after the first login
-// and kept for the rest of the process.
+// and kept for the rest of the process: title bar with the tab bar, page
+// area, status bar, the module pages, the pop-up panel and the alarm view.
+//
+// Hand-over with the login side, in the order of a login:
+//   new Frame (first login only) -> InitPages() (progress steps 1..16 through
+//   LoginDlg::ReportLoginProgress) -> the service's per-user initialisation ->
+//   ShowFrame(true) (steps 27 and 28, after-login set-up, maximised) ->
+//   ShowAddDevGuide().
+// Leaving a session: ShowFrame(false) (hide, save the session, close tabs).
+// Switch user, switch cloud device and lock call LoginDlg::Relogin with the
+// modes 1, 2 and 3; exit needs permission 36 and ends in SaveAndQuit().
 
+#include "Observer.h"
+#include "SvcTypes.h"
+#include "core/app_types.h"
 #include "framework/waitingdlg.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QRect>
+
+#include <vector>
+
+class AlarmViewWidget;
+class CCustomTabWidget;
+class Celebrate;
+class FrameCentral;
 class FramePop;
 class FrameStatue;
+class FrameTitle;
+class GuideAddDev;
+class LoginDlg;
+class PageForm;
+class QMutex;
+class QTimer;
+class QVBoxLayout;
 
-class Frame : public WaitTaskWidget
+class Frame : public WaitTaskWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
     ~Frame() override;
 
-    // true: show maximised for the session; false: hide and leave the session.
-    void ShowFrame(bool bShow);
+    void OnNotify(CEventBean* pEvent) override;
 
-    FramePop* PopPanel() const { return m_pFramePop; }
+    // true: after-login set-up and shown maximised; false: hidden, session
+    // saved, tabs closed. Nothing when the window already is in that state.
+    void ShowFrame(bool bShow);
+    // Login-time build: creates the pages whose module the service offers,
+    // deletes those it no longer offers, then shows the home tab.
+    void InitPages();
+    // After the window was shown: the add-device guide when no encoder exists.
+    void ShowAddDevGuide();
+    void HideAll();
+    // Stops downloads and closes every tab but the first.
+    void CloseAllTabs();
+    // Shows a page wherever it lives, opening its tab when needed.
+    void OpenTab(TAB_PAGE_E id);
+    // The page object for an id (26 and above: none).
+    PageForm* CreatePage(TAB_PAGE_E id);
+
+    // Whether a module button is offered: its capability and, where the
+    // button asks for them, one of its permissions.
+    static int IsModuleAvailable(int nBtn);
+    // Whether a page may be opened (door access, face and vehicle pages also
+    // need a storage disk).
+    static int IsPageAvailable(int nPage);
+    // The external attendance program; false when it is not installed.
+    static bool GetAttendanceProgramPath(QString& strPath);
+
+    PageForm* Page(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
+    FrameTitle* TitleBar() const { return m_pTitle; }
+    FrameCentral* Body() const { return m_pBody; }
     FrameStatue* StatusBar() const { return m_pStatus; }
+    FramePop* PopPanel() const { return m_pFramePop; }
+    AlarmViewWidget* AlarmView() const { return m_pAlarmView; }
+    CCustomTabWidget* TabBar() const;
+    bool IsMaxState() const { return m_bMax; }
+    int LastLivePage() const { return m_nLastLivePage; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+    void sendSoundText(QString strText);
 
 public slots:
-    // The status bar opened a window: an open alarm page closes, an open
-    // message page gives way to the alarm page.
+    void showMax(bool bMax);
+    void showMin();
+    void OnSwitchUser();
+    void OnSwitchCloudDev();
+    void OnLockUser();
+    void OnExit();
+    // Saves the session and leaves the event loop with 0, without asking:
+    // the end of OnExit, and what a termination signal runs.
+    void SaveAndQuit();
+    void OnShowLive();
+    void OnDeleteAuxScreen(WId wid);
+    void showTab_slot(int nBtn);
+    void OnDragTabOut(TAB_PAGE_E id);
+    void resetAlarmRecordTab();
+    void showAlarmViewSlot();
+    void showViewSlot(bool bShow);
+    void OnVideoFullScreen(TAB_PAGE_E id, bool bFull);
+    void OnLocateChnOnMap(int lChnId);
+    void OnReportEvent(CEventBean* pEvent);
+    void OnTransferFinished();
+    void OnShowAlarmPage();
     void OnHideFramePop();
+    void slotClearTimerOut();
+    void slotConfigGuideLive();
+    void slotShowConfigGuide();
+    void slotStartFailed(QProcess::ProcessError error);
+    void slotStartFailed();
+    QProcess::ProcessState GetProcessState(QString strAppName);
+    void slotPopShow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FramePop* m_pFramePop = nullptr;
+    void BuildForm();
+    void InitAfterLogin();
+    void PlacePopPanel();
+    // Asks the exit question (the download question while downloads run);
+    // true for Yes.
+    bool ConfirmExit();
+    bool HasActiveDownload() const;
+    void BuildPage(TAB_PAGE_E id, int nCapability);
+    void ReportProgress(int nStep);
+    void ShowAlarmView();
+    // Session save and restore of the open pages and windows.
+    void SaveSession();
+    void RestoreSession();
+
+    // The form.
+    QVBoxLayout* m_pVerticalLayout = nullptr;
+    QVBoxLayout* m_pMainLayout = nullptr;
+    FrameTitle* m_pTitle = nullptr;
+    FrameCentral* m_pBody = nullptr;
     FrameStatue* m_pStatus = nullptr;
+
+    PageForm* m_arrPages[TAB_PAGE_NONE] = {};
+    FramePop* m_pFramePop = nullptr;
+    Celebrate* m_pCelebrate = nullptr;
+    GuideAddDev* m_pGuide = nullptr;
+    bool m_bMax = false;
+    int m_nLastLivePage = TAB_PAGE_LIVE_1;
+    AlarmViewWidget* m_pAlarmView = nullptr;
+    LoginDlg* m_pLoginDlg = nullptr;
+    QPoint m_normalPos;
+    QRect m_normalRect;
+    QTimer* m_pClearTimer = nullptr;
+    std::vector<QThread*> m_vecTransfer;
+    QMutex* m_pTransferMutex = nullptr;
+    bool m_bFirstAlarmView = true;
+    QProcess* m_pAttendance = nullptr;
 };

@@ -1,6 +1,13 @@
 #include "framepop.h"
 
+#include "alarms/popalarmlist.h"
 #include "core/pop_info.h"
+#include "core/popinfolist.h"
+#include "core/style_sheet.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+
+#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -9,12 +16,19 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+namespace {
+const int kAlarmRecord = 200;
+const int kSoundOnStyle = 511;
+const int kSoundOffStyle = 512;
+} // namespace
+
 FramePop::FramePop(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FramePop"));
     resize(782, 200);
     setMinimumHeight(200);
     setMaximumHeight(200);
+    setWindowTitle(QString());
 
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
@@ -34,25 +48,77 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     m_pTitle = new QLabel(title);
     m_pTitle->setObjectName(QStringLiteral("label"));
     titleRow->addWidget(m_pTitle);
+    m_pSoundBtn = new CustomTranPicBtn(title);
+    m_pSoundBtn->setObjectName(QStringLiteral("btnAlarmSound"));
+    m_pSoundBtn->setFixedSize(24, 24);
+    m_pSoundBtn->setCheckable(false);
+    m_pSoundBtn->setFocusPolicy(Qt::NoFocus);
+    m_pSoundBtn->setToolTip(tr("Alarm Sound"));
+    titleRow->addWidget(m_pSoundBtn);
+    m_pLinkView = new CustomCheck(title);
+    m_pLinkView->setObjectName(QStringLiteral("checkLinkView"));
+    titleRow->addWidget(m_pLinkView);
     titleRow->addStretch();
-    auto* close = new QPushButton(title);
+    auto* close = new CustomTranPicBtn(title);
     close->setObjectName(QStringLiteral("pushButton"));
+    close->setFixedSize(24, 24);
+    close->setFocusPolicy(Qt::NoFocus);
     titleRow->addWidget(close);
     column->addWidget(title);
 
     m_pStack = new QStackedWidget(frame);
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
     m_pStack->setLineWidth(1);
-    m_pStack->addWidget(new QWidget(m_pStack)); // latest alarms
-    m_pStack->addWidget(new QWidget(m_pStack)); // message history
     column->addWidget(m_pStack);
-
     QMetaObject::connectSlotsByName(this);
+
+    m_pLinkView->SetText(tr("Display Link Video"));
     title->setObjectName(QStringLiteral("OptUpPanelBKG"));
     close->setObjectName(QStringLiteral("TitleClose"));
     setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
+    m_pAlarmList = new PopAlarmList(m_pStack);
+    m_pStack->insertWidget(0, m_pAlarmList);
+    m_pMsgList = new PopInfoList(m_pStack);
+    m_pStack->insertWidget(1, m_pMsgList);
+    m_bLinkView = false;
+    m_bShown = false;
+
     connect(PopInfo::GetInstance(), &PopInfo::show_history, this, &FramePop::OnShowHistoryMsg);
+    connect(m_pAlarmList, &PopAlarmList::showAlarmRecSig, this, &FramePop::showAlarmRecord);
+    connect(this, &FramePop::alarmSound_changed, this, &FramePop::UpdateAlarmSound);
+    connect(m_pLinkView, QOverload<bool>::of(&CustomCheck::toggled), this, &FramePop::showLinkView);
+    connect(this, &FramePop::report_event, this, &FramePop::OnReportEvent, Qt::QueuedConnection);
+    m_pLinkView->SetChecked(true);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CAlarmParam alarm;
+    if (svc) {
+        svc->AlarmSoundAttachEvent(this);
+        svc->GetSysConfig(kAlarmRecord, &alarm);
+    }
+    m_bSound = alarm.nSoundOn != 0;
+    UpdateAlarmSound();
+    if (svc)
+        svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
+}
+
+FramePop::~FramePop()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        svc->AlarmSoundDetachEvent(this);
+        svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
+    }
+}
+
+void FramePop::SetFrame(Frame* pFrame)
+{
+    m_pAlarmList->SetFrame(pFrame);
+}
+
+void FramePop::ClearAlarms()
+{
+    m_pAlarmList->ClearAlarms();
 }
 
 int FramePop::CurrentPage() const
@@ -66,6 +132,8 @@ void FramePop::ShowPage(int nPage)
         show();
         m_pTitle->setText(nPage == 0 ? tr("Latest Alarm") : tr("Message"));
         m_pStack->setCurrentIndex(nPage);
+        m_pSoundBtn->setVisible(nPage == 0);
+        m_pLinkView->setVisible(nPage == 0);
         m_bShown = true;
     } else {
         hide();
@@ -87,8 +155,60 @@ void FramePop::OnShowHistoryMsg()
         ShowPage(1);
 }
 
+void FramePop::showAlarmRecord()
+{
+    hide();
+    emit show_alarm_record();
+}
+
 void FramePop::on_pushButton_clicked()
 {
     hide();
     m_bShown = false;
+}
+
+void FramePop::on_btnAlarmSound_clicked()
+{
+    const bool on = !m_bSound.load();
+    m_bSound = on;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    CAlarmParam alarm;
+    svc->GetSysConfig(kAlarmRecord, &alarm);
+    alarm.nSoundOn = on ? 1 : 0;
+    svc->SetSysConfig(kAlarmRecord, &alarm);
+}
+
+void FramePop::OnNotify(int* pState)
+{
+    // Library thread: only the flag and a signal.
+    if (!pState)
+        return;
+    m_bSound = *pState != 0;
+    emit alarmSound_changed();
+}
+
+void FramePop::UpdateAlarmSound()
+{
+    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? kSoundOnStyle : kSoundOffStyle));
+}
+
+void FramePop::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == 134)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void FramePop::OnReportEvent(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == 134)
+        UpdateAlarmSound();
+    delete pEvent;
+}
+
+void FramePop::showLinkView(bool bShow)
+{
+    m_bLinkView = bShow;
+    emit showViewSig(bShow);
 }

@@ -1,18 +1,222 @@
 #include "framestatue.h"
 
 #include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "download/multidownloadwindow.h"
+#include "download/taskwindow.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+
+#include <QtGui/QMovie>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+const int kDownloadingGif = 73;
+const int kProgressTextLow = 75;
+const int kProgressTextHigh = 76;
+} // namespace
 
 FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrameStatue"));
+    setAttribute(Qt::WA_StyledBackground);
     resize(860, 35);
     setMinimumHeight(33);
     setMaximumHeight(35);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("formStatueFrame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(frame);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 1, 15, 0);
+    row->setSpacing(0);
+
+    m_pAlarmBtn = new CustomBtn(frame);
+    m_pAlarmBtn->setObjectName(QStringLiteral("alarmBtn"));
+    m_pAlarmPageBtn = new CustomBtn(frame);
+    m_pAlarmPageBtn->setObjectName(QStringLiteral("btnAlarmPage"));
+    m_pMultiDownBtn = new CustomBtn(frame);
+    m_pMultiDownBtn->setObjectName(QStringLiteral("multiDownBtn"));
+    m_pDownloading = new QLabel(frame);
+    m_pDownloading->setObjectName(QStringLiteral("lblDownloading"));
+    m_pTaskBtn = new CustomBtn(frame);
+    m_pTaskBtn->setObjectName(QStringLiteral("downBtn"));
+    for (QWidget* w : {static_cast<QWidget*>(m_pAlarmBtn), static_cast<QWidget*>(m_pAlarmPageBtn),
+                       static_cast<QWidget*>(m_pMultiDownBtn), static_cast<QWidget*>(m_pDownloading),
+                       static_cast<QWidget*>(m_pTaskBtn)})
+        row->addWidget(w);
+    for (CustomBtn* btn : {m_pAlarmBtn, m_pAlarmPageBtn, m_pMultiDownBtn, m_pTaskBtn})
+        btn->setFocusPolicy(Qt::NoFocus);
+
+    m_pProgressStrip = new QWidget(frame);
+    m_pProgressStrip->setObjectName(QStringLiteral("tab_DownStatus"));
+    auto* strip = new QHBoxLayout(m_pProgressStrip);
+    strip->setSpacing(3);
+    strip->setContentsMargins(0, 0, 10, 0);
+    m_pProgressLabel = new QLabel(m_pProgressStrip);
+    m_pProgressLabel->setObjectName(QStringLiteral("labelDownProgress"));
+    m_pProgressLabel->setTextFormat(Qt::PlainText);
+    m_pProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pProgressBar = new QProgressBar(m_pProgressStrip);
+    m_pProgressBar->setObjectName(QStringLiteral("progressBar"));
+    m_pProgressBar->setFixedSize(105, 15);
+    m_pProgressBar->setValue(0);
+    m_pSpeed = new QLabel(m_pProgressStrip);
+    m_pSpeed->setObjectName(QStringLiteral("labelDownSpeed"));
+    m_pSpeed->setAlignment(Qt::AlignCenter);
+    strip->addWidget(m_pProgressLabel);
+    strip->addWidget(m_pProgressBar);
+    strip->addWidget(m_pSpeed);
+    strip->addStretch();
+    row->addWidget(m_pProgressStrip);
+    row->addStretch();
+    auto* userRow = new QHBoxLayout;
+    userRow->setSpacing(5);
+    m_pUser = new QLabel(QStringLiteral("Admin"), frame);
+    m_pUser->setObjectName(QStringLiteral("user"));
+    userRow->addWidget(m_pUser);
+    row->addLayout(userRow);
+
+    m_pTaskWindow = new TaskWindow(this);
+    m_pDownloadWindow = new MultiDownloadWindow(this);
+    m_pTaskWindow->hide();
+    m_pDownloadWindow->hide();
+    m_pDownloading->hide();
+    m_pDownloading->installEventFilter(this);
+    m_pProgressLabel->setText(tr("Download Progress:"));
+    m_pSpeed->setText(QStringLiteral("0.00kbps"));
+    m_pProgressStrip->hide();
+    BuildMovie();
+    UpdateUserName();
+
+    frame->setObjectName(QStringLiteral("FrameStatus"));
+    m_pAlarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
+    m_pAlarmPageBtn->setObjectName(QStringLiteral("FrameAlarmPage"));
+    m_pMultiDownBtn->setObjectName(QStringLiteral("MultiDown"));
+    m_pTaskBtn->setObjectName(QStringLiteral("FrameTask"));
+    m_pAlarmBtn->setToolTip(tr("Latest Alarm"));
+    m_pAlarmPageBtn->setToolTip(tr("Alarm Live View"));
+    m_pMultiDownBtn->setToolTip(tr("Recording Download"));
+    m_pTaskBtn->setToolTip(tr("Task Management"));
+
+    connect(m_pTaskBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
+    connect(m_pMultiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
+    connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
+    connect(m_pTaskWindow, &TaskWindow::sigUpdateDownProgress, this, &FrameStatue::slotUpdateDownProgress);
+    connect(m_pTaskWindow, &TaskWindow::sigUpdateDownSpeed, this, &FrameStatue::slotUpdateDownSpeed);
+    connect(this, &FrameStatue::report_event, this, &FrameStatue::onEventReport, Qt::QueuedConnection);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+}
+
+FrameStatue::~FrameStatue()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    delete m_pMovie;
+    delete m_pTaskWindow;
+    delete m_pDownloadWindow;
+}
+
+void FrameStatue::UpdateUserName()
+{
+    CUserBean user;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->SessionQueryUserInfo(user);
+    m_pUser->setText(QString::fromUtf8(user.strUserName.c_str()));
+}
+
+void FrameStatue::ToggleWindow(QWidget* pWindow)
+{
+    if (pWindow->isHidden()) {
+        pWindow->show();
+        pWindow->setWindowState((pWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        emit hide_frame_pop();
+    } else {
+        pWindow->hide();
+    }
+}
+
+void FrameStatue::showDownLoadWin_slot() { ToggleWindow(m_pTaskWindow); }
+void FrameStatue::showMultiDownLoadWin_slot() { ToggleWindow(m_pDownloadWindow); }
+
+bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pDownloading && event->type() == QEvent::MouseButtonPress)
+        ToggleWindow(m_pTaskWindow);
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrameStatue::OnShowTask(int lTaskType)
 {
-    Q_UNUSED(lTaskType); // the task window shows this type once it exists
+    m_pTaskWindow->ShowTab(lTaskType);
+    m_pTaskWindow->show();
+    m_pTaskWindow->setWindowState((m_pTaskWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     emit hide_frame_pop();
+}
+
+void FrameStatue::OnUpdateDownloadStatus()
+{
+    const bool active = m_pTaskWindow->HasActiveDownload();
+    if (active && !m_pTaskBtn->isHidden()) {
+        m_pTaskBtn->hide();
+        m_pDownloading->show();
+        m_pProgressStrip->show();
+    } else if (!active && !m_pDownloading->isHidden()) {
+        m_pTaskBtn->show();
+        m_pDownloading->hide();
+        m_pProgressStrip->hide();
+    }
+}
+
+void FrameStatue::slotUpdateDownProgress(int nDone, int nTotal)
+{
+    const bool high = nTotal != 0 && static_cast<double>(nDone) / nTotal >= 0.5;
+    const QColor colour(StyleSheet::GetInstance()->GetStyle(high ? kProgressTextHigh : kProgressTextLow));
+    QPalette palette;
+    palette.setBrush(QPalette::All, QPalette::Text, colour);
+    m_pProgressBar->setPalette(palette);
+    m_pProgressBar->setFormat(QStringLiteral("%1/%2").arg(nDone).arg(nTotal));
+    m_pProgressBar->setValue(nTotal != 0 ? nDone * 100 / nTotal : 100);
+}
+
+void FrameStatue::slotUpdateDownSpeed(int nSpeed)
+{
+    const float x = static_cast<float>(nSpeed) / 1000.0f;
+    if (x <= 1000.0f)
+        m_pSpeed->setText(QString::number(x, 'f', 2) + QStringLiteral("kbps"));
+    else
+        m_pSpeed->setText(QString::number(x / 1000.0f, 'f', 2) + QStringLiteral("Mbps"));
+}
+
+void FrameStatue::BuildMovie()
+{
+    auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(kDownloadingGif));
+    delete m_pMovie;
+    m_pMovie = movie;
+    m_pDownloading->setMovie(m_pMovie);
+    m_pMovie->start();
+}
+
+void FrameStatue::OnNotify(CEventBean* pEvent)
+{
+    // Library thread: copy and hand over.
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void FrameStatue::onEventReport(CEventBean* pEventBean)
+{
+    if (pEventBean && pEventBean->nType == 134)
+        BuildMovie();
+    delete pEventBean;
 }

@@ -59,6 +59,17 @@ public:
     // device, or the store's code.
     static int SetDeviceStatus(long long lDevId, int nStatus);
 
+    // Site and session.
+    // Switches a module (tagUiCapability 0..24) of the simulated server on or
+    // off; stored with the site, so it lasts until the next Reset.
+    static void SetCapability(int nCapability, bool bOn);
+    // Grants or withdraws one permission id (0..41) whatever the session
+    // user's level says, until ClearPermissionOverrides or the next Reset.
+    static void SetPermissionOverride(int nPermission, bool bOn);
+    static void ClearPermissionOverrides();
+    // Takes the storage disks out of the site's recorders (event 101).
+    static void RemoveDisk();
+
     // Observation.
     static std::vector<CallRecord> CallLog();
     static void ClearCallLog();

@@ -202,6 +202,33 @@ void ConfigCodec::Register(int nId, std::shared_ptr<ConfigCodec> codec)
     Registry()[nId] = std::move(codec);
 }
 
+namespace {
+std::map<int, std::vector<std::function<void()>>>& WriteListeners()
+{
+    static std::map<int, std::vector<std::function<void()>>> s;
+    return s;
+}
+} // namespace
+
+void ConfigCodec::OnWritten(int nId, std::function<void()> fn)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    WriteListeners()[nId].push_back(std::move(fn));
+}
+
+void ConfigCodec::NotifyWritten(int nId)
+{
+    std::vector<std::function<void()>> listeners;
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        auto it = WriteListeners().find(nId);
+        if (it != WriteListeners().end())
+            listeners = it->second;
+    }
+    for (const auto& fn : listeners)
+        fn();
+}
+
 const ConfigCodec* ConfigCodec::Find(int nId)
 {
     std::lock_guard<std::mutex> lock(RegistryMutex());
@@ -260,7 +287,10 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
         if (const int invalid = codec->Validate(pRecord))
             return invalid;
         const QJsonObject json = codec->ToJson(pRecord);
-        return Store::Instance().Write([&](sqlite3* db) { return Upsert(db, nId, json) ? 0 : 1001; });
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return Upsert(db, nId, json) ? 0 : 1001; });
+        if (rc == 0)
+            ConfigCodec::NotifyWritten(nId);
+        return rc;
     });
 }
 
@@ -270,11 +300,14 @@ int CServiceManager::ResetSysConfig(int nId)
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!codec || codec->ReadOnly())
             return 2;
-        return Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
             Stmt st(db, "DELETE FROM sys_config WHERE id=?1");
             st.Bind(1, nId);
             return st.Exec() ? 0 : 1001;
         });
+        if (rc == 0)
+            ConfigCodec::NotifyWritten(nId);
+        return rc;
     });
 }
 
@@ -322,6 +355,8 @@ int CServiceManager::TakeImportCfgEffect()
         if (rc != 0)
             return rc;
         QFile::remove(StagedImportPath());
+        for (const auto& r : records)
+            ConfigCodec::NotifyWritten(r.first);
         SVC_LOG(2, QStringLiteral("Imported configuration applied [%1 records]").arg(records.size()));
         return 0;
     });

@@ -32,6 +32,11 @@ public:
 
     static void Register(int nId, std::shared_ptr<ConfigCodec> codec);
     static const ConfigCodec* Find(int nId);
+
+    // Called after a write of the record committed (set, reset or import),
+    // on the writing thread; for modules whose state follows a record.
+    static void OnWritten(int nId, std::function<void()> fn);
+    static void NotifyWritten(int nId);
 };
 
 // Field table of a record type R.

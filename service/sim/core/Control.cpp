@@ -4,6 +4,7 @@
 #include "Unsupported.h"
 #include "../Service.h"
 #include "../devices/DeviceStore.h"
+#include "../session/Capability.h"
 
 #include "SimControl.h"
 
@@ -150,6 +151,7 @@ void SimControl::Reset(const std::string& strFixture)
         State().fixture = strFixture;
     }
     Svc::Service::Instance().ResetStore();
+    Svc::ClearPermissionOverrides();
 }
 
 std::string SimControl::Fixture()
@@ -225,4 +227,27 @@ void SimControl::ClearCallLog()
 {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().calls.clear();
+}
+
+void SimControl::SetCapability(int nCapability, bool bOn)
+{
+    if (Svc::ControlEnabled())
+        Svc::SetUiCapability(nCapability, bOn);
+}
+
+void SimControl::SetPermissionOverride(int nPermission, bool bOn)
+{
+    if (Svc::ControlEnabled())
+        Svc::SetPermissionOverride(nPermission, bOn);
+}
+
+void SimControl::ClearPermissionOverrides()
+{
+    Svc::ClearPermissionOverrides();
+}
+
+void SimControl::RemoveDisk()
+{
+    if (Svc::ControlEnabled())
+        Svc::RemoveAllDisks();
 }

@@ -17,7 +17,7 @@ namespace Svc {
 namespace {
 
 enum ChannelKind { KindVideo = 0, KindAlarmIn = 2, KindAlarmOut = 3 };
-enum HashKind { HashSerial = 1, HashChannelOffline = 2 };
+enum HashKind { HashSerial = 1, HashChannelOffline = 2, HashDisk = 3 };
 const int kDefaultPresets = 8;
 
 struct Site
@@ -174,6 +174,13 @@ int BuildSite(sqlite3* db, const Site& site)
                 if (!st.Exec())
                     return 1001;
             }
+        }
+        // Recorders carry their storage disks; their size is drawn like the rest.
+        for (int i = 1; i <= d.value(QStringLiteral("disks")).toInt(0); ++i) {
+            Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
+            disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(site.seed, HashDisk, devId * 100 + i) % 4)));
+            if (!disk.Exec())
+                return 1001;
         }
         for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
             if (!addChannel(KindAlarmIn, i, QStringLiteral("%1 Alarm In %2").arg(name).arg(i), status, QStringLiteral("{}")))

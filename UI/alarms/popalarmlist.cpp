@@ -1,0 +1,6 @@
+#include "popalarmlist.h"
+
+PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PopAlarmList"));
+}

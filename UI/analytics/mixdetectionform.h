@@ -1,0 +1,14 @@
+#pragma once
+// The Mixed-Traffic Detection page. Its own task builds the page; until then it shows its
+// title, so the main window can open, close and move it like any page.
+
+#include "framework/pageform.h"
+
+class MixDetectionForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit MixDetectionForm(QWidget* parent = nullptr);
+
+    void InitPage() override {}
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The Audio page. Its own task builds the page; until then it shows its
+// title, so the main window can open, close and move it like any page.
+
+#include "framework/pageform.h"
+
+class AudioForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit AudioForm(QWidget* parent = nullptr);
+
+    void InitPage() override {}
+};

@@ -1,0 +1,10 @@
+#include "sysconfigdlg.h"
+
+#include <QtCore/QCoreApplication>
+
+SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent) : DialogEx(parent), m_nPage(nPage)
+{
+    setObjectName(QStringLiteral("SysConfigDlg"));
+    SetTitle(QCoreApplication::translate("ModuleBtn", "System Configuration"));
+    resize(800, 560);
+}

@@ -1,0 +1,154 @@
+// Which modules the simulated server offers, which permissions the session
+// user holds, and whether a recorder of the site has storage disks.
+#include "Capability.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+
+#include <map>
+#include <mutex>
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+const int kCapabilityCount = 25;  // tagUiCapability 0..24
+const int kPermissionCount = 42;  // permission ids 0..41
+const int kExitPermission = 36;
+
+struct Overrides
+{
+    std::mutex mutex;
+    std::map<int, bool> permissions;
+};
+
+Overrides& PermissionOverrides()
+{
+    static Overrides* s = new Overrides;
+    return *s;
+}
+
+// What a user level holds by itself: administrators and managers everything,
+// operators live view, playback and leaving the client.
+bool LevelHolds(int nLevel, int nPermission)
+{
+    if (nLevel == 0 || nLevel == 1)
+        return true;
+    return nPermission == 0 || nPermission == 1 || nPermission == kExitPermission;
+}
+
+} // namespace
+
+namespace Svc {
+
+bool SetUiCapability(int nCapability, bool bOn)
+{
+    if (nCapability < 0 || nCapability >= kCapabilityCount)
+        return false;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        Stmt st(db, "INSERT INTO ui_capability(id, enabled) VALUES(?1, ?2)"
+                    " ON CONFLICT(id) DO UPDATE SET enabled=excluded.enabled");
+        st.Bind(1, nCapability).Bind(2, bOn ? 1 : 0);
+        return st.Exec() ? 0 : 1001;
+    });
+    return rc == 0;
+}
+
+void SetPermissionOverride(int nPermission, bool bOn)
+{
+    std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
+    PermissionOverrides().permissions[nPermission] = bOn;
+}
+
+void ClearPermissionOverrides()
+{
+    std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
+    PermissionOverrides().permissions.clear();
+}
+
+bool RemoveAllDisks()
+{
+    int removed = 0;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        Stmt st(db, "UPDATE disks SET removed=1 WHERE removed=0");
+        if (!st.Exec())
+            return 1001;
+        removed = sqlite3_changes(db);
+        return 0;
+    });
+    if (rc != 0 || removed == 0)
+        return false;
+    SVC_LOG(2, QStringLiteral("Storage disks removed [%1]").arg(removed));
+    Service::Instance().Raise(101, 0, 1, 0);
+    return true;
+}
+
+} // namespace Svc
+
+int CServiceManager::GetUiCapability(int nCapability)
+{
+    int on = 0;
+    Run("GetUiCapability", [&] {
+        if (nCapability < 0 || nCapability >= kCapabilityCount) {
+            SVC_LOG(3, QStringLiteral("Invalid capability [%1]").arg(nCapability));
+            return 2;
+        }
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        // A module never switched off is offered.
+        Stmt st(db, "SELECT enabled FROM ui_capability WHERE id=?1");
+        st.Bind(1, nCapability);
+        on = st.Step() ? (st.Int(0) != 0 ? 1 : 0) : 1;
+        return 0;
+    });
+    return on;
+}
+
+int CServiceManager::SessionQueryUserPermission(int nPermission)
+{
+    int held = 0;
+    Run("SessionQueryUserPermission", [&] {
+        if (nPermission < 0 || nPermission >= kPermissionCount) {
+            SVC_LOG(3, QStringLiteral("Invalid permission [%1]").arg(nPermission));
+            return 2;
+        }
+        Service& service = Service::Instance();
+        if (!service.LoggedIn())
+            return 2022;
+        {
+            std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
+            auto it = PermissionOverrides().permissions.find(nPermission);
+            if (it != PermissionOverrides().permissions.end()) {
+                held = it->second ? 1 : 0;
+                return 0;
+            }
+        }
+        held = LevelHolds(service.User().nLevel, nPermission) ? 1 : 0;
+        return 0;
+    });
+    return held;
+}
+
+int CServiceManager::GetDiskMode(bool bForce, int& nDiskMode)
+{
+    Q_UNUSED(bForce); // the simulated recorders answer at once either way
+    return Run("GetDiskMode", [&] {
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, "SELECT COUNT(*) FROM disks JOIN devices ON devices.id=disks.device_id WHERE disks.removed=0");
+        nDiskMode = st.Step() && st.Int(0) > 0 ? 1 : 0;
+        return 0;
+    });
+}
+
+SVC_MIGRATION("capability", 1,
+              "CREATE TABLE ui_capability(id INTEGER PRIMARY KEY, enabled INTEGER NOT NULL);"
+              "CREATE TABLE disks(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
+              " idx INTEGER NOT NULL, capacity_gb INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0);");

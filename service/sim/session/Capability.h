@@ -1,0 +1,16 @@
+#pragma once
+// Module capabilities of the simulated server, the session user's
+// permissions and the recorders' disks: the switches the test control turns.
+
+namespace Svc {
+
+// Capability ids are 0..24; false for an unknown id.
+bool SetUiCapability(int nCapability, bool bOn);
+// Overrides what the user's level grants, until the store is reset.
+void SetPermissionOverride(int nPermission, bool bOn);
+void ClearPermissionOverrides();
+// Takes every disk out of the site's recorders and raises event 101;
+// false when there was none left.
+bool RemoveAllDisks();
+
+} // namespace Svc

@@ -1,0 +1,292 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/pop_info.h"
+#include "framework/mymessagbox.h"
+#include "framework/pageform.h"
+#include "mainwindow/ccustomtabwidget.h"
+#include "mainwindow/frame.h"
+#include "mainwindow/framepop.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+const char* const kPageClasses[26] = {
+    "CustomForm",       "LiveForm",       "LiveForm",      "LiveForm",         "LiveForm",
+    "PlayBackForm",     "MapForm",        "WallForm",      "WallConfigForm",   "ViewConfigForm",
+    "AlarmCfgPageForm", "AlarmRecordForm", "PatrolForm",   "AudioForm",        "PassengerForm",
+    "AlarmHostForm",    "AccessCtrlForm", "FaceForm",      "VehicleForm",      "BehaviorForm",
+    "DevManageForm",    "UserForm",       "RecPlanForm",   "LogForm",          "MixDetectionForm",
+    "AccessForm",
+};
+
+// Runs fn from inside an event loop and tells whether the application was
+// asked to leave its loop (with 0) meanwhile.
+bool QuitsDuring(const std::function<void()>& fn)
+{
+    // The application's own loop: the exit path ends exactly that one.
+    QTimer::singleShot(0, fn);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    timeout.start(1500);
+    const int rc = QCoreApplication::exec();
+    timeout.stop();
+    return rc == 0;
+}
+
+// Answers every question with a fixed answer and remembers the texts.
+struct Answers
+{
+    QStringList asked;
+    void Set(int nAnswer)
+    {
+        MyMessagBox::SetTestResponder([this, nAnswer](MyMessagBox* box) {
+            asked << box->findChild<QLabel*>(QStringLiteral("label"))->text();
+            return nAnswer;
+        });
+    }
+};
+
+} // namespace
+
+// The main window: pages by capability across logins, exit with and without
+// the exit permission, maximise and restore, the upgrade clean-up.
+class TestFrame : public QObject
+{
+    Q_OBJECT
+private:
+    Frame* m_pFrame = nullptr;
+    Answers m_answers;
+    QStringList m_popTexts;
+
+    void Relogin(const std::string& user)
+    {
+        m_pFrame->ShowFrame(false);
+        CServiceManager::GetInstance()->SessionLogout();
+        QCOMPARE(TestEnv::Login(user), 0);
+        m_pFrame->InitPages();
+        m_pFrame->ShowFrame(true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_pFrame = new Frame;
+        PopInfo::GetInstance()->SetIntervalForTest(10);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                [this](PopMsg& msg) { m_popTexts << msg.strText; });
+        m_pFrame->InitPages();
+        m_pFrame->ShowFrame(true);
+    }
+    void cleanupTestCase()
+    {
+        MyMessagBox::SetTestResponder(nullptr);
+        delete m_pFrame;
+    }
+    void init()
+    {
+        m_answers.asked.clear();
+        m_popTexts.clear();
+        m_answers.Set(0);
+        SimControl::ClearPermissionOverrides();
+    }
+
+    void everyOfferedModuleHasItsPage()
+    {
+        for (int id = 0; id < 26; ++id) {
+            PageForm* page = m_pFrame->Page(id);
+            QVERIFY2(page, kPageClasses[id]);
+            QCOMPARE(page->metaObject()->className(), kPageClasses[id]);
+            QCOMPARE(int(page->m_ePageId), id);
+        }
+        QVERIFY(!m_pFrame->CreatePage(TAB_PAGE_NONE));
+        // Home first and current after the login.
+        QCOMPARE(m_pFrame->TabBar()->GetTabList().value(0), TAB_PAGE_HOME);
+        QCOMPARE(m_pFrame->TabBar()->m_nCurPage, 0);
+        QVERIFY(m_pFrame->isVisible());
+        QVERIFY(m_pFrame->IsMaxState());
+    }
+
+    void pagesFollowTheCapabilitiesAtTheNextLogin()
+    {
+        QPointer<PageForm> face = m_pFrame->Page(17);
+        QPointer<PageForm> live2 = m_pFrame->Page(2);
+        QPointer<PageForm> devices = m_pFrame->Page(20);
+        SimControl::SetCapability(18, false); // face
+        SimControl::SetCapability(1, false);  // live
+        Relogin("admin");
+        QVERIFY(face.isNull());
+        QVERIFY(live2.isNull());
+        for (int id = 1; id <= 4; ++id)
+            QVERIFY(!m_pFrame->Page(id));
+        QCOMPARE(m_pFrame->Page(20), devices.data()); // kept, not rebuilt
+        SimControl::SetCapability(18, true);
+        SimControl::SetCapability(1, true);
+        Relogin("admin");
+        QVERIFY(m_pFrame->Page(17));
+        QVERIFY(m_pFrame->Page(2));
+    }
+
+    void pagesExistByCapabilityWhatever_the_permissions()
+    {
+        // The operator may not use the devices page, but it exists: the
+        // page applies the permissions itself.
+        Relogin("operator");
+        QVERIFY(m_pFrame->Page(20));
+        QCOMPARE(Frame::IsModuleAvailable(16), 0);
+        Relogin("admin");
+    }
+
+    void modulesOpenAsTabs()
+    {
+        m_pFrame->showTab_slot(2);
+        QCOMPARE(m_pFrame->TabBar()->m_nCurPage, 5);
+        // Live view: the first live page not open, remembered.
+        m_pFrame->showTab_slot(1);
+        QCOMPARE(m_pFrame->TabBar()->m_nCurPage, 1);
+        m_pFrame->showTab_slot(1);
+        QCOMPARE(m_pFrame->TabBar()->m_nCurPage, 2);
+        QCOMPARE(m_pFrame->LastLivePage(), 2);
+        m_pFrame->showTab_slot(22);
+        QCOMPARE(m_pFrame->TabBar()->m_nCurPage, 8);
+        // Open already: shown, not duplicated.
+        m_pFrame->showTab_slot(2);
+        QCOMPARE(m_pFrame->TabBar()->GetTabList().count(TAB_PAGE_PLAYBACK), 1);
+        m_pFrame->showTab_slot(30);
+        QVERIFY(TestEnv::ReadServiceLog().contains(QLatin1String("Invalid btn [30]")));
+        // Leaving the session closes every tab but home.
+        m_pFrame->ShowFrame(false);
+        QCOMPARE(m_pFrame->TabBar()->GetTabList(), QList<TAB_PAGE_E>{TAB_PAGE_HOME});
+        QVERIFY(!m_pFrame->Page(5)->m_bOpened);
+        m_pFrame->ShowFrame(true);
+    }
+
+    void showFrameTwiceDoesNothingMore()
+    {
+        QVERIFY(m_pFrame->isVisible());
+        SimControl::ClearCallLog();
+        m_pFrame->ShowFrame(true);
+        for (const SimControl::CallRecord& call : SimControl::CallLog())
+            QVERIFY(call.strOp != "InitAlarmSubType");
+        m_pFrame->ShowFrame(false);
+        QVERIFY(!m_pFrame->isVisible());
+        m_pFrame->ShowFrame(false);
+        QVERIFY(!m_pFrame->isVisible());
+        m_pFrame->ShowFrame(true);
+    }
+
+    void restoringGivesTheFixedNormalSize()
+    {
+        m_pFrame->showMax(false);
+        QCOMPARE(m_pFrame->size(), QSize(1280, 800));
+        QVERIFY(!m_pFrame->IsMaxState());
+        m_pFrame->move(40, 30);
+        m_pFrame->showMax(true);
+        m_pFrame->showMax(false);
+        QCOMPARE(m_pFrame->size(), QSize(1280, 800));
+        QCOMPARE(m_pFrame->pos(), QPoint(40, 30));
+        m_pFrame->showMax(true);
+    }
+
+    void exit_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("permission");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("quits");
+        for (const char* path : {"title bar", "window close"}) {
+            QTest::newRow((QByteArray(path) + ", no permission").constData()) << path << false << 1 << false;
+            QTest::newRow((QByteArray(path) + ", answered No").constData()) << path << true << 0 << false;
+            QTest::newRow((QByteArray(path) + ", answered Yes").constData()) << path << true << 1 << true;
+        }
+    }
+    void exit()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, permission);
+        QFETCH(int, answer);
+        QFETCH(bool, quits);
+        m_pFrame->showTab_slot(2);
+        if (!permission)
+            SimControl::SetPermissionOverride(36, false);
+        m_answers.Set(answer);
+        const bool quit = QuitsDuring([this, path] {
+            if (path == QLatin1String("title bar"))
+                m_pFrame->OnExit();
+            else
+                m_pFrame->close();
+        });
+        QCOMPARE(quit, quits);
+        if (!permission) {
+            QVERIFY(m_answers.asked.isEmpty());
+            QTRY_VERIFY(m_popTexts.contains(QStringLiteral("You do not have permission for this operation.")));
+            QVERIFY(m_pFrame->isVisible());
+            return;
+        }
+        QCOMPARE(m_answers.asked, QStringList{QStringLiteral("Are you sure you want to log out?")});
+        if (quits) {
+            QVERIFY(!m_pFrame->isVisible());
+            QCOMPARE(m_pFrame->TabBar()->GetTabList(), QList<TAB_PAGE_E>{TAB_PAGE_HOME});
+            m_pFrame->ShowFrame(true);
+        } else {
+            QVERIFY(m_pFrame->isVisible());
+            QVERIFY(m_pFrame->TabBar()->GetTabList().contains(TAB_PAGE_PLAYBACK));
+        }
+    }
+
+    void terminationSavesAndQuitsWithoutAsking()
+    {
+        SimControl::SetPermissionOverride(36, false);
+        QVERIFY(QuitsDuring([this] { m_pFrame->SaveAndQuit(); }));
+        QVERIFY(m_answers.asked.isEmpty());
+        QVERIFY(!m_pFrame->isVisible());
+        m_pFrame->ShowFrame(true);
+    }
+
+    void upgradeCleanUpRemovesOneRegularFileInsideTheFolder()
+    {
+        const QString folder = QDir(CCommonUtil::GetModulePath()).filePath(QStringLiteral("UpgradeBag"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QTemporaryDir outside;
+        const QString precious = outside.filePath(QStringLiteral("Corvane_keep.bin"));
+        auto write = [](const QString& path) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        };
+        write(precious);
+        write(folder + QStringLiteral("/Corvane_2.pkg"));
+        write(folder + QStringLiteral("/Corvane_3.pkg"));
+        write(folder + QStringLiteral("/readme.txt"));
+        // A link standing first in name order points outside the folder.
+        QVERIFY(QFile::link(precious, folder + QStringLiteral("/Corvane_1.lnk")));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/Corvane_0.dir")));
+        m_pFrame->slotClearTimerOut();
+        QVERIFY(QFile::exists(precious));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/Corvane_1.lnk")).isSymLink());
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Corvane_0.dir")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/Corvane_2.pkg")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Corvane_3.pkg")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/readme.txt")));
+        QDir(folder).removeRecursively();
+        // No folder: nothing happens.
+        m_pFrame->slotClearTimerOut();
+    }
+};
+
+CORVANE_TEST(TestFrame)
+#include "tst_frame.moc"
