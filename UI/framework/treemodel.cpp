@@ -727,3 +727,23 @@ QVariant CustomTreeModel::data(const QModelIndex& index, int role) const
     }
     return TreeModel::data(index, role);
 }
+
+void PlayWndMapAdd(PlayWndMap& map, CHN_ID lChnId, N_HWND hWnd)
+{
+    QList<N_HWND>& windows = map[lChnId];
+    if (!windows.contains(hWnd))
+        windows.append(hWnd);
+}
+
+void PlayWndMapRemove(PlayWndMap& map, N_HWND hWnd)
+{
+    // Channels in ascending id order: the first one holding the window.
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!it.value().contains(hWnd))
+            continue;
+        it.value().removeAll(hWnd);
+        if (it.value().isEmpty())
+            map.erase(it);
+        return;
+    }
+}
