@@ -78,6 +78,15 @@ void Service::ClearUser()
     m_loggedIn = false;
 }
 
+int SessionRead(sqlite3*& db)
+{
+    db = nullptr;
+    if (!Service::Instance().LoggedIn())
+        return 2022;
+    db = Store::Instance().Db();
+    return db ? 0 : 1000;
+}
+
 void Service::ResetStore()
 {
     Cleanup();

@@ -3,6 +3,8 @@
 
 #include "core/EventBus.h"
 
+struct sqlite3;
+
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -52,5 +54,10 @@ private:
     mutable std::mutex m_mutex;
     SessionUser m_user;
 };
+
+// The start of an operation that needs a session and reads the store: 0 and
+// this thread's connection, 2022 without a session, 1000 when the store is
+// unusable.
+int SessionRead(sqlite3*& db);
 
 } // namespace Svc

@@ -3,13 +3,14 @@
 #include "ServiceManager.h"
 
 #include "DeviceStore.h"
+#include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 
 #include <sqlite3.h>
 
 using namespace Svc;
-using Devices::NeedSession;
+
 
 namespace {
 
@@ -36,11 +37,9 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
 int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
 {
     return Run("DevGetElement", [&] {
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         CDeviceBean dev;
         if (!Devices::ReadDevice(db, lDevId, dev))
             return 8;
@@ -54,11 +53,9 @@ int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int
 {
     return Run("DevQueryListByType", [&] {
         listDev.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns + " FROM devices d ORDER BY d.sort, d.id").c_str());
         while (st.Step()) {
             CDeviceBean dev;
@@ -76,11 +73,9 @@ int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, u
     Q_UNUSED(nFlag);
     return Run("DevGetChannelList", [&] {
         listChn.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         return ChannelsOf(db, lDevId, eType, listChn);
     });
 }
@@ -92,11 +87,9 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
     Q_UNUSED(nFlag);
     return Run("DevGetChannelList", [&] {
         mapChn.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         for (long long id : setDevId) {
             std::list<CChannelBean> list;
             if (ChannelsOf(db, id, eType, list) == 0)
@@ -109,11 +102,9 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
 int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
 {
     return Run("GetChnInfo", [&] {
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         CChannelBean chn;
         if (!Devices::ReadChannel(db, lChnId, chn))
             return 2018;
@@ -126,11 +117,9 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
 int CServiceManager::DevGetTimeCfg(long long lChnId, CDevTimeCfg& oCfg)
 {
     return Run("DevGetTimeCfg", [&] {
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         const long long devId = Devices::DeviceOfChannel(lChnId);
         Stmt dev(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end, t.device_id IS NOT NULL"
                      " FROM devices d LEFT JOIN dev_time t ON t.device_id=d.id WHERE d.id=?1");

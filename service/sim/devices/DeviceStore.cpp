@@ -132,11 +132,6 @@ bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn)
     return true;
 }
 
-int NeedSession()
-{
-    return Service::Instance().LoggedIn() ? 0 : 2022;
-}
-
 int SetDeviceStatus(long long lDevId, int nStatus)
 {
     int subType = 0;

@@ -35,9 +35,6 @@ void FillChannel(const Stmt& st, CChannelBean& oChn);
 // False when there is no such channel.
 bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn);
 
-// 2022 unless a session is open.
-int NeedSession();
-
 // Test control: stores a device's status and reports it (events 0, 34, 35).
 int SetDeviceStatus(long long lDevId, int nStatus);
 

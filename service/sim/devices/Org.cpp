@@ -8,13 +8,14 @@
 #include "ServiceManager.h"
 
 #include "DeviceStore.h"
+#include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 
 #include <sqlite3.h>
 
 using namespace Svc;
-using Devices::NeedSession;
+
 
 namespace {
 
@@ -67,11 +68,9 @@ int CServiceManager::OrgGetOrgList(long long lParentId, std::list<COrgBean>& lis
 {
     return Run("OrgGetOrgList", [&] {
         listOrg.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         if (lParentId != 0 && !IsPhysical(KindOf(db, lParentId)))
             return 8;
         return ListOrgs(db, lParentId, true, listOrg);
@@ -82,11 +81,9 @@ int CServiceManager::OrgGetOrgList(long long lParentId, std::list<COrgBean>& lis
 int CServiceManager::OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& listDev)
 {
     return Run("OrgGetDevList", [&] {
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         if (!IsPhysical(KindOf(db, lOrgId)))
             return 8;
         Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns + " FROM devices d WHERE d.org_id=?1 ORDER BY d.sort, d.id").c_str());
@@ -104,11 +101,9 @@ int CServiceManager::OrgGetRootOrgList(std::list<long long>& listRootId)
 {
     return Run("OrgGetRootOrgList", [&] {
         listRootId.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         if (IsPhysical(KindOf(db, 1)))
             listRootId.push_back(1);
         Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY sort, id");
@@ -122,11 +117,9 @@ int CServiceManager::OrgGetRootOrgList(std::list<long long>& listRootId)
 int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
 {
     return Run("OrgGetLogicOrgBean", [&] {
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1 AND kind=?2");
         st.Bind(1, lOrgId).Bind(2, kLogicalKind);
         if (!st.Step())
@@ -142,11 +135,9 @@ int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& lis
     Q_UNUSED(nType);
     return Run("OrgGetSubOrgList", [&] {
         listOrg.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         if (KindOf(db, lOrgId) != kLogicalKind)
             return 8;
         return ListOrgs(db, lOrgId, false, listOrg);
@@ -159,11 +150,9 @@ int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, 
     Q_UNUSED(nFlag);
     return Run("OrgGetLogicChnList", [&] {
         listChn.clear();
-        if (const int rc = NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         if (KindOf(db, lOrgId) != kLogicalKind)
             return 8;
         Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
