@@ -167,6 +167,12 @@ private slots:
         }
         for (auto& th : threads)
             th.join();
+        // The windows still attached keep hearing about their own plays.
+        for (int i = kWindows / 2; i < kWindows; ++i)
+            svc()->AvPlayLive(Channel(kCounterCam), handles[i], 1, 0, 1, WND_PLAY_TYPE_LIVE);
+        QVERIFY(SimControl::WaitWindowEvents(5000));
+        for (int i = kWindows / 2; i < kWindows; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(!observers[i]->Events().empty(), 5000);
         for (int i = kWindows / 2; i < kWindows; ++i) {
             QCOMPARE(svc()->DetachVideoPlayEvent(handles[i]), 0);
             observers[i]->m_detached = true;
@@ -179,7 +185,6 @@ private slots:
         QTest::qWait(100);
         for (int i = kWindows / 2; i < kWindows; ++i) {
             QCOMPARE(observers[i]->m_late.load(), 0);
-            QVERIFY(!observers[i]->Events().empty());
             delete observers[i];
         }
         windows.clear();
