@@ -378,10 +378,10 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
     archive.today = DayOf(archive.now);
     // A time inside a centre recording: the first recorded second at or after t.
     auto recorded = [&](long long chn, long long t) -> long long {
-        const long long day = DayOf(t);
-        for (const Piece& p : DayPieces(nSeed, chn, SrcCenter, day))
-            if (p.end >= t)
-                return std::max(p.begin, t);
+        for (long long day = DayOf(t); day < archive.today; ++day)
+            for (const Piece& p : DayPieces(nSeed, chn, SrcCenter, day))
+                if (p.end >= t)
+                    return std::max(p.begin, t);
         return 0;
     };
 
