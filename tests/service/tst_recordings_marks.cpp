@@ -7,6 +7,8 @@
 
 #include <QtTest/QtTest>
 
+#include <cstring>
+
 // Tags and locks on recordings: the seeded ones, round trips that survive a
 // restart of the service, refused input and range searches.
 class TestRecordingsMarks : public QObject
@@ -204,7 +206,7 @@ private slots:
 
     void lockRoundTripSurvivesRestart()
     {
-        const CHN_ID chn = Channel("Lobby PTZ Dome");
+        const CHN_ID chn = Channel("A-Cam 01"); // no seeded lock
         // 22:00 to 02:00: found from both days.
         CPlaybackLockInfo lock;
         lock.lChnId = chn;

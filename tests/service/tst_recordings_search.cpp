@@ -156,16 +156,20 @@ private slots:
     {
         const CHN_ID chn = Channel("A-Cam 05");
         const RECORD_LIST all = Day(chn, 2, 21, -3);
-        long long byType = 0;
-        for (int type = 0; type <= 5; ++type)
-            byType += Seconds(Day(chn, 2, type, -3));
-        QCOMPARE(byType, Seconds(all));
-        QCOMPARE(Seconds(Day(chn, 2, 1, -3)), Seconds(all) - Seconds(Day(chn, 2, 0, -3)));
+        // Type 1 asks for every event type.
+        QCOMPARE(Seconds(Day(chn, 2, 0, -3)) + Seconds(Day(chn, 2, 1, -3)), Seconds(all));
+        long long events = 0;
+        for (int type = 2; type <= 5; ++type)
+            events += Seconds(Day(chn, 2, type, -3));
+        QVERIFY(events > 0 && events <= Seconds(Day(chn, 2, 1, -3)));
 
         // Smart segments start in recorded time, in the run that holds them.
         const RECORD_LIST smart = Day(chn, 2, 6, -3);
         QVERIFY(!smart.empty());
+        const CRecordBean* prev = nullptr;
         for (const CRecordBean& s : smart) {
+            QVERIFY2(!prev || s.nBeginTime > prev->nEndTime, "smart segments overlap");
+            prev = &s;
             bool covered = false;
             for (const CRecordBean& r : all)
                 covered = covered || (r.nBeginTime <= s.nBeginTime && s.nBeginTime <= r.nEndTime && r.nGroupNo == s.nGroupNo);

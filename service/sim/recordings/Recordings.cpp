@@ -49,21 +49,36 @@ std::vector<Span> LockedSpans(long long nChnId, int nSrc)
     return spans;
 }
 
-// Type-6 pieces: the recorded parts of each pass.
+// Joins overlapping or touching spans.
+std::vector<Span> Union(std::vector<Span> spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    std::vector<Span> out;
+    for (const Span& s : spans) {
+        if (!out.empty() && s.begin <= out.back().end + 1)
+            out.back().end = std::max(out.back().end, s.end);
+        else
+            out.push_back(s);
+    }
+    return out;
+}
+
+// Type-6 pieces: the recorded parts of the time objects move in the picture
+// (passes at the same time count once).
 std::vector<Piece> SmartOfDay(const Archive& a, long long nChnId, int nSrc, long long nDay)
 {
-    const std::vector<Piece> runs = DayRuns(a.seed, nChnId, nSrc, nDay);
-    std::vector<Piece> passes;
+    std::vector<Span> moving;
     for (const Pass& p : DayPasses(a.seed, nChnId, nDay))
-        passes.push_back({p.begin, p.end, TypeSmart, 0});
+        moving.push_back({p.begin, p.end});
     std::vector<Piece> out;
-    for (const Piece& p : passes)
-        for (const Piece& r : runs) {
-            const long long b = std::max(p.begin, r.begin);
-            const long long e = std::min(p.end, r.end);
+    for (const Span& m : Union(moving))
+        for (const Piece& r : DayRuns(a.seed, nChnId, nSrc, nDay)) {
+            const long long b = std::max(m.begin, r.begin);
+            const long long e = std::min(m.end, r.end);
             if (b <= e)
                 out.push_back({b, e, TypeSmart, r.group});
         }
+    std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
     return out;
 }
 
@@ -161,23 +176,24 @@ std::vector<Piece> SmartMatches(const Archive& a, long long nChnId, int nSrc, lo
                                 const int* pMarked, int nSensitivity)
 {
     std::vector<Piece> out;
-    // The recorded parts of the passes bound where motion can be found.
+    // The recorded parts of the time objects move bound where motion can be found.
     const std::vector<Piece> recorded = Available(a, nChnId, nSrc, nBegin, nEnd, true);
     if (recorded.empty())
         return out;
+    std::vector<Span> motion;
     const long long first = DayOf(recorded.front().begin);
     const long long last = DayOf(recorded.back().end);
     for (long long day = first; day <= last; ++day)
-        for (const Pass& p : DayPasses(a.seed, nChnId, day)) {
-            if (p.end < nBegin || p.begin > nEnd)
-                continue;
-            for (const Span& s : MotionSpans(p, pMarked, nSensitivity))
-                for (const Piece& r : recorded) {
-                    const long long b = std::max(s.begin, r.begin);
-                    const long long e = std::min(s.end, r.end);
-                    if (b <= e)
-                        out.push_back({b, e, TypeSmart, r.group});
-                }
+        for (const Pass& p : DayPasses(a.seed, nChnId, day))
+            if (p.end >= nBegin && p.begin <= nEnd)
+                for (const Span& s : MotionSpans(p, pMarked, nSensitivity))
+                    motion.push_back(s);
+    for (const Span& s : Union(motion))
+        for (const Piece& r : recorded) {
+            const long long b = std::max(s.begin, r.begin);
+            const long long e = std::min(s.end, r.end);
+            if (b <= e)
+                out.push_back({b, e, TypeSmart, r.group});
         }
     std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
     return out;
