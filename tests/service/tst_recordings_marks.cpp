@@ -55,7 +55,7 @@ class TestRecordingsMarks : public QObject
 private slots:
     void init()
     {
-        SimControl::SetClock(Now() * 1000);
+        SimControl::SetClock(Now());
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }

@@ -55,7 +55,7 @@ private:
 private slots:
     void init()
     {
-        SimControl::SetClock(Now() * 1000);
+        SimControl::SetClock(Now());
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
@@ -185,14 +185,14 @@ private slots:
         QVERIFY(!before.empty());
         QVERIFY(before.back().nEndTime <= Now());
         const long long recordedBefore = Seconds(before);
-        SimControl::AdvanceClock(3600 * 1000LL);
+        SimControl::AdvanceClock(3600);
         const RECORD_LIST after = Day(chn, 2, 21, 0);
         QVERIFY(after.back().nEndTime <= Now() + 3600);
         QVERIFY(Seconds(after) > recordedBefore);
 
         // Past midnight the oldest day leaves the seven kept.
         QVERIFY(!Day(chn, 2, 21, -6).empty());
-        SimControl::AdvanceClock(9 * 3600 * 1000LL);
+        SimControl::AdvanceClock(9 * 3600);
         QVERIFY(Day(chn, 2, 21, -6).empty());
     }
 

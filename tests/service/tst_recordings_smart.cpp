@@ -74,7 +74,7 @@ class TestRecordingsSmart : public QObject
 private slots:
     void init()
     {
-        SimControl::SetClock(Now() * 1000);
+        SimControl::SetClock(Now());
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("operator"), 0);
     }
