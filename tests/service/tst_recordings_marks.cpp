@@ -4,6 +4,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "core/Store.h"
+#include "media/MediaEngine.h"
 
 #include <QtTest/QtTest>
 
@@ -60,6 +61,7 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
+    void cleanup() { Svc::Media::SetRightsCheck(nullptr); }
     void cleanupTestCase() { SimControl::SetClock(0); }
 
     // A new site has five tags and three locks on centre recordings of the last days.
@@ -274,6 +276,68 @@ private slots:
         lock.lChnId = 424242;
         if (code == 0)
             QCOMPARE(svc()->AvAddRecordLock(lock), 2018);
+    }
+
+    // A channel the user may not play back: its recordings, tags and locks
+    // are refused with the rights code, and left out of several-channel searches.
+    void rightsAreChecked()
+    {
+        const CHN_ID refused = Channel("A-Cam 02");
+        const CHN_ID allowed = Channel("A-Cam 01");
+        std::map<CHN_ID, RECORDTAG_LIST> tagsBefore;
+        QCOMPARE(svc()->AvSearchChnsRecTags(Centre(), 1, 0, N_TIME_T(Now()), "", tagsBefore), 0);
+        QVERIFY(tagsBefore.count(refused));
+        const CPlaybackTagInfo seededTag = tagsBefore[refused].front();
+        std::map<CHN_ID, RECORDLOCK_LIST> locksBefore;
+        QCOMPARE(svc()->AvSearchLockedRecord(Centre(), 0, N_TIME_T(Now()), 1, locksBefore), 0);
+        QVERIFY(locksBefore.count(refused));
+        const CPlaybackLockInfo seededLock = locksBefore[refused].front();
+
+        Svc::Media::SetRightsCheck([refused](Svc::Media::Action, CHN_ID chn) { return chn == refused ? 2025 : 0; });
+        const long long b = Today() - 86400;
+        RECORD_LIST rec;
+        QCOMPARE(svc()->AvSearchRecord(refused, RECORD_SRC_CENTER, RECORD_TYPE_ALL, N_TIME_T(b), N_TIME_T(b + 86399), rec), 2025);
+        QCOMPARE(svc()->AvSearchRecord(allowed, RECORD_SRC_CENTER, RECORD_TYPE_ALL, N_TIME_T(b), N_TIME_T(b + 86399), rec), 0);
+        CRecMonthInfo month;
+        month.listChnId = {allowed, refused};
+        month.nRecordSrc = 1;
+        month.nYear = 2026;
+        month.nMonth = 12;
+        CRecMonthResult result;
+        QCOMPARE(svc()->AvQureryRecordMonthStatus(month, result), 2025);
+
+        CPlaybackTagInfo tag;
+        tag.lChnId = refused;
+        tag.nTagTime = N_TIME_T(b + 40000);
+        tag.strTagName = "TAG";
+        QCOMPARE(svc()->AvAddChnTag(tag, 1, ""), 2025);
+        CPlaybackTagInfo renamed = seededTag;
+        renamed.strTagName = "Other";
+        QCOMPARE(svc()->AvModifyTagName(renamed, 1), 2025);
+        QCOMPARE(svc()->AvDeleteTag(renamed, 1), 2025);
+        CPlaybackLockInfo lock;
+        lock.lChnId = refused;
+        lock.nRecordSrc = 1;
+        lock.nBeginTime = N_TIME_T(b + 40000);
+        lock.nEndTime = N_TIME_T(b + 40100);
+        QCOMPARE(svc()->AvAddRecordLock(lock), 2025);
+        QCOMPARE(svc()->AvDeleteReordLock(seededLock), 2025);
+        RECORDTAG_LIST tags;
+        QCOMPARE(svc()->AvSearchRecordTags(refused, 1, 0, N_TIME_T(Now()), "", tags), 2025);
+
+        std::map<CHN_ID, RECORDTAG_LIST> tagMap;
+        QCOMPARE(svc()->AvSearchChnsRecTags(Centre(), 1, 0, N_TIME_T(Now()), "", tagMap), 0);
+        QVERIFY(!tagMap.count(refused));
+        QCOMPARE(tagMap.size() + 1, tagsBefore.size());
+        std::map<CHN_ID, RECORDLOCK_LIST> lockMap;
+        QCOMPARE(svc()->AvSearchLockedRecord(Centre(), 0, N_TIME_T(Now()), 1, lockMap), 0);
+        QVERIFY(!lockMap.count(refused));
+
+        // Nothing changed behind the refusals.
+        Svc::Media::SetRightsCheck(nullptr);
+        QCOMPARE(int(Tags(refused, 0, Now()).size()), int(tagsBefore[refused].size()));
+        QVERIFY(Tags(refused, 0, Now()).front() == seededTag);
+        QCOMPARE(int(Locks(refused, 0, Now()).size()), int(locksBefore[refused].size()));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../media/MediaEngine.h"
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QJsonArray>
@@ -37,6 +38,27 @@ int CheckTagName(const std::string& name)
 }
 
 bool IsKnownSource(int nSrc) { return Rec::IsArchiveSource(nSrc); }
+
+// Marks need the right to play back the channel's recordings.
+int CheckChannel(CHN_ID chn)
+{
+    if (const int rc = Rec::CheckVideoChannel(chn))
+        return rc;
+    return Media::CheckRight(Media::ActPlayback, chn);
+}
+
+bool MayRead(CHN_ID chn) { return CheckChannel(chn) == 0; }
+
+// The channel of a stored tag or lock, or 0.
+CHN_ID ChannelOf(const char* szSql, const std::string& uid)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 0;
+    Stmt st(db, szSql);
+    st.Bind(1, uid);
+    return st.Step() ? st.Int64(0) : 0;
+}
 
 CPlaybackTagInfo ReadTag(const Stmt& st)
 {
@@ -158,7 +180,7 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const s
             return 2;
         if (const int rc = CheckTagName(oTag.strTagName))
             return rc;
-        if (const int rc = Rec::CheckVideoChannel(oTag.lChnId))
+        if (const int rc = CheckChannel(oTag.lChnId))
             return rc;
         std::string uid;
         const int rc = Store::Instance().Write([&](sqlite3* db) {
@@ -181,6 +203,11 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
             return 2;
         if (const int rc = CheckTagName(oTag.strTagName))
             return rc;
+        const CHN_ID chn = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId);
+        if (chn == 0)
+            return 8;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
         return Store::Instance().Write([&](sqlite3* db) {
             Stmt st(db, "UPDATE rec_tags SET name=?1 WHERE uid=?2");
             st.Bind(1, oTag.strTagName).Bind(2, oTag.strTagId);
@@ -198,6 +225,11 @@ int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
             return 2022;
         if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
             return 2;
+        const CHN_ID chn = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId);
+        if (chn == 0)
+            return 8;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
         return Store::Instance().Write([&](sqlite3* db) {
             Stmt st(db, "DELETE FROM rec_tags WHERE uid=?1");
             st.Bind(1, oTag.strTagId);
@@ -215,7 +247,7 @@ int CServiceManager::AvSearchRecordTags(CHN_ID lChnId, int nRecordSrc, N_TIME_T 
         listTag.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
-        if (const int rc = Rec::CheckVideoChannel(lChnId))
+        if (const int rc = CheckChannel(lChnId))
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
@@ -236,9 +268,10 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int
         if (!db)
             return 1000;
         const QString keyword = QString::fromStdString(strKeywords).trimmed();
-        // Ids that are no video channel (an empty view pane) have no tags.
+        // Ids that are no video channel (an empty view pane), or channels the
+        // user may not play back, have no tags to show.
         for (CHN_ID chn : listChnId) {
-            if (Rec::CheckVideoChannel(chn) != 0 || mapTag.count(chn))
+            if (mapTag.count(chn) || !MayRead(chn))
                 continue;
             RECORDTAG_LIST tags;
             SearchTags(db, chn, nRecordSrc, nBeginTime, nEndTime, keyword, tags);
@@ -268,7 +301,7 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
             return 14;
         if (CharCount(oLock.strRemarks) > kMaxLockRemarks)
             return 2110;
-        if (const int rc = Rec::CheckVideoChannel(oLock.lChnId))
+        if (const int rc = CheckChannel(oLock.lChnId))
             return rc;
         return Store::Instance().Write([&](sqlite3* db) {
             // The same span locked twice stays one lock.
@@ -290,6 +323,12 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
     return Run("AvDeleteReordLock", [&] {
         if (!Service::Instance().LoggedIn())
             return 2022;
+        const CHN_ID chn = oLock.strLockId.empty() ? oLock.lChnId
+                                                   : ChannelOf("SELECT chn_id FROM rec_locks WHERE uid=?1", oLock.strLockId);
+        if (chn == 0)
+            return 8;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
         return Store::Instance().Write([&](sqlite3* db) {
             // A lock the client made itself carries no identifier: its span names it.
             if (!oLock.strLockId.empty()) {
@@ -315,7 +354,7 @@ int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_
         listLock.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
-        if (const int rc = Rec::CheckVideoChannel(lChnId))
+        if (const int rc = CheckChannel(lChnId))
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
@@ -335,7 +374,7 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& listChnId, N_
         if (!db)
             return 1000;
         for (CHN_ID chn : listChnId) {
-            if (Rec::CheckVideoChannel(chn) != 0 || mapLock.count(chn))
+            if (mapLock.count(chn) || !MayRead(chn))
                 continue;
             RECORDLOCK_LIST locks;
             SearchLocks(db, chn, nRecordSrc, nBeginTime, nEndTime, locks);

@@ -9,6 +9,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../media/MediaEngine.h"
 
 #include <QtCore/QDate>
 
@@ -256,6 +257,8 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
         }
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, lChnId))
+            return rc;
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
@@ -287,9 +290,12 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
         const QDate first(oInfo.nYear, oInfo.nMonth, 1);
         if (!first.isValid() || oInfo.nYear < 1970 || oInfo.nYear > 2037 || oInfo.listChnId.empty())
             return 2;
-        for (CHN_ID chn : oInfo.listChnId)
+        for (CHN_ID chn : oInfo.listChnId) {
             if (const int rc = Rec::CheckVideoChannel(chn))
                 return rc;
+            if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+                return rc;
+        }
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
@@ -326,6 +332,8 @@ int CServiceManager::AvSmartRecordSearch(CHN_ID lChnId, int nRecordSrc, N_TIME_T
             return 2;
         }
         if (const int rc = Rec::CheckVideoChannel(lChnId))
+            return rc;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, lChnId))
             return rc;
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
