@@ -46,8 +46,10 @@ class TestRecordingsSmart : public QObject
                     on = c < 11;
                 else if (kind == QLatin1String("top rows"))
                     on = r < 4;
+                else if (kind == QLatin1String("bottom rows"))
+                    on = r >= 14;
                 else if (kind == QLatin1String("one cell"))
-                    on = r == 9 && c == 11;
+                    on = r == 13 && c == 11;
                 g[size_t(r * 22 + c)] = on ? 1 : 0;
             }
         return g;
@@ -89,8 +91,9 @@ private slots:
         QTest::newRow("every cell") << "all" << 5 << true;
         QTest::newRow("every cell, least sensitive") << "all" << 1 << true;
         QTest::newRow("left half") << "left half" << 5 << true;
-        QTest::newRow("top rows, most sensitive") << "top rows" << 8 << true;
-        QTest::newRow("one cell, most sensitive") << "one cell" << 8 << true;
+        QTest::newRow("bottom rows, most sensitive") << "bottom rows" << 8 << true;
+        QTest::newRow("sky, most sensitive") << "top rows" << 8 << false;
+        QTest::newRow("one ground cell, most sensitive") << "one cell" << 8 << true;
         QTest::newRow("no cell") << "none" << 8 << false;
     }
 

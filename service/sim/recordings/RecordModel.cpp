@@ -118,16 +118,18 @@ std::vector<Pass> DayPasses(uint64_t nSeed, long long nChnId, long long nDay)
         p.kind = rng.Unit() < 0.3 ? 1 : 0;
         p.w = static_cast<float>(p.kind ? 0.15 + 0.10 * rng.Unit() : 0.05 + 0.03 * rng.Unit());
         p.h = static_cast<float>(p.kind ? 0.10 + 0.05 * rng.Unit() : 0.15 + 0.10 * rng.Unit());
-        // Enter on one side, leave on the opposite one.
-        const float a = static_cast<float>(rng.Unit() * (1.0 - p.h));
-        const float b = static_cast<float>(rng.Unit() * (1.0 - p.h));
+        // On the ground, below the horizon of the picture: across it, or
+        // towards the camera and away from it.
+        const float top = 0.6f;
+        const float a = static_cast<float>(top + rng.Unit() * (1.0 - top - p.h));
+        const float b = static_cast<float>(top + rng.Unit() * (1.0 - top - p.h));
         const float c = static_cast<float>(rng.Unit() * (1.0 - p.w));
         const float d = static_cast<float>(rng.Unit() * (1.0 - p.w));
         switch (rng.Range(0, 3)) {
-        case 0: p.x0 = -p.w; p.y0 = a; p.x1 = 1.0f; p.y1 = b; break;          // left to right
-        case 1: p.x0 = 1.0f; p.y0 = a; p.x1 = -p.w; p.y1 = b; break;          // right to left
-        case 2: p.x0 = c; p.y0 = -p.h; p.x1 = d; p.y1 = 1.0f; break;          // top to bottom
-        default: p.x0 = c; p.y0 = 1.0f; p.x1 = d; p.y1 = -p.h; break;         // bottom to top
+        case 0: p.x0 = -p.w; p.y0 = a; p.x1 = 1.0f; p.y1 = b; break;                 // left to right
+        case 1: p.x0 = 1.0f; p.y0 = a; p.x1 = -p.w; p.y1 = b; break;                 // right to left
+        case 2: p.x0 = c; p.y0 = top - p.h; p.x1 = d; p.y1 = 1.0f; break;            // towards the camera
+        default: p.x0 = c; p.y0 = 1.0f; p.x1 = d; p.y1 = top - p.h; break;           // away from it
         }
         passes.push_back(p);
     }

@@ -43,7 +43,8 @@ struct Piece
 
 // One object crossing the picture on a straight line, in picture fractions
 // (0..1; x to the right, y down): its box's top left moves from (x0, y0) to
-// (x1, y1) between begin and end.
+// (x1, y1) between begin and end. Objects keep to the ground, the lower 40 %
+// of the picture.
 struct Pass
 {
     long long begin = 0;
