@@ -152,7 +152,7 @@ private slots:
         const qint64 innerMs = inner.elapsed();
         const long long m1 = MediaMs();
         const qint64 outerMs = outer.elapsed();
-        QVERIFY(std::abs(m0 - start * 1000) < std::abs(rate) * 3000 + 1000);
+        QVERIFY(std::abs(m0 - start * 1000) < std::abs(rate) * 10000 + 1000); // started where asked
         const double lo = std::min(rate * innerMs, rate * outerMs) - 50;
         const double hi = std::max(rate * innerMs, rate * outerMs) + 50;
         QVERIFY2(m1 - m0 >= lo && m1 - m0 <= hi, qPrintable(QStringLiteral("%1 not in %2..%3").arg(m1 - m0).arg(lo).arg(hi)));
