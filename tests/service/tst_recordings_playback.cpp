@@ -328,7 +328,7 @@ private slots:
         QTest::newRow("no session") << "session" << 2022;
         QTest::newRow("no window") << "window" << 2;
         QTest::newRow("unknown channel") << "channel" << 2018;
-        QTest::newRow("local source") << "local" << 4;
+        QTest::newRow("no local recording") << "local" << 2078;
         QTest::newRow("no speed") << "speed" << 2;
         QTest::newRow("window reversed") << "reversed" << 2;
         QTest::newRow("nothing recorded") << "old" << 2078;
@@ -363,6 +363,68 @@ private slots:
             N_TIME_T t = 0;
             QCOMPARE(svc()->AvGetPlayTime(m_wnd, t), 8002);
         }
+    }
+
+    // What a window recorded locally is a recording of source 8: found by
+    // the searches and played back from the file.
+    void localRecordings()
+    {
+        SimControl::SetClock(0); // live pictures follow a running clock
+        const CHN_ID chn = Named("A-Cam 03");
+        QCOMPARE(svc()->AvPlayLive(chn, m_wnd, 1, 0, 0, WND_PLAY_TYPE_LIVE), 0);
+        QVERIFY(m_events.Wait(64, nullptr, 2));
+        QCOMPARE(svc()->AvStartRecord(m_wnd), 0);
+        QVERIFY(m_events.Wait(126));
+        QTest::qWait(2200);
+        QCOMPARE(svc()->AvStopRecord(m_wnd), 0);
+        Recorder::Event done{};
+        QVERIFY(m_events.Wait(69, &done));
+        QVERIFY(!done.strPath.isEmpty());
+        QCOMPARE(svc()->AvStopPlay(m_wnd), 0);
+
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        RECORD_LIST local;
+        QCOMPARE(svc()->AvSearchRecord(chn, RECORD_SRC_LOCAL, RECORD_TYPE_ALL, N_TIME_T(now - 3600), N_TIME_T(now + 60), local), 0);
+        QCOMPARE(int(local.size()), 1);
+        const CRecordBean rec = local.front();
+        QCOMPARE(rec.nRecordSrc, 8);
+        QVERIFY(rec.nEndTime - rec.nBeginTime >= 1 && rec.nEndTime <= now);
+        RECORD_LIST none;
+        QCOMPARE(svc()->AvSearchRecord(Named("A-Cam 04"), RECORD_SRC_LOCAL, RECORD_TYPE_ALL, N_TIME_T(now - 3600), N_TIME_T(now + 60), none), 0);
+        QVERIFY(none.empty());
+        QCOMPARE(svc()->AvSearchRecord(chn, RECORD_SRC_LOCAL, RECORD_TYPE_EVENT_2, N_TIME_T(now - 3600), N_TIME_T(now + 60), none), 0);
+        QVERIFY(none.empty());
+
+        CRecMonthInfo month;
+        month.listChnId = {chn};
+        month.nRecordSrc = 8;
+        const QDate day = QDateTime::fromSecsSinceEpoch(rec.nBeginTime, Qt::UTC).date();
+        month.nYear = day.year();
+        month.nMonth = day.month();
+        CRecMonthResult result;
+        QCOMPARE(svc()->AvQureryRecordMonthStatus(month, result), 0);
+        QCOMPARE(result.nDayStatus[day.day()], 1);
+
+        m_events.Clear();
+        CVideoRecordParam p;
+        p.lChnId = chn;
+        p.nWndBeginTime = rec.nBeginTime - 100;
+        p.nWndEndTime = rec.nEndTime + 100;
+        p.nStartTime = rec.nBeginTime;
+        p.nRecordSrc = RECORD_SRC_LOCAL;
+        p.nSpeed = PLAYBACK_SPEED_2;
+        p.listRecord = local;
+        QCOMPARE(svc()->AvRecordPlay(m_wnd, p), 0);
+        QVERIFY(m_events.Wait(64, nullptr, 4));
+        tagRecordSrc src = RECORD_SRC_NONE;
+        QCOMPARE(svc()->AvGetPlaySrc(m_wnd, src), 0);
+        QCOMPARE(src, RECORD_SRC_LOCAL);
+        // The pictures come from the file: the sub stream it was recorded from.
+        QImage shown;
+        QTRY_VERIFY(SimControl::SurfaceFrame(m_wnd, shown) && !shown.isNull());
+        QVERIFY(shown.width() <= 704);
+        Recorder::Event end{};
+        QVERIFY(m_events.Wait(65, &end, 2078));
     }
 };
 

@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("begin equals end") << true << "A-Cam 03" << 2 << 21 << 0 << 0;
         QTest::newRow("no source") << true << "A-Cam 03" << 0 << 21 << 100 << 2;
         QTest::newRow("two sources") << true << "A-Cam 03" << 3 << 21 << 100 << 2;
-        QTest::newRow("local files") << true << "A-Cam 03" << 8 << 21 << 100 << 4;
+        QTest::newRow("local files") << true << "A-Cam 03" << 8 << 21 << 100 << 0;
         QTest::newRow("unknown type") << true << "A-Cam 03" << 2 << 99 << 100 << 2;
     }
 

@@ -3,6 +3,7 @@
 // next recorded time, or 65 with 2078 at the end); the media engine draws the
 // pictures and runs the media time at the speed asked.
 #include "RecordArchive.h"
+#include "LocalRecords.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -10,6 +11,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../media/LocalRecord.h"
 #include "../media/MediaEngine.h"
 
 #include <algorithm>
@@ -38,6 +40,7 @@ struct Session
     long long wndBegin = 0;
     long long wndEnd = 0;
     std::vector<Rec::Span> spans; // what may be played, in time order
+    std::vector<QString> files;   // local recordings: the file of each span
     size_t current = 0;           // the span the engine plays
     bool bFollowArchive = false;  // go on into recordings after the window
     Media::ChannelMedia channel;
@@ -109,11 +112,37 @@ std::vector<Rec::Span> PlayableSpans(const Rec::Archive& archive, const CVideoRe
         if (p.bSmart ? r.nRecordType == RECORD_TYPE_SMART : TypeMatches(p.nRecordType, r.nRecordType))
             add(r.nBeginTime, r.nEndTime);
     }
-    if (!any)
+    if (!any && p.nRecordSrc == Rec::SrcLocal) {
+        for (const Rec::LocalFile& f : Rec::LocalFiles(p.lChnId, p.nWndBeginTime, p.nWndEndTime))
+            add(f.begin, f.end);
+    } else if (!any) {
         for (const Rec::Piece& piece : Rec::Available(archive, p.lChnId, p.nRecordSrc, p.nWndBeginTime, p.nWndEndTime, p.bSmart != 0))
             if (p.bSmart || TypeMatches(p.nRecordType, piece.type))
                 add(piece.begin, piece.end);
+    }
+    // Local files play one at a time, even when one starts as another ends.
+    if (p.nRecordSrc == Rec::SrcLocal) {
+        std::sort(spans.begin(), spans.end(), [](const Rec::Span& a, const Rec::Span& b) { return a.begin < b.begin; });
+        return spans;
+    }
     return Merge(spans);
+}
+
+// The file of each local span; false when one has none.
+bool LocalFilesOf(Session& s)
+{
+    const std::vector<Rec::LocalFile> files = Rec::LocalFiles(s.lChnId, s.wndBegin, s.wndEnd);
+    s.files.clear();
+    for (const Rec::Span& span : s.spans) {
+        QString path;
+        for (const Rec::LocalFile& f : files)
+            if (f.begin <= span.begin && span.end <= f.end)
+                path = f.path;
+        if (path.isEmpty())
+            return false;
+        s.files.push_back(path);
+    }
+    return true;
 }
 
 // The next recorded second after (forward) or before (backward) a time, in the
@@ -140,9 +169,11 @@ long long ArchiveNext(const Session& s, long long t, bool forward)
 
 void OnBound(N_HWND hWnd, unsigned long long generation, long long nMediaMs);
 
-Media::PlaySpec SpecOf(N_HWND hWnd, const Session& s, long long nStart)
+// What the engine plays for the session's current span from a time; 0, or
+// 6 when a local file cannot be read.
+int SpecOf(const Session& s, long long nStart, Media::PlaySpec& spec)
 {
-    Media::PlaySpec spec;
+    spec = Media::PlaySpec();
     spec.channel = s.channel;
     spec.nStream = 0;
     spec.nPlayType = VIDEO_PLAY_TYPE_PLAYBACK;
@@ -156,8 +187,14 @@ Media::PlaySpec SpecOf(N_HWND hWnd, const Session& s, long long nStart)
     spec.strMarker = Marker(s.nSpeed);
     const unsigned long long generation = s.generation;
     spec.onBound = [generation](N_HWND h, long long ms) { OnBound(h, generation, ms); };
-    (void)hWnd;
-    return spec;
+    if (s.nSrc == Rec::SrcLocal) {
+        const std::shared_ptr<Media::LocalRecordFile> file = Rec::OpenLocalFile(s.files[s.current]);
+        if (!file)
+            return 6;
+        spec.frameSource = [file](long long ms) { return file->FrameAt(ms); };
+        spec.fFps = file->Fps();
+    }
+    return 0;
 }
 
 // The span to play for a time: the one holding it, else the next one in the
@@ -215,9 +252,7 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
         return 2022;
     if (!hWnd)
         return 2;
-    if (p.nRecordSrc == Rec::SrcLocal)
-        return 4; // local files play through AvFilePlay
-    if (!Rec::IsArchiveSource(p.nRecordSrc) || Rate(p.nSpeed) == 0.0 || p.nWndBeginTime > p.nWndEndTime) {
+    if ((!Rec::IsArchiveSource(p.nRecordSrc) && p.nRecordSrc != Rec::SrcLocal) || Rate(p.nSpeed) == 0.0 || p.nWndBeginTime > p.nWndEndTime) {
         SVC_LOG(3, QStringLiteral("Invalid playback [src %1, speed %2, %3..%4]")
                        .arg(p.nRecordSrc).arg(p.nSpeed).arg(p.nWndBeginTime).arg(p.nWndEndTime));
         return 2;
@@ -238,7 +273,9 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
     s.wndBegin = p.nWndBeginTime;
     s.wndEnd = p.nWndEndTime;
     s.spans = PlayableSpans(archive, p);
-    s.bFollowArchive = bFollowArchive && !s.bSmart;
+    s.bFollowArchive = bFollowArchive && !s.bSmart && s.nSrc != Rec::SrcLocal;
+    if (s.nSrc == Rec::SrcLocal && !LocalFilesOf(s))
+        return 8; // a local recording the folder no longer holds
     const bool forward = Forward(p.nSpeed);
     const long long t = std::max<long long>(p.nWndBeginTime, std::min<long long>(p.nStartTime, p.nWndEndTime));
     long long start = 0;
@@ -250,7 +287,10 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
         Sessions& all = S();
         std::lock_guard<std::mutex> lock(all.mutex);
         s.generation = all.nextGeneration++;
-        rc = Media::Engine::Instance().Play(hWnd, SpecOf(hWnd, s, start));
+        Media::PlaySpec spec;
+        rc = SpecOf(s, start, spec);
+        if (rc == 0)
+            rc = Media::Engine::Instance().Play(hWnd, spec);
         if (rc == 0)
             all.byWindow[hWnd] = s;
     }
@@ -399,7 +439,7 @@ int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
             return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
         Session s;
         if (!FindSession(hWnd, s))
-            return Media::Engine::Instance().Seek(hWnd, static_cast<long long>(nTime) * 1000); // a local file
+            return Media::Engine::Instance().Seek(hWnd, static_cast<long long>(nTime) * 1000); // a file dropped on the window
         if (nTime < s.wndBegin || nTime > s.wndEnd)
             return 14;
         size_t index = 0;
@@ -413,7 +453,10 @@ int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
         std::lock_guard<std::mutex> lock(all.mutex);
         s.current = index;
         s.generation = all.nextGeneration++;
-        const int rc = Media::Engine::Instance().Play(hWnd, SpecOf(hWnd, s, start));
+        Media::PlaySpec next;
+        int rc = SpecOf(s, start, next);
+        if (rc == 0)
+            rc = Media::Engine::Instance().Play(hWnd, next);
         if (rc == 0)
             all.byWindow[hWnd] = s;
         return rc;

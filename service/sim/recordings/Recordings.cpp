@@ -1,6 +1,7 @@
 // Recording searches: day searches per source and type, month status and
 // smart (motion-in-cells) search, over the archive of RecordArchive.h.
 #include "RecordArchive.h"
+#include "LocalRecords.h"
 
 #include "ServiceManager.h"
 
@@ -217,13 +218,19 @@ CRecordBean ToBean(long long nChnId, int nSrc, const Rec::Piece& p)
     return bean;
 }
 
-// 0 for a source the archive answers, 4 for local files (kept by the media
-// engine, not by the recorders), 2 for anything else.
+// 0 for a single source: the recorders' (1, 2, 4) or the local files (8).
 int CheckSource(int nSrc)
 {
-    if (Rec::IsArchiveSource(nSrc))
-        return 0;
-    return nSrc == Rec::SrcLocal ? 4 : 2;
+    return Rec::IsArchiveSource(nSrc) || nSrc == Rec::SrcLocal ? 0 : 2;
+}
+
+// Local files hold plain recordings only.
+void SearchLocal(long long nChnId, int nType, long long nBegin, long long nEnd, std::list<CRecordBean>& out)
+{
+    if (nType != RECORD_TYPE_ALL && nType != 0)
+        return;
+    for (const Rec::LocalFile& f : Rec::LocalFiles(nChnId, nBegin, nEnd))
+        out.push_back(ToBean(nChnId, Rec::SrcLocal, {f.begin, f.end, Rec::TypePlain, f.group}));
 }
 
 bool TypeMatches(int nAsked, int nType)
@@ -262,6 +269,10 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
+        if (eSrc == Rec::SrcLocal) {
+            SearchLocal(lChnId, eType, nBeginTime, nEndTime, listRecord);
+            return 0;
+        }
         // The analytics types have no recordings of their own on the simulated recorders.
         if (eType >= RECORD_TYPE_ANALYTICS_FIRST && eType <= RECORD_TYPE_ANALYTICS_LAST)
             return 0;
@@ -304,8 +315,11 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
         for (int d = 1; d <= first.daysInMonth(); ++d) {
             const long long day = firstDay + d - 1;
             size_t with = 0;
+            const long long b = Rec::DayStart(day);
+            const long long e = b + Rec::kDaySeconds - 1;
             for (CHN_ID chn : oInfo.listChnId)
-                if (!Rec::Available(archive, chn, oInfo.nRecordSrc, Rec::DayStart(day), Rec::DayStart(day) + Rec::kDaySeconds - 1).empty())
+                if (oInfo.nRecordSrc == Rec::SrcLocal ? !Rec::LocalFiles(chn, b, e).empty()
+                                                      : !Rec::Available(archive, chn, oInfo.nRecordSrc, b, e).empty())
                     ++with;
             result.nDayStatus[d] = with == 0 ? 0 : with == oInfo.listChnId.size() ? 1 : 2;
             if (with)
