@@ -21,6 +21,8 @@ class TestRecordingsPlayback : public QObject
     Q_OBJECT
     static long long Today() { return QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
     static long long Now() { return Today() + 15 * 3600 + 30 * 60; }
+    // The site's devices keep UTC+8: their clocks, and so their recordings, run 8 hours ahead.
+    static const long long kDevicesAhead = 8 * 3600;
 
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
     QWidget* m_window = nullptr;
@@ -83,7 +85,7 @@ class TestRecordingsPlayback : public QObject
 private slots:
     void init()
     {
-        SimControl::SetClock(Now());
+        SimControl::SetClock(Now() - kDevicesAhead);
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("operator"), 0);
         m_window = new QWidget;

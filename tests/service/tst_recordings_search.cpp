@@ -18,6 +18,8 @@ public:
     // "Now" for every test: 2026-12-14 15:30:00 UTC.
     static long long Today() { return QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
     static long long Now() { return Today() + 15 * 3600 + 30 * 60; }
+    // The site's devices keep UTC+8: their clocks, and so their recordings, run 8 hours ahead.
+    static const long long kDevicesAhead = 8 * 3600;
 
 private:
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
@@ -55,7 +57,7 @@ private:
 private slots:
     void init()
     {
-        SimControl::SetClock(Now());
+        SimControl::SetClock(Now() - kDevicesAhead);
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
@@ -183,7 +185,9 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 06");
         const RECORD_LIST before = Day(chn, 2, 21, 0);
         QVERIFY(!before.empty());
+        // The device's clock, not the service's UTC one, decides where they stop.
         QVERIFY(before.back().nEndTime <= Now());
+        QVERIFY(before.back().nEndTime > Now() - kDevicesAhead);
         const long long recordedBefore = Seconds(before);
         SimControl::AdvanceClock(3600);
         const RECORD_LIST after = Day(chn, 2, 21, 0);

@@ -152,8 +152,9 @@ long long ArchiveNext(const Session& s, long long t, bool forward)
     Rec::Archive archive;
     if (!Rec::OpenArchive(archive))
         return -1;
-    const long long oldest = Rec::DayStart(archive.today - Rec::kRetentionDays + 1);
-    const std::vector<Rec::Piece> pieces = forward ? Rec::Available(archive, s.lChnId, s.nSrc, t + 1, archive.now)
+    const long long now = Rec::DeviceNow(archive, s.lChnId);
+    const long long oldest = Rec::DayStart(Rec::DayOf(now) - Rec::kRetentionDays + 1);
+    const std::vector<Rec::Piece> pieces = forward ? Rec::Available(archive, s.lChnId, s.nSrc, t + 1, now)
                                                    : Rec::Available(archive, s.lChnId, s.nSrc, std::min(oldest, t - 1), t - 1);
     if (forward) {
         for (const Rec::Piece& p : pieces)

@@ -19,9 +19,14 @@ const int kRetentionDays = 7;
 struct Archive
 {
     uint64_t seed = 0;
-    long long now = 0;
+    long long now = 0;   // the service clock (UTC seconds)
     long long today = 0; // day index of now
 };
+
+// A device's clock now, in device time (its wall clock counted as this
+// machine's local time, as recordings are stamped): the service clock moved
+// into the device's time zone.
+long long DeviceNow(const Archive& archive, long long nChnId);
 
 // The service clock in whole seconds.
 long long NowSeconds();

@@ -3,6 +3,7 @@
 #include "RecordArchive.h"
 #include "LocalRecords.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -124,6 +125,28 @@ bool OpenArchive(Archive& archive)
     return true;
 }
 
+long long DeviceNow(const Archive& archive, long long nChnId)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return archive.now;
+    Stmt st(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end FROM channels c"
+                " JOIN dev_time t ON t.device_id=c.device_id WHERE c.id=?1");
+    st.Bind(1, nChnId);
+    if (!st.Step())
+        return archive.now; // a device on this machine's zone
+    CDevTimeCfg cfg;
+    cfg.bValid = 1;
+    cfg.nTimeZoneMinutes = st.Int(0);
+    cfg.bDst = st.Int(1);
+    cfg.nDstBiasMinutes = st.Int(2);
+    cfg.nDstBegin = st.Int(3);
+    cfg.nDstEnd = st.Int(4);
+    int t = static_cast<int>(archive.now);
+    CCommonUtil::SwitchTimeToDev(cfg, t);
+    return t;
+}
+
 int CheckVideoChannel(long long nChnId)
 {
     sqlite3* db = Store::Instance().Db();
@@ -148,9 +171,13 @@ bool RecordsTo(const Archive&, long long nChnId, int nSrc)
     return st.Step();
 }
 
-std::vector<Piece> Available(const Archive& a, long long nChnId, int nSrc, long long nBegin, long long nEnd, bool bSmart)
+std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd, bool bSmart)
 {
     std::vector<Piece> out;
+    // Recordings run up to the device's own "now".
+    Archive a = archive;
+    a.now = DeviceNow(archive, nChnId);
+    a.today = DayOf(a.now);
     if (nBegin > nEnd || !RecordsTo(a, nChnId, nSrc))
         return out;
     const long long oldest = a.today - kRetentionDays + 1;
@@ -269,7 +296,7 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
-        if (eSrc == Rec::SrcLocal) {
+        if (static_cast<int>(eSrc) == Rec::SrcLocal) {
             SearchLocal(lChnId, eType, nBeginTime, nEndTime, listRecord);
             return 0;
         }

@@ -56,17 +56,19 @@ int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& listChnId, N_TIME_T n
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
-        const long long first = std::max(Rec::DayOf(nBeginTime), archive.today - Rec::kRetentionDays + 1);
-        const long long last = std::min(Rec::DayOf(nEndTime), archive.today);
         for (CHN_ID id : listChnId) {
             Media::ChannelMedia chn;
             if (mapSnap.count(id) || Media::LoadChannel(id, chn) != 0 || Media::CheckRight(Media::ActPlayback, id) != 0)
                 continue; // no video channel, or none the user may see
+            const long long now = Rec::DeviceNow(archive, id);
+            const long long today = Rec::DayOf(now);
+            const long long first = std::max(Rec::DayOf(nBeginTime), today - Rec::kRetentionDays + 1);
+            const long long last = std::min(Rec::DayOf(nEndTime), today);
             SNAP_LIST snaps;
             for (long long day = first; day <= last; ++day)
                 for (const Rec::Piece& e : Rec::DayEvents(archive.seed, id, day)) {
                     if ((e.type != Rec::TypeAlarm && e.type != Rec::TypeAlarmInput) || e.begin < nBeginTime || e.begin > nEndTime
-                        || e.begin > archive.now)
+                        || e.begin > now)
                         continue;
                     CSnapBean snap;
                     snap.nChnIdLow = static_cast<int>(static_cast<unsigned long long>(id) & 0xffffffffULL);
