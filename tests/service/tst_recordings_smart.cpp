@@ -8,6 +8,7 @@
 #include "recordings/SmartGrid.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
 #include <vector>
 
@@ -241,6 +242,56 @@ private slots:
         QCOMPARE(svc()->AvCirSmartPaneCoord(wnd, QRect()), 2);
         QCOMPARE(svc()->SessionLogout(), 0);
         QCOMPARE(svc()->AvSetSmartPaneStatus(wnd, none.data()), 2022);
+    }
+
+    // The grid is drawn over the video while the window draws it (tool mode 4).
+    void gridDrawnOverTheVideo()
+    {
+        QWidget window;
+        window.resize(440, 360);
+        window.show();
+        const N_HWND wnd = reinterpret_cast<N_HWND>(window.winId());
+        tagVideoAreaStatus status = tagVideoAreaStatus(9);
+        QCOMPARE(svc()->AvGetVideoAreaStatus(wnd, status), 0);
+        QCOMPARE(int(status), 0);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(4)), 8002); // nothing plays
+
+        const CHN_ID chn = Channel("A-Cam 04");
+        CVideoRecordParam p;
+        p.lChnId = chn;
+        p.nWndBeginTime = N_TIME_T(Today() - 86400);
+        p.nWndEndTime = N_TIME_T(Today() - 1);
+        p.nStartTime = N_TIME_T(Today() - 86400 + 12 * 3600);
+        p.nRecordSrc = RECORD_SRC_DEVICE;
+        QCOMPARE(svc()->AvRecordPlay(wnd, p), 0);
+        QCOMPARE(svc()->AvPausePlay(wnd, 1), 0);
+        QTRY_VERIFY(SimControl::VideoSurface(wnd) != nullptr);
+        QWidget* surface = qobject_cast<QWidget*>(SimControl::VideoSurface(wnd));
+        QVERIFY(surface);
+        QImage still;
+        QTRY_VERIFY(SimControl::SurfaceFrame(wnd, still) && !still.isNull());
+        const QImage plain = surface->grab().toImage();
+
+        // Cells of 20 x 20 pixels; the left half marked.
+        const std::vector<int> cells = Grid("left half");
+        QCOMPARE(svc()->AvCirSmartPaneCoord(wnd, QRect(0, 0, 440, 360)), 0);
+        QCOMPARE(svc()->AvSetSmartPaneStatus(wnd, cells.data()), 0);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(4)), 0);
+        QCOMPARE(svc()->AvGetVideoAreaStatus(wnd, status), 0);
+        QCOMPARE(int(status), 4);
+        const QPoint marked(5 * 20 + 10, 9 * 20 + 10);
+        const QPoint unmarked(16 * 20 + 10, 9 * 20 + 10);
+        QTRY_VERIFY(surface->grab().toImage().pixel(marked) != plain.pixel(marked));
+        const QImage drawn = surface->grab().toImage();
+        QCOMPARE(drawn.pixel(unmarked), plain.pixel(unmarked));
+        QVERIFY(drawn.pixel(16 * 20, 9 * 20 + 10) != plain.pixel(16 * 20, 9 * 20 + 10)); // a cell border
+
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(0)), 0);
+        QTRY_COMPARE(surface->grab().toImage().pixel(marked), plain.pixel(marked));
+        // Tool modes of features not built here.
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(2)), 4);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(12)), 2);
+        svc()->AvStopPlay(wnd);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../media/MediaEngine.h"
 
 #include <map>
 #include <mutex>
@@ -55,6 +56,8 @@ int CheckWindow(void* hWnd)
 }
 
 } // namespace
+
+bool SmartGridState::Shown() const { return drawing || areaStatus == 4; }
 
 bool SmartGridOf(void* hWnd, SmartGridState& state)
 {
@@ -112,6 +115,33 @@ int CServiceManager::AvCirSmartPaneCoord(N_HWND hWnd, const QRect& rcGrid)
         if (rcGrid.width() <= 0 || rcGrid.height() <= 0)
             return 2;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.area = rcGrid; });
+        return 0;
+    });
+}
+
+// Tool modes of a window. Only smart drawing (4) is drawn by this service so
+// far; the zoom, tracking and fisheye modes belong to features not built yet.
+int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatus)
+{
+    return Run("AvSetVideoAreaStatus", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        if (eStatus != 0 && eStatus != 4)
+            return (eStatus > 0 && eStatus <= 9) ? 4 : 2;
+        if (!Media::Engine::Instance().IsPlaying(hWnd))
+            return 8002;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.areaStatus = eStatus; });
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStatus)
+{
+    return Run("AvGetVideoAreaStatus", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        Rec::SmartGridState s;
+        eStatus = static_cast<tagVideoAreaStatus>(Rec::SmartGridOf(hWnd, s) ? s.areaStatus : 0);
         return 0;
     });
 }

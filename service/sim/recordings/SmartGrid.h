@@ -1,7 +1,8 @@
 #pragma once
 // The smart-search grid of each window: which of the 22 x 18 cells are
 // marked, whether the user is drawing it, and where the grid lies in the
-// window. The renderer reads it to draw the grid over the video.
+// window; and the window's tool mode (tagVideoAreaStatus). The renderer reads
+// it to draw the grid over the video.
 
 #include "RecordModel.h"
 
@@ -17,6 +18,11 @@ struct SmartGridState
     bool drawing = false;
     std::array<int, kGridCells> cells{};
     QRect area; // window coordinates; null until the window tells
+    int areaStatus = 0;
+
+    // The grid is shown while the user draws it or the window is in the
+    // smart-drawing tool mode.
+    bool Shown() const;
 };
 
 // False when the window never set a grid.
