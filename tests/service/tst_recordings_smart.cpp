@@ -76,6 +76,15 @@ class TestRecordingsSmart : public QObject
         return total;
     }
 
+    // Rows in which the pixel at x differs from the one right of it.
+    static int LineRows(const QImage& image, int x)
+    {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            rows += image.pixel(x, y) != image.pixel(x + 1, y);
+        return rows;
+    }
+
 private slots:
     void init()
     {
@@ -288,6 +297,19 @@ private slots:
 
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(0)), 0);
         QTRY_COMPARE(surface->grab().toImage().pixel(marked), plain.pixel(marked));
+
+        // Live video in the same window shows no grid, whatever the window was told.
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(4)), 0);
+        QTRY_VERIFY(surface->grab().toImage().pixel(marked) != plain.pixel(marked));
+        QCOMPARE(svc()->AvPlayLive(chn, wnd, 1, 0, 0, WND_PLAY_TYPE_LIVE), 0);
+        QTRY_VERIFY(SimControl::VideoSurface(wnd) != nullptr);
+        surface = qobject_cast<QWidget*>(SimControl::VideoSurface(wnd));
+        QImage live;
+        QTRY_VERIFY(SimControl::SurfaceFrame(wnd, live) && !live.isNull());
+        // A grid line would set the column at x = 320 apart from its neighbour
+        // in nearly every row; the scene alone differs there only at edges.
+        QVERIFY(LineRows(drawn, 320) > 300);
+        QVERIFY(LineRows(surface->grab().toImage(), 320) < 180);
         // Tool modes of features not built here.
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(2)), 4);
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(12)), 2);

@@ -82,8 +82,13 @@ void SimSurface::PaintSmartGrid(QPainter& p)
 {
     if (!parentWidget())
         return;
+    const N_HWND hWnd = reinterpret_cast<N_HWND>(parentWidget()->winId());
     Rec::SmartGridState grid;
-    if (!Rec::SmartGridOf(reinterpret_cast<void*>(parentWidget()->winId()), grid) || !grid.Shown())
+    if (!Rec::SmartGridOf(hWnd, grid) || !grid.Shown())
+        return;
+    // Smart search is over recordings: live video never shows the grid.
+    PlaySpec spec;
+    if (!Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 4)
         return;
     const QRect area = (grid.area.isNull() ? QRect(QPoint(0, 0), parentWidget()->size()) : grid.area).translated(-pos());
     const double cw = area.width() / static_cast<double>(Rec::kGridCols);
