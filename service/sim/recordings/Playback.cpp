@@ -222,23 +222,24 @@ bool SpanFor(const Session& s, long long t, bool forward, size_t& index, long lo
 
 void OnBound(N_HWND hWnd, unsigned long long generation, long long nMediaMs)
 {
-    long long next = -1;
+    Session s;
     {
         Sessions& all = S();
         std::lock_guard<std::mutex> lock(all.mutex);
         auto it = all.byWindow.find(hWnd);
         if (it == all.byWindow.end() || it->second.generation != generation)
             return; // replaced meanwhile
-        const Session& s = it->second;
-        const bool forward = Forward(s.nSpeed);
-        const Rec::Span& cur = s.spans[s.current];
-        if (forward && s.current + 1 < s.spans.size())
-            next = s.spans[s.current + 1].begin;
-        else if (!forward && s.current > 0)
-            next = s.spans[s.current - 1].end;
-        else if (s.bFollowArchive)
-            next = ArchiveNext(s, forward ? cur.end : cur.begin, forward);
+        s = it->second;
     }
+    long long next = -1;
+    const bool forward = Forward(s.nSpeed);
+    const Rec::Span& cur = s.spans[s.current];
+    if (forward && s.current + 1 < s.spans.size())
+        next = s.spans[s.current + 1].begin;
+    else if (!forward && s.current > 0)
+        next = s.spans[s.current - 1].end;
+    else if (s.bFollowArchive)
+        next = ArchiveNext(s, forward ? cur.end : cur.begin, forward);
     // A gap: the window goes on from the next recording; nothing left: the end.
     if (next >= 0)
         Media::RaiseWindowEvent(hWnd, kEventContinueAt, 0, 0, next);
