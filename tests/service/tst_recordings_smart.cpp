@@ -4,6 +4,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "core/Store.h"
+#include "media/MediaEngine.h"
 #include "recordings/RecordModel.h"
 #include "recordings/SmartGrid.h"
 
@@ -277,8 +278,11 @@ private slots:
         QTRY_VERIFY(SimControl::VideoSurface(wnd) != nullptr);
         QWidget* surface = qobject_cast<QWidget*>(SimControl::VideoSurface(wnd));
         QVERIFY(surface);
+        // The still picture of the paused time, before anything is drawn over it.
+        const long long paused = Svc::Media::Engine::Instance().MediaTimeMs(wnd);
         QImage still;
-        QTRY_VERIFY(SimControl::SurfaceFrame(wnd, still) && !still.isNull());
+        long long stillMs = -1;
+        QTRY_VERIFY(SimControl::SurfaceFrame(wnd, still, &stillMs) && std::abs(stillMs - paused) <= 40);
         const QImage plain = surface->grab().toImage();
 
         // Cells of 20 x 20 pixels; the left half marked.
