@@ -1,6 +1,7 @@
 // Channels as the media engine sees them, and the simulated scene drawn for
 // a (channel, stream, media time).
 #include "FrameGenerator.h"
+#include "../recordings/RecordModel.h"
 
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
@@ -91,6 +92,9 @@ int LoadChannel(CHN_ID lChnId, ChannelMedia& out)
     }
     if (c.streams.empty())
         c.streams.push_back(StreamSpec{0, 1920, 1080, 25, 4096, QStringLiteral("H.264")});
+    Stmt seed(db, "SELECT value FROM meta WHERE key='site_seed'");
+    if (seed.Step())
+        c.nSiteSeed = static_cast<uint64_t>(QString::fromStdString(seed.Text(0)).toLongLong());
     out = c;
     return 0;
 }
@@ -168,6 +172,19 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
             const int pw = qMax(2, w / 40);
             const int ph = qMax(4, h / 9);
             p.drawEllipse(static_cast<int>(x * w) - pw / 2, lane - ph, pw, ph);
+        }
+    }
+    // Objects passing through the picture: what the recorders saw as motion
+    // and what smart search finds in the cells they cover.
+    for (const Rec::ObjectBox& o : Rec::ObjectsAt(chn.nSiteSeed, chn.lChnId, static_cast<double>(nMediaMs) / 1000.0)) {
+        const QRectF r(o.x * w, o.y * h, o.w * w, o.h * h);
+        p.setBrush(SeededColor(hash(8, static_cast<uint64_t>(o.id)), 150, 255));
+        if (o.kind) {
+            p.drawRoundedRect(r.adjusted(0, r.height() * 0.3, 0, 0), 3, 3);
+            p.drawRect(r.adjusted(r.width() * 0.2, 0, -r.width() * 0.2, -r.height() * 0.6));
+        } else {
+            p.drawEllipse(QRectF(r.x() + r.width() * 0.3, r.y(), r.width() * 0.4, r.height() * 0.2));
+            p.drawRoundedRect(r.adjusted(0, r.height() * 0.22, 0, 0), 2, 2);
         }
     }
     // OSD: channel, stream, device time, marker.

@@ -28,6 +28,7 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ struct ChannelMedia
     bool bFisheye = false;
     bool bAlarmOut = false;          // the device has alarm outputs
     std::vector<StreamSpec> streams;
+    uint64_t nSiteSeed = 0;          // the site's seed: objects passing through the picture
 
     bool Online() const;
     // The stream of that type, else the nearest lower one, else the first.

@@ -1,6 +1,8 @@
 #include "SimSurface.h"
 #include "FrameGenerator.h"
 
+#include "../recordings/SmartGrid.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 
@@ -71,6 +73,34 @@ void SimSurface::paintEvent(QPaintEvent*)
         p.fillRect(r, Qt::black);
     }
     p.drawImage(target, img);
+    PaintSmartGrid(p);
+}
+
+// The smart-search grid the window asked for, over the video: marked cells
+// tinted, every cell outlined.
+void SimSurface::PaintSmartGrid(QPainter& p)
+{
+    if (!parentWidget())
+        return;
+    const N_HWND hWnd = reinterpret_cast<N_HWND>(parentWidget()->winId());
+    Rec::SmartGridState grid;
+    if (!Rec::SmartGridOf(hWnd, grid) || !grid.Shown())
+        return;
+    // Smart search is over recordings: live video never shows the grid.
+    PlaySpec spec;
+    if (!Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 4)
+        return;
+    const QRect area = (grid.area.isNull() ? QRect(QPoint(0, 0), parentWidget()->size()) : grid.area).translated(-pos());
+    const double cw = area.width() / static_cast<double>(Rec::kGridCols);
+    const double ch = area.height() / static_cast<double>(Rec::kGridRows);
+    p.setPen(QColor(255, 255, 255, 90));
+    for (int r = 0; r < Rec::kGridRows; ++r)
+        for (int c = 0; c < Rec::kGridCols; ++c) {
+            const QRectF cell(area.x() + c * cw, area.y() + r * ch, cw, ch);
+            if (grid.cells[static_cast<size_t>(r * Rec::kGridCols + c)])
+                p.fillRect(cell, QColor(255, 64, 64, 80));
+            p.drawRect(cell);
+        }
 }
 
 bool SimSurface::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QPainter;
+
 namespace Svc {
 namespace Media {
 
@@ -31,6 +33,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void PaintSmartGrid(QPainter& p);
+
     std::shared_ptr<const Frame> m_frame;
     QRect m_area;
     bool m_keepRatio = false;

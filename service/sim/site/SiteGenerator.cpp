@@ -4,6 +4,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 #include "../core/Store.h"
+#include "../recordings/RecordSeed.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -219,6 +220,9 @@ int BuildSite(sqlite3* db, const Site& site)
                 return Refuse(QStringLiteral("logical group [%1] channel [%2]").arg(key).arg(chnId));
         }
     }
+
+    if (const int rc = Rec::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
 
     Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");
     mark.Bind(1, root.value(QStringLiteral("name")).toString(QStringLiteral("default"))).Bind(2, QString::number(site.seed));

@@ -1,0 +1,459 @@
+// Tags and locks on recordings, kept in the store: add, rename, delete and
+// search; and the seeded ones of a new site.
+#include "RecordArchive.h"
+#include "RecordSeed.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../media/MediaEngine.h"
+#include "../site/SiteGenerator.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+const int kMaxTagName = 32;      // characters
+const int kMaxLockRemarks = 20;  // characters, as the lock dialog allows
+const int kMinLockSeconds = 10;
+const int kMaxLockSeconds = 86400;
+
+int CharCount(const std::string& text) { return QString::fromStdString(text).size(); }
+
+int CheckTagName(const std::string& name)
+{
+    if (QString::fromStdString(name).trimmed().isEmpty())
+        return 2139;
+    return CharCount(name) > kMaxTagName ? 2140 : 0;
+}
+
+bool IsKnownSource(int nSrc) { return Rec::IsArchiveSource(nSrc); }
+
+// Marks need the right to play back the channel's recordings.
+int CheckChannel(CHN_ID chn)
+{
+    if (const int rc = Rec::CheckVideoChannel(chn))
+        return rc;
+    return Media::CheckRight(Media::ActPlayback, chn);
+}
+
+bool MayRead(CHN_ID chn) { return CheckChannel(chn) == 0; }
+
+// The channel of a stored tag or lock, or 0.
+CHN_ID ChannelOf(const char* szSql, const std::string& uid)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 0;
+    Stmt st(db, szSql);
+    st.Bind(1, uid);
+    return st.Step() ? st.Int64(0) : 0;
+}
+
+CPlaybackTagInfo ReadTag(const Stmt& st)
+{
+    CPlaybackTagInfo tag;
+    tag.strTagId = st.Text(0);
+    tag.lChnId = st.Int64(1);
+    tag.nTagTime = st.Int(2);
+    tag.strTagName = st.Text(3);
+    tag.nReserved = st.Int(4);
+    return tag;
+}
+
+CPlaybackLockInfo ReadLock(const Stmt& st)
+{
+    CPlaybackLockInfo lock;
+    lock.strLockId = st.Text(0);
+    lock.lChnId = st.Int64(1);
+    lock.nRecordSrc = st.Int(2);
+    lock.nBeginTime = st.Int(3);
+    lock.nEndTime = st.Int(4);
+    lock.strRemarks = st.Text(5);
+    lock.nPlayStatus = st.Int(6);
+    return lock;
+}
+
+bool Matches(const std::string& name, const QString& keyword)
+{
+    return keyword.isEmpty() || QString::fromStdString(name).contains(keyword, Qt::CaseInsensitive);
+}
+
+int SearchTags(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, const QString& keyword, RECORDTAG_LIST& out)
+{
+    Stmt st(db, "SELECT uid, chn_id, tag_time, name, reserved FROM rec_tags"
+                " WHERE chn_id=?1 AND src=?2 AND tag_time BETWEEN ?3 AND ?4 ORDER BY tag_time, id");
+    st.Bind(1, chn).Bind(2, src).Bind(3, b).Bind(4, e);
+    while (st.Step()) {
+        CPlaybackTagInfo tag = ReadTag(st);
+        if (Matches(tag.strTagName, keyword))
+            out.push_back(tag);
+    }
+    return 0;
+}
+
+int SearchLocks(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, RECORDLOCK_LIST& out)
+{
+    Stmt st(db, "SELECT uid, chn_id, src, begin_time, end_time, remarks, play_status FROM rec_locks"
+                " WHERE chn_id=?1 AND src=?2 AND end_time>=?3 AND begin_time<=?4 ORDER BY begin_time, id");
+    st.Bind(1, chn).Bind(2, src).Bind(3, b).Bind(4, e);
+    while (st.Step())
+        out.push_back(ReadLock(st));
+    return 0;
+}
+
+// Common checks of the searches: session, source, times.
+int CheckSearch(int nSrc, N_TIME_T b, N_TIME_T e)
+{
+    if (!Service::Instance().LoggedIn())
+        return 2022;
+    if (!IsKnownSource(nSrc))
+        return nSrc == Rec::SrcLocal ? 4 : 2;
+    return b > e ? 2 : 0;
+}
+
+long long InsertTag(sqlite3* db, CHN_ID chn, int src, N_TIME_T t, const std::string& name, int reserved, std::string& uid)
+{
+    Stmt ins(db, "INSERT INTO rec_tags(uid, chn_id, src, tag_time, name, reserved) VALUES('', ?1, ?2, ?3, ?4, ?5)");
+    ins.Bind(1, chn).Bind(2, src).Bind(3, t).Bind(4, name).Bind(5, reserved);
+    if (!ins.Exec())
+        return 0;
+    const long long id = sqlite3_last_insert_rowid(db);
+    uid = "T" + std::to_string(id);
+    Stmt set(db, "UPDATE rec_tags SET uid=?1 WHERE id=?2");
+    set.Bind(1, uid).Bind(2, id);
+    return set.Exec() ? id : 0;
+}
+
+long long InsertLock(sqlite3* db, const CPlaybackLockInfo& lock)
+{
+    Stmt ins(db, "INSERT INTO rec_locks(uid, chn_id, src, begin_time, end_time, remarks, play_status)"
+                 " VALUES('', ?1, ?2, ?3, ?4, ?5, ?6)");
+    ins.Bind(1, lock.lChnId).Bind(2, lock.nRecordSrc).Bind(3, lock.nBeginTime).Bind(4, lock.nEndTime)
+        .Bind(5, lock.strRemarks).Bind(6, lock.nPlayStatus);
+    if (!ins.Exec())
+        return 0;
+    const long long id = sqlite3_last_insert_rowid(db);
+    Stmt set(db, "UPDATE rec_locks SET uid=?1 WHERE id=?2");
+    set.Bind(1, "L" + std::to_string(id)).Bind(2, id);
+    return set.Exec() ? id : 0;
+}
+
+} // namespace
+
+SVC_MIGRATION("recordings", 1,
+              "CREATE TABLE rec_centre(chn_id INTEGER PRIMARY KEY);"
+              "CREATE TABLE rec_tags(id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, chn_id INTEGER NOT NULL,"
+              " src INTEGER NOT NULL, tag_time INTEGER NOT NULL, name TEXT NOT NULL, reserved INTEGER NOT NULL DEFAULT 0);"
+              "CREATE INDEX rec_tags_chn ON rec_tags(chn_id, src, tag_time);"
+              "CREATE INDEX rec_tags_uid ON rec_tags(uid);"
+              "CREATE TABLE rec_locks(id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, chn_id INTEGER NOT NULL,"
+              " src INTEGER NOT NULL, begin_time INTEGER NOT NULL, end_time INTEGER NOT NULL,"
+              " remarks TEXT NOT NULL DEFAULT '', play_status INTEGER NOT NULL DEFAULT 0);"
+              "CREATE INDEX rec_locks_chn ON rec_locks(chn_id, src, begin_time);"
+              "CREATE INDEX rec_locks_uid ON rec_locks(uid);");
+
+// ---- tags ------------------------------------------------------------------
+
+int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const std::string& strTagId)
+{
+    return Run("AvAddChnTag", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        if (!IsKnownSource(nRecordSrc))
+            return nRecordSrc == Rec::SrcLocal ? 4 : 2;
+        if (!strTagId.empty() && strTagId != oTag.strTagId) {
+            SVC_LOG(3, QStringLiteral("Tag identifier does not match the tag"));
+            return 2;
+        }
+        if (oTag.nTagTime <= 0)
+            return 2;
+        if (const int rc = CheckTagName(oTag.strTagName))
+            return rc;
+        if (const int rc = CheckChannel(oTag.lChnId))
+            return rc;
+        std::string uid;
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            return InsertTag(db, oTag.lChnId, nRecordSrc, oTag.nTagTime, oTag.strTagName, oTag.nReserved, uid) ? 0 : 1001;
+        });
+        if (rc == 0)
+            oTag.strTagId = uid;
+        return rc;
+    });
+}
+
+int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
+{
+    return Run("AvModifyTagName", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        // The client names the centre whatever source the tag was added
+        // with, so the identifier alone finds the tag.
+        if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
+            return 2;
+        if (const int rc = CheckTagName(oTag.strTagName))
+            return rc;
+        const CHN_ID chn = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId);
+        if (chn == 0)
+            return 8;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
+        return Store::Instance().Write([&](sqlite3* db) {
+            Stmt st(db, "UPDATE rec_tags SET name=?1 WHERE uid=?2");
+            st.Bind(1, oTag.strTagName).Bind(2, oTag.strTagId);
+            if (!st.Exec())
+                return 1001;
+            return sqlite3_changes(db) ? 0 : 8;
+        });
+    });
+}
+
+int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
+{
+    return Run("AvDeleteTag", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
+            return 2;
+        const CHN_ID chn = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId);
+        if (chn == 0)
+            return 8;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
+        return Store::Instance().Write([&](sqlite3* db) {
+            Stmt st(db, "DELETE FROM rec_tags WHERE uid=?1");
+            st.Bind(1, oTag.strTagId);
+            if (!st.Exec())
+                return 1001;
+            return sqlite3_changes(db) ? 0 : 8;
+        });
+    });
+}
+
+int CServiceManager::AvSearchRecordTags(CHN_ID lChnId, int nRecordSrc, N_TIME_T nBeginTime, N_TIME_T nEndTime,
+                                        const std::string& strKeyword, RECORDTAG_LIST& listTag)
+{
+    return Run("AvSearchRecordTags", [&] {
+        listTag.clear();
+        if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
+            return rc;
+        if (const int rc = CheckChannel(lChnId))
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        return SearchTags(db, lChnId, nRecordSrc, nBeginTime, nEndTime, QString::fromStdString(strKeyword).trimmed(), listTag);
+    });
+}
+
+int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int nRecordSrc, N_TIME_T nBeginTime,
+                                         N_TIME_T nEndTime, const std::string& strKeywords,
+                                         std::map<CHN_ID, RECORDTAG_LIST>& mapTag)
+{
+    return Run("AvSearchChnsRecTags", [&] {
+        mapTag.clear();
+        if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        const QString keyword = QString::fromStdString(strKeywords).trimmed();
+        // Ids that are no video channel (an empty view pane), or channels the
+        // user may not play back, have no tags to show.
+        for (CHN_ID chn : listChnId) {
+            if (mapTag.count(chn) || !MayRead(chn))
+                continue;
+            RECORDTAG_LIST tags;
+            SearchTags(db, chn, nRecordSrc, nBeginTime, nEndTime, keyword, tags);
+            if (!tags.empty())
+                mapTag[chn] = tags;
+        }
+        return 0;
+    });
+}
+
+// ---- locks -----------------------------------------------------------------
+
+int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
+{
+    return Run("AvAddRecordLock", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        if (!IsKnownSource(oLock.nRecordSrc))
+            return oLock.nRecordSrc == Rec::SrcLocal ? 4 : 2;
+        // Lengths as the lock dialog counts them: end minus begin.
+        const long long length = static_cast<long long>(oLock.nEndTime) - oLock.nBeginTime;
+        if (oLock.nBeginTime <= 0 || length < kMinLockSeconds) {
+            SVC_LOG(3, QStringLiteral("Invalid lock range [%1..%2]").arg(oLock.nBeginTime).arg(oLock.nEndTime));
+            return 2;
+        }
+        if (length > kMaxLockSeconds)
+            return 14;
+        if (CharCount(oLock.strRemarks) > kMaxLockRemarks)
+            return 2110;
+        if (const int rc = CheckChannel(oLock.lChnId))
+            return rc;
+        return Store::Instance().Write([&](sqlite3* db) {
+            // The same span locked twice stays one lock.
+            Stmt same(db, "SELECT 1 FROM rec_locks WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
+            same.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime);
+            if (same.Step()) {
+                Stmt upd(db, "UPDATE rec_locks SET remarks=?5 WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
+                upd.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
+                    .Bind(5, oLock.strRemarks);
+                return upd.Exec() ? 0 : 1001;
+            }
+            return InsertLock(db, oLock) ? 0 : 1001;
+        });
+    });
+}
+
+int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
+{
+    return Run("AvDeleteReordLock", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        const CHN_ID chn = oLock.strLockId.empty() ? oLock.lChnId
+                                                   : ChannelOf("SELECT chn_id FROM rec_locks WHERE uid=?1", oLock.strLockId);
+        if (chn == 0)
+            return 8;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
+        return Store::Instance().Write([&](sqlite3* db) {
+            // A lock the client made itself carries no identifier: its span names it.
+            if (!oLock.strLockId.empty()) {
+                Stmt st(db, "DELETE FROM rec_locks WHERE uid=?1");
+                st.Bind(1, oLock.strLockId);
+                if (!st.Exec())
+                    return 1001;
+            } else {
+                Stmt st(db, "DELETE FROM rec_locks WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
+                st.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime);
+                if (!st.Exec())
+                    return 1001;
+            }
+            return sqlite3_changes(db) ? 0 : 8;
+        });
+    });
+}
+
+int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime, int nRecordSrc,
+                                          RECORDLOCK_LIST& listLock)
+{
+    return Run("AvSearchLockedRecord", [&] {
+        listLock.clear();
+        if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
+            return rc;
+        if (const int rc = CheckChannel(lChnId))
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        return SearchLocks(db, lChnId, nRecordSrc, nBeginTime, nEndTime, listLock);
+    });
+}
+
+int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& listChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
+                                          int nRecordSrc, std::map<CHN_ID, RECORDLOCK_LIST>& mapLock)
+{
+    return Run("AvSearchLockedRecord", [&] {
+        mapLock.clear();
+        if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        for (CHN_ID chn : listChnId) {
+            if (mapLock.count(chn) || !MayRead(chn))
+                continue;
+            RECORDLOCK_LIST locks;
+            SearchLocks(db, chn, nRecordSrc, nBeginTime, nEndTime, locks);
+            if (!locks.empty())
+                mapLock[chn] = locks;
+        }
+        return 0;
+    });
+}
+
+// ---- seeded marks of a new site --------------------------------------------
+
+namespace Svc {
+namespace Rec {
+
+int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
+{
+    const QJsonObject rec = root.value(QStringLiteral("recordings")).toObject();
+    std::vector<long long> centre;
+    for (const QJsonValue& v : rec.value(QStringLiteral("centreChannels")).toArray()) {
+        Stmt find(db, "SELECT id FROM channels WHERE name=?1 AND kind=0");
+        find.Bind(1, v.toString());
+        if (!find.Step()) {
+            SVC_LOG(4, QStringLiteral("Site description names an unknown centre channel [%1]").arg(v.toString()));
+            return 2;
+        }
+        centre.push_back(find.Int64(0));
+        Stmt ins(db, "INSERT OR IGNORE INTO rec_centre(chn_id) VALUES(?1)");
+        ins.Bind(1, centre.back());
+        if (!ins.Exec())
+            return 1001;
+    }
+    if (centre.empty())
+        return 0;
+
+    // Marks sit on the centre recordings of the last days before the site was built.
+    Archive archive;
+    archive.seed = nSeed;
+    archive.now = NowSeconds();
+    archive.today = DayOf(archive.now);
+    // A time inside a centre recording: the first recorded second at or after t.
+    auto recorded = [&](long long chn, long long t) -> long long {
+        for (long long day = DayOf(t); day < archive.today; ++day)
+            for (const Piece& p : DayPieces(nSeed, chn, SrcCenter, day))
+                if (p.end >= t)
+                    return std::max(p.begin, t);
+        return 0;
+    };
+
+    const QJsonArray tags = rec.value(QStringLiteral("tags")).toArray();
+    for (int i = 0; i < tags.size(); ++i) {
+        const long long chn = centre[static_cast<size_t>(i) % centre.size()];
+        const uint64_t h = SiteGenerator::Hash(nSeed, 201, static_cast<uint64_t>(i));
+        const long long t = recorded(chn, DayStart(archive.today - 1 - i % 5) + 8 * 3600 + static_cast<long long>(h % (10 * 3600)));
+        if (t <= 0)
+            continue;
+        std::string uid;
+        if (!InsertTag(db, chn, SrcCenter, static_cast<N_TIME_T>(t), tags[i].toString().toStdString(), 0, uid))
+            return 1001;
+    }
+
+    const QJsonArray locks = rec.value(QStringLiteral("locks")).toArray();
+    for (int i = 0; i < locks.size(); ++i) {
+        const long long chn = centre[static_cast<size_t>(i + 1) % centre.size()];
+        const uint64_t h = SiteGenerator::Hash(nSeed, 202, static_cast<uint64_t>(i));
+        const long long b = recorded(chn, DayStart(archive.today - 1 - i) + 9 * 3600 + static_cast<long long>(h % (8 * 3600)));
+        if (b <= 0)
+            continue;
+        CPlaybackLockInfo lock;
+        lock.lChnId = chn;
+        lock.nRecordSrc = SrcCenter;
+        lock.nBeginTime = static_cast<N_TIME_T>(b);
+        lock.nEndTime = static_cast<N_TIME_T>(b + 300 + static_cast<long long>((h >> 20) % 1500));
+        lock.strRemarks = locks[i].toString().toStdString();
+        if (!InsertLock(db, lock))
+            return 1001;
+    }
+    return 0;
+}
+
+} // namespace Rec
+} // namespace Svc

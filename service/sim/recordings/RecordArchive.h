@@ -1,0 +1,57 @@
+#pragma once
+// What the simulated recorders hold now: the record model of RecordModel.h
+// with the store's user changes and the service clock applied. Recordings
+// exist for the last seven days up to the clock's "now"; an older span
+// survives only where a lock keeps it.
+
+#include "RecordModel.h"
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3;
+
+namespace Svc {
+namespace Rec {
+
+const int kRetentionDays = 7;
+
+struct Archive
+{
+    uint64_t seed = 0;
+    long long now = 0;   // the service clock (UTC seconds)
+    long long today = 0; // day index of now
+};
+
+// A device's clock now, in device time (its wall clock counted as this
+// machine's local time, as recordings are stamped): the service clock moved
+// into the device's time zone.
+long long DeviceNow(const Archive& archive, long long nChnId);
+
+// The service clock in whole seconds.
+long long NowSeconds();
+
+// Reads the site seed and the clock; false when the store is unusable.
+bool OpenArchive(Archive& archive);
+
+// 0 when the id is a video channel of the site, else 2018 (1000 without a store).
+int CheckVideoChannel(long long nChnId);
+
+// Whether the channel records to the source (centre: the channels chosen at
+// site creation; device: every video channel).
+bool RecordsTo(const Archive& archive, long long nChnId, int nSrc);
+
+// The pieces of a channel and source that overlap [nBegin, nEnd], in time
+// order. With bSmart the smart segments (type 6) instead of the typed pieces.
+std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd, bool bSmart = false);
+
+// Motion in the marked cells: type-6 pieces of the recorded parts of the
+// passes overlapping [nBegin, nEnd].
+std::vector<Piece> SmartMatches(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd,
+                                const int* pMarked, int nSensitivity);
+
+// Single source bits the searches accept: 1, 2, 4.
+inline bool IsArchiveSource(int nSrc) { return nSrc == SrcCenter || nSrc == SrcDevice || nSrc == SrcBackup; }
+
+} // namespace Rec
+} // namespace Svc

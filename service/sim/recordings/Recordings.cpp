@@ -1,0 +1,393 @@
+// Recording searches: day searches per source and type, month status and
+// smart (motion-in-cells) search, over the archive of RecordArchive.h.
+#include "RecordArchive.h"
+#include "LocalRecords.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../media/MediaEngine.h"
+
+#include <QtCore/QDate>
+
+#include <algorithm>
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace Svc {
+namespace Rec {
+namespace {
+
+// Clips pieces to spans (both in time order).
+std::vector<Piece> Clip(const std::vector<Piece>& pieces, const std::vector<Span>& spans)
+{
+    std::vector<Piece> out;
+    for (const Piece& p : pieces)
+        for (const Span& s : spans) {
+            const long long b = std::max(p.begin, s.begin);
+            const long long e = std::min(p.end, s.end);
+            if (b <= e)
+                out.push_back({b, e, p.type, p.group});
+        }
+    std::sort(out.begin(), out.end(), [](const Piece& a, const Piece& b) { return a.begin < b.begin; });
+    return out;
+}
+
+std::vector<Span> LockedSpans(long long nChnId, int nSrc)
+{
+    std::vector<Span> spans;
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return spans;
+    Stmt st(db, "SELECT begin_time, end_time FROM rec_locks WHERE chn_id=?1 AND src=?2 ORDER BY begin_time");
+    st.Bind(1, nChnId).Bind(2, nSrc);
+    while (st.Step())
+        spans.push_back({st.Int64(0), st.Int64(1)});
+    return spans;
+}
+
+// Joins overlapping or touching spans.
+std::vector<Span> Union(std::vector<Span> spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    std::vector<Span> out;
+    for (const Span& s : spans) {
+        if (!out.empty() && s.begin <= out.back().end + 1)
+            out.back().end = std::max(out.back().end, s.end);
+        else
+            out.push_back(s);
+    }
+    return out;
+}
+
+// Type-6 pieces: the recorded parts of the time objects move in the picture
+// (passes at the same time count once).
+std::vector<Piece> SmartOfDay(const Archive& a, long long nChnId, int nSrc, long long nDay)
+{
+    std::vector<Span> moving;
+    for (const Pass& p : DayPasses(a.seed, nChnId, nDay))
+        moving.push_back({p.begin, p.end});
+    std::vector<Piece> out;
+    for (const Span& m : Union(moving))
+        for (const Piece& r : DayRuns(a.seed, nChnId, nSrc, nDay)) {
+            const long long b = std::max(m.begin, r.begin);
+            const long long e = std::min(m.end, r.end);
+            if (b <= e)
+                out.push_back({b, e, TypeSmart, r.group});
+        }
+    std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
+    return out;
+}
+
+// What is left of the day's pieces after the retention window, the locks and
+// the clock.
+std::vector<Piece> Kept(const Archive& a, long long nDay, std::vector<Piece> pieces, const std::vector<Span>& locks)
+{
+    if (nDay > a.today)
+        return {};
+    std::vector<Piece> out;
+    for (Piece p : pieces) {
+        if (p.begin > a.now)
+            break;
+        p.end = std::min(p.end, a.now);
+        out.push_back(p);
+    }
+    if (nDay <= a.today - kRetentionDays)
+        out = Clip(out, locks);
+    return out;
+}
+
+} // namespace
+
+long long NowSeconds()
+{
+    const long long ms = Clock::NowMs();
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+bool OpenArchive(Archive& archive)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return false;
+    Stmt st(db, "SELECT value FROM meta WHERE key='site_seed'");
+    if (!st.Step())
+        return false;
+    archive.seed = static_cast<uint64_t>(std::stoll(st.Text(0)));
+    archive.now = NowSeconds();
+    archive.today = DayOf(archive.now);
+    return true;
+}
+
+long long DeviceNow(const Archive& archive, long long nChnId)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return archive.now;
+    Stmt st(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end FROM channels c"
+                " JOIN dev_time t ON t.device_id=c.device_id WHERE c.id=?1");
+    st.Bind(1, nChnId);
+    if (!st.Step())
+        return archive.now; // a device on this machine's zone
+    CDevTimeCfg cfg;
+    cfg.bValid = 1;
+    cfg.nTimeZoneMinutes = st.Int(0);
+    cfg.bDst = st.Int(1);
+    cfg.nDstBiasMinutes = st.Int(2);
+    cfg.nDstBegin = st.Int(3);
+    cfg.nDstEnd = st.Int(4);
+    int t = static_cast<int>(archive.now);
+    CCommonUtil::SwitchTimeToDev(cfg, t);
+    return t;
+}
+
+int CheckVideoChannel(long long nChnId)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 1000;
+    Stmt st(db, "SELECT kind FROM channels WHERE id=?1");
+    st.Bind(1, nChnId);
+    return (st.Step() && st.Int(0) == 0) ? 0 : 2018;
+}
+
+bool RecordsTo(const Archive&, long long nChnId, int nSrc)
+{
+    if (nSrc == SrcDevice)
+        return CheckVideoChannel(nChnId) == 0;
+    if (nSrc != SrcCenter)
+        return false;
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return false;
+    Stmt st(db, "SELECT 1 FROM rec_centre WHERE chn_id=?1");
+    st.Bind(1, nChnId);
+    return st.Step();
+}
+
+std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd, bool bSmart)
+{
+    std::vector<Piece> out;
+    // Recordings run up to the device's own "now".
+    Archive a = archive;
+    a.now = DeviceNow(archive, nChnId);
+    a.today = DayOf(a.now);
+    if (nBegin > nEnd || !RecordsTo(a, nChnId, nSrc))
+        return out;
+    const long long oldest = a.today - kRetentionDays + 1;
+    long long first = DayOf(nBegin);
+    const long long last = std::min(DayOf(nEnd), a.today);
+    std::vector<Span> locks;
+    if (first < oldest) {
+        // Before the retention window only locked spans are left.
+        locks = LockedSpans(nChnId, nSrc);
+        long long earliest = oldest;
+        for (const Span& s : locks)
+            earliest = std::min(earliest, DayOf(s.begin));
+        first = std::max(first, earliest);
+    }
+    for (long long day = first; day <= last; ++day) {
+        const std::vector<Piece> raw = bSmart ? SmartOfDay(a, nChnId, nSrc, day) : DayPieces(a.seed, nChnId, nSrc, day);
+        for (const Piece& p : Kept(a, day, raw, locks))
+            if (p.end >= nBegin && p.begin <= nEnd)
+                out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<Piece> SmartMatches(const Archive& a, long long nChnId, int nSrc, long long nBegin, long long nEnd,
+                                const int* pMarked, int nSensitivity)
+{
+    std::vector<Piece> out;
+    // The recorded parts of the time objects move bound where motion can be found.
+    const std::vector<Piece> recorded = Available(a, nChnId, nSrc, nBegin, nEnd, true);
+    if (recorded.empty())
+        return out;
+    std::vector<Span> motion;
+    const long long first = DayOf(recorded.front().begin);
+    const long long last = DayOf(recorded.back().end);
+    for (long long day = first; day <= last; ++day)
+        for (const Pass& p : DayPasses(a.seed, nChnId, day))
+            if (p.end >= nBegin && p.begin <= nEnd)
+                for (const Span& s : MotionSpans(p, pMarked, nSensitivity))
+                    motion.push_back(s);
+    for (const Span& s : Union(motion))
+        for (const Piece& r : recorded) {
+            const long long b = std::max(s.begin, r.begin);
+            const long long e = std::min(s.end, r.end);
+            if (b <= e)
+                out.push_back({b, e, TypeSmart, r.group});
+        }
+    std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
+    return out;
+}
+
+} // namespace Rec
+} // namespace Svc
+
+namespace {
+
+CRecordBean ToBean(long long nChnId, int nSrc, const Rec::Piece& p)
+{
+    CRecordBean bean;
+    bean.lChnId = nChnId;
+    bean.nBeginTime = static_cast<N_TIME_T>(p.begin);
+    bean.nEndTime = static_cast<N_TIME_T>(p.end);
+    bean.nRecordSrc = nSrc;
+    bean.nRecordType = p.type;
+    bean.nGroupNo = p.group;
+    return bean;
+}
+
+// 0 for a single source: the recorders' (1, 2, 4) or the local files (8).
+int CheckSource(int nSrc)
+{
+    return Rec::IsArchiveSource(nSrc) || nSrc == Rec::SrcLocal ? 0 : 2;
+}
+
+// Local files hold plain recordings only.
+void SearchLocal(long long nChnId, int nType, long long nBegin, long long nEnd, std::list<CRecordBean>& out)
+{
+    if (nType != RECORD_TYPE_ALL && nType != 0)
+        return;
+    for (const Rec::LocalFile& f : Rec::LocalFiles(nChnId, nBegin, nEnd))
+        out.push_back(ToBean(nChnId, Rec::SrcLocal, {f.begin, f.end, Rec::TypePlain, f.group}));
+}
+
+bool TypeMatches(int nAsked, int nType)
+{
+    switch (nAsked) {
+    case RECORD_TYPE_ALL: return true;
+    case RECORD_TYPE_EVENT_1: return nType >= Rec::TypeAlarm && nType <= Rec::TypeAudio; // every event type
+    default: return nType == nAsked;
+    }
+}
+
+bool IsSearchType(int nType)
+{
+    return (nType >= 0 && nType <= RECORD_TYPE_SMART) || (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ALL);
+}
+
+} // namespace
+
+int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagRecordType eType, N_TIME_T nBeginTime,
+                                    N_TIME_T nEndTime, std::list<CRecordBean>& listRecord)
+{
+    return Run("AvSearchRecord", [&] {
+        listRecord.clear();
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        if (const int rc = CheckSource(eSrc))
+            return rc;
+        if (!IsSearchType(eType) || nBeginTime > nEndTime) {
+            SVC_LOG(3, QStringLiteral("Invalid record search [type %1, %2..%3]").arg(eType).arg(nBeginTime).arg(nEndTime));
+            return 2;
+        }
+        if (const int rc = Rec::CheckVideoChannel(lChnId))
+            return rc;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, lChnId))
+            return rc;
+        Rec::Archive archive;
+        if (!Rec::OpenArchive(archive))
+            return 1000;
+        if (static_cast<int>(eSrc) == Rec::SrcLocal) {
+            SearchLocal(lChnId, eType, nBeginTime, nEndTime, listRecord);
+            return 0;
+        }
+        // The analytics types have no recordings of their own on the simulated recorders.
+        if (eType >= RECORD_TYPE_ANALYTICS_FIRST && eType <= RECORD_TYPE_ANALYTICS_LAST)
+            return 0;
+        const bool smart = eType == RECORD_TYPE_SMART;
+        for (const Rec::Piece& p : Rec::Available(archive, lChnId, eSrc, nBeginTime, nEndTime, smart))
+            if (smart || TypeMatches(eType, p.type))
+                listRecord.push_back(ToBean(lChnId, eSrc, p));
+        return 0;
+    });
+}
+
+int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthResult& oResult)
+{
+    return Run("AvQureryRecordMonthStatus", [&] {
+        CRecMonthResult result;
+        result.listChnId = oInfo.listChnId;
+        result.nRecordSrc = oInfo.nRecordSrc;
+        result.nYear = oInfo.nYear;
+        result.nMonth = oInfo.nMonth;
+        result.nRecordType = oInfo.nRecordType; // the caller's own word, carried back
+        oResult = result;
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        if (const int rc = CheckSource(oInfo.nRecordSrc))
+            return rc;
+        const QDate first(oInfo.nYear, oInfo.nMonth, 1);
+        if (!first.isValid() || oInfo.nYear < 1970 || oInfo.nYear > 2037 || oInfo.listChnId.empty())
+            return 2;
+        for (CHN_ID chn : oInfo.listChnId) {
+            if (const int rc = Rec::CheckVideoChannel(chn))
+                return rc;
+            if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+                return rc;
+        }
+        Rec::Archive archive;
+        if (!Rec::OpenArchive(archive))
+            return 1000;
+        // 1: every channel asked has recordings that day; 2: some of them; 0: none.
+        const long long firstDay = Rec::DayOf(QDateTime(first, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        for (int d = 1; d <= first.daysInMonth(); ++d) {
+            const long long day = firstDay + d - 1;
+            size_t with = 0;
+            const long long b = Rec::DayStart(day);
+            const long long e = b + Rec::kDaySeconds - 1;
+            for (CHN_ID chn : oInfo.listChnId)
+                if (oInfo.nRecordSrc == Rec::SrcLocal ? !Rec::LocalFiles(chn, b, e).empty()
+                                                      : !Rec::Available(archive, chn, oInfo.nRecordSrc, b, e).empty())
+                    ++with;
+            result.nDayStatus[d] = with == 0 ? 0 : with == oInfo.listChnId.size() ? 1 : 2;
+            if (with)
+                ++result.nResult;
+        }
+        oResult = result;
+        return 0;
+    });
+}
+
+int CServiceManager::AvSmartRecordSearch(CHN_ID lChnId, int nRecordSrc, N_TIME_T nBeginTime, N_TIME_T nEndTime,
+                                         const int* pMacroBlock, int nSensitivity, RECORD_LIST& listRecord)
+{
+    return Run("AvSmartRecordSearch", [&] {
+        listRecord.clear();
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        const int archiveBits = Rec::SrcCenter | Rec::SrcDevice | Rec::SrcBackup;
+        if (nRecordSrc == Rec::SrcLocal)
+            return 4;
+        if (!pMacroBlock || nSensitivity < 1 || nSensitivity > 8 || nBeginTime > nEndTime || nRecordSrc <= 0
+            || (nRecordSrc & ~archiveBits) != 0) {
+            SVC_LOG(3, QStringLiteral("Invalid smart search [src %1, sensitivity %2]").arg(nRecordSrc).arg(nSensitivity));
+            return 2;
+        }
+        if (const int rc = Rec::CheckVideoChannel(lChnId))
+            return rc;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, lChnId))
+            return rc;
+        Rec::Archive archive;
+        if (!Rec::OpenArchive(archive))
+            return 1000;
+        // Several sources asked at once: the first of them (centre, device,
+        // backup) that recorded in the span is searched.
+        for (int src : {Rec::SrcCenter, Rec::SrcDevice, Rec::SrcBackup}) {
+            if (!(nRecordSrc & src) || Rec::Available(archive, lChnId, src, nBeginTime, nEndTime).empty())
+                continue;
+            for (const Rec::Piece& p : Rec::SmartMatches(archive, lChnId, src, nBeginTime, nEndTime, pMacroBlock, nSensitivity))
+                listRecord.push_back(ToBean(lChnId, src, p));
+            break;
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,147 @@
+// Smart-search grid operations of a window.
+#include "SmartGrid.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../media/MediaEngine.h"
+
+#include <map>
+#include <mutex>
+
+using namespace Svc;
+
+namespace Svc {
+namespace Rec {
+namespace {
+
+struct Registry
+{
+    std::mutex mutex;
+    std::map<void*, SmartGridState> grids;
+};
+
+Registry& Grids()
+{
+    static Registry* r = new Registry;
+    return *r;
+}
+
+// Runs fn on the window's grid, created on first use.
+template <class F>
+void WithGrid(void* hWnd, F&& fn)
+{
+    Registry& r = Grids();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    fn(r.grids[hWnd]);
+}
+
+void CopyCells(SmartGridState& state, const int* pGrid)
+{
+    for (int i = 0; i < kGridCells; ++i)
+        state.cells[static_cast<size_t>(i)] = pGrid[i] ? 1 : 0;
+}
+
+int CheckWindow(void* hWnd)
+{
+    if (!Service::Instance().LoggedIn())
+        return 2022;
+    if (!hWnd) {
+        SVC_LOG(3, QStringLiteral("Smart grid without a window"));
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool SmartGridState::Shown() const { return drawing || areaStatus == 4; }
+
+bool SmartGridOf(void* hWnd, SmartGridState& state)
+{
+    Registry& r = Grids();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.grids.find(hWnd);
+    if (it == r.grids.end())
+        return false;
+    state = it->second;
+    return true;
+}
+
+void ForgetSmartGrid(void* hWnd)
+{
+    Registry& r = Grids();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.grids.erase(hWnd);
+}
+
+} // namespace Rec
+} // namespace Svc
+
+int CServiceManager::AvSetSmartArea(N_HWND hWnd, int nDrawing, const int* pGrid)
+{
+    return Run("AvSetSmartArea", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        if (!pGrid)
+            return 2;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
+            s.drawing = nDrawing != 0;
+            Rec::CopyCells(s, pGrid);
+        });
+        return 0;
+    });
+}
+
+int CServiceManager::AvSetSmartPaneStatus(N_HWND hWnd, const int* pGrid)
+{
+    return Run("AvSetSmartPaneStatus", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        if (!pGrid)
+            return 2;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { Rec::CopyCells(s, pGrid); });
+        return 0;
+    });
+}
+
+int CServiceManager::AvCirSmartPaneCoord(N_HWND hWnd, const QRect& rcGrid)
+{
+    return Run("AvCirSmartPaneCoord", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        if (rcGrid.width() <= 0 || rcGrid.height() <= 0)
+            return 2;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.area = rcGrid; });
+        return 0;
+    });
+}
+
+// Tool modes of a window. Only smart drawing (4) is drawn by this service so
+// far; the zoom, tracking and fisheye modes belong to features not built yet.
+int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatus)
+{
+    return Run("AvSetVideoAreaStatus", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        if (eStatus != 0 && eStatus != 4)
+            return (eStatus > 0 && eStatus <= 9) ? 4 : 2;
+        if (!Media::Engine::Instance().IsPlaying(hWnd))
+            return 8002;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.areaStatus = eStatus; });
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStatus)
+{
+    return Run("AvGetVideoAreaStatus", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        Rec::SmartGridState s;
+        eStatus = static_cast<tagVideoAreaStatus>(Rec::SmartGridOf(hWnd, s) ? s.areaStatus : 0);
+        return 0;
+    });
+}

@@ -1,0 +1,87 @@
+// Snapshots the simulated recorders took when an alarm or alarm input
+// fired: found by channel and time, their pictures drawn by the media engine
+// on first use and kept in the data folder.
+#include "RecordArchive.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+#include "../media/MediaEngine.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtGui/QImage>
+
+using namespace Svc;
+
+namespace {
+
+const QSize kSnapSize(704, 576);
+
+// The picture of a snapshot; drawn once, then read from the data folder. The
+// name is made of numbers only.
+QString SnapshotFile(const Media::ChannelMedia& chn, long long t)
+{
+    const QString dir = DataDir() + QStringLiteral("snapshots/");
+    const QString path = dir + QStringLiteral("%1_%2.jpg").arg(static_cast<qulonglong>(chn.lChnId)).arg(t);
+    if (QFileInfo::exists(path))
+        return path;
+    if (!QDir().mkpath(dir))
+        return QString();
+    const QImage image = Media::RenderFrame(chn, 1, t * 1000, kSnapSize, QStringLiteral("ALARM"));
+    QSaveFile file(path);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 85) || !file.commit()) {
+        SVC_LOG(4, QStringLiteral("Snapshot picture not written [%1]").arg(path));
+        return QString();
+    }
+    return path;
+}
+
+} // namespace
+
+int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& listChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
+                                  std::map<CHN_ID, SNAP_LIST>& mapSnap)
+{
+    return Run("AvSearchSnap", [&] {
+        mapSnap.clear();
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        if (nBeginTime > nEndTime)
+            return 2;
+        Rec::Archive archive;
+        if (!Rec::OpenArchive(archive))
+            return 1000;
+        for (CHN_ID id : listChnId) {
+            Media::ChannelMedia chn;
+            if (mapSnap.count(id) || Media::LoadChannel(id, chn) != 0 || Media::CheckRight(Media::ActPlayback, id) != 0)
+                continue; // no video channel, or none the user may see
+            const long long now = Rec::DeviceNow(archive, id);
+            const long long today = Rec::DayOf(now);
+            const long long first = std::max(Rec::DayOf(nBeginTime), today - Rec::kRetentionDays + 1);
+            const long long last = std::min(Rec::DayOf(nEndTime), today);
+            SNAP_LIST snaps;
+            for (long long day = first; day <= last; ++day)
+                for (const Rec::Piece& e : Rec::DayEvents(archive.seed, id, day)) {
+                    if ((e.type != Rec::TypeAlarm && e.type != Rec::TypeAlarmInput) || e.begin < nBeginTime || e.begin > nEndTime
+                        || e.begin > now)
+                        continue;
+                    CSnapBean snap;
+                    snap.nChnIdLow = static_cast<int>(static_cast<unsigned long long>(id) & 0xffffffffULL);
+                    snap.lChnIdHigh = static_cast<long long>(static_cast<unsigned long long>(id) >> 32);
+                    snap.nTime = static_cast<N_TIME_T>(e.begin);
+                    snap.strPicPath = SnapshotFile(chn, e.begin).toStdString();
+                    if (!snap.strPicPath.empty())
+                        snaps.push_back(snap);
+                }
+            snaps.sort([](const CSnapBean& a, const CSnapBean& b) { return a.nTime < b.nTime; });
+            if (!snaps.empty())
+                mapSnap[id] = snaps;
+        }
+        return 0;
+    });
+}
