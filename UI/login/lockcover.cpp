@@ -67,6 +67,7 @@ void LockCover::Cover(QWidget* pWindow)
         // Native, so that it also lies over the native video panes.
         cover->setAttribute(Qt::WA_NativeWindow);
         cover->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        cover->setAttribute(Qt::WA_StyledBackground);
         cover->setAutoFillBackground(true);
         QPalette palette = cover->palette();
         palette.setColor(QPalette::Window, StyleSheet::GetInstance()->GetColor(620));

@@ -34,6 +34,7 @@ const int kLockSeconds = 600;
 const int kFirstInitStep = 17;
 const int kInitSteps = 10;
 const int kDefaultInitMs = 1500;
+const int kEventDrainMs = 1000;
 
 std::atomic<int>& InitDurationMs()
 {
@@ -307,6 +308,9 @@ int CServiceManager::SwitchUserInitialize()
                 return 2022;
             service.Raise(52, kFirstInitStep + i);
         }
+        // The steps reach their observers before the call returns, so that
+        // none arrives after the caller has moved on.
+        service.Events().WaitIdle(kEventDrainMs);
         service.SetSessionInitialised(generation);
         SVC_LOG(2, QStringLiteral("Session initialised [%1] (%2 organisations, %3 devices, %4 channels)")
                        .arg(QString::fromStdString(user.strName))
