@@ -2,6 +2,7 @@
 #include "cversiondlg.h"
 
 #include "core/syslog.h"
+#include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
@@ -136,8 +137,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     ui->bottomFrame->setObjectName(QStringLiteral("DialogBottomFrame"));
     ui->pushButton->setStyleSheet(QStringLiteral("QPushButton{    background-image:url(res/custom/logo.png);    max-height:48px;"
                                                  "    max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}"));
-    ui->okBtn->setFocus(Qt::OtherFocusReason);
-    ui->okBtn->setDefault(true);
+    TxtRc::SetDefaultBtn(ui->okBtn);
 
     // 2. The customisation record.
     CServiceManager* svc = CServiceManager::GetInstance();

@@ -1,6 +1,7 @@
 #include "cversiondlg.h"
 #include "framework/dialogtitle.h"
 
+#include "framework/customprogressbar.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
@@ -65,7 +66,7 @@ CVersionDlg::CVersionDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     ui->oDownLoadFrm->setFrameShadow(QFrame::Raised);
     auto* barLayout = new QHBoxLayout(ui->oDownLoadFrm);
     barLayout->setContentsMargins(0, 0, 0, 0);
-    ui->oDownloadBar = new QProgressBar(ui->oDownLoadFrm);
+    ui->oDownloadBar = new CustomProgressBar(ui->oDownLoadFrm);
     ui->oDownloadBar->setObjectName(QStringLiteral("oDownloadBar"));
     ui->oDownloadBar->setFixedHeight(20);
     ui->oDownloadBar->setOrientation(Qt::Horizontal);

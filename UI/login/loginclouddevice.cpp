@@ -6,6 +6,7 @@
 #include "offguithread.h"
 
 #include "core/style_sheet.h"
+#include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/waitingdlg.h"
@@ -101,8 +102,7 @@ LoginCloudDevice::LoginCloudDevice(QWidget* parent) : DialogEx(parent), ui(new F
 
     ui->refreshBtn->setObjectName(QStringLiteral("IconToolBtn_Refresh"));
     ui->CoudDevList->setObjectName(QStringLiteral("cloudDevList"));
-    ui->okBtn->setFocus(Qt::OtherFocusReason);
-    ui->okBtn->setDefault(true);
+    TxtRc::SetDefaultBtn(ui->okBtn);
     setWindowTitle(tr("Select Device"));
     ui->label->setText(tr("Please select one VMS device."));
     ui->delect->setText(tr("Network Detect"));

@@ -14,6 +14,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
+#include "framework/widgetform.h"
 #include "mainwindow/frame.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
@@ -977,8 +978,8 @@ void LoginDlg::OnRelogin(int nParam)
         if (window->inherits("AuxiliaryMonitorForm"))
             continue;
         // A preview window stops its video and stays.
-        if (window->inherits("WidgetForm")) {
-            QMetaObject::invokeMethod(window, "StopVideo", Qt::DirectConnection);
+        if (auto* preview = qobject_cast<WidgetForm*>(window)) {
+            preview->StopPlay();
             continue;
         }
         window->close();
@@ -1072,8 +1073,9 @@ void LoginDlg::CreateMainWindow()
 
 void LoginDlg::MainWindowInitPages()
 {
-    // The main window builds its pages for the capabilities of this login
-    // here (progress steps 1..16) once it offers that step.
+    // Pages for the capabilities of this login (progress steps 1..16).
+    if (m_pMainFrame)
+        m_pMainFrame->InitPages();
 }
 
 void LoginDlg::MainWindowShow(bool bShow)
@@ -1084,7 +1086,8 @@ void LoginDlg::MainWindowShow(bool bShow)
 
 void LoginDlg::MainWindowShowAddDevGuide()
 {
-    // The main window's add-device guide follows here once it offers it.
+    if (m_pMainFrame)
+        m_pMainFrame->ShowAddDevGuide();
 }
 
 // ------------------------------------------------------------------- events
