@@ -1,7 +1,10 @@
 #include "cversiondlg.h"
 #include "framework/dialogtitle.h"
 
+#include "logindlg.h"
+
 #include "framework/customprogressbar.h"
+#include "mainwindow/frame.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
@@ -181,7 +184,11 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
             tr("Install Later"));
         if (answer == 1) {
             // The package is left for the user to install; nothing is run.
-            QCoreApplication::quit();
+            // The client leaves through its exit path, so its session is saved.
+            if (Frame* frame = LoginDlg::GetInstance()->MainWindow())
+                frame->SaveAndQuit();
+            else
+                QCoreApplication::quit();
         } else {
             m_bPackageWaiting = true;
         }

@@ -3,8 +3,8 @@
 #include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QDesktopWidget>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -114,6 +114,8 @@ void LoginProgress::ResetProgress()
 
 void LoginProgress::MoveToScreenCenter()
 {
-    const QRect screen = QApplication::desktop()->screenGeometry(-1);
+    // The default screen's size, without its origin.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect();
     move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
 }

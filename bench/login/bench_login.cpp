@@ -1,7 +1,9 @@
 // From pressing Login to the main window shown (progress finished), with the
-// service's per-user initialisation at its default duration; beside it, in
-// the same run, the bare initialisation and the bare login call, so that the
-// client's own share is what is left.
+// service's per-user initialisation at its default duration, beside the bare
+// initialisation timed alone in the same run. The client's own share is the
+// total less the two service calls the login waits for (the login call, which
+// hashes the password, and the initialisation), read from the service's call
+// log of that very login.
 //   bench_login [runs]        (offscreen unless DISPLAY is set)
 #include "core/single_application.h"
 #include "login/logindlg.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     SingleApplication app(argc, argv);
+    // Only for the call log: no fault or delay is injected.
+    SimControl::Enable();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     app.LoadStyleSheet();
@@ -89,26 +93,24 @@ int main(int argc, char** argv)
 
     std::printf("Login to the main window shown; per-user initialisation %d ms by default; %d runs\n",
                 SimControl::SwitchUserInitializeMs(), runs);
-    std::printf("%-5s %10s %12s %12s %14s\n", "run", "total ms", "init ms", "login ms", "client ms");
+    std::printf("%-5s %10s %14s %12s %12s %12s\n", "run", "total ms", "bare init ms", "init ms", "login ms", "client ms");
 
     LoginDlg* dlg = LoginDlg::GetInstance();
     auto* userEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_UserName"));
     auto* pwdEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_Pwd"));
-    std::vector<double> totals, inits, logins, clients;
+    std::vector<double> totals, inits, clients;
     for (int run = 1; run <= runs; ++run) {
-        // The service alone: the login call and the initialisation (the
-        // session of the previous run ends first, as a switch of user would).
+        // The service alone: the initialisation (the session of the previous
+        // run ends first, as a switch of user would).
         Svc()->SessionLogout();
-        QElapsedTimer bare;
-        bare.start();
         if (Svc()->SessionLogin("127.0.0.1", 9000, user, password) != 0) {
             std::fprintf(stderr, "bench_login: login refused\n");
             return 1;
         }
-        const double loginMs = Ms(bare);
-        bare.restart();
+        QElapsedTimer bare;
+        bare.start();
         Svc()->SwitchUserInitialize();
-        const double initMs = Ms(bare);
+        const double bareInitMs = Ms(bare);
         Svc()->SessionLogout();
 
         // The client: the dialog's click to the main window shown.
@@ -119,6 +121,7 @@ int main(int argc, char** argv)
         WaitFor([dlg] { return dlg->isVisible(); });
         userEdit->setText(QString::fromStdString(user));
         pwdEdit->setText(QString::fromStdString(password));
+        SimControl::ClearCallLog();
         QElapsedTimer total;
         total.start();
         dlg->on_btnLogin_clicked();
@@ -131,19 +134,26 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_login: the main window did not show\n");
             return 1;
         }
+        double initMs = 0;
+        double loginMs = 0;
+        for (const auto& call : SimControl::CallLog()) {
+            if (call.strOp == "SwitchUserInitialize")
+                initMs += call.nMicroseconds / 1000.0;
+            else if (call.strOp == "SessionLogin")
+                loginMs += call.nMicroseconds / 1000.0;
+        }
         const double clientMs = totalMs - initMs - loginMs;
-        std::printf("%-5d %10.1f %12.1f %12.1f %14.1f%s\n", run, totalMs, initMs, loginMs, clientMs,
+        std::printf("%-5d %10.1f %14.1f %12.1f %12.1f %12.1f%s\n", run, totalMs, bareInitMs, initMs, loginMs, clientMs,
                     run == 1 ? "   (first: the main window is created)" : "");
         std::fflush(stdout);
         totals.push_back(totalMs);
-        inits.push_back(initMs);
-        logins.push_back(loginMs);
+        inits.push_back(bareInitMs);
         if (run > 1)
             clients.push_back(clientMs);
         WaitFor([] { return false; }, 200); // let the window settle between runs
     }
     if (!clients.empty())
-        std::printf("median of the later runs: client share %.1f ms (of %.1f ms total, %.1f ms initialisation)\n",
+        std::printf("median of the later runs: client share %.1f ms (of %.1f ms total; bare initialisation %.1f ms)\n",
                     Median(clients), Median(std::vector<double>(totals.begin() + 1, totals.end())),
                     Median(std::vector<double>(inits.begin() + 1, inits.end())));
     LoginDlg::DeleteInstance();
