@@ -245,6 +245,16 @@ private slots:
         QTRY_VERIFY(NatButton(m_chooser)->isEnabled());
     }
 
+    void aChooserGoneDuringDetectionWaitsForIt()
+    {
+        SimControl::ClearCallLog();
+        auto* chooser = new LoginCloudDevice(nullptr);
+        chooser->OnGetNatType();
+        delete chooser; // the query still runs: waited for, never cut off
+        QCOMPARE(Calls("GetNatType"), 1);
+        QCoreApplication::processEvents(); // its late result reaches nobody
+    }
+
     void unavailableListSaysWhy()
     {
         // Not logged in to the cloud account.
