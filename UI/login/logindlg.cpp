@@ -1,32 +1,113 @@
 #include "logindlg.h"
 
+#include "cswitchuserbackgroud.h"
+#include "load_translator.h"
+#include "lockcover.h"
+#include "logincbxdelegate.h"
+#include "loginclouddevice.h"
+#include "loginprogress.h"
+#include "loginthread.h"
+#include "offguithread.h"
+
 #include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+#include "framework/widgetform.h"
 #include "mainwindow/frame.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
 
 #include "ServiceManager.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFutureWatcher>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QThread>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <memory>
+
 namespace {
+
+const char kSource[] = "UI/login_dlg";
 
 LoginDlg* g_instance = nullptr;
 
 const std::list<tagEventGroup> kEventGroups = {EVENT_GROUP_LOGIN, EVENT_GROUP_PUSH, EVENT_GROUP_UI};
 
+// The application folder's "config.ini" keeps the remembered servers. Tests
+// point it elsewhere, so that parallel runs do not share the built client's.
+QString AppConfigFile()
+{
+    const QString dir = qEnvironmentVariable("CORVANE_APP_CONFIG_DIR");
+    return (dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir) + QStringLiteral("/config.ini");
+}
+
+QStringList ReadServers()
+{
+    QSettings ini(AppConfigFile(), QSettings::IniFormat);
+    const QString text = ini.value(QStringLiteral("Login/Servers")).toString();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('$'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+// Codes of a refused authentication. Whatever else went wrong (no server,
+// no licence, a store failure) is named as it is.
+bool IsAuthenticationCode(int nCode)
+{
+    switch (nCode) {
+    case 2059: // locked after failed attempts: not told apart from a wrong password
+    case 5012:
+    case 5013:
+    case 5092:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ReloginReasonText(int nReason)
+{
+    switch (nReason) {
+    case 0: return LoginDlg::tr("Your permission has been changed. Please log in again.");
+    case 1: return LoginDlg::tr("User information changed. Please log in again.");
+    case 2: return LoginDlg::tr("Server is restarting. Please log in again.");
+    case 3: return LoginDlg::tr("Disconnected from server. Please log in again.");
+    case 4: return LoginDlg::tr("User role has been changed. Please log in again.");
+    case 5: return LoginDlg::tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
+    case 6:
+    case 7: return LoginDlg::tr("An alarm subscription exception has occurred. Please log in again.");
+    case 8: return LoginDlg::tr("You are not allowed to log in during this period. Please contact admin.");
+    default: return QString();
+    }
+}
+
+std::string Utf8(const QString& str)
+{
+    return str.toUtf8().toStdString();
+}
+
+QString FromUtf8(const std::string& str)
+{
+    return QString::fromUtf8(str.c_str(), static_cast<int>(str.size()));
+}
+
 } // namespace
+
+// ------------------------------------------------------------ construction
 
 LoginDlg* LoginDlg::GetInstance()
 {
@@ -37,14 +118,44 @@ LoginDlg* LoginDlg::GetInstance()
 
 void LoginDlg::DeleteInstance()
 {
-    delete g_instance;
+    LoginDlg* dlg = g_instance;
     g_instance = nullptr;
+    delete dlg;
 }
 
-LoginDlg::LoginDlg(int nMode, QWidget* parent) : QDialog(parent)
+LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new Form)
 {
     BuildForm();
+    RetranslateTexts();
+    OnSwitchStyleEvent();
+
+    // Owned objects: the chooser (without parent), the worker of the
+    // per-user initialisation on its own thread, the progress window.
+    m_pCloudDevice = new LoginCloudDevice(nullptr);
+    m_pWorkerThread = new QThread(nullptr);
+    m_pWorker = new CSwitchUserBackgroud;
+    connect(this, &LoginDlg::sig_initSvc, m_pWorker, &CSwitchUserBackgroud::OnSwitchInitSvc, Qt::QueuedConnection);
+    connect(m_pWorker, &CSwitchUserBackgroud::init_finished, this, &LoginDlg::OnLoadFinished, Qt::QueuedConnection);
+    connect(m_pWorkerThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
+    m_pWorker->moveToThread(m_pWorkerThread);
+    m_pWorkerThread->start(QThread::InheritPriority);
+    m_pProgress = new LoginProgress(this);
+    m_pLockCover = new LockCover(this);
+
+    QMetaObject::connectSlotsByName(this);
+    ui->btn_Close->setObjectName(QStringLiteral("LoginCloseBtn"));
+    connect(m_pDelegate, &LoginCbxDelegate::deleteItem, this, &LoginDlg::OnDeleteItem);
+    connect(ui->EditIP, &QLineEdit::textChanged, this, &LoginDlg::onEditIPTextChanged);
+    connect(ui->cbxLanguage, &QComboBox::textActivated, this, &LoginDlg::OnLanguageChanged);
+    connect(ui->BtnIPLogin, &QPushButton::toggled, this, &LoginDlg::onBtnIPClicked);
+    connect(ui->BtnCloudLogin, &QPushButton::toggled, this, &LoginDlg::onBtnCloudClicked);
+    connect(ui->lineEdit_Pwd, &QLineEdit::textChanged, this, &LoginDlg::OnClearVisable);
+    connect(ui->clearPassword, &QPushButton::clicked, this, &LoginDlg::OnClearPwd);
+    connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
     connect(this, &LoginDlg::switch_style_event, this, &LoginDlg::OnSwitchStyleEvent, Qt::QueuedConnection);
+    connect(this, &LoginDlg::sig_initLoginProgress, this, &LoginDlg::InitLoginProgress, Qt::QueuedConnection);
+
+    InitLanguageList();
     SetLoginMode(nMode);
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
@@ -56,113 +167,687 @@ LoginDlg::~LoginDlg()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, kEventGroups);
+    m_pLockCover->Release();
+    m_pWorkerThread->quit();
+    m_pWorkerThread->wait();
+    delete m_pWorkerThread;
+    m_pWorkerThread = nullptr;
+    delete m_pDelegate;
+    m_pDelegate = nullptr;
+    delete m_pCloudDevice;
+    m_pCloudDevice = nullptr;
     delete m_pMainFrame;
+    m_pMainFrame = nullptr;
+    delete ui;
+    ui = nullptr;
 }
 
 void LoginDlg::BuildForm()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setModal(true);
-    setWindowTitle(QString());
     resize(662, 442);
     setMinimumSize(662, 442);
+    setModal(true);
+    setWindowTitle(QString());
+    setWindowIcon(QIcon(QStringLiteral("pic/custom/app.png")));
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* logo = new QFrame(this);
-    logo->setObjectName(QStringLiteral("oLogoFrm"));
-    logo->setMinimumSize(257, 440);
-    auto* logoLayout = new QVBoxLayout(logo);
+    ui->oLogoFrm = new QFrame(this);
+    ui->oLogoFrm->setObjectName(QStringLiteral("oLogoFrm"));
+    ui->oLogoFrm->setMinimumSize(257, 440);
+    auto* logoLayout = new QVBoxLayout(ui->oLogoFrm);
     logoLayout->setContentsMargins(10, 10, 0, 0);
-    auto* logoLabel = new QLabel(logo);
-    logoLabel->setObjectName(QStringLiteral("logoLbl"));
-    logoLabel->setMinimumSize(166, 44);
-    logoLayout->addWidget(logoLabel);
+    ui->logoLbl = new QLabel(ui->oLogoFrm);
+    ui->logoLbl->setObjectName(QStringLiteral("logoLbl"));
+    ui->logoLbl->setMinimumSize(166, 44);
+    logoLayout->addWidget(ui->logoLbl, 0, Qt::AlignLeft | Qt::AlignTop);
     logoLayout->addStretch();
-    root->addWidget(logo);
+    root->addWidget(ui->oLogoFrm);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("LoginFrm"));
-    auto* form = new QVBoxLayout(panel);
-    form->setSpacing(6);
-    root->addWidget(panel, 1);
+    ui->LoginFrm = new QFrame(this);
+    ui->LoginFrm->setObjectName(QStringLiteral("LoginFrm"));
+    auto* panel = new QVBoxLayout(ui->LoginFrm);
+    panel->setSpacing(6);
+    panel->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(ui->LoginFrm, 1);
 
-    m_pTitle = new QFrame(panel);
-    m_pTitle->setObjectName(QStringLiteral("LoginFrameTitle"));
-    m_pTitle->setFixedHeight(80);
-    auto* titleLayout = new QHBoxLayout(m_pTitle);
+    ui->LoginFrameTitle = new QFrame(ui->LoginFrm);
+    ui->LoginFrameTitle->setObjectName(QStringLiteral("LoginFrameTitle"));
+    ui->LoginFrameTitle->setFixedHeight(80);
+    auto* titleLayout = new QHBoxLayout(ui->LoginFrameTitle);
     titleLayout->setContentsMargins(0, 6, 4, 0);
     titleLayout->addStretch();
-    auto* close = new QPushButton(m_pTitle);
-    close->setObjectName(QStringLiteral("btn_Close"));
-    close->setFixedSize(24, 24);
-    titleLayout->addWidget(close, 0, Qt::AlignTop | Qt::AlignRight);
-    form->addWidget(m_pTitle);
+    ui->btn_Close = new QPushButton(ui->LoginFrameTitle);
+    ui->btn_Close->setObjectName(QStringLiteral("btn_Close"));
+    ui->btn_Close->setFixedSize(24, 24);
+    titleLayout->addWidget(ui->btn_Close, 0, Qt::AlignTop | Qt::AlignRight);
+    panel->addWidget(ui->LoginFrameTitle);
 
-    auto* box = new QWidget(panel);
-    box->setObjectName(QStringLiteral("Box"));
-    box->setMinimumWidth(275);
-    auto* boxLayout = new QVBoxLayout(box);
+    // Login kind, server and service area: hidden holders of the values a
+    // login stores (server address and port, cloud flag, cloud area).
+    ui->frame_TabBar = new QFrame(ui->LoginFrm);
+    ui->frame_TabBar->setObjectName(QStringLiteral("frame_TabBar"));
+    ui->frame_TabBar->setMinimumWidth(300);
+    auto* tabBarLayout = new QHBoxLayout(ui->frame_TabBar);
+    tabBarLayout->setContentsMargins(0, 0, 0, 0);
+    auto* tabBtns = new QFrame(ui->frame_TabBar);
+    tabBtns->setObjectName(QStringLiteral("frame_TabBtn"));
+    auto* tabBtnLayout = new QHBoxLayout(tabBtns);
+    tabBtnLayout->setContentsMargins(0, 0, 0, 0);
+    ui->BtnIPLogin = new QPushButton(tabBtns);
+    ui->BtnIPLogin->setObjectName(QStringLiteral("BtnIPLogin"));
+    ui->BtnIPLogin->setCheckable(true);
+    ui->BtnCloudLogin = new QPushButton(tabBtns);
+    ui->BtnCloudLogin->setObjectName(QStringLiteral("BtnCloudLogin"));
+    ui->BtnCloudLogin->setCheckable(true);
+    tabBtnLayout->addWidget(ui->BtnIPLogin);
+    tabBtnLayout->addWidget(ui->BtnCloudLogin);
+    tabBarLayout->addWidget(tabBtns);
+    panel->addWidget(ui->frame_TabBar);
+
+    ui->frame_IP = new QFrame(ui->LoginFrm);
+    ui->frame_IP->setObjectName(QStringLiteral("frame_IP"));
+    auto* ipLayout = new QVBoxLayout(ui->frame_IP);
+    ipLayout->setContentsMargins(0, 0, 0, 0);
+    auto* box1 = new QWidget(ui->frame_IP);
+    box1->setObjectName(QStringLiteral("Box_1"));
+    box1->setMinimumWidth(275);
+    auto* box1Layout = new QVBoxLayout(box1);
+    box1Layout->setContentsMargins(0, 0, 0, 0);
+    auto* curLine = new QFrame(box1);
+    curLine->setObjectName(QStringLiteral("frame"));
+    auto* curLayout = new QHBoxLayout(curLine);
+    curLayout->setContentsMargins(0, 0, 0, 0);
+    ui->lblCurSvr = new QLabel(curLine);
+    ui->lblCurSvr->setObjectName(QStringLiteral("lblCurSvr"));
+    ui->lblCurAddr = new QLabel(curLine);
+    ui->lblCurAddr->setObjectName(QStringLiteral("lblCurAddr"));
+    ui->btnLoginServe = new QPushButton(curLine);
+    ui->btnLoginServe->setObjectName(QStringLiteral("btnLoginServe"));
+    ui->btnLoginServe->setFixedSize(24, 24);
+    curLayout->addWidget(ui->lblCurSvr);
+    curLayout->addWidget(ui->lblCurAddr, 1);
+    curLayout->addWidget(ui->btnLoginServe);
+    box1Layout->addWidget(curLine);
+    ui->frame_2 = new QFrame(box1);
+    ui->frame_2->setObjectName(QStringLiteral("frame_2"));
+    auto* serverLayout = new QHBoxLayout(ui->frame_2);
+    serverLayout->setContentsMargins(0, 0, 0, 0);
+    ui->lblSvr = new QLabel(ui->frame_2);
+    ui->lblSvr->setObjectName(QStringLiteral("lblSvr"));
+    ui->EditIP = new QLineEdit(ui->frame_2);
+    ui->EditIP->setObjectName(QStringLiteral("EditIP"));
+    ui->EditIP->setFixedWidth(138);
+    ui->cbxServer = new CustomBaseComboBox(ui->frame_2);
+    ui->cbxServer->setObjectName(QStringLiteral("cbxServer"));
+    ui->cbxServer->setEditable(true);
+    ui->cbxServer->setFixedWidth(136);
+    ui->cbxServer->lineEdit()->setMaxLength(64);
+    ui->cbxServer->setView(new QListView(ui->cbxServer));
+    m_pDelegate = new LoginCbxDelegate(this);
+    ui->cbxServer->setItemDelegate(m_pDelegate);
+    ui->lblPort = new QLabel(ui->frame_2);
+    ui->lblPort->setObjectName(QStringLiteral("lblPort"));
+    ui->editPort = new CustomEdit(ui->frame_2);
+    ui->editPort->setObjectName(QStringLiteral("editPort"));
+    ui->editPort->setMinimumWidth(30);
+    ui->editPort->setMaximumWidth(60);
+    serverLayout->addWidget(ui->lblSvr);
+    serverLayout->addWidget(ui->EditIP);
+    serverLayout->addWidget(ui->cbxServer);
+    serverLayout->addWidget(ui->lblPort);
+    serverLayout->addWidget(ui->editPort);
+    box1Layout->addWidget(ui->frame_2);
+    ipLayout->addWidget(box1);
+    panel->addWidget(ui->frame_IP);
+
+    ui->Box = new QWidget(ui->LoginFrm);
+    ui->Box->setObjectName(QStringLiteral("Box"));
+    ui->Box->setMinimumWidth(275);
+    auto* boxLayout = new QVBoxLayout(ui->Box);
     boxLayout->setSpacing(22);
+    boxLayout->setContentsMargins(40, 0, 40, 0);
 
-    m_pUser = new QLineEdit(box);
-    m_pUser->setObjectName(QStringLiteral("lineEdit_UserName"));
-    m_pUser->setFixedHeight(36);
-    m_pUser->setMaxLength(32);
-    m_pUser->setPlaceholderText(tr("Username"));
-    boxLayout->addWidget(m_pUser);
+    ui->frame_serarea = new QFrame(ui->Box);
+    ui->frame_serarea->setObjectName(QStringLiteral("frame_serarea"));
+    auto* areaLayout = new QHBoxLayout(ui->frame_serarea);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    ui->cbxSerArea = new CustomBaseComboBox(ui->frame_serarea);
+    ui->cbxSerArea->setObjectName(QStringLiteral("cbxSerArea"));
+    ui->cbxSerArea->setEditable(false);
+    ui->cbxSerArea->setView(new QListView(ui->cbxSerArea));
+    areaLayout->addWidget(ui->cbxSerArea);
+    boxLayout->addWidget(ui->frame_serarea);
 
-    m_pPassword = new QLineEdit(box);
-    m_pPassword->setObjectName(QStringLiteral("lineEdit_Pwd"));
-    m_pPassword->setFixedHeight(36);
-    m_pPassword->setMaxLength(127);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setPlaceholderText(tr("Password"));
-    boxLayout->addWidget(m_pPassword);
+    ui->frame_Lan = new QFrame(ui->Box);
+    ui->frame_Lan->setObjectName(QStringLiteral("frame_Lan"));
+    auto* lanLayout = new QHBoxLayout(ui->frame_Lan);
+    lanLayout->setContentsMargins(0, 0, 0, 0);
+    lanLayout->addStretch();
+    ui->cbxLanguage = new CustomBaseComboBox(ui->frame_Lan);
+    ui->cbxLanguage->setObjectName(QStringLiteral("cbxLanguage"));
+    ui->cbxLanguage->setMinimumWidth(65);
+    ui->cbxLanguage->setMaximumWidth(90);
+    ui->cbxLanguage->setView(new QListView(ui->cbxLanguage));
+    lanLayout->addWidget(ui->cbxLanguage, 0, Qt::AlignRight);
+    boxLayout->addWidget(ui->frame_Lan);
+
+    ui->frame_User = new QFrame(ui->Box);
+    ui->frame_User->setObjectName(QStringLiteral("frame_User"));
+    auto* userLayout = new QHBoxLayout(ui->frame_User);
+    userLayout->setContentsMargins(0, 0, 0, 0);
+    userLayout->setSpacing(0);
+    ui->btnInputUser = new QPushButton(ui->frame_User);
+    ui->btnInputUser->setObjectName(QStringLiteral("btnInputUser"));
+    ui->btnInputUser->setFixedSize(30, 30);
+    ui->btnInputUser->setFocusPolicy(Qt::NoFocus);
+    ui->lineEdit_UserName = new CustomEdit(ui->frame_User);
+    ui->lineEdit_UserName->setObjectName(QStringLiteral("lineEdit_UserName"));
+    ui->lineEdit_UserName->setFixedHeight(36);
+    ui->lineEdit_UserName->SetInputRule(1, 32, 1);
+    userLayout->addWidget(ui->btnInputUser);
+    userLayout->addWidget(ui->lineEdit_UserName);
+    boxLayout->addWidget(ui->frame_User);
+
+    ui->frame_Pwd = new QFrame(ui->Box);
+    ui->frame_Pwd->setObjectName(QStringLiteral("frame_Pwd"));
+    auto* pwdLayout = new QHBoxLayout(ui->frame_Pwd);
+    pwdLayout->setContentsMargins(0, 0, 0, 0);
+    pwdLayout->setSpacing(0);
+    ui->btnInputPwd = new QPushButton(ui->frame_Pwd);
+    ui->btnInputPwd->setObjectName(QStringLiteral("btnInputPwd"));
+    ui->btnInputPwd->setFixedSize(30, 30);
+    ui->btnInputPwd->setFocusPolicy(Qt::NoFocus);
+    ui->lineEdit_Pwd = new CustomEdit(ui->frame_Pwd);
+    ui->lineEdit_Pwd->setObjectName(QStringLiteral("lineEdit_Pwd"));
+    ui->lineEdit_Pwd->setFixedHeight(36);
+    ui->lineEdit_Pwd->SetInputRule(4, 127, 0);
+    ui->clearPassword = new QPushButton(ui->frame_Pwd);
+    ui->clearPassword->setObjectName(QStringLiteral("clearPassword"));
+    ui->clearPassword->setFixedSize(24, 24);
+    ui->clearPassword->setFocusPolicy(Qt::NoFocus);
+    ui->clearPassword->hide();
+    pwdLayout->addWidget(ui->btnInputPwd);
+    pwdLayout->addWidget(ui->lineEdit_Pwd);
+    pwdLayout->addWidget(ui->clearPassword, 0, Qt::AlignRight);
+    boxLayout->addWidget(ui->frame_Pwd);
 
     auto* checks = new QHBoxLayout;
     checks->setSpacing(5);
-    m_pSavePassword = new QCheckBox(tr("Save Password"), box);
-    m_pSavePassword->setObjectName(QStringLiteral("checkRemPsw"));
-    m_pAutoLogin = new QCheckBox(tr("Auto Login"), box);
-    m_pAutoLogin->setObjectName(QStringLiteral("checkAutoLogin"));
-    checks->addWidget(m_pSavePassword);
+    ui->checkRemPsw = new CustomCheck(ui->Box);
+    ui->checkRemPsw->setObjectName(QStringLiteral("checkRemPsw"));
+    ui->checkAutoLogin = new CustomCheck(ui->Box);
+    ui->checkAutoLogin->setObjectName(QStringLiteral("checkAutoLogin"));
+    checks->addWidget(ui->checkRemPsw);
     checks->addStretch();
-    checks->addWidget(m_pAutoLogin);
+    checks->addWidget(ui->checkAutoLogin);
     boxLayout->addLayout(checks);
 
-    m_pMessage = new QLabel(box);
-    m_pMessage->setObjectName(QStringLiteral("lblLoginMessage"));
-    m_pMessage->setWordWrap(true);
-    boxLayout->addWidget(m_pMessage);
-
-    m_pLogin = new QPushButton(tr("Login"), box);
-    m_pLogin->setObjectName(QStringLiteral("btnLogin"));
-    m_pLogin->setFixedHeight(36);
-    m_pLogin->setDefault(true);
-    boxLayout->addWidget(m_pLogin);
+    ui->btnLogin = new QPushButton(ui->Box);
+    ui->btnLogin->setObjectName(QStringLiteral("btnLogin"));
+    ui->btnLogin->setFixedHeight(36);
+    ui->btnLogin->setDefault(true);
+    boxLayout->addWidget(ui->btnLogin);
     boxLayout->addStretch();
-    form->addWidget(box);
+    panel->addWidget(ui->Box, 1);
 
-    QMetaObject::connectSlotsByName(this);
-    close->setObjectName(QStringLiteral("LoginCloseBtn"));
-    OnSwitchStyleEvent();
+    // Both credential rows share one style rule.
+    ui->frame_User->setObjectName(QStringLiteral("frame_Pwd"));
+    ui->BtnIPLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
+    ui->BtnCloudLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
+    m_pKindGroup = new QButtonGroup(this);
+    m_pKindGroup->setExclusive(true);
+    m_pKindGroup->addButton(ui->BtnIPLogin);
+    m_pKindGroup->addButton(ui->BtnCloudLogin);
+    ui->BtnIPLogin->setChecked(true);
+    ui->editPort->SetRange(65535, 1, nullptr);
+    setTabOrder(ui->BtnIPLogin, ui->BtnCloudLogin);
+    setTabOrder(ui->BtnCloudLogin, ui->btn_Close);
 }
+
+void LoginDlg::RetranslateTexts()
+{
+    ui->lblCurSvr->setText(tr("Current Server:"));
+    ui->lblPort->setText(tr("Port"));
+    ui->lblSvr->setText(tr("Server"));
+    ui->btnLogin->setText(tr("Login"));
+    ui->checkAutoLogin->SetText(tr("Auto Login"));
+    ui->checkRemPsw->SetText(tr("Save Password"));
+    ui->BtnIPLogin->setText(tr("IP/Domain"));
+    ui->BtnCloudLogin->setText(tr("Cloud"));
+}
+
+// ---------------------------------------------------------------- the form
 
 void LoginDlg::SetLoginMode(int nMode)
 {
     m_nMode = nMode;
+    // Only the lock covers the client's windows.
+    if (nMode != 3 && nMode != 4)
+        m_pLockCover->Release();
+    LoadServerHistory();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
     CStartupParam startup;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (svc)
         svc->GetSysConfig(100, &startup);
-    m_pUser->setText(QString::fromStdString(startup.nCloudLogin == 1 ? startup.strCloudUser : startup.strUser));
-    if (startup.nSavePassword == 1)
-        m_pPassword->setText(QString::fromStdString(startup.nCloudLogin == 1 ? startup.strCloudPassword : startup.strPassword));
-    m_pAutoLogin->setChecked(startup.nAutoLogin == 1);
-    m_pSavePassword->setChecked(startup.nSavePassword == 1);
+    const bool cloud = startup.nCloudLogin == 1;
+    const bool savePassword = startup.nSavePassword == 1;
+
+    CUserBean session;
+    if (nMode == 0) {
+        const QString server = FromUtf8(startup.strServer);
+        ui->cbxServer->lineEdit()->setText(server);
+        ui->EditIP->setText(server);
+        ui->lblCurAddr->setText(server);
+        ui->editPort->setText(QString::number(startup.nPort));
+        ui->lineEdit_UserName->setText(FromUtf8(cloud ? startup.strCloudUser : startup.strUser));
+        if (savePassword)
+            ui->lineEdit_Pwd->setText(FromUtf8(cloud ? startup.strCloudPassword : startup.strPassword));
+    } else {
+        // The language is chosen before the first login only.
+        ui->frame_Lan->hide();
+        if (!svc || svc->SessionQueryUserInfo(session) != 0) {
+            // The session has already ended (forced logout): the form names
+            // the user of the last session all the same.
+            session = m_lastSessionUser;
+            if (savePassword && !cloud)
+                session.strPassword = startup.strPassword;
+        }
+        const QString server = FromUtf8(session.strServer);
+        ui->cbxServer->lineEdit()->setText(server);
+        ui->EditIP->setText(server);
+        ui->lblCurAddr->setText(server);
+        ui->editPort->setText(QString::number(session.nPort));
+    }
+
+    // Settings common to every mode; the login-kind toggles may refill the
+    // credentials before the per-mode step overwrites them.
+    ui->checkAutoLogin->SetChecked(startup.nAutoLogin == 1);
+    ui->checkRemPsw->SetChecked(savePassword);
+    if (cloud)
+        ui->BtnCloudLogin->setChecked(true);
+    else
+        ui->BtnIPLogin->setChecked(true);
+    const int area = ui->cbxSerArea->findData(startup.nCloudArea);
+    if (area >= 0)
+        ui->cbxSerArea->setCurrentIndex(area);
+
+    if (nMode != 0) {
+        ui->lineEdit_UserName->setEnabled(true);
+        ui->cbxServer->setEnabled(true);
+        ui->editPort->setEnabled(true);
+        ui->cbxSerArea->setEnabled(true);
+        ui->btnLoginServe->show();
+        ui->checkRemPsw->show();
+        ui->checkAutoLogin->show();
+        ui->btn_Close->show();
+        const QString user = cloud ? FromUtf8(startup.strCloudUser) : FromUtf8(session.strUserName);
+        if (nMode == 4) {
+            ui->lineEdit_UserName->setText(user);
+            ui->lineEdit_Pwd->setText(savePassword ? FromUtf8(cloud ? startup.strCloudPassword : session.strPassword) : QString());
+            ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+        } else if (nMode == 3) {
+            ui->lineEdit_UserName->setText(user);
+            ui->lineEdit_Pwd->clear();
+            ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+            ui->lineEdit_UserName->setEnabled(false);
+            ui->cbxServer->setEnabled(false);
+            ui->editPort->setEnabled(false);
+            ui->cbxSerArea->setEnabled(false);
+            ui->btnLoginServe->hide();
+            ui->checkRemPsw->hide();
+            ui->checkAutoLogin->hide();
+            ui->btn_Close->hide();
+        } else if (nMode == 1) {
+            ui->lineEdit_UserName->clear();
+            ui->lineEdit_Pwd->clear();
+            ui->lineEdit_UserName->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    session.strPassword.assign(session.strPassword.size(), '\0');
+
+    ui->frame_TabBar->hide();
+    ui->frame_IP->hide();
+    ui->frame_serarea->hide();
 }
+
+void LoginDlg::onBtnIPClicked(bool bChecked)
+{
+    if (!bChecked)
+        return;
+    m_bCloudLogin = false;
+    ui->frame_serarea->hide();
+    ui->frame_IP->show();
+    if (m_nMode == 0) {
+        CStartupParam startup;
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->GetSysConfig(100, &startup);
+        ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
+        ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
+    } else {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+    }
+}
+
+void LoginDlg::onBtnCloudClicked(bool bChecked)
+{
+    if (!bChecked)
+        return;
+    m_bCloudLogin = true;
+    ui->frame_IP->hide();
+    ui->frame_serarea->show();
+    if (m_nMode == 0) {
+        CStartupParam startup;
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->GetSysConfig(100, &startup);
+        ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
+        ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
+    } else {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+    }
+}
+
+void LoginDlg::on_btnLoginServe_clicked()
+{
+    ui->lblCurAddr->setText(ui->cbxServer->lineEdit()->text());
+}
+
+void LoginDlg::OnClearVisable(QString strText)
+{
+    ui->clearPassword->setVisible(!strText.isEmpty());
+}
+
+void LoginDlg::OnClearPwd()
+{
+    ui->lineEdit_Pwd->clear();
+}
+
+void LoginDlg::OnSwitchStyleEvent()
+{
+    const QString style = StyleSheet::GetInstance()->GetStyle(331);
+    ui->checkRemPsw->setStyleSheet(style);
+    ui->checkAutoLogin->setStyleSheet(style);
+}
+
+// ------------------------------------------------------------------- login
+
+void LoginDlg::on_btnLogin_clicked()
+{
+    if (!isVisible())
+        return;
+    // A login under way is not disturbed: modes 1 and 4 would end the
+    // session it is opening.
+    if (IsTaskRunning())
+        return;
+    const std::string user = Utf8(ui->lineEdit_UserName->text());
+    if (user.empty()) {
+        MyMessagBox::ShowMessage(2, tr("Please enter the username."));
+        return;
+    }
+    const std::string password = Utf8(ui->lineEdit_Pwd->text());
+    m_lastAttempt.strUserName = user;
+    m_lastAttempt.strPassword = password;
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (m_nMode == 3) {
+        StartTask(new UnlockThread(password));
+        return;
+    }
+    if (m_nMode == 1 || m_nMode == 4) {
+        if (m_pMainFrame)
+            MainWindowShow(false);
+        if (svc)
+            svc->SessionLogout();
+    }
+    const int area = ui->cbxSerArea->currentData().toInt();
+    StartTask(new LoginThread(user, password, area, m_bCloudLogin));
+}
+
+void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
+{
+    if (qobject_cast<UnlockThread*>(pThread)) {
+        if (nResult != 0) {
+            MyMessagBox::ShowMessage(2, tr("Incorrect password."));
+            return;
+        }
+        m_pLockCover->Release();
+        accept();
+        return;
+    }
+    auto* login = qobject_cast<LoginThread*>(pThread);
+    if (!login)
+        return;
+    if (!login->IsCloudLogin()) {
+        if (!CheckLoginResult(nResult))
+            return;
+    } else {
+        if (nResult != 0) {
+            MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrText(nResult));
+            return;
+        }
+        for (;;) {
+            const int nDevice = ChooseCloudDevice(false);
+            if (nDevice == -1)
+                return;
+            if (CheckLoginResult(nDevice))
+                break;
+        }
+    }
+    SaveStartupParam();
+    emit sig_initLoginProgress();
+    accept();
+}
+
+bool LoginDlg::CheckLoginResult(int nResult)
+{
+    if (nResult == 0)
+        return true;
+    const QString text = IsAuthenticationCode(nResult) ? tr("Incorrect username or password.")
+                                                       : TxtErrCode::GetInstance()->GetErrText(nResult);
+    MyMessagBox::ShowMessage(2, text);
+    return false;
+}
+
+int LoginDlg::ChooseCloudDevice(bool bSwitching)
+{
+    if (!m_pCloudDevice) {
+        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Pointer of switch cloud dev dlg is null"));
+        return -1;
+    }
+    // One chooser run at a time (its calls keep the event loop going).
+    if (m_bChoosing)
+        return -1;
+    m_bChoosing = true;
+    QString account;
+    if (bSwitching) {
+        CenterOnMainWindow();
+        CStartupParam startup;
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->GetSysConfig(100, &startup);
+        account = FromUtf8(startup.strCloudUser);
+    } else {
+        account = ui->lineEdit_UserName->text();
+    }
+    m_pCloudDevice->SetCloudAccount(account);
+    m_pCloudDevice->SetServiceArea(ui->cbxSerArea->currentData().toInt());
+    const int nResult = m_pCloudDevice->exec();
+    m_bChoosing = false;
+    return nResult;
+}
+
+void LoginDlg::SaveStartupParam()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    const std::string user = Utf8(ui->lineEdit_UserName->text());
+    const std::string password = Utf8(ui->lineEdit_Pwd->text());
+    CStartupParam startup;
+    svc->GetSysConfig(100, &startup);
+    startup.nAutoLogin = ui->checkAutoLogin->IsChecked() ? 1 : 0;
+    startup.nSavePassword = ui->checkRemPsw->IsChecked() ? 1 : 0;
+    startup.strServer = Utf8(ui->cbxServer->lineEdit()->text());
+    startup.nPort = ui->editPort->text().toInt();
+    startup.nCloudLogin = m_bCloudLogin ? 1 : 0;
+    // A password is kept only when the user asked for it: "Save Password",
+    // or "Auto Login", which cannot work without it. Otherwise none stays.
+    const bool keep = startup.nSavePassword == 1 || startup.nAutoLogin == 1;
+    if (!keep) {
+        startup.strPassword.clear();
+        startup.strCloudPassword.clear();
+    }
+    if (m_bCloudLogin) {
+        startup.nCloudArea = ui->cbxSerArea->currentData().toInt();
+        startup.strCloudUser = user;
+        if (keep)
+            startup.strCloudPassword = password;
+    } else {
+        startup.strUser = user;
+        if (keep)
+            startup.strPassword = password;
+    }
+    const int rc = svc->SetSysConfig(100, &startup);
+    if (rc != 0)
+        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Start-up settings not stored [%1]").arg(rc));
+    AddServerToHistory();
+}
+
+// ------------------------------------------------- remembered servers
+
+void LoginDlg::LoadServerHistory()
+{
+    const QStringList servers = ReadServers();
+    if (!servers.isEmpty()) {
+        // The editor keeps the server text of the mode set-up.
+        const QString current = ui->cbxServer->lineEdit()->text();
+        ui->cbxServer->clear();
+        ui->cbxServer->addItems(servers);
+        ui->cbxServer->lineEdit()->setText(current);
+        ui->EditIP->hide();
+        ui->cbxServer->show();
+    } else {
+        ui->cbxServer->hide();
+        ui->EditIP->show();
+    }
+}
+
+void LoginDlg::AddServerToHistory()
+{
+    const QString server = ui->cbxServer->lineEdit()->text();
+    QSettings ini(AppConfigFile(), QSettings::IniFormat);
+    QString text = ini.value(QStringLiteral("Login/Servers")).toString();
+    const QStringList servers = text.isEmpty() ? QStringList() : text.split(QLatin1Char('$'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (servers.contains(server, Qt::CaseSensitive))
+        return;
+    if (!text.isEmpty())
+        text += QLatin1Char('$');
+    text += server;
+    ini.setValue(QStringLiteral("Login/Servers"), text);
+}
+
+void LoginDlg::RemoveServerFromHistory(const QString& strServer)
+{
+    QStringList servers = ReadServers();
+    if (!servers.contains(strServer, Qt::CaseSensitive))
+        return;
+    servers.removeAll(strServer);
+    QSettings ini(AppConfigFile(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Login/Servers"), servers.join(QLatin1Char('$')));
+}
+
+void LoginDlg::OnDeleteItem(QModelIndex index)
+{
+    if (!index.isValid() || !index.model())
+        return;
+    const QString text = index.data().toString();
+    ui->cbxServer->removeItem(index.row());
+    RemoveServerFromHistory(text);
+    if (ui->cbxServer->count() == 0) {
+        ui->cbxServer->hide();
+        ui->EditIP->clear();
+        ui->EditIP->show();
+        ui->EditIP->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LoginDlg::onEditIPTextChanged(QString strTmp)
+{
+    ui->cbxServer->lineEdit()->setText(strTmp);
+}
+
+// ---------------------------------------------------------------- languages
+
+void LoginDlg::InitLanguageList()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    ui->cbxLanguage->clear();
+    CCustomizedInfo custom;
+    if (svc)
+        svc->GetSysConfig(900, &custom);
+    const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
+    for (const auto& entry : custom.mapLanguage) {
+        const QString code = FromUtf8(entry.first);
+        const QFileInfo file(langDir + QStringLiteral("lang_%1.qm").arg(code));
+        if (file.exists() && file.size() > 0)
+            ui->cbxLanguage->addItem(FromUtf8(entry.second), code);
+    }
+    std::string language;
+    if (svc)
+        svc->GetSysConfig(901, &language);
+    ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(FromUtf8(language)));
+
+    // The service areas' names are not translated.
+    ui->cbxSerArea->clear();
+    if (!custom.strAreaLock.empty()) {
+        ui->cbxSerArea->addItem(QStringLiteral("International"), 1);
+        ui->cbxSerArea->setCurrentIndex(0);
+    } else {
+        ui->cbxSerArea->addItem(QStringLiteral("International"), 1);
+        ui->cbxSerArea->addItem(QStringLiteral("中国服务区"), 0);
+        ui->cbxSerArea->setCurrentIndex(ui->cbxSerArea->findData(custom.strDefaultLanguage == "Chs" ? 0 : 1));
+    }
+}
+
+void LoginDlg::OnLanguageChanged(QString strText)
+{
+    Q_UNUSED(strText);
+    LoadTranslator(ui->cbxLanguage->currentData().toString());
+    RetranslateTexts();
+    // The tool tips of the rules come out in the new language.
+    ui->lineEdit_UserName->SetInputRule(1, 32, 1);
+    ui->editPort->SetRange(65535, 1, nullptr);
+    MyMessagBox::DestroyInstance();
+    TxtErrCode::DestroyInstance();
+}
+
+void LoginDlg::SaveLanguage()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    // Only a language the list offers is stored: an empty code would leave
+    // the next start untranslated.
+    if (ui->cbxLanguage->currentIndex() < 0)
+        return;
+    const std::string code = Utf8(ui->cbxLanguage->currentData().toString());
+    if (code.empty())
+        return;
+    std::string stored;
+    svc->GetSysConfig(901, &stored);
+    if (stored == code)
+        return;
+    std::string value = code;
+    if (svc->SetSysConfig(901, &value) == 0)
+        svc->AlarmInitSubType();
+}
+
+// ------------------------------------------------------- session transitions
 
 bool LoginDlg::AutoLogin()
 {
@@ -172,120 +857,246 @@ bool LoginDlg::AutoLogin()
     CStartupParam startup;
     svc->GetSysConfig(100, &startup);
     if (startup.nAutoLogin != 1) {
-        SYS_LOG(2, QStringLiteral("Auto-login is false"));
+        SYS_LOG_AT(2, kSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;
     }
-    if (svc->SessionLogin(startup.strServer, startup.nPort, startup.strUser, startup.strPassword) != 0)
-        return false;
-    EnterSession();
+    // The calls check passwords and reach the cloud: off the GUI thread.
+    if (startup.nCloudLogin == 1) {
+        if (RunOffGuiThread([svc, &startup] {
+                return svc->SessionLoginCloud(startup.nCloudArea, startup.strCloudUser, startup.strCloudPassword);
+            }) != 0)
+            return false;
+        auto devices = std::make_shared<std::list<CCloudDevBean>>();
+        if (RunOffGuiThread([svc, devices] { return svc->SessiongGetCloudDeviceInfo(*devices); }) != 0 || devices->empty())
+            return false;
+        auto chosen = std::make_shared<CCloudDevBean>();
+        bool found = false;
+        for (const CCloudDevBean& dev : *devices) {
+            if (dev.strDevId == startup.strCloudDevId) {
+                *chosen = dev;
+                found = true;
+                break;
+            }
+        }
+        if (!found || RunOffGuiThread([svc, chosen] { return svc->SessionLoginCloudDev(*chosen); }) != 0)
+            return false;
+    } else {
+        if (RunOffGuiThread([svc, &startup] {
+                return svc->SessionLogin(startup.strServer, startup.nPort, startup.strUser, startup.strPassword);
+            }) != 0)
+            return false;
+    }
+    m_pProgress->MoveToScreenCenter();
+    InitLoginProgress();
     return true;
 }
 
-void LoginDlg::on_btnLogin_clicked()
-{
-    if (!isVisible() || m_bLoginRunning)
-        return;
-    const std::string user = m_pUser->text().toStdString();
-    if (user.empty()) {
-        m_pMessage->setText(tr("Please enter the username."));
-        return;
-    }
-    const std::string password = m_pPassword->text().toStdString();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc)
-        return;
-    m_bLoginRunning = true;
-    m_pLogin->setEnabled(false);
-    m_pMessage->clear();
-    // The login hashes and checks the password: keep it off the GUI thread.
-    auto* watcher = new QFutureWatcher<int>(this);
-    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher] {
-        OnLoginFinished(watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run([svc, user, password] { return svc->SessionLogin(user, password, 0); }));
-}
-
-void LoginDlg::OnLoginFinished(int nResult)
-{
-    m_bLoginRunning = false;
-    m_pLogin->setEnabled(true);
-    if (nResult != 0) {
-        m_pMessage->setText(tr("Incorrect username or password."));
-        return;
-    }
-    SaveStartupParam();
-    EnterSession();
-    accept();
-}
-
-void LoginDlg::SaveStartupParam()
+void LoginDlg::InitLoginProgress()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc)
-        return;
-    CStartupParam startup;
-    svc->GetSysConfig(100, &startup);
-    startup.nAutoLogin = m_pAutoLogin->isChecked() ? 1 : 0;
-    startup.nSavePassword = m_pSavePassword->isChecked() ? 1 : 0;
-    startup.nCloudLogin = 0;
-    startup.strUser = m_pUser->text().toStdString();
-    // A password is kept only when the user asked for it (automatic login needs it too).
-    const bool keep = startup.nSavePassword == 1 || startup.nAutoLogin == 1;
-    startup.strPassword = keep ? m_pPassword->text().toStdString() : std::string();
-    svc->SetSysConfig(100, &startup);
+    m_nCallbackResult = svc ? svc->SessionSetCallBack() : 3;
+    if (svc && svc->SessionQueryUserInfo(m_lastSessionUser) == 0)
+        m_lastSessionUser.strPassword.clear();
+    SaveLanguage();
+    m_pProgress->ShowProgress();
+    QCoreApplication::processEvents();
+    if (!m_pMainFrame)
+        CreateMainWindow();
+    MainWindowInitPages();
+    emit sig_initSvc();
 }
 
-void LoginDlg::EnterSession()
+void LoginDlg::OnLoadFinished()
 {
-    if (!m_pMainFrame) {
-        m_pMainFrame = new Frame;
-        // A second launch during the page build raises this window too.
-        if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
-            app->pActiveWindow = m_pMainFrame;
+    long long rootId = -1;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool ok = svc && svc->GetCollectRoot(rootId) == 0;
+    emit hide_collect(ok);
+    emit hide_chn_col_btn(ok);
+    MainWindowShow(true);
+    m_pProgress->FinishProgress();
+    if (m_pMainFrame)
+        m_pMainFrame->setVisible(true);
+    MainWindowShowAddDevGuide();
+    if (m_nCallbackResult != 0) {
+        CEventBean event(53, 7, 0, -1);
+        OnNotify(&event);
     }
-    m_pMainFrame->InitPages();
-    m_pMainFrame->ShowFrame(true);
-    m_pMainFrame->ShowAddDevGuide();
 }
 
 void LoginDlg::ReportLoginProgress(int nStep)
 {
-    Q_UNUSED(nStep); // no progress window yet
+    if (m_pProgress)
+        m_pProgress->OnEventReport(nStep);
 }
 
-void LoginDlg::Relogin(int nMode, int nReason)
+void LoginDlg::CloseSession(bool bLogout)
 {
-    Q_UNUSED(nReason);
-    // Every mode ends the session and asks for a new login; closing the
-    // dialog instead ends the client.
-    SYS_LOG(2, QStringLiteral("Relogin [%1]").arg(nMode));
     if (m_pMainFrame)
-        m_pMainFrame->ShowFrame(false);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->SessionLogout();
-    SetLoginMode(1);
-    if (exec() != QDialog::Accepted)
-        QCoreApplication::quit();
+        MainWindowShow(false);
+    if (bLogout)
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->SessionLogout();
 }
 
-void LoginDlg::on_btn_Close_clicked()
+bool LoginDlg::IsLocked() const
 {
-    reject();
+    return m_pLockCover && m_pLockCover->IsEngaged();
 }
 
 void LoginDlg::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: only hand the event over to the GUI thread.
-    if (pEvent && pEvent->nType == 134)
+    // Library thread: service calls and signals only, no widget.
+    if (!pEvent)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    switch (pEvent->nType) {
+    case 134:
         emit switch_style_event();
+        break;
+    case 105:
+        if (!svc || svc->SubscribePushInfo() == 0)
+            break;
+        if (svc->SessionLogout() == 0)
+            emit relogin_event(static_cast<int>(pEvent->lParam1));
+        break;
+    case 53:
+        if (svc && svc->SessionLogout() == 0)
+            emit relogin_event(static_cast<int>(pEvent->lParam1));
+        break;
+    default:
+        break;
+    }
 }
 
-void LoginDlg::OnSwitchStyleEvent()
+void LoginDlg::OnRelogin(int nParam)
 {
-    const QString style = StyleSheet::GetInstance()->GetStyle(331);
-    m_pSavePassword->setStyleSheet(style);
-    m_pAutoLogin->setStyleSheet(style);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == m_pMainFrame || window == this || !window->isVisible())
+            continue;
+        // Auxiliary monitor windows stay with the main window.
+        if (window->inherits("AuxiliaryMonitorForm"))
+            continue;
+        // A preview window stops its video and stays.
+        if (auto* preview = qobject_cast<WidgetForm*>(window)) {
+            preview->StopPlay();
+            continue;
+        }
+        window->close();
+    }
+    if (m_pMainFrame && m_pMainFrame->isVisible()) {
+        Relogin(4, nParam);
+        MainWindowShow(false);
+        // A lock in place when the session ended goes once the main window
+        // is hidden.
+        m_pLockCover->Release();
+        return;
+    }
+    SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+}
+
+void LoginDlg::Relogin(int nMode, int nReason)
+{
+    switch (nMode) {
+    case 1:
+        SetLoginMode(1);
+        show();
+        break;
+    case 2: {
+        if (m_bChoosing)
+            return;
+        SetLoginMode(1);
+        for (;;) {
+            const int nResult = ChooseCloudDevice(true);
+            if (nResult == -1)
+                break;
+            if (CheckLoginResult(nResult)) {
+                InitLoginProgress();
+                return;
+            }
+        }
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (svc && svc->SessionGetLoginStatus() == 1)
+            return;
+        show();
+        break;
+    }
+    case 3:
+        SetLoginMode(3);
+        m_pLockCover->Engage(this);
+        show();
+        break;
+    case 4: {
+        SetLoginMode(4);
+        if (m_pCloudDevice && m_pCloudDevice->isVisible())
+            m_pCloudDevice->OnCloseWindow();
+        show();
+        const QString text = ReloginReasonText(nReason);
+        if (static_cast<unsigned>(nReason) <= 8u && !text.isEmpty())
+            MyMessagBox::ShowMessage(2, text);
+        else
+            SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LoginDlg::on_btn_Close_clicked()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc && svc->SessionGetLoginStatus() == 1) {
+        reject();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void LoginDlg::CenterOnMainWindow()
+{
+    if (!m_pMainFrame)
+        return;
+    const QRect main = m_pMainFrame->geometry();
+    move(main.x() + main.width() / 2 - width() / 2, main.y() + main.height() / 2 - height() / 2);
+}
+
+// ------------------------------------------- the hand-over with the main window
+
+void LoginDlg::CreateMainWindow()
+{
+    m_pMainFrame = new Frame(nullptr);
+    // A second launch activates the main window from now on.
+    if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
+        app->pActiveWindow = m_pMainFrame;
+}
+
+void LoginDlg::MainWindowInitPages()
+{
+    // Pages for the capabilities of this login (progress steps 1..16).
+    if (m_pMainFrame)
+        m_pMainFrame->InitPages();
+}
+
+void LoginDlg::MainWindowShow(bool bShow)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->ShowFrame(bShow);
+}
+
+void LoginDlg::MainWindowShowAddDevGuide()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->ShowAddDevGuide();
+}
+
+// ------------------------------------------------------------------- events
+
+void LoginDlg::showEvent(QShowEvent* event)
+{
+    WaitTaskDialog::showEvent(event);
+    if (m_nMode == 1 || m_nMode == 3 || m_nMode == 4)
+        CenterOnMainWindow();
 }
 
 void LoginDlg::keyPressEvent(QKeyEvent* event)
@@ -299,17 +1110,25 @@ void LoginDlg::keyPressEvent(QKeyEvent* event)
         break;
     default:
         event->ignore();
+        break;
     }
+}
+
+void LoginDlg::paintEvent(QPaintEvent* event)
+{
+    // Painted as a plain widget: the style sheet draws the panels.
+    QWidget::paintEvent(event);
 }
 
 void LoginDlg::closeEvent(QCloseEvent* event)
 {
+    // Closed only through accept, reject or the close button.
     event->ignore();
 }
 
 void LoginDlg::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && qRound(event->localPos().y()) <= m_pTitle->height()) {
+    if (qRound(event->localPos().y()) <= ui->LoginFrameTitle->height()) {
         m_bDragging = true;
         m_lastPos = event->globalPos();
     }
@@ -323,7 +1142,8 @@ void LoginDlg::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void LoginDlg::mouseReleaseEvent(QMouseEvent*)
+void LoginDlg::mouseReleaseEvent(QMouseEvent* event)
 {
+    Q_UNUSED(event);
     m_bDragging = false;
 }

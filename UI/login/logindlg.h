@@ -1,19 +1,39 @@
 #pragma once
 // The login dialog: the first window of the client and the only way into a
-// session. It owns the main window it creates after the first login.
+// session. One instance for the whole process; it logs in on a worker thread,
+// stores the start-up settings, hands over to the main window (which it
+// creates once and keeps), and comes back to switch user or cloud device, to
+// unlock a locked client and after a forced logout.
+//
+// Modes: 0 start-up, 1 switch user (also the form of a cloud device switch),
+// 3 lock, 4 forced re-login.
+
+#include "framework/waitingdlg.h"
 
 #include "Observer.h"
 #include "SvcTypes.h"
+#include "beans/Session.h"
 
-#include <QtWidgets/QDialog>
+#include <QtCore/QModelIndex>
+#include <QtCore/QPoint>
 
+class CSwitchUserBackgroud;
+class CustomBaseComboBox;
+class CustomCheck;
+class CustomEdit;
 class Frame;
-class QCheckBox;
+class LockCover;
+class LoginCbxDelegate;
+class LoginCloudDevice;
+class LoginProgress;
+class QButtonGroup;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
-class LoginDlg : public QDialog, public IObserver<CEventBean>
+class LoginDlg : public WaitTaskDialog, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -21,55 +41,141 @@ public:
     // The one instance, for the entry point to delete at exit.
     static void DeleteInstance();
 
-    // Logs in with the saved start-up record when automatic login is on.
+    // Logs in with the start-up record when automatic login is on; true when
+    // the login succeeded and the after-login sequence has begun.
     bool AutoLogin();
+    // Back to the dialog from a running session: 1 switch user, 2 switch
+    // cloud device, 3 lock, 4 forced re-login (nReason for mode 4 only).
+    void Relogin(int nMode, int nReason);
+    // A step of the login progress (the main window's page build and set-up).
+    void ReportLoginProgress(int nStep);
+    // Hides the main window (saving its session) and, when asked, logs out.
+    void CloseSession(bool bLogout);
+    void SetLoginMode(int nMode);
+    // Runs the cloud device chooser: 0 a device session exists, -1 closed,
+    // otherwise the code of the refused device login.
+    int ChooseCloudDevice(bool bSwitching);
+    // True for 0; otherwise tells the user why the login failed.
+    static bool CheckLoginResult(int nResult);
+
     // The main window created by the first successful login; null before.
     Frame* MainWindow() const { return m_pMainFrame; }
-    // A step of the login progress (the main window's page build reports
-    // 1..16, its after-login set-up 27 and 28).
-    void ReportLoginProgress(int nStep);
-    // Back to the dialog from a running session: 1 switch user, 2 switch
-    // cloud device, 3 lock, 4 forced re-login (nReason for mode 4).
-    void Relogin(int nMode, int nReason);
+    LoginProgress* Progress() const { return m_pProgress; }
+    LoginCloudDevice* CloudChooser() const { return m_pCloudDevice; }
+    int LoginMode() const { return m_nMode; }
+    // The client is locked (mode 3 shown over covered windows).
+    bool IsLocked() const;
 
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
     void OnNotify(CEventBean* pEvent) override;
 
 signals:
     void relogin_event(int nReason);
     void switch_style_event();
+    void hide_collect(bool bHide);
+    void hide_chn_col_btn(bool bHide);
+    void sig_initSvc();
+    void sig_initLoginProgress();
+
+public slots:
+    void on_btnLogin_clicked();
+    void on_btnLoginServe_clicked();
+    void on_btn_Close_clicked();
+    void OnDeleteItem(QModelIndex index);
+    void onEditIPTextChanged(QString strTmp);
+    void onBtnIPClicked(bool bChecked);
+    void onBtnCloudClicked(bool bChecked);
+    void OnLanguageChanged(QString strText);
+    void OnRelogin(int nParam);
+    void OnSwitchStyleEvent();
+    void OnClearVisable(QString strText);
+    void OnClearPwd();
+    void OnLoadFinished();
+    void InitLoginProgress();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private slots:
-    void on_btnLogin_clicked();
-    void on_btn_Close_clicked();
-    void OnLoginFinished(int nResult);
-    void OnSwitchStyleEvent();
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     LoginDlg(int nMode, QWidget* parent);
     ~LoginDlg() override;
 
     void BuildForm();
-    void SetLoginMode(int nMode);
+    void RetranslateTexts();
+    void InitLanguageList();
+    void LoadServerHistory();
+    void AddServerToHistory();
+    void RemoveServerFromHistory(const QString& strServer);
     void SaveStartupParam();
-    void EnterSession();
+    void SaveLanguage();
+    void CenterOnMainWindow();
 
+    // The hand-over with the main window, in one place.
+    void CreateMainWindow();
+    void MainWindowInitPages();
+    void MainWindowShow(bool bShow);
+    void MainWindowShowAddDevGuide();
+
+    struct Form
+    {
+        QFrame* oLogoFrm = nullptr;
+        QLabel* logoLbl = nullptr;
+        QFrame* LoginFrm = nullptr;
+        QFrame* LoginFrameTitle = nullptr;
+        QPushButton* btn_Close = nullptr;
+        QFrame* frame_TabBar = nullptr;
+        QPushButton* BtnIPLogin = nullptr;
+        QPushButton* BtnCloudLogin = nullptr;
+        QFrame* frame_IP = nullptr;
+        QLabel* lblCurSvr = nullptr;
+        QLabel* lblCurAddr = nullptr;
+        QPushButton* btnLoginServe = nullptr;
+        QFrame* frame_2 = nullptr;
+        QLabel* lblSvr = nullptr;
+        QLineEdit* EditIP = nullptr;
+        CustomBaseComboBox* cbxServer = nullptr;
+        QLabel* lblPort = nullptr;
+        CustomEdit* editPort = nullptr;
+        QWidget* Box = nullptr;
+        QFrame* frame_serarea = nullptr;
+        CustomBaseComboBox* cbxSerArea = nullptr;
+        QFrame* frame_Lan = nullptr;
+        CustomBaseComboBox* cbxLanguage = nullptr;
+        QFrame* frame_User = nullptr;
+        QPushButton* btnInputUser = nullptr;
+        CustomEdit* lineEdit_UserName = nullptr;
+        QFrame* frame_Pwd = nullptr;
+        QPushButton* btnInputPwd = nullptr;
+        CustomEdit* lineEdit_Pwd = nullptr;
+        QPushButton* clearPassword = nullptr;
+        CustomCheck* checkRemPsw = nullptr;
+        CustomCheck* checkAutoLogin = nullptr;
+        QPushButton* btnLogin = nullptr;
+    };
+
+    Form* ui = nullptr;
     int m_nMode = 0;
-    bool m_bLoginRunning = false;
     bool m_bDragging = false;
     QPoint m_lastPos;
-    QLineEdit* m_pUser = nullptr;
-    QLineEdit* m_pPassword = nullptr;
-    QCheckBox* m_pSavePassword = nullptr;
-    QCheckBox* m_pAutoLogin = nullptr;
-    QPushButton* m_pLogin = nullptr;
-    QLabel* m_pMessage = nullptr;
-    QWidget* m_pTitle = nullptr;
+    bool m_bCloudLogin = false;
+    LoginCbxDelegate* m_pDelegate = nullptr;
+    QButtonGroup* m_pKindGroup = nullptr;
+    QThread* m_pWorkerThread = nullptr;
+    CSwitchUserBackgroud* m_pWorker = nullptr;
+    LoginCloudDevice* m_pCloudDevice = nullptr;
+    LoginProgress* m_pProgress = nullptr;
     Frame* m_pMainFrame = nullptr;
+    int m_nCallbackResult = 0;
+    CLoginInfo m_lastAttempt;
+    // The session user of the last login: the forced re-login form names it
+    // although its session has already ended.
+    CUserBean m_lastSessionUser;
+    LockCover* m_pLockCover = nullptr;
+    bool m_bChoosing = false;
 };

@@ -6,6 +6,7 @@
 #include "core/pop_info.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
+#include "login/aboutdlg.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
@@ -350,7 +351,8 @@ void FrameTitle::licenceDlg_slots()
 
 void FrameTitle::aboutDlg_slots()
 {
-    // The About dialog belongs to the login side and comes with it.
+    AboutDlg about(this);
+    about.exec();
 }
 
 void FrameTitle::custService_slots()

@@ -10,6 +10,7 @@
 //   CORVANE_SIM_NO_FACADE=1                      GetInstance answers null
 //   CORVANE_SIM_CALLLOG  file                    append "Op<TAB>code<TAB>args" per call
 //   CORVANE_SIM_FAST_HASH=1                      cheapest password hashing
+//   CORVANE_SIM_INIT_MS  ms                      duration of SwitchUserInitialize
 
 #include "SvcTypes.h"
 #include <string>
@@ -69,6 +70,20 @@ public:
     static void ClearPermissionOverrides();
     // Takes the storage disks out of the site's recorders (event 101).
     static void RemoveDisk();
+
+    // Session.
+    // The server ends the session: the service logs it out and raises event
+    // 53 with the reason (0..8 known to the client).
+    static void ForceLogout(int nReason);
+    // How long the per-user initialisation after a login runs (1500 ms by
+    // default; a negative value restores it). Its progress steps are spread
+    // over this time.
+    static void SetSwitchUserInitializeMs(int nMilliseconds);
+    static int SwitchUserInitializeMs();
+
+    // Client update: the version the update look-up finds from now on (an
+    // empty text: none), instead of the one of res/update/update.json.
+    static void SetUpgradeAvailable(const std::string& strVersion);
 
     // Observation.
     static std::vector<CallRecord> CallLog();

@@ -5,6 +5,7 @@
 #include "core/Store.h"
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
+#include "upgrade/Upgrade.h"
 
 #include "SimControl.h"
 
@@ -43,6 +44,8 @@ int Service::Startup()
 void Service::Cleanup()
 {
     ClearUser();
+    ClearCloud();
+    Upgrade::Shutdown();
     Media::Engine::Instance().Shutdown();
     m_events.Stop();
     Store::Instance().Close();
@@ -68,6 +71,8 @@ void Service::SetUser(const SessionUser& user)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = user;
+    ++m_generation;
+    m_pushSubscribed = false;
     m_loggedIn = true;
 }
 
@@ -75,6 +80,8 @@ void Service::ClearUser()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = SessionUser();
+    ++m_generation;
+    m_pushSubscribed = false;
     m_loggedIn = false;
 }
 
@@ -85,6 +92,26 @@ int SessionRead(sqlite3*& db)
         return 2022;
     db = Store::Instance().Db();
     return db ? 0 : 1000;
+}
+
+CloudAccount Service::Cloud() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cloud;
+}
+
+void Service::SetCloud(const CloudAccount& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cloud = account;
+    m_cloudLoggedIn = true;
+}
+
+void Service::ClearCloud()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cloud = CloudAccount();
+    m_cloudLoggedIn = false;
 }
 
 void Service::ResetStore()

@@ -18,6 +18,17 @@ struct SessionUser
     int nLevel = 2;
     std::string strServer;
     int nPort = 0;
+    // A session opened on a device of the cloud account.
+    bool bCloud = false;
+};
+
+// The cloud account logged in with SessionLoginCloud; it outlives the device
+// sessions opened through it, so the device can be switched.
+struct CloudAccount
+{
+    long long lId = 0;
+    std::string strName;
+    int nArea = 1;
 };
 
 class Service
@@ -41,6 +52,21 @@ public:
     SessionUser User() const;
     void SetUser(const SessionUser& user);
     void ClearUser();
+    // Changes with every login and logout: long work of one session stops
+    // when it no longer matches.
+    unsigned long long SessionGeneration() const { return m_generation.load(); }
+    // Pushed information (alarms, notices) of the session: registered with
+    // SessionSetCallBack, renewed with SubscribePushInfo, dropped at logout.
+    bool PushSubscribed() const { return m_pushSubscribed.load(); }
+    void SetPushSubscribed(bool bOn) { m_pushSubscribed = bOn; }
+    // The per-user initialisation of the current session has completed.
+    bool SessionInitialised() const { return m_initialised.load() == m_generation.load(); }
+    void SetSessionInitialised(unsigned long long nGeneration) { m_initialised = nGeneration; }
+
+    bool CloudLoggedIn() const { return m_cloudLoggedIn.load(); }
+    CloudAccount Cloud() const;
+    void SetCloud(const CloudAccount& account);
+    void ClearCloud();
 
     // Test control: stop and remove the store and everything derived from it.
     void ResetStore();
@@ -51,8 +77,13 @@ private:
     EventHub m_events;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_loggedIn{false};
+    std::atomic<unsigned long long> m_generation{1};
+    std::atomic<unsigned long long> m_initialised{0};
+    std::atomic<bool> m_pushSubscribed{false};
+    std::atomic<bool> m_cloudLoggedIn{false};
     mutable std::mutex m_mutex;
     SessionUser m_user;
+    CloudAccount m_cloud;
 };
 
 // The start of an operation that needs a session and reads the store: 0 and

@@ -12,7 +12,11 @@
 #include "core/style_sheet.h"
 #include "framework/logicdevicepanel.h"
 #include "framework/treeviewex.h"
+#include "login/aboutdlg.h"
+#include "login/cversiondlg.h"
+#include "login/loginclouddevice.h"
 #include "login/logindlg.h"
+#include "login/loginprogress.h"
 #include "widgets/calendardate.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/cshowpicturewidget.h"
@@ -34,6 +38,9 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTimer>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
@@ -489,6 +496,62 @@ QImage TreePanelShot()
 
 } // namespace
 
+// The login side's other windows: the progress window half way, the cloud
+// device chooser over the simulated account, About and Updates.
+QImage LoginWindowsSheet(LoginDlg* login)
+{
+    QList<QImage> parts;
+    LoginProgress* progress = login->Progress();
+    progress->show();
+    progress->OnEventReport(14);
+    Settle();
+    parts << progress->grab().toImage();
+    progress->hide();
+    progress->ResetProgress();
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QFile site(TestEnv::BinDir() + QStringLiteral("res/site/default.json"));
+    site.open(QIODevice::ReadOnly);
+    const std::string cloudPassword = QJsonDocument::fromJson(site.readAll())
+                                          .object().value(QStringLiteral("cloud")).toObject()
+                                          .value(QStringLiteral("password")).toString().toStdString();
+    svc->SessionLogout();
+    if (svc->SessionLoginCloud(1, "demo", cloudPassword) == 0) {
+        LoginCloudDevice* chooser = login->CloudChooser();
+        chooser->SetCloudAccount(QStringLiteral("demo"));
+        chooser->show();
+        Settle();
+        parts << chooser->grab().toImage();
+        chooser->hide();
+    }
+    TestEnv::Login("admin");
+
+    AboutDlg about(nullptr);
+    about.show();
+    Settle();
+    parts << about.grab().toImage();
+    CVersionDlg updates(nullptr);
+    updates.SetVersionInfo(2, QStringLiteral("Updates(CLIENT-B13-V3.10.0.5 Built on 24/01/05)"), CDeviceBean());
+    updates.show();
+    Settle();
+    parts << updates.grab().toImage();
+
+    int width = 0, height = 0;
+    for (const QImage& part : parts) {
+        width += part.width() + 10;
+        height = qMax(height, part.height());
+    }
+    QImage sheet(qMax(1, width), qMax(1, height), QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    int x = 0;
+    for (const QImage& part : parts) {
+        painter.drawImage(x, 0, part);
+        x += part.width() + 10;
+    }
+    return sheet;
+}
+
 int main(int argc, char** argv)
 {
     TestEnv::PrepareProcess();
@@ -516,6 +579,7 @@ int main(int argc, char** argv)
         Settle();
         shots[theme][QStringLiteral("login")] = Save(login->grab().toImage(), QStringLiteral("login_") + skin);
         login->hide();
+        shots[theme][QStringLiteral("login_windows")] = Save(LoginWindowsSheet(login), QStringLiteral("login_windows_") + skin);
 
         QWidget* sampler = BuildSampler();
         sampler->show();

@@ -1,6 +1,8 @@
 #include "testmain.h"
 #include "testenv.h"
 
+#include "ServiceManager.h"
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -42,5 +44,9 @@ int main(int argc, char** argv)
         std::unique_ptr<QObject> object(test.second());
         failures += QTest::qExec(object.get(), int(args.size()), args.data());
     }
+    // The service's threads (media drawing with the application's fonts,
+    // event dispatch) end while the application object still exists.
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->CleanupService();
     return failures == 0 ? 0 : 1;
 }

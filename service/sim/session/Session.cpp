@@ -1,5 +1,10 @@
-// Session: login against the simulated site's users, logout, session user.
+// Session: login against the simulated site's users, logout, the session
+// user, unlocking a locked client, the push subscription and the per-user
+// initialisation after a login.
 #include "ServiceManager.h"
+#include "SimControl.h"
+
+#include "SessionStore.h"
 
 #include "../Service.h"
 #include "../config/ConfigCodec.h"
@@ -10,6 +15,10 @@
 
 #include <QtCore/QDateTime>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -18,6 +27,75 @@ namespace {
 
 const int kMaxFailures = 5;
 const int kLockSeconds = 600;
+
+// Progress of the per-user initialisation on the login scale of 28 steps:
+// the client reports 0..16 while it builds its pages and 27, 28 around its
+// own set-up; the service fills 17..26.
+const int kFirstInitStep = 17;
+const int kInitSteps = 10;
+const int kDefaultInitMs = 1500;
+const int kEventDrainMs = 1000;
+
+std::atomic<int>& InitDurationMs()
+{
+    static std::atomic<int> ms{[] {
+        bool ok = false;
+        const int env = qEnvironmentVariableIntValue("CORVANE_SIM_INIT_MS", &ok);
+        return ok && env >= 0 ? env : kDefaultInitMs;
+    }()};
+    return ms;
+}
+
+struct UserRow
+{
+    long long lId = 0;
+    std::string strName;
+    int nLevel = 2;
+    std::string strHash;
+    long long lLockedUntil = 0;
+};
+
+bool FindUser(sqlite3* db, const char* szWhere, const std::string& strKey, long long lId, UserRow& row)
+{
+    const std::string sql = std::string("SELECT id, name, level, pw_hash, locked_until FROM users WHERE ") + szWhere;
+    Stmt find(db, sql.c_str());
+    if (lId != 0)
+        find.Bind(1, lId);
+    else
+        find.Bind(1, strKey);
+    if (!find.Step())
+        return false;
+    row.lId = find.Int64(0);
+    row.strName = find.Text(1);
+    row.nLevel = find.Int(2);
+    row.strHash = find.Text(3);
+    row.lLockedUntil = find.Int64(4);
+    return true;
+}
+
+// Checks a user's password and keeps the failure count: five failures in a
+// row lock the account for ten minutes. 0, 5013 (wrong) or 2059 (locked).
+int CheckPassword(const UserRow& user, const std::string& strPassword)
+{
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    if (user.lLockedUntil > now)
+        return 2059;
+    if (!Crypto::VerifyPassword(user.strHash, strPassword)) {
+        const int rc = Store::Instance().Write([&](sqlite3* w) {
+            Stmt st(w, "UPDATE users SET failed_count=CASE WHEN failed_count+1>=?2 THEN 0 ELSE failed_count+1 END,"
+                       " locked_until=CASE WHEN failed_count+1>=?2 THEN ?3 ELSE locked_until END WHERE id=?1");
+            st.Bind(1, user.lId).Bind(2, kMaxFailures).Bind(3, now + kLockSeconds);
+            return st.Exec() ? 0 : 1001;
+        });
+        return rc != 0 ? rc : 5013;
+    }
+    Store::Instance().Write([&](sqlite3* w) {
+        Stmt st(w, "UPDATE users SET failed_count=0, locked_until=0 WHERE id=?1");
+        st.Bind(1, user.lId);
+        return st.Exec() ? 0 : 1001;
+    });
+    return 0;
+}
 
 int Login(const std::string& strServer, int nPort, const std::string& strUser, const std::string& strPassword)
 {
@@ -32,48 +110,56 @@ int Login(const std::string& strServer, int nPort, const std::string& strUser, c
     if (!db)
         return 1000;
 
-    Stmt find(db, "SELECT id, name, level, pw_hash, locked_until FROM users WHERE name=?1 COLLATE NOCASE");
-    find.Bind(1, strUser);
-    if (!find.Step())
+    UserRow user;
+    if (!FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user))
         return 5013;
-    const long long id = find.Int64(0);
-    const std::string name = find.Text(1);
-    const int level = find.Int(2);
-    const std::string hash = find.Text(3);
-    const long long lockedUntil = find.Int64(4);
-    const long long now = QDateTime::currentSecsSinceEpoch();
-    if (lockedUntil > now)
-        return 2059;
-
-    if (!Crypto::VerifyPassword(hash, strPassword)) {
-        const int rc = Store::Instance().Write([&](sqlite3* w) {
-            Stmt st(w, "UPDATE users SET failed_count=CASE WHEN failed_count+1>=?2 THEN 0 ELSE failed_count+1 END,"
-                       " locked_until=CASE WHEN failed_count+1>=?2 THEN ?3 ELSE locked_until END WHERE id=?1");
-            st.Bind(1, id).Bind(2, kMaxFailures).Bind(3, now + kLockSeconds);
-            return st.Exec() ? 0 : 1001;
-        });
-        if (rc != 0)
-            return rc;
-        SVC_LOG(2, QStringLiteral("Login refused [%1]").arg(QString::fromStdString(name)));
-        return 5013;
+    const int rc = CheckPassword(user, strPassword);
+    if (rc != 0) {
+        if (rc == 5013)
+            SVC_LOG(2, QStringLiteral("Login refused [%1]").arg(QString::fromStdString(user.strName)));
+        return rc;
     }
-    Store::Instance().Write([&](sqlite3* w) {
-        Stmt st(w, "UPDATE users SET failed_count=0, locked_until=0 WHERE id=?1");
-        st.Bind(1, id);
-        return st.Exec() ? 0 : 1001;
-    });
-    SessionUser user;
-    user.lUserId = id;
-    user.strName = name;
-    user.nLevel = level;
-    user.strServer = strServer;
-    user.nPort = nPort;
-    service.SetUser(user);
-    SVC_LOG(2, QStringLiteral("Logged in [%1]").arg(QString::fromStdString(name)));
+    SessionUser session;
+    session.lUserId = user.lId;
+    session.strName = user.strName;
+    session.nLevel = user.nLevel;
+    session.strServer = strServer;
+    session.nPort = nPort;
+    service.SetUser(session);
+    // A login to a server leaves the cloud account behind.
+    service.ClearCloud();
+    SVC_LOG(2, QStringLiteral("Logged in [%1]").arg(QString::fromStdString(user.strName)));
     return 0;
 }
 
 } // namespace
+
+namespace Svc {
+
+int OpenUserSession(const std::string& strUser, const std::string& strServer, int nPort, bool bCloud)
+{
+    Service& service = Service::Instance();
+    if (service.LoggedIn())
+        return 12;
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 1000;
+    UserRow user;
+    if (!FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user))
+        return 5012;
+    SessionUser session;
+    session.lUserId = user.lId;
+    session.strName = user.strName;
+    session.nLevel = user.nLevel;
+    session.strServer = strServer;
+    session.nPort = nPort;
+    session.bCloud = bCloud;
+    service.SetUser(session);
+    SVC_LOG(2, QStringLiteral("Logged in [%1]").arg(QString::fromStdString(user.strName)));
+    return 0;
+}
+
+} // namespace Svc
 
 int CServiceManager::SessionLogin(const std::string& strUser, const std::string& strPassword, int nMode)
 {
@@ -126,10 +212,136 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& oUser)
         // The password is given back only when the user asked to keep it.
         CStartupParam startup;
         ReadConfig(100, &startup);
-        if (startup.nSavePassword == 1 && startup.nCloudLogin == 0)
+        if (startup.nSavePassword == 1 && startup.nCloudLogin == 0 && !user.bCloud)
             oUser.strPassword = startup.strPassword;
         return 0;
     });
+}
+
+int CServiceManager::SessionUnlock(const std::string& strPassword)
+{
+    return Run("SessionUnlock", [&] {
+        Service& service = Service::Instance();
+        if (!service.LoggedIn())
+            return 2022;
+        if (strPassword.size() > 127)
+            return 5013;
+        const SessionUser session = service.User();
+        // A session opened through the cloud account is unlocked with the
+        // account's password, the one its user typed at login.
+        if (session.bCloud)
+            return CheckCloudPassword(strPassword);
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        UserRow user;
+        if (!FindUser(db, "id=?1", std::string(), session.lUserId, user))
+            return 5012;
+        const int rc = CheckPassword(user, strPassword);
+        if (rc != 0)
+            SVC_LOG(2, QStringLiteral("Unlock refused [%1]").arg(QString::fromStdString(user.strName)));
+        return rc;
+    });
+}
+
+int CServiceManager::SessionSetCallBack()
+{
+    return Run("SessionSetCallBack", [] {
+        Service& service = Service::Instance();
+        if (!service.LoggedIn())
+            return 2022;
+        service.SetPushSubscribed(true);
+        return 0;
+    });
+}
+
+int CServiceManager::SubscribePushInfo()
+{
+    return Run("SubscribePushInfo", [] {
+        Service& service = Service::Instance();
+        if (!service.LoggedIn())
+            return 2022;
+        service.SetPushSubscribed(true);
+        SVC_LOG(2, QStringLiteral("Push subscription renewed"));
+        return 0;
+    });
+}
+
+int CServiceManager::SwitchUserInitialize()
+{
+    return Run("SwitchUserInitialize", [] {
+        Service& service = Service::Instance();
+        if (!service.LoggedIn())
+            return 2022;
+        const unsigned long long generation = service.SessionGeneration();
+        const SessionUser session = service.User();
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+
+        // What the session will show: its user must still exist, and the
+        // site's resources are read once so that the first pages find them
+        // warm.
+        UserRow user;
+        if (!FindUser(db, "id=?1", std::string(), session.lUserId, user))
+            return 5012;
+        auto count = [db](const char* szSql) {
+            Stmt st(db, szSql);
+            return st.Step() ? st.Int64(0) : 0LL;
+        };
+        const long long orgs = count("SELECT COUNT(*) FROM orgs");
+        const long long devices = count("SELECT COUNT(*) FROM devices");
+        const long long channels = count("SELECT COUNT(*) FROM channels");
+
+        // The steps are spread over the initialisation's duration; a logout
+        // meanwhile ends it early.
+        const auto start = std::chrono::steady_clock::now();
+        const int totalMs = InitDurationMs().load();
+        for (int i = 0; i < kInitSteps; ++i) {
+            const auto due = start + std::chrono::milliseconds(static_cast<long long>(totalMs) * (i + 1) / kInitSteps);
+            while (std::chrono::steady_clock::now() < due) {
+                if (service.SessionGeneration() != generation)
+                    return 2022;
+                std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+            }
+            if (service.SessionGeneration() != generation)
+                return 2022;
+            service.Raise(52, kFirstInitStep + i);
+        }
+        // The steps reach their observers before the call returns, so that
+        // none arrives after the caller has moved on.
+        service.Events().WaitIdle(kEventDrainMs);
+        service.SetSessionInitialised(generation);
+        SVC_LOG(2, QStringLiteral("Session initialised [%1] (%2 organisations, %3 devices, %4 channels)")
+                       .arg(QString::fromStdString(user.strName))
+                       .arg(orgs)
+                       .arg(devices)
+                       .arg(channels));
+        return 0;
+    });
+}
+
+void SimControl::SetSwitchUserInitializeMs(int nMilliseconds)
+{
+    if (Svc::ControlEnabled())
+        InitDurationMs() = nMilliseconds < 0 ? kDefaultInitMs : nMilliseconds;
+}
+
+int SimControl::SwitchUserInitializeMs()
+{
+    return InitDurationMs().load();
+}
+
+void SimControl::ForceLogout(int nReason)
+{
+    if (!Svc::ControlEnabled())
+        return;
+    Service& service = Service::Instance();
+    // The server has ended the session; the client hears why.
+    if (service.LoggedIn())
+        SVC_LOG(2, QStringLiteral("Session ended by the server [%1]").arg(nReason));
+    service.ClearUser();
+    service.Raise(53, nReason);
 }
 
 SVC_MIGRATION("session", 1,

@@ -68,6 +68,53 @@ QString StreamsJson(const QJsonObject& dev)
     return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
 }
 
+// The favourites root, the cloud account with its devices and the NAT type
+// its service detects. The account's password is kept only as a hash.
+int BuildAccounts(sqlite3* db, const QJsonObject& root)
+{
+    const QJsonObject favourites = root.value(QStringLiteral("favourites")).toObject();
+    if (!favourites.isEmpty()) {
+        Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(0, 3, ?1, '', 0)");
+        st.Bind(1, favourites.value(QStringLiteral("name")).toString(QStringLiteral("Favorites")));
+        if (!st.Exec())
+            return 1001;
+    }
+
+    const QJsonObject cloud = root.value(QStringLiteral("cloud")).toObject();
+    if (cloud.isEmpty())
+        return 0;
+    const QString account = cloud.value(QStringLiteral("account")).toString();
+    const std::string hash = Crypto::HashPassword(cloud.value(QStringLiteral("password")).toString().toStdString());
+    if (account.isEmpty() || hash.empty())
+        return Refuse(QStringLiteral("cloud account"));
+    Stmt acc(db, "INSERT INTO cloud_accounts(name, area, pw_hash) VALUES(?1, ?2, ?3)");
+    acc.Bind(1, account).Bind(2, cloud.value(QStringLiteral("area")).toInt(1)).Bind(3, hash);
+    if (!acc.Exec())
+        return 1001;
+    const long long accountId = sqlite3_last_insert_rowid(db);
+    int sort = 0;
+    for (const QJsonValue& v : cloud.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject d = v.toObject();
+        const QString id = d.value(QStringLiteral("id")).toString();
+        if (id.isEmpty() || id.size() > 64)
+            return Refuse(QStringLiteral("cloud device [%1]").arg(id));
+        Stmt dev(db, "INSERT INTO cloud_devices(account_id, dev_id, name, status, user_name, shared, sort)"
+                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        dev.Bind(1, accountId)
+            .Bind(2, id)
+            .Bind(3, d.value(QStringLiteral("name")).toString())
+            .Bind(4, d.value(QStringLiteral("status")).toInt(1))
+            .Bind(5, d.value(QStringLiteral("user")).toString())
+            .Bind(6, d.value(QStringLiteral("shared")).toBool() ? 1 : 0)
+            .Bind(7, ++sort);
+        if (!dev.Exec())
+            return 1001;
+    }
+    Stmt nat(db, "INSERT INTO meta(key, value) VALUES('nat_type', ?1)");
+    nat.Bind(1, QString::number(cloud.value(QStringLiteral("natType")).toInt(4)));
+    return nat.Exec() ? 0 : 1001;
+}
+
 int BuildSite(sqlite3* db, const Site& site)
 {
     const QJsonObject& root = site.root;
@@ -222,6 +269,8 @@ int BuildSite(sqlite3* db, const Site& site)
     }
 
     if (const int rc = Rec::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = BuildAccounts(db, root))
         return rc;
 
     Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");

@@ -1,0 +1,8 @@
+#include "clouddevlistitem.h"
+
+CloudDevListItem::CloudDevListItem(const CCloudDevBean& oDev, bool bClickable, QListWidget* pList)
+    : QListWidgetItem(pList), m_oDev(oDev), m_bClickable(bClickable)
+{
+}
+
+CloudDevListItem::~CloudDevListItem() = default;

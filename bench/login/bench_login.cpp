@@ -1,0 +1,163 @@
+// From pressing Login to the main window shown (progress finished), with the
+// service's per-user initialisation at its default duration, beside the bare
+// initialisation timed alone in the same run. The client's own share is the
+// total less the two service calls the login waits for (the login call, which
+// hashes the password, and the initialisation), read from the service's call
+// log of that very login.
+//   bench_login [runs]        (offscreen unless DISPLAY is set)
+#include "core/single_application.h"
+#include "login/logindlg.h"
+#include "login/loginprogress.h"
+#include "mainwindow/frame.h"
+#include "widgets/customedit.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+std::string PasswordOf(const QString& user)
+{
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
+    file.open(QIODevice::ReadOnly);
+    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
+        if (u.toObject().value(QStringLiteral("name")).toString() == user)
+            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
+    return std::string();
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+double Ms(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir root;
+    const QString data = root.path() + QStringLiteral("/data");
+    const QString runtime = root.path() + QStringLiteral("/rt");
+    QDir().mkpath(data);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("CORVANE_DATA_DIR", data.toUtf8());
+    qputenv("CORVANE_APP_CONFIG_DIR", root.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    SingleApplication app(argc, argv);
+    // Only for the call log: no fault or delay is injected.
+    SimControl::Enable();
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    app.LoadStyleSheet();
+    if (Svc()->StartupService() != 0) {
+        std::fprintf(stderr, "bench_login: the service did not start\n");
+        return 1;
+    }
+    const std::string user = "admin";
+    const std::string password = PasswordOf(QStringLiteral("admin"));
+
+    std::printf("Login to the main window shown; per-user initialisation %d ms by default; %d runs\n",
+                SimControl::SwitchUserInitializeMs(), runs);
+    std::printf("%-5s %10s %14s %12s %12s %12s\n", "run", "total ms", "bare init ms", "init ms", "login ms", "client ms");
+
+    LoginDlg* dlg = LoginDlg::GetInstance();
+    auto* userEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_UserName"));
+    auto* pwdEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_Pwd"));
+    std::vector<double> totals, inits, clients;
+    for (int run = 1; run <= runs; ++run) {
+        // The service alone: the initialisation (the session of the previous
+        // run ends first, as a switch of user would).
+        Svc()->SessionLogout();
+        if (Svc()->SessionLogin("127.0.0.1", 9000, user, password) != 0) {
+            std::fprintf(stderr, "bench_login: login refused\n");
+            return 1;
+        }
+        QElapsedTimer bare;
+        bare.start();
+        Svc()->SwitchUserInitialize();
+        const double bareInitMs = Ms(bare);
+        Svc()->SessionLogout();
+
+        // The client: the dialog's click to the main window shown.
+        if (run == 1)
+            dlg->show();
+        else
+            dlg->Relogin(1, -1);
+        WaitFor([dlg] { return dlg->isVisible(); });
+        userEdit->setText(QString::fromStdString(user));
+        pwdEdit->setText(QString::fromStdString(password));
+        SimControl::ClearCallLog();
+        QElapsedTimer total;
+        total.start();
+        dlg->on_btnLogin_clicked();
+        const bool shown = WaitFor([dlg] {
+            return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->Progress()->isVisible()
+                   && !dlg->isVisible();
+        });
+        const double totalMs = Ms(total);
+        if (!shown) {
+            std::fprintf(stderr, "bench_login: the main window did not show\n");
+            return 1;
+        }
+        double initMs = 0;
+        double loginMs = 0;
+        for (const auto& call : SimControl::CallLog()) {
+            if (call.strOp == "SwitchUserInitialize")
+                initMs += call.nMicroseconds / 1000.0;
+            else if (call.strOp == "SessionLogin")
+                loginMs += call.nMicroseconds / 1000.0;
+        }
+        const double clientMs = totalMs - initMs - loginMs;
+        std::printf("%-5d %10.1f %14.1f %12.1f %12.1f %12.1f%s\n", run, totalMs, bareInitMs, initMs, loginMs, clientMs,
+                    run == 1 ? "   (first: the main window is created)" : "");
+        std::fflush(stdout);
+        totals.push_back(totalMs);
+        inits.push_back(bareInitMs);
+        if (run > 1)
+            clients.push_back(clientMs);
+        WaitFor([] { return false; }, 200); // let the window settle between runs
+    }
+    if (!clients.empty())
+        std::printf("median of the later runs: client share %.1f ms (of %.1f ms total; bare initialisation %.1f ms)\n",
+                    Median(clients), Median(std::vector<double>(totals.begin() + 1, totals.end())),
+                    Median(std::vector<double>(inits.begin() + 1, inits.end())));
+    LoginDlg::DeleteInstance();
+    Svc()->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}

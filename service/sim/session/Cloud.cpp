@@ -1,0 +1,159 @@
+// The simulated cloud account: logging in to the account, its own and shared
+// VMS devices, logging in to one of them, and the NAT type of the local
+// network as the cloud service would detect it.
+#include "ServiceManager.h"
+
+#include "SessionStore.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Crypto.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+
+#include <chrono>
+#include <thread>
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+// Areas of the cloud service: 0 China, 1 international.
+bool ValidArea(int nArea) { return nArea == 0 || nArea == 1; }
+
+// The NAT detection asks the cloud's probe servers; it takes a moment.
+const int kNatProbeMs = 300;
+const int kDefaultNatType = 4;
+
+} // namespace
+
+namespace Svc {
+
+int CheckCloudPassword(const std::string& strPassword)
+{
+    Service& service = Service::Instance();
+    if (!service.CloudLoggedIn())
+        return 2022;
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 1000;
+    Stmt st(db, "SELECT pw_hash FROM cloud_accounts WHERE id=?1");
+    st.Bind(1, service.Cloud().lId);
+    if (!st.Step())
+        return 5013;
+    return Crypto::VerifyPassword(st.Text(0), strPassword) ? 0 : 5013;
+}
+
+} // namespace Svc
+
+int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, const std::string& strPassword)
+{
+    return Run("SessionLoginCloud", [&] {
+        Service& service = Service::Instance();
+        if (!service.IsStarted())
+            return 2000;
+        if (service.LoggedIn())
+            return 12;
+        if (!ValidArea(nArea))
+            return 2;
+        if (strUser.empty() || strUser.size() > 64 || strPassword.size() > 127)
+            return 5013;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        // An account lives in one service area; elsewhere it is unknown.
+        Stmt find(db, "SELECT id, name, pw_hash FROM cloud_accounts WHERE name=?1 COLLATE NOCASE AND area=?2");
+        find.Bind(1, strUser).Bind(2, nArea);
+        if (!find.Step())
+            return 5013;
+        CloudAccount account;
+        account.lId = find.Int64(0);
+        account.strName = find.Text(1);
+        account.nArea = nArea;
+        if (!Crypto::VerifyPassword(find.Text(2), strPassword)) {
+            SVC_LOG(2, QStringLiteral("Cloud login refused [%1]").arg(QString::fromStdString(account.strName)));
+            return 5013;
+        }
+        service.SetCloud(account);
+        SVC_LOG(2, QStringLiteral("Cloud account logged in [%1]").arg(QString::fromStdString(account.strName)));
+        return 0;
+    });
+}
+
+int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& listDev)
+{
+    return Run("SessiongGetCloudDeviceInfo", [&] {
+        listDev.clear();
+        Service& service = Service::Instance();
+        if (!service.CloudLoggedIn())
+            return 2022;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        // The account's own devices first, then those shared with it.
+        Stmt st(db, "SELECT dev_id, name, status, user_name FROM cloud_devices WHERE account_id=?1 ORDER BY shared, sort, id");
+        st.Bind(1, service.Cloud().lId);
+        while (st.Step()) {
+            CCloudDevBean dev;
+            dev.strDevId = st.Text(0);
+            dev.strDevName = st.Text(1);
+            dev.nStatus = st.Int(2);
+            dev.strUserName = st.Text(3);
+            listDev.push_back(dev);
+        }
+        return st.Error() == SQLITE_DONE ? 0 : 1001;
+    });
+}
+
+int CServiceManager::SessionLoginCloudDev(CCloudDevBean& oDev)
+{
+    return Run("SessionLoginCloudDev", [&] {
+        Service& service = Service::Instance();
+        if (!service.CloudLoggedIn())
+            return 2022;
+        if (service.LoggedIn())
+            return 12;
+        if (oDev.strDevId.empty() || oDev.strDevId.size() > 64)
+            return 2;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt find(db, "SELECT dev_id, status, user_name FROM cloud_devices WHERE account_id=?1 AND dev_id=?2");
+        find.Bind(1, service.Cloud().lId).Bind(2, oDev.strDevId);
+        if (!find.Step())
+            return 8;
+        if (find.Int(1) != 1)
+            return 2005;
+        // The device's server is this simulated site; its session user is the
+        // device's user, vouched for by the account.
+        const int rc = OpenUserSession(find.Text(2), find.Text(0), 0, true);
+        if (rc == 0)
+            SVC_LOG(2, QStringLiteral("Cloud device session opened [%1]").arg(QString::fromStdString(oDev.strDevId)));
+        return rc;
+    });
+}
+
+int CServiceManager::GetNatType(int nArea, int& nNatType)
+{
+    return Run("GetNatType", [&] {
+        if (!ValidArea(nArea))
+            return 2;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kNatProbeMs));
+        Stmt st(db, "SELECT value FROM meta WHERE key='nat_type'");
+        nNatType = st.Step() ? st.Int(0) : kDefaultNatType;
+        return 0;
+    });
+}
+
+SVC_MIGRATION("cloud", 1,
+              "CREATE TABLE cloud_accounts(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+              " area INTEGER NOT NULL, pw_hash TEXT NOT NULL);"
+              "CREATE TABLE cloud_devices(id INTEGER PRIMARY KEY,"
+              " account_id INTEGER NOT NULL REFERENCES cloud_accounts(id) ON DELETE CASCADE,"
+              " dev_id TEXT NOT NULL, name TEXT NOT NULL, status INTEGER NOT NULL, user_name TEXT NOT NULL,"
+              " shared INTEGER NOT NULL DEFAULT 0, sort INTEGER NOT NULL DEFAULT 0, UNIQUE(account_id, dev_id));");

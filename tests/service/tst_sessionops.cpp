@@ -1,0 +1,433 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QMutex>
+#include <QtCore/QThread>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+// Records the events of one group with the thread they came on.
+class Recorder : public IObserver<CEventBean>
+{
+public:
+    explicit Recorder(tagEventGroup eGroup) : m_group(eGroup) { Svc()->AttachServiceEvent(this, eGroup); }
+    ~Recorder() override { Svc()->DetachServiceEvent(this, m_group); }
+
+    void OnNotify(CEventBean* pEvent) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_events.append(*pEvent);
+        m_threads.append(QThread::currentThread());
+    }
+    QList<CEventBean> Events()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_events;
+    }
+    QList<long long> Params(int nType)
+    {
+        QList<long long> params;
+        for (const CEventBean& e : Events())
+            if (e.nType == nType)
+                params << e.lParam1;
+        return params;
+    }
+    bool AllOffThread(QThread* pThread)
+    {
+        QMutexLocker lock(&m_mutex);
+        return !m_threads.contains(pThread);
+    }
+
+private:
+    tagEventGroup m_group;
+    QMutex m_mutex;
+    QList<CEventBean> m_events;
+    QList<QThread*> m_threads;
+};
+
+QJsonObject CloudOfSite()
+{
+    QFile file(TestEnv::BinDir() + QStringLiteral("res/site/default.json"));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("cloud")).toObject();
+}
+
+std::string CloudPassword() { return CloudOfSite().value(QStringLiteral("password")).toString().toStdString(); }
+
+bool DbContains(const QByteArray& text)
+{
+    for (const char* name : {"svc.db", "svc.db-wal"}) {
+        QFile f(TestEnv::DataDir() + QLatin1String(name));
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Unlock, push subscription, the per-user initialisation, forced logout and
+// the favourites root.
+class TestSessionOps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SimControl::ClearFaults();
+    }
+
+    void needASession_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::newRow("unlock") << 0;
+        QTest::newRow("callback") << 1;
+        QTest::newRow("push subscription") << 2;
+        QTest::newRow("initialisation") << 3;
+        QTest::newRow("favourites root") << 4;
+    }
+    void needASession()
+    {
+        QFETCH(int, op);
+        long long root = -1;
+        int code = 0;
+        switch (op) {
+        case 0: code = Svc()->SessionUnlock("x"); break;
+        case 1: code = Svc()->SessionSetCallBack(); break;
+        case 2: code = Svc()->SubscribePushInfo(); break;
+        case 3: code = Svc()->SwitchUserInitialize(); break;
+        default: code = Svc()->GetCollectRoot(root); break;
+        }
+        QCOMPARE(code, 2022);
+        QCOMPARE(root, -1LL);
+    }
+
+    void unlockChecksTheSessionUsersPassword()
+    {
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("operator")), 5013); // another user's
+        QCOMPARE(Svc()->SessionUnlock(""), 5013);
+        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("manager")), 0);
+        QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+        // Guessing at the lock counts like guessing at the login.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Svc()->SessionUnlock("guess"), 5013);
+        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("manager")), 2059);
+        QVERIFY(!TestEnv::ReadServiceLog().contains(QStringLiteral("guess")));
+    }
+
+    void initialisationReportsItsStepsFromTheLibrary()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        SimControl::SetSwitchUserInitializeMs(300);
+        Recorder recorder(EVENT_GROUP_LOGIN);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(Svc()->SwitchUserInitialize(), 0);
+        QVERIFY(timer.elapsed() >= 290);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(recorder.Params(52), (QList<long long>{17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
+        QVERIFY(recorder.AllOffThread(QThread::currentThread()));
+        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Session initialised [admin]")));
+    }
+
+    void aLogoutEndsTheInitialisationEarly()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        SimControl::SetSwitchUserInitializeMs(3000);
+        Recorder recorder(EVENT_GROUP_LOGIN);
+        int code = -1;
+        std::unique_ptr<QThread> worker(QThread::create([&code] { code = Svc()->SwitchUserInitialize(); }));
+        QElapsedTimer timer;
+        timer.start();
+        worker->start();
+        QTRY_VERIFY(!recorder.Params(52).isEmpty());
+        QCOMPARE(Svc()->SessionLogout(), 0);
+        QVERIFY(worker->wait(2000));
+        QCOMPARE(code, 2022);
+        QVERIFY(timer.elapsed() < 2500);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(recorder.Params(52).size() < 10);
+        SimControl::SetSwitchUserInitializeMs(-1);
+        QCOMPARE(SimControl::SwitchUserInitializeMs(), 1500);
+    }
+
+    void forcedLogoutEndsTheSessionWithItsReason()
+    {
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        QCOMPARE(Svc()->SessionSetCallBack(), 0);
+        Recorder recorder(EVENT_GROUP_LOGIN);
+        SimControl::ForceLogout(5);
+        QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(recorder.Params(53), QList<long long>{5});
+        // Renewing the subscription needs a session again.
+        QCOMPARE(Svc()->SubscribePushInfo(), 2022);
+    }
+
+    void favouritesRootOfTheSite()
+    {
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        long long root = -1;
+        QCOMPARE(Svc()->GetCollectRoot(root), 0);
+        QVERIFY(root > 1); // not the physical root
+        long long again = -1;
+        QCOMPARE(Svc()->GetCollectRoot(again), 0);
+        QCOMPARE(again, root);
+    }
+};
+
+// The simulated cloud account: its login, devices, device sessions and the
+// NAT type.
+class TestCloudAccount : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SimControl::ClearFaults();
+    }
+
+    void accountLogin_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("rightPassword");
+        QTest::addColumn<int>("code");
+        QTest::newRow("ok") << 1 << "demo" << true << 0;
+        QTest::newRow("name in other case") << 1 << "DEMO" << true << 0;
+        QTest::newRow("wrong password") << 1 << "demo" << false << 5013;
+        QTest::newRow("other area") << 0 << "demo" << true << 5013;
+        QTest::newRow("unknown account") << 1 << "nobody" << true << 5013;
+        QTest::newRow("no such area") << 7 << "demo" << true << 2;
+    }
+    void accountLogin()
+    {
+        QFETCH(int, area);
+        QFETCH(QString, user);
+        QFETCH(bool, rightPassword);
+        QFETCH(int, code);
+        QCOMPARE(Svc()->SessionLoginCloud(area, user.toStdString(), rightPassword ? CloudPassword() : "nope"), code);
+        std::list<CCloudDevBean> devices;
+        QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(devices), code == 0 ? 0 : 2022);
+        // An account login is not yet a session with a server.
+        QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
+    }
+
+    void devicesOwnThenShared()
+    {
+        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        std::list<CCloudDevBean> devices;
+        QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(devices), 0);
+        QStringList rows;
+        for (const CCloudDevBean& d : devices)
+            rows << QStringLiteral("%1 %2 %3").arg(QString::fromStdString(d.strDevId)).arg(d.nStatus).arg(QString::fromStdString(d.strUserName));
+        QCOMPARE(rows, (QStringList{"VMS-3F7A2C01 1 admin", "VMS-3F7A2C02 1 operator", "VMS-3F7A2C03 0 admin",
+                                    "VMS-81D04E11 1 manager", "VMS-81D04E12 0 operator"}));
+    }
+
+    void deviceLogin_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("code");
+        QTest::newRow("own online") << "VMS-3F7A2C01" << 0;
+        QTest::newRow("shared online") << "VMS-81D04E11" << 0;
+        QTest::newRow("offline") << "VMS-3F7A2C03" << 2005;
+        QTest::newRow("not the account's") << "VMS-00000000" << 8;
+        QTest::newRow("no id") << "" << 2;
+    }
+    void deviceLogin()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, code);
+        CCloudDevBean dev;
+        dev.strDevId = device.toStdString();
+        QCOMPARE(Svc()->SessionLoginCloudDev(dev), 2022); // the account first
+        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        QCOMPARE(Svc()->SessionLoginCloudDev(dev), code);
+        QCOMPARE(Svc()->SessionGetLoginStatus(), code == 0 ? 1 : 0);
+        if (code != 0)
+            return;
+        CUserBean user;
+        QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+        QCOMPARE(user.strServer, device.toStdString());
+        QVERIFY(user.strPassword.empty());
+        QCOMPARE(Svc()->SessionLoginCloudDev(dev), 12); // one session at a time
+        // The device session outlives a logout of itself: the account stays,
+        // so another device can be chosen.
+        QCOMPARE(Svc()->SessionLogout(), 0);
+        CCloudDevBean other;
+        other.strDevId = "VMS-3F7A2C02";
+        QCOMPARE(Svc()->SessionLoginCloudDev(other), 0);
+        QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+        QCOMPARE(user.strUserName, std::string("operator"));
+        // Unlocking a cloud session takes the account's password.
+        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("operator")), 5013);
+        QCOMPARE(Svc()->SessionUnlock(CloudPassword()), 0);
+    }
+
+    void aServerLoginLeavesTheAccount()
+    {
+        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        std::list<CCloudDevBean> devices;
+        QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(devices), 2022);
+    }
+
+    void accountPasswordIsOnlyAHash()
+    {
+        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", "typo-" + CloudPassword()), 5013);
+        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        const QByteArray secret = QByteArray::fromStdString(CloudPassword());
+        Svc()->CleanupService();
+        QVERIFY(!DbContains(secret));
+        QVERIFY(!TestEnv::ReadServiceLog().toUtf8().contains(secret));
+    }
+
+    void natType()
+    {
+        int type = -1;
+        QCOMPARE(Svc()->GetNatType(1, type), 0);
+        QCOMPARE(type, CloudOfSite().value(QStringLiteral("natType")).toInt());
+        type = -1;
+        QCOMPARE(Svc()->GetNatType(9, type), 2);
+        QCOMPARE(type, -1);
+    }
+};
+
+// The update look-up from the local description and the package download:
+// a copy with progress events, checked, never run.
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+private:
+    CDeviceBean Info()
+    {
+        CDeviceBean info;
+        Svc()->GetCheckUpgradeInfo(info);
+        return info;
+    }
+    CDeviceBean LookUp()
+    {
+        Recorder recorder(EVENT_GROUP_UPGRADE);
+        Svc()->QueryUpgradeInfo();
+        (void)QTest::qWaitFor([&recorder] { return !recorder.Params(128).isEmpty(); });
+        return Info();
+    }
+    static QString Bag() { return TestEnv::DataDir() + QStringLiteral("UpgradeBag/"); }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SimControl::ClearFaults();
+        QDir(Bag()).removeRecursively();
+    }
+
+    void lookUp_data()
+    {
+        QTest::addColumn<bool>("override");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("description") << false << "" << "Corvane_1.1.0.pkg";
+        QTest::newRow("newer") << true << "7.2" << "Corvane_7.2.pkg";
+        QTest::newRow("this one") << true << "1.0.0" << "";
+        QTest::newRow("older") << true << "0.9.9" << "";
+        QTest::newRow("none") << true << "" << "";
+        QTest::newRow("not a version") << true << "../../x" << "";
+    }
+    void lookUp()
+    {
+        QFETCH(bool, override);
+        QFETCH(QString, version);
+        QFETCH(QString, package);
+        QCOMPARE(Info().nUpgradeState, 0);
+        if (override)
+            SimControl::SetUpgradeAvailable(version.toStdString());
+        const CDeviceBean info = LookUp();
+        QCOMPARE(info.nUpgradeState, 21);
+        QCOMPARE(info.strPackageType, std::string("corvane"));
+        QCOMPARE(QString::fromStdString(info.strPackageName), package);
+    }
+
+    void downloadCopiesWithProgressAndRunsNothing()
+    {
+        const CDeviceBean info = LookUp();
+        Recorder recorder(EVENT_GROUP_UPGRADE);
+        QString path;
+        QCOMPARE(Svc()->GetFilePath(path), 8);
+        CDeviceBean wrong = info;
+        wrong.strPackageName = "Corvane_9.pkg";
+        QCOMPARE(Svc()->Download(wrong), 8);
+        wrong = info;
+        wrong.strPackageType = "other";
+        QCOMPARE(Svc()->Download(wrong), 2);
+
+        QCOMPARE(Svc()->Download(info), 0);
+        QCOMPARE(Info().nUpgradeState, 36);
+        QTRY_VERIFY(recorder.Params(130).size() == 1);
+        const CDeviceBean done = Info();
+        QCOMPARE(done.nUpgradeState, 37);
+        QCOMPARE(done.nDownloadProgress, 100);
+        QVERIFY(recorder.Params(129).size() >= 10);
+        QCOMPARE(Svc()->GetFilePath(path), 0);
+        QCOMPARE(path, Bag() + QString::fromStdString(info.strPackageName));
+        QFile copy(path);
+        QFile origin(TestEnv::BinDir() + QStringLiteral("res/update/corvane-client-1.1.0.pkg"));
+        QVERIFY(copy.open(QIODevice::ReadOnly) && origin.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), origin.readAll());
+        QVERIFY(!(copy.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+        QCOMPARE(QDir(Bag()).entryList(QDir::Files), QStringList{QString::fromStdString(info.strPackageName)});
+        // A new look-up keeps the downloaded package.
+        QCOMPARE(LookUp().nUpgradeState, 37);
+    }
+
+    void cancelLeavesNoFile()
+    {
+        const CDeviceBean info = LookUp();
+        Recorder recorder(EVENT_GROUP_UPGRADE);
+        QCOMPARE(Svc()->CancelDownload(), 0); // nothing running: nothing happens
+        QCOMPARE(Svc()->Download(info), 0);
+        QTRY_VERIFY(!recorder.Params(129).isEmpty());
+        QCOMPARE(Svc()->CancelDownload(), 0);
+        QTRY_COMPARE(recorder.Params(131).size(), 1);
+        QCOMPARE(Info().nUpgradeState, 21);
+        QVERIFY(recorder.Params(130).isEmpty());
+        QVERIFY(QDir(Bag()).entryList(QDir::Files).isEmpty());
+    }
+
+    void checkGivesTheGoAhead()
+    {
+        Recorder recorder(EVENT_GROUP_UPGRADE);
+        SimControl::SetUpgradeAvailable("");
+        QCOMPARE(Svc()->CheckUpgradeInfo(), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(recorder.Params(132).isEmpty());
+        SimControl::SetUpgradeAvailable("2.0");
+        QCOMPARE(Svc()->CheckUpgradeInfo(), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(recorder.Params(132).size(), 1);
+        QCOMPARE(Info().nUpgradeState, 36);
+        QCOMPARE(Info().strPackageName, std::string("Corvane_2.0.pkg"));
+    }
+};
+
+CORVANE_TEST(TestSessionOps)
+CORVANE_TEST(TestCloudAccount)
+CORVANE_TEST(TestUpgrade)
+#include "tst_sessionops.moc"
