@@ -1,0 +1,26 @@
+#include "access/accesslivechnpanel.h"
+
+PlayWndMap AccessLiveChnPanel::s_mapPlayWnd;
+
+void AccessLiveChnPanel::AddPlayWindow(CHN_ID lChnId, N_HWND hWnd)
+{
+    QList<N_HWND>& windows = s_mapPlayWnd[lChnId];
+    if (!windows.contains(hWnd))
+        windows.append(hWnd);
+}
+
+void AccessLiveChnPanel::RemovePlayWindow(N_HWND hWnd)
+{
+    for (auto it = s_mapPlayWnd.begin(); it != s_mapPlayWnd.end();) {
+        it.value().removeAll(hWnd);
+        if (it.value().isEmpty())
+            it = s_mapPlayWnd.erase(it);
+        else
+            ++it;
+    }
+}
+
+const PlayWndMap* AccessLiveChnPanel::GetPlayWndMap()
+{
+    return &s_mapPlayWnd;
+}
