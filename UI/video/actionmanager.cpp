@@ -15,6 +15,7 @@ QAction* Plain(QObject* parent, const QString& strText, bool bCheckable = false)
 QAction* Choice(const QString& strText)
 {
     auto* pAct = new CustomAction(strText, nullptr);
+    pAct->setText(strText); // the widget shows it; the text names the entry
     pAct->setCheckable(true);
     return pAct;
 }

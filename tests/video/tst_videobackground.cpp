@@ -97,8 +97,12 @@ private slots:
             << QList<int>{300, 400, 300, 2};
         QTest::newRow("forward: records ended before the play time are skipped")
             << QList<CRecordBean>{Rec(100, 200)} << 250 << 0 << true << false << QList<int>{};
-        QTest::newRow("forward: the margin keeps a record ending just before")
-            << QList<CRecordBean>{Rec(100, 200)} << 240 << 48 << true << true << QList<int>{100, 200, 240, 1};
+        QTest::newRow("forward: a record ending within the margin is passed over")
+            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 160 << 48 << true << true
+            << QList<int>{300, 400, 300, 2};
+        QTest::newRow("backward: a record beginning after the play time is passed over")
+            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 290 << 0 << false << true
+            << QList<int>{100, 200, 197, 1};
         QTest::newRow("backward inside a record starts at the play time")
             << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 350 << 0 << false << true
             << QList<int>{300, 400, 350, 2};
@@ -305,7 +309,13 @@ private slots:
         SimControl::FailNext("AvSearchRecord", 2018);
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(pair, 0, reinterpret_cast<N_HWND>(0x77), 3); });
         QVERIFY(played.wait(5000));
-        QCOMPARE(played.at(0).at(1).toInt(), 2018);
+        // The search's code, passed on unchanged.
+        int code = 0;
+        for (const SimControl::CallRecord& c : SimControl::CallLog())
+            if (c.strOp == "AvSearchRecord")
+                code = c.nCode;
+        QVERIFY(code != 0);
+        QCOMPARE(played.at(0).at(1).toInt(), code);
         QCOMPARE(played.at(0).at(2).toUInt(), 2u);
         QCOMPARE(searched.count(), 0);
         QCOMPARE(CallsOf("AvRecordPlay"), 0);

@@ -171,6 +171,9 @@ private slots:
         QCOMPARE(w.GetErrMsg(), TxtErrCode::GetInstance()->GetErrTextInSentence(2167));
         w.setErrMsg(2021);
         QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
+        CChannelBean info;
+        QCOMPARE(svc()->GetChnInfo(chn, info), 0);
+        QVERIFY(w.GetErrMsg().startsWith(QString::fromUtf8(info.strChnName.c_str()) + QLatin1Char(':')));
         QVERIFY(w.GetCtrl()->isHidden());
         // Elided in the middle to the width, again after every resize.
         w.resize(60, 200);
