@@ -254,6 +254,9 @@ VideoPlay::~VideoPlay()
     QCoreApplication::removePostedEvents(pWorker);
     pThread->quit();
     pThread->wait();
+    // Answers already on their way own what they carry: the playback manager
+    // takes them before it goes.
+    QCoreApplication::sendPostedEvents(pPlaybackMgr, QEvent::MetaCall);
     if (pSvc) {
         pSvc->AvStopPlay(hWnd);
         pSvc->DetachPlayCtrl(hWnd);

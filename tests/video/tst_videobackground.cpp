@@ -3,6 +3,8 @@
 #include "testmain.h"
 
 #include "video/video_background.h"
+#include "video/video_playbackmgr.h"
+#include "video/video_play.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -50,6 +52,17 @@ struct WorkerOnThread
     }
 };
 
+// The spy has (at least) that many signals, waiting for them. Unlike
+// QSignalSpy::wait it also counts a signal that came before the wait began.
+bool Got(QSignalSpy& spy, int nCount = 1)
+{
+    QElapsedTimer t;
+    t.start();
+    while (spy.count() < nCount && t.elapsed() < 5000)
+        QTest::qWait(10);
+    return spy.count() >= nCount;
+}
+
 int CallsOf(const char* szOp)
 {
     int n = 0;
@@ -75,6 +88,27 @@ private slots:
         SimControl::ClearCallLog();
     }
     void cleanup() { SimControl::ClearFaults(); }
+
+    // Every value the queued requests and answers carry is a registered type,
+    // or the connection fails at run time ("Cannot queue arguments").
+    void queuedArgumentsAreRegistered()
+    {
+        const QMetaObject* metas[] = {&VideoBackground::staticMetaObject, &VideoPlaybackMgr::staticMetaObject,
+                                      &VideoPlay::staticMetaObject};
+        QStringList missing;
+        for (const QMetaObject* mo : metas)
+            for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+                const QMetaMethod m = mo->method(i);
+                for (const QByteArray& type : m.parameterTypes()) {
+                    if (type.endsWith('&') || type == "QDropEvent*")
+                        continue; // references and the drop event are only ever passed directly
+                    if (QMetaType::type(type.constData()) == QMetaType::UnknownType)
+                        missing << QString::fromLatin1(mo->className()) + QStringLiteral("::") +
+                                       QString::fromLatin1(m.methodSignature()) + QStringLiteral(" ") + QString::fromLatin1(type);
+                }
+            }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
 
     void choosePlayWindow_data()
     {
@@ -227,7 +261,7 @@ private slots:
         // No source named: code 0, an empty map, nothing else.
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, chn), Q_ARG(QDate, date),
                                   Q_ARG(uint, 0u), Q_ARG(int, 21));
-        QVERIFY(rec.wait(5000));
+        QVERIFY(Got(rec));
         std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
         QVERIFY(map->isEmpty());
@@ -239,7 +273,7 @@ private slots:
         rec.clear();
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, chn), Q_ARG(QDate, date),
                                   Q_ARG(uint, 1u), Q_ARG(int, 21));
-        QVERIFY(rec.wait(5000));
+        QVERIFY(Got(rec));
         QCOMPARE(CallsOf("AvSearchRecord"), 1);
         map.reset(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QCOMPARE(rec.at(0).at(0).value<CHN_ID>(), chn);
@@ -265,7 +299,7 @@ private slots:
         SimControl::FailNext("AvSearchRecord", 2018, 2);
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, Channel(kCounterCam)),
                                   Q_ARG(QDate, QDate::currentDate()), Q_ARG(uint, 6u), Q_ARG(int, 21));
-        QVERIFY(rec.wait(5000));
+        QVERIFY(Got(rec));
         std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QVERIFY(map->isEmpty());
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
@@ -284,7 +318,7 @@ private slots:
         QTRY_COMPARE(CallsOf("AvStopPlay"), 1);
         // An empty list, or one with smart segments only, answers no-record.
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, new RECORD_LIST, 100, 1, 21, h, 3, false); });
-        QVERIFY(none.wait(5000));
+        QVERIFY(Got(none));
         QMetaObject::invokeMethod(w.worker, [&] {
             w.worker->OnPlayback(7, new RECORD_LIST{Rec(50, 500, 1, 6)}, 100, 1, 21, h, 3, false);
         });
@@ -308,7 +342,7 @@ private slots:
         pair->first.nRecordSrc = 2;
         SimControl::FailNext("AvSearchRecord", 2018);
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(pair, 0, reinterpret_cast<N_HWND>(0x77), 3); });
-        QVERIFY(played.wait(5000));
+        QVERIFY(Got(played));
         // The search's code, passed on unchanged.
         int code = 0;
         for (const SimControl::CallRecord& c : SimControl::CallLog())
@@ -329,12 +363,12 @@ private slots:
         const QDateTime b = QDateTime::currentDateTime().addDays(-1), e = QDateTime::currentDateTime();
         auto* chns = new QList<CHN_ID>{Channel(kCounterCam), Channel(kPtzDome), Channel(kAudioCam)};
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnSearchRecordTags(chns, b, e, 1, QStringLiteral("x")); });
-        QVERIFY(tags.wait(5000));
+        QVERIFY(Got(tags));
         std::unique_ptr<std::map<CHN_ID, RECORDTAG_LIST>> tagMap(tags.at(0).at(0).value<std::map<CHN_ID, RECORDTAG_LIST>*>());
         QCOMPARE(tagMap->size(), size_t(3));
         auto* chns2 = new QList<CHN_ID>{Channel(kCounterCam), Channel(kPtzDome)};
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnSearchRecordLocks(chns2, b, e, 1); });
-        QVERIFY(locks.wait(5000));
+        QVERIFY(Got(locks));
         std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> lockMap(locks.at(0).at(0).value<std::map<CHN_ID, RECORDLOCK_LIST>*>());
         QCOMPARE(lockMap->size(), size_t(2));
     }
@@ -347,7 +381,7 @@ private slots:
                                   Q_ARG(QDate, QDate::currentDate()), Q_ARG(uint, 2u));
         QMetaObject::invokeMethod(w.worker, "OnSearchOneChnIdTag", Qt::QueuedConnection, Q_ARG(CHN_ID, Channel(kCounterCam)),
                                   Q_ARG(QDate, QDate::currentDate()), Q_ARG(uint, 1u));
-        QVERIFY(tags.wait(5000));
+        QVERIFY(Got(tags));
         QTest::qWait(100);
         QCOMPARE(tags.count(), 1);
         delete tags.at(0).at(2).value<RECORDTAG_LIST*>();
@@ -368,13 +402,13 @@ private slots:
                                   Q_ARG(bool, false));
         QMetaObject::invokeMethod(w.worker, "OnChangeStream", Qt::QueuedConnection, Q_ARG(N_HWND, h), Q_ARG(int, 1),
                                   Q_ARG(bool, true));
-        QVERIFY(changed.wait(5000));
+        QVERIFY(Got(changed));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), 1);
         // A window that plays no recording answers 0 for its play time.
         QMetaObject::invokeMethod(w.worker, "OnGetPlayTime", Qt::QueuedConnection,
                                   Q_ARG(N_HWND, reinterpret_cast<N_HWND>(0x99)));
-        QVERIFY(playTime.wait(5000));
+        QVERIFY(Got(playTime));
         QCOMPARE(playTime.at(0).at(0).toInt(), 0);
         svc->AvStopPlay(h);
     }
