@@ -249,6 +249,9 @@ VideoPlay::~VideoPlay()
     CServiceManager* pSvc = Svc();
     if (pSvc)
         pSvc->DetachVideoPlayEvent(hWnd);
+    // Event copies already queued to the window are freed unhandled.
+    bClosing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // Requests still waiting for the worker are dropped; the one running is
     // finished first (the wait below).
     QCoreApplication::removePostedEvents(pWorker);
@@ -791,6 +794,8 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
     std::unique_ptr<QString> pPath;
     if (pEvent->nType == 69)
         pPath.reset(reinterpret_cast<QString*>(pEvent->lParam2));
+    if (bClosing)
+        return;
     CServiceManager* pSvc = Svc();
 
     switch (pEvent->nType) {

@@ -274,4 +274,5 @@ private:
     QTimer* pRecTimer = nullptr;
     QTime* pRecTime = nullptr;
     N_HWND hRegistered = nullptr; // the handle as the registries know it
+    bool bClosing = false;         // the destructor runs
 };
