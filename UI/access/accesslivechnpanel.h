@@ -3,12 +3,9 @@
 // page's video windows, kept by the windows as they start and stop. The
 // page's channel tree reads it to mark the playing channels.
 
+#include "framework/treemodel.h"
+
 #include "SvcTypes.h"
-
-#include <QtCore/QList>
-#include <QtCore/QMap>
-
-typedef QMap<CHN_ID, QList<N_HWND>> PlayWndMap;
 
 class AccessLiveChnPanel
 {

@@ -4,20 +4,12 @@ PlayWndMap FaceLiveChnPanel::s_mapPlayWnd;
 
 void FaceLiveChnPanel::AddPlayWindow(CHN_ID lChnId, N_HWND hWnd)
 {
-    QList<N_HWND>& windows = s_mapPlayWnd[lChnId];
-    if (!windows.contains(hWnd))
-        windows.append(hWnd);
+    PlayWndMapAdd(s_mapPlayWnd, lChnId, hWnd);
 }
 
 void FaceLiveChnPanel::RemovePlayWindow(N_HWND hWnd)
 {
-    for (auto it = s_mapPlayWnd.begin(); it != s_mapPlayWnd.end();) {
-        it.value().removeAll(hWnd);
-        if (it.value().isEmpty())
-            it = s_mapPlayWnd.erase(it);
-        else
-            ++it;
-    }
+    PlayWndMapRemove(s_mapPlayWnd, hWnd);
 }
 
 const PlayWndMap* FaceLiveChnPanel::GetPlayWndMap()

@@ -7,10 +7,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 
-#if __has_include("core/txt_rc.h")
 #include "core/txt_rc.h"
-#define VIDEO_HAVE_TXTRC 1
-#endif
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QTimer>
@@ -25,10 +22,7 @@ const uint kSources[] = {1, 2, 4, 8};
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
-// The device-time conversions. The record-text table does them with a cache
-// safe across threads; until it is part of the build they are made here
-// directly, which is as safe (no shared state) and only slower.
-#ifdef VIDEO_HAVE_TXTRC
+// Device-time conversions: the record-text table's, safe from the pool threads.
 N_TIME_T ToDev(CHN_ID lChnId, const QDateTime& oLocal, uint nSrc)
 {
     return TxtRc::SwitchTimeToDev(lChnId, oLocal, static_cast<RECORD_SRC_E>(nSrc));
@@ -41,35 +35,6 @@ void DevDayRange(CHN_ID lChnId, const QDate& oDate, int& nBegin, int& nEnd, uint
 {
     TxtRc::GetDevDayBeginEndTime(lChnId, oDate, nBegin, nEnd, static_cast<RECORD_SRC_E>(nSrc));
 }
-#else
-bool DevTime(CHN_ID lChnId, CDevTimeCfg& oCfg)
-{
-    CServiceManager* pSvc = Svc();
-    return pSvc && pSvc->DevGetTimeCfg(lChnId, oCfg) == 0;
-}
-N_TIME_T ToDev(CHN_ID lChnId, const QDateTime& oLocal, uint nSrc)
-{
-    int nTime = static_cast<int>(oLocal.toSecsSinceEpoch());
-    CDevTimeCfg oCfg;
-    if (nSrc != 8 && DevTime(lChnId, oCfg))
-        CCommonUtil::SwitchTimeToDev(oCfg, nTime);
-    return nTime;
-}
-QDateTime ToLocal(CHN_ID lChnId, N_TIME_T nDev, uint nSrc)
-{
-    int nTime = nDev;
-    CDevTimeCfg oCfg;
-    if (nSrc != 8 && DevTime(lChnId, oCfg))
-        CCommonUtil::SwitchTimeToLocal(oCfg, nTime);
-    return QDateTime::fromSecsSinceEpoch(nTime);
-}
-void DevDayRange(CHN_ID lChnId, const QDate& oDate, int& nBegin, int& nEnd, uint nSrc)
-{
-    CDevTimeCfg oCfg;
-    DevTime(lChnId, oCfg);
-    CCommonUtil::GetDayBeginEndTime(oCfg, oDate, nBegin, nEnd, static_cast<tagRecordSrc>(nSrc));
-}
-#endif
 
 // Begin and end of the local day of a play time, in device time.
 void DayWindow(CHN_ID lChnId, N_TIME_T lPlayTime, N_TIME_T& nD0, N_TIME_T& nD1)

@@ -11,27 +11,18 @@
 
 #include "access/accesslivechnpanel.h"
 #include "analytics/mixdetectionlivpanel.h"
+#include "analytics/passengerrealchnpanel.h"
 #include "face/facelivechnpanel.h"
 #include "face/videoctrlpanelbtn.h"
+#include "live/livevideochnpanel.h"
 #include "ptz/videoptzmanager.h"
+#include "vehicle/vehiclelivechnpanel.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 
-#if __has_include("live/livevideochnpanel.h")
-#include "live/livevideochnpanel.h"
-#define VIDEO_HAVE_LIVE_REGISTRY 1
-#endif
-#if __has_include("analytics/passengerrealchnpanel.h")
-#include "analytics/passengerrealchnpanel.h"
-#define VIDEO_HAVE_PASSENGER_REGISTRY 1
-#endif
-#if __has_include("vehicle/vehiclelivechnpanel.h")
-#include "vehicle/vehiclelivechnpanel.h"
-#define VIDEO_HAVE_VEHICLE_REGISTRY 1
-#endif
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -714,20 +705,14 @@ void VideoPlay::RemoveFromRegistry()
         return;
     const N_HWND h = hRegistered;
     switch (nScreenId) {
-#ifdef VIDEO_HAVE_LIVE_REGISTRY
     case 0:
     case 2:
     case 3:
     case 4: LiveVideoChnPanel::RemovePlayWindow(h); break;
-#endif
-#ifdef VIDEO_HAVE_PASSENGER_REGISTRY
     case 7: PassengerRealChnPanel::RemovePlayWindow(h); break;
-#endif
     case 9: FaceLiveChnPanel::RemovePlayWindow(h); break;
     case 10: MixDetectionLivPanel::RemovePlayWindow(h); break;
-#ifdef VIDEO_HAVE_VEHICLE_REGISTRY
     case 12: VehicleLiveChnPanel::RemovePlayWindow(h); break;
-#endif
     case 16: AccessLiveChnPanel::RemovePlayWindow(h); break;
     default: break;
     }
@@ -742,20 +727,14 @@ void VideoPlay::UpdatePlayRegistry(CHN_ID lChnId)
     if (!pStatusBean->oPlayStatus.bPlaying)
         return;
     switch (nScreenId) {
-#ifdef VIDEO_HAVE_LIVE_REGISTRY
     case 0:
     case 2:
     case 3:
     case 4: LiveVideoChnPanel::AddPlayWindow(lChnId, h); break;
-#endif
-#ifdef VIDEO_HAVE_PASSENGER_REGISTRY
     case 7: PassengerRealChnPanel::AddPlayWindow(lChnId, h); break;
-#endif
     case 9: FaceLiveChnPanel::AddPlayWindow(lChnId, h); break;
     case 10: MixDetectionLivPanel::AddPlayWindow(lChnId, h); break;
-#ifdef VIDEO_HAVE_VEHICLE_REGISTRY
     case 12: VehicleLiveChnPanel::AddPlayWindow(lChnId, h); break;
-#endif
     case 16: AccessLiveChnPanel::AddPlayWindow(lChnId, h); break;
     default: return;
     }
