@@ -788,7 +788,7 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
     case 66:
         if (pPlaybackMgr->GetChnId() > 0) {
             CChannelBean oChn;
-            if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nCapSet & (0x2 | 0x4)))
+            if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (0x2 | 0x4)))
                 pPlaybackMgr->ClosePlayback();
         }
         emit play_event(GetPlayWnd(), new CEventBean(*pEvent));

@@ -189,6 +189,23 @@ private slots:
         QVERIFY(w.GetLabelText().isEmpty());
     }
 
+    // Channel names are UTF-8 in the service and in the window.
+    void channelNamesAreUtf8()
+    {
+        QCOMPARE(TestEnv::FreshService("video_utf8"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        const QString name = QString::fromUtf8("\xe6\x9d\xb1\xe9\x96\x80 Ost-T\xc3\xbcr");
+        const CHN_ID chn = Channel(1);
+        VideoPlay w(true, 0, 0);
+        w.resize(600, 300);
+        w.show();
+        w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, 2, true));
+        QCOMPARE(w.toolTip(), name);
+        w.setErrMsg(2021);
+        QCOMPARE(w.GetErrMsg(), name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrTextInSentence(2021));
+    }
+
     void eventsFromTheLibrary()
     {
         VideoPlay w(true, 0, 0);
@@ -260,7 +277,7 @@ private slots:
         QSignalSpy closed(w.GetPlaybackMgr(), &VideoPlaybackMgr::finish_close_playback);
         CChannelBean chn;
         const bool bKnown = svc()->GetChnInfo(Channel(kCounterCam), chn) == 0;
-        const bool bPlayable = bKnown && (chn.nCapSet & 0x6);
+        const bool bPlayable = bKnown && (chn.nRights & 0x6);
         CEventBean e66(66, 0, 0, 0);
         w.OnNotify(&e66);
         QTRY_COMPARE(CallsOf("AvOnReportEvent"), 1);
