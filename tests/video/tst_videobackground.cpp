@@ -289,6 +289,61 @@ private slots:
         }
     }
 
+    // Yesterday in the simulated archive: a channel the center records gets
+    // the center's tags and locks after its records; one it does not record
+    // is found on the device, without them.
+    void daySearchOfRecordedDay()
+    {
+        const QDate day = QDate::currentDate().addDays(-1);
+        QDateTime b, e;
+        VideoBackground::GetDayRange(day, b, e);
+        CHN_ID centered = 0, deviceOnly = 0;
+        for (long long dev : {1LL, 2LL, 3LL, 4LL, 5LL, 6LL, 7LL, 8LL, 9LL})
+            for (int idx = 1; idx <= 16; ++idx) {
+                const CHN_ID chn = Channel(dev, idx);
+                RECORD_LIST center, device;
+                if (CServiceManager::GetInstance()->AvSearchRecord(chn, static_cast<tagRecordSrc>(2), RECORD_TYPE_ALL,
+                                                                   b.toSecsSinceEpoch() - 86400, e.toSecsSinceEpoch() + 86400, device) != 0
+                    || device.empty())
+                    continue;
+                CServiceManager::GetInstance()->AvSearchRecord(chn, static_cast<tagRecordSrc>(1), RECORD_TYPE_ALL,
+                                                               b.toSecsSinceEpoch() - 86400, e.toSecsSinceEpoch() + 86400, center);
+                if (!center.empty() && !centered)
+                    centered = chn;
+                if (center.empty() && !deviceOnly)
+                    deviceOnly = chn;
+            }
+        QVERIFY(centered && deviceOnly);
+
+        WorkerOnThread w;
+        QSignalSpy rec(w.worker, &VideoBackground::finish_recsearch);
+        QSignalSpy tags(w.worker, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy locks(w.worker, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoBackground::finish_locksearch));
+        QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, centered), Q_ARG(QDate, day),
+                                  Q_ARG(uint, 3u), Q_ARG(int, 21));
+        QVERIFY(Got(rec));
+        std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
+        QCOMPARE(rec.at(0).at(1).toInt(), 0);
+        QCOMPARE(map->keys(), (QList<RECORD_SRC_E>{static_cast<RECORD_SRC_E>(1), static_cast<RECORD_SRC_E>(2)}));
+        QVERIFY(!map->value(static_cast<RECORD_SRC_E>(1)).empty());
+        QVERIFY(Got(tags));
+        QVERIFY(Got(locks));
+        QCOMPARE(tags.at(0).at(1).toDate(), day);
+        delete tags.at(0).at(2).value<RECORDTAG_LIST*>();
+        delete locks.at(0).at(2).value<RECORDLOCK_LIST*>();
+
+        rec.clear();
+        tags.clear();
+        QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, deviceOnly),
+                                  Q_ARG(QDate, day), Q_ARG(uint, 3u), Q_ARG(int, 21));
+        QVERIFY(Got(rec));
+        map.reset(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
+        QCOMPARE(rec.at(0).at(1).toInt(), 0);
+        QVERIFY(!map->value(static_cast<RECORD_SRC_E>(2)).empty());
+        QTest::qWait(100);
+        QCOMPARE(tags.count(), 0);
+    }
+
     void failedSearchesAreReported()
     {
         WorkerOnThread w;

@@ -380,6 +380,39 @@ private slots:
         QVERIFY(CallsOf("AvSetCtrlPanel") >= 2);
     }
 
+    // A playback window searches a day through its worker and plays what the
+    // search found: the worker answers the manager, the service renders.
+    void searchAndPlayADay()
+    {
+        VideoPlay w(false, 0, 1);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const CHN_ID chn = Channel(kCounterCam);
+        const QDate day = QDate::currentDate().addDays(-1);
+        w.GetPlaybackMgr()->SetChannel(chn, day);
+        QSignalSpy played(w.GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
+        auto* info = new CSearchRecordInfo;
+        info->listChnId.push_back(chn);
+        emit w.GetPlaybackMgr()->search_and_playback(info, 3, day, w.GetPlayWnd(), 3);
+        QVERIFY(WaitFor([&] { return played.count() > 0; }, 10000));
+        QCOMPARE(played.at(0).at(0).toInt(), 0); // AvRecordPlay's code
+        QVERIFY(!w.GetPlaybackMgr()->IsDateWithoutRecord());
+        QVERIFY(WaitPlayType(w, 4, true));
+        QCOMPARE(w.GetPlayStatus().lChnId, chn);
+        QTRY_VERIFY(SimControl::FramesDelivered(w.GetPlayWnd()) > 3);
+        QCOMPARE(w.VisiblePlaceholder(), 0);
+        // Two channels in one request cannot be played: no answer at all.
+        played.clear();
+        auto* two = new CSearchRecordInfo;
+        two->listChnId = {chn, Channel(kPtzDome)};
+        SimControl::ClearCallLog();
+        emit w.GetPlaybackMgr()->search_and_playback(two, 3, day, w.GetPlayWnd(), 3);
+        QTest::qWait(300);
+        QCOMPARE(played.count(), 0);
+        QCOMPARE(CallsOf("AvSearchRecord"), 0);
+    }
+
     // The window waits for its running request and drops queued ones.
     void destroyDuringSearch()
     {
