@@ -100,6 +100,8 @@ public:
     int DevGetDeviceList(tagDeviceType eType, std::list<long long>& listDevId);
     int DevGetDiskStatus(long long lDevId, CDiskListInfo& oInfo);
     int DevGetElement(long long lDevId, CDeviceBean& oDev);
+    // A device by its key (the re-link key of view resources and play status).
+    int DevGetElement(const std::string& strDevCode, CDeviceBean& oDev);
     int DevGetEncodeInfo(long long lChnId, tagVideoStreamInfoList& oInfo);
     int DevGetEncodeModeInfo(long long lChnId, tagVideoModeInfo& oInfo);
     int DevGetImageInfo(long long lChnId, CImageBean& oImage);

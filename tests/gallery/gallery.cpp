@@ -6,6 +6,10 @@
 // widgets under the skin's style sheet, and sheets of the compiled pictures;
 // and side_<name>.png with both skins next to each other.
 
+#include "video/video_play.h"
+#include "video/videoplaystatus.h"
+
+#include <QtCore/QElapsedTimer>
 #include "testenv.h"
 
 #include "core/single_application.h"
@@ -494,6 +498,39 @@ QImage TreePanelShot()
     return panel.grab().toImage();
 }
 
+// Video windows: live with its toolbar and status strip, an offline camera's
+// error, and an idle window.
+QImage VideoWindowShot()
+{
+    QWidget host;
+    host.resize(3 * 360 + 20, 250);
+    auto* layout = new QHBoxLayout(&host);
+    VideoPlay* live = new VideoPlay(true, 0, 0, &host);
+    VideoPlay* offline = new VideoPlay(true, 1, 0, &host);
+    VideoPlay* idle = new VideoPlay(true, 2, 0, &host);
+    for (VideoPlay* w : {live, offline, idle}) {
+        w->setFixedSize(360, 230);
+        layout->addWidget(w);
+    }
+    host.show();
+    Settle();
+    live->StartLive(static_cast<CHN_ID>((1LL << 32) | 3), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+    offline->StartLive(static_cast<CHN_ID>((1LL << 32) | 10), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(live, &enter);
+    live->GetStatusWidget()->SetRecording(true);
+    Settle();
+    const QImage shot = host.grab().toImage();
+    live->StopPlay();
+    offline->StopPlay();
+    Settle();
+    return shot;
+}
+
 } // namespace
 
 // The login side's other windows: the progress window half way, the cloud
@@ -597,6 +634,7 @@ int main(int argc, char** argv)
         delete pickers;
 
         shots[theme][QStringLiteral("tree_panel")] = Save(TreePanelShot(), QStringLiteral("tree_panel_") + skin);
+        shots[theme][QStringLiteral("video_window")] = Save(VideoWindowShot(), QStringLiteral("video_window_") + skin);
 
         const QColor bg = StyleSheet::GetInstance()->GetColor(620);
         const QColor fg = theme == 0 ? QColor(0x66, 0x66, 0x66) : QColor(0xBF, 0xBF, 0xBF);

@@ -148,6 +148,12 @@ public:
     int nVideoAreaStatus = 0;        // tagVideoAreaStatus
     int nRecordSrc = 0;
     int nReserved = 0;
+    int bIntercom = 0;               // two-way audio runs through this window
+    int bVcaDrawn = 0;               // the VCA rules are drawn
+    int bAudio = 0;                  // listening audio of this window is on
+    int nRenderScale = 1;            // 1 keeps the aspect ratio, 0 stretches
+    N_TIME_T nBeginTime = 0;         // range played back (device time)
+    N_TIME_T nEndTime = 0;
 };
 
 // Playback request of a window.

@@ -130,9 +130,15 @@ bool FastPasswordHashing() { return State().fastHash.load(); }
 int Unsupported(const char* szOp)
 {
     SVC_LOG(3, QStringLiteral("Not simulated yet [%1]").arg(QLatin1String(szOp)));
-    if (ControlEnabled())
-        RecordCall(szOp, 4, 0);
-    return 4;
+    // Latency and injected codes apply here too, so a client's slow or failing
+    // paths can be driven before the operation itself exists.
+    int code = 4;
+    if (ControlEnabled()) {
+        if (const int injected = TakeInjected(szOp))
+            code = injected;
+        RecordCall(szOp, code, 0);
+    }
+    return code;
 }
 
 } // namespace Svc

@@ -238,8 +238,12 @@ int CServiceManager::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& oStatus)
     return Run("AvPlayGetStatus", [&] {
         if (!hWnd)
             return 2;
-        if (!Engine::Instance().Status(hWnd, oStatus))
+        if (!Engine::Instance().Status(hWnd, oStatus)) {
             oStatus = CPlayStatusBean();
+            return 0;
+        }
+        VoiceFlagsOfWindow(hWnd, oStatus.bIntercom, oStatus.bAudio);
+        oStatus.nRenderScale = RenderHost::Instance().Scale(hWnd);
         return 0;
     });
 }

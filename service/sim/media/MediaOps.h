@@ -19,6 +19,8 @@ QString CheckedFolder(const QString& strConfigured, const QString& strDefault);
 // A file of that name in the folder that does not exist yet (adds _1, _2...).
 QString UniqueFile(const QString& strFolder, const QString& strBase, const QString& strSuffix);
 bool WaitWindowEventsIdle(int nTimeoutMs);
+// Whether two-way audio and listening audio run through the window.
+void VoiceFlagsOfWindow(N_HWND hWnd, int& bTalk, int& bSound);
 
 } // namespace Media
 } // namespace Svc

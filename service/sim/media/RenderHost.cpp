@@ -307,6 +307,13 @@ int RenderHost::SetScale(N_HWND hWnd, int nKeepRatio)
     return 0;
 }
 
+int RenderHost::Scale(N_HWND hWnd) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_slots.find(hWnd);
+    return it == m_slots.end() ? 1 : it->second->nKeepRatio;
+}
+
 int RenderHost::SetDisplaySize(N_HWND hWnd, const QSize& size)
 {
     if (size.width() <= 0 || size.height() <= 0 || size.width() > 8192 || size.height() > 8192)

@@ -64,6 +64,8 @@ public:
 
     int SetPlayArea(N_HWND hWnd, const QRect& rcArea);
     int SetScale(N_HWND hWnd, int nKeepRatio);
+    // 1 keeps the aspect ratio (the default), 0 stretches.
+    int Scale(N_HWND hWnd) const;
     int SetDisplaySize(N_HWND hWnd, const QSize& size);
     int SetCtrlPanel(N_HWND hWnd, float fBottom, float fHeight1, float fWidth, float fHeight2);
 

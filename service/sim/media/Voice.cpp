@@ -38,6 +38,18 @@ void StopTalkLocked()
     v.nTalkSpeaker = 0;
 }
 
+} // namespace
+
+void VoiceFlagsOfWindow(N_HWND hWnd, int& bTalk, int& bSound)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const CVoiceStateInfo& v = State();
+    const long long h = reinterpret_cast<long long>(hWnd);
+    bTalk = (v.hTalk != 0 && v.hTalkWnd == h) ? 1 : 0;
+    bSound = (v.hSoundPlay != 0 && v.hSoundWnd == h) ? 1 : 0;
+}
+
+namespace {
 int StartTalk(N_HWND hWnd, CHN_ID lChnId)
 {
     if (const int rc = CheckRight(ActIntercom, lChnId))

@@ -1,0 +1,107 @@
+// Sequence resources: named lists of channels shown one after another.
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+QByteArray ResToJson(const std::vector<CPatrolRes>& vecRes)
+{
+    QJsonArray arr;
+    for (const CPatrolRes& r : vecRes) {
+        QJsonObject o;
+        o.insert(QStringLiteral("chn"), QString::number(r.lChnId));
+        o.insert(QStringLiteral("stream"), r.nStream);
+        o.insert(QStringLiteral("preset"), r.nPreset);
+        o.insert(QStringLiteral("key"), QString::fromStdString(r.strDevCode));
+        arr.append(o);
+    }
+    return QJsonDocument(arr).toJson(QJsonDocument::Compact);
+}
+
+std::vector<CPatrolRes> ResFromJson(const QByteArray& json)
+{
+    std::vector<CPatrolRes> vecRes;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject o = v.toObject();
+        CPatrolRes r;
+        r.lChnId = o.value(QStringLiteral("chn")).toString().toLongLong();
+        r.nStream = o.value(QStringLiteral("stream")).toInt();
+        r.nPreset = o.value(QStringLiteral("preset")).toInt();
+        r.strDevCode = o.value(QStringLiteral("key")).toString().toStdString();
+        vecRes.push_back(r);
+    }
+    return vecRes;
+}
+
+} // namespace
+
+int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
+{
+    return Run("PatrolAddElement", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        const QString strName = QString::fromStdString(oPatrol.strName);
+        if (strName.trimmed().isEmpty() || strName.size() > 64 || oPatrol.strDesc.size() > 512)
+            return 2;
+        if (oPatrol.nInterval < 1 || oPatrol.nInterval > 86400)
+            return 2;
+        for (const CPatrolRes& r : oPatrol.vecPatrolRes)
+            if (r.nStream < 0 || (r.nStream > 2 && r.nStream != 255))
+                return 2;
+        long long lId = 0;
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
+            dup.Bind(1, oPatrol.strName);
+            if (dup.Step())
+                return 2032;
+            Stmt st(db, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, ?2, ?3, ?4, ?5)");
+            st.Bind(1, oPatrol.strName).Bind(2, oPatrol.nState).Bind(3, oPatrol.strDesc).Bind(4, oPatrol.nInterval);
+            st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
+            if (!st.Exec())
+                return 1000;
+            lId = sqlite3_last_insert_rowid(db);
+            return 0;
+        });
+        if (rc == 0)
+            oPatrol.lId = lId;
+        return rc;
+    });
+}
+
+int CServiceManager::PatrolGetElement(long long lId, CPatrolBean& oPatrol)
+{
+    return Run("PatrolGetElement", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, "SELECT id, name, state, descr, interval, res FROM patrols WHERE id=?1");
+        st.Bind(1, lId);
+        if (!st.Step())
+            return 2;
+        oPatrol = CPatrolBean();
+        oPatrol.lId = st.Int64(0);
+        oPatrol.strName = st.Text(1);
+        oPatrol.nState = st.Int(2);
+        oPatrol.strDesc = st.Text(3);
+        oPatrol.nInterval = st.Int(4);
+        oPatrol.vecPatrolRes = ResFromJson(st.Blob(5));
+        return 0;
+    });
+}
+
+SVC_MIGRATION("views", 1,
+              "CREATE TABLE patrols(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, state INTEGER NOT NULL,"
+              " descr TEXT NOT NULL DEFAULT '', interval INTEGER NOT NULL, res BLOB NOT NULL);");

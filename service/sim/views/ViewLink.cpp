@@ -1,0 +1,116 @@
+// Re-linking view resources: a pane resource names its channel and the key of
+// the channel's device; the key finds the device again after it was deleted
+// and added back under another id.
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+#include "../media/MediaEngine.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+const int kVideoChannel = 0;
+
+// A device's key is its code; a device without one is known by its id as text
+// (the key its play status carries).
+#define KEY_MATCH "(dev_code=?1 AND dev_code<>'') OR (dev_code='' AND CAST(id AS TEXT)=?1)"
+
+struct DevRow
+{
+    long long lId = 0;
+    int nStatus = 0;
+};
+
+bool FindDevice(sqlite3* db, const std::string& strCode, DevRow& out)
+{
+    Stmt st(db, "SELECT id, status FROM devices WHERE " KEY_MATCH " ORDER BY id LIMIT 1");
+    st.Bind(1, strCode);
+    if (!st.Step())
+        return false;
+    out.lId = st.Int64(0);
+    out.nStatus = st.Int(1);
+    return true;
+}
+
+// The channel's device and the channel's and device's status.
+bool FindChannel(sqlite3* db, CHN_ID lChnId, long long& lDevId, int& nIdx, bool& bOnline)
+{
+    Stmt st(db, "SELECT c.device_id, c.idx, c.status, d.status FROM channels c JOIN devices d ON d.id=c.device_id"
+                " WHERE c.id=?1 AND c.kind=?2");
+    st.Bind(1, static_cast<long long>(lChnId)).Bind(2, kVideoChannel);
+    if (!st.Step())
+        return false;
+    lDevId = st.Int64(0);
+    nIdx = st.Int(1);
+    bOnline = Media::IsOnlineStatus(st.Int(2)) && Media::IsOnlineStatus(st.Int(3));
+    return true;
+}
+
+} // namespace
+
+int CServiceManager::ViewCheckLinkChannel(bool bForce, std::string strDevCode, long long& lChnId)
+{
+    Q_UNUSED(bForce);
+    return Run("ViewCheckLinkChannel", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 0;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 0;
+        long long lDevId = 0;
+        int nIdx = 0;
+        bool bOnline = false;
+        const bool bKnown = FindChannel(db, lChnId, lDevId, nIdx, bOnline);
+        if (!strDevCode.empty()) {
+            DevRow dev;
+            if (!FindDevice(db, strDevCode, dev))
+                return 0;
+            if (!bKnown || lDevId != dev.lId) {
+                // The device came back under another id: the channel of the same number on it.
+                Stmt st(db, "SELECT id FROM channels WHERE device_id=?1 AND kind=?2 AND idx=?3");
+                st.Bind(1, dev.lId).Bind(2, kVideoChannel).Bind(3, bKnown ? nIdx : 1);
+                if (!st.Step())
+                    return 0;
+                const long long lNew = st.Int64(0);
+                if (!FindChannel(db, lNew, lDevId, nIdx, bOnline))
+                    return 0;
+                lChnId = lNew;
+            }
+            return bOnline ? 1 : 0;
+        }
+        return bKnown && bOnline ? 1 : 0;
+    });
+}
+
+int CServiceManager::DevGetElement(const std::string& strDevCode, CDeviceBean& oDev)
+{
+    return Run("DevGetElement", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, "SELECT id, name, address, port, type, sub_type, category, status, model, version FROM devices"
+                    " WHERE " KEY_MATCH " ORDER BY id LIMIT 1");
+        st.Bind(1, strDevCode);
+        if (!st.Step())
+            return 2033;
+        oDev = CDeviceBean();
+        oDev.lDevId = st.Int64(0);
+        oDev.strName = st.Text(1);
+        oDev.strAddress = st.Text(2);
+        oDev.nPort = st.Int(3);
+        oDev.nDevType = st.Int(4);
+        oDev.nDevSubType = st.Int(5);
+        oDev.nDevCategory = st.Int(6);
+        oDev.nStatus = st.Int(7);
+        oDev.strModel = st.Text(8);
+        oDev.strVersion = st.Text(9);
+        return 0;
+    });
+}

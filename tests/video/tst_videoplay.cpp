@@ -1,0 +1,521 @@
+#include "videotest.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "video/video_background.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "video/videoplayctrl.h"
+#include "video/videoplaystatus.h"
+#include "video/videoplaystatusbean.h"
+
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+#include "face/facelivechnpanel.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+using namespace VideoTest;
+
+namespace {
+
+CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+int CallsOf(const char* szOp)
+{
+    int n = 0;
+    for (const SimControl::CallRecord& c : SimControl::CallLog())
+        n += c.strOp == szOp ? 1 : 0;
+    return n;
+}
+
+// The text a window shows for an error of its channel.
+QString ErrorText(CHN_ID lChnId, int nCode)
+{
+    const QString sentence = TxtErrCode::GetInstance()->GetErrTextInSentence(nCode);
+    CChannelBean chn;
+    if (nCode == 2167 || svc()->GetChnInfo(lChnId, chn) != 0)
+        return sentence;
+    return QString::fromUtf8(chn.strChnName.c_str()) + QLatin1Char(':') + sentence;
+}
+
+bool WaitPlayType(VideoPlay& w, int nType, bool bPlaying = false)
+{
+    return WaitFor([&] {
+        const CPlayStatusBean s = w.GetPlayStatus();
+        return s.nPlayType == nType && (!bPlaying || s.bPlaying);
+    });
+}
+
+} // namespace
+
+// Real windows against the service: live play, errors and recovery,
+// events, overlays, the window sequence, and destruction while busy.
+class TestVideoPlay : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget* m_pMain = nullptr;
+    QList<PopMsg> m_shown;
+
+private slots:
+    void initTestCase()
+    {
+        m_pMain = new QWidget;
+        m_pMain->resize(800, 600);
+        PopInfo* pop = PopInfo::GetInstance();
+        pop->pMainFrame = m_pMain;
+        pop->SetIntervalForTest(1);
+        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_shown.append(msg); });
+    }
+    void cleanupTestCase()
+    {
+        PopInfo::GetInstance()->pMainFrame = nullptr;
+        delete m_pMain;
+    }
+    void init()
+    {
+        SimControl::ClearFaults();
+        SimControl::SetClock(0);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        SimControl::ClearCallLog();
+        m_shown.clear();
+    }
+    void cleanup() { SimControl::ClearFaults(); }
+
+    void liveStartAndStop()
+    {
+        VideoPlay w(true, 0, 9, nullptr, 3, TAB_PAGE_NONE);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const N_HWND h = w.GetPlayWnd();
+        QCOMPARE(w.VisiblePlaceholder(), 1); // idle picture
+        QCOMPARE(w.IdlePictureName(), QStringLiteral("NoVideo"));
+        QCOMPARE(w.toolTip(), QStringLiteral("Window1"));
+
+        QSignalSpy refreshed(&w, &VideoPlay::refresh_status);
+        const CHN_ID chn = Channel(kCounterCam);
+        w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(refreshed.count() >= 1);
+        QCOMPARE(w.GetPlayStatus().lChnId, chn);
+        QCOMPARE(w.VisiblePlaceholder(), 0);
+        QVERIFY(w.GetLabelText().isEmpty());
+        // The service paints into the window's render area, under its overlays.
+        QTRY_VERIFY(SimControl::VideoSurface(h) != nullptr);
+        const long long before = SimControl::FramesDelivered(h);
+        QTRY_VERIFY(SimControl::FramesDelivered(h) > before + 5);
+        QImage frame;
+        QVERIFY(SimControl::SurfaceFrame(h, frame));
+        QVERIFY(!frame.isNull());
+        // Play area 9 keeps the face page's registry.
+        QVERIFY(FaceLiveChnPanel::GetPlayWndMap()->value(chn).contains(h));
+        QVERIFY(w.GetCapability().bAllowSnap);
+
+        w.StopPlay();
+        QVERIFY(WaitPlayType(w, 0));
+        QCOMPARE(w.VisiblePlaceholder(), 1);
+        QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
+        QVERIFY(!FaceLiveChnPanel::GetPlayWndMap()->contains(chn));
+        QVERIFY(w.GetCtrl()->isHidden());
+    }
+
+    void offlineChannelAndRecovery()
+    {
+        VideoPlay w(true, 2, 0);
+        w.resize(600, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const CHN_ID chn = Channel(kOfflineCam);
+        w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitFor([&] { return !w.GetErrMsg().isEmpty(); }));
+        QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2019));
+        QCOMPARE(w.GetLabelText(), w.GetErrMsg());
+        QCOMPARE(w.VisiblePlaceholder(), 0);
+        QCOMPARE(w.GetPlayStatus().bPlaying, 0);
+        QVERIFY(SimControl::VideoSurface(w.GetPlayWnd()) == nullptr);
+
+        // The device comes back: the error goes and the picture plays.
+        QCOMPARE(SimControl::SetDeviceStatus(kOfflineCam, 0), 0);
+        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitFor([&] { return w.GetErrMsg().isEmpty(); }));
+        QVERIFY(w.GetLabelText().isEmpty());
+        QTRY_VERIFY(SimControl::FramesDelivered(w.GetPlayWnd()) > 3);
+
+        // And goes away again.
+        QCOMPARE(SimControl::SetDeviceStatus(kOfflineCam, 2005), 0);
+        QVERIFY(WaitFor([&] { return !w.GetErrMsg().isEmpty(); }));
+    }
+
+    void errorText()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(600, 300);
+        w.show();
+        // Without a channel an error leaves the text as it was.
+        w.setErrMsg(2019);
+        QVERIFY(w.GetErrMsg().isEmpty());
+
+        const CHN_ID chn = Channel(kCounterCam);
+        w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, 2, true));
+        w.setErrMsg(2167);
+        QCOMPARE(w.GetErrMsg(), TxtErrCode::GetInstance()->GetErrTextInSentence(2167));
+        w.setErrMsg(2021);
+        QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
+        CChannelBean info;
+        QCOMPARE(svc()->GetChnInfo(chn, info), 0);
+        QVERIFY(w.GetErrMsg().startsWith(QString::fromUtf8(info.strChnName.c_str()) + QLatin1Char(':')));
+        QVERIFY(w.GetCtrl()->isHidden());
+        // Elided in the middle to the width, again after every resize.
+        w.resize(60, 200);
+        QTRY_COMPARE(w.width(), 60);
+        const QFontMetrics fm(QApplication::font());
+        QVERIFY(w.GetLabelText() != w.GetErrMsg());
+        QVERIFY(fm.horizontalAdvance(w.GetLabelText()) <= 50);
+        QVERIFY(w.GetLabelText().contains(QChar(0x2026)));
+        w.resize(900, 200);
+        QTRY_COMPARE(w.GetLabelText(), w.GetErrMsg());
+        w.setErrMsg(0);
+        QVERIFY(w.GetErrMsg().isEmpty());
+        QVERIFY(w.GetLabelText().isEmpty());
+    }
+
+    // Channel names are UTF-8 in the service and in the window.
+    void channelNamesAreUtf8()
+    {
+        QCOMPARE(TestEnv::FreshService("video_utf8"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        const QString name = QString::fromUtf8("\xe6\x9d\xb1\xe9\x96\x80 Ost-T\xc3\xbcr");
+        const CHN_ID chn = Channel(1);
+        VideoPlay w(true, 0, 0);
+        w.resize(600, 300);
+        w.show();
+        w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, 2, true));
+        QCOMPARE(w.toolTip(), name);
+        w.setErrMsg(2021);
+        QCOMPARE(w.GetErrMsg(), name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrTextInSentence(2021));
+    }
+
+    void eventsFromTheLibrary()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        // 69 with an empty path produces nothing at all.
+        QString empty;
+        CEventBean e69(69, 0, reinterpret_cast<long long>(&empty), 0);
+        w.OnNotify(&e69);
+        CEventBean e69null(69, 0, 0, 0);
+        w.OnNotify(&e69null);
+        QTest::qWait(100);
+        QVERIFY(m_shown.isEmpty());
+
+        // 69 with a path: "$" gets a blank before it, the folder opens.
+        QString path = QStringLiteral("/tmp/rec/cam$1_20260310.ts");
+        CEventBean e69b(69, 0, reinterpret_cast<long long>(&path), 0);
+        w.OnNotify(&e69b);
+        path.clear(); // the window took its own copy
+        QTRY_COMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].nType, 2);
+        QCOMPARE(m_shown[0].strText, QStringLiteral("Recording succeeded (cam $1_20260310.ts)."));
+        QVERIFY(!w.GetCtrl()->btnRec->isChecked());
+
+        // 126: start shows the running time, a refusal with lParam2 says nothing.
+        CEventBean started(126, 0, 0, 0);
+        w.OnNotify(&started);
+        QTRY_VERIFY(w.GetCtrl()->btnRec->isChecked());
+        QCOMPARE(w.GetStatusWidget()->GetRecTime(), QStringLiteral("00:00:00"));
+        QVERIFY(w.GetStatusWidget()->IsRecording());
+        QTRY_COMPARE(w.GetStatusWidget()->GetRecTime(), QStringLiteral("00:00:01"));
+        m_shown.clear();
+        CEventBean quiet(126, 0, 1, 24);
+        w.OnNotify(&quiet);
+        QTRY_VERIFY(!w.GetCtrl()->btnRec->isChecked());
+        QVERIFY(!w.GetStatusWidget()->IsRecording());
+        QTest::qWait(50);
+        QVERIFY(m_shown.isEmpty());
+        CEventBean refused(126, 0, 0, 24);
+        w.OnNotify(&refused);
+        QTRY_COMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].strText, QStringLiteral("The maximum local recording channels has been exceeded."));
+        QCOMPARE(m_shown[0].nType, 0);
+
+        // 70 and 125.
+        m_shown.clear();
+        CEventBean central(70, 0, 0, 0);
+        w.OnNotify(&central);
+        CEventBean space(125, 0, 1, 0);
+        w.OnNotify(&space);
+        QTRY_COMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown[0].strText, QStringLiteral("Central recording stopped."));
+        QCOMPARE(m_shown[0].nType, 1);
+        QCOMPARE(m_shown[1].strText, QStringLiteral("Insufficient recording space. Please clean up the disk."));
+
+        // 66 and 67 go back to the library through the worker.
+        CEventBean e67(67, 1, 2, 3);
+        w.OnNotify(&e67);
+        QTRY_COMPARE(CallsOf("AvOnReportEvent"), 1);
+        CEventBean e66(66, 0, 0, 0);
+        w.OnNotify(&e66);
+        QTRY_COMPARE(CallsOf("AvOnReportEvent"), 2);
+    }
+
+    void event66ClosesAPlaybackWithoutRights()
+    {
+        VideoPlay w(false, 0, 1);
+        w.GetPlaybackMgr()->SetChannel(Channel(kCounterCam), QDate::currentDate());
+        QSignalSpy closed(w.GetPlaybackMgr(), &VideoPlaybackMgr::finish_close_playback);
+        CChannelBean chn;
+        const bool bKnown = svc()->GetChnInfo(Channel(kCounterCam), chn) == 0;
+        const bool bPlayable = bKnown && (chn.nRights & 0x6);
+        CEventBean e66(66, 0, 0, 0);
+        w.OnNotify(&e66);
+        QTRY_COMPARE(CallsOf("AvOnReportEvent"), 1);
+        QCOMPARE(closed.count(), bPlayable ? 0 : 1);
+        QCOMPARE(w.GetPlaybackMgr()->GetChnId(), bPlayable ? Channel(kCounterCam) : -1);
+    }
+
+    void placeholdersOfAPlaybackWindow()
+    {
+        VideoPlay w(false, 0, 1);
+        w.resize(400, 300);
+        w.show();
+        QCOMPARE(w.VisiblePlaceholder(), 1); // no channel: idle picture
+        // A channel whose day has no recordings: "No Video".
+        w.GetPlaybackMgr()->SetChannel(Channel(kCounterCam), QDate::currentDate());
+        QCOMPARE(w.VisiblePlaceholder(), 0);
+        QCOMPARE(w.GetErrMsg(), QStringLiteral("No Video"));
+        // A day with recordings and no error: the resume button.
+        auto* map = new QMap<RECORD_SRC_E, RECORD_LIST>;
+        CRecordBean r;
+        r.nBeginTime = 100;
+        r.nEndTime = 200;
+        (*map)[static_cast<RECORD_SRC_E>(1)].push_back(r);
+        w.GetPlaybackMgr()->OnFinishRecSearch(Channel(kCounterCam), 0, QDate::currentDate(), map);
+        w.ResetPanel();
+        QCOMPARE(w.VisiblePlaceholder(), 0); // "No Video" is still the error
+        w.setErrMsg(0);
+        QCOMPARE(w.VisiblePlaceholder(), 2);
+        QSignalSpy resume(&w, &VideoPlay::play_record);
+        w.OnClickPlayRecord();
+        QCOMPARE(resume.count(), 1);
+    }
+
+    void paneIndexAndIdlePicture()
+    {
+        VideoPlay w(true, 3, 0);
+        QSignalSpy closed(&w, &VideoPlay::close_wnd);
+        w.SetPaneIndex(64);
+        w.OnClickClose();
+        QCOMPARE(closed.at(0).at(0).toInt(), 3);
+        QCOMPARE(w.toolTip(), QStringLiteral("Window4"));
+        w.SetPaneIndex(7);
+        QCOMPARE(w.toolTip(), QStringLiteral("Window8"));
+        VideoPlay audio(true, 0, 6, nullptr, 3, TAB_PAGE_AUDIO);
+        QCOMPARE(audio.IdlePictureName(), QStringLiteral("NoAudio"));
+    }
+
+    void streamChanges()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        QSignalSpy change(&w, &VideoPlay::change_stream);
+        w.ChangeStream(0, true); // idle: nothing
+        QCOMPARE(change.count(), 0);
+        w.StartLive(Channel(kCounterCam), 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, 2, true));
+        w.ChangeStream(255, false);
+        QCOMPARE(change.count(), 1);
+        // Hidden: the automatic choice waits; an explicit stream goes.
+        w.hide();
+        w.ChangeStream(255, false);
+        QCOMPARE(change.count(), 1);
+        w.ChangeStream(0, true);
+        QCOMPARE(change.count(), 2);
+        w.show();
+        // Recording locally: the same.
+        w.GetStatusBean()->oPlayStatus.bLocalRecord = 1;
+        w.ChangeStream(255, false);
+        QCOMPARE(change.count(), 2);
+        w.GetStatusBean()->oPlayStatus.bLocalRecord = 0;
+        // The worker switches and the window says so.
+        QTRY_COMPARE(w.GetPlayStatus().nStream, 0);
+        QTRY_VERIFY(std::any_of(m_shown.begin(), m_shown.end(), [](const PopMsg& m) {
+            return m.strText == QStringLiteral("Switched to main stream successfully.");
+        }));
+    }
+
+    void overlaysFollowTheMouse()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.StartLive(Channel(kCounterCam), 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, 2, true));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&w, &enter);
+        QVERIFY(!w.GetCtrl()->isHidden());
+        QVERIFY(!w.GetCtrl()->IsHiddenByLeave());
+        QVERIFY(w.GetStatusWidget()->IsCloseVisible());
+        // Toolbar along the bottom, status strip top right.
+        QCOMPARE(w.GetCtrl()->geometry().bottom(), w.height() - 2);
+        QCOMPARE(w.GetStatusWidget()->geometry().right(), w.width() - 4);
+        QCursor::setPos(w.mapToGlobal(QPoint(-50, -50)));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&w, &leave);
+        QVERIFY(w.GetCtrl()->IsHiddenByLeave());
+        QVERIFY(!w.GetStatusWidget()->IsCloseVisible());
+        QVERIFY(CallsOf("AvSetCtrlPanel") >= 2);
+    }
+
+    // A playback window searches a day through its worker and plays what the
+    // search found: the worker answers the manager, the service renders.
+    void searchAndPlayADay()
+    {
+        VideoPlay w(false, 0, 1);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const CHN_ID chn = Channel(kCounterCam);
+        const QDate day = QDate::currentDate().addDays(-1);
+        w.GetPlaybackMgr()->SetChannel(chn, day);
+        QSignalSpy played(w.GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
+        auto* info = new CSearchRecordInfo;
+        info->listChnId.push_back(chn);
+        emit w.GetPlaybackMgr()->search_and_playback(info, 3, day, w.GetPlayWnd(), 3);
+        QVERIFY(WaitFor([&] { return played.count() > 0; }, 10000));
+        QCOMPARE(played.at(0).at(0).toInt(), 0); // AvRecordPlay's code
+        QVERIFY(!w.GetPlaybackMgr()->IsDateWithoutRecord());
+        QVERIFY(WaitPlayType(w, 4, true));
+        QCOMPARE(w.GetPlayStatus().lChnId, chn);
+        QTRY_VERIFY(SimControl::FramesDelivered(w.GetPlayWnd()) > 3);
+        QCOMPARE(w.VisiblePlaceholder(), 0);
+        // Two channels in one request cannot be played: no answer at all.
+        played.clear();
+        auto* two = new CSearchRecordInfo;
+        two->listChnId = {chn, Channel(kPtzDome)};
+        SimControl::ClearCallLog();
+        emit w.GetPlaybackMgr()->search_and_playback(two, 3, day, w.GetPlayWnd(), 3);
+        QTest::qWait(300);
+        QCOMPARE(played.count(), 0);
+        QCOMPARE(CallsOf("AvSearchRecord"), 0);
+    }
+
+    // The window waits for its running request and drops queued ones.
+    void destroyDuringSearch()
+    {
+        SimControl::Delay("AvSearchRecord", 800);
+        auto* w = new VideoPlay(false, 0, 1);
+        emit w->GetPlaybackMgr()->search_record(Channel(kCounterCam), QDate::currentDate(), 1, 21);
+        w->StepForward();
+        w->StepBack();
+        QTest::qWait(200); // the search is under way
+        QElapsedTimer t;
+        t.start();
+        delete w;
+        QVERIFY2(t.elapsed() >= 400, qPrintable(QString::number(t.elapsed())));
+        QTest::qWait(100);
+        QCOMPARE(CallsOf("AvSearchRecord"), 1);
+        QCOMPARE(CallsOf("AvStepForward"), 0);
+        QCOMPARE(CallsOf("AvStepBack"), 0);
+        SimControl::ClearFaults();
+    }
+
+    void sequenceStepsWrapsAndPauses()
+    {
+        CPatrolBean seq;
+        seq.strName = "Lobby";
+        seq.nInterval = 1;
+        for (long long dev : {kCounterCam, kPtzDome, kAudioCam}) {
+            CPatrolRes r;
+            r.lChnId = Channel(dev);
+            r.nStream = 1;
+            seq.vecPatrolRes.push_back(r);
+        }
+        QCOMPARE(svc()->PatrolAddElement(seq), 0);
+        VideoPlay w(true, 0, 0);
+        w.resize(320, 240);
+        w.show();
+        VideoSeqDisplay* s = w.GetSeqDisplay();
+        QSignalSpy started(s, &VideoSeqDisplay::start_timer);
+        QSignalSpy stopped(s, &VideoSeqDisplay::stop_timer);
+        w.PlayPatrol(seq.lId);
+        QCOMPARE(s->GetId(), seq.lId);
+        QCOMPARE(started.last().at(0).toInt(), 1000);
+        QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == Channel(kCounterCam); }));
+        CViewRes res;
+        w.GetViewRes(res);
+        QCOMPARE(res.nType, 1);
+        QCOMPARE(res.nPatrolId, static_cast<int>(seq.lId));
+
+        // Previous on the first plays the last.
+        s->Prev();
+        QCOMPARE(s->GetResIndex(), 2);
+        QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == Channel(kAudioCam); }));
+        // Paused: the timer stops, stepping does not restart it.
+        const int nStarts = started.count();
+        s->TogglePause();
+        QCOMPARE(stopped.count(), 1);
+        s->Next(); // wraps to the first
+        QCOMPARE(s->GetResIndex(), 0);
+        QCOMPARE(started.count(), nStarts);
+        QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == Channel(kCounterCam); }));
+        // Resuming restarts the full dwell, and the timer steps by itself.
+        s->TogglePause();
+        QCOMPARE(started.last().at(0).toInt(), 1000);
+        QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == Channel(kPtzDome); }, 4000));
+
+        // Stopping the window stops the sequence and arms the retry timer.
+        w.StopPlay();
+        QCOMPARE(s->GetId(), -1LL);
+        QCOMPARE(started.last().at(0).toInt(), 30000);
+
+        // A sequence without channels does not start.
+        CPatrolBean empty;
+        empty.strName = "Empty";
+        QCOMPARE(svc()->PatrolAddElement(empty), 0);
+        w.PlayPatrol(empty.lId);
+        QCOMPARE(s->GetId(), -1LL);
+    }
+
+    void linkedChannelWaitsAndStarts()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        CViewRes res;
+        res.lChnId = Channel(kOfflineCam);
+        res.nStream = 1;
+        w.PlayViewRes(res, WND_PLAY_TYPE_LIVE);
+        QCOMPARE(w.GetPlayStatus().nPlayType, 1);
+        QCOMPARE(w.GetErrMsg(), ErrorText(Channel(kOfflineCam), 2019));
+        CViewRes saved;
+        w.GetViewRes(saved);
+        QCOMPARE(saved.nType, 0);
+        QCOMPARE(saved.lChnId, Channel(kOfflineCam));
+        // Still unreachable: the retry changes nothing.
+        w.GetSeqDisplay()->OnTimeout();
+        QTest::qWait(200);
+        QCOMPARE(w.GetPlayStatus().nPlayType, 1);
+        // Reachable: the next tick of the retry timer plays it.
+        QCOMPARE(SimControl::SetDeviceStatus(kOfflineCam, 0), 0);
+        w.GetSeqDisplay()->OnTimeout();
+        QVERIFY(WaitPlayType(w, 2, true));
+        QCOMPARE(w.GetPlayStatus().lChnId, Channel(kOfflineCam));
+    }
+};
+
+CORVANE_TEST(TestVideoPlay)
+#include "tst_videoplay.moc"
