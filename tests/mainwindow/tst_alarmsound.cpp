@@ -84,7 +84,7 @@ private slots:
         }
         QCOMPARE(t[3].eKind, Step::Drop);
         QCOMPARE(t[3].nMs, 6000);
-        QCOMPARE(m_played, QStringList(3, QStringLiteral("alarm.wav")));
+        QCOMPARE(m_played, (QStringList{"alarm.wav", "alarm.wav", "alarm.wav"}));
     }
 
     void textItemsLeaveTheQueueOnceSpent()
@@ -164,12 +164,15 @@ private slots:
         QStringList shown;
         auto conn = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [&](PopMsg& msg) { shown << msg.strText; });
         PopInfo::GetInstance()->SetIntervalForTest(5);
+        QWidget host;
+        PopInfo::GetInstance()->pMainFrame = &host;
         SimControl::FailNext("GetSysConfig", 1001);
         PlaySoundHandle player;
         player.OnPlayAlarmSound(QStringLiteral("Alarm"));
         QVERIFY(player.Queue().isEmpty());
         QTRY_COMPARE(shown.size(), 1);
         disconnect(conn);
+        PopInfo::GetInstance()->pMainFrame = nullptr;
     }
 };
 

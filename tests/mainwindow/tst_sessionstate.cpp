@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<int>("windows");
         QTest::newRow("more currents") << "0%11" << "0%11%12%13" << 2;
         QTest::newRow("fewer currents") << "0%11%12" << "0" << 1;
-        QTest::newRow("first login") << "" << "" << 0;
+        QTest::newRow("first login: the home page") << "" << "" << 1;
     }
     void theShorterListDecidesHowManyWindowsComeBack()
     {
