@@ -14,6 +14,14 @@ public:
     // Selects a tab of the page (0 the latest alarms).
     void SetCurrentTab(int nIndex) { m_nCurrentTab = nIndex; }
     int CurrentTab() const { return m_nCurrentTab; }
+    // The name of an alarm type. The placeholder names it by its number until
+    // the page brings the alarm type table.
+    static QString GetAlarmTypeName(int nMode, int nType, int nSubType)
+    {
+        Q_UNUSED(nMode);
+        Q_UNUSED(nSubType);
+        return QString::number(nType);
+    }
 
 private:
     int m_nCurrentTab = 0;

@@ -5,6 +5,7 @@
 #include "framework/pageform.h"
 
 #include "SvcTypes.h"
+#include "Beans.h"
 
 #include <list>
 
@@ -21,6 +22,11 @@ public:
     void RecoverHistory(std::list<CHN_ID>& listChnId);
     // The channels last handed to RecoverHistory.
     std::list<CHN_ID> RecoveredHistory() const { return m_listHistory; }
+    // The page's current view (layout and panes), saved per user at the end
+    // of a session, and a view to play, handed back after the next login.
+    // The placeholder keeps the view it was given.
+    void GetCurView(CViewBean& oView) const { oView = m_oView; }
+    void OnPlayView(const CViewBean& oView) { m_oView = oView; }
 
 signals:
     void sigGuidePlayLive(qint64 lChnId);
@@ -29,4 +35,5 @@ signals:
 private:
     int m_nScreenId = 0;
     std::list<CHN_ID> m_listHistory;
+    CViewBean m_oView;
 };

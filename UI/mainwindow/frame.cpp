@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include "auxiliarymonitorform.h"
+#include "auxiliarytitleform.h"
 #include "ccustomtabwidget.h"
 #include "customform.h"
 #include "framecentral.h"
@@ -8,6 +10,8 @@
 #include "frametitle.h"
 #include "guideadddev.h"
 #include "pictransferthread.h"
+#include "playsoundhandle.h"
+#include "sessionstate.h"
 
 #include "access/accessctrlform.h"
 #include "access/accessform.h"
@@ -53,11 +57,13 @@
 #include <QtCore/QMutex>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -196,6 +202,9 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
         svc->GetSysConfig(900, &custom);
     setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
 
+    m_pSound = new PlaySoundHandle(nullptr);
+    connect(m_pAttendance, &QProcess::errorOccurred, this, QOverload<QProcess::ProcessError>::of(&Frame::slotStartFailed));
+
     connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
     connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
     connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
@@ -214,6 +223,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
     connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
+    connect(this, &Frame::sendSoundText, m_pSound, &PlaySoundHandle::OnPlayAlarmSound);
 
     PinyinManager::GetInstance();
 
@@ -237,6 +247,13 @@ Frame::~Frame()
     if (CServiceManager* svc = CServiceManager::GetInstance())
         for (tagEventGroup group : kEventGroups)
             svc->DetachServiceEvent(this, group);
+    // Pages still hosted by an auxiliary window come back first, so each
+    // page is deleted once, by the table.
+    for (AuxiliaryMonitorForm* aux : m_listAux) {
+        aux->TitleBar()->GetTabWidget()->CloseAllPages();
+        delete aux;
+    }
+    m_listAux.clear();
     for (PageForm*& page : m_arrPages) {
         delete page;
         page = nullptr;
@@ -251,6 +268,8 @@ Frame::~Frame()
     m_pBody = nullptr;
     delete m_pStatus;
     m_pStatus = nullptr;
+    delete m_pSound;
+    m_pSound = nullptr;
     for (QThread* worker : m_vecTransfer) {
         worker->requestInterruption();
         worker->quit();
@@ -448,6 +467,14 @@ void Frame::OpenTab(TAB_PAGE_E id)
 {
     if (id < 0 || id >= TAB_PAGE_NONE)
         return;
+    for (AuxiliaryMonitorForm* aux : m_listAux) {
+        if (aux->ShowOpenTab(id, false, true)) {
+            aux->show();
+            aux->raise();
+            aux->activateWindow();
+            return;
+        }
+    }
     CCustomTabWidget* tabs = TabBar();
     if (tabs->GetTabList().contains(id)) {
         tabs->ShowOpenTab(id, false, true);
@@ -475,13 +502,12 @@ void Frame::showTab_slot(int nBtn)
             slotStartFailed();
             return;
         }
-        if (GetProcessState(QStringLiteral("AccessAttendance.exe")) == QProcess::Running) {
+        if (m_pAttendance->state() != QProcess::NotRunning || GetProcessState(path) == QProcess::Running) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The attendance management program is running.")));
             return;
         }
+        // Started without waiting: a failure to start arrives as errorOccurred.
         m_pAttendance->start(path, QStringList{path}, QIODevice::ReadWrite);
-        if (!m_pAttendance->waitForStarted(3000))
-            slotStartFailed();
         return;
     }
     default: OpenTab(static_cast<TAB_PAGE_E>(kButtonPage[nBtn])); return;
@@ -503,21 +529,46 @@ void Frame::OnShowLive()
 
 bool Frame::GetAttendanceProgramPath(QString& strPath)
 {
-    // The attendance server registers itself as a Windows service; this
-    // system has no such registration, so the program is not installed.
+    // Where Windows names the program through the attendance service's
+    // registration, this system reads a setting of its own.
     strPath.clear();
-    return false;
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+    const QString value = ini.value(QStringLiteral("Attendance/ProgramPath")).toString().trimmed();
+    if (value.isEmpty())
+        return false;
+    const QFileInfo info(value);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
+        return false;
+    strPath = info.canonicalFilePath();
+    return !strPath.isEmpty();
 }
 
 QProcess::ProcessState Frame::GetProcessState(QString strAppName)
 {
-    Q_UNUSED(strAppName);
+    // The process list of this system: a running process whose program is
+    // the given file (by path, or by name when a bare name is given).
+    const QString wanted = QFileInfo(strAppName).isAbsolute() ? QFileInfo(strAppName).canonicalFilePath() : QString();
+    const QString name = QFileInfo(strAppName).fileName();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool number = false;
+        pid.toLongLong(&number);
+        if (!number)
+            continue;
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (exe.isEmpty())
+            continue;
+        if (!wanted.isEmpty() ? exe == wanted : QFileInfo(exe).fileName() == name)
+            return QProcess::Running;
+    }
     return QProcess::NotRunning;
 }
 
-void Frame::slotStartFailed(QProcess::ProcessError)
+void Frame::slotStartFailed(QProcess::ProcessError error)
 {
-    slotStartFailed();
+    // Only a start that failed; a program that ended is no installation fault.
+    if (error == QProcess::FailedToStart)
+        slotStartFailed();
 }
 
 void Frame::slotStartFailed()
@@ -525,18 +576,60 @@ void Frame::slotStartFailed()
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please check if the attendance management program is properly installed.")));
 }
 
-void Frame::OnDragTabOut(TAB_PAGE_E id)
+AuxiliaryMonitorForm* Frame::NewAuxWindow()
 {
-    // A tab dropped outside every tab bar gets a window of its own on
-    // another monitor once those windows exist; until then it comes back.
-    if (m_arrPages[id])
-        TabBar()->OpenTab(id, false, false);
+    auto* aux = new AuxiliaryMonitorForm(m_arrPages, nullptr, this);
+    m_listAux.append(aux);
+    connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
+    connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
+    return aux;
 }
 
-void Frame::OnDeleteAuxScreen(WId) {}
+void Frame::OnDragTabOut(TAB_PAGE_E id)
+{
+    if (id < 0 || id >= TAB_PAGE_NONE || !m_arrPages[id])
+        return;
+    AuxiliaryMonitorForm* aux = NewAuxWindow();
+    aux->OpenTab(id);
+    aux->show();
+}
+
+void Frame::OnDeleteAuxScreen(WId wid)
+{
+    for (auto it = m_listAux.begin(); it != m_listAux.end();) {
+        AuxiliaryMonitorForm* aux = *it;
+        if (aux->winId() == wid) {
+            // The window may be inside its own signal: it goes once that returned.
+            aux->hide();
+            aux->deleteLater();
+            it = m_listAux.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Frame::CloseAuxWindows()
+{
+    const QList<AuxiliaryMonitorForm*> windows = m_listAux;
+    for (AuxiliaryMonitorForm* aux : windows)
+        aux->close_slot();
+}
+
+QSet<int> Frame::AuxPageIds() const
+{
+    QSet<int> ids;
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        for (TAB_PAGE_E id : aux->GetTabList())
+            ids.insert(id);
+    return ids;
+}
 
 void Frame::OnVideoFullScreen(TAB_PAGE_E id, bool bFull)
 {
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        if (aux->GetCurrentPage() == id)
+            aux->OnVideoFullScreen(bFull);
     if (!TabBar()->GetTabList().contains(id))
         return;
     if (bFull)
@@ -576,6 +669,7 @@ void Frame::ShowFrame(bool bShow)
             return;
         hide();
         SaveSession();
+        CloseAuxWindows();
         CloseAllTabs();
     }
 }
@@ -593,7 +687,7 @@ void Frame::InitAfterLogin()
     if (svc)
         svc->SessionQueryUserInfo(user);
     QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
-    ini.beginGroup(QString::fromUtf8(user.strServer.c_str()) + QLatin1Char('_') + QString::fromUtf8(user.strUserName.c_str()));
+    ini.beginGroup(SessionGroup());
     const QString detector = ini.value(QStringLiteral("DetectorAlarm")).toString();
     const QString access = ini.value(QStringLiteral("AccessCtrlAlarm")).toString();
     const QString history = ini.value(QStringLiteral("HistoryId")).toString();
@@ -605,13 +699,16 @@ void Frame::InitAfterLogin()
     if (svc)
         svc->HisDelHistoryAllItems();
     std::list<CHN_ID> historyIds = ParseHistory(history);
+    // At a login no live page is in the page area (the last logout closed
+    // it): the history then goes to the first live page there is, not lost.
+    LiveForm* historyPage = nullptr;
     QStackedLayout* area = m_pBody->GetPageLayout();
-    for (int i = 0; i < area->count(); ++i) {
-        if (auto* live = qobject_cast<LiveForm*>(area->widget(i))) {
-            live->RecoverHistory(historyIds);
-            break;
-        }
-    }
+    for (int i = 0; i < area->count() && !historyPage; ++i)
+        historyPage = qobject_cast<LiveForm*>(area->widget(i));
+    for (int id = TAB_PAGE_LIVE_1; id <= TAB_PAGE_LIVE_4 && !historyPage; ++id)
+        historyPage = qobject_cast<LiveForm*>(m_arrPages[id]);
+    if (historyPage)
+        historyPage->RecoverHistory(historyIds);
 
     std::list<long long> detectorIds;
     std::list<long long> accessIds;
@@ -639,15 +736,301 @@ void Frame::InitAfterLogin()
     RestoreSession();
 }
 
+QString Frame::SessionGroup()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CUserBean user;
+    if (!svc || svc->SessionQueryUserInfo(user) != 0)
+        return QString();
+    return SessionState::LoginGroup(QString::fromUtf8(user.strServer.c_str()), QString::fromUtf8(user.strUserName.c_str()));
+}
+
+QString Frame::ScreenIniPath()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CUserBean user;
+    if (!svc || svc->SessionQueryUserInfo(user) != 0)
+        return QString();
+    return SessionState::ScreenFilePath(CCommonUtil::GetDefaultDataPath(), QString::fromUtf8(user.strUserName.c_str()));
+}
+
+int Frame::ScreenRestoreFlag() const
+{
+    CStartupParam startup;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(100, &startup);
+    return startup.nScreenRestore;
+}
+
+void Frame::SavePageState()
+{
+    const QString group = SessionGroup();
+    if (group.isEmpty())
+        return;
+    QDesktopWidget* desk = QApplication::desktop();
+    QList<SessionState::WindowState> windows;
+    CCustomTabWidget* tabs = TabBar();
+    windows.append({{}, tabs->m_nCurPage, desk->screenNumber(this), pos(), m_bMax});
+    for (TAB_PAGE_E id : tabs->GetTabList())
+        windows.last().listPages << id;
+    for (AuxiliaryMonitorForm* aux : m_listAux) {
+        windows.append({{}, aux->GetCurrentPage(), desk->screenNumber(aux), aux->pos(), aux->IsMaxState()});
+        for (TAB_PAGE_E id : aux->GetTabList())
+            windows.last().listPages << id;
+    }
+    const SessionState::Strings strings = SessionState::Format(windows);
+    {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        ini.setValue(QStringLiteral("LastOpenPage"), strings.strLastOpenPage);
+        ini.setValue(QStringLiteral("CurrentPage"), strings.strCurrentPage);
+        ini.setValue(QStringLiteral("LastScreenPos"), strings.strLastScreenPos);
+        ini.endGroup();
+    }
+    SaveLiveScreens();
+}
+
 void Frame::SaveSession()
 {
-    // The open pages and window positions per login are saved by the
-    // session keeper, which comes with the auxiliary monitor windows.
+    const QString group = SessionGroup();
+    if (group.isEmpty())
+        return;
+    SavePageState();
+    if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
+        home->SaveUserButtons();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    auto join = [](const std::list<long long>& ids, QChar sep) {
+        QStringList parts;
+        for (long long id : ids)
+            parts << QString::number(id);
+        return parts.join(sep);
+    };
+    std::list<long long> detector;
+    std::list<long long> access;
+    std::list<long long> history;
+    svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector);
+    svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, access);
+    svc->HisGetHistoryList(history);
+    svc->HisDelHistoryAllItems();
+    {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
+        ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
+        ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
+        ini.endGroup();
+    }
+    PinyinManager::GetInstance()->ClearCache();
 }
 
 void Frame::RestoreSession()
 {
-    // See SaveSession.
+    const QString group = SessionGroup();
+    if (group.isEmpty())
+        return;
+    const bool screenRestore = ScreenRestoreFlag() != 0;
+    SessionState::Strings strings;
+    {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        strings.strLastOpenPage = ini.value(QStringLiteral("LastOpenPage")).toString();
+        strings.strCurrentPage = ini.value(QStringLiteral("CurrentPage")).toString();
+        strings.strLastScreenPos = ini.value(QStringLiteral("LastScreenPos")).toString();
+        ini.endGroup();
+    }
+    QList<QRect> screens;
+    for (QScreen* scr : QGuiApplication::screens())
+        screens << scr->availableGeometry();
+    const int primary = qMax(0, QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()));
+    const SessionState::RestorePlan plan = SessionState::PlanRestore(
+        strings, screenRestore, screens, primary, size(), QSize(1024, 768), [](int id) { return IsPageAvailable(id) != 0; });
+
+    for (const SessionState::RestoreWindow& w : plan.listWindows) {
+        if (w.bMain) {
+            CCustomTabWidget* tabs = TabBar();
+            for (int id : w.listPages)
+                tabs->OpenTab(static_cast<TAB_PAGE_E>(id), true, false);
+            tabs->AppendTab(static_cast<TAB_PAGE_E>(w.nCurrent));
+            if (w.bPlace)
+                move(w.topLeft);
+            if (w.bMax) {
+                showMax(true);
+                tabs->slotRefreshLineVisible(static_cast<TAB_PAGE_E>(w.nCurrent), false);
+            }
+            continue;
+        }
+        AuxiliaryMonitorForm* aux = NewAuxWindow();
+        aux->show();
+        for (int id : w.listPages)
+            aux->OpenTab(static_cast<TAB_PAGE_E>(id));
+        aux->ShowOpenTab(static_cast<TAB_PAGE_E>(w.nCurrent), true, false);
+        if (w.bPlace)
+            aux->move(w.topLeft);
+        if (w.bMax)
+            aux->showMax(true);
+    }
+    RestoreLiveScreens();
+}
+
+// ---- Live screen file
+
+void Frame::SaveLiveScreens()
+{
+    const QSet<int> auxPages = AuxPageIds();
+    const bool screenRestore = ScreenRestoreFlag() != 0;
+    std::map<int, CViewBean> views;
+    for (int id = 0; id < TAB_PAGE_NONE; ++id) {
+        if (!screenRestore && auxPages.contains(id))
+            continue;
+        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+            CViewBean view;
+            live->GetCurView(view);
+            views[live->GetScreenId()] = view;
+        }
+    }
+    WriteScreenIni(views);
+}
+
+void Frame::RestoreLiveScreens()
+{
+    const QSet<int> auxPages = AuxPageIds();
+    const bool screenRestore = ScreenRestoreFlag() != 0;
+    std::map<int, CViewBean> views;
+    ReadScreenIni(views);
+    for (int id = 0; id < TAB_PAGE_NONE; ++id) {
+        if (!screenRestore && auxPages.contains(id))
+            continue;
+        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+            auto it = views.find(live->GetScreenId());
+            if (it != views.end())
+                live->OnPlayView(it->second);
+        }
+    }
+}
+
+void Frame::WriteScreenIni(const std::map<int, CViewBean>& mapView)
+{
+    const QString path = ScreenIniPath();
+    if (path.isEmpty())
+        return;
+    auto* ini = new QSettings(path, QSettings::IniFormat);
+    ini->clear();
+    for (const auto& entry : mapView) {
+        ini->beginGroup(QStringLiteral("screen%1").arg(entry.first));
+        WriteScreenView(entry.second, ini);
+        ini->endGroup();
+    }
+    delete ini;
+}
+
+void Frame::ReadScreenIni(std::map<int, CViewBean>& mapView)
+{
+    mapView.clear();
+    const QString path = ScreenIniPath();
+    auto* ini = path.isEmpty() ? nullptr : new QSettings(path, QSettings::IniFormat);
+    for (int screen : {0, 2, 3, 4}) {
+        CViewBean view;
+        if (ini)
+            ReadScreenView(screen, view, ini);
+        mapView[screen] = view;
+    }
+    delete ini;
+}
+
+namespace {
+
+bool PaneRecordingOn()
+{
+    CCustomizedInfo custom;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(900, &custom);
+    return custom.nPaneRecording == 1;
+}
+
+const int kPlayNone = 0;
+const int kPlayLive = 2;
+const int kPlaySequence = 6;
+
+} // namespace
+
+void Frame::WriteScreenView(const CViewBean& oView, QSettings* pSettings)
+{
+    const bool record = PaneRecordingOn();
+    for (int i = 0; i < 64; ++i) {
+        auto it = oView.mapRes.find(i);
+        if (it == oView.mapRes.end())
+            continue;
+        const CViewRes& res = it->second;
+        const QString n = QString::number(i);
+        auto key = [&n](const char* what) { return QStringLiteral("live%1%2").arg(n, QLatin1String(what)); };
+        if (res.nType != 0) {
+            pSettings->setValue(key("ResId"), static_cast<qint64>(res.nPatrolId));
+            pSettings->setValue(key("RegCode"), QString());
+            pSettings->setValue(key("PlayType"), kPlaySequence);
+            pSettings->setValue(key("Stream"), 0);
+        } else if (res.lChnId >= 1) {
+            pSettings->setValue(key("ResId"), static_cast<qint64>(res.lChnId));
+            pSettings->setValue(key("RegCode"), QString::fromUtf8(res.strDevCode.c_str()));
+            pSettings->setValue(key("PlayType"), kPlayLive);
+            pSettings->setValue(key("Stream"), res.nStream);
+            if (record)
+                pSettings->setValue(key("EnableRecord"), res.nRecord != 0);
+        } else {
+            pSettings->setValue(key("ResId"), static_cast<qint64>(-1));
+            pSettings->setValue(key("RegCode"), QString());
+            pSettings->setValue(key("PlayType"), kPlayNone);
+            pSettings->setValue(key("Stream"), 255);
+            if (record)
+                pSettings->setValue(key("EnableRecord"), false);
+        }
+    }
+    pSettings->setValue(QStringLiteral("layout"), oView.nLayout);
+}
+
+void Frame::ReadScreenView(int nScreenId, CViewBean& oView, QSettings* pSettings)
+{
+    const bool record = PaneRecordingOn();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    pSettings->beginGroup(QStringLiteral("screen%1").arg(nScreenId));
+    if (pSettings->childKeys().isEmpty()) {
+        pSettings->endGroup();
+        return;
+    }
+    for (int i = 0; i < 64; ++i) {
+        const QString n = QString::number(i);
+        auto key = [&n](const char* what) { return QStringLiteral("live%1%2").arg(n, QLatin1String(what)); };
+        const qint64 resId = pSettings->value(key("ResId")).toLongLong();
+        const std::string regCode = pSettings->value(key("RegCode")).toString().toUtf8().toStdString();
+        const int playType = pSettings->value(key("PlayType")).toInt();
+        const int stream = pSettings->value(key("Stream")).toInt();
+        const bool enableRecord = record ? pSettings->value(key("EnableRecord")).toBool() : false;
+        if (playType == kPlaySequence) {
+            CViewRes res;
+            res.nType = 1;
+            res.nPatrolId = static_cast<int>(resId);
+            oView.mapRes[i] = res;
+        } else if (playType == kPlayLive) {
+            qint64 chnId = resId;
+            const qint64 high = static_cast<qint64>(static_cast<quint64>(resId) >> 32);
+            // Our channel ids carry their kind and index above the device id,
+            // so the upper half names a group only when the id is no channel.
+            CChannelBean chn;
+            if (high != 0 && svc && svc->GetChnInfo(resId, chn) != 0) {
+                CGroupBean group;
+                if (svc->GroupGetElement(high, group) == 8)
+                    chnId = static_cast<qint32>(static_cast<quint32>(resId & 0xffffffffLL));
+            }
+            CViewRes res;
+            res.nType = 0;
+            res.lChnId = chnId;
+            res.nStream = stream;
+            res.strDevCode = regCode;
+            res.nRecord = enableRecord ? 1 : 0;
+            oView.mapRes[i] = res;
+        }
+    }
+    oView.nLayout = pSettings->value(QStringLiteral("layout")).toInt();
+    pSettings->endGroup();
 }
 
 void Frame::OnTransferFinished()
@@ -700,6 +1083,8 @@ void Frame::HideAll()
     hide();
     m_pAlarmView->hide();
     m_pFramePop->hide();
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        aux->hide();
 }
 
 void Frame::CloseAllTabs()
@@ -760,6 +1145,7 @@ void Frame::SaveAndQuit()
 {
     HideAll();
     SaveSession();
+    CloseAuxWindows();
     CloseAllTabs();
     QCoreApplication::exit(0);
 }
@@ -945,14 +1331,143 @@ void Frame::slotClearTimerOut()
 
 void Frame::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: copy and hand over.
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    // Library thread: copy what the main window handles and hand it over.
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case 13:
+    case 14:
+    case 101:
+    case 107: emit report_event(new CEventBean(*pEvent)); break;
+    case 43: {
+        auto* copy = new CEventBean(*pEvent);
+        const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
+        const auto* texts = reinterpret_cast<const std::list<std::string>*>(pEvent->lParam2);
+        copy->lParam1 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
+        copy->lParam2 = reinterpret_cast<long long>(texts ? new std::list<std::string>(*texts) : nullptr);
+        emit report_event(copy);
+        break;
+    }
+    default: break;
+    }
 }
 
 void Frame::OnReportEvent(CEventBean* pEvent)
 {
-    // The main window's reaction to these events comes with its event
-    // handling; the copy is released here either way.
+    if (!pEvent)
+        return;
+    auto errorNote = [](const QString& text) { PopInfo::GetInstance()->ShowMsg(PopMsg(0, text)); };
+    const int code = static_cast<int>(pEvent->lParam2 & 0xffffffffLL);
+    switch (pEvent->nType) {
+    case 13:
+    case 14: {
+        CDeviceBean dev;
+        QString name;
+        if (CServiceManager::GetInstance()->DevGetElement(pEvent->lParam1, dev) == 0)
+            name = QString::fromUtf8(dev.strName.c_str());
+        else
+            name = QString::number(pEvent->lParam1); // the device is gone: name it by its id
+        const QString reason = TxtErrCode::GetInstance()->GetErrTextInSentence(code);
+        errorNote(pEvent->nType == 13 ? tr("Failed to go to the alarm-triggered preset of %1(%2).").arg(name, reason)
+                                      : tr("Failed to trigger alarm output of %1(%2).").arg(name, reason));
+        break;
+    }
+    case 43: {
+        auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
+        auto* texts = reinterpret_cast<std::list<std::string>*>(pEvent->lParam2);
+        if (alarm && texts)
+            SendAlarmSoundText(*alarm, *texts);
+        delete alarm;
+        delete texts;
+        break;
+    }
+    case 101: {
+        if (pEvent->lParam2 != 1)
+            break;
+        QList<TAB_PAGE_E> mainPages;
+        QMap<TAB_PAGE_E, AuxiliaryMonitorForm*> auxPages;
+        CollectDiskPages(mainPages, auxPages);
+        if (mainPages.isEmpty() && auxPages.isEmpty())
+            break;
+        MyMessagBox::ShowMessage(2, tr("The system detected that a disk has been removed. The following functions (if in use) "
+                                       "will stop: face recognition, vehicle recognition, access control."),
+                                 QString(), QString());
+        for (TAB_PAGE_E id : mainPages)
+            TabBar()->CloseTab(id, true);
+        for (auto it = auxPages.begin(); it != auxPages.end(); ++it)
+            if (m_listAux.contains(it.value())) // the question may have outlived the window
+                it.value()->CloseTab(it.key());
+        break;
+    }
+    case 107: errorNote(TxtErrCode::GetInstance()->GetErrText(code)); break;
+    default: break;
+    }
     delete pEvent;
 }
+
+void Frame::CollectDiskPages(QList<TAB_PAGE_E>& listMain, QMap<TAB_PAGE_E, AuxiliaryMonitorForm*>& mapAux)
+{
+    auto needsDisk = [](TAB_PAGE_E id) {
+        return id == TAB_PAGE_DOOR_ACCESS || id == TAB_PAGE_FACE || id == TAB_PAGE_VEHICLE || id == TAB_PAGE_MIX_DETECTION;
+    };
+    for (TAB_PAGE_E id : TabBar()->GetTabList())
+        if (needsDisk(id))
+            listMain << id;
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        for (TAB_PAGE_E id : aux->GetTabList())
+            if (needsDisk(id))
+                mapAux.insert(id, aux);
+}
+
+QString Frame::ComposeSoundText(QString strText, const QString& strTypeName, const QString& strOrgName,
+                                const QString& strDevName, const QString& strTime, const QString& strSource)
+{
+    const QLatin1Char blank(' ');
+    strText.replace(QStringLiteral("${4}"), blank + strTypeName + blank);
+    strText.replace(QStringLiteral("${0}"), blank + strOrgName + blank);
+    strText.replace(QStringLiteral("${1}"), blank + strDevName + blank);
+    strText.replace(QStringLiteral("${3}"), blank + strTime + blank);
+    strText.replace(QStringLiteral("${2}"), blank + strSource + blank);
+    return strText;
+}
+
+void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::string>& listText)
+{
+    CAlarmParam param;
+    CServiceManager::GetInstance()->GetSysConfig(200, &param);
+    if (param.nSoundOn != 1)
+        return;
+    QString typeName, orgName, devName, time, source;
+    if (const int rc = GetAlarmSoundValues(oAlarm, typeName, orgName, devName, time, source)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    for (const std::string& text : listText)
+        emit sendSoundText(ComposeSoundText(QString::fromUtf8(text.c_str()), typeName, orgName, devName, time, source));
+}
+
+int Frame::GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, QString& strOrgName, QString& strDevName,
+                               QString& strTime, QString& strSource)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    long long devId = oAlarm.lSourceId;
+    if (svc->IsDeviceAlarm(static_cast<tagAlarmType>(oAlarm.nAlarmType), oAlarm.lSourceId) == 0) {
+        CChannelBean chn;
+        if (const int rc = svc->GetChnInfo(oAlarm.lSourceId, chn))
+            return rc;
+        devId = chn.lDevId;
+    }
+    CDeviceBean dev;
+    if (const int rc = svc->DevGetElement(devId, dev))
+        return rc;
+    COrgBean org;
+    if (const int rc = svc->OrgGetOrgBean(dev.lOrgId, org))
+        return rc;
+    strTypeName = AlarmRecordForm::GetAlarmTypeName(1, oAlarm.nAlarmType, -1);
+    strOrgName = QString::fromUtf8(org.strOrgName.c_str());
+    strDevName = QString::fromUtf8(dev.strName.c_str());
+    strTime = QString::fromUtf8(oAlarm.strAlarmTime.c_str());
+    strSource = QString::fromUtf8(oAlarm.strSourceName.c_str());
+    return 0;
+}
+

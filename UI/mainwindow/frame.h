@@ -17,12 +17,22 @@
 #include "core/app_types.h"
 #include "framework/waitingdlg.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QRect>
+#include <QtCore/QSet>
 
+#include <list>
+#include <map>
+#include <string>
 #include <vector>
 
 class AlarmViewWidget;
+class AuxiliaryMonitorForm;
+class CAlarmBean;
+class CViewBean;
+class PlaySoundHandle;
+class QSettings;
 class CCustomTabWidget;
 class Celebrate;
 class FrameCentral;
@@ -67,8 +77,40 @@ public:
     // Whether a page may be opened (door access, face and vehicle pages also
     // need a storage disk).
     static int IsPageAvailable(int nPage);
-    // The external attendance program; false when it is not installed.
+    // The external attendance program: the path set for it in the data
+    // folder's "config.ini" (group "Attendance", key "ProgramPath"); false
+    // unless that names an executable file.
     static bool GetAttendanceProgramPath(QString& strPath);
+
+    // Session save and restore (called by ShowFrame, exit and close).
+    void SaveSession();
+    void RestoreSession();
+    void SavePageState();
+    void SaveLiveScreens();
+    void RestoreLiveScreens();
+    // The live screen file of the session's user.
+    static void WriteScreenIni(const std::map<int, CViewBean>& mapView);
+    static void ReadScreenIni(std::map<int, CViewBean>& mapView);
+    static void WriteScreenView(const CViewBean& oView, QSettings* pSettings);
+    static void ReadScreenView(int nScreenId, CViewBean& oView, QSettings* pSettings);
+    // The per-login group of "config.ini" and the live screen file of the
+    // session's user (empty when the user name gives no file name).
+    static QString SessionGroup();
+    static QString ScreenIniPath();
+
+    // Service events.
+    void SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::string>& listText);
+    static int GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, QString& strOrgName, QString& strDevName,
+                                   QString& strTime, QString& strSource);
+    // A sound text with its placeholders ${0}..${4} replaced, each value
+    // framed by one blank on either side.
+    static QString ComposeSoundText(QString strText, const QString& strTypeName, const QString& strOrgName,
+                                    const QString& strDevName, const QString& strTime, const QString& strSource);
+    void CollectDiskPages(QList<TAB_PAGE_E>& listMain, QMap<TAB_PAGE_E, AuxiliaryMonitorForm*>& mapAux);
+
+    const QList<AuxiliaryMonitorForm*>& AuxWindows() const { return m_listAux; }
+    PlaySoundHandle* SoundPlayer() const { return m_pSound; }
+    QProcess* AttendanceProcess() const { return m_pAttendance; }
 
     PageForm* Page(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
     FrameTitle* TitleBar() const { return m_pTitle; }
@@ -133,9 +175,10 @@ private:
     void BuildPage(TAB_PAGE_E id, int nCapability);
     void ReportProgress(int nStep);
     void ShowAlarmView();
-    // Session save and restore of the open pages and windows.
-    void SaveSession();
-    void RestoreSession();
+    AuxiliaryMonitorForm* NewAuxWindow();
+    void CloseAuxWindows();
+    QSet<int> AuxPageIds() const;
+    int ScreenRestoreFlag() const;
 
     // The form.
     QVBoxLayout* m_pVerticalLayout = nullptr;
@@ -159,4 +202,6 @@ private:
     QMutex* m_pTransferMutex = nullptr;
     bool m_bFirstAlarmView = true;
     QProcess* m_pAttendance = nullptr;
+    QList<AuxiliaryMonitorForm*> m_listAux;
+    PlaySoundHandle* m_pSound = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "login/aboutdlg.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
+#include "customerservicedlg.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -357,8 +358,8 @@ void FrameTitle::aboutDlg_slots()
 
 void FrameTitle::custService_slots()
 {
-    // The customer-service dialog comes with the workspace pages; the button
-    // is shown only when the service offers the line.
+    CustomerServiceDlg dlg(nullptr);
+    dlg.exec();
 }
 
 void FrameTitle::on_lockBtn_clicked() { emit lock_user(); }

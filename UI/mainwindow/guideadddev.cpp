@@ -1,16 +1,252 @@
 #include "guideadddev.h"
 
-#include <QtWidgets/QDialogButtonBox>
+#include "core/pop_info.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "devices/devaddthread.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QSettings>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-GuideAddDev::GuideAddDev(QWidget* parent) : QDialog(parent)
+namespace {
+
+const int kMaxEncoders = 64;
+const int kChannelsChanged = 35;
+
+QString ConfigIni()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+} // namespace
+
+GuideAddDev::GuideAddDev(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("GuideAddDev"));
-    setWindowTitle(tr("Config Wizard"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Config Wizard"), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    resize(1000, 670);
+    setWindowTitle(tr("Add Device"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 25, 0, 0);
+    outer->setSpacing(0);
+
+    auto* login = new QFrame(this);
+    login->setObjectName(QStringLiteral("frame_2"));
+    login->setMinimumHeight(85);
+    login->setMaximumHeight(100);
+    auto* loginLayout = new QVBoxLayout(login);
+    loginLayout->setContentsMargins(25, 0, 25, 0);
+    auto* loginInfo = new QLabel(tr("Login Info"), login);
+    loginInfo->setObjectName(QStringLiteral("loginInfo"));
+    loginLayout->addWidget(loginInfo);
+    auto* row = new QHBoxLayout;
+    auto* userLbl = new QLabel(tr("Username"), login);
+    userLbl->setObjectName(QStringLiteral("userName"));
+    m_pUser = new CustomEdit(login);
+    m_pUser->setObjectName(QStringLiteral("editUserName"));
+    m_pUser->setFixedWidth(180);
+    auto* pwLbl = new QLabel(tr("Password"), login);
+    pwLbl->setObjectName(QStringLiteral("passWord"));
+    m_pPassword = new CustomEdit(login);
+    m_pPassword->setObjectName(QStringLiteral("editPassWord"));
+    m_pPassword->setFixedWidth(180);
+    row->addWidget(userLbl);
+    row->addWidget(m_pUser);
+    row->addSpacing(20);
+    row->addWidget(pwLbl);
+    row->addWidget(m_pPassword);
+    row->addStretch();
+    loginLayout->addLayout(row);
+    outer->addWidget(login);
+
+    // The discovery list of encoding devices takes the remaining height.
+    m_pSearchFrame = new QFrame(this);
+    m_pSearchFrame->setObjectName(QStringLiteral("frame_3"));
+    outer->addWidget(m_pSearchFrame, 1);
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("BottomFrame"));
+    bottom->setFixedHeight(50);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(25, 8, 25, 8);
+    bottomLayout->setSpacing(10);
+    bottomLayout->addStretch();
+    m_pAddBtn = new CustomMainBtn(bottom);
+    m_pAddBtn->setText(tr("Add"));
+    m_pAddBtn->setObjectName(QStringLiteral("btnPublic"));
+    m_pCancelBtn = new CustomComBtn(bottom);
+    m_pCancelBtn->setText(tr("Cancel"));
+    m_pCancelBtn->setObjectName(QStringLiteral("btnCancel"));
+    bottomLayout->addWidget(m_pAddBtn);
+    bottomLayout->addWidget(m_pCancelBtn);
+    outer->addWidget(bottom);
+
+    m_pUser->SetInputRule(3, 32, 1);
+    m_pPassword->SetInputRule(4, 32, 0);
+    m_pPassword->setEchoMode(QLineEdit::Password);
+    m_bWaitPlayLive.store(false);
+    LoadLoginInfo();
+
+    connect(m_pCancelBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
+    connect(m_pAddBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
+    connect(this, &GuideAddDev::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+GuideAddDev::~GuideAddDev()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    if (m_pThread) {
+        m_pThread->wait();
+        delete m_pThread;
+    }
+}
+
+bool GuideAddDev::DefaultLogin(QString& strUser, QString& strPassword)
+{
+    QSettings defaults(CCommonUtil::GetModulePath() + QStringLiteral("res/device_login.ini"), QSettings::IniFormat);
+    defaults.beginGroup(QStringLiteral("EncoderUserInfo"));
+    strUser = defaults.value(QStringLiteral("User")).toString();
+    strPassword = defaults.value(QStringLiteral("Password")).toString();
+    defaults.endGroup();
+    return !strUser.isEmpty();
+}
+
+void GuideAddDev::LoadLoginInfo()
+{
+    QString user;
+    QString stored;
+    {
+        QSettings ini(ConfigIni(), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("EncoderUserInfo"));
+        user = ini.value(QStringLiteral("User")).toString();
+        stored = ini.value(QStringLiteral("Password")).toString();
+        ini.endGroup();
+    }
+    if (!user.isEmpty()) {
+        m_pUser->setText(user);
+        m_pPassword->setText(QString::fromUtf8(CCommonUtil::ClearTextDecrypt(stored.toUtf8().toStdString()).c_str()));
+        return;
+    }
+    QString password;
+    if (!DefaultLogin(user, password))
+        return;
+    SaveLoginInfo(user, password);
+    m_pUser->setText(user);
+    m_pPassword->setText(password);
+}
+
+void GuideAddDev::SaveLoginInfo(const QString& strUser, const QString& strPassword)
+{
+    QSettings ini(ConfigIni(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
+    ini.setValue(QStringLiteral("User"), strUser);
+    ini.setValue(QStringLiteral("Password"),
+                 QString::fromUtf8(CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()).c_str()));
+    ini.endGroup();
+}
+
+void GuideAddDev::slotBtnAdd()
+{
+    // The discovery list (device management) gives the ticked devices; until
+    // it is part of the guide there is nothing ticked.
+    QList<CDeviceBean> ticked;
+    if (ticked.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select the desired device to add.")));
+        return;
+    }
+    AddDevices(ticked);
+}
+
+void GuideAddDev::AddDevices(QList<CDeviceBean> listDev)
+{
+    if (listDev.isEmpty())
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    if (const int rc = svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    const int count = static_cast<int>(ids.size());
+    if (count >= kMaxEncoders) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The number of encoding devices reached the upper limit.")));
+        return;
+    }
+    const int room = kMaxEncoders - count;
+    if (listDev.size() > room) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.").arg(kMaxEncoders).arg(room)));
+        return;
+    }
+    // An earlier add still running would drop these devices: say so and stay.
+    if (m_pThread) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Devices are still being added. Please try again later.")));
+        return;
+    }
+    const QString user = m_pUser->text();
+    const QString password = m_pPassword->text();
+    SaveLoginInfo(user, password);
+    for (CDeviceBean& dev : listDev) {
+        dev.strUser = user.toUtf8().toStdString();
+        dev.strPassword = password.toUtf8().toStdString();
+    }
+    RunThread(new DevAddThread(listDev, -1, room));
+    accept();
+}
+
+void GuideAddDev::RunThread(DevAddThread* pThread)
+{
+    if (!pThread) {
+        SYS_LOG(4, QStringLiteral("pThread is null"));
+        return;
+    }
+    if (m_pThread) {
+        delete pThread;
+        return;
+    }
+    m_pThread = pThread;
+    connect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void GuideAddDev::slotTaskFinished()
+{
+    if (!m_pThread)
+        return;
+    disconnect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
+    const int failed = m_pThread->FailedCount();
+    delete m_pThread;
+    m_pThread = nullptr;
+    if (failed > 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("%1 device(s) could not be added.").arg(failed)));
+}
+
+void GuideAddDev::slotBtnCancel()
+{
+    m_bWaitPlayLive.store(false);
+    reject();
+}
+
+void GuideAddDev::slotCloseWindow()
+{
+    m_bWaitPlayLive.store(false);
+}
+
+void GuideAddDev::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent || pEvent->nType != kChannelsChanged || pEvent->lParam1 <= 0)
+        return;
+    // Test and clear in one step: exactly one device per wait.
+    bool expected = true;
+    if (m_bWaitPlayLive.compare_exchange_strong(expected, false))
+        emit sigGuideGotoPlayLive(pEvent->lParam1);
 }

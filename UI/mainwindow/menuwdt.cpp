@@ -1,21 +1,17 @@
 #include "menuwdt.h"
 
+#include "customform.h"
+#include "dropframe.h"
 #include "frame.h"
-#include "pagetitle.h"
+#include "iconbtn.h"
 
+#include "CommonUtil.h"
+
+#include <QtCore/QSettings>
 #include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
-
-namespace {
-const int kColumns = 3;
-const QSize kTileSize(104, 114);
-// The default arrangement: the common modules first, then the others.
-const int kCommon[] = {1, 2, 4, 10, 3, 11, 7, 16, 14};
-} // namespace
 
 MenuWdt::MenuWdt(QWidget* parent) : QWidget(parent)
 {
@@ -38,12 +34,12 @@ MenuWdt::MenuWdt(QWidget* parent) : QWidget(parent)
     area->setObjectName(QStringLiteral("menuAreaWdt"));
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(14, 14, 14, 14);
-    auto* tiles = new QFrame(area);
-    tiles->setObjectName(QStringLiteral("menuFrame"));
-    areaLayout->addWidget(tiles);
+    m_pFrame = new DropFrame(area);
+    m_pFrame->setObjectName(QStringLiteral("menuFrame"));
+    areaLayout->addWidget(m_pFrame);
     areaLayout->addStretch();
     scroll->setWidget(area);
-    m_pGrid = new QGridLayout(tiles);
+    m_pGrid = new QGridLayout(m_pFrame);
     m_pGrid->setObjectName(QStringLiteral("gridMenu"));
     m_pGrid->setHorizontalSpacing(14);
     m_pGrid->setVerticalSpacing(14);
@@ -51,37 +47,69 @@ MenuWdt::MenuWdt(QWidget* parent) : QWidget(parent)
 
     m_pGroup = new QButtonGroup(this);
     for (int id = 1; id < 25; ++id) {
-        auto* tile = new QPushButton(PageTitle::ModuleName(id), tiles);
-        tile->setObjectName(QStringLiteral("MenuTile"));
-        tile->setFixedSize(kTileSize);
+        auto* tile = new IconBtn(static_cast<PAGE_BTN_E>(id), m_pFrame);
+        tile->SetMenuMode(true);
         tile->setFocusPolicy(Qt::NoFocus);
         tile->hide();
         m_arrTile[id] = tile;
+        m_listIds << id;
         m_pGroup->addButton(tile, id);
     }
-    Refresh();
+    m_tileSize = QSize(104, 114);
+    m_nColumns = 3;
+    LoadButtons();
+    LayoutButtons();
 }
 
 void MenuWdt::Refresh()
 {
-    QList<int> order;
-    for (int id : kCommon)
-        order << id;
-    for (int id = 1; id < 25; ++id)
-        if (!order.contains(id))
-            order << id;
-    for (int id = 1; id < 25; ++id) {
+    LoadButtons();
+    LayoutButtons();
+}
+
+void MenuWdt::LoadButtons()
+{
+    // The home page's group of the session's user (the one it writes).
+    QString common;
+    QString base;
+    const QString group = Frame::SessionGroup();
+    if (!group.isEmpty()) {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        common = ini.value(QStringLiteral("Common_btn")).toString();
+        base = ini.value(QStringLiteral("Base_btn")).toString();
+        ini.endGroup();
+    }
+    QList<int> listCommon = CustomForm::ParseButtons(common);
+    QList<int> listOther = CustomForm::ParseButtons(base, listCommon);
+    if (listCommon.isEmpty() && listOther.isEmpty())
+        CustomForm::GetDefaultButtons(listCommon, listOther);
+    else
+        CustomForm::FillBasicButtons(listCommon, listOther);
+    m_listCommon.clear();
+    m_listBasic.clear();
+    m_listSmart.clear();
+    for (int id : listOther)
+        if (Frame::IsModuleAvailable(id))
+            (CustomForm::IsSmartButton(id) ? m_listSmart : m_listBasic) << id;
+    for (int id : listCommon)
+        if (Frame::IsModuleAvailable(id))
+            m_listCommon << id;
+}
+
+void MenuWdt::LayoutButtons()
+{
+    for (int id : m_listIds) {
         m_arrTile[id]->hide();
         m_pGrid->removeWidget(m_arrTile[id]);
     }
-    m_listShown.clear();
-    for (int id : order) {
-        if (!Frame::IsModuleAvailable(id))
-            continue;
-        const int pos = m_listShown.size();
-        m_pGrid->addWidget(m_arrTile[id], pos / kColumns, pos % kColumns);
-        m_arrTile[id]->setText(PageTitle::ModuleName(id));
-        m_arrTile[id]->show();
-        m_listShown << id;
+    int pos = 0;
+    for (const QList<int>* list : {&m_listCommon, &m_listBasic, &m_listSmart}) {
+        for (int id : *list) {
+            m_pGrid->addWidget(m_arrTile[id], pos / m_nColumns, pos % m_nColumns);
+            m_arrTile[id]->setFixedSize(m_tileSize);
+            m_arrTile[id]->show();
+            ++pos;
+        }
     }
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The module grid that the title bar's menu button pops up: one tile per
-// module the user may open, three to a row. A click opens the module through
-// the main window (the button group carries the PAGE_BTN_E).
+// The module grid that the title bar's menu button pops up: the modules the
+// user may open, in the home page's order (common, then basic, then smart),
+// three to a row. It reads the home page's stored arrangement and never
+// changes it. A click opens the module through the main window.
 
+#include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtWidgets/QWidget>
 
+class DropFrame;
+class IconBtn;
 class QButtonGroup;
 class QGridLayout;
-class QPushButton;
 
 class MenuWdt : public QWidget
 {
@@ -15,15 +19,24 @@ class MenuWdt : public QWidget
 public:
     explicit MenuWdt(QWidget* parent = nullptr);
 
-    // Shows the tiles of the modules available to the user in force.
     void Refresh();
+    void LoadButtons();
+    void LayoutButtons();
     QButtonGroup* GetButtonGroup() const { return m_pGroup; }
     // Ids of the tiles shown, in grid order.
-    QList<int> ShownModules() const { return m_listShown; }
+    QList<int> ShownModules() const { return m_listCommon + m_listBasic + m_listSmart; }
+    IconBtn* Tile(int nId) const { return (nId > 0 && nId < 25) ? m_arrTile[nId] : nullptr; }
+    QGridLayout* Grid() const { return m_pGrid; }
 
 private:
-    QPushButton* m_arrTile[25] = {};
+    IconBtn* m_arrTile[25] = {};
+    QList<int> m_listIds;
     QButtonGroup* m_pGroup = nullptr;
+    QSize m_tileSize{104, 114};
+    int m_nColumns = 3;
+    QList<int> m_listCommon;
+    QList<int> m_listBasic;
+    QList<int> m_listSmart;
+    DropFrame* m_pFrame = nullptr;
     QGridLayout* m_pGrid = nullptr;
-    QList<int> m_listShown;
 };

@@ -59,11 +59,12 @@ int FreshService(const std::string& strFixture)
 
 std::string PasswordOf(const std::string& strUser)
 {
-    QFile file(BinDir() + QStringLiteral("res/site/default.json"));
+    // The users of the site the service was last built from.
+    QFile file(BinDir() + QStringLiteral("res/site/%1.json").arg(QString::fromStdString(SimControl::Fixture())));
     file.open(QIODevice::ReadOnly);
     const QJsonArray users = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray();
     for (const QJsonValue& u : users)
-        if (u.toObject().value(QStringLiteral("name")).toString().toStdString() == strUser)
+        if (u.toObject().value(QStringLiteral("name")).toString().toUtf8().toStdString() == strUser)
             return u.toObject().value(QStringLiteral("password")).toString().toStdString();
     return std::string();
 }

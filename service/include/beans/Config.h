@@ -38,6 +38,7 @@ public:
     std::string strCloudUser;
     std::string strCloudPassword;
     std::string strCloudDevId;
+    int nScreenRestore = 1;          // the next login puts windows back on their screens
 
     bool operator==(const CStartupParam& o) const;
     bool operator!=(const CStartupParam& o) const { return !(*this == o); }

@@ -56,6 +56,7 @@ public:
     int nOpenTransport = 0;          // transport to preselect
     int nOpenGbTransport = 0;        // transport to preselect for a GB28181 device
     int nPtzSupport = 0;             // 0 not supported, 1 supported, 2 auto
+    ORG_ID lOrgId = 0;               // the organisation that holds the device
 
     bool operator==(const CDeviceBean& o) const;
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }

@@ -7,7 +7,8 @@ bool CStartupParam::operator==(const CStartupParam& o) const
            && nPort == o.nPort && strUser == o.strUser && strPassword == o.strPassword
            && nOsAutoLogin == o.nOsAutoLogin && strOsUser == o.strOsUser && strOsPassword == o.strOsPassword
            && nCloudLogin == o.nCloudLogin && nCloudArea == o.nCloudArea && strCloudUser == o.strCloudUser
-           && strCloudPassword == o.strCloudPassword && strCloudDevId == o.strCloudDevId;
+           && strCloudPassword == o.strCloudPassword && strCloudDevId == o.strCloudDevId
+           && nScreenRestore == o.nScreenRestore;
 }
 
 bool CServiceParam::operator==(const CServiceParam& o) const
@@ -123,7 +124,7 @@ bool CDeviceBean::operator==(const CDeviceBean& o) const
            && nStatus == o.nStatus && nStatusDetail == o.nStatusDetail && strModel == o.strModel
            && strVersion == o.strVersion && strDevConfig == o.strDevConfig && strDevCode == o.strDevCode
            && strSerialNo == o.strSerialNo && nProtocol == o.nProtocol && nConnState == o.nConnState
-           && nTransport == o.nTransport && nPtzSupport == o.nPtzSupport;
+           && nTransport == o.nTransport && nPtzSupport == o.nPtzSupport && lOrgId == o.lOrgId;
 }
 
 bool CDayPlanBean::operator==(const CDayPlanBean& o) const

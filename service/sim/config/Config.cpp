@@ -119,12 +119,13 @@ const bool g_coreRecords = [] {
         .Str("cloudUser", &CStartupParam::strCloudUser)
         .Secret("cloudPassword", &CStartupParam::strCloudPassword)
         .Str("cloudDevId", &CStartupParam::strCloudDevId)
+        .Int("screenRestore", &CStartupParam::nScreenRestore)
         .Defaults([](CStartupParam& r) {
             r.strServer = "127.0.0.1";
             r.nPort = 9000;
         })
         .Check([](const CStartupParam& r) {
-            return Flag(r.nAutoLogin) && Flag(r.nSavePassword) && Flag(r.nCloudLogin) && ValidPort(r.nPort)
+            return Flag(r.nAutoLogin) && Flag(r.nSavePassword) && Flag(r.nCloudLogin) && Flag(r.nScreenRestore) && ValidPort(r.nPort)
                            && r.strServer.size() <= 255 && r.strUser.size() <= 64
                        ? 0
                        : 2;

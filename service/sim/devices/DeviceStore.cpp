@@ -18,7 +18,7 @@ const char* const kDeviceColumns =
     " d.dev_code, d.protocol,"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=0),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
-    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3)";
+    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id";
 
 const char* const kChannelColumns =
     "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status";
@@ -50,6 +50,7 @@ void FillDevice(const Stmt& st, CDeviceBean& oDev)
     oDev.nChannelCount = st.Int(13);
     oDev.nAlarmInCount = st.Int(14);
     oDev.nAlarmOutCount = st.Int(15);
+    oDev.lOrgId = st.Int64(16);
     oDev.nConnState = IsOnline(oDev.nStatus) ? 1 : 0;
 }
 

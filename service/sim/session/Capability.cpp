@@ -110,6 +110,20 @@ int CServiceManager::GetUiCapability(int nCapability)
     return on;
 }
 
+bool Svc::HoldsPermission(int nPermission)
+{
+    Service& service = Service::Instance();
+    if (!service.LoggedIn() || nPermission < 0 || nPermission >= kPermissionCount)
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
+        auto it = PermissionOverrides().permissions.find(nPermission);
+        if (it != PermissionOverrides().permissions.end())
+            return it->second;
+    }
+    return LevelHolds(service.User().nLevel, nPermission);
+}
+
 int CServiceManager::SessionQueryUserPermission(int nPermission)
 {
     int held = 0;

@@ -9,6 +9,9 @@ bool SetUiCapability(int nCapability, bool bOn);
 // Overrides what the user's level grants, until the store is reset.
 void SetPermissionOverride(int nPermission, bool bOn);
 void ClearPermissionOverrides();
+// Whether the session user holds a permission (overrides included);
+// false without a session.
+bool HoldsPermission(int nPermission);
 // Takes every disk out of the site's recorders and raises event 101;
 // false when there was none left.
 bool RemoveAllDisks();

@@ -273,6 +273,37 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = BuildAccounts(db, root))
         return rc;
 
+    // The installation's customisation (configuration 900), when the site
+    // names one; its record cannot be written through the facade.
+    const QJsonObject custom = root.value(QStringLiteral("customization")).toObject();
+    if (!custom.isEmpty()) {
+        Stmt st(db, "INSERT OR REPLACE INTO sys_config(id, json, updated_at) VALUES(900, ?1, 0)");
+        st.BindBlob(1, QJsonDocument(custom).toJson(QJsonDocument::Compact));
+        if (!st.Exec())
+            return 1001;
+    }
+    // Device-management camera groups.
+    int cameraSort = 0;
+    for (const QJsonValue& v : root.value(QStringLiteral("cameraGroups")).toArray()) {
+        const QJsonObject g = v.toObject();
+        const QString name = g.value(QStringLiteral("name")).toString();
+        Stmt st(db, "INSERT INTO camera_groups(name) VALUES(?1)");
+        st.Bind(1, name);
+        if (name.isEmpty() || !st.Exec())
+            return Refuse(QStringLiteral("camera group [%1]").arg(name));
+        const long long groupId = sqlite3_last_insert_rowid(db);
+        for (const QJsonValue& c : g.value(QStringLiteral("channels")).toArray()) {
+            const QJsonObject ref = c.toObject();
+            const QString device = ref.value(QStringLiteral("device")).toString();
+            if (!devIds.count(device))
+                return Refuse(QStringLiteral("camera group [%1] channel of [%2]").arg(name, device));
+            const long long chnId = SiteGenerator::ChannelId(devIds[device], KindVideo, ref.value(QStringLiteral("index")).toInt(1));
+            Stmt link(db, "INSERT INTO group_cameras(group_id, chn_id, sort) SELECT ?1, id, ?3 FROM channels WHERE id=?2");
+            link.Bind(1, groupId).Bind(2, chnId).Bind(3, ++cameraSort);
+            if (!link.Exec() || sqlite3_changes(db) != 1)
+                return Refuse(QStringLiteral("camera group [%1] channel [%2]").arg(name).arg(chnId));
+        }
+    }
     Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");
     mark.Bind(1, root.value(QStringLiteral("name")).toString(QStringLiteral("default"))).Bind(2, QString::number(site.seed));
     return mark.Exec() ? 0 : 1001;

@@ -1,0 +1,24 @@
+#include "devaddthread.h"
+
+DevAddThread::DevAddThread(const QList<CDeviceBean>& listDev, ORG_ID lGroupId, int nRemaining)
+    : m_listDev(listDev), m_lGroupId(lGroupId), m_nRemaining(nRemaining)
+{
+}
+
+int DevAddThread::RunTask()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return 0;
+    for (int i = 0; i < m_listDev.size() && m_nRemaining > 0; ++i) {
+        CDeviceBean& dev = m_listDev[i];
+        dev.lDevId = -1;
+        if (svc->DevAddElement(dev, m_lGroupId) == 0) {
+            --m_nRemaining;
+            ++m_nAdded;
+        } else {
+            ++m_nFailed;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A window on another monitor holding module pages dragged out of a tab bar.
+// The pages stay the main window's; the window only hosts them and hands
+// them back when it closes. The main window creates and deletes these
+// windows (delete_aux_screen asks it to).
+
+#include "core/app_types.h"
+#include "framework/waitingdlg.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+
+class AuxiliaryTitleForm;
+class FrameCentral;
+class PageForm;
+class QVBoxLayout;
+
+class AuxiliaryMonitorForm : public WaitTaskWidget
+{
+    Q_OBJECT
+public:
+    // pPages: the main window's table of 26 pages; pMainWindow receives the
+    // pages this window gives back.
+    AuxiliaryMonitorForm(PageForm** pPages, QWidget* parent = nullptr, QWidget* pMainWindow = nullptr);
+
+    void OpenTab(TAB_PAGE_E id);
+    bool ShowOpenTab(TAB_PAGE_E id, bool bAppend, bool bFromMenu);
+    void CloseTab(TAB_PAGE_E id);
+    QList<TAB_PAGE_E> GetTabList() const;
+    TAB_PAGE_E GetCurrentPage() const;
+    bool IsMaxState() const { return m_bMax; }
+    AuxiliaryTitleForm* TitleBar() const { return m_pTitle; }
+
+signals:
+    void delete_aux_screen(WId wid);
+    void dragTab_out(TAB_PAGE_E id);
+
+public slots:
+    void showMax(bool bMax);
+    void close_slot();
+    void OnVideoFullScreen(bool bFull);
+    void OnAuxShutdown();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QVBoxLayout* m_pVerticalLayout = nullptr;
+    QVBoxLayout* m_pMainLayout = nullptr;
+    bool m_bMax = false;
+    AuxiliaryTitleForm* m_pTitle = nullptr;
+    FrameCentral* m_pBody = nullptr;
+    QPoint m_normalPos;
+    QRect m_normalRect;
+};

@@ -1,0 +1,147 @@
+#include "iconbtn.h"
+
+#include "modulebtn.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eId(id)
+{
+    setObjectName(QStringLiteral("IconBtn"));
+    resize(388, 188);
+    setMaximumWidth(388);
+    setMouseTracking(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    m_pListFace = new QFrame(this);
+    m_pListFace->setObjectName(QStringLiteral("IconBtnFrame"));
+    m_pListFace->setFixedHeight(74);
+    m_pListFace->setMaximumWidth(388);
+    m_pListFace->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* row = new QHBoxLayout(m_pListFace);
+    row->setSpacing(20);
+    row->setContentsMargins(15, 2, 0, 2);
+    m_pIcon = new QPushButton(m_pListFace);
+    m_pIcon->setObjectName(QStringLiteral("icon"));
+    m_pIcon->setFixedSize(48, 48);
+    m_pName = new QLabel(m_pListFace);
+    m_pName->setObjectName(QStringLiteral("IconNameLbl"));
+    m_pName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(m_pIcon);
+    row->addWidget(m_pName, 1);
+    outer->addWidget(m_pListFace);
+
+    m_pMenuFace = new QFrame(this);
+    m_pMenuFace->setObjectName(QStringLiteral("frameMenu"));
+    m_pMenuFace->setFixedSize(104, 114);
+    m_pMenuFace->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = new QVBoxLayout(m_pMenuFace);
+    column->setContentsMargins(2, 20, 2, 0);
+    auto* iconRow = new QHBoxLayout;
+    iconRow->addStretch();
+    m_pMenuIcon = new QPushButton(m_pMenuFace);
+    m_pMenuIcon->setObjectName(QStringLiteral("iconMenu"));
+    m_pMenuIcon->setFixedSize(48, 48);
+    iconRow->addWidget(m_pMenuIcon);
+    iconRow->addStretch();
+    column->addLayout(iconRow);
+    m_pMenuName = new QLabel(m_pMenuFace);
+    m_pMenuName->setObjectName(QStringLiteral("lblNameMenu"));
+    m_pMenuName->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_pMenuName);
+    column->addStretch();
+    outer->addWidget(m_pMenuFace);
+
+    const QString icon = ModuleBtn::GetModuleIcon(id);
+    m_strListStyle = QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}").arg(icon);
+    m_strMenuStyle = QStringLiteral("QPushButton #iconMenu{border-image: %1; background-color:transparent;}").arg(icon);
+    m_pIcon->setStyleSheet(m_strListStyle);
+    m_pMenuIcon->setStyleSheet(m_strMenuStyle);
+    m_pName->setText(ModuleBtn::GetModuleName(id));
+    ElideMenuName();
+    m_pListFace->show();
+    m_pMenuFace->hide();
+    m_nHover = 0;
+    connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
+}
+
+void IconBtn::ElideMenuName()
+{
+    const QString name = ModuleBtn::GetModuleName(m_eId);
+    const QFontMetrics metrics(m_pMenuName->font());
+    const int room = m_pMenuFace->width() - 4;
+    if (metrics.horizontalAdvance(name) > room) {
+        m_pMenuName->setText(metrics.elidedText(name, Qt::ElideRight, room));
+        m_pMenuName->setToolTip(name);
+    } else {
+        m_pMenuName->setText(name);
+        m_pMenuName->setToolTip(QString());
+    }
+}
+
+void IconBtn::SetMenuMode(bool bMenu)
+{
+    if (bMenu) {
+        m_pMenuFace->show();
+        m_pListFace->hide();
+        disconnect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
+    } else {
+        m_pListFace->show();
+        m_pMenuFace->hide();
+    }
+}
+
+void IconBtn::OnDragStart(PAGE_BTN_E enBtnId)
+{
+    DragModuleTile(this, m_pIcon, enBtnId);
+}
+
+void IconBtn::mousePressEvent(QMouseEvent* event)
+{
+    m_nHover = 2;
+    QPushButton::mousePressEvent(event);
+    update();
+}
+
+void IconBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint p = event->pos();
+    if (p.x() < 0 || p.y() < 0 || p.x() > width() - 1 || p.y() > height() - 1) {
+        setDown(false);
+        emit drag_start(m_eId);
+    }
+}
+
+void IconBtn::enterEvent(QEvent* event)
+{
+    m_nHover = 1;
+    QPushButton::enterEvent(event);
+    update();
+}
+
+void IconBtn::leaveEvent(QEvent* event)
+{
+    m_nHover = 0;
+    QPushButton::leaveEvent(event);
+    update();
+}
+
+void IconBtn::paintEvent(QPaintEvent*)
+{
+    PaintModuleTile(this, m_nHover);
+}
+
+void IconBtn::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    ElideMenuName();
+}
