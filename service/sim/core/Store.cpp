@@ -142,6 +142,10 @@ int Migrations::Apply(sqlite3* pDb)
     std::sort(steps.begin(), steps.end(), [](const Migration& a, const Migration& b) {
         return a.module != b.module ? a.module < b.module : a.step < b.step;
     });
+    // Two steps under one name would leave one of them silently unapplied.
+    for (size_t i = 1; i < steps.size(); ++i)
+        if (steps[i].module == steps[i - 1].module && steps[i].step == steps[i - 1].step)
+            qFatal("migration %s/%d registered twice", steps[i].module.c_str(), steps[i].step);
     for (const Migration& m : steps) {
         Stmt check(pDb, "SELECT 1 FROM schema_migrations WHERE module=?1 AND step=?2");
         check.Bind(1, m.module).Bind(2, m.step);

@@ -115,7 +115,7 @@ int CServiceManager::HisGetHistoryList(std::list<long long>& listChnId)
 }
 
 namespace Svc {
-SVC_MIGRATION("views", 1,
+SVC_MIGRATION("live_history", 1,
               "CREATE TABLE live_history(user TEXT NOT NULL COLLATE NOCASE, seq INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
               " PRIMARY KEY(user, chn_id));"
               "CREATE INDEX live_history_seq ON live_history(user, seq);");
