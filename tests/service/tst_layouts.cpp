@@ -11,6 +11,7 @@
 #include <QtGui/QPen>
 #include <QtGui/QPixmap>
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
 #include <atomic>
 
@@ -216,6 +217,91 @@ private slots:
         bad.oIcon = pixmap;
         CCommonUtil::DrawCustomLayoutIcon(bad, 0, 0, drawn, pen);
         QCOMPARE(drawn, 0u);
+    }
+    void savedViews()
+    {
+        std::list<CViewBean> views;
+        QCOMPARE(svc()->ViewQueryElement(views, 1), 0);
+        QCOMPARE(int(views.size()), 2);
+        const CViewBean lobby = views.front();
+        const CViewBean parking = views.back();
+        QCOMPARE(QString::fromStdString(lobby.strName), QStringLiteral("Lobby"));
+        QCOMPARE(lobby.nLayout, 3);
+        QCOMPARE(lobby.nKind, 1);
+        QCOMPARE(int(lobby.mapRes.size()), 4);
+        QCOMPARE(QString::fromStdString(lobby.mapRes.at(0).strName), QStringLiteral("Lobby PTZ Dome"));
+        QCOMPARE(parking.nLayout, 11);
+        QCOMPARE(int(parking.mapRes.size()), 9);
+        QCOMPARE(parking.mapRes.at(8).nStream, 1);
+        QVERIFY(parking.mapRes.at(3).lChnId > 0);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->ViewQueryElement(views, 1), 2022);
+        QVERIFY(views.empty());
+    }
+
+    void camerasAndGroups()
+    {
+        std::map<DEV_ID, std::list<CCameraInfo>> cams;
+        QCOMPARE(svc()->DevGetAllDevAndCameraMap(cams, false), 0);
+        QCOMPARE(int(cams.size()), 10);
+        QCOMPARE(int(cams.begin()->second.size()), 16); // the first recorder
+        long long last = 0;
+        for (const auto& entry : cams) {
+            QVERIFY(entry.first > last);
+            last = entry.first;
+            for (const CCameraInfo& cam : entry.second)
+                QCOMPARE(cam.lChnId & 0xffffffff, entry.first);
+        }
+
+        std::list<CGroupBean> groups;
+        QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+        QCOMPARE(int(groups.size()), 3);
+        auto it = std::next(groups.begin());
+        QCOMPARE(QString::fromStdString(it->strName), QStringLiteral("Entrances"));
+        QCOMPARE(int(it->lstCamera.size()), 5); // the dome's alarm input is no camera
+        QCOMPARE(svc()->GroupQueryElement(groups, 0), 0);
+        QVERIFY(std::next(groups.begin())->lstCamera.empty());
+    }
+
+    void realSupportStream()
+    {
+        std::map<DEV_ID, std::list<CCameraInfo>> cams;
+        svc()->DevGetAllDevAndCameraMap(cams, false);
+        CChannelBean chn;
+        QCOMPARE(svc()->GetChnInfo(cams.begin()->second.front().lChnId, chn), 0);
+        int stream = 0;
+        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QCOMPARE(stream, 0);
+        stream = 2;
+        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QCOMPARE(stream, 2);
+        stream = 7; // not offered: the channel's first stream
+        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QCOMPARE(stream, 0);
+        CChannelBean none;
+        QVERIFY(!svc()->GetRealSupportStream(none, stream));
+    }
+
+    void windowModes()
+    {
+        QWidget w;
+        const N_HWND h = reinterpret_cast<N_HWND>(w.winId());
+        tagVideoAreaStatus status = static_cast<tagVideoAreaStatus>(7);
+        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 0);
+        QCOMPARE(int(status), 0);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(h, static_cast<tagVideoAreaStatus>(4)), 0);
+        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 0);
+        QCOMPARE(int(status), 4);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(h, static_cast<tagVideoAreaStatus>(10)), 2);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, static_cast<tagVideoAreaStatus>(0)), 2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 3, 1), 0);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 5, 1), 2);
+        int ptz = -1, fix = -1;
+        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
+        QCOMPARE(ptz, 3);
+        QCOMPARE(fix, 1);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 2022);
     }
 };
 
