@@ -83,7 +83,7 @@ public:
     static void SetDateTimeByType(tagDateTimeType eType, QDateTime& oBegin, QDateTime& oEnd);
 
     // ---- Layouts, playback, streams
-    // Windows of a layout (VIDEO_LAYOUT_E); 0 for an unknown or custom id.
+    // Windows of a layout (VIDEO_LAYOUT_E); 0 for an unknown id or a free custom slot.
     static int GetWndCountByViewLayout(int nLayout);
     static void DrawCustomLayoutIcon(CCustomLayout& oLayout, unsigned int nX, unsigned int nY, unsigned int& nOut, QPen& oPen);
     // 1 = a forward speed (PLAYBACK_SPEED_E), else 0.

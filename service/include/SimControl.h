@@ -101,4 +101,8 @@ public:
     static QObject* VideoSurface(N_HWND hWnd);
     static QImage RenderChannelFrame(CHN_ID lChnId, int nStream, long long nMediaMs, int nWidth, int nHeight, const std::string& strMarker);
     static bool WaitWindowEvents(int nTimeoutMs);
+
+    // Layouts: stores a custom layout slot exactly as given, without the
+    // checks of CustomLayoutSetElement (records no editor could produce).
+    static int StoreCustomLayout(int nId, int nRows, int nColumns, int nWndCount, const std::vector<int>& vecCells);
 };

@@ -5,11 +5,13 @@
 #include "../core/Paths.h"
 #include "../core/Store.h"
 #include "../recordings/RecordSeed.h"
+#include "../layouts/Layouts.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QStringList>
 
 #include <map>
 #include <sqlite3.h>
@@ -304,6 +306,53 @@ int BuildSite(sqlite3* db, const Site& site)
                 return Refuse(QStringLiteral("camera group [%1] channel [%2]").arg(name).arg(chnId));
         }
     }
+    // Custom pane layouts: the window count follows from the cells.
+    for (const QJsonValue& v : root.value(QStringLiteral("customLayouts")).toArray()) {
+        const QJsonObject l = v.toObject();
+        const int id = l.value(QStringLiteral("id")).toInt();
+        const int rows = l.value(QStringLiteral("rows")).toInt();
+        const int cols = l.value(QStringLiteral("columns")).toInt();
+        QList<int> cells;
+        QStringList text;
+        for (const QJsonValue& c : l.value(QStringLiteral("cells")).toArray()) {
+            cells << c.toInt(-2);
+            text << QString::number(cells.last());
+        }
+        const int windows = Layouts::CountWindows(rows, cols, cells);
+        if (id < Layouts::kFirstCustom || id > Layouts::kLastCustom || windows <= 0 || cells.size() != rows * cols)
+            return Refuse(QStringLiteral("custom layout [%1]").arg(id));
+        Stmt st(db, "INSERT INTO custom_layouts(id, rows, cols, wnd_count, cells) VALUES(?1, ?2, ?3, ?4, ?5)");
+        st.Bind(1, id).Bind(2, rows).Bind(3, cols).Bind(4, windows).Bind(5, text.join(QLatin1Char(',')));
+        if (!st.Exec())
+            return Refuse(QStringLiteral("custom layout [%1]").arg(id));
+    }
+
+    // Saved views: custom views (kind 1) whose panes show cameras of the site.
+    int viewSort = 0;
+    for (const QJsonValue& v : root.value(QStringLiteral("views")).toArray()) {
+        const QJsonObject view = v.toObject();
+        const QString name = view.value(QStringLiteral("name")).toString();
+        Stmt st(db, "INSERT INTO views(kind, name, layout, sort) VALUES(?1, ?2, ?3, ?4)");
+        st.Bind(1, view.value(QStringLiteral("kind")).toInt(1)).Bind(2, name).Bind(3, view.value(QStringLiteral("layout")).toInt(3))
+            .Bind(4, ++viewSort);
+        if (name.isEmpty() || !st.Exec())
+            return Refuse(QStringLiteral("view [%1]").arg(name));
+        const long long viewId = sqlite3_last_insert_rowid(db);
+        for (const QJsonValue& p : view.value(QStringLiteral("panes")).toArray()) {
+            const QJsonObject pane = p.toObject();
+            const QString device = pane.value(QStringLiteral("device")).toString();
+            if (!devIds.count(device))
+                return Refuse(QStringLiteral("view [%1] pane of [%2]").arg(name, device));
+            const long long chnId = SiteGenerator::ChannelId(devIds[device], KindVideo, pane.value(QStringLiteral("index")).toInt(1));
+            Stmt res(db, "INSERT INTO view_res(view_id, pane, type, chn_id, stream, name, dev_code)"
+                         " SELECT ?1, ?2, 0, id, ?4, name, CAST(device_id AS TEXT) FROM channels WHERE id=?3");
+            res.Bind(1, viewId).Bind(2, pane.value(QStringLiteral("pane")).toInt()).Bind(3, chnId)
+                .Bind(4, pane.value(QStringLiteral("stream")).toInt(0));
+            if (!res.Exec() || sqlite3_changes(db) != 1)
+                return Refuse(QStringLiteral("view [%1] channel [%2]").arg(name).arg(chnId));
+        }
+    }
+
     Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");
     mark.Bind(1, root.value(QStringLiteral("name")).toString(QStringLiteral("default"))).Bind(2, QString::number(site.seed));
     return mark.Exec() ? 0 : 1001;

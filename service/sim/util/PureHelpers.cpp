@@ -1,6 +1,8 @@
 // Helpers of CCommonUtil that are plain functions of their arguments.
 #include "CommonUtil.h"
 
+#include "../layouts/Layouts.h"
+
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
@@ -33,9 +35,11 @@ bool ReadNumber(const char*& p, int maxDigits, int& value)
 
 int CCommonUtil::GetWndCountByViewLayout(int nLayout)
 {
-    // Layout id -> windows; ids 5, 21 (M x N) and the custom ids 22..29 have
-    // no fixed count.
+    // Layout id -> windows; ids 5 and 21 (M x N) have no fixed count, a
+    // custom layout 22..29 has the count of its stored record (0 while free).
     static const int kCount[] = {1, 2, 3, 4, 4, 0, 5, 5, 6, 7, 8, 9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
+    if (nLayout >= Svc::Layouts::kFirstCustom && nLayout <= Svc::Layouts::kLastCustom)
+        return Svc::Layouts::StoredWindowCount(nLayout);
     if (nLayout < 0 || nLayout >= static_cast<int>(sizeof(kCount) / sizeof(kCount[0])))
         return 0;
     return kCount[nLayout];

@@ -1,0 +1,89 @@
+#pragma once
+// Screen sequences of a live play area: the custom sequence steps through
+// every custom view the service keeps, the default sequence pages through
+// every channel with a default view's layout. Each only decides what comes
+// next and announces it; the live window manager plays it.
+
+#include "Beans.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+
+#include <list>
+
+class QTimer;
+
+class CustomVideoSeqDisplay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CustomVideoSeqDisplay(QObject* parent = nullptr);
+    ~CustomVideoSeqDisplay() override;
+
+    void Start(int nInterval);
+    void Stop();
+    void Next();
+    void Prev();
+    void TogglePause();
+
+    // Read by the manager.
+    int nInterval = 20;
+    int bPaused = 0;
+    int bRunning = 0;
+    int nIndex = 0;
+    QTimer* GetTimer() const { return pTimer; }
+
+signals:
+    void customseq_play_view(CViewBean oView);
+
+public slots:
+    void OnTimeout();
+
+private:
+    void LoadViews();
+    void Step(int nDelta);
+
+    QTimer* pTimer;
+    QMap<int, CViewBean> mapViews;
+};
+
+class DefaultVideoSeqDisplay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DefaultVideoSeqDisplay(QObject* parent = nullptr);
+    ~DefaultVideoSeqDisplay() override;
+
+    void Start(const CViewBean& oView, int nInterval);
+    void Stop();
+    void Next();
+    void Prev();
+    void TogglePause();
+
+    int nInterval = 20;
+    int bPaused = 0;
+    int bRunning = 0;
+    int nIndex = 0;
+    int nPageSize = 0;
+    QTimer* GetTimer() const { return pTimer; }
+
+    // Every channel the sequence pages through, in play order: cameras of
+    // IPCs by device name, then of the other devices, then available group
+    // members (a channel may appear more than once).
+    static QList<CHN_ID> LoadChannelList();
+
+signals:
+    void defalutseq_play_chnlist(CViewBean oView, std::list<CHN_ID> listChn);
+
+public slots:
+    void OnTimeout();
+
+private:
+    void LoadChannels();
+    void PlayPage();
+    void Step(bool bForward);
+
+    QTimer* pTimer;
+    CViewBean oView;
+    QMap<int, CHN_ID> mapChannels;
+};

@@ -1,0 +1,114 @@
+// Whole-site listings the play areas walk: every device with its cameras,
+// the camera groups, and the stream a channel really offers.
+#include "DeviceStore.h"
+
+#include "ServiceManager.h"
+
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+const int kKindVideo = 0;
+const int kKindGroup = 2; // camera groups of the site (orgs of the second kind)
+
+bool Done(const Stmt& st)
+{
+    return st.Error() == SQLITE_DONE || st.Error() == SQLITE_OK;
+}
+
+} // namespace
+
+int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCameraInfo>>& mapCamera, bool bAll)
+{
+    return Run("DevGetAllDevAndCameraMap", [&] {
+        mapCamera.clear();
+        if (const int rc = Devices::NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        // bAll also lists devices without a camera (decoders, access control).
+        if (bAll) {
+            Stmt dev(db, "SELECT id FROM devices ORDER BY id");
+            while (dev.Step())
+                mapCamera[dev.Int64(0)];
+            if (!Done(dev))
+                return 1000;
+        }
+        Stmt st(db, "SELECT c.device_id, c.id, c.name, CAST(d.id AS TEXT) FROM channels c JOIN devices d ON d.id=c.device_id"
+                    " WHERE c.kind=?1 ORDER BY c.device_id, c.idx");
+        st.Bind(1, kKindVideo);
+        while (st.Step()) {
+            CCameraInfo cam;
+            cam.lChnId = st.Int64(1);
+            cam.strName = st.Text(2);
+            cam.strKey = st.Text(3);
+            mapCamera[st.Int64(0)].push_back(cam);
+        }
+        return Done(st) ? 0 : 1000;
+    });
+}
+
+int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWithCamera)
+{
+    return Run("GroupQueryElement", [&] {
+        listGroup.clear();
+        if (const int rc = Devices::NeedSession())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, "SELECT id, name FROM orgs WHERE kind=?1 ORDER BY sort, id");
+        st.Bind(1, kKindGroup);
+        while (st.Step()) {
+            CGroupBean group;
+            group.nGroupId = st.Int64(0);
+            group.strName = st.Text(1);
+            listGroup.push_back(group);
+        }
+        if (!Done(st))
+            return 1000;
+        if (nWithCamera == 0)
+            return 0;
+        for (CGroupBean& group : listGroup) {
+            Stmt cam(db, "SELECT c.id, c.name, CAST(d.id AS TEXT) FROM org_channels o JOIN channels c ON c.id=o.channel_id"
+                         " JOIN devices d ON d.id=c.device_id WHERE o.org_id=?1 AND c.kind=?2 ORDER BY o.sort, c.id");
+            cam.Bind(1, group.nGroupId).Bind(2, kKindVideo);
+            while (cam.Step()) {
+                CCameraInfo info;
+                info.lChnId = cam.Int64(0);
+                info.strName = cam.Text(1);
+                info.strKey = cam.Text(2);
+                group.lstCamera.push_back(info);
+            }
+            if (!Done(cam))
+                return 1000;
+        }
+        return 0;
+    });
+}
+
+bool CServiceManager::GetRealSupportStream(CChannelBean& oChn, int& nStream)
+{
+    bool found = false;
+    Run("GetRealSupportStream", [&] {
+        const std::list<CVideoStreamDetailInfo>& streams = oChn.oVideoChn.listStream;
+        if (oChn.nChnType != kKindVideo || streams.empty())
+            return 0;
+        // The wanted stream when the channel has it, else the channel's first.
+        for (const CVideoStreamDetailInfo& s : streams)
+            if (s.nStreamType == nStream) {
+                found = true;
+                return 0;
+            }
+        nStream = streams.front().nStreamType;
+        found = true;
+        return 0;
+    });
+    return found;
+}

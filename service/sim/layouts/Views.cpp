@@ -1,0 +1,62 @@
+// Saved views: a layout and what each of its panes shows.
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+int CServiceManager::ViewQueryElement(std::list<CViewBean>& listView, int nKind)
+{
+    Q_UNUSED(nKind); // every saved view is listed; callers pick the kinds they show
+    return Run("ViewQueryElement", [&] {
+        listView.clear();
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return 1000;
+        Stmt st(db, "SELECT id, kind, name, layout, descr FROM views ORDER BY sort, id");
+        while (st.Step()) {
+            CViewBean view;
+            view.lId = st.Int64(0);
+            view.nKind = st.Int(1);
+            view.strName = st.Text(2);
+            view.nLayout = st.Int(3);
+            view.strDesc = st.Text(4);
+            listView.push_back(view);
+        }
+        if (st.Error() != SQLITE_DONE && st.Error() != SQLITE_OK)
+            return 1000;
+        for (CViewBean& view : listView) {
+            Stmt res(db, "SELECT pane, type, patrol_id, chn_id, stream, preset, name, dev_code, record FROM view_res"
+                         " WHERE view_id=?1 ORDER BY pane");
+            res.Bind(1, view.lId);
+            while (res.Step()) {
+                CViewRes r;
+                r.nType = res.Int(1);
+                r.nPatrolId = res.Int(2);
+                r.lChnId = res.Int64(3);
+                r.nStream = res.Int(4);
+                r.nPreset = res.Int(5);
+                r.strName = res.Text(6);
+                r.strDevCode = res.Text(7);
+                r.nRecord = res.Int(8);
+                view.mapRes[res.Int(0)] = r;
+            }
+        }
+        return 0;
+    });
+}
+
+SVC_MIGRATION("layouts", 2,
+              "CREATE TABLE views(id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name TEXT NOT NULL,"
+              " layout INTEGER NOT NULL, descr TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);"
+              "CREATE TABLE view_res(view_id INTEGER NOT NULL REFERENCES views(id) ON DELETE CASCADE,"
+              " pane INTEGER NOT NULL, type INTEGER NOT NULL, patrol_id INTEGER NOT NULL DEFAULT 0,"
+              " chn_id INTEGER NOT NULL DEFAULT 0, stream INTEGER NOT NULL DEFAULT 0, preset INTEGER NOT NULL DEFAULT 0,"
+              " name TEXT NOT NULL DEFAULT '', dev_code TEXT NOT NULL DEFAULT '', record INTEGER NOT NULL DEFAULT 0,"
+              " PRIMARY KEY(view_id, pane));");

@@ -1,0 +1,101 @@
+// The tool mode of a window's picture (digital zoom, smart-search drawing,
+// box-dome link, fisheye, tracking) and its fisheye view and mount modes.
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+
+#include <map>
+#include <mutex>
+
+using namespace Svc;
+
+namespace {
+
+struct WindowModes
+{
+    int nAreaStatus = 0;
+    int nPtzMode = 0;
+    int nFixMode = 0;
+};
+
+struct Modes
+{
+    std::mutex mutex;
+    std::map<N_HWND, WindowModes> windows;
+};
+
+Modes& State()
+{
+    static auto* s = new Modes;
+    return *s;
+}
+
+int Check(N_HWND hWnd)
+{
+    if (!Service::Instance().LoggedIn())
+        return 2022;
+    return hWnd ? 0 : 2;
+}
+
+} // namespace
+
+int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatus)
+{
+    return Run("AvSetVideoAreaStatus", [&] {
+        if (const int rc = Check(hWnd))
+            return rc;
+        const int status = static_cast<int>(eStatus);
+        if (status < 0 || status > 9) {
+            SVC_LOG(3, QStringLiteral("Invalid area status [%1]").arg(status));
+            return 2;
+        }
+        std::lock_guard<std::mutex> lock(State().mutex);
+        State().windows[hWnd].nAreaStatus = status;
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStatus)
+{
+    return Run("AvGetVideoAreaStatus", [&] {
+        if (const int rc = Check(hWnd))
+            return rc;
+        std::lock_guard<std::mutex> lock(State().mutex);
+        auto it = State().windows.find(hWnd);
+        eStatus = static_cast<tagVideoAreaStatus>(it == State().windows.end() ? 0 : it->second.nAreaStatus);
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetFishEyePtzFixMode(N_HWND hWnd, int& nPtzMode, int& nFixMode)
+{
+    return Run("AvGetFishEyePtzFixMode", [&] {
+        if (const int rc = Check(hWnd))
+            return rc;
+        std::lock_guard<std::mutex> lock(State().mutex);
+        auto it = State().windows.find(hWnd);
+        nPtzMode = it == State().windows.end() ? 0 : it->second.nPtzMode;
+        nFixMode = it == State().windows.end() ? 0 : it->second.nFixMode;
+        return 0;
+    });
+}
+
+int CServiceManager::AvSetFishEyePtzFixMode(N_HWND hWnd, int nPtzMode, int nFixMode)
+{
+    return Run("AvSetFishEyePtzFixMode", [&] {
+        if (const int rc = Check(hWnd))
+            return rc;
+        // Eleven view modes (5 and 6 unused) and the mounts.
+        if (nPtzMode < 0 || nPtzMode > 10 || nPtzMode == 5 || nPtzMode == 6 || nFixMode < 0 || nFixMode > 3) {
+            SVC_LOG(3, QStringLiteral("Invalid fisheye mode (view: %1, mount: %2)").arg(nPtzMode).arg(nFixMode));
+            return 2;
+        }
+        std::lock_guard<std::mutex> lock(State().mutex);
+        WindowModes& modes = State().windows[hWnd];
+        modes.nPtzMode = nPtzMode;
+        modes.nFixMode = nFixMode;
+        return 0;
+    });
+}

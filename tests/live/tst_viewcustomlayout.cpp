@@ -1,0 +1,133 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "framework/mymessagbox.h"
+#include "live/view_customlaywidget.h"
+#include "live/viewcustomlayoutdlg.h"
+
+#include "Beans.h"
+#include "ServiceManager.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Centre of cell (row, column) of the grid editor.
+QPoint CellCentre(ViewCustomLayWidget* grid, int row, int col)
+{
+    const CCustomLayout& l = grid->GetLayout();
+    return QPoint((2 * col + 1) * grid->width() / (2 * l.nColumns), (2 * row + 1) * grid->height() / (2 * l.nRows));
+}
+
+void Select(ViewCustomLayWidget* grid, QPoint from, QPoint to)
+{
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+} // namespace
+
+// The custom layout editor: slots, combining cells, storing through the service.
+class TestViewCustomLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+    }
+    void cleanup() { MyMessagBox::SetTestResponder(nullptr); }
+
+    void addCombineAndStore()
+    {
+        ViewCustomLayoutdlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("CustomLayoutListWgt"));
+        auto* grid = dlg.findChild<ViewCustomLayWidget*>(QStringLiteral("Layoutwidget"));
+        QCOMPARE(list->count(), 2); // the site's layouts 22 and 23
+        QCOMPARE(dlg.GetFreeLayoutId(), 24);
+
+        dlg.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), 24);
+        QCOMPARE(list->currentItem()->text().trimmed(), QStringLiteral("9"));
+
+        // A 2 x 2 block combined: a 3 x 3 grid then has 6 windows.
+        Select(grid, CellCentre(grid, 1, 1), CellCentre(grid, 0, 0));
+        dlg.findChild<QPushButton*>(QStringLiteral("btn_Join"))->click();
+        QCOMPARE(grid->GetLayout().nWndCount, 6);
+        QCOMPARE(list->currentItem()->text().trimmed(), QStringLiteral("6"));
+
+        // Selecting across a combined window and a single cell is refused.
+        Select(grid, CellCentre(grid, 0, 0), CellCentre(grid, 0, 2));
+        dlg.findChild<QPushButton*>(QStringLiteral("btn_Join"))->click();
+        QCOMPARE(grid->GetLayout().nWndCount, 6);
+
+        dlg.findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        CCustomLayout stored;
+        QCOMPARE(svc()->CustomLayoutGetById(24, stored), 0);
+        QCOMPARE(stored.nWndCount, 6);
+        QCOMPARE(stored.listCell.count(-1), 5);
+    }
+
+    void rowChangeDropsCombinations()
+    {
+        ViewCustomLayoutdlg dlg;
+        dlg.show();
+        auto* grid = dlg.findChild<ViewCustomLayWidget*>(QStringLiteral("Layoutwidget"));
+        QCOMPARE(grid->GetLayout().nId, 22);
+        QCOMPARE(grid->GetLayout().nWndCount, 6);
+        dlg.findChild<QSpinBox*>(QStringLiteral("spinbox_Row"))->setValue(4);
+        QCOMPARE(grid->GetLayout().nWndCount, 12);
+        QCOMPARE(dlg.findChild<QListWidget*>()->item(0)->text().trimmed(), QStringLiteral("12"));
+    }
+
+    void deleteFreesTheSlotAndCancelStoresNothing()
+    {
+        {
+            ViewCustomLayoutdlg dlg;
+            dlg.show();
+            dlg.findChild<QPushButton*>(QStringLiteral("btnDel"))->click();
+            QCOMPARE(dlg.findChild<QListWidget*>()->count(), 1);
+            QCOMPARE(dlg.GetFreeLayoutId(), 22);
+            dlg.findChild<QPushButton*>(QStringLiteral("btn_Cancel"))->click();
+        }
+        CCustomLayout stored;
+        QCOMPARE(svc()->CustomLayoutGetById(22, stored), 0);
+
+        ViewCustomLayoutdlg dlg;
+        dlg.show();
+        dlg.findChild<QPushButton*>(QStringLiteral("btnDel"))->click();
+        dlg.findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
+        QCOMPARE(svc()->CustomLayoutGetById(22, stored), 8);
+        QCOMPARE(svc()->CustomLayoutGetById(23, stored), 0);
+    }
+
+    void failedStoreKeepsTheDialogOpen()
+    {
+        svc()->SessionLogout();
+        QCOMPARE(TestEnv::Login("operator"), 0); // may not edit layouts
+        ViewCustomLayoutdlg dlg;
+        dlg.show();
+        dlg.findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), 0);
+    }
+};
+
+CORVANE_TEST(TestViewCustomLayout)
+#include "tst_viewcustomlayout.moc"

@@ -1,0 +1,309 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "Beans.h"
+#include "CommonUtil.h"
+#include "Observer.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPen>
+#include <QtGui/QPixmap>
+#include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
+
+#include <atomic>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+CCustomLayout Layout(int id, int rows, int cols, int count, const QList<int>& cells)
+{
+    CCustomLayout l;
+    l.nId = id;
+    l.nRows = rows;
+    l.nColumns = cols;
+    l.nWndCount = count;
+    l.listCell = cells;
+    return l;
+}
+
+QList<int> Singles(int n)
+{
+    QList<int> cells;
+    for (int i = 0; i < n; ++i)
+        cells << -1;
+    return cells;
+}
+
+class ViewEvents : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* e) override
+    {
+        if (e->nType == 61)
+            ++count;
+    }
+    std::atomic<int> count{0};
+};
+
+} // namespace
+
+// Custom layouts and the last screen state of play areas.
+class TestLayouts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void siteHasEightSlotsWithTwoLayouts()
+    {
+        QList<CCustomLayout> list;
+        QCOMPARE(svc()->CustomLayoutGetElement(list), 0);
+        QCOMPARE(list.size(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(list.at(i).nId, 22 + i);
+        QCOMPARE(list.at(0).nRows, 3);
+        QCOMPARE(list.at(0).nColumns, 3);
+        QCOMPARE(list.at(0).nWndCount, 6);
+        QCOMPARE(list.at(0).listCell, (QList<int>{0, 0, -1, 0, 0, -1, -1, -1, -1}));
+        QCOMPARE(list.at(1).nWndCount, 10);
+        for (int i = 2; i < 8; ++i)
+            QCOMPARE(list.at(i).nWndCount, 0);
+
+        CCustomLayout one;
+        QCOMPARE(svc()->CustomLayoutGetById(23, one), 0);
+        QCOMPARE(one.nRows, 4);
+        QCOMPARE(one.listCell.size(), 16);
+        QCOMPARE(svc()->CustomLayoutGetById(24, one), 8); // a free slot is no layout
+        QCOMPARE(svc()->CustomLayoutGetById(21, one), 2);
+        QCOMPARE(svc()->CustomLayoutGetById(30, one), 2);
+
+        // The window count of a layout id follows the stored record.
+        QCOMPARE(CCommonUtil::GetWndCountByViewLayout(22), 6);
+        QCOMPARE(CCommonUtil::GetWndCountByViewLayout(23), 10);
+        QCOMPARE(CCommonUtil::GetWndCountByViewLayout(24), 0);
+    }
+
+    void storeEditAndFreeSlots()
+    {
+        ViewEvents events;
+        svc()->AttachServiceEvent(&events, static_cast<tagEventGroup>(10));
+        QList<CCustomLayout> list;
+        svc()->CustomLayoutGetElement(list);
+        list[2] = Layout(24, 2, 4, 7, {0, 0, -1, -1, -1, -1, -1, -1});
+        list[0].nRows = list[0].nColumns = list[0].nWndCount = 0; // freed: cells stay as they were
+        QCOMPARE(svc()->CustomLayoutSetElement(list), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        svc()->DetachServiceEvent(&events, static_cast<tagEventGroup>(10));
+        QCOMPARE(events.count.load(), 1);
+
+        QList<CCustomLayout> back;
+        svc()->CustomLayoutGetElement(back);
+        QCOMPARE(back.at(0).nWndCount, 0);
+        QCOMPARE(back.at(2).nWndCount, 7);
+        QCOMPARE(back.at(2).listCell, list.at(2).listCell);
+        CCustomLayout one;
+        QCOMPARE(svc()->CustomLayoutGetById(22, one), 8);
+        QCOMPARE(CCommonUtil::GetWndCountByViewLayout(24), 7);
+    }
+
+    void refusedRecords_data()
+    {
+        QTest::addColumn<bool>("asOperator");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<int>("code");
+
+        QTest::newRow("fine") << false << 25 << 2 << 2 << 4 << Singles(4) << 0;
+        QTest::newRow("operator may not edit") << true << 25 << 2 << 2 << 4 << Singles(4) << 2025;
+        QTest::newRow("id outside 22..29") << false << 30 << 2 << 2 << 4 << Singles(4) << 2;
+        QTest::newRow("nine rows") << false << 25 << 9 << 1 << 9 << Singles(9) << 2;
+        QTest::newRow("cells missing") << false << 25 << 3 << 3 << 9 << Singles(8) << 2;
+        QTest::newRow("count differs from cells") << false << 25 << 2 << 2 << 5 << Singles(4) << 2;
+        QTest::newRow("combined window not a rectangle") << false << 25 << 2 << 2 << 2 << QList<int>{7, 7, 7, -1} << 2;
+        QTest::newRow("combined id out of range") << false << 25 << 1 << 2 << 2 << QList<int>{64, -1} << 2;
+    }
+    void refusedRecords()
+    {
+        QFETCH(bool, asOperator);
+        QFETCH(int, id);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(int, count);
+        QFETCH(QList<int>, cells);
+        if (asOperator) {
+            svc()->SessionLogout();
+            QCOMPARE(TestEnv::Login("operator"), 0);
+        }
+        QList<CCustomLayout> list{Layout(id, rows, cols, count, cells)};
+        QTEST(svc()->CustomLayoutSetElement(list), "code");
+        // Nothing is stored by a refused call.
+        QList<CCustomLayout> back;
+        svc()->CustomLayoutGetElement(back);
+        const int expected = QTest::currentDataTag() == QByteArray("fine") ? 4 : 0;
+        QCOMPARE(back.at(3).nWndCount, expected);
+    }
+
+    void duplicateIdsRefused()
+    {
+        QList<CCustomLayout> list{Layout(25, 1, 1, 1, {-1}), Layout(25, 1, 2, 2, {-1, -1})};
+        QCOMPARE(svc()->CustomLayoutSetElement(list), 2);
+    }
+
+    void screenStatePerArea()
+    {
+        tagVideoLayout layout = VIDEO_LAYOUT_4;
+        long long view = 0;
+        QCOMPARE(svc()->GetLastScreenState(1, layout, view), 8);
+        QCOMPARE(int(layout), 3); // presets untouched
+        QCOMPARE(view, 0LL);
+
+        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_16, -1), 0);
+        QCOMPARE(svc()->SetLastScreenState(2, VIDEO_LAYOUT_64, 0x100000005LL), 0);
+        QCOMPARE(svc()->SetLastScreenState(1, static_cast<tagVideoLayout>(23), 77), 0);
+        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_INVALID, 1), 2);
+        QCOMPARE(svc()->SetLastScreenState(65, VIDEO_LAYOUT_4, 1), 2);
+
+        QCOMPARE(svc()->GetLastScreenState(1, layout, view), 0);
+        QCOMPARE(int(layout), 23);
+        QCOMPARE(view, 77LL);
+        QCOMPARE(svc()->GetLastScreenState(2, layout, view), 0);
+        QCOMPARE(int(layout), 20);
+        QCOMPARE(view, 0x100000005LL);
+
+        // Kept across a restart of the service.
+        svc()->CleanupService();
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->GetLastScreenState(2, layout, view), 0);
+        QCOMPARE(int(layout), 20);
+
+        svc()->SessionLogout();
+        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_4, -1), 2022);
+    }
+
+    void iconShowsTheWindows()
+    {
+        CCustomLayout layout;
+        QCOMPARE(svc()->CustomLayoutGetById(22, layout), 0);
+        QPixmap pixmap(36, 36);
+        pixmap.fill(Qt::transparent);
+        layout.oIcon = pixmap;
+        unsigned int drawn = 0;
+        QPen pen(Qt::white);
+        CCommonUtil::DrawCustomLayoutIcon(layout, 0, 0, drawn, pen);
+        QCOMPARE(drawn, 6u);
+        const QImage img = layout.oIcon.toImage();
+        // The big window's outline, and no line through its middle.
+        QCOMPARE(qAlpha(img.pixel(0, 10)), 255);
+        QCOMPARE(qAlpha(img.pixel(11, 5)), 0);
+        QVERIFY(qAlpha(img.pixel(23, 5)) == 255 || qAlpha(img.pixel(22, 5)) == 255);
+
+        // A record whose cells are not rectangles gets only a frame.
+        CCustomLayout bad = Layout(25, 2, 2, 2, {7, 7, 7, -1});
+        bad.oIcon = pixmap;
+        CCommonUtil::DrawCustomLayoutIcon(bad, 0, 0, drawn, pen);
+        QCOMPARE(drawn, 0u);
+    }
+    void savedViews()
+    {
+        std::list<CViewBean> views;
+        QCOMPARE(svc()->ViewQueryElement(views, 1), 0);
+        QCOMPARE(int(views.size()), 2);
+        const CViewBean lobby = views.front();
+        const CViewBean parking = views.back();
+        QCOMPARE(QString::fromStdString(lobby.strName), QStringLiteral("Lobby"));
+        QCOMPARE(lobby.nLayout, 3);
+        QCOMPARE(lobby.nKind, 1);
+        QCOMPARE(int(lobby.mapRes.size()), 4);
+        QCOMPARE(QString::fromStdString(lobby.mapRes.at(0).strName), QStringLiteral("Lobby PTZ Dome"));
+        QCOMPARE(parking.nLayout, 11);
+        QCOMPARE(int(parking.mapRes.size()), 9);
+        QCOMPARE(parking.mapRes.at(8).nStream, 1);
+        QVERIFY(parking.mapRes.at(3).lChnId > 0);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->ViewQueryElement(views, 1), 2022);
+        QVERIFY(views.empty());
+    }
+
+    void camerasAndGroups()
+    {
+        std::map<DEV_ID, std::list<CCameraInfo>> cams;
+        QCOMPARE(svc()->DevGetAllDevAndCameraMap(cams, false), 0);
+        QCOMPARE(int(cams.size()), 10);
+        QCOMPARE(int(cams.begin()->second.size()), 16); // the first recorder
+        long long last = 0;
+        for (const auto& entry : cams) {
+            QVERIFY(entry.first > last);
+            last = entry.first;
+            for (const CCameraInfo& cam : entry.second)
+                QCOMPARE(cam.lChnId & 0xffffffff, entry.first);
+        }
+
+        std::list<CGroupBean> groups;
+        QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+        QCOMPARE(int(groups.size()), 3);
+        auto it = std::next(groups.begin());
+        QCOMPARE(QString::fromStdString(it->strName), QStringLiteral("Entrances"));
+        QCOMPARE(int(it->lstCamera.size()), 5); // the dome's alarm input is no camera
+        QCOMPARE(svc()->GroupQueryElement(groups, 0), 0);
+        QVERIFY(std::next(groups.begin())->lstCamera.empty());
+    }
+
+    void realSupportStream()
+    {
+        std::map<DEV_ID, std::list<CCameraInfo>> cams;
+        svc()->DevGetAllDevAndCameraMap(cams, false);
+        CChannelBean chn;
+        QCOMPARE(svc()->GetChnInfo(cams.begin()->second.front().lChnId, chn), 0);
+        int stream = 0;
+        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QCOMPARE(stream, 0);
+        stream = 2;
+        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QCOMPARE(stream, 2);
+        stream = 7; // not offered: the channel's first stream
+        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QCOMPARE(stream, 0);
+        CChannelBean none;
+        QVERIFY(!svc()->GetRealSupportStream(none, stream));
+    }
+
+    void windowModes()
+    {
+        QWidget w;
+        const N_HWND h = reinterpret_cast<N_HWND>(w.winId());
+        tagVideoAreaStatus status = static_cast<tagVideoAreaStatus>(7);
+        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 0);
+        QCOMPARE(int(status), 0);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(h, static_cast<tagVideoAreaStatus>(4)), 0);
+        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 0);
+        QCOMPARE(int(status), 4);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(h, static_cast<tagVideoAreaStatus>(10)), 2);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, static_cast<tagVideoAreaStatus>(0)), 2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 3, 1), 0);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 5, 1), 2);
+        int ptz = -1, fix = -1;
+        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
+        QCOMPARE(ptz, 3);
+        QCOMPARE(fix, 1);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 2022);
+    }
+};
+
+CORVANE_TEST(TestLayouts)
+#include "tst_layouts.moc"
