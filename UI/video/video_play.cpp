@@ -418,7 +418,8 @@ void VideoPlay::Connect()
     connect(w, &VideoBackground::finish_onsetplaypos, m, &VideoPlaybackMgr::finish_setplaypos, Q);
 
     // Playback manager -> window.
-    connect(m, &VideoPlaybackMgr::record_cut, this, &VideoPlay::OnRecordCut);
+    // The marked clip (begin, end) is offered by the clip dialog of the
+    // window's recording tools; it is not a start or stop of marking.
     connect(m, &VideoPlaybackMgr::set_err_msg, this, &VideoPlay::setErrMsg);
     connect(m, &VideoPlaybackMgr::reset_panel, this, &VideoPlay::ResetPanel);
     connect(m, &VideoPlaybackMgr::sig_norecord, this, &VideoPlay::OnNoRecord);
@@ -432,7 +433,7 @@ void VideoPlay::Connect()
     // Slider, overlays, label.
     connect(pSlider, &CustomSlider::moveToPos, m, &VideoPlaybackMgr::OnSetPlayPos);
     connect(pSlider, &QSlider::sliderMoved, m, &VideoPlaybackMgr::OnSetPlayPos);
-    connect(pSlider, &CustomSlider::sliderTimeout, m, &VideoPlaybackMgr::SliderTimeOut);
+    connect(pSlider, &CustomSlider::sliderTimeout, m, [m, this] { m->SliderTimeOut(QCursor::pos(), pSlider->value()); });
     connect(pSlider, &CustomSlider::mousemove, m, &VideoPlaybackMgr::MouseOnSliderMove);
     connect(pStatus, &VideoPlayStatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(pManualStatus, &video_playmanualstatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);

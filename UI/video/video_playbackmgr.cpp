@@ -2,92 +2,926 @@
 
 #include "videoplaystatusbean.h"
 
-#include <memory>
+#include "core/pop_info.h"
+#include "core/syslog.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
 
-VideoPlaybackMgr::VideoPlaybackMgr(VideoPlayStatusBean* pBean, N_HWND hWnd, int nIndex, QObject* parent)
-    : QObject(parent), pStatusBean(pBean), hPlayWnd(hWnd), nPaneIndex(nIndex)
+#include "ServiceManager.h"
+
+#include <QtCore/QTimer>
+
+#include <algorithm>
+
+#define PLAYBACK_LOG(level, text) SYS_LOG_AT((level), "UI/video_playbackmgr", __LINE__, (text))
+
+namespace {
+
+const int kTimerMs = 1000;
+const int kLocalPageType = 2000;
+const uint kMaskLocal = 8;
+const uint kMaskRemote = 7;
+const int kTypeSmart = 6;
+const int kKeptRequests = 32;
+
+CServiceManager* Svc()
 {
+    return CServiceManager::GetInstance();
+}
+
+bool IsPlaybackState(int nState)
+{
+    return nState == 3 || nState == 4 || nState == 5;
+}
+
+template <class List, class TimeOf>
+void StableSortBy(List& list, TimeOf timeOf)
+{
+    std::vector<typename List::value_type> items(list.begin(), list.end());
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const typename List::value_type& a, const typename List::value_type& b) { return timeOf(a) < timeOf(b); });
+    list.assign(items.begin(), items.end());
+}
+
+// Before the first entry whose time is greater: equal times keep their arrival order.
+template <class List, class TimeOf>
+void InsertByTime(List& list, const typename List::value_type& item, TimeOf timeOf)
+{
+    auto it = list.begin();
+    while (it != list.end() && timeOf(*it) <= timeOf(item))
+        ++it;
+    list.insert(it, item);
+}
+
+N_TIME_T TagTime(const CPlaybackTagInfo& t)
+{
+    return t.nTagTime;
+}
+
+N_TIME_T LockBegin(const CPlaybackLockInfo& l)
+{
+    return l.nBeginTime;
+}
+
+} // namespace
+
+VideoPlaybackMgr::VideoPlaybackMgr(VideoPlayStatusBean* pStatusBean, N_HWND hPlayWnd, int nWndId, QObject* parent)
+    : QObject(parent), oDate(QDate::currentDate()), hPlayWnd(hPlayWnd), nWndId(nWndId), pStatusBean(pStatusBean)
+{
+}
+
+VideoPlaybackMgr::~VideoPlaybackMgr()
+{
+    if (pPlayTimer) {
+        pPlayTimer->stop();
+        delete pPlayTimer;
+    }
+}
+
+template <class T>
+T* VideoPlaybackMgr::Keep(const T& value)
+{
+    // The worker reads a request's data when it gets to the request; the
+    // copy stays here until far more requests have gone out since.
+    auto copy = std::make_shared<T>(value);
+    listKept.append(copy);
+    while (listKept.size() > kKeptRequests)
+        listKept.removeFirst();
+    return copy.get();
+}
+
+int VideoPlaybackMgr::PlayState() const
+{
+    return pStatusBean ? pStatusBean->oPlayStatus.nPlayType : 0;
+}
+
+bool VideoPlaybackMgr::InPlayRange(N_TIME_T time) const
+{
+    if (!pStatusBean)
+        return false;
+    const CPlayStatusBean& s = pStatusBean->oPlayStatus;
+    return s.nBeginTime <= time && time <= s.nEndTime;
+}
+
+bool VideoPlaybackMgr::IsPlayTimerOn() const
+{
+    return pPlayTimer && pPlayTimer->isActive();
+}
+
+void VideoPlaybackMgr::ShowMsg(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, QString(), -1, QString()));
 }
 
 void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
 {
     lChnId = lChn;
     oDate = oDay;
-    bDayHasRecords = false;
     emit finish_setchannel();
+}
+
+// ---- Record cache and sources
+
+bool VideoPlaybackMgr::GetDateRecords(QDate date, QMap<RECORD_SRC_E, RECORD_LIST>& out, int pageRecordType)
+{
+    oDate = date;
+    out.clear();
+    if (lChnId < 0)
+        return true;
+    auto it = mapRecords.constFind(date);
+    if (it != mapRecords.constEnd()) {
+        out = it.value();
+        emit reset_panel();
+        return true;
+    }
+    emit search_record(lChnId, date, pageRecordType == kLocalPageType ? kMaskLocal : kMaskRemote, nRecordType);
+    return false;
+}
+
+void VideoPlaybackMgr::SearchRecord(CHN_ID chn, uint srcMask, int recordType, QDate date)
+{
+    nRecordType = recordType;
+    emit search_record(chn, date, srcMask, recordType);
+}
+
+void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pResult)
+{
+    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> owned(pResult);
+    lChnId = chn;
+    oDate = date;
+    if (lRet != 0) {
+        emit set_err_msg(lRet);
+        return;
+    }
+    QMap<RECORD_SRC_E, RECORD_LIST> answer = owned ? *owned : QMap<RECORD_SRC_E, RECORD_LIST>();
+    auto it = mapRecords.find(date);
+    if (it == mapRecords.end()) {
+        mapRecords.insert(date, answer);
+    } else {
+        // Sources missing from the answer keep what they delivered before.
+        for (auto s = answer.constBegin(); s != answer.constEnd(); ++s)
+            it.value()[s.key()] = s.value();
+    }
+    QMap<RECORD_SRC_E, RECORD_LIST> merged = mapRecords.value(date);
+    emit refresh_record(oDate, &merged, nWndId);
+    emit set_err_msg(0);
+}
+
+void VideoPlaybackMgr::GetPlaySrc(QDate& date, int& src)
+{
+    if (enPlaySrc == 1 || enPlaySrc == 2 || enPlaySrc == 4) {
+        src = enPlaySrc;
+        return;
+    }
+    int begin = 0;
+    int end = 0;
+    TxtRc::GetDevDayBeginEndTime(lChnId, date, begin, end, static_cast<RECORD_SRC_E>(0));
+    auto it = mapRecords.constFind(date);
+    if (it == mapRecords.constEnd()) {
+        PLAYBACK_LOG(3, QStringLiteral("fail find Chn record [%1]  playSrc[%2]").arg(date.toString()).arg(src));
+        return;
+    }
+    for (int s : {1, 2, 4}) {
+        const RECORD_LIST list = it.value().value(static_cast<RECORD_SRC_E>(s));
+        for (const CRecordBean& r : list)
+            if (r.nEndTime >= begin && r.nBeginTime <= end) {
+                src = s;
+                return;
+            }
+    }
+}
+
+bool VideoPlaybackMgr::HasRecordOfSource(QDate& date, int& src)
+{
+    auto it = mapRecords.constFind(date);
+    if (it == mapRecords.constEnd())
+        return false;
+    if (!it.value().value(static_cast<RECORD_SRC_E>(src)).empty())
+        return true;
+    emit sig_norecord();
+    return false;
+}
+
+bool VideoPlaybackMgr::IsDateWithoutRecord()
+{
+    auto it = mapRecords.constFind(oDate);
+    if (mapRecords.isEmpty() || it == mapRecords.constEnd() || it.value().isEmpty())
+        return true;
+    for (int s : {1, 2, 4, 8}) {
+        const RECORD_SRC_E src = static_cast<RECORD_SRC_E>(s);
+        if (!it.value().contains(src))
+            continue;
+        int begin = 0;
+        int end = 0;
+        TxtRc::GetDevDayBeginEndTime(lChnId, oDate, begin, end, src);
+        for (const CRecordBean& r : it.value().value(src))
+            if (r.nEndTime > begin && r.nBeginTime < end)
+                return false;
+    }
+    return true;
+}
+
+QDate VideoPlaybackMgr::GetPlayDate()
+{
+    N_TIME_T t = 0;
+    CServiceManager* svc = Svc();
+    if (PlayState() == 4 && svc && svc->AvGetPlayTime(hPlayWnd, t) == 0 && t > 0)
+        oDate = TxtRc::SwitchTimeToLocal(lChnId, t, static_cast<RECORD_SRC_E>(0)).date();
+    return oDate;
+}
+
+// ---- Playing
+
+void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmart, bool bRestart)
+{
+    if (lChnId == -1 || src == 0 || src == 65535)
+        return;
+    if (!bRestart && static_cast<int>(src) == enPlaySrc && InPlayRange(time)) {
+        emit set_play_pos(time, hPlayWnd);
+        return;
+    }
+    bSliderMode = false;
+    bRecordPlay = false;
+    if (pStatusBean)
+        pStatusBean->oPlayStatus.nSpeed = speed;
+    const QDate day = TxtRc::SwitchTimeToLocal(lChnId, time, static_cast<RECORD_SRC_E>(src)).date();
+    auto searchAndPlay = [&] {
+        auto* info = new CSearchRecordInfo;
+        info->listChnId.push_back(lChnId);
+        info->nRecordType = nRecordType;
+        emit search_and_playback(info, src, day, hPlayWnd, speed);
+    };
+    auto it = mapRecords.constFind(day);
+    if (it == mapRecords.constEnd()) {
+        searchAndPlay();
+        return;
+    }
+    const RECORD_SRC_E key = static_cast<RECORD_SRC_E>(src);
+    if (it.value().contains(key)) {
+        emit play_record(lChnId, new RECORD_LIST(it.value().value(key)), time, src, nRecordType, hPlayWnd, speed, bSmart);
+        return;
+    }
+    if (bSmart)
+        return;
+    PLAYBACK_LOG(3, QStringLiteral("chn[%1] of src [%2] no record").arg(lChnId).arg(src));
+    searchAndPlay();
+}
+
+void VideoPlaybackMgr::SearchAndPlayback(CHN_ID chn, uint src, int recordType, QDate date)
+{
+    bSliderMode = false;
+    bRecordPlay = false;
+    nRecordType = recordType;
+    auto* info = new CSearchRecordInfo;
+    info->listChnId.push_back(chn);
+    info->nRecordType = recordType;
+    emit search_and_playback(info, src, date, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+}
+
+void VideoPlaybackMgr::PlaySyncRecord(QDateTime& playTime, int src, int speed, bool bSmart, bool bRestart)
+{
+    PlayRecord(TxtRc::SwitchTimeToDev(lChnId, playTime, static_cast<RECORD_SRC_E>(0)), static_cast<uint>(src), speed, bSmart,
+               bRestart);
+}
+
+void VideoPlaybackMgr::SyncPlayTime(int src, QDateTime& stdTime, int threshold, int speed)
+{
+    const CHN_ID chn = pStatusBean ? pStatusBean->oPlayStatus.lChnId : lChnId;
+    const N_TIME_T t = TxtRc::SwitchTimeToDev(chn, stdTime, static_cast<RECORD_SRC_E>(0));
+    N_TIME_T current = 0;
+    CServiceManager* svc = Svc();
+    if (IsPlaybackState(PlayState()) && svc && svc->AvGetPlayTime(hPlayWnd, current) == 0 && InPlayRange(current)) {
+        emit sync_play_time(hPlayWnd, t, threshold, speed);
+        return;
+    }
+    oDate = stdTime.date();
+    PlayRecord(t, static_cast<uint>(src), speed, false, false);
+    emit reset_panel();
+}
+
+void VideoPlaybackMgr::PlayFromTime(N_TIME_T time, bool bSmart, bool bRestart)
+{
+    if (bRecordPlay) {
+        PlayRecordByTime(oPlayRecord.first, time);
+        bSliderMode = false;
+        return;
+    }
+    PlayRecord(time, static_cast<uint>(enPlaySrc), pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3, bSmart, bRestart);
+}
+
+void VideoPlaybackMgr::PlayRecordByFile(CRecordBean& record)
+{
+    bSliderMode = true;
+    oPlayRecord = qMakePair(record, RECORD_LIST());
+    // The worker gets a copy of its own: the play record may change before it reads it.
+    emit sigPlayRecordByFile(Keep(oPlayRecord.first), hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+}
+
+void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
+{
+    bSliderMode = true;
+    bRecordPlay = true;
+    if (start == 0)
+        oPlayRecord = qMakePair(record, RECORD_LIST());
+    emit play_record(new QPair<CRecordBean, RECORD_LIST>(oPlayRecord), start, hPlayWnd,
+                     pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+}
+
+void VideoPlaybackMgr::OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair)
+{
+    // The worker hands over a copy of its own, which is freed here.
+    std::unique_ptr<QPair<CRecordBean, RECORD_LIST>> owned(pPair);
+    if (owned && owned.get() != &oPlayRecord && owned->first == oPlayRecord.first)
+        oPlayRecord.second = owned->second;
+}
+
+void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T begin, N_TIME_T end)
+{
+    lChnId = chn;
+    bSliderMode = true;
+    bRecordPlay = true;
+    oPlayRecord.first.nBeginTime = begin;
+    oPlayRecord.first.nEndTime = end;
+    emit play_record(chn, new RECORD_LIST(records), begin, hPlayWnd, 3);
+}
+
+void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
+{
+    CServiceManager* svc = Svc();
+    if (!svc || svc->AvFilePlay(hWnd, szFilePath) != 0)
+        return;
+    int len = 1;
+    svc->AvGetFileTime(hWnd, len);
+    CRecordBean record;
+    record.nBeginTime = 0;
+    record.nEndTime = len;
+    oPlayRecord.first = record;
+    PLAYBACK_SPEED_E eSpeed = static_cast<PLAYBACK_SPEED_E>(3);
+    svc->AvGetPlaySpeed(hWnd, eSpeed);
+    const int speed = static_cast<int>(eSpeed);
+    if (pStatusBean && speed != pStatusBean->oPlayStatus.nSpeed && PlayState() != 0) {
+        pStatusBean->oPlayStatus.nSpeed = speed;
+        emit set_play_speed(hPlayWnd, speed);
+    }
+    bSliderMode = true;
+    bRecordPlay = true;
+    RefreshPlayTimer();
+}
+
+void VideoPlaybackMgr::OnFinishPlayback(CHN_ID chn, int lRet, uint ulPlaySrc)
+{
+    lChnId = chn;
+    enPlaySrc = static_cast<int>(ulPlaySrc);
+    emit set_err_msg(lRet);
+    emit finish_playback(static_cast<RECORD_SRC_E>(enPlaySrc), nWndId);
+    emit finish_playback();
+    if (lRet == 0) {
+        if (nRecordType == kTypeSmart)
+            emit smartplay_success();
+        if (bSliderMode)
+            emit refresh_slider(0);
+    }
+}
+
+void VideoPlaybackMgr::OnFinishRecFilePlayback(CHN_ID chn, int lRet, uint lPlaySrc)
+{
+    lChnId = chn;
+    enPlaySrc = static_cast<int>(lPlaySrc);
+    if (lRet == 0)
+        emit refresh_slider(0);
+    emit set_err_msg(lRet);
+}
+
+// ---- Play position
+
+void VideoPlaybackMgr::EndMarks()
+{
+    lCutBeginTime = -1;
+    if (pStatusBean)
+        pStatusBean->SetClipping(false);
+    emit resetDownloadStatus(nWndId);
+    if (pStatusBean)
+        pStatusBean->SetLocking(false);
+    emit setBtnLockStatus(false);
+    lLockBeginTime = -1;
+    emit setRecordLockBeginTime(-1, nWndId);
 }
 
 void VideoPlaybackMgr::RefreshPlayTimer()
 {
-    const int nType = pStatusBean->oPlayStatus.nPlayType;
-    bTimerOn = nType >= 3 && nType <= 5;
+    if (!IsPlaybackState(PlayState())) {
+        EndMarks();
+        if (pPlayTimer && pPlayTimer->isActive()) {
+            pPlayTimer->stop();
+            emit refresh_slider(-1);
+        }
+        return;
+    }
+    if (!bSliderMode)
+        return;
+    if (!pPlayTimer) {
+        pPlayTimer = new QTimer(this);
+        connect(pPlayTimer, &QTimer::timeout, this, &VideoPlaybackMgr::OnTimeOut);
+    }
+    pPlayTimer->start(kTimerMs);
+}
+
+void VideoPlaybackMgr::StopPlayTimer()
+{
+    if (pPlayTimer && pPlayTimer->isActive()) {
+        pPlayTimer->stop();
+        emit refresh_slider(-1);
+    }
+}
+
+int VideoPlaybackMgr::SliderPermille(N_TIME_T t, N_TIME_T begin, N_TIME_T end)
+{
+    if (end == begin)
+        return -1;
+    // 64-bit: a record of more than about 25 days overflows 32 bits here.
+    return static_cast<int>((static_cast<qint64>(t) - begin) * 1000 / (static_cast<qint64>(end) - begin));
+}
+
+void VideoPlaybackMgr::OnTimeOut()
+{
+    N_TIME_T t = 0;
+    CServiceManager* svc = Svc();
+    if (!svc || svc->AvGetPlayTime(hPlayWnd, t) != 0)
+        return;
+    if (oPlayRecord.first.nEndTime == oPlayRecord.first.nBeginTime)
+        return;
+    emit refresh_slider(SliderPermille(t, oPlayRecord.first.nBeginTime, oPlayRecord.first.nEndTime));
+}
+
+void VideoPlaybackMgr::OnSetPlayPos(int permille)
+{
+    const qint64 begin = oPlayRecord.first.nBeginTime;
+    const qint64 end = oPlayRecord.first.nEndTime;
+    const N_TIME_T t = static_cast<N_TIME_T>(begin + (end - begin) * permille / 1000);
+    if (!InPlayRange(t))
+        PlayRecordByTime(oPlayRecord.first, t);
+    else
+        emit set_play_pos(t, hPlayWnd);
+}
+
+void VideoPlaybackMgr::SliderTimeOut(QPoint pos, int permille)
+{
+    const qint64 begin = oPlayRecord.first.nBeginTime;
+    const qint64 end = oPlayRecord.first.nEndTime;
+    emit playback_preview(static_cast<N_TIME_T>(begin + (end - begin) * permille / 1000), pos);
+}
+
+void VideoPlaybackMgr::MouseOnSliderMove()
+{
+    emit playback_preview_hide();
+}
+
+void VideoPlaybackMgr::GetPlayTime()
+{
+    if (lChnId < 0)
+        return;
+    if (!IsPlaybackState(PlayState())) {
+        emit refresh_play_time(0, nWndId);
+        return;
+    }
+    emit get_play_time(hPlayWnd);
+}
+
+void VideoPlaybackMgr::OnFinishGetPlayTime(N_TIME_T lTime)
+{
+    emit refresh_play_time(lTime, nWndId);
+}
+
+void VideoPlaybackMgr::PausePlay(bool bPause)
+{
+    emit pause_play(hPlayWnd, bPause);
+}
+
+void VideoPlaybackMgr::SetPlaySpeed(int speed)
+{
+    if (!pStatusBean || speed == pStatusBean->oPlayStatus.nSpeed || PlayState() == 0)
+        return;
+    pStatusBean->oPlayStatus.nSpeed = speed;
+    emit set_play_speed(hPlayWnd, speed);
+}
+
+void VideoPlaybackMgr::SetSync(bool bSync)
+{
+    emit sig_setsync(bSync);
 }
 
 void VideoPlaybackMgr::ClosePlayback()
 {
     lChnId = -1;
-    bDayHasRecords = false;
-    bTimerOn = false;
-    emit refresh_slider(-1);
+    enPlaySrc = 0;
+    mapRecords.clear();
+    QMap<RECORD_SRC_E, RECORD_LIST> none;
+    QDate day = GetPlayDate();
+    emit refresh_record(day, &none, nWndId);
+    mapTags.clear();
+    RECORDTAG_LIST noTags;
+    emit refresh_recordTags(oDate, noTags, nWndId);
+    mapLocks.clear();
+    RECORDLOCK_LIST noLocks;
+    emit refresh_recordLocks(oDate, noLocks, nWndId);
     emit finish_setchannel();
     emit finish_close_playback();
     emit set_err_msg(0);
 }
 
-void VideoPlaybackMgr::PlayFromTime(N_TIME_T lTime, bool bSmart, bool bRestart)
-{
-    Q_UNUSED(bSmart);
-    Q_UNUSED(bRestart);
-    if (lChnId > 0)
-        emit set_play_pos(lTime, hPlayWnd);
-}
+// ---- Tags and locks
 
-void VideoPlaybackMgr::OnSetPlayPos(int nPos)
+void VideoPlaybackMgr::GetDateTags(QDate date, RECORDTAG_LIST& out)
 {
-    const CPlayStatusBean& s = pStatusBean->oPlayStatus;
-    if (lChnId <= 0 || s.nEndTime <= s.nBeginTime)
+    oDate = date;
+    out.clear();
+    if (lChnId < 0)
         return;
-    const qint64 nSpan = static_cast<qint64>(s.nEndTime) - s.nBeginTime;
-    emit set_play_pos(static_cast<N_TIME_T>(s.nBeginTime + nSpan * qBound(0, nPos, 1000) / 1000), hPlayWnd);
-}
-
-void VideoPlaybackMgr::OnPlayFile(N_HWND, QString) {}
-
-void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChn, int lRet, QDate oDay, QMap<RECORD_SRC_E, RECORD_LIST>* pResult)
-{
-    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> pOwned(pResult);
-    if (lChn != lChnId || oDay != oDate || lRet != 0 || !pOwned)
+    auto it = mapTags.constFind(date);
+    if (it != mapTags.constEnd()) {
+        out = it.value();
+        emit reset_panel();
         return;
-    for (const RECORD_LIST& l : *pOwned)
-        if (!l.empty())
-            bDayHasRecords = true;
+    }
+    emit search_tags(lChnId, date, 1);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult) { delete pResult; }
-void VideoPlaybackMgr::OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair) { delete pPair; }
-void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult) { delete pResult; }
-
-void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID, int, QDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                                           QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool)
+void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
 {
-    delete pComResult;
-    delete pSmartResult;
+    oDate = date;
+    out.clear();
+    if (lChnId < 0)
+        return;
+    auto it = mapLocks.constFind(date);
+    if (it != mapLocks.constEnd()) {
+        out = it.value();
+        emit reset_panel();
+        return;
+    }
+    emit search_locks(lChnId, date, 1);
 }
 
-void VideoPlaybackMgr::OnFinishPlayback(CHN_ID, int lRet, uint)
+void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& tag, uint src)
 {
-    emit set_err_msg(lRet);
+    emit add_tag(new CPlaybackTagInfo(tag), src);
 }
 
-void VideoPlaybackMgr::OnFinishRecFilePlayback(CHN_ID, int lRet, uint) { emit set_err_msg(lRet); }
-void VideoPlaybackMgr::OnFinishGetPlayTime(N_TIME_T) {}
-void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pResult) { delete pResult; }
-void VideoPlaybackMgr::OnFinishTagSearch(int, QDate, RECORDTAG_LIST* pResult) { delete pResult; }
-void VideoPlaybackMgr::OnFinishAddTag(int, QDate, CPlaybackTagInfo* pTag) { delete pTag; }
-void VideoPlaybackMgr::OnFinishModifyDelTag(int, QDate, CPlaybackTagInfo* pTag, bool) { delete pTag; }
-void VideoPlaybackMgr::OnFinishModifyDelTag(int, CPlaybackTagInfo* pTag, bool) { delete pTag; }
-void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult) { delete pResult; }
-void VideoPlaybackMgr::OnFinishLockSearch(int, QDate, RECORDLOCK_LIST* pResult) { delete pResult; }
-void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pResult) { delete pResult; }
-void VideoPlaybackMgr::OnFinishAddLock(int, CPlaybackLockInfo* pLock) { delete pLock; }
-void VideoPlaybackMgr::OnFinishDelLock(int, CPlaybackLockInfo* pLock) { delete pLock; }
+void VideoPlaybackMgr::ModifyTag(CPlaybackTagInfo& tag, bool bDel, bool bUndated)
+{
+    emit modify_del_tag(new CPlaybackTagInfo(tag), bDel, bUndated);
+}
+
+void VideoPlaybackMgr::LockRecord(CPlaybackLockInfo& lock)
+{
+    emit add_lock(new CPlaybackLockInfo(lock));
+}
+
+void VideoPlaybackMgr::UnlockRecord(CPlaybackLockInfo& lock)
+{
+    emit del_lock(new CPlaybackLockInfo(lock));
+}
+
+void VideoPlaybackMgr::SearchTags(QList<CHN_ID>& chnList, uint src, QDateTime begin, QDateTime end, QString keyWords)
+{
+    emit search_tags(new QList<CHN_ID>(chnList), begin, end, src, keyWords);
+}
+
+void VideoPlaybackMgr::SearchLocks(QList<CHN_ID>& chnList, uint src, QDateTime& begin, QDateTime& end)
+{
+    emit search_locks(new QList<CHN_ID>(chnList), begin, end, src);
+}
+
+void VideoPlaybackMgr::SearchPicture(QList<CHN_ID>& chnList, QDateTime begin, QDateTime end)
+{
+    emit search_picture(new QList<CHN_ID>(chnList), begin, end);
+}
+
+void VideoPlaybackMgr::SearchAlarmRecord(QList<CHN_ID>& chnList, uint src, int recordType, QDateTime begin, QDateTime end)
+{
+    auto* info = new CSearchRecordInfo;
+    for (CHN_ID id : chnList)
+        info->listChnId.push_back(id);
+    info->nRecordType = recordType;
+    info->nBeginTime = static_cast<N_TIME_T>(begin.toSecsSinceEpoch());
+    info->nEndTime = static_cast<N_TIME_T>(end.toSecsSinceEpoch());
+    emit search_alarmrec(info, src);
+}
+
+void VideoPlaybackMgr::SearchRecDailyStatus(uint src, CRecMonthInfo& query)
+{
+    emit searchrec_dailystatus(src, new CRecMonthInfo(query));
+}
+
+void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate date, RECORDTAG_LIST* pTagList)
+{
+    std::unique_ptr<RECORDTAG_LIST> owned(pTagList);
+    if (lRet != 0 || !owned)
+        return;
+    StableSortBy(*owned, TagTime);
+    mapTags[date] = *owned;
+    oDate = date;
+    emit refresh_recordTags(oDate, mapTags[date], nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate date, RECORDLOCK_LIST* pLockList)
+{
+    std::unique_ptr<RECORDLOCK_LIST> owned(pLockList ? pLockList : new RECORDLOCK_LIST);
+    oDate = date;
+    if (lRet == 0) {
+        StableSortBy(*owned, LockBegin);
+        mapLocks[date] = *owned;
+    } else {
+        owned->clear();
+    }
+    emit refresh_recordLocks(oDate, *owned, nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap)
+{
+    std::unique_ptr<std::map<CHN_ID, RECORDTAG_LIST>> owned(pMap);
+    std::map<CHN_ID, RECORDTAG_LIST> copy = owned ? *owned : std::map<CHN_ID, RECORDTAG_LIST>();
+    owned.reset();
+    for (auto& entry : copy)
+        StableSortBy(entry.second, TagTime);
+    emit refresh_recordTags(copy);
+}
+
+void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap)
+{
+    std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> owned(pMap);
+    std::map<CHN_ID, RECORDLOCK_LIST> copy = owned ? *owned : std::map<CHN_ID, RECORDLOCK_LIST>();
+    owned.reset();
+    for (auto& entry : copy)
+        StableSortBy(entry.second, LockBegin);
+    emit refresh_recordLocks(copy);
+}
+
+void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pTag)
+{
+    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
+    if (lRet != 0) {
+        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+        return;
+    }
+    if (!owned)
+        return;
+    if (!mapTags.contains(date))
+        mapTags.insert(date, RECORDTAG_LIST{*owned});
+    else
+        InsertByTime(mapTags[date], *owned, TagTime);
+    emit add_taginfo(*owned, nWndId);
+    emit refresh_recordTags(date, mapTags[date], nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagInfo* pTag, bool bDel)
+{
+    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
+    if (lRet != 0) {
+        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+        return;
+    }
+    if (!owned)
+        return;
+    if (!mapTags.contains(date)) {
+        PLAYBACK_LOG(3, QStringLiteral("modify del tag not find in map"));
+        return;
+    }
+    RECORDTAG_LIST& list = mapTags[date];
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->strTagId != owned->strTagId)
+            continue;
+        if (bDel)
+            list.erase(it);
+        else
+            *it = *owned;
+        break;
+    }
+    emit refresh_recordTags(date, list, nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel)
+{
+    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
+    if (lRet != 0) {
+        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+        return;
+    }
+    if (owned)
+        emit finish_tag_modify(*owned, bDel);
+}
+
+QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
+{
+    QList<QDate> days;
+    const QDate first = TxtRc::SwitchTimeToLocal(lock.lChnId, lock.nBeginTime, static_cast<RECORD_SRC_E>(0)).date();
+    const QDate last = TxtRc::SwitchTimeToLocal(lock.lChnId, lock.nEndTime, static_cast<RECORD_SRC_E>(0)).date();
+    // A lock longer than a year would be a broken record: never walk further.
+    for (QDate d = first; d.isValid() && d <= last && days.size() <= 366; d = d.addDays(1))
+        days << d;
+    return days;
+}
+
+void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
+{
+    std::unique_ptr<CPlaybackLockInfo> owned(pLock);
+    if (lRet != 0) {
+        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+        return;
+    }
+    if (!owned)
+        return;
+    for (const QDate& day : LockDays(*owned)) {
+        if (!mapLocks.contains(day))
+            mapLocks.insert(day, RECORDLOCK_LIST{*owned});
+        else
+            InsertByTime(mapLocks[day], *owned, LockBegin);
+        emit refresh_recordLocks(day, mapLocks[day], nWndId);
+    }
+    emit add_lockinfo(*owned, nWndId);
+}
+
+void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
+{
+    std::unique_ptr<CPlaybackLockInfo> owned(pLock);
+    if (lRet != 0) {
+        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+        return;
+    }
+    if (!owned)
+        return;
+    for (const QDate& day : LockDays(*owned)) {
+        if (mapLocks.contains(day)) {
+            RECORDLOCK_LIST& list = mapLocks[day];
+            auto it = std::find(list.begin(), list.end(), *owned);
+            if (it != list.end())
+                list.erase(it);
+        }
+        emit finish_del_lock(nWndId, *owned);
+    }
+}
+
+// ---- Marking
+
+void VideoPlaybackMgr::OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time)
+{
+    if (bCancel) {
+        lCutBeginTime = -1;
+        if (pStatusBean)
+            pStatusBean->SetClipping(false);
+        emit resetDownloadStatus(nWndId);
+        return;
+    }
+    N_TIME_T t = time;
+    if (!bUseTime) {
+        CServiceManager* svc = Svc();
+        if (!svc || svc->AvGetPlayTime(hPlayWnd, t) != 0) {
+            ShowMsg(1, tr("Failed to get playing time."));
+            return;
+        }
+    }
+    if (pStatusBean)
+        pStatusBean->SetClipping(bStart);
+    if (bStart) {
+        if (pStatusBean && pStatusBean->bLocking) {
+            pStatusBean->SetLocking(false);
+            emit setBtnLockStatus(false);
+            lLockBeginTime = -1;
+            emit setRecordLockBeginTime(-1, nWndId);
+        }
+        lCutBeginTime = t;
+        emit setDownloadBeginTime(t, nWndId);
+        return;
+    }
+    const N_TIME_T begin = lCutBeginTime;
+    lCutBeginTime = -1;
+    emit resetDownloadStatus(nWndId);
+    const CHN_ID chn = pStatusBean ? pStatusBean->oPlayStatus.lChnId : -1;
+    if (begin != -1 && chn != -1 && t != -1)
+        emit record_cut(begin, t);
+    else
+        ShowMsg(1, tr("Invalid parameters."));
+}
+
+void VideoPlaybackMgr::OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time)
+{
+    if (bCancel) {
+        if (pStatusBean)
+            pStatusBean->SetLocking(false);
+        emit setBtnLockStatus(false);
+        lLockBeginTime = -1;
+        emit setRecordLockBeginTime(-1, nWndId);
+        return;
+    }
+    N_TIME_T t = time;
+    if (!bUseTime) {
+        CServiceManager* svc = Svc();
+        if (!svc || svc->AvGetPlayTime(hPlayWnd, t) != 0) {
+            ShowMsg(1, tr("Failed to get playing time."));
+            return;
+        }
+    }
+    if (pStatusBean)
+        pStatusBean->SetLocking(bStart);
+    if (bStart) {
+        if (pStatusBean && pStatusBean->bClipping) {
+            lCutBeginTime = -1;
+            pStatusBean->SetClipping(false);
+            emit resetDownloadStatus(nWndId);
+        }
+        lLockBeginTime = t;
+        emit setRecordLockBeginTime(t, nWndId);
+        return;
+    }
+    const N_TIME_T begin = lLockBeginTime;
+    lLockBeginTime = -1;
+    emit setRecordLockBeginTime(-1, nWndId);
+    const CHN_ID chn = pStatusBean ? pStatusBean->oPlayStatus.lChnId : -1;
+    if (begin != -1 && chn != -1 && t != -1)
+        emit record_Lock(begin, t);
+    else
+        ShowMsg(1, tr("Invalid parameters."));
+}
+
+// ---- Smart and further searches
+
+void VideoPlaybackMgr::SmartRecordSearch(CHN_ID chn, uint src, QDate date, N_BOOL* pMacroBlock, int lSensitiveValue,
+                                         bool bSmartOnly)
+{
+    bSliderMode = false;
+    bRecordPlay = false;
+    nRecordType = kTypeSmart;
+    // The worker reads the cells later, while the user may be editing the grid: it gets a copy.
+    N_BOOL* cells = nullptr;
+    if (pMacroBlock) {
+        QVector<N_BOOL> copy(pMacroBlock, pMacroBlock + 396);
+        cells = Keep(copy)->data();
+    }
+    emit record_smartsearch(chn, date, src, hPlayWnd, cells, lSensitiveValue, bSmartOnly);
+}
+
+void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
+                                           QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly)
+{
+    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> com(pComResult ? pComResult : new QMap<RECORD_SRC_E, RECORD_LIST>);
+    std::unique_ptr<QPair<RECORD_SRC_E, RECORD_LIST>> smart(pSmartResult);
+    lChnId = chn;
+    oDate = date;
+    if (lRet != 0) {
+        emit set_err_msg(lRet);
+        return;
+    }
+    if (bSmartOnly) {
+        if (mapRecords.contains(date))
+            *com = mapRecords.value(date);
+        else
+            PLAYBACK_LOG(4, QStringLiteral("fail find common record(date: %1)").arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
+    } else {
+        mapRecords.clear();
+        mapRecords.insert(date, *com);
+    }
+    if (smart) {
+        if (!com->contains(smart->first)) {
+            PLAYBACK_LOG(4, QStringLiteral("fail find related src record(date: %1, src: %2)")
+                                .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
+                                .arg(static_cast<int>(smart->first)));
+        } else {
+            enPlaySrc = static_cast<int>(smart->first);
+            RECORD_LIST& list = (*com)[smart->first];
+            list.insert(list.end(), smart->second.begin(), smart->second.end());
+        }
+    }
+    emit refresh_record(oDate, com.get(), nWndId);
+    com.reset();
+    smart.reset();
+    int begin = 0;
+    int end = 0;
+    TxtRc::GetDevDayBeginEndTime(lChnId, oDate, begin, end, static_cast<RECORD_SRC_E>(0));
+    if (bRecordPlay) {
+        PlayRecordByTime(oPlayRecord.first, begin);
+        bSliderMode = false;
+    } else {
+        PlayRecord(begin, static_cast<uint>(enPlaySrc), pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3, true, true);
+    }
+}
+
+void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult)
+{
+    std::unique_ptr<std::map<CHN_ID, SNAP_LIST>> owned(pResult);
+    std::map<CHN_ID, SNAP_LIST> copy = owned ? *owned : std::map<CHN_ID, SNAP_LIST>();
+    owned.reset();
+    emit refresh_picture(copy);
+}
+
+void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)
+{
+    emit refresh_alarmrecord(pResult);
+    delete pResult;
+}
+
+void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult)
+{
+    std::unique_ptr<CRecMonthResult> owned(pResult);
+    CRecMonthResult copy = owned ? *owned : CRecMonthResult();
+    owned.reset();
+    emit refresh_dailyrecresult(copy);
+}

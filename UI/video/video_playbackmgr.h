@@ -1,11 +1,10 @@
 #pragma once
-// Playback state of one video window: its channel and day, the requests it
-// sends to the window's worker and the answers it owns.
-//
-// This holds what the window and its worker are wired to: every request
-// signal and every answer slot, each answer slot taking ownership of what it
-// is handed. Choosing what to search and play, the record cache, the slider
-// and marks are the playback manager's own work.
+// Playback state of one video window: the channel and day it plays back,
+// the recordings found per day and source, the source and type of the
+// current playback, the one record played by file or by time, the
+// play-position timer behind the progress slider, tags and locks per local
+// day, and the clip or lock being marked. Every search, play and mark goes
+// to the window's worker as a queued request; the answers come back here.
 
 #include "Beans.h"
 #include "SvcTypes.h"
@@ -16,103 +15,199 @@
 #include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 #include <map>
+#include <memory>
 
+class QTimer;
 class VideoPlayStatusBean;
 
 class VideoPlaybackMgr : public QObject
 {
     Q_OBJECT
 public:
-    VideoPlaybackMgr(VideoPlayStatusBean* pStatusBean, N_HWND hWnd, int nPaneIndex, QObject* parent = nullptr);
+    VideoPlaybackMgr(VideoPlayStatusBean* pStatusBean, N_HWND hPlayWnd, int nWndId, QObject* parent = nullptr);
+    ~VideoPlaybackMgr() override;
 
+    // Record cache and sources.
+    bool GetDateRecords(QDate date, QMap<RECORD_SRC_E, RECORD_LIST>& out, int pageRecordType);
+    void SearchRecord(CHN_ID chn, uint srcMask, int recordType, QDate date);
+    void GetPlaySrc(QDate& date, int& src);
+    bool HasRecordOfSource(QDate& date, int& src);
+    bool IsDateWithoutRecord();
+    QDate GetPlayDate();
+
+    // Playing.
+    void PlayRecord(N_TIME_T time, uint src, int speed, bool bSmart, bool bRestart);
+    void PlaySyncRecord(QDateTime& playTime, int src, int speed, bool bSmart, bool bRestart);
+    void SyncPlayTime(int src, QDateTime& stdTime, int threshold, int speed);
+    void PlayFromTime(N_TIME_T time, bool bSmart, bool bRestart);
+    void SearchAndPlayback(CHN_ID chn, uint src, int recordType, QDate date);
+    void PlayRecordByFile(CRecordBean& record);
+    void PlayRecordByTime(CRecordBean& record, N_TIME_T start);
+    void PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T begin, N_TIME_T end);
+    void PausePlay(bool bPause);
+    void SetPlaySpeed(int speed);
+    void SetSync(bool bSync);
+    void GetPlayTime();
+    void RefreshPlayTimer();
+    void StopPlayTimer();
+    void SetSliderMode(bool bOn) { bSliderMode = bOn; }
+    void ClosePlayback();
+
+    // Tags and locks.
+    void GetDateTags(QDate date, RECORDTAG_LIST& out);
+    void AddTag(CPlaybackTagInfo& tag, uint src);
+    void ModifyTag(CPlaybackTagInfo& tag, bool bDel, bool bUndated);
+    void SearchTags(QList<CHN_ID>& chnList, uint src, QDateTime begin, QDateTime end, QString keyWords);
+    void GetDateLocks(QDate date, RECORDLOCK_LIST& out);
+    void LockRecord(CPlaybackLockInfo& lock);
+    void UnlockRecord(CPlaybackLockInfo& lock);
+    void SearchLocks(QList<CHN_ID>& chnList, uint src, QDateTime& begin, QDateTime& end);
+
+    // Marking a clip or a lock range.
+    void OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time);
+    void OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time);
+
+    // Smart and further searches.
+    void SmartRecordSearch(CHN_ID chn, uint src, QDate date, N_BOOL* pMacroBlock, int lSensitiveValue, bool bSmartOnly);
+    void SearchPicture(QList<CHN_ID>& chnList, QDateTime begin, QDateTime end);
+    void SearchAlarmRecord(QList<CHN_ID>& chnList, uint src, int recordType, QDateTime begin, QDateTime end);
+    void SearchRecDailyStatus(uint src, CRecMonthInfo& query);
+
+    // Kept for the window.
     CHN_ID GetChnId() const { return lChnId; }
     QDate GetDate() const { return oDate; }
-    // Sets the channel and day the window plays back (-1: none).
+    // The channel and day a preview window plays back (-1: none); the
+    // window refreshes its panel on finish_setchannel.
     void SetChannel(CHN_ID lChn, const QDate& oDay);
-    void SetPaneIndex(int nIndex) { nPaneIndex = nIndex; }
-    void StopPlayTimer() { bTimerOn = false; }
-    void RefreshPlayTimer();
-    bool IsPlayTimerOn() const { return bTimerOn; }
-    void ClosePlayback();
-    // True unless a search of the day found records.
-    bool IsDateWithoutRecord() const { return !bDayHasRecords; }
-    void PlayFromTime(N_TIME_T lTime, bool bSmart, bool bRestart);
+    void SetPaneIndex(int nIndex) { nWndId = nIndex; }
+    bool IsPlayTimerOn() const;
+    const QPair<CRecordBean, RECORD_LIST>& GetPlayRecord() const { return oPlayRecord; }
+    bool IsSliderMode() const { return bSliderMode; }
+    bool IsRecordPlay() const { return bRecordPlay; }
+    int GetRecordType() const { return nRecordType; }
+    // Per mille of a play time within [begin, end], in 64 bits; -1 for an empty record.
+    static int SliderPermille(N_TIME_T t, N_TIME_T begin, N_TIME_T end);
+
+    // Open to the window and the playback pages (see the class comment).
+    CHN_ID lChnId = -1;
+    int enPlaySrc = 0;
+    QDate oDate;
+    QMap<QDate, QMap<RECORD_SRC_E, RECORD_LIST>> mapRecords;
+
+signals:
+    void setDownloadBeginTime(N_TIME_T begin, int nWndId);
+    void resetDownloadStatus(int nWndId);
+    void refresh_play_time(N_TIME_T time, int nWndId);
+    void finish_playback();
+    void finish_playback(RECORD_SRC_E enSrc, int nWndId);
+    void smartplay_success();
+    void refresh_record(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, int nWndId);
+    void refresh_record(std::map<CHN_ID, RECORD_LIST>& mapRecord);
+    void refresh_picture(std::map<CHN_ID, SNAP_LIST>& mapPicture);
+    void refresh_alarmrecord(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
+    void record_cut(N_TIME_T begin, N_TIME_T end);
+    void finish_setchannel();
+    void finish_close_playback();
+    void set_err_msg(int code);
+    void reset_panel();
+    void refresh_slider(int permille);
+    void refresh_recordTags(std::map<CHN_ID, RECORDTAG_LIST>& mapTags);
+    void refresh_recordTags(QDate date, RECORDTAG_LIST& listTag, int nWndId);
+    void refresh_recordLocks(QDate date, RECORDLOCK_LIST& listLock, int nWndId);
+    void refresh_recordLocks(std::map<CHN_ID, RECORDLOCK_LIST>& mapLocks);
+    void add_taginfo(CPlaybackTagInfo& tag, int nWndId);
+    void refresh_dailyrecresult(CRecMonthResult& result);
+    void add_lockinfo(CPlaybackLockInfo& lock, int nWndId);
+    void sig_norecord();
+    void search_and_playback(CSearchRecordInfo* pInfo, quint32 src, QDate date, N_HWND hWnd, qint32 speed);
+    void search_record(CHN_ID lChnId, QDate date, quint32 srcMask, qint32 recordType);
+    void search_picture(QList<CHN_ID>* pList, QDateTime begin, QDateTime end);
+    void search_alarmrec(CSearchRecordInfo* pInfo, quint32 src);
+    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T time, quint32 src, qint32 recordType, N_HWND hWnd,
+                     qint32 speed, bool bSmart);
+    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T time, N_HWND hWnd, qint32 speed);
+    void get_play_time(N_HWND hWnd);
+    void sync_play_time(N_HWND hWnd, N_TIME_T stdTime, N_TIME_T threshold, qint32 speed);
+    void set_play_speed(N_HWND hWnd, qint32 speed);
+    void play_record(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_T start, N_HWND hWnd, qint32 speed);
+    void sigPlayRecordByFile(CRecordBean* pRecord, N_HWND hWnd, qint32 speed);
+    void set_play_pos(N_TIME_T time, N_HWND hWnd);
+    void pause_play(N_HWND hWnd, bool bPause);
+    void record_smartsearch(CHN_ID lChnId, QDate date, quint32 src, N_HWND hWnd, N_BOOL* pMacroBlock, qint32 lSensitiveValue,
+                            bool bSmartOnly);
+    void add_tag(CPlaybackTagInfo* pTag, quint32 src);
+    void search_tags(QList<CHN_ID>* pList, QDateTime begin, QDateTime end, quint32 src, QString keyWords);
+    void modify_del_tag(CPlaybackTagInfo* pTag, bool bDel, bool bUndated);
+    void search_tags(CHN_ID lChnId, QDate date, quint32 src);
+    void finish_tag_modify(CPlaybackTagInfo& tag, bool bDel);
+    void sig_setsync(bool bSync);
+    void searchrec_dailystatus(quint32 src, CRecMonthInfo* pInfo);
+    void setRecordLockBeginTime(N_TIME_T begin, int nWndId);
+    void record_Lock(N_TIME_T begin, N_TIME_T end);
+    void search_locks(CHN_ID lChnId, QDate date, quint32 src);
+    void add_lock(CPlaybackLockInfo* pLock);
+    void del_lock(CPlaybackLockInfo* pLock);
+    void finish_del_lock(int nWndId, CPlaybackLockInfo& lock);
+    void search_locks(QList<CHN_ID>* pList, QDateTime begin, QDateTime end, quint32 src);
+    void setBtnLockStatus(bool bCheck);
+    void playback_preview(N_TIME_T time, QPoint pos);
+    void finish_setplaypos(N_TIME_T time);
+    void playback_preview_hide();
 
 public slots:
-    void OnSetPlayPos(int nPos);
-    void SliderTimeOut() {}
-    void MouseOnSliderMove(int) {}
-    void OnPlayFile(N_HWND hWnd, QString strFile);
-
     void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
+    void OnPlayFile(N_HWND hWnd, QString szFilePath);
+
     void OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult);
     void OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair);
     void OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
     void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
                              QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
-    void OnFinishPlayback(CHN_ID lChnId, int lRet, uint enSrc);
-    void OnFinishRecFilePlayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
+    void OnFinishPlayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
+    void OnFinishRecFilePlayback(CHN_ID lChnId, int lRet, uint lPlaySrc);
     void OnFinishGetPlayTime(N_TIME_T lTime);
-    void OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pResult);
-    void OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pResult);
+    void OnTimeOut();
+    void OnSetPlayPos(int permille);
+    void SliderTimeOut(QPoint pos, int permille);
+    void MouseOnSliderMove();
+    void OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap);
+    void OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pTagList);
     void OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTag);
     void OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTag, bool bDel);
     void OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel);
     void OnFinshRecDailyStatus(CRecMonthResult* pResult);
-    void OnFinishLockSearch(int lRet, QDate oDate, RECORDLOCK_LIST* pResult);
-    void OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pResult);
+    void OnFinishLockSearch(int lRet, QDate oDate, RECORDLOCK_LIST* pLockList);
     void OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock);
     void OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock);
-
-signals:
-    // Requests to the window's worker.
-    void get_play_time(N_HWND hWnd);
-    void sync_play_time(N_HWND hWnd, N_TIME_T lStdTime, N_TIME_T lThreshold, qint32 nSpeed);
-    void set_play_speed(N_HWND hWnd, qint32 nSpeed);
-    void search_record(CHN_ID lChnId, QDate oDate, quint32 enSrc, qint32 lType);
-    void search_picture(QList<CHN_ID>* pList, QDateTime oBegin, QDateTime oEnd);
-    void search_and_playback(CSearchRecordInfo* pInfo, quint32 ulSrc, QDate oDate, N_HWND hWnd, qint32 nSpeed);
-    void search_alarmrec(CSearchRecordInfo* pInfo, quint32 ulSrc);
-    void record_smartsearch(CHN_ID lChnId, QDate oDate, quint32 ulSrc, N_HWND hWnd, N_BOOL* pMacroBlock, qint32 nSens,
-                            bool bSmartOnly);
-    void sigPlayRecordByFile(CRecordBean* pRecord, N_HWND hWnd, qint32 nSpeed);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T lTime, quint32 enSrc, qint32 enType, N_HWND hWnd,
-                     qint32 nSpeed, bool bSmart);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T lTime, N_HWND hWnd, qint32 nSpeed);
-    void play_record(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_T lTime, N_HWND hWnd, qint32 nSpeed);
-    void set_play_pos(N_TIME_T lTime, N_HWND hWnd);
-    void pause_play(N_HWND hWnd, bool bPause);
-    void add_tag(CPlaybackTagInfo* pTag, quint32 enSrc);
-    void search_tags(QList<CHN_ID>* pList, QDateTime oBegin, QDateTime oEnd, quint32 enSrc, QString strKeyWords);
-    void search_tags(CHN_ID lChnId, QDate oDate, quint32 enSrc);
-    void modify_del_tag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate);
-    void sig_setsync(bool bSync);
-    void searchrec_dailystatus(quint32 ulSrc, CRecMonthInfo* pInfo);
-    void search_locks(CHN_ID lChnId, QDate oDate, quint32 enSrc);
-    void search_locks(QList<CHN_ID>* pList, QDateTime oBegin, QDateTime oEnd, quint32 enSrc);
-    void add_lock(CPlaybackLockInfo* pLock);
-    void del_lock(CPlaybackLockInfo* pLock);
-
-    // To the window.
-    void record_cut(bool bStart, int nPaneIndex);
-    void set_err_msg(int nCode);
-    void reset_panel();
-    void sig_norecord();
-    void smartplay_success();
-    void refresh_slider(int nValue);
-    void finish_setchannel();
-    void finish_setplaypos(N_TIME_T lTime);
-    void finish_close_playback();
+    void OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap);
 
 private:
-    VideoPlayStatusBean* pStatusBean;
+    bool InPlayRange(N_TIME_T time) const;
+    int PlayState() const;
+    void EndMarks();
+    void ShowMsg(int nType, const QString& strText);
+    // The local days a lock covers, from the day of its begin to that of its end.
+    QList<QDate> LockDays(const CPlaybackLockInfo& lock) const;
+    // Keeps a request's copy alive while the worker may still read it.
+    template <class T>
+    T* Keep(const T& value);
+
     N_HWND hPlayWnd;
-    int nPaneIndex;
-    CHN_ID lChnId = -1;
-    QDate oDate;
-    bool bDayHasRecords = false;
-    bool bTimerOn = false;
+    int nWndId;
+    int nRecordType = 21;
+    VideoPlayStatusBean* pStatusBean;
+    N_TIME_T lCutBeginTime = -1;
+    N_TIME_T lLockBeginTime = -1;
+    QMap<QDate, RECORDTAG_LIST> mapTags;
+    QMap<QDate, RECORDLOCK_LIST> mapLocks;
+    QPair<CRecordBean, RECORD_LIST> oPlayRecord;
+    QTimer* pPlayTimer = nullptr;
+    bool bSliderMode = false;
+    bool bRecordPlay = false;
+    QList<std::shared_ptr<void>> listKept;
 };

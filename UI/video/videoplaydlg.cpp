@@ -1,27 +1,48 @@
 #include "videoplaydlg.h"
 
-#include <QtGui/QResizeEvent>
+#include "video_play.h"
+#include "video_playbackmgr.h"
 
-VideoPlayDlg::VideoPlayDlg(bool bFlag, QWidget* parent) : QDialog(parent), m_bFlag(bFlag)
-{
-    // Without a window type: inside a holder it is an ordinary child.
-    setWindowFlags(Qt::FramelessWindowHint);
-    setAcceptDrops(false);
-    m_pVideo = new QWidget(this);
-    m_pVideo->setObjectName(QStringLiteral("VideoPlay"));
-    m_pVideo->setAcceptDrops(false);
-    m_pVideo->setGeometry(rect());
+namespace {
+const int kPreviewArea = 15;
+const int kSubStream = 1;
 }
 
-VideoPlayDlg::~VideoPlayDlg() = default;
+VideoPlayDlg::VideoPlayDlg(bool bLive, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("VideoPlayDlg"));
+    resize(400, 300);
+    setWindowTitle(QString());
+    pPlay = new VideoPlay(bLive, 0, kPreviewArea, this, 3, TAB_PAGE_NONE);
+    pPlay->setAcceptDrops(false);
+    // Embedded in its parent: the frameless hint alone, no window type.
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+VideoPlayDlg::~VideoPlayDlg()
+{
+    delete pPlay;
+}
+
+void VideoPlayDlg::PlayLive(CHN_ID lChnId)
+{
+    pPlay->StartLive(lChnId, kSubStream, false, true, static_cast<PLAY_TYPE_E>(3));
+}
+
+void VideoPlayDlg::PlayRecord(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, const RECORD_LIST& listRecord)
+{
+    RECORD_LIST records = listRecord;
+    pPlay->GetPlaybackMgr()->PlayRecordList(lChnId, records, lBegin, lEnd);
+}
 
 void VideoPlayDlg::StopPlay()
 {
-    // Nothing plays in the empty pane.
+    pPlay->StopPlay();
 }
 
 void VideoPlayDlg::resizeEvent(QResizeEvent* event)
 {
-    m_pVideo->setGeometry(0, 0, event->size().width(), event->size().height());
+    pPlay->resize(width(), height());
     QDialog::resizeEvent(event);
 }

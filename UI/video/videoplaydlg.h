@@ -1,31 +1,31 @@
 #pragma once
-// Dialog that holds one video window and keeps it filling the dialog. The
-// video window itself comes with the video window core; until then the
-// dialog holds an empty pane in its place.
+// A borderless dialog holding exactly one video window that fills it: the
+// video part of the pop-up preview frame of alarm records and maps.
+
+#include "Beans.h"
 
 #include <QtWidgets/QDialog>
+
+class VideoPlay;
 
 class VideoPlayDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // bFlag is handed to the video window unchanged.
-    VideoPlayDlg(bool bFlag, QWidget* parent = nullptr);
+    explicit VideoPlayDlg(bool bLive, QWidget* parent = nullptr);
     ~VideoPlayDlg() override;
 
-    // Stops the contained video window.
+    void PlayLive(CHN_ID lChnId);
+    void PlayRecord(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, const RECORD_LIST& listRecord);
     void StopPlay();
-    // The pane where the video window goes.
-    QWidget* GetVideoWidget() const { return m_pVideo; }
+    VideoPlay* GetPlay() const { return pPlay; }
 
 signals:
-    // The video window asks its holder to close the view.
     void closePlayView();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* m_pVideo = nullptr;
-    bool m_bFlag = false;
+    VideoPlay* pPlay;
 };

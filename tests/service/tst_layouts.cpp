@@ -282,26 +282,21 @@ private slots:
         QVERIFY(!svc()->GetRealSupportStream(none, stream));
     }
 
-    void windowModes()
+    void fisheyeModes()
     {
         QWidget w;
         const N_HWND h = reinterpret_cast<N_HWND>(w.winId());
-        tagVideoAreaStatus status = static_cast<tagVideoAreaStatus>(7);
-        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 0);
-        QCOMPARE(int(status), 0);
-        QCOMPARE(svc()->AvSetVideoAreaStatus(h, static_cast<tagVideoAreaStatus>(4)), 0);
-        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 0);
-        QCOMPARE(int(status), 4);
-        QCOMPARE(svc()->AvSetVideoAreaStatus(h, static_cast<tagVideoAreaStatus>(10)), 2);
-        QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, static_cast<tagVideoAreaStatus>(0)), 2);
+        int ptz = -1, fix = -1;
+        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
+        QCOMPARE(ptz, 0);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(nullptr, 0, 0), 2);
         QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 3, 1), 0);
         QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 5, 1), 2);
-        int ptz = -1, fix = -1;
         QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
         QCOMPARE(ptz, 3);
         QCOMPARE(fix, 1);
         svc()->SessionLogout();
-        QCOMPARE(svc()->AvGetVideoAreaStatus(h, status), 2022);
+        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 2022);
     }
 };
 

@@ -2,6 +2,8 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/txt_rc.h"
+
 #include "video/video_background.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -298,13 +300,14 @@ private slots:
         // A day with recordings and no error: the resume button.
         auto* map = new QMap<RECORD_SRC_E, RECORD_LIST>;
         CRecordBean r;
-        r.nBeginTime = 100;
-        r.nEndTime = 200;
+        int nDayBegin = 0, nDayEnd = 0;
+        TxtRc::GetDevDayBeginEndTime(Channel(kCounterCam), QDate::currentDate(), nDayBegin, nDayEnd, static_cast<RECORD_SRC_E>(0));
+        r.nBeginTime = nDayBegin + 100; // inside the day: the day has recordings
+        r.nEndTime = nDayBegin + 200;
         (*map)[static_cast<RECORD_SRC_E>(1)].push_back(r);
         w.GetPlaybackMgr()->OnFinishRecSearch(Channel(kCounterCam), 0, QDate::currentDate(), map);
         w.ResetPanel();
-        QCOMPARE(w.VisiblePlaceholder(), 0); // "No Video" is still the error
-        w.setErrMsg(0);
+        // The search's success clears the error: the resume button.
         QCOMPARE(w.VisiblePlaceholder(), 2);
         QSignalSpy resume(&w, &VideoPlay::play_record);
         w.OnClickPlayRecord();

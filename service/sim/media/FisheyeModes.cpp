@@ -1,5 +1,4 @@
-// The tool mode of a window's picture (digital zoom, smart-search drawing,
-// box-dome link, fisheye, tracking) and its fisheye view and mount modes.
+// The fisheye view and mount modes of a window.
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -15,7 +14,6 @@ namespace {
 
 struct WindowModes
 {
-    int nAreaStatus = 0;
     int nPtzMode = 0;
     int nFixMode = 0;
 };
@@ -40,34 +38,6 @@ int Check(N_HWND hWnd)
 }
 
 } // namespace
-
-int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatus)
-{
-    return Run("AvSetVideoAreaStatus", [&] {
-        if (const int rc = Check(hWnd))
-            return rc;
-        const int status = static_cast<int>(eStatus);
-        if (status < 0 || status > 9) {
-            SVC_LOG(3, QStringLiteral("Invalid area status [%1]").arg(status));
-            return 2;
-        }
-        std::lock_guard<std::mutex> lock(State().mutex);
-        State().windows[hWnd].nAreaStatus = status;
-        return 0;
-    });
-}
-
-int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStatus)
-{
-    return Run("AvGetVideoAreaStatus", [&] {
-        if (const int rc = Check(hWnd))
-            return rc;
-        std::lock_guard<std::mutex> lock(State().mutex);
-        auto it = State().windows.find(hWnd);
-        eStatus = static_cast<tagVideoAreaStatus>(it == State().windows.end() ? 0 : it->second.nAreaStatus);
-        return 0;
-    });
-}
 
 int CServiceManager::AvGetFishEyePtzFixMode(N_HWND hWnd, int& nPtzMode, int& nFixMode)
 {

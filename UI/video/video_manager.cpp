@@ -1,0 +1,916 @@
+#include "video_manager.h"
+
+#include "layout_manager.h"
+#include "video_play.h"
+#include "videocamerainfo.h"
+#include "videoplaystatusbean.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/txterrcode.h"
+#include "core/syslog.h"
+#include "ptz/cfisheyeex.h"
+#include "ptz/videoptz.h"
+#include "ptz/videoptzmanager.h"
+#include "sysconfig/sysconfigdlg.h"
+
+#include "Beans.h"
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kStyleNormal = 299;
+const int kStyleSelected = 298;
+const int kAreaFisheyeView = 8;
+const int kAreaTracking = 9;
+const int kPlayLive = 2;
+const int kPermSysConfig = 35;
+const Qt::WindowFlags kToolFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString Style(int nId)
+{
+    return StyleSheet::GetInstance()->GetStyle(nId);
+}
+
+} // namespace
+
+VideoManager::VideoManager(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VideoManager"));
+    resize(400, 300);
+    setWindowTitle(QString());
+    verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, -1, -1, -1);
+    verticalLayout->addLayout(gridLayout);
+}
+
+VideoManager::~VideoManager()
+{
+    for (VideoPlay*& pane : arrPane) {
+        delete pane;
+        pane = nullptr;
+    }
+    delete pLayoutMgr;
+    delete pPtz;
+    delete pFisheye;
+    delete pCameraInfo;
+    delete btnPrev;
+    delete btnNext;
+    delete labPage;
+}
+
+VIDEO_LAYOUT_E VideoManager::DefaultLayoutOf(int nId)
+{
+    switch (nId) {
+    case 9:
+        return VIDEO_LAYOUT_1;
+    case 10:
+        return VIDEO_LAYOUT_2;
+    case 16:
+        return VIDEO_LAYOUT_3;
+    default:
+        return VIDEO_LAYOUT_4;
+    }
+}
+
+int VideoManager::WndCount(int nLayout, bool bCustomFallback)
+{
+    const int n = CCommonUtil::GetWndCountByViewLayout(nLayout);
+    if (n == 0 && bCustomFallback && nLayout >= VIDEO_LAYOUT_CUSTOM_FIRST && nLayout <= VIDEO_LAYOUT_CUSTOM_LAST)
+        return 9;
+    return n;
+}
+
+void VideoManager::Init(int nId, bool bLiveFlag, int nCount)
+{
+    nScreenId = nId;
+    bLive = bLiveFlag;
+    CreatePanels();
+    SetPaneLayout(DefaultLayoutOf(nScreenId));
+    if (nCount > 0)
+        for (int i = 0; i < nCount && i < kMaxPanes; ++i)
+            AddPane(i);
+    RegisterHandles();
+    UpdatePaneList();
+    for (int i = 0; i < nCount && i < kMaxPanes; ++i)
+        if (arrPane[i])
+            arrPane[i]->RefreshPlayStatus(-1);
+}
+
+void VideoManager::CreatePanels()
+{
+    pCameraInfo = new VideoCameraInfo(this);
+    pCameraInfo->hide();
+    pPtz = new VideoPtz(nullptr);
+    pPtz->hide();
+    pFisheye = new CFisheyeEx(nullptr);
+    pFisheye->hide();
+    btnPrev = new QPushButton(this);
+    btnNext = new QPushButton(this);
+    labPage = new QLabel(this);
+
+    // Frameless top-level tool windows over the video.
+    pCameraInfo->setParent(this, kToolFlags);
+    btnPrev->setParent(this, kToolFlags);
+    btnNext->setParent(this, kToolFlags);
+    labPage->setParent(this, kToolFlags);
+    pPtz->setParent(parentWidget(), kToolFlags);
+    pFisheye->setParent(parentWidget(), kToolFlags);
+    connect(btnPrev, &QPushButton::clicked, this, &VideoManager::OnPre);
+    connect(btnNext, &QPushButton::clicked, this, &VideoManager::OnNext);
+    btnPrev->setFixedSize(64, 64);
+    btnNext->setFixedSize(64, 64);
+    labPage->setFixedSize(48, 22);
+    labPage->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    btnPrev->setObjectName(QStringLiteral("btnPrevInPlay"));
+    btnNext->setObjectName(QStringLiteral("btnNextInPlay"));
+    labPage->setObjectName(QStringLiteral("PerLabel"));
+    btnPrev->hide();
+    btnNext->hide();
+    labPage->hide();
+    pCameraInfo->hide();
+    pPtz->hide();
+    pFisheye->hide();
+    pLayoutMgr = new LayoutManager(gridLayout);
+
+    connect(pPtz, &VideoPtz::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
+    connect(pPtz, &VideoPtz::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
+    connect(pPtz, &VideoPtz::sizeChanged, this, QOverload<>::of(&VideoManager::resetPtzPos));
+    connect(pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
+}
+
+// ---- Windows
+
+bool VideoManager::IsValidPane(int nIndex) const
+{
+    if (nIndex >= 0 && nIndex < kMaxPanes && arrPane[nIndex])
+        return true;
+    SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nIndex));
+    return false;
+}
+
+VideoPlay* VideoManager::GetPane(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < kMaxPanes ? arrPane[nIndex] : nullptr;
+}
+
+N_HWND VideoManager::GetPaneHandle(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < kMaxPanes ? arrHandle[nIndex] : nullptr;
+}
+
+bool VideoManager::IsIdle(int nIndex) const
+{
+    return arrPane[nIndex] && arrPane[nIndex]->GetPlayStatus().nPlayType == 0;
+}
+
+void VideoManager::AddPane(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kMaxPanes) {
+        SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nIndex));
+        return;
+    }
+    if (arrPane[nIndex])
+        return;
+    auto* pane = new VideoPlay(bLive, nIndex, nScreenId, nullptr, 3, TAB_PAGE_NONE);
+    pane->setStyleSheet(Style(kStyleNormal));
+    arrPane[nIndex] = pane;
+    arrHandle[nIndex] = pane->GetPlayWnd();
+    ConnectPane(nIndex);
+}
+
+void VideoManager::ConnectPane(int nIndex)
+{
+    if (!IsValidPane(nIndex))
+        return;
+    VideoPlay* p = arrPane[nIndex];
+    connect(p, &VideoPlay::swap_wnd, this, &VideoManager::OnSwapWnd);
+    connect(p, &VideoPlay::click_pane, this, &VideoManager::SetSelPane);
+    connect(p, SIGNAL(double_click_pane(int)), this, SLOT(OnDoubleClickPane(int)));
+    connect(p, &VideoPlay::show_ptz, this, &VideoManager::sigLivePtzShowMode);
+    connect(p, &VideoPlay::show_ptz, this, &VideoManager::OnShowPtz);
+    connect(p, &VideoPlay::full_screen, this, &VideoManager::sig_full_screen);
+    connect(p, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
+    connect(p, &VideoPlay::sys_config, this, &VideoManager::OnSysCfg);
+    connect(p, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
+    connect(p, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
+    connect(p, &VideoPlay::size_changed, this, QOverload<int>::of(&VideoManager::resetPtzPos));
+    connect(p, &VideoPlay::show_fisheye, this, &VideoManager::onShowFisheye);
+    connect(p, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
+    connect(p, &VideoPlay::set_panestyle, this, &VideoManager::UpdatePaneSelStatus);
+    connect(p, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
+    connect(p, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
+    connect(p, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
+    if (VideoPtzManager* ptz = p->GetPtzMgr()) {
+        connect(pPtz, &VideoPtz::ptzClosed, ptz, &VideoPtzManager::ptzClosedSlot);
+        connect(this, &VideoManager::ptzOpened, ptz, &VideoPtzManager::ptzOpenedSlot);
+    }
+}
+
+void VideoManager::RegisterHandles()
+{
+    if (CServiceManager* svc = Svc())
+        svc->AvSetScreenWnd(nScreenId, arrHandle);
+}
+
+void VideoManager::UpdatePaneList()
+{
+    QList<QWidget*> list;
+    for (VideoPlay* pane : arrPane)
+        if (pane)
+            list << pane;
+    pLayoutMgr->SetPaneList(list);
+}
+
+void VideoManager::EnsurePanes(int nCount)
+{
+    if (nCount < 1)
+        return;
+    bool created = false;
+    for (int i = 0; i < nCount && i < kMaxPanes; ++i) {
+        if (!arrPane[i]) {
+            AddPane(i);
+            created = true;
+        }
+    }
+    if (created) {
+        RegisterHandles();
+        UpdatePaneList();
+    }
+}
+
+// ---- Layouts
+
+void VideoManager::LeaveSinglePane()
+{
+    if (!bSinglePane)
+        return;
+    pLayoutMgr->RefreshLayout();
+    bSinglePane = false;
+    for (VideoPlay* pane : arrPane)
+        if (pane)
+            pane->SetMaximized(false);
+    btnPrev->hide();
+    btnNext->hide();
+    labPage->hide();
+}
+
+void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
+{
+    const int layout = static_cast<int>(enLayout);
+    if (layout >= VIDEO_LAYOUT_INVALID) {
+        SYS_LOG(3, QStringLiteral("Invalid layout [%1]").arg(layout));
+        return;
+    }
+    if (layout == nCurLayout || bSinglePane) {
+        if (bSinglePane) {
+            pLayoutMgr->RefreshLayout();
+            bSinglePane = false;
+            for (VideoPlay* pane : arrPane)
+                if (pane)
+                    pane->SetMaximized(false);
+        } else if (pLayoutMgr->nCurLayout == layout) {
+            return;
+        }
+    }
+    EnsurePanes(WndCount(layout, true));
+    pLayoutMgr->SetLayout(enLayout, false);
+    nCurLayout = layout;
+    if (CServiceManager* svc = Svc())
+        svc->SetLastScreenState(nScreenId, static_cast<tagVideoLayout>(nCurLayout), -1);
+    ReapplyStreams();
+    if (nSelPane >= WndCount(layout, true))
+        SetSelPane(0);
+    if (pPtz->isVisible())
+        ShowPtzAt(nSelPane);
+    if (pFisheye->isVisible())
+        ShowFisheyeAt(nSelPane);
+}
+
+void VideoManager::ReapplyStreams()
+{
+    const int shown = qMin(pLayoutMgr->nShowPaneCount, kMaxPanes);
+    for (int i = 0; i < shown; ++i)
+        if (arrPane[i])
+            arrPane[i]->ChangeStream(255, true);
+}
+
+void VideoManager::SetPaneLayoutByNum(int nCount)
+{
+    SetPaneLayout(LayoutManager::GetLayoutByNum(nCount));
+}
+
+void VideoManager::SetDefaultLayout()
+{
+    SetPaneLayout(DefaultLayoutOf(nScreenId));
+}
+
+// ---- Selection
+
+VideoPlay* VideoManager::GetSelPane() const
+{
+    return nSelPane >= 0 && nSelPane < kMaxPanes ? arrPane[nSelPane] : nullptr;
+}
+
+void VideoManager::UpdatePaneSelStatus(int nPaneId)
+{
+    if (!IsValidPane(nPaneId))
+        return;
+    if (nSelPane >= 0 && arrPane[nSelPane]) {
+        arrPane[nSelPane]->setStyleSheet(Style(kStyleNormal));
+    }
+    nSelPane = nPaneId;
+    const int area = arrPane[nPaneId]->GetPlayStatus().nVideoAreaStatus;
+    arrPane[nPaneId]->setStyleSheet(Style(area == kAreaFisheyeView || area == kAreaTracking ? kStyleNormal : kStyleSelected));
+}
+
+void VideoManager::SetSelPane(int nPaneId)
+{
+    if (!IsValidPane(nPaneId))
+        return;
+    const bool changed = nPaneId != nSelPane;
+    if (changed) {
+        UpdatePaneSelStatus(nPaneId);
+        if (!pCameraInfo->isHidden())
+            RefreshCameraInfo(nPaneId);
+    }
+    const CPlayStatusBean status = arrPane[nSelPane]->GetPlayStatus();
+    RefreshFisheye();
+    if (changed)
+        FollowSelectionPtz();
+    emit sel_chn(status.lChnId);
+    emit sel_pane_refresh();
+    if (VideoSeqDisplay* seq = arrPane[nSelPane]->GetSeqDisplay())
+        if (seq->GetId() != -1 && seq->IsRunning())
+            emit sel_patrol(static_cast<int>(seq->GetId()));
+}
+
+int VideoManager::GetFreePane()
+{
+    if (bSinglePane)
+        return nSelPane;
+    if (nSelPane >= 0 && arrPane[nSelPane] && IsIdle(nSelPane) && !arrPane[nSelPane]->isHidden())
+        return nSelPane;
+    const int shown = pLayoutMgr->nShowPaneCount;
+    for (int i = 0; i < shown && i < kMaxPanes; ++i)
+        if (arrPane[i] && IsIdle(i))
+            return i;
+    return nSelPane >= 0 && nSelPane < shown ? nSelPane : 0;
+}
+
+// ---- Single-pane mode
+
+void VideoManager::SetPageLabel(int nIndex, int nCount, int nExtra)
+{
+    const QString text = QStringLiteral("%1/%2").arg(nIndex + 1).arg(nCount);
+    labPage->setText(text);
+    labPage->setFixedWidth(QFontMetrics(QApplication::font()).boundingRect(text).width() + nExtra);
+}
+
+void VideoManager::OnDoubleClickPane(int nPaneId)
+{
+    if (!IsValidPane(nPaneId))
+        return;
+    if (bSinglePane) {
+        if (pLayoutMgr->nCurLayout >= VIDEO_LAYOUT_CUSTOM_FIRST && pLayoutMgr->nCurLayout <= VIDEO_LAYOUT_CUSTOM_LAST)
+            EnsurePanes(WndCount(pLayoutMgr->nCurLayout, true));
+        pLayoutMgr->RefreshLayout();
+        bSinglePane = false;
+        const CPlayStatusBean status = arrPane[nPaneId]->GetPlayStatus();
+        if (status.bPlaying && status.nStream != nSavedStream)
+            arrPane[nPaneId]->ChangeStream(nSavedStream, true);
+        btnPrev->hide();
+        btnNext->hide();
+        labPage->hide();
+    } else {
+        pLayoutMgr->ShowSinglePane(nPaneId);
+        bSinglePane = true;
+        ApplyMaximizedStream(nPaneId, true);
+        SetPageLabel(nPaneId, WndCount(pLayoutMgr->nCurLayout, false), 6);
+    }
+    for (VideoPlay* pane : arrPane)
+        if (pane)
+            pane->SetMaximized(bSinglePane);
+    SetSelPane(nPaneId);
+}
+
+void VideoManager::ApplyMaximizedStream(int nIndex, bool bForce)
+{
+    if (!arrPane[nIndex])
+        return;
+    const CPlayStatusBean status = arrPane[nIndex]->GetPlayStatus();
+    nSavedStream = status.nStream;
+    if (nSavedStream == 0)
+        return;
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    CVideoParam video;
+    svc->GetSysConfig(0, &video);
+    if (status.bLocalRecord || status.bCentralRecord || status.bPlaying != 1 || video.nMaxWndMainStream != 1 || !bLive)
+        return;
+    CChannelBean chn;
+    if (svc->GetChnInfo(status.lChnId, chn) != 0)
+        return;
+    int stream = 0;
+    if (svc->GetRealSupportStream(chn, stream) && stream == 0)
+        arrPane[nIndex]->ChangeStream(0, bForce);
+}
+
+void VideoManager::OnPre()
+{
+    VideoPlay* sel = GetSelPane();
+    if (sel && sel->GetPlayStatus().nStream != nSavedStream)
+        sel->ChangeStream(nSavedStream, false);
+    const int n = WndCount(pLayoutMgr->nCurLayout, false);
+    if (n == 0) {
+        EnsurePanes(9);
+        pLayoutMgr->SetLayout(VIDEO_LAYOUT_9, true);
+        bSinglePane = false;
+        btnPrev->hide();
+        btnNext->hide();
+        labPage->hide();
+        return;
+    }
+    const int target = ((nSelPane + n - 1) % n + n) % n;
+    ApplyMaximizedStream(target, false);
+    pLayoutMgr->ShowSinglePane(target);
+    SetPageLabel(target, n, 12);
+    SetSelPane(target);
+}
+
+void VideoManager::OnNext()
+{
+    VideoPlay* sel = GetSelPane();
+    if (sel && sel->GetPlayStatus().nStream != nSavedStream)
+        sel->ChangeStream(nSavedStream, false);
+    const int n = WndCount(pLayoutMgr->nCurLayout, false);
+    if (n == 0) {
+        EnsurePanes(9);
+        pLayoutMgr->SetLayout(VIDEO_LAYOUT_9, true);
+        bSinglePane = false;
+        btnPrev->hide();
+        btnNext->hide();
+        labPage->hide();
+        return;
+    }
+    const int target = (nSelPane + 1) % n;
+    ApplyMaximizedStream(target, false);
+    pLayoutMgr->ShowSinglePane(target);
+    SetPageLabel(target, n, 12);
+    SetSelPane(target);
+}
+
+void VideoManager::PlacePageButtons()
+{
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    btnPrev->move(origin + QPoint(2, (height() - btnPrev->height()) / 2));
+    btnNext->move(origin + QPoint(width() - btnNext->width() - 2, (height() - btnNext->height()) / 2));
+    labPage->move(origin + QPoint((width() - labPage->width()) / 2, height() - labPage->height() - 2));
+}
+
+void VideoManager::OnMouseMoveInPane(QPoint pos)
+{
+    const int w = width();
+    const int quarter = static_cast<int>(0.25 * w);
+    const int rightStart = static_cast<int>(0.75 * w);
+    const bool inHeight = pos.y() >= 0 && pos.y() < height();
+    const bool left = pos.x() >= 0 && pos.x() <= quarter - 1;
+    const bool right = pos.x() >= rightStart && pos.x() <= rightStart + quarter - 1;
+    if (WndCount(pLayoutMgr->nCurLayout, false) != 1 && bSinglePane && inHeight && (left || right)) {
+        PlacePageButtons();
+        btnPrev->show();
+        btnNext->show();
+        labPage->show();
+        btnPrev->raise();
+        btnNext->raise();
+        labPage->raise();
+    } else {
+        btnPrev->hide();
+        btnNext->hide();
+        labPage->hide();
+    }
+}
+
+void VideoManager::leaveEvent(QEvent* event)
+{
+    const QPoint cursor = QCursor::pos();
+    if (!btnPrev->geometry().contains(cursor) && !btnNext->geometry().contains(cursor) && !labPage->geometry().contains(cursor)) {
+        btnPrev->hide();
+        btnNext->hide();
+        labPage->hide();
+    }
+    QWidget::leaveEvent(event);
+}
+
+// ---- Swaps and closing
+
+void VideoManager::OnSwapWnd(int nSource, int nTarget)
+{
+    if (nSource < 0 || nSource >= kMaxPanes || nTarget < 0 || nTarget >= kMaxPanes || !arrPane[nSource] || !arrPane[nTarget])
+        return;
+    arrPane[nSource]->SetPaneIndex(nTarget);
+    arrPane[nTarget]->SetPaneIndex(nSource);
+    std::swap(arrPane[nSource], arrPane[nTarget]);
+    arrHandle[nSource] = arrPane[nSource]->GetPlayWnd();
+    arrHandle[nTarget] = arrPane[nTarget]->GetPlayWnd();
+    pLayoutMgr->SwapPane(arrPane[nSource], arrPane[nTarget]);
+    nSelPane = nTarget;
+    RegisterHandles();
+    pPtz->close();
+    pFisheye->close();
+}
+
+void VideoManager::ResetPlayState()
+{
+    LeaveSinglePane();
+    pFisheye->bWanted = false;
+    pFisheye->hide();
+    pPtz->bWanted = false;
+    pPtz->hide();
+    emit sigCloseFixedPtz();
+}
+
+void VideoManager::OnCloseAllInThread()
+{
+    if (!bLive) {
+        emit close_all_panel();
+        return;
+    }
+    for (VideoPlay* pane : arrPane)
+        if (pane)
+            pane->StopPlay();
+    ResetPlayState();
+}
+
+void VideoManager::ResetScreen()
+{
+    if (nScreenId < 0) {
+        SYS_LOG(3, QStringLiteral("Invalid screen [%1]").arg(nScreenId));
+        return;
+    }
+    OnCloseAllInThread();
+    SetDefaultLayout();
+}
+
+void VideoManager::ClosePane(int nIndex)
+{
+    if (!IsValidPane(nIndex))
+        return;
+    arrPane[nIndex]->StopPlay();
+    arrPane[nIndex]->update();
+    if (pPtz->nWndIndex == nIndex) {
+        emit sigHideFixedPtz();
+        pPtz->hide();
+    }
+    if (pFisheye->nWndIndex == nIndex)
+        pFisheye->hide();
+}
+
+void VideoManager::OnCloseWnd(int nWndId)
+{
+    if (pPtz->nWndIndex == nWndId) {
+        emit sigHideFixedPtz();
+        pPtz->hide();
+    }
+    if (pFisheye->nWndIndex == nWndId)
+        pFisheye->hide();
+}
+
+void VideoManager::GetCurView(CViewBean& oView)
+{
+    oView.mapRes.clear();
+    const int n = WndCount(pLayoutMgr->nCurLayout, false);
+    for (int i = 0; i < kMaxPanes; ++i) {
+        CViewRes res;
+        if (i < n && arrPane[i])
+            arrPane[i]->GetViewRes(res);
+        oView.mapRes[i] = res;
+    }
+}
+
+void VideoManager::SetFullScreenState(bool bFull)
+{
+    for (VideoPlay* pane : arrPane)
+        if (pane)
+            pane->SetFullScreen(bFull);
+}
+
+// ---- Tool panels
+
+QPoint VideoManager::GetPanelPos(int nIndex, int nPanelHeight) const
+{
+    VideoPlay* pane = arrPane[nIndex];
+    const QPoint p = mapToGlobal(pane->pos());
+    const int paneBottom = p.y() + pane->height();
+    const QPoint t = mapToGlobal(pos());
+    const int bottom = t.y() + height();
+    int y = paneBottom;
+    if (bottom < paneBottom + nPanelHeight) {
+        y = p.y() - nPanelHeight;
+        if (y < t.y())
+            y = bottom - nPanelHeight;
+    }
+    return QPoint(p.x(), y);
+}
+
+void VideoManager::ShowPtzAt(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex]) {
+        pPtz->hide();
+        return;
+    }
+    pPtz->bWanted = true;
+    pPtz->move(GetPanelPos(nIndex, pPtz->frameGeometry().height()));
+    if (bPtzFloating) {
+        pPtz->show();
+        emit ptzOpened();
+    }
+}
+
+void VideoManager::ShowFisheyeAt(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex]) {
+        pFisheye->hide();
+        return;
+    }
+    pFisheye->bWanted = true;
+    pFisheye->move(GetPanelPos(nIndex, pFisheye->frameGeometry().height()));
+    pFisheye->show();
+}
+
+void VideoManager::UpdatePtzInfo(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex])
+        return;
+    const QString title = QStringLiteral("Window%1").arg(nIndex + 1);
+    const CHN_ID chn = arrPane[nIndex]->GetPlayStatus().lChnId;
+    if (bFixedPtzShown)
+        emit sigUpdatePtzInfo(title, chn, nIndex, arrHandle[nIndex]);
+    pPtz->SetInfo(title, chn, nIndex, arrHandle[nIndex]);
+}
+
+void VideoManager::UpdateFisheyeInfo(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex])
+        return;
+    CServiceManager* svc = Svc();
+    QString name;
+    CChannelBean chn;
+    if (svc && svc->GetChnInfo(arrPane[nIndex]->GetPlayStatus().lChnId, chn) == 0)
+        name = QString::fromStdString(chn.strChnName);
+    int ptzMode = 0;
+    int fixMode = 0;
+    if (!svc || svc->AvGetFishEyePtzFixMode(arrHandle[nIndex], ptzMode, fixMode) != 0)
+        ptzMode = fixMode = 0;
+    pFisheye->SetFixPtzMode(static_cast<FISHEYE_FIX_MODE_E>(fixMode), static_cast<FISHEYE_PTZ_MODE_E>(ptzMode));
+    pFisheye->SetWndInfo(nIndex, name);
+}
+
+void VideoManager::RefreshFisheye()
+{
+    VideoPlay* sel = GetSelPane();
+    if (!sel)
+        return;
+    if (sel->GetPlayStatus().nPlayType != 0 && pFisheye->bWanted && sel->GetCapability().bFisheye) {
+        UpdateFisheyeInfo(nSelPane);
+        ShowFisheyeAt(nSelPane);
+    } else {
+        pFisheye->hide();
+    }
+}
+
+void VideoManager::FollowSelectionPtz()
+{
+    VideoPlay* sel = GetSelPane();
+    if (!sel)
+        return;
+    if (sel->GetPlayStatus().nPlayType != 0) {
+        if (pPtz->bWanted && sel->IsPtzEnabled()) {
+            UpdatePtzInfo(nSelPane);
+            ShowPtzAt(nSelPane);
+        } else {
+            pPtz->hide();
+        }
+        const bool fixed = bFixedPtzShown && sel->IsPtzEnabled() && !bPtzFloating;
+        if (fixed)
+            UpdatePtzInfo(nSelPane);
+        emit sigWindowFixedPtz(fixed);
+    } else {
+        pPtz->hide();
+        emit sigWindowFixedPtz(false);
+    }
+}
+
+void VideoManager::OnShowPtz(int nId)
+{
+    if (nId < 0 || nId >= kMaxPanes || !arrPane[nId]) {
+        SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nId));
+        pPtz->bWanted = false;
+        pPtz->hide();
+        return;
+    }
+    if (nId == nSelPane && pPtz->isVisible()) {
+        pPtz->bWanted = false;
+        pPtz->hide();
+        return;
+    }
+    if (bPtzFloating) {
+        pPtz->bWanted = true;
+        pPtz->show();
+    } else {
+        pPtz->bWanted = false;
+    }
+    SetSelPane(nId);
+    emit ptzOpened();
+    VideoPlay* pane = arrPane[nId];
+    if (pane->GetPlayStatus().nPlayType != 0) {
+        if (!pPtz->bWanted) {
+            pPtz->hide();
+        } else if (pane->IsPtzEnabled()) {
+            UpdatePtzInfo(nId);
+            ShowPtzAt(nId);
+        } else {
+            pPtz->hide();
+        }
+        if (bFixedPtzShown && pane->IsPtzEnabled() && !bPtzFloating) {
+            UpdatePtzInfo(nId);
+            emit sigWindowFixedPtz(true);
+            return;
+        }
+    } else {
+        pPtz->hide();
+    }
+    emit sigWindowFixedPtz(false);
+}
+
+void VideoManager::onShowFisheye(int nId)
+{
+    if (static_cast<unsigned>(nId) >= static_cast<unsigned>(kMaxPanes)) {
+        pFisheye->bWanted = false;
+        pFisheye->hide();
+        return;
+    }
+    if (nId == nSelPane && pFisheye->isVisible()) {
+        pFisheye->bWanted = false;
+        pFisheye->hide();
+        return;
+    }
+    pFisheye->bWanted = true;
+    pFisheye->show();
+    SetSelPane(nId);
+}
+
+void VideoManager::OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMode, FISHEYE_PTZ_MODE_E lPtzMode, bool bisFisheye)
+{
+    if (!IsValidPane(lWndId))
+        return;
+    Q_UNUSED(bisFisheye);
+    // The window's dewarping is the service's: the modes go to its handle.
+    if (CServiceManager* svc = Svc())
+        svc->AvSetFishEyePtzFixMode(arrHandle[lWndId], static_cast<int>(lPtzMode), static_cast<int>(lFixMode));
+}
+
+void VideoManager::resetPtzPos(int paneId)
+{
+    if (paneId != nSelPane)
+        return;
+    if (pPtz->isVisible())
+        ShowPtzAt(paneId);
+    if (paneId == nSelPane && pFisheye->isVisible())
+        ShowFisheyeAt(paneId);
+}
+
+void VideoManager::resetPtzPos()
+{
+    resetPtzPos(nSelPane);
+}
+
+void VideoManager::ShowPtzModeButton(bool bShow)
+{
+    pPtz->ShowPtzModeButton(bShow);
+}
+
+void VideoManager::hideEvent(QHideEvent* event)
+{
+    emit sigHideFixedPtz();
+    pPtz->hide();
+    pFisheye->hide();
+    pCameraInfo->close();
+    QWidget::hideEvent(event);
+}
+
+void VideoManager::OnViewCameraInfo(int nId)
+{
+    pCameraInfo->show();
+    const QPoint centre = mapToGlobal(geometry().center());
+    pCameraInfo->move(centre - QPoint(pCameraInfo->width() / 2, pCameraInfo->height() / 2));
+    if (!pCameraInfo->isHidden() && IsValidPane(nId))
+        RefreshCameraInfo(nId);
+}
+
+void VideoManager::RefreshCameraInfo(int nIndex)
+{
+    if (pCameraInfo->isHidden() || nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex])
+        return;
+    const CPlayStatusBean status = arrPane[nIndex]->GetPlayStatus();
+    pCameraInfo->RefreshInfo(status.lChnId, arrHandle[nIndex], nIndex, status.nPlayType);
+}
+
+void VideoManager::OnRefreshPlayStatus(int nId)
+{
+    if (nSelPane < 0 || nSelPane >= kMaxPanes)
+        return;
+    if (nId == nSelPane && arrPane[nId]) {
+        VideoPlay* pane = arrPane[nId];
+        const CPlayStatusBean status = pane->GetPlayStatus();
+        if (status.nPlayType != 0 && (pPtz->bWanted || bFixedPtzShown) && pane->IsPtzEnabled()) {
+            UpdatePtzInfo(nId);
+        } else {
+            pPtz->hide();
+            if (bFixedPtzShown && status.nPlayType == 1)
+                emit sigLivePtzShowMode(nId);
+        }
+        if (status.nPlayType != 0 && pFisheye->bWanted && pane->GetCapability().bFisheye)
+            UpdateFisheyeInfo(nId);
+        else
+            pFisheye->hide();
+        emit sel_pane_refresh();
+    }
+    if (arrPane[nSelPane] && arrPane[nSelPane]->GetPlayStatus().nPlayType == kPlayLive)
+        RefreshCapabilities();
+}
+
+void VideoManager::RefreshCapabilities()
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    for (int i = 0; i < kMaxPanes; ++i) {
+        if (!arrPane[i])
+            continue;
+        unsigned int caps = 0;
+        svc->AvPlayGetCapability(arrHandle[i], &caps);
+        arrPane[i]->GetStatusBean()->ApplyCapability(caps, bLive, nScreenId);
+    }
+}
+
+void VideoManager::OnSysCfg()
+{
+    // The menus offer it only with the system configuration permission; a
+    // request from elsewhere is held to the same right.
+    CServiceManager* svc = Svc();
+    if (!svc || !svc->SessionQueryUserPermission(kPermSysConfig))
+        return;
+    SysConfigDlg dlg(0, this);
+    dlg.exec();
+}
+
+void VideoManager::OnClickSnapAll()
+{
+    SnapAll();
+}
+
+void VideoManager::SnapAll()
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    for (int i = 0; i < kMaxPanes; ++i) {
+        if (!arrPane[i] || !arrPane[i]->GetPlayStatus().bPlaying)
+            continue;
+        QString strName;
+        const int code = svc->AvSnapshot(arrHandle[i], 0, strName);
+        if (code != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code), QString(), -1, QString()));
+            continue;
+        }
+        QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
+        strText.replace(QLatin1String("$"), QLatin1String(" $"));
+        QString strFile;
+        CCommonUtil::ConvertFolderPath(strName, strFile);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(2, strText, CCommonUtil::GetFilePath(strName), -1, strFile));
+        emit arrPane[i]->snap_finished(strName);
+    }
+}

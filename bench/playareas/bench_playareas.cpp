@@ -1,0 +1,173 @@
+// 64 windows of a live window manager playing the main stream in layout 20
+// for 10 seconds: frames shown per second against the 1,600 that 64 windows
+// at 25 fps promise, the process's CPU and memory, and the time to switch
+// between layouts 20 and 3 with the service's own share taken out. Run by
+// hand: bench_playareas [seconds].
+
+#include "video/layout_manager.h"
+#include "video/livevideomanager.h"
+#include "video/video_play.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long StatusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(strlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+std::string AdminPassword()
+{
+    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
+    f.open(QIODevice::ReadOnly);
+    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
+        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
+            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
+    return std::string();
+}
+
+void Spin(QApplication& app, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        app.processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Microseconds the service spent in calls made from this thread since the log was cleared.
+double ServiceMicroseconds()
+{
+    const long long self = reinterpret_cast<long long>(QThread::currentThreadId());
+    double us = 0;
+    for (const SimControl::CallRecord& r : SimControl::CallLog())
+        if (r.nThread == self)
+            us += r.nMicroseconds;
+    return us;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? atoi(argv[1]) : 10;
+
+    SimControl::Enable();
+    SimControl::SetFastPasswordHashing(true);
+    SimControl::Reset("default");
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
+        std::fprintf(stderr, "service start or login failed\n");
+        return 1;
+    }
+
+    // Every on-line video channel of the default site.
+    std::vector<CHN_ID> channels;
+    std::map<DEV_ID, std::list<CCameraInfo>> devices;
+    svc->DevGetAllDevAndCameraMap(devices, false);
+    for (const auto& dev : devices)
+        for (const CCameraInfo& cam : dev.second) {
+            CChannelBean chn;
+            if (svc->GetChnInfo(cam.lChnId, chn) == 0 && (chn.nStatus == 0 || chn.nStatus == 5095 || chn.nStatus == 5116))
+                channels.push_back(cam.lChnId);
+        }
+
+    QWidget top;
+    top.resize(1600, 900);
+    auto* box = new QVBoxLayout(&top);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* manager = new LiveVideoManager(&top);
+    box->addWidget(manager);
+    top.show();
+    manager->Init(0, true, 0);
+    manager->SetPaneLayout(VIDEO_LAYOUT_64);
+    app.processEvents();
+
+    const double cpu0 = CpuSeconds();
+    const long rss0 = StatusKb("VmRSS:");
+    for (int i = 0; i < 64; ++i)
+        manager->GetPane(i)->StartLive(channels[size_t(i) % channels.size()], 0, false, true, static_cast<PLAY_TYPE_E>(3));
+    Spin(app, 2000);
+    long long shown0 = 0;
+    for (int i = 0; i < 64; ++i)
+        shown0 += SimControl::FramesDelivered(manager->GetPaneHandle(i));
+    const double cpu1 = CpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    Spin(app, seconds * 1000);
+    const double elapsed = t.elapsed() / 1000.0;
+    const double cpu2 = CpuSeconds();
+    long long shown = 0;
+    int playing = 0;
+    for (int i = 0; i < 64; ++i) {
+        shown += SimControl::FramesDelivered(manager->GetPaneHandle(i));
+        playing += manager->GetPane(i)->GetPlayStatus().bPlaying ? 1 : 0;
+    }
+    const double perSecond = (shown - shown0) / elapsed;
+    std::printf("windows: 64 in layout 20, playing the main stream: %d (%zu on-line channels, repeated)\n", playing,
+                channels.size());
+    std::printf("frames shown per second: %.1f of 1600 expected (%.1f%%)\n", perSecond, 100.0 * perSecond / 1600.0);
+    std::printf("CPU time: %.2f s in %.2f s (%.0f%% of one core)\n", cpu2 - cpu1, elapsed, 100.0 * (cpu2 - cpu1) / elapsed);
+    std::printf("memory: RSS %ld KiB (before play %ld KiB), peak %ld KiB\n", StatusKb("VmRSS:"), rss0, StatusKb("VmHWM:"));
+
+    // Layout switches 20 -> 3 -> 20, each until the grid is laid out again.
+    std::vector<double> total;
+    std::vector<double> client;
+    for (int round = 0; round < 20; ++round) {
+        for (VIDEO_LAYOUT_E layout : {VIDEO_LAYOUT_4, VIDEO_LAYOUT_64}) {
+            SimControl::ClearCallLog();
+            QElapsedTimer s;
+            s.start();
+            manager->SetPaneLayout(layout);
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const double us = s.nsecsElapsed() / 1000.0;
+            total.push_back(us / 1000.0);
+            client.push_back(std::max(0.0, us - ServiceMicroseconds()) / 1000.0);
+            Spin(app, 50);
+        }
+    }
+    std::sort(total.begin(), total.end());
+    std::sort(client.begin(), client.end());
+    std::printf("layout switch 20 <-> 3 (%zu switches): median %.2f ms, worst %.2f ms in all;"
+                " without the service's own work median %.2f ms, worst %.2f ms (one 60 Hz frame: 16.67 ms)\n",
+                total.size(), total[total.size() / 2], total.back(), client[client.size() / 2], client.back());
+
+    for (int i = 0; i < 64; ++i)
+        manager->GetPane(i)->StopPlay();
+    Spin(app, 500);
+    delete manager;
+    svc->CleanupService();
+    return 0;
+}

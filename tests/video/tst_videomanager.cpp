@@ -1,0 +1,436 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ptz/cfisheyeex.h"
+#include "ptz/videoptz.h"
+#include "video/layout_manager.h"
+#include "video/livevideomanager.h"
+#include "video/screenseqdisplay.h"
+#include "video/video_play.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Video channel idx of device dev in the default site.
+CHN_ID Chn(long long dev, int idx = 1)
+{
+    return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev);
+}
+
+// On-line cameras: the dome, the fisheye, the counter, the face and LPR cameras, ...
+const CHN_ID kDome = Chn(3);
+const QList<CHN_ID> kOnline{Chn(3), Chn(4), Chn(5), Chn(6), Chn(7), Chn(8), Chn(9), Chn(2, 1), Chn(2, 2)};
+
+// A page with one live manager.
+struct Page
+{
+    explicit Page(int area = 1, bool live = true, int count = 0)
+    {
+        top.reset(new QWidget);
+        top->resize(1280, 720);
+        auto* box = new QVBoxLayout(top.get());
+        box->setContentsMargins(0, 0, 0, 0);
+        mgr = new LiveVideoManager(top.get());
+        box->addWidget(mgr);
+        top->show();
+        mgr->Init(area, live, count);
+        mgr->SetSelPane(0);
+    }
+    ~Page()
+    {
+        for (int i = 0; i < 64; ++i)
+            if (VideoPlay* p = mgr->GetPane(i))
+                p->StopPlay();
+    }
+    int Type(int i) const { return mgr->GetPane(i)->GetPlayStatus().nPlayType; }
+    CHN_ID Channel(int i) const { return mgr->GetPane(i)->GetPlayStatus().lChnId; }
+    int Created() const
+    {
+        int n = 0;
+        for (int i = 0; i < 64; ++i)
+            n += mgr->GetPane(i) ? 1 : 0;
+        return n;
+    }
+    bool WaitPlaying(int i) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (Type(i) == 2)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+    bool WaitIdle(int i) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (Type(i) == 0)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    std::unique_ptr<QWidget> top;
+    LiveVideoManager* mgr;
+};
+
+int Calls(const char* op)
+{
+    int n = 0;
+    for (const SimControl::CallRecord& r : SimControl::CallLog())
+        n += r.strOp == op ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// Window managers of play areas: layouts, selection, pane choice, paging,
+// swaps, lists and views, screen sequences and the tool panels.
+class TestVideoManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void defaultLayoutPerArea_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("windows");
+        QTest::newRow("face live view") << 9 << 1;
+        QTest::newRow("mixed detection") << 10 << 2;
+        QTest::newRow("face access") << 16 << 3;
+        QTest::newRow("live page") << 1 << 4;
+    }
+    void defaultLayoutPerArea()
+    {
+        QFETCH(int, area);
+        Page page(area);
+        QTEST(page.mgr->GetLayoutManager()->nShowPaneCount, "windows");
+        QTEST(page.Created(), "windows");
+        tagVideoLayout layout = VIDEO_LAYOUT_64;
+        long long view = 0;
+        QCOMPARE(svc()->GetLastScreenState(area, layout, view), 0);
+        QCOMPARE(int(layout), int(VideoManager::DefaultLayoutOf(area)));
+        QCOMPARE(view, -1LL);
+    }
+
+    void sameLayoutAgainChangesNothing()
+    {
+        Page page;
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        SimControl::ClearCallLog();
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        QCOMPARE(Calls("SetLastScreenState"), 0);
+        QCOMPARE(Calls("AvSetScreenWnd"), 0);
+
+        page.mgr->OnDoubleClickPane(4);
+        QVERIFY(page.mgr->IsSinglePane());
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9); // any layout leaves single-pane mode
+        QVERIFY(!page.mgr->IsSinglePane());
+        QCOMPARE(page.mgr->GetLayoutManager()->nShowPaneCount, 9);
+        QCOMPARE(page.Created(), 9);
+
+        const int before = TestEnv::ReadServiceLog().count(QStringLiteral("Invalid layout [30]"));
+        page.mgr->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(30));
+        QCOMPARE(TestEnv::ReadServiceLog().count(QStringLiteral("Invalid layout [30]")) - before, 1);
+    }
+
+    void shrinkingKeepsWindowsPlaying()
+    {
+        Page page;
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        page.mgr->GetPane(6)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(6));
+        page.mgr->SetSelPane(6);
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_4);
+        QVERIFY(page.mgr->GetPane(6)->isHidden());
+        QCOMPARE(page.Type(6), 2);
+        QCOMPARE(page.mgr->GetSelPaneId(), 0);
+    }
+
+    void customLayouts()
+    {
+        Page page;
+        page.mgr->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(22)); // 6 windows in the site
+        QCOMPARE(page.mgr->GetLayoutManager()->nCurLayout, 22);
+        QCOMPARE(page.mgr->GetLayoutManager()->nShowPaneCount, 6);
+        QCOMPARE(page.Created(), 6);
+
+        Page other;
+        other.mgr->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(26)); // a free slot: no count, 9 windows
+        QCOMPARE(other.Created(), 9);
+        QCOMPARE(other.mgr->GetLayoutManager()->nCurLayout, 11);
+    }
+
+    void singlePanePaging()
+    {
+        Page page;
+        QLabel* label = page.mgr->GetPageLabel();
+        page.mgr->OnDoubleClickPane(2);
+        QVERIFY(page.mgr->IsSinglePane());
+        QCOMPARE(label->text(), QStringLiteral("3/4"));
+        QCOMPARE(page.mgr->GetLayoutManager()->nShowPaneCount, 1);
+        QVERIFY(label->isHidden()); // until the mouse reaches an edge
+        page.mgr->OnNext();
+        QCOMPARE(label->text(), QStringLiteral("4/4"));
+        QCOMPARE(page.mgr->GetSelPaneId(), 3);
+        page.mgr->OnNext();
+        QCOMPARE(label->text(), QStringLiteral("1/4"));
+        QCOMPARE(page.mgr->GetSelPaneId(), 0);
+        page.mgr->OnPre();
+        QCOMPARE(label->text(), QStringLiteral("4/4"));
+
+        // The edge zones show the page buttons.
+        const int w = page.mgr->width();
+        page.mgr->OnMouseMoveInPane(QPoint(5, 10));
+        QVERIFY(!page.mgr->GetNextButton()->isHidden());
+        page.mgr->OnMouseMoveInPane(QPoint(w / 2, 10));
+        QVERIFY(page.mgr->GetNextButton()->isHidden());
+        page.mgr->OnMouseMoveInPane(QPoint(int(0.75 * w) + 1, 10));
+        QVERIFY(!page.mgr->GetPrevButton()->isHidden());
+
+        page.mgr->OnDoubleClickPane(3);
+        QVERIFY(!page.mgr->IsSinglePane());
+        QCOMPARE(page.mgr->GetLayoutManager()->nShowPaneCount, 4);
+        QVERIFY(page.mgr->GetPrevButton()->isHidden());
+    }
+
+    void closeAllOfPlaybackAreaOnlyTellsThePage()
+    {
+        Page page(5, false, 4);
+        int told = 0;
+        connect(page.mgr, &VideoManager::close_all_panel, this, [&told] { ++told; });
+        page.mgr->OnCloseAllInThread();
+        QCOMPARE(told, 1);
+    }
+
+    void viewHasSixtyFourPanes()
+    {
+        Page page;
+        page.mgr->GetPane(1)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(1));
+        CViewBean view;
+        view.lId = 5;
+        page.mgr->GetCurView(view);
+        QCOMPARE(int(view.mapRes.size()), 64);
+        QCOMPARE(view.mapRes.at(1).lChnId, kDome);
+        QCOMPARE(view.mapRes.at(0).lChnId, 0LL);
+        QCOMPARE(view.lId, 5LL);
+    }
+
+    void swapMovesTheWindow()
+    {
+        Page page;
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        VideoPlay* dragged = page.mgr->GetPane(5);
+        const N_HWND handle = page.mgr->GetPaneHandle(5);
+        SimControl::ClearCallLog();
+        page.mgr->OnSwapWnd(5, 1);
+        QCOMPARE(page.mgr->GetPane(1), dragged);
+        QCOMPARE(page.mgr->GetPaneHandle(1), handle);
+        QCOMPARE(page.mgr->GetSelPaneId(), 1);
+        QCOMPARE(dragged->GetPaneIndex(), 1);
+        QCOMPARE(Calls("AvSetScreenWnd"), 1);
+    }
+
+    void paneChoice()
+    {
+        Page page;
+        page.mgr->OnPlayStream(kOnline.at(0), 1, 0, 0);
+        QVERIFY(page.WaitPlaying(0));
+        page.mgr->SetSelPane(1);
+        page.mgr->OnPlayStream(kOnline.at(1), 1, 0, 0);
+        QVERIFY(page.WaitPlaying(1));
+        page.mgr->SetSelPane(2);
+        page.mgr->OnPlayStream(kOnline.at(2), 1, 0, 0); // the selected window is idle
+        QVERIFY(page.WaitPlaying(2));
+        page.mgr->OnPlayStream(kOnline.at(3), 1, 0, 0); // the first idle one
+        QVERIFY(page.WaitPlaying(3));
+        QCOMPARE(page.Channel(3), kOnline.at(3));
+        page.mgr->SetSelPane(1);
+        page.mgr->OnPlayStream(kOnline.at(4), 1, 0, 0); // all busy: the selected one
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(1), kOnline.at(4), 10000);
+
+        // A channel dropped on a window plays there, whatever is selected.
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        page.mgr->SetSelPane(7);
+        page.mgr->OnPlayDragVideoChn(5, kOnline.at(5), 0);
+        QVERIFY(page.WaitPlaying(5));
+        QCOMPARE(page.Type(7), 0);
+
+        // Single-pane mode plays into the shown window.
+        page.mgr->OnDoubleClickPane(2);
+        page.mgr->OnPlayStream(kOnline.at(6), 1, 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(2), kOnline.at(6), 10000);
+    }
+
+    void groupsFillTheLayout()
+    {
+        Page page;
+        std::list<CHN_ID> six(kOnline.begin(), kOnline.begin() + 6);
+        page.mgr->OnPlayGroup(six);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(page.WaitPlaying(i));
+        std::list<CHN_ID> two(kOnline.begin(), kOnline.begin() + 2);
+        page.mgr->OnPlayGroup(two);
+        QVERIFY(page.WaitIdle(2));
+        QVERIFY(page.WaitIdle(3));
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(1), kOnline.at(1), 10000);
+    }
+
+    void maximumPaneCountIsKept()
+    {
+        Page page(9);
+        page.mgr->SetMaxPaneCount(4);
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        page.mgr->GetPane(6)->StartLive(kOnline.at(8), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(6));
+        std::list<CHN_ID> all(kOnline.begin(), kOnline.end());
+        page.mgr->OnPlayGroup(all);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(page.WaitPlaying(i));
+        QCOMPARE(page.Type(4), 0);
+        QCOMPARE(page.Channel(6), kOnline.at(8)); // beyond the maximum: untouched
+        // Channel lists of alarms take 64-bit ids and keep to the maximum too.
+        page.mgr->PlayChannelList({Chn(2, 3), Chn(2, 4)});
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(0), Chn(2, 3), 10000);
+        QVERIFY(page.WaitIdle(2));
+        QCOMPARE(page.Channel(6), kOnline.at(8));
+    }
+
+    void customView()
+    {
+        Page page;
+        std::list<CViewBean> views;
+        svc()->ViewQueryElement(views, 1);
+        CViewBean lobby = views.front(); // 4 windows
+        lobby.mapRes.erase(3);
+        page.mgr->GetPane(3)->StartLive(kOnline.at(8), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(3));
+        page.mgr->OnPlayView(lobby);
+        QVERIFY(page.WaitIdle(3));
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(0), lobby.mapRes.at(0).lChnId, 10000);
+        tagVideoLayout layout = VIDEO_LAYOUT_64;
+        long long view = 0;
+        svc()->GetLastScreenState(1, layout, view);
+        QCOMPARE(view, lobby.lId);
+    }
+
+    void defaultViewPlaysAllChannelsInOrder()
+    {
+        Page page;
+        CViewBean all;
+        all.lId = 0;
+        all.nKind = 0;
+        all.nLayout = VIDEO_LAYOUT_9;
+        page.mgr->OnPlayView(all);
+        const QList<CHN_ID> order = DefaultVideoSeqDisplay::LoadChannelList();
+        for (int i = 0; i < 9; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(page.mgr->GetPane(i)->GetPlayStatus().lChnId, order.at(i), 10000);
+    }
+
+    void screenSequences()
+    {
+        Page page;
+        CViewBean all;
+        all.lId = 0;
+        all.nKind = 0;
+        all.nLayout = VIDEO_LAYOUT_4;
+        page.mgr->OnPlayDefaultViewSeq(all, 20);
+        QVERIFY(page.mgr->IsSeqDisplaying());
+        const QList<CHN_ID> order = DefaultVideoSeqDisplay::LoadChannelList();
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(0), order.at(0), 10000);
+        page.mgr->SeqNext();
+        QTRY_COMPARE_WITH_TIMEOUT(page.Channel(0), order.at(4), 10000);
+        N_BOOL run = 0, paused = 0;
+        page.mgr->GetMultiSeqStatus(run, paused);
+        QCOMPARE(run, 1);
+        page.mgr->SetMultiSeqStatus(1, 1);
+        QVERIFY(page.mgr->IsSeqPaused());
+        // A history entry leaves the sequence running; a channel from the tree stops it.
+        page.mgr->OnPlayHistory(kDome);
+        QVERIFY(page.mgr->IsSeqDisplaying());
+        page.mgr->OnPlayStream(kDome, 1, 0, 0);
+        QVERIFY(!page.mgr->IsSeqDisplaying());
+
+        QList<qint32> unused;
+        page.mgr->OnPlayCustomViewSeq(unused, 20);
+        QVERIFY(page.mgr->GetCustomSeq()->bRunning);
+        QCOMPARE(page.mgr->GetLayoutManager()->nCurLayout, 3); // "Lobby"
+        page.mgr->SeqNext();
+        QCOMPARE(page.mgr->GetLayoutManager()->nCurLayout, 11); // "Parking"
+    }
+
+    void ptzPanelFollowsTheSelection()
+    {
+        Page page;
+        page.mgr->GetPane(1)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(1));
+        QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(1)->IsPtzEnabled(), 10000);
+        page.mgr->OnShowPtz(1);
+        QVERIFY(page.mgr->GetPtz()->isVisible());
+        QCOMPARE(page.mgr->GetPtz()->nWndIndex, 1);
+        page.mgr->OnShowPtz(1); // a second request closes it
+        QVERIFY(!page.mgr->GetPtz()->isVisible());
+        QVERIFY(!page.mgr->GetPtz()->bWanted);
+
+        // Docked panel in use, floating mode off.
+        page.mgr->SetFixedPtzShow(true);
+        page.mgr->SetPtzSuspended(false);
+        QList<QString> order;
+        connect(page.mgr, &VideoManager::sigUpdatePtzInfo, this, [&order](QString title) { order << title; });
+        connect(page.mgr, &VideoManager::sigWindowFixedPtz, this, [&order](bool fixed) { order << (fixed ? "fixed" : "free"); });
+        page.mgr->SetSelPane(0);
+        page.mgr->SetSelPane(1);
+        QCOMPARE(order, (QList<QString>{"free", "Window2", "fixed"}));
+
+        const int before = TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [-1]"));
+        page.mgr->OnShowPtz(-1);
+        QCOMPARE(TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [-1]")) - before, 1);
+        QVERIFY(!page.mgr->GetPtz()->bWanted);
+    }
+
+    void panelPlacement()
+    {
+        Page page;
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_4);
+        page.mgr->GetPtz()->resize(200, 250);
+        page.mgr->GetPane(0)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(0));
+        page.mgr->GetPane(2)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(2));
+        QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(2)->IsPtzEnabled(), 10000);
+        // Below the top window, above the bottom one.
+        page.mgr->OnShowPtz(0);
+        const QPoint top0 = page.mgr->mapToGlobal(page.mgr->GetPane(0)->pos());
+        QCOMPARE(page.mgr->GetPtz()->pos().y(), top0.y() + page.mgr->GetPane(0)->height());
+        page.mgr->OnShowPtz(2);
+        const QPoint top2 = page.mgr->mapToGlobal(page.mgr->GetPane(2)->pos());
+        QCOMPARE(page.mgr->GetPtz()->pos().y(), top2.y() - page.mgr->GetPtz()->frameGeometry().height());
+    }
+};
+
+CORVANE_TEST(TestVideoManager)
+#include "tst_videomanager.moc"
