@@ -6,6 +6,7 @@
 #include "video/videoplaystatusbean.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 
 #include <QtTest/QtTest>
 
@@ -161,6 +162,18 @@ private slots:
         QCOMPARE(int(status), 0);
         f.smart.OpenSmartAreaDraw(true);
         QCOMPARE(opened, QList<bool>{true});
+
+        // The service follows the drag on the grid: every mouse call is taken.
+        f.bean->oPlayStatus.nVideoAreaStatus = 0;
+        SimControl::ClearCallLog();
+        f.smart.MousePress(QPoint(10, 10), 1.0);
+        f.smart.MouseMove(QPoint(40, 40), 1.0);
+        f.smart.MouseRelease(QPoint(70, 70), 1.0);
+        QStringList calls;
+        for (const SimControl::CallRecord& r : SimControl::CallLog())
+            if (QString::fromStdString(r.strOp).startsWith(QLatin1String("AvMouse")))
+                calls << QStringLiteral("%1=%2").arg(QString::fromStdString(r.strOp)).arg(r.nCode);
+        QCOMPARE(calls, (QStringList{"AvMouseLBtnDown=0", "AvMouseMove=0", "AvMouseLBtnUp=0"}));
     }
 };
 

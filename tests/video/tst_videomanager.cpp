@@ -320,6 +320,29 @@ private slots:
         QCOMPARE(page.Channel(6), kOnline.at(8));
     }
 
+    // The face pages find the window of a device or a channel; a channel no
+    // window shows is played as if chosen in the tree.
+    void selectByDeviceOrChannel()
+    {
+        Page page;
+        page.mgr->GetPane(2)->StartLive(Chn(2, 2), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(2));
+        page.mgr->OnSelPaneByDev(2);
+        QCOMPARE(page.mgr->GetSelPaneId(), 2);
+        page.mgr->SetSelPane(0);
+        page.mgr->OnSelPaneByDev(77); // no window shows it
+        QCOMPARE(page.mgr->GetSelPaneId(), 0);
+
+        page.mgr->slotSetSelPaneByChn(Chn(2, 2), 1);
+        QCOMPARE(page.mgr->GetSelPaneId(), 2);
+        QSignalSpy history(page.mgr, &LiveVideoManager::record_history);
+        page.mgr->SetSelPane(1);
+        page.mgr->slotSetSelPaneByChn(kDome, 1); // not shown: played into the free window
+        QVERIFY(page.WaitPlaying(1));
+        QCOMPARE(page.Channel(1), kDome);
+        QCOMPARE(history.count(), 1);
+    }
+
     void customView()
     {
         Page page;

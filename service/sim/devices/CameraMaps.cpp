@@ -6,6 +6,7 @@
 
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../Service.h"
 
 #include <sqlite3.h>
 
@@ -14,7 +15,6 @@ using namespace Svc;
 namespace {
 
 const int kKindVideo = 0;
-const int kKindGroup = 2; // camera groups of the site (orgs of the second kind)
 
 bool Done(const Stmt& st)
 {
@@ -27,11 +27,9 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCamera
 {
     return Run("DevGetAllDevAndCameraMap", [&] {
         mapCamera.clear();
-        if (const int rc = Devices::NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
         // bAll also lists devices without a camera (decoders, access control).
         if (bAll) {
             Stmt dev(db, "SELECT id FROM devices ORDER BY id");
@@ -58,13 +56,10 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWi
 {
     return Run("GroupQueryElement", [&] {
         listGroup.clear();
-        if (const int rc = Devices::NeedSession())
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
             return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
-        Stmt st(db, "SELECT id, name FROM orgs WHERE kind=?1 ORDER BY sort, id");
-        st.Bind(1, kKindGroup);
+        Stmt st(db, "SELECT id, name FROM camera_groups ORDER BY id");
         while (st.Step()) {
             CGroupBean group;
             group.nGroupId = st.Int64(0);
@@ -76,8 +71,8 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWi
         if (nWithCamera == 0)
             return 0;
         for (CGroupBean& group : listGroup) {
-            Stmt cam(db, "SELECT c.id, c.name, CAST(d.id AS TEXT) FROM org_channels o JOIN channels c ON c.id=o.channel_id"
-                         " JOIN devices d ON d.id=c.device_id WHERE o.org_id=?1 AND c.kind=?2 ORDER BY o.sort, c.id");
+            Stmt cam(db, "SELECT c.id, c.name, CAST(d.id AS TEXT) FROM group_cameras g JOIN channels c ON c.id=g.chn_id"
+                         " JOIN devices d ON d.id=c.device_id WHERE g.group_id=?1 AND c.kind=?2 ORDER BY g.sort, c.id");
             cam.Bind(1, group.nGroupId).Bind(2, kKindVideo);
             while (cam.Step()) {
                 CCameraInfo info;

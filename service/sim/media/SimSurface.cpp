@@ -101,6 +101,10 @@ void SimSurface::PaintSmartGrid(QPainter& p)
                 p.fillRect(cell, QColor(255, 64, 64, 80));
             p.drawRect(cell);
         }
+    if (grid.pressed) {
+        p.setPen(QPen(QColor(255, 255, 0), 1, Qt::DashLine));
+        p.drawRect(QRect(grid.pressPoint, grid.currentPoint).normalized().translated(-pos()));
+    }
 }
 
 bool SimSurface::eventFilter(QObject* pWatched, QEvent* pEvent)

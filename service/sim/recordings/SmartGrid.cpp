@@ -145,3 +145,44 @@ int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStat
         return 0;
     });
 }
+
+// The mouse on the smart-search grid: the service outlines the drag while the
+// window is in the smart-drawing mode; the client keeps the cells themselves.
+int CServiceManager::AvMouseLBtnDown(N_HWND hWnd, const QPointF& ptPos)
+{
+    return Run("AvMouseLBtnDown", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
+            s.pressed = true;
+            s.pressPoint = s.currentPoint = ptPos.toPoint();
+        });
+        return 0;
+    });
+}
+
+int CServiceManager::AvMouseMove(N_HWND hWnd, const QPointF& ptPos)
+{
+    return Run("AvMouseMove", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
+            if (s.pressed)
+                s.currentPoint = ptPos.toPoint();
+        });
+        return 0;
+    });
+}
+
+int CServiceManager::AvMouseLBtnUp(N_HWND hWnd, const QPointF& ptPos)
+{
+    return Run("AvMouseLBtnUp", [&] {
+        if (const int rc = Rec::CheckWindow(hWnd))
+            return rc;
+        Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
+            s.pressed = false;
+            s.currentPoint = ptPos.toPoint();
+        });
+        return 0;
+    });
+}

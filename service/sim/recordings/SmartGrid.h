@@ -6,6 +6,7 @@
 
 #include "RecordModel.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
 
 #include <array>
@@ -19,6 +20,10 @@ struct SmartGridState
     std::array<int, kGridCells> cells{};
     QRect area; // window coordinates; null until the window tells
     int areaStatus = 0;
+    // The drag the user is making on the grid, outlined until the release.
+    bool pressed = false;
+    QPoint pressPoint;
+    QPoint currentPoint;
 
     // The grid is shown while the user draws it or the window is in the
     // smart-drawing tool mode.
