@@ -255,12 +255,17 @@ private slots:
 
         std::list<CGroupBean> groups;
         QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
-        QCOMPARE(int(groups.size()), 3);
-        auto it = std::next(groups.begin());
-        QCOMPARE(QString::fromStdString(it->strName), QStringLiteral("Entrances"));
-        QCOMPARE(int(it->lstCamera.size()), 5); // the dome's alarm input is no camera
+        // The device-management camera groups, in the order they were made.
+        QCOMPARE(int(groups.size()), 2);
+        QCOMPARE(QString::fromStdString(groups.front().strName), QStringLiteral("Entrances"));
+        QCOMPARE(int(groups.front().lstCamera.size()), 5);
+        QCOMPARE(QString::fromStdString(groups.back().strName), QStringLiteral("Perimeter"));
+        QCOMPARE(groups.front().lstCamera.front().lChnId, (1LL << 32) | 3); // the dome
         QCOMPARE(svc()->GroupQueryElement(groups, 0), 0);
-        QVERIFY(std::next(groups.begin())->lstCamera.empty());
+        QVERIFY(groups.front().lstCamera.empty());
+        svc()->SessionLogout();
+        QCOMPARE(svc()->GroupQueryElement(groups, 1), 2022);
+        QVERIFY(groups.empty());
     }
 
     void realSupportStream()

@@ -19,8 +19,8 @@ class TestVideoPlayDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestEnv::FreshService());
-        QVERIFY(TestEnv::Login("admin"));
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
     void windowFillsTheDialogAndRefusesDrops()
