@@ -7,6 +7,8 @@
 #include "video/livevideomanager.h"
 #include "video/screenseqdisplay.h"
 #include "video/video_play.h"
+#include "video/videocamerainfo.h"
+#include "video/videoplaystatusbean.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -433,6 +435,63 @@ private slots:
         page.mgr->OnShowPtz(-1);
         QCOMPARE(TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [-1]")) - before, 1);
         QVERIFY(!page.mgr->GetPtz()->bWanted);
+    }
+
+    // The fisheye panel, once asked for, comes back with its window; the
+    // camera information sits over the middle of the area.
+    void fisheyeAndCameraInfoPanels()
+    {
+        Page page;
+        const CHN_ID fisheye = Chn(4);
+        page.mgr->GetPane(0)->StartLive(Chn(5), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        page.mgr->GetPane(1)->StartLive(fisheye, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(0));
+        QVERIFY(page.WaitPlaying(1));
+        QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(1)->GetCapability().bFisheye, 10000);
+        QVERIFY(!page.mgr->GetPane(0)->GetCapability().bFisheye);
+
+        CFisheyeEx* panel = page.mgr->GetFisheye();
+        page.mgr->onShowFisheye(1);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->nWndIndex, 1);
+        page.mgr->SetSelPane(0); // cannot dewarp: hidden, still wanted
+        QVERIFY(!panel->isVisible());
+        QVERIFY(panel->bWanted);
+        page.mgr->SetSelPane(1);
+        QVERIFY(panel->isVisible());
+        page.mgr->onShowFisheye(1); // a second request closes it
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel->bWanted);
+        page.mgr->onShowFisheye(64);
+        QVERIFY(!panel->isVisible());
+
+        QWidget* info = page.mgr->GetCameraInfo();
+        page.mgr->OnViewCameraInfo(1);
+        QVERIFY(info->isVisible());
+        const QPoint centre = page.mgr->mapToGlobal(page.mgr->geometry().center());
+        QCOMPARE(info->pos(), centre - QPoint(info->width() / 2, info->height() / 2));
+    }
+
+    // Snapshot of all windows in the automatic mode: one picture per window
+    // that shows video, none of an idle one.
+    void snapshotAll()
+    {
+        Page page;
+        page.mgr->GetPane(0)->StartLive(Chn(5), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        page.mgr->GetPane(2)->StartLive(Chn(6), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(0));
+        QVERIFY(page.WaitPlaying(2));
+        QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(0)->GetPlayStatus().bPlaying && page.mgr->GetPane(2)->GetPlayStatus().bPlaying,
+                                 10000);
+        QStringList names;
+        for (int i : {0, 2})
+            connect(page.mgr->GetPane(i), &VideoPlay::snap_finished, this, [&names](QString& name) { names << name; });
+        SimControl::ClearCallLog();
+        page.mgr->OnClickSnapAll();
+        QCOMPARE(Calls("AvSnapshot"), 2);
+        QCOMPARE(names.size(), 2);
+        for (const QString& name : names)
+            QVERIFY2(QFile::exists(name), qPrintable(name));
     }
 
     void panelPlacement()
