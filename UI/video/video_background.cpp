@@ -354,6 +354,8 @@ void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint u
 void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, N_BOOL* pMacroBlock,
                                     int lSensitiveValue, bool bSmartOnly)
 {
+    // The request's own copy of the cells.
+    std::unique_ptr<N_BOOL[]> pCells(pMacroBlock);
     Q_UNUSED(pPlayWnd);
     QDateTime oBegin, oEnd;
     GetDayRange(oDate, oBegin, oEnd);
@@ -689,9 +691,10 @@ void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_
 
 void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed)
 {
-    if (!pRecord)
+    std::unique_ptr<CRecordBean> pOwned(pRecord);
+    if (!pOwned)
         return;
-    const CRecordBean r = *pRecord;
+    const CRecordBean r = *pOwned;
     CVideoRecordParam oParam;
     oParam.lChnId = r.lChnId;
     oParam.nWndBeginTime = r.nBeginTime;

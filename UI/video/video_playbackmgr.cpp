@@ -22,7 +22,7 @@ const int kLocalPageType = 2000;
 const uint kMaskLocal = 8;
 const uint kMaskRemote = 7;
 const int kTypeSmart = 6;
-const int kKeptRequests = 32;
+const int kSmartCells = 396; // 18 rows of 22 cells
 
 CServiceManager* Svc()
 {
@@ -76,18 +76,6 @@ VideoPlaybackMgr::~VideoPlaybackMgr()
         pPlayTimer->stop();
         delete pPlayTimer;
     }
-}
-
-template <class T>
-T* VideoPlaybackMgr::Keep(const T& value)
-{
-    // The worker reads a request's data when it gets to the request; the
-    // copy stays here until far more requests have gone out since.
-    auto copy = std::make_shared<T>(value);
-    listKept.append(copy);
-    while (listKept.size() > kKeptRequests)
-        listKept.removeFirst();
-    return copy.get();
 }
 
 int VideoPlaybackMgr::PlayState() const
@@ -313,8 +301,9 @@ void VideoPlaybackMgr::PlayRecordByFile(CRecordBean& record)
 {
     bSliderMode = true;
     oPlayRecord = qMakePair(record, RECORD_LIST());
-    // The worker gets a copy of its own: the play record may change before it reads it.
-    emit sigPlayRecordByFile(Keep(oPlayRecord.first), hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+    // The worker gets a copy of its own, and deletes it: the play record may
+    // change before the worker reads it.
+    emit sigPlayRecordByFile(new CRecordBean(oPlayRecord.first), hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
 }
 
 void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
@@ -850,11 +839,12 @@ void VideoPlaybackMgr::SmartRecordSearch(CHN_ID chn, uint src, QDate date, N_BOO
     bSliderMode = false;
     bRecordPlay = false;
     nRecordType = kTypeSmart;
-    // The worker reads the cells later, while the user may be editing the grid: it gets a copy.
+    // The worker reads the cells later, while the user may be editing the
+    // grid: it gets a copy of its own, and deletes it.
     N_BOOL* cells = nullptr;
     if (pMacroBlock) {
-        QVector<N_BOOL> copy(pMacroBlock, pMacroBlock + 396);
-        cells = Keep(copy)->data();
+        cells = new N_BOOL[kSmartCells];
+        std::copy(pMacroBlock, pMacroBlock + kSmartCells, cells);
     }
     emit record_smartsearch(chn, date, src, hPlayWnd, cells, lSensitiveValue, bSmartOnly);
 }

@@ -193,9 +193,6 @@ private:
     void ShowMsg(int nType, const QString& strText);
     // The local days a lock covers, from the day of its begin to that of its end.
     QList<QDate> LockDays(const CPlaybackLockInfo& lock) const;
-    // Keeps a request's copy alive while the worker may still read it.
-    template <class T>
-    T* Keep(const T& value);
 
     N_HWND hPlayWnd;
     int nWndId;
@@ -209,5 +206,4 @@ private:
     QTimer* pPlayTimer = nullptr;
     bool bSliderMode = false;
     bool bRecordPlay = false;
-    QList<std::shared_ptr<void>> listKept;
 };

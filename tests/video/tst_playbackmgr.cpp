@@ -231,6 +231,25 @@ private slots:
         QCOMPARE(VideoPlaybackMgr::SliderPermille(stop - 3600, start, stop), 998);
     }
 
+    // Playing by file hands the worker a record of its own: changing the
+    // manager's play record afterwards does not reach the request.
+    void playByFileHandsACopy()
+    {
+        Fixture f;
+        std::unique_ptr<CRecordBean> sent;
+        connect(f.mgr.get(), &VideoPlaybackMgr::sigPlayRecordByFile, this,
+                [&sent](CRecordBean* p, N_HWND, qint32) { sent.reset(p); });
+        CRecordBean r = Rec(1000, 2000, 2);
+        f.mgr->PlayRecordByFile(r);
+        QVERIFY(sent);
+        f.mgr->PlayRecordByTime(r, 1500); // the play record is replayed from elsewhere
+        CRecordBean other = Rec(5000, 6000, 2);
+        f.mgr->PlayRecordByFile(other);
+        QCOMPARE(sent->nBeginTime, 5000);
+        f.mgr->PlayRecordByFile(r);
+        QCOMPARE(sent->nBeginTime, 1000);
+    }
+
     void leavingPlaybackEndsMarksAndHidesTheSlider()
     {
         Fixture f;
@@ -385,11 +404,11 @@ private slots:
         f.Answer(other, {{kDevice, {Rec(t + 86400, t + 86460, 2)}}});
         int cells[396];
         std::fill(std::begin(cells), std::end(cells), 1);
-        N_BOOL* sent = nullptr;
+        std::unique_ptr<N_BOOL[]> sent; // the request's copy belongs to its receiver
         connect(f.mgr.get(), &VideoPlaybackMgr::record_smartsearch, this,
-                [&sent](CHN_ID, QDate, quint32, N_HWND, N_BOOL* p, qint32, bool) { sent = p; });
+                [&sent](CHN_ID, QDate, quint32, N_HWND, N_BOOL* p, qint32, bool) { sent.reset(p); });
         f.mgr->SmartRecordSearch(kChn, 2, day, cells, 50, false);
-        QVERIFY(sent && sent != cells); // the worker reads its own copy of the grid
+        QVERIFY(sent && sent.get() != cells); // the worker reads its own copy of the grid
         cells[0] = 0;
         QCOMPARE(sent[0], 1);
         QCOMPARE(f.mgr->GetRecordType(), 6);
