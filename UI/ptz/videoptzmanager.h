@@ -9,7 +9,9 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <QtGui/QCursor>
 
 class VideoPlayStatusBean;
 
@@ -31,6 +33,16 @@ public:
     void RefreshState() {}
     void ResetZoom();
     QRect GetZoomRect() const { return rcZoom; }
+    // Sets the zoomed region (window pixels) and tells the service.
+    void SetZoomRect(const QRect& rc);
+
+    // Mouse routing of the window.
+    QCursor LoadPtzCursors(QPoint pt, qreal dRatio);
+    void OnMousePress(QPoint pt, qreal dRatio);
+    bool OnMouseMove(QPoint pt, qreal dRatio);
+    void OnMouseRelease(QPoint pt, qreal dRatio);
+    void OnWheel(QPoint pt, int nDelta, qreal dRatio);
+    bool TrackMouseMove(QPoint pt);
 
 public slots:
     void ptzOpenedSlot() {}
@@ -43,4 +55,6 @@ private:
     QRect rcWnd;
     QRect rcZoom;
     bool bPtzEnabled = false;
+    bool bZoomDrag = false;
+    QPoint ptDragStart;
 };

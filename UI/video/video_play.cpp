@@ -212,6 +212,7 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
     }
 
     Connect();
+    ConnectActions();
     pWorker->moveToThread(pThread);
     pThread->start(QThread::InheritPriority);
 
@@ -433,7 +434,7 @@ void VideoPlay::Connect()
     // Slider, overlays, label.
     connect(pSlider, &CustomSlider::moveToPos, m, &VideoPlaybackMgr::OnSetPlayPos);
     connect(pSlider, &QSlider::sliderMoved, m, &VideoPlaybackMgr::OnSetPlayPos);
-    connect(pSlider, &CustomSlider::sliderTimeout, m, [m, this] { m->SliderTimeOut(QCursor::pos(), pSlider->value()); });
+    connect(pSlider, &CustomSlider::sliderTimeout, m, &VideoPlaybackMgr::SliderTimeOut);
     connect(pSlider, &CustomSlider::mousemove, m, &VideoPlaybackMgr::MouseOnSliderMove);
     connect(pStatus, &VideoPlayStatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(pManualStatus, &video_playmanualstatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
@@ -557,8 +558,9 @@ void VideoPlay::OnFinishChangeStream(int nStream)
 
 void VideoPlay::OnFinishPlaySound(int lRet)
 {
-    // The two-way-audio button follows the voice state the service reports.
-    Q_UNUSED(lRet);
+    if (lRet != 0)
+        PostMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+    // The audio buttons follow the voice state the service reports.
     RefreshPlayStatus(-1);
 }
 
@@ -596,16 +598,6 @@ void VideoPlay::OnWndInfo() { emit show_WndInfo(); }
 
 void VideoPlay::OnAudio() { emit sig_Audio(); }
 
-void VideoPlay::OnRecordCut(bool bStart, int nIndex) { emit record_cut(bStart, nIndex); }
-
-void VideoPlay::OnOpenSmartAreaDrea() {}
-
-void VideoPlay::mouseMoveSlot(QPoint pt)
-{
-    if (!tmLastResize.isNull() && tmLastResize.elapsed() < 1000)
-        return;
-    emit mouse_move_in_pane(pt);
-}
 
 QString VideoPlay::GetLabelText() const { return label->text(); }
 
@@ -677,9 +669,10 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
         PLAYBACK_SPEED_E eSpeed = static_cast<PLAYBACK_SPEED_E>(3);
         if (pSvc)
             pSvc->AvGetPlaySpeed(hWnd, eSpeed);
-        pCtrl->ShowPlaySpeed(true, eSpeed);
+        pCtrl->SetSpeedVisible(true);
+        pCtrl->ShowPlaySpeed(eSpeed);
     } else {
-        pCtrl->ShowPlaySpeed(false);
+        pCtrl->SetSpeedVisible(false);
     }
 
     if (nScreenId == 9 || nScreenId == 10 || nScreenId == 12 || nScreenId == 16)

@@ -139,6 +139,29 @@ public:
     QString IdlePictureName() const;
     CustomSlider* GetSlider() const { return pSlider; }
 
+    // Audio, wall preview, smart search and tool modes (video_play_actions.cpp).
+    void StartIntercom(CHN_ID lChnId);
+    void StopIntercom();
+    void SetPreviewMode(int nScreen, bool bAudio);
+    void SetWallPaneInfo(int nPaneType, bool bAudio);
+    void SetAudioState(bool bOn);
+    void SetSmartSearch(bool bOn, CSmartSearch* pSearch);
+    void DrawSmartArea(bool bOn);
+    void SetFisheyeMode(int nPane, int nFixMode, int nPtzMode, bool bFisheye);
+    void ResetMouseMove();
+    bool IsAudioBusy();
+    // nKind 0 before listening audio, 1 before two-way audio; true to go ahead.
+    bool CheckAudioConflict(int nKind);
+    // Plays a chosen local recording (".ts" or ".mp4"); false when refused.
+    bool PlayLocalFile(const QString& strPath);
+    // Rewrites a snapshot with the zoomed region beside the whole picture.
+    void ComposeZoomSnapshot(const QString& strFile);
+    bool IsManualSnap() const { return bManualSnap; }
+    QTimer* GetConSnapTimer() const { return pConSnapTimer; }
+    // The context menu as it would be shown now (the caller deletes it); null
+    // when the window offers none.
+    QMenu* BuildContextMenu();
+
     bool bScreenMenu;
 
 public slots:
@@ -164,9 +187,49 @@ public slots:
     void OnClickThirdStream();
     void OnWndInfo();
     void OnAudio();
-    void OnRecordCut(bool bStart, int nIndex);
+    void OnRecordCut(N_TIME_T lBeginTime, N_TIME_T lEndTime);
     void OnOpenSmartAreaDrea();
     void mouseMoveSlot(QPoint pt);
+
+    // Snapshots, recording and clipping.
+    void onClickSnap();
+    void Snap();
+    void onClickContinuousSnap();
+    void ClickContinuousSnap();
+    void ClickConSnap();
+    void onClickRec(bool bOn);
+    void OnRec();
+    void OnManualRec();
+    void onClickCut(bool bOn);
+    void OnCut();
+    void OnDownload();
+    // Audio, instant playback and other actions.
+    void OnSetSound(bool bOn);
+    void OnSetIntercom(bool bOn);
+    void OnToggleIntercom();
+    void OnClickPlayback();
+    void OnToggleInstant();
+    void OnStopClicked();
+    void OnPlayClicked(bool bOn);
+    void OnSetPlaySpeed(int lSpeed);
+    void OnPlayLocalVideo();
+    void onClickAlarm();
+    void OnAlarmOut();
+    void OnImageEnhance();
+    void slotBtnAccessClicked();
+    void OnViewCameraInfo();
+    // Tool modes.
+    void onClickZoom();
+    void onClickTrackPTZ();
+    void OnStretch();
+    void onScale();
+    void OnSelLinkType(VIDEO_LINK_BALL_E enType);
+    void OnLinkAuto();
+    void OnLinkManual();
+    void OnLinkRect();
+    void OnLinkClick();
+    void onClickPtz();
+    void onClickFisheye();
 
 signals:
     void double_click_pane(int nIndex);
@@ -221,8 +284,23 @@ protected:
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ConnectActions();
+    bool SmartGridActive() const;
+    void RunSnapRequest(bool bContinuous);
     void BuildForm(TAB_PAGE_E enPage);
     void Connect();
     CHN_ID WindowChannel() const;

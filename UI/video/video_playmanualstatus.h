@@ -4,15 +4,20 @@
 #include <QtWidgets/QWidget>
 
 class QLabel;
+class QMovie;
 
 class video_playmanualstatus : public QWidget
 {
     Q_OBJECT
 public:
     explicit video_playmanualstatus(QWidget* parent);
+    ~video_playmanualstatus() override;
 
     void SetCentralRecord(bool bOn);
-    bool IsCentralRecord() const { return bCentral; }
+    bool IsCentralRecord() const { return bCentralRecord; }
+
+    QLabel* labelManualStaus;
+    QLabel* labelManualExplain;
 
 signals:
     void size_changed();
@@ -24,6 +29,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    QLabel* labelCentral;
-    bool bCentral = false;
+    void Relayout();
+
+    QMovie* pMovie;
+    bool bCentralRecord = false;
 };

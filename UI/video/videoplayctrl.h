@@ -1,11 +1,8 @@
 #pragma once
 // The toolbar along the bottom of a video window: its buttons, the stream
 // label and the speed button. Which buttons show, are checked and what they
-// say is set from outside by the window's status bean.
-//
-// This holds what the window and its status bean use; the pop-ups (volume,
-// speed, box-dome link) and the stream label's refresh belong to the
-// toolbar's own work.
+// say is set from outside by the window's status bean; the toolbar runs its
+// pop-ups (volume, speed, box-dome link) and refreshes the stream label.
 
 #include "widgets/custombtn.h"
 
@@ -15,6 +12,10 @@
 
 class QFrame;
 class QLabel;
+class QTimer;
+class VideoLinkBall;
+class VideoSpeed;
+class VideoVolume;
 
 class VideoPlayBtn : public CustomBtn
 {
@@ -28,17 +29,26 @@ class VideoPlayCtrl : public QWidget
     Q_OBJECT
 public:
     VideoPlayCtrl(N_HWND hPlayWnd, bool bLive, QWidget* parent);
+    ~VideoPlayCtrl() override;
 
     void SetLivePlaying(bool bLive) { bLivePlaying = bLive; }
     bool IsLivePlaying() const { return bLivePlaying; }
-    // Speed control of a local file: shown with the speed's text, or hidden.
-    void ShowPlaySpeed(bool bShow, int nSpeed = 3);
+    // The speed button shows while a local file plays.
+    void SetSpeedVisible(bool bShow);
+    void ShowPlaySpeed(int nSpeed);
     void ShowPanel();
     void HidePanel();
     bool IsHiddenByLeave() const { return bHiddenByLeave; }
     // Picture and tool tip of the box-dome button (VIDEO_LINK_BALL_E).
     void ShowLinkType(int nType);
     int GetLinkType() const { return nLinkType; }
+    // The label's text from a stream id, bit rate and resolution text.
+    void ShowCamInfo(int nStream, const QString& strBitRate, const QString& strResolution);
+
+    VideoVolume* GetSpeakerVolume() const { return pSpeakerVolume; }
+    VideoVolume* GetIntercomVolume() const { return pIntercomVolume; }
+    VideoSpeed* GetSpeedPopup() const { return pSpeedPopup; }
+    VideoLinkBall* GetLinkBallPopup() const { return pLinkBallPopup; }
 
     VideoPlayBtn* btnPlay;
     VideoPlayBtn* btnSnap;
@@ -61,12 +71,35 @@ public:
     QLabel* labCamInfo;
 
 signals:
-    void set_sound(bool bOn);
     void set_intercom(bool bOn);
+    void set_sound(bool bOn);
     void setPlaySpeed(int nSpeed);
-    void sigSelLinkType(int nType);
+    void sigSelLinkType(VIDEO_LINK_BALL_E enType);
+
+private slots:
+    void on_btnSpeed_clicked();
+    void OnSoundClicked(bool checked);
+    void OnIntercomClicked(bool checked);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnUpdateCamInfo();
+    void OnSelLinkType(VIDEO_LINK_BALL_E enType);
+    void on_btnLinkBall_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void enterEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    void ShowVolume(VideoVolume* pPopup, QWidget* pButton, bool bIntercom);
+    void PlaceAbove(QWidget* pPopup, QWidget* pButton);
+
+    VideoVolume* pSpeakerVolume;
+    VideoVolume* pIntercomVolume;
+    VideoSpeed* pSpeedPopup;
+    VideoLinkBall* pLinkBallPopup;
+    QTimer* pCamInfoTimer;
     N_HWND hPlayWnd;
     bool bHiddenByLeave = true;
     bool bLivePlaying;

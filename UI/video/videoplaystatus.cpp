@@ -2,51 +2,95 @@
 
 #include "widgets/custombtn.h"
 
+#include <QtGui/QMovie>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-
-namespace {
-QLabel* MakeIndicator(QWidget* parent, QHBoxLayout* pLayout, const char* szName)
-{
-    auto* pLabel = new QLabel(parent);
-    pLabel->setObjectName(QLatin1String(szName));
-    pLabel->setFixedSize(16, 16);
-    pLabel->hide();
-    pLayout->addWidget(pLabel);
-    return pLabel;
-}
-} // namespace
 
 VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* pManual, QWidget* parent)
     : QWidget(parent), pManualStatus(pManual)
 {
     setObjectName(QStringLiteral("VideoPlayStatus"));
-    setAttribute(Qt::WA_StyledBackground);
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    labelRecording = MakeIndicator(this, pLayout, "labelRecording");
-    labelRecTime = new QLabel(QStringLiteral("00:00:00"), this);
-    labelRecTime->setObjectName(QStringLiteral("labelRecTime"));
-    labelRecTime->setFixedSize(54, 16);
-    labelRecTime->hide();
-    pLayout->addWidget(labelRecTime);
-    labelIntercom = MakeIndicator(this, pLayout, "labelIntercom");
-    labelIntercom->setStatusTip(tr("Recording"));
-    labelPauseing = MakeIndicator(this, pLayout, "labelPauseing");
-    labelInstant = MakeIndicator(this, pLayout, "labelInstantPlayback");
+    resize(265, 16);
+    setMinimumHeight(16);
+    setMaximumHeight(16);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setAutoFillBackground(false);
+    auto* horizontalLayout = new QHBoxLayout(this);
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    labelInstant = new QLabel(this);
+    horizontalLayout->addWidget(labelInstant);
+    labelPauseing = new QLabel(this);
+    horizontalLayout->addWidget(labelPauseing);
+    labelRecStatus = new QLabel(this);
+    labelRecStatus->setFixedSize(16, 16);
+    horizontalLayout->addWidget(labelRecStatus);
+    labelIntercom = new QLabel(this);
+    labelIntercom->setFixedSize(16, 16);
+    horizontalLayout->addWidget(labelIntercom);
+    labelRecTime = new QLabel(this);
+    labelRecTime->setTextFormat(Qt::AutoText);
+    horizontalLayout->addWidget(labelRecTime);
     btnClose = new CustomBtn(this);
-    btnClose->setObjectName(QStringLiteral("VideoClose"));
     btnClose->setFixedSize(16, 16);
+    btnClose->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    horizontalLayout->addWidget(btnClose);
+
+    setObjectName(QStringLiteral("VideoFrame"));
+    labelInstant->setObjectName(QStringLiteral("InstantPlayback"));
+    labelInstant->setToolTip(tr("Instant Playback"));
+    labelPauseing->setObjectName(QStringLiteral("labelPauseing"));
+    labelPauseing->setStatusTip(tr("Paused"));
+    labelRecStatus->setObjectName(QStringLiteral("labelRecStatus"));
+    labelRecStatus->setStatusTip(tr("Recording"));
+    labelIntercom->setObjectName(QStringLiteral("labelIntercom"));
+    labelIntercom->setStatusTip(tr("Recording"));
+    labelRecTime->setObjectName(QStringLiteral("RecTime"));
+    btnClose->setObjectName(QStringLiteral("VideoCloseBtn"));
     btnClose->setToolTip(tr("Close"));
-    btnClose->hide();
-    pLayout->addWidget(btnClose);
-    Relayout();
+    btnClose->setStatusTip(tr("Close"));
+    setWindowOpacity(0.3);
+    hide();
+    for (QWidget* w : {static_cast<QWidget*>(labelInstant), static_cast<QWidget*>(labelPauseing),
+                       static_cast<QWidget*>(labelRecStatus), static_cast<QWidget*>(labelIntercom),
+                       static_cast<QWidget*>(labelRecTime), static_cast<QWidget*>(btnClose)})
+        w->hide();
+    pRecMovie = new QMovie(QStringLiteral(":/piccommon/gif/recording.gif"));
+    pPauseMovie = new QMovie(QStringLiteral(":/piccommon/gif/pausing.gif"));
+    pIntercomMovie = new QMovie(QStringLiteral(":/piccommon/gif/intercom.gif"));
+    labelRecStatus->setMovie(pRecMovie);
+    labelPauseing->setMovie(pPauseMovie);
+    labelIntercom->setMovie(pIntercomMovie);
+    pRecMovie->start();
+    pPauseMovie->start();
+    pIntercomMovie->start();
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+VideoPlayStatus::~VideoPlayStatus()
+{
+    delete pRecMovie;
+    delete pPauseMovie;
+    delete pIntercomMovie;
 }
 
 void VideoPlayStatus::SetCloseVisible(bool bVisible)
 {
-    bCloseVisible = bVisible;
+    bShowClose = bVisible;
+    OnTimeOut();
+}
+
+void VideoPlayStatus::OnTimeOut()
+{
+    if (bShowClose) {
+        btnClose->show();
+        show();
+    } else if (bRecording || bPaused || bInstant || bIntercom) {
+        btnClose->hide();
+        show();
+    } else {
+        hide();
+    }
     Relayout();
 }
 
@@ -81,20 +125,34 @@ QString VideoPlayStatus::GetRecTime() const { return labelRecTime->text(); }
 // 16 px per indicator shown, 54 more for the recording time; 1 px when empty.
 void VideoPlayStatus::Relayout()
 {
-    labelRecording->setVisible(bRecording);
+    labelRecStatus->setVisible(bRecording);
     labelRecTime->setVisible(bRecording);
-    labelIntercom->setVisible(bIntercom);
-    labelPauseing->setVisible(bPaused);
-    labelInstant->setVisible(bInstant);
-    btnClose->setVisible(bCloseVisible);
-    const int nWidth = 16 * ((bRecording ? 1 : 0) + (bIntercom ? 1 : 0) + (bPaused ? 1 : 0) + (bInstant ? 1 : 0)
-                             + (bCloseVisible ? 1 : 0))
-                       + (bRecording ? 54 : 0);
-    const QSize oSize(qMax(1, nWidth), nWidth > 0 ? 16 : 1);
-    if (size() != oSize) {
-        setFixedSize(oSize);
-        emit size_changed();
+    if (bPaused) {
+        labelPauseing->show();
+        labelRecTime->hide();
+    } else {
+        labelPauseing->hide();
     }
+    btnClose->setVisible(bShowClose);
+    labelInstant->setVisible(bInstant);
+    labelIntercom->setVisible(bIntercom);
+    const int n = (bRecording ? 1 : 0) + (bPaused ? 1 : 0) + (bShowClose ? 1 : 0) + (bInstant ? 1 : 0) + (bIntercom ? 1 : 0);
+    int nWidth = 1;
+    if (n > 0) {
+        show();
+        nWidth = 16 * n + (bRecording ? 54 : 0);
+    } else {
+        hide();
+    }
+    resize(nWidth, height());
+    repaint();
+    emit size_changed();
+}
+
+void VideoPlayStatus::enterEvent(QEvent* e)
+{
+    setCursor(Qt::ArrowCursor);
+    QWidget::enterEvent(e);
 }
 
 void VideoPlayStatus::resizeEvent(QResizeEvent* e)

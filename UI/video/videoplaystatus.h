@@ -7,6 +7,7 @@
 
 class CustomBtn;
 class QLabel;
+class QMovie;
 class video_playmanualstatus;
 
 class VideoPlayStatus : public QWidget
@@ -14,9 +15,10 @@ class VideoPlayStatus : public QWidget
     Q_OBJECT
 public:
     VideoPlayStatus(video_playmanualstatus* pManual, QWidget* parent);
+    ~VideoPlayStatus() override;
 
     void SetCloseVisible(bool bVisible);
-    bool IsCloseVisible() const { return bCloseVisible; }
+    bool IsCloseVisible() const { return bShowClose; }
     void SetRecording(bool bOn);
     void SetIntercom(bool bOn);
     void SetPaused(bool bOn);
@@ -28,13 +30,22 @@ public:
     bool IsPaused() const { return bPaused; }
     bool IsInstantPlayback() const { return bInstant; }
 
+    QLabel* labelInstant;
+    QLabel* labelPauseing;
+    QLabel* labelRecStatus;
+    QLabel* labelIntercom;
+    QLabel* labelRecTime;
     CustomBtn* btnClose;
+
+public slots:
+    void OnTimeOut();
 
 signals:
     void size_changed();
     void setCtrlPanel();
 
 protected:
+    void enterEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -43,14 +54,12 @@ private:
     void Relayout();
 
     video_playmanualstatus* pManualStatus;
-    QLabel* labelRecording;
-    QLabel* labelRecTime;
-    QLabel* labelIntercom;
-    QLabel* labelPauseing;
-    QLabel* labelInstant;
-    bool bCloseVisible = false;
+    QMovie* pRecMovie;
+    QMovie* pPauseMovie;
+    QMovie* pIntercomMovie;
+    bool bShowClose = false;
     bool bRecording = false;
-    bool bIntercom = false;
     bool bPaused = false;
     bool bInstant = false;
+    bool bIntercom = false;
 };

@@ -1,5 +1,6 @@
 // Live play into window handles, and the window settings of the renderer.
 #include "MediaOps.h"
+#include "../recordings/SmartGrid.h"
 #include "FrameGenerator.h"
 #include "RenderHost.h"
 
@@ -244,6 +245,7 @@ int CServiceManager::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& oStatus)
         }
         VoiceFlagsOfWindow(hWnd, oStatus.bIntercom, oStatus.bAudio);
         oStatus.nRenderScale = RenderHost::Instance().Scale(hWnd);
+        oStatus.nVideoAreaStatus = Rec::AreaStatusOf(hWnd);
         return 0;
     });
 }

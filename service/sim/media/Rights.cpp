@@ -1,8 +1,9 @@
-// The rights check of media operations. Users and permissions fill the hook
-// later; until then every logged-in user may play.
+// The rights check of media operations. Central recording follows the
+// user's level; users and permissions fill the hook for the rest later.
 #include "MediaEngine.h"
 
 #include "../Service.h"
+#include "../session/Capability.h"
 
 #include <mutex>
 
@@ -21,6 +22,9 @@ int CheckRight(Action eAction, CHN_ID lChnId)
 {
     if (!Service::Instance().LoggedIn())
         return 2022;
+    if (eAction == ActCentralRecord)
+        if (const int rc = CheckActionRight(RightCentralRecord))
+            return rc;
     std::function<int(Action, CHN_ID)> check;
     {
         std::lock_guard<std::mutex> lock(g_mutex);

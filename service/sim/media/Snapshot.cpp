@@ -121,7 +121,9 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
             SVC_LOG(4, QStringLiteral("Snapshot folder unusable [%1]").arg(param.strPicPath));
             return 8010;
         }
-        const bool bmp = param.nPicFormat == 0;
+        // Manual snapshots go to the keep-or-discard dialog as BMP, whatever
+        // the stored format; the dialog saves kept ones in that format.
+        const bool bmp = nManual == 1 || param.nPicFormat == 0;
         const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')
                              + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         const QString path = UniqueFile(folder, base, bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));

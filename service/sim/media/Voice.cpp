@@ -5,15 +5,43 @@
 
 #include "ServiceManager.h"
 
+#include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Svc {
 namespace Media {
 namespace {
 std::mutex g_mutex;
+
+// A start or stop of audio that has not answered yet: what QueryVoiceStatus
+// reports as "in progress" (1 start, 3 close) with the channel concerned.
+std::atomic<int> g_pendingState{0};
+std::atomic<long long> g_pendingChn{-1};
+
+class PendingVoice
+{
+public:
+    PendingVoice(int nState, CHN_ID lChnId)
+    {
+        g_pendingChn = lChnId;
+        g_pendingState = nState;
+    }
+    ~PendingVoice()
+    {
+        g_pendingState = 0;
+        g_pendingChn = -1;
+    }
+};
+
+CHN_ID ChannelOfWindow(N_HWND hWnd)
+{
+    PlaySpec spec;
+    return hWnd && Engine::Instance().Spec(hWnd, spec) ? spec.channel.lChnId : -1;
+}
 CVoiceStateInfo& State()
 {
     static auto* s = new CVoiceStateInfo;
@@ -88,6 +116,7 @@ using namespace Svc::Media;
 
 int CServiceManager::AvStartSound(N_HWND hWnd)
 {
+    PendingVoice pending(1, ChannelOfWindow(hWnd));
     return Run("AvStartSound", [&] {
         if (!hWnd)
             return 2;
@@ -111,6 +140,12 @@ int CServiceManager::AvStartSound(N_HWND hWnd)
 
 int CServiceManager::AvStopSound()
 {
+    CVoiceStateInfo now;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        now = State();
+    }
+    PendingVoice pending(3, now.lSoundChnId);
     return Run("AvStopSound", [&] {
         std::lock_guard<std::mutex> lock(g_mutex);
         StopSoundLocked();
@@ -120,6 +155,7 @@ int CServiceManager::AvStopSound()
 
 int CServiceManager::AvStartIntercom(N_HWND hWnd)
 {
+    PendingVoice pending(1, ChannelOfWindow(hWnd));
     return Run("AvStartIntercom", [&] {
         if (!hWnd)
             return 2;
@@ -132,11 +168,18 @@ int CServiceManager::AvStartIntercom(N_HWND hWnd)
 
 int CServiceManager::AvStartIntercom(long long lChnId)
 {
+    PendingVoice pending(1, lChnId);
     return Run("AvStartIntercom", [&] { return StartTalk(nullptr, lChnId); });
 }
 
 int CServiceManager::AvStopIntercom()
 {
+    CVoiceStateInfo now;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        now = State();
+    }
+    PendingVoice pending(3, now.lTalkChnId);
     return Run("AvStopIntercom", [&] {
         std::lock_guard<std::mutex> lock(g_mutex);
         StopTalkLocked();
@@ -152,3 +195,62 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& oState)
         return 0;
     });
 }
+
+int CServiceManager::QueryVoiceStatus(CVoiceOpenState& oState)
+{
+    return Run("QueryVoiceStatus", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        const int pending = g_pendingState;
+        if (pending != 0) {
+            oState.nState = pending;
+            oState.nChnId = g_pendingChn;
+            return 0;
+        }
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const CVoiceStateInfo& v = State();
+        if (v.hTalk != 0) {
+            oState.nState = 2;
+            oState.nChnId = v.lTalkChnId;
+        } else if (v.hSoundPlay != 0) {
+            oState.nState = 2;
+            oState.nChnId = v.lSoundChnId;
+        } else {
+            oState.nState = 0;
+            oState.nChnId = -1;
+        }
+        return 0;
+    });
+}
+
+// The client's one speaker and one microphone.
+namespace {
+int SetVoiceField(const char* szOp, int CVoiceStateInfo::*pField, int nValue)
+{
+    return Run(szOp, [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        std::lock_guard<std::mutex> lock(g_mutex);
+        State().*pField = nValue;
+        return 0;
+    });
+}
+
+int SetVolume(const char* szOp, int CVoiceStateInfo::*pField, int nVolume)
+{
+    if (nVolume < 0 || nVolume > 255) {
+        return Run(szOp, [&] {
+            SVC_LOG(3, QStringLiteral("Invalid volume [%1]").arg(nVolume));
+            return 2;
+        });
+    }
+    return SetVoiceField(szOp, pField, nVolume);
+}
+} // namespace
+
+int CServiceManager::AvSpeakerOpen() { return SetVoiceField("AvSpeakerOpen", &CVoiceStateInfo::nTalkSpeaker, 1); }
+int CServiceManager::AvSpeakerClose() { return SetVoiceField("AvSpeakerClose", &CVoiceStateInfo::nTalkSpeaker, 0); }
+int CServiceManager::AvMicOpen() { return SetVoiceField("AvMicOpen", &CVoiceStateInfo::nTalkMic, 1); }
+int CServiceManager::AvMicClose() { return SetVoiceField("AvMicClose", &CVoiceStateInfo::nTalkMic, 0); }
+int CServiceManager::AvSetSpeakerVolume(int nVolume) { return SetVolume("AvSetSpeakerVolume", &CVoiceStateInfo::nSpeakerVolume, nVolume); }
+int CServiceManager::AvSetMicVolume(int nVolume) { return SetVolume("AvSetMicVolume", &CVoiceStateInfo::nMicVolume, nVolume); }

@@ -119,21 +119,51 @@ int CServiceManager::AvCirSmartPaneCoord(N_HWND hWnd, const QRect& rcGrid)
     });
 }
 
-// Tool modes of a window. Only smart drawing (4) is drawn by this service so
-// far; the zoom, tracking and fisheye modes belong to features not built yet.
+// Tool modes of a window: smart drawing (4), digital zoom (2, 3 once a region
+// is zoomed), fisheye view (8) on a fisheye camera. The box-dome link modes,
+// 3D positioning and tracking need cameras this site does not have.
 int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatus)
 {
     return Run("AvSetVideoAreaStatus", [&] {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
-        if (eStatus != 0 && eStatus != 4)
-            return (eStatus > 0 && eStatus <= 9) ? 4 : 2;
-        if (!Media::Engine::Instance().IsPlaying(hWnd))
+        if (eStatus < 0 || eStatus > 9)
+            return 2;
+        Media::PlaySpec spec;
+        if (!Media::Engine::Instance().Spec(hWnd, spec))
             return 8002;
+        switch (static_cast<int>(eStatus)) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+            break;
+        case 8:
+            if (!spec.channel.bFisheye)
+                return 4;
+            break;
+        default:
+            return 4;
+        }
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.areaStatus = eStatus; });
         return 0;
     });
 }
+
+namespace Svc {
+namespace Rec {
+// The window's tool mode, for the play status (0 when never set).
+int AreaStatusOf(void* hWnd)
+{
+    SmartGridState s;
+    return SmartGridOf(hWnd, s) ? s.areaStatus : 0;
+}
+void SetAreaStatus(void* hWnd, int nStatus)
+{
+    WithGrid(hWnd, [&](SmartGridState& s) { s.areaStatus = nStatus; });
+}
+} // namespace Rec
+} // namespace Svc
 
 int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStatus)
 {

@@ -32,6 +32,8 @@ struct SmartGridState
 
 // False when the window never set a grid.
 bool SmartGridOf(void* hWnd, SmartGridState& state);
+int AreaStatusOf(void* hWnd);
+void SetAreaStatus(void* hWnd, int nStatus);
 // Forgets a window's grid (the window closed).
 void ForgetSmartGrid(void* hWnd);
 

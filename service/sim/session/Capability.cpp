@@ -166,3 +166,20 @@ SVC_MIGRATION("capability", 1,
               "CREATE TABLE ui_capability(id INTEGER PRIMARY KEY, enabled INTEGER NOT NULL);"
               "CREATE TABLE disks(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
               " idx INTEGER NOT NULL, capacity_gb INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0);");
+
+int Svc::CheckActionRight(ActionRight eRight)
+{
+    Service& service = Service::Instance();
+    if (!service.LoggedIn())
+        return 2022;
+    bool held = false;
+    switch (eRight) {
+    case RightManualAlarm: held = HoldsPermission(2); break;
+    case RightOpenDoor: held = HoldsPermission(16); break;
+    case RightPtz:
+    case RightCentralRecord: held = service.User().nLevel == 0 || service.User().nLevel == 1; break;
+    }
+    if (!held)
+        SVC_LOG(2, QStringLiteral("Refused for missing rights [%1] [%2]").arg(QString::fromStdString(service.User().strName)).arg(eRight));
+    return held ? 0 : 2025;
+}
