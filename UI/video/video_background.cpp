@@ -57,6 +57,7 @@ void Register()
         qRegisterMetaType<CHN_ID>("CHN_ID");
         qRegisterMetaType<N_TIME_T>("N_TIME_T");
         qRegisterMetaType<N_HWND>("N_HWND");
+        qRegisterMetaType<VIDEO_LINK_BALL_E>("VIDEO_LINK_BALL_E");
         qRegisterMetaType<N_BOOL>("N_BOOL");
         qRegisterMetaType<PLAY_TYPE_E>("PLAY_TYPE_E");
         qRegisterMetaType<RECORD_SRC_E>("RECORD_SRC_E");
