@@ -483,6 +483,12 @@ private slots:
         QVERIFY(page.WaitPlaying(2));
         QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(0)->GetPlayStatus().bPlaying && page.mgr->GetPane(2)->GetPlayStatus().bPlaying,
                                  10000);
+        // A snapshot is of the picture shown: wait for each window's first frame.
+        for (int i : {0, 2})
+        {
+            QImage shown;
+            QTRY_VERIFY_WITH_TIMEOUT(SimControl::SurfaceFrame(page.mgr->GetPane(i)->GetPlayWnd(), shown), 10000);
+        }
         QStringList names;
         for (int i : {0, 2})
             connect(page.mgr->GetPane(i), &VideoPlay::snap_finished, this, [&names](QString& name) { names << name; });
