@@ -10,6 +10,7 @@
 #include "core/txterrcode.h"
 #include "core/syslog.h"
 #include "ptz/cfisheyeex.h"
+#include "ptz/manualsnap.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzmanager.h"
 #include "sysconfig/sysconfigdlg.h"
@@ -18,6 +19,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
@@ -889,28 +891,37 @@ void VideoManager::OnSysCfg()
 
 void VideoManager::OnClickSnapAll()
 {
-    SnapAll();
+    CSnapshotParam oParam;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(2, &oParam);
+    if (oParam.nSnapMode != 1) {
+        SnapAll();
+        return;
+    }
+    // Manual snapshots are written as BMP per call by the service, so the
+    // stored picture format is never changed while the dialog is open.
+    ManualSnap oDlg(oParam.nPicFormat, nullptr);
+    connect(&oDlg, &ManualSnap::start_Snap, this, &VideoManager::SnapAll);
+    QList<QPointer<VideoPlay>> listPanes;
+    for (VideoPlay* pane : arrPane) {
+        if (!pane)
+            continue;
+        connect(pane, &VideoPlay::snap_finished, &oDlg, &ManualSnap::OnGetSnapItem);
+        pane->SetManualSnap(true);
+        listPanes << pane;
+    }
+    oDlg.exec();
+    for (const QPointer<VideoPlay>& pane : listPanes) {
+        if (!pane)
+            continue;
+        disconnect(pane, &VideoPlay::snap_finished, &oDlg, &ManualSnap::OnGetSnapItem);
+        pane->SetManualSnap(false);
+    }
 }
 
 void VideoManager::SnapAll()
 {
-    CServiceManager* svc = Svc();
-    if (!svc)
-        return;
-    for (int i = 0; i < kMaxPanes; ++i) {
-        if (!arrPane[i] || !arrPane[i]->GetPlayStatus().bPlaying)
-            continue;
-        QString strName;
-        const int code = svc->AvSnapshot(arrHandle[i], 0, strName);
-        if (code != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code), QString(), -1, QString()));
-            continue;
-        }
-        QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
-        strText.replace(QLatin1String("$"), QLatin1String(" $"));
-        QString strFile;
-        CCommonUtil::ConvertFolderPath(strName, strFile);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, strText, CCommonUtil::GetFilePath(strName), -1, strFile));
-        emit arrPane[i]->snap_finished(strName);
-    }
+    for (VideoPlay* pane : arrPane)
+        if (pane && pane->GetPlayStatus().bPlaying)
+            pane->Snap();
 }

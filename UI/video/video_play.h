@@ -157,6 +157,7 @@ public:
     // Rewrites a snapshot with the zoomed region beside the whole picture.
     void ComposeZoomSnapshot(const QString& strFile);
     bool IsManualSnap() const { return bManualSnap; }
+    void SetManualSnap(bool bManual) { bManualSnap = bManual; }
     QTimer* GetConSnapTimer() const { return pConSnapTimer; }
     // The context menu as it would be shown now (the caller deletes it); null
     // when the window offers none.

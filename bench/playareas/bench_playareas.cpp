@@ -115,7 +115,6 @@ int main(int argc, char** argv)
     manager->SetPaneLayout(VIDEO_LAYOUT_64);
     app.processEvents();
 
-    const double cpu0 = CpuSeconds();
     const long rss0 = StatusKb("VmRSS:");
     for (int i = 0; i < 64; ++i)
         manager->GetPane(i)->StartLive(channels[size_t(i) % channels.size()], 0, false, true, static_cast<PLAY_TYPE_E>(3));

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "ptz/cfisheyeex.h"
+#include "ptz/manualsnap.h"
 #include "ptz/videoptz.h"
 #include "video/layout_manager.h"
 #include "video/livevideomanager.h"
@@ -14,6 +15,7 @@
 #include "SimControl.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -472,10 +474,25 @@ private slots:
         QCOMPARE(info->pos(), centre - QPoint(info->width() / 2, info->height() / 2));
     }
 
-    // Snapshot of all windows in the automatic mode: one picture per window
-    // that shows video, none of an idle one.
+    // Snapshot of all windows: one picture per window that shows video, none
+    // of an idle one. In the manual mode the pictures go to the "Manual
+    // Snapshot" dialog as BMP while the stored format stays as it is.
+    void snapshotAll_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("automatic") << 0;
+        QTest::newRow("manual") << 1;
+    }
+
     void snapshotAll()
     {
+        QFETCH(int, mode);
+        CSnapshotParam param;
+        QCOMPARE(svc()->GetSysConfig(2, &param), 0);
+        param.nSnapMode = mode;
+        param.nPicFormat = 1;
+        QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+
         Page page;
         page.mgr->GetPane(0)->StartLive(Chn(5), 1, false, true, static_cast<PLAY_TYPE_E>(3));
         page.mgr->GetPane(2)->StartLive(Chn(6), 1, false, true, static_cast<PLAY_TYPE_E>(3));
@@ -484,8 +501,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(0)->GetPlayStatus().bPlaying && page.mgr->GetPane(2)->GetPlayStatus().bPlaying,
                                  10000);
         // A snapshot is of the picture shown: wait for each window's first frame.
-        for (int i : {0, 2})
-        {
+        for (int i : {0, 2}) {
             QImage shown;
             QTRY_VERIFY_WITH_TIMEOUT(SimControl::SurfaceFrame(page.mgr->GetPane(i)->GetPlayWnd(), shown), 10000);
         }
@@ -493,11 +509,45 @@ private slots:
         for (int i : {0, 2})
             connect(page.mgr->GetPane(i), &VideoPlay::snap_finished, this, [&names](QString& name) { names << name; });
         SimControl::ClearCallLog();
+
+        QStringList collected;
+        int storedFormat = -1;
+        bool flagged = false;
+        if (mode == 1) {
+            QTimer::singleShot(0, this, [&] {
+                auto* dlg = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
+                if (!dlg)
+                    return;
+                flagged = page.mgr->GetPane(0)->IsManualSnap() && page.mgr->GetPane(2)->IsManualSnap();
+                emit dlg->start_Snap();
+                collected = dlg->Pictures();
+                CSnapshotParam during;
+                svc()->GetSysConfig(2, &during);
+                storedFormat = during.nPicFormat;
+                dlg->Discard();
+                dlg->reject();
+            });
+        }
         page.mgr->OnClickSnapAll();
         QCOMPARE(Calls("AvSnapshot"), 2);
         QCOMPARE(names.size(), 2);
-        for (const QString& name : names)
-            QVERIFY2(QFile::exists(name), qPrintable(name));
+        if (mode == 1) {
+            QVERIFY(flagged);
+            QCOMPARE(collected.size(), 2);
+            for (const QString& name : collected)
+                QVERIFY2(name.endsWith(QLatin1String(".bmp")), qPrintable(name));
+            QCOMPARE(storedFormat, 1);
+            QVERIFY(!page.mgr->GetPane(0)->IsManualSnap());
+            QVERIFY(!page.mgr->GetPane(2)->IsManualSnap());
+        } else {
+            for (const QString& name : names) {
+                QVERIFY2(QFile::exists(name), qPrintable(name));
+                QVERIFY2(name.endsWith(QLatin1String(".jpg")), qPrintable(name));
+            }
+        }
+        CSnapshotParam after;
+        QCOMPARE(svc()->GetSysConfig(2, &after), 0);
+        QCOMPARE(after.nPicFormat, 1);
     }
 
     void panelPlacement()
