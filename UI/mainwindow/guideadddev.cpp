@@ -4,6 +4,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
+#include "devices/devsearchform.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
@@ -68,6 +69,11 @@ GuideAddDev::GuideAddDev(QWidget* parent) : DialogEx(parent)
     // The discovery list of encoding devices takes the remaining height.
     m_pSearchFrame = new QFrame(this);
     m_pSearchFrame->setObjectName(QStringLiteral("frame_3"));
+    auto* searchLayout = new QVBoxLayout(m_pSearchFrame);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    m_pSearch = new DevSearchForm(m_pSearchFrame);
+    m_pSearch->setObjectName(QStringLiteral("oSearch"));
+    searchLayout->addWidget(m_pSearch);
     outer->addWidget(m_pSearchFrame, 1);
 
     auto* bottom = new QFrame(this);
@@ -87,11 +93,17 @@ GuideAddDev::GuideAddDev(QWidget* parent) : DialogEx(parent)
     bottomLayout->addWidget(m_pCancelBtn);
     outer->addWidget(bottom);
 
+    // The guide adds with its own button. Its list keeps the encoding kind;
+    // setting it also gives a new installation the default discovery
+    // settings, without which the guide would find nothing.
+    m_pSearch->HideAddButton();
+    m_pSearch->SetDevType(0);
     m_pUser->SetInputRule(3, 32, 1);
     m_pPassword->SetInputRule(4, 32, 0);
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_bWaitPlayLive.store(false);
     LoadLoginInfo();
+    m_pSearch->GetModel()->SetGuideMode(true);
 
     connect(m_pCancelBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
     connect(m_pAddBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
@@ -156,13 +168,11 @@ void GuideAddDev::SaveLoginInfo(const QString& strUser, const QString& strPasswo
 
 void GuideAddDev::slotBtnAdd()
 {
-    // The discovery list (device management) gives the ticked devices; until
-    // it is part of the guide there is nothing ticked.
+    // The list has told the user when nothing is ticked.
     QList<CDeviceBean> ticked;
-    if (ticked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select the desired device to add.")));
+    m_pSearch->GetCheckedDevices(ticked);
+    if (ticked.isEmpty())
         return;
-    }
     AddDevices(ticked);
 }
 

@@ -18,6 +18,7 @@ class CustomEdit;
 class CustomComBtn;
 class CustomMainBtn;
 class DevAddThread;
+class DevSearchForm;
 class QFrame;
 
 class GuideAddDev : public DialogEx, public IObserver<CEventBean>
@@ -47,6 +48,7 @@ public:
 
     CustomEdit* UserEdit() const { return m_pUser; }
     CustomEdit* PasswordEdit() const { return m_pPassword; }
+    DevSearchForm* SearchForm() const { return m_pSearch; }
 
 signals:
     void sigGuideGotoPlayLive(qint64 lChnId);
@@ -63,6 +65,7 @@ private:
     CustomEdit* m_pUser = nullptr;
     CustomEdit* m_pPassword = nullptr;
     QFrame* m_pSearchFrame = nullptr;
+    DevSearchForm* m_pSearch = nullptr;
     CustomMainBtn* m_pAddBtn = nullptr;
     CustomComBtn* m_pCancelBtn = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
+#include <QtNetwork/QHostAddress>
 
 #include <map>
 #include <sqlite3.h>
@@ -20,7 +21,7 @@ namespace Svc {
 namespace {
 
 enum ChannelKind { KindVideo = 0, KindAlarmIn = 2, KindAlarmOut = 3 };
-enum HashKind { HashSerial = 1, HashChannelOffline = 2, HashDisk = 3 };
+enum HashKind { HashSerial = 1, HashChannelOffline = 2, HashDisk = 3, HashNetwork = 4 };
 const int kDefaultPresets = 8;
 
 struct Site
@@ -115,6 +116,37 @@ int BuildAccounts(sqlite3* db, const QJsonObject& root)
     Stmt nat(db, "INSERT INTO meta(key, value) VALUES('nat_type', ?1)");
     nat.Bind(1, QString::number(cloud.value(QStringLiteral("natType")).toInt(4)));
     return nat.Exec() ? 0 : 1001;
+}
+
+// The devices that answer a discovery on the site's network, added to the
+// site or not; the service tells them apart by address when it announces them.
+int BuildNetwork(sqlite3* db, const Site& site)
+{
+    int index = 0;
+    for (const QJsonValue& v : site.root.value(QStringLiteral("network")).toArray()) {
+        const QJsonObject d = v.toObject();
+        ++index;
+        const QString address = d.value(QStringLiteral("address")).toString();
+        bool ok = false;
+        QHostAddress(address).toIPv4Address(&ok);
+        const int port = d.value(QStringLiteral("port")).toInt(80);
+        if (!ok || port < 1 || port > 65535)
+            return Refuse(QStringLiteral("network device [%1]").arg(address));
+        const uint64_t serial = SiteGenerator::Hash(site.seed, HashNetwork, index);
+        Stmt st(db, "INSERT INTO network_devices(address, port, model, config, serial, version, type_text, sort)"
+                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        st.Bind(1, address)
+            .Bind(2, port)
+            .Bind(3, d.value(QStringLiteral("model")).toString())
+            .Bind(4, d.value(QStringLiteral("config")).toString())
+            .Bind(5, QStringLiteral("SN%1").arg(serial % 100000000000ULL, 11, 10, QLatin1Char('0')))
+            .Bind(6, QStringLiteral("V5.%1.%2").arg(serial % 10).arg((serial >> 8) % 100))
+            .Bind(7, d.value(QStringLiteral("type")).toString())
+            .Bind(8, index);
+        if (!st.Exec())
+            return Refuse(QStringLiteral("network device [%1]").arg(address));
+    }
+    return 0;
 }
 
 int BuildSite(sqlite3* db, const Site& site)
@@ -273,6 +305,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Rec::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
+        return rc;
+    if (const int rc = BuildNetwork(db, site))
         return rc;
 
     // The installation's customisation (configuration 900), when the site

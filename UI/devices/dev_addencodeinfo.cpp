@@ -1,0 +1,75 @@
+#include "dev_addencodeinfo.h"
+
+#include "core/pop_info.h"
+#include "core/txt_rc.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+Dev_AddEncodeInfo::Dev_AddEncodeInfo(QWidget* parent) : DialogEx(parent)
+{
+    setWindowTitle(tr("Device Info"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(320, 194);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 30, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(20, 10, 20, 10);
+    auto* userLbl = new QLabel(tr("Username"), this);
+    userLbl->setObjectName(QStringLiteral("label"));
+    auto* pwLbl = new QLabel(tr("Password"), this);
+    pwLbl->setObjectName(QStringLiteral("label_2"));
+    m_pUser = new CustomEdit(this);
+    m_pUser->setObjectName(QStringLiteral("oUserEdit"));
+    m_pUser->SetInputRule(3, 32, 1);
+    m_pPassword = new CustomEdit(this);
+    m_pPassword->setObjectName(QStringLiteral("oPasswordEdit"));
+    m_pPassword->SetInputRule(4, 32, 0);
+    m_pPassword->setEchoMode(QLineEdit::Password);
+    grid->addWidget(userLbl, 0, 0);
+    grid->addWidget(m_pUser, 0, 1);
+    grid->addWidget(pwLbl, 1, 0);
+    grid->addWidget(m_pPassword, 1, 1);
+    outer->addLayout(grid, 1);
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("BottomFrame"));
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(10, 8, 10, 8);
+    bottomLayout->addStretch();
+    m_pOk = new CustomMainBtn(bottom);
+    m_pOk->setObjectName(QStringLiteral("btnOK"));
+    m_pOk->setText(tr("OK"));
+    m_pCancel = new CustomComBtn(bottom);
+    m_pCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_pCancel->setText(tr("Cancel"));
+    bottomLayout->addWidget(m_pOk);
+    bottomLayout->addWidget(m_pCancel);
+    outer->addWidget(bottom);
+
+    QMetaObject::connectSlotsByName(this);
+    TxtRc::SetDefaultBtn(m_pOk);
+    SetMaximizable(false);
+}
+
+void Dev_AddEncodeInfo::on_btnOK_clicked()
+{
+    m_strUser = m_pUser->text();
+    if (m_strUser.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The username cannot be empty.")));
+        return;
+    }
+    m_strPassword = m_pPassword->text();
+    accept();
+}
+
+void Dev_AddEncodeInfo::on_btnCancel_clicked()
+{
+    close();
+}

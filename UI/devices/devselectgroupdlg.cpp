@@ -1,0 +1,132 @@
+#include "devselectgroupdlg.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/txt_rc.h"
+#include "framework/pinyin_manager.h"
+#include "framework/searchedit.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("DevSelectGroupDlg"));
+    setWindowTitle(tr("Select Group"));
+    resize(335, 432);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setContentsMargins(0, 2, 0, 0);
+    outer->addSpacing(30);
+    auto* content = new QVBoxLayout;
+    content->setObjectName(QStringLiteral("verticalLayout_2"));
+    content->setContentsMargins(10, 0, 10, 0);
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("frame"));
+    header->setFixedHeight(28);
+    header->setFrameShape(QFrame::NoFrame);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(2, 2, 2, 2);
+    auto* label = new QLabel(tr("Group"), header);
+    label->setObjectName(QStringLiteral("label"));
+    headerLayout->addWidget(label);
+    content->addWidget(header);
+    m_pFilter = new SearchEdit(this);
+    m_pFilter->setObjectName(QStringLiteral("oGroupFilter"));
+    m_pFilter->setMinimumHeight(25);
+    m_pFilter->SetInGroup(true);
+    content->addWidget(m_pFilter);
+    m_pTree = new TreeViewEx(this);
+    m_pTree->setObjectName(QStringLiteral("oGroupTree"));
+    m_pTree->setFrameShape(QFrame::NoFrame);
+    content->addWidget(m_pTree, 1);
+    outer->addLayout(content, 1);
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("BottomFrame"));
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(10, 8, 10, 8);
+    bottomLayout->addStretch();
+    m_pOk = new CustomMainBtn(bottom);
+    m_pOk->setObjectName(QStringLiteral("okBtn"));
+    m_pOk->setText(tr("OK"));
+    m_pOk->setMinimumWidth(60);
+    m_pCancel = new CustomComBtn(bottom);
+    m_pCancel->setObjectName(QStringLiteral("cancleBtn"));
+    m_pCancel->setText(tr("Cancel"));
+    m_pCancel->setMinimumWidth(60);
+    bottomLayout->addWidget(m_pOk);
+    bottomLayout->addWidget(m_pCancel);
+    outer->addWidget(bottom);
+
+    QMetaObject::connectSlotsByName(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    TxtRc::SetDefaultBtn(m_pOk);
+    SetMaximizable(false);
+
+    m_pModel = new TreeModel(m_pTree, false, nullptr);
+    m_pTree->setModel(m_pModel);
+    auto* delegate = new TreeItemDelegate(false, false, m_pTree);
+    const QString background = StyleSheet::GetInstance()->GetStyle(94);
+    delegate->SetBackgroundColor(true, background);
+    m_pTree->setItemDelegate(delegate);
+    const QString sheet = StyleSheet::GetInstance()->GetStyle(92);
+    if (!sheet.isEmpty())
+        m_pTree->setStyleSheet(sheet.contains(QLatin1String("%1")) ? sheet.arg(background) : sheet);
+    LoadGroups();
+    lGroupId = 1;
+    connect(m_pFilter, &SearchEdit::input_changed, this, &DevSelectGroupDlg::onFilterGroup);
+}
+
+DevSelectGroupDlg::~DevSelectGroupDlg()
+{
+    m_pTree->setModel(nullptr);
+    delete m_pModel;
+}
+
+void DevSelectGroupDlg::LoadGroups()
+{
+    m_pModel->Clear(false);
+    std::list<CGroupBean> groups;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->GroupQueryElement(groups, 1) != 0)
+        groups.clear();
+    for (const CGroupBean& group : groups) {
+        TreeItem record(nullptr);
+        // Group ids stay 64-bit all the way to the caller.
+        record.bean.id = QVariant(qlonglong(group.nGroupId));
+        record.bean.name = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
+        record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
+        m_pModel->AddItem(record, nullptr);
+    }
+    m_pModel->Refresh();
+}
+
+void DevSelectGroupDlg::on_okBtn_clicked()
+{
+    TreeItem* item = m_pTree->GetCurItem();
+    if (!item) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a group.")));
+        return;
+    }
+    lGroupId = item->bean.id.toLongLong();
+    accept();
+}
+
+void DevSelectGroupDlg::on_cancleBtn_clicked()
+{
+    close();
+}
+
+void DevSelectGroupDlg::onFilterGroup(QString strKeyword)
+{
+    m_pModel->SetFilterText(strKeyword);
+}

@@ -1,0 +1,119 @@
+// Discovery of the devices on the site's network: the whole network or one
+// address range. Every device found is announced to the attached observers
+// on the library's own thread, marked when the site already holds a device
+// at its address.
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/EventBus.h"
+#include "../core/Store.h"
+
+#include <QtNetwork/QHostAddress>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+using namespace Svc;
+
+namespace {
+
+const int kSubTypeDecoder = 130;
+const int kSubTypeAccess = 12288;
+
+// One key: every observer hears every announcement.
+ObserverHub<int, CDiscoveryBean>& DiscoveryHub()
+{
+    static auto* s = new ObserverHub<int, CDiscoveryBean>("discovery");
+    return *s;
+}
+
+// The devices of the network within [nStart, nEnd] (numbers as ToULongIp
+// gives them), in the order they answer.
+int Discover(unsigned int nStart, unsigned int nEnd)
+{
+    sqlite3* db = nullptr;
+    if (const int rc = SessionRead(db))
+        return rc;
+    std::vector<CDiscoveryBean> found;
+    {
+        Stmt st(db, "SELECT n.address, n.port, n.model, n.config, n.serial, n.version, n.type_text,"
+                    " EXISTS(SELECT 1 FROM devices d WHERE d.address=n.address COLLATE NOCASE)"
+                    " FROM network_devices n ORDER BY n.sort, n.id");
+        while (st.Step()) {
+            bool ok = false;
+            const quint32 ip = QHostAddress(QString::fromStdString(st.Text(0))).toIPv4Address(&ok);
+            if (!ok || ip < nStart || ip > nEnd)
+                continue;
+            CDiscoveryBean bean;
+            bean.strIp = st.Text(0);
+            bean.nPort = st.Int(1);
+            bean.strModel = st.Text(2);
+            bean.strDevConfig = st.Text(3);
+            bean.strSerialNo = st.Text(4);
+            bean.strVersion = st.Text(5);
+            bean.strDevType = st.Text(6);
+            bean.strDevCode = bean.strSerialNo;
+            if (bean.strDevType == "ADU") {
+                bean.nDevType = DEVICE_TYPE_DECODER;
+                bean.nSubType = kSubTypeDecoder;
+            } else if (bean.strDevType == "ACCESS") {
+                bean.nDevType = DEVICE_TYPE_ACCESS;
+                bean.nSubType = kSubTypeAccess;
+            } else {
+                bean.nDevType = DEVICE_TYPE_ENCODER;
+                bean.nSubType = -1;
+            }
+            bean.bExist = st.Int(7) != 0;
+            found.push_back(bean);
+        }
+    }
+    for (const CDiscoveryBean& bean : found)
+        DiscoveryHub().Post(0, bean);
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver)
+{
+    return Run("DevOnvifAttachEvent", [&] {
+        if (!pObserver)
+            return 2;
+        DiscoveryHub().Attach(0, pObserver);
+        return 0;
+    });
+}
+
+int CServiceManager::DevOnvifDetachEvent(IObserver<CDiscoveryBean>* pObserver)
+{
+    return Run("DevOnvifDetachEvent", [&] {
+        if (!pObserver)
+            return 2;
+        // Waits for an announcement under way to this observer.
+        DiscoveryHub().Detach(0, pObserver);
+        return 0;
+    });
+}
+
+int CServiceManager::DevOnvifDiscovery()
+{
+    return Run("DevOnvifDiscovery", [&] { return Discover(0, 0xFFFFFFFFu); });
+}
+
+int CServiceManager::DevOnvifDiscovery(unsigned int nStartIp, unsigned int nEndIp)
+{
+    return Run("DevOnvifDiscovery", [&] {
+        if (nStartIp == 0 || nStartIp > nEndIp)
+            return 2;
+        return Discover(nStartIp, nEndIp);
+    });
+}
+
+namespace Svc {
+SVC_MIGRATION("network", 1,
+              "CREATE TABLE network_devices(id INTEGER PRIMARY KEY, address TEXT NOT NULL UNIQUE, port INTEGER NOT NULL,"
+              " model TEXT NOT NULL DEFAULT '', config TEXT NOT NULL DEFAULT '', serial TEXT NOT NULL DEFAULT '',"
+              " version TEXT NOT NULL DEFAULT '', type_text TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);");
+} // namespace Svc
