@@ -1,0 +1,239 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+unsigned int Ip(const char* text)
+{
+    return CCommonUtil::ToULongIp(text);
+}
+
+// Collects what discovery announces, and on which thread.
+class Collector : public IObserver<CDiscoveryBean>
+{
+public:
+    explicit Collector(int nSleepMs = 0) : m_sleepMs(nSleepMs) {}
+
+    void OnNotify(CDiscoveryBean* pBean) override
+    {
+        m_inCallback = true;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_beans.push_back(*pBean);
+            m_threads.insert(std::this_thread::get_id());
+        }
+        if (m_sleepMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_sleepMs));
+        m_inCallback = false;
+    }
+
+    int Count() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return int(m_beans.size());
+    }
+    std::vector<CDiscoveryBean> Beans() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_beans;
+    }
+    QStringList Addresses() const
+    {
+        QStringList out;
+        for (const CDiscoveryBean& b : Beans())
+            out << QString::fromStdString(b.strIp);
+        return out;
+    }
+    bool OnlyOtherThreads() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_threads.empty() && !m_threads.count(std::this_thread::get_id());
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_beans.clear();
+    }
+
+    std::atomic<bool> m_inCallback{false};
+
+private:
+    int m_sleepMs = 0;
+    mutable std::mutex m_mutex;
+    std::vector<CDiscoveryBean> m_beans;
+    std::set<std::thread::id> m_threads;
+};
+
+const int kNetworkSize = 13;
+
+} // namespace
+
+// Discovery of the site's network: the whole network and address ranges,
+// the marks of devices already added, and the observers' lifetime.
+class TestDiscovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void wholeNetworkIsAnnouncedOnTheLibraryThread()
+    {
+        Collector c;
+        QCOMPARE(svc()->DevOnvifAttachEvent(&c), 0);
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QTRY_COMPARE(c.Count(), kNetworkSize);
+        QVERIFY(c.OnlyOtherThreads());
+        QStringList existing;
+        QSet<QString> types;
+        for (const CDiscoveryBean& b : c.Beans()) {
+            if (b.bExist)
+                existing << QString::fromStdString(b.strIp);
+            types << QString::fromStdString(b.strDevType);
+            QVERIFY(!b.strSerialNo.empty());
+            QVERIFY(!b.strVersion.empty());
+            QVERIFY(b.nPort > 0);
+            // A device announced twice compares equal to itself.
+            QVERIFY(b == CDiscoveryBean(b));
+            if (b.strDevType == "ADU")
+                QCOMPARE(b.nDevType, int(DEVICE_TYPE_DECODER));
+            else if (b.strDevType == "ACCESS")
+                QCOMPARE(b.nDevType, int(DEVICE_TYPE_ACCESS));
+            else
+                QCOMPARE(b.nDevType, int(DEVICE_TYPE_ENCODER));
+        }
+        existing.sort();
+        QCOMPARE(existing, QStringList({"192.168.10.20", "192.168.10.31", "192.168.20.20"}));
+        QVERIFY(types.contains("ADU") && types.contains("ACCESS") && types.contains("IPC") && types.contains("NVR"));
+        QCOMPARE(svc()->DevOnvifDetachEvent(&c), 0);
+    }
+
+    void theSiteIsTheSameEveryTime()
+    {
+        Collector c;
+        svc()->DevOnvifAttachEvent(&c);
+        svc()->DevOnvifDiscovery();
+        QTRY_COMPARE(c.Count(), kNetworkSize);
+        const std::vector<CDiscoveryBean> first = c.Beans();
+        svc()->DevOnvifDetachEvent(&c);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        Collector again;
+        svc()->DevOnvifAttachEvent(&again);
+        svc()->DevOnvifDiscovery();
+        QTRY_COMPARE(again.Count(), kNetworkSize);
+        QVERIFY(again.Beans() == first);
+        svc()->DevOnvifDetachEvent(&again);
+    }
+
+    void ranges_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("segment") << "192.168.10.1" << "192.168.10.255"
+                                 << QStringList{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51",
+                                                "192.168.10.52", "192.168.10.60"};
+        QTest::newRow("part of a segment") << "192.168.40.10" << "192.168.40.11" << QStringList{"192.168.40.10", "192.168.40.11"};
+        QTest::newRow("one address") << "192.168.50.21" << "192.168.50.21" << QStringList{"192.168.50.21"};
+        QTest::newRow("nobody there") << "10.0.0.1" << "10.0.0.255" << QStringList{};
+        QTest::newRow("across segments") << "192.168.20.1" << "192.168.40.10"
+                                         << QStringList{"192.168.20.20", "192.168.20.41", "192.168.40.10"};
+    }
+    void ranges()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, found);
+        Collector c;
+        svc()->DevOnvifAttachEvent(&c);
+        QCOMPARE(svc()->DevOnvifDiscovery(Ip(start.toLatin1()), Ip(end.toLatin1())), 0);
+        QTRY_COMPARE(c.Count(), found.size());
+        // Nothing more comes after a short wait either.
+        QTest::qWait(50);
+        QCOMPARE(c.Addresses(), found);
+        svc()->DevOnvifDetachEvent(&c);
+    }
+
+    void refusedCalls()
+    {
+        Collector c;
+        svc()->DevOnvifAttachEvent(&c);
+        QCOMPARE(svc()->DevOnvifDiscovery(Ip("192.168.10.60"), Ip("192.168.10.1")), 2);
+        QCOMPARE(svc()->DevOnvifDiscovery(0, Ip("192.168.10.1")), 2);
+        QCOMPARE(svc()->DevOnvifAttachEvent(nullptr), 2);
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->DevOnvifDiscovery(), 2022);
+        QTest::qWait(50);
+        QCOMPARE(c.Count(), 0);
+        svc()->DevOnvifDetachEvent(&c);
+    }
+
+    void anAddedDeviceIsThenReportedAsExisting()
+    {
+        Collector c;
+        svc()->DevOnvifAttachEvent(&c);
+        svc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
+        QTRY_COMPARE(c.Count(), 1);
+        CDiscoveryBean found = c.Beans().front();
+        QVERIFY(!found.bExist);
+
+        CDeviceBean dev;
+        dev.strAddress = found.strIp;
+        dev.nPort = found.nPort;
+        dev.strModel = found.strModel;
+        dev.strName = svc()->MakeupDevCamName(1, found.strModel.c_str(), found.strIp.c_str());
+        dev.nDevType = DEVICE_TYPE_ENCODER;
+        dev.strUser = "admin";
+        dev.strPassword = "secret";
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+
+        CDeviceBean probe;
+        probe.nDevSubType = -1;
+        probe.strAddress = found.strIp;
+        QCOMPARE(svc()->DevCheckExist(probe), 7);
+        c.Clear();
+        svc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
+        QTRY_COMPARE(c.Count(), 1);
+        QVERIFY(c.Beans().front().bExist);
+        svc()->DevOnvifDetachEvent(&c);
+    }
+
+    void noPushAfterDetachReturns()
+    {
+        // A slow observer: detach comes while announcements are under way.
+        Collector slow(20);
+        svc()->DevOnvifAttachEvent(&slow);
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QTRY_VERIFY(slow.Count() >= 1);
+        QCOMPARE(svc()->DevOnvifDetachEvent(&slow), 0);
+        QVERIFY(!slow.m_inCallback.load());
+        const int atDetach = slow.Count();
+        QVERIFY(atDetach < 2 * kNetworkSize);
+        QTest::qWait(300);
+        QCOMPARE(slow.Count(), atDetach);
+    }
+};
+
+CORVANE_TEST(TestDiscovery)
+#include "tst_discovery.moc"
