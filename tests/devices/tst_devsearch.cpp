@@ -24,7 +24,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QDesktopServices>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAbstractItemModelTester>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -555,7 +555,10 @@ private slots:
         QCOMPARE(form->objectName(), QStringLiteral("oSearch"));
         QVERIFY(form->AddButton()->isHidden());
         guide.show();
-        const QStringList fresh = QStringList(kEncoders.toSet().subtract(kHeld.toSet()).values());
+        QStringList fresh;
+        for (const QString& ip : kEncoders)
+            if (!kHeld.contains(ip))
+                fresh << ip;
         QTRY_COMPARE(Sorted(Addresses(*form)), Sorted(fresh));
         QCOMPARE(form->GetModel()->columnCount(), 6);
         for (const COnLineDevBean& row : form->DisplayedRows())

@@ -166,7 +166,7 @@ private slots:
         QFETCH(QStringList, found);
         Collector c;
         svc()->DevOnvifAttachEvent(&c);
-        QCOMPARE(svc()->DevOnvifDiscovery(Ip(start.toLatin1()), Ip(end.toLatin1())), 0);
+        QCOMPARE(svc()->DevOnvifDiscovery(Ip(start.toLatin1().constData()), Ip(end.toLatin1().constData())), 0);
         QTRY_COMPARE(c.Count(), found.size());
         // Nothing more comes after a short wait either.
         QTest::qWait(50);
