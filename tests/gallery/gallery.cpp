@@ -9,11 +9,11 @@
 #include "video/video_play.h"
 #include "video/videoplaystatus.h"
 
-#include <QtCore/QElapsedTimer>
 #include "testenv.h"
 
 #include "core/single_application.h"
 #include "core/style_sheet.h"
+#include "devices/devsearchform.h"
 #include "framework/logicdevicepanel.h"
 #include "framework/treeviewex.h"
 #include "login/aboutdlg.h"
@@ -21,6 +21,7 @@
 #include "login/loginclouddevice.h"
 #include "login/logindlg.h"
 #include "login/loginprogress.h"
+#include "mainwindow/guideadddev.h"
 #include "widgets/calendardate.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/cshowpicturewidget.h"
@@ -42,6 +43,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -498,6 +500,19 @@ QImage TreePanelShot()
     return panel.grab().toImage();
 }
 
+// The add-device guide over the discovered devices of the simulated network.
+QImage GuideShot()
+{
+    GuideAddDev guide;
+    guide.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (guide.SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
+        Settle();
+    Settle();
+    return guide.grab().toImage();
+}
+
 // Video windows: live with its toolbar and status strip, an offline camera's
 // error, and an idle window.
 QImage VideoWindowShot()
@@ -635,6 +650,7 @@ int main(int argc, char** argv)
 
         shots[theme][QStringLiteral("tree_panel")] = Save(TreePanelShot(), QStringLiteral("tree_panel_") + skin);
         shots[theme][QStringLiteral("video_window")] = Save(VideoWindowShot(), QStringLiteral("video_window_") + skin);
+        shots[theme][QStringLiteral("guide_discovery")] = Save(GuideShot(), QStringLiteral("guide_discovery_") + skin);
 
         const QColor bg = StyleSheet::GetInstance()->GetColor(620);
         const QColor fg = theme == 0 ? QColor(0x66, 0x66, 0x66) : QColor(0xBF, 0xBF, 0xBF);
