@@ -128,7 +128,7 @@ public:
     int SetWaiting(N_HWND hWnd, bool bWaiting);
     // Media time now, or -1 when nothing plays.
     long long MediaTimeMs(N_HWND hWnd) const;
-    // The spec the session runs with (timeline fields as started); false when idle.
+    // The play settings the session runs with (timeline fields as started); false when idle.
     bool Spec(N_HWND hWnd, PlaySpec& out) const;
     // Every handle playing a channel of the device (all when lDevId is 0).
     std::vector<N_HWND> HandlesOfDevice(long long lDevId) const;
