@@ -608,9 +608,17 @@ private slots:
         QTRY_COMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.last().strText, QStringLiteral("Central recording started."));
         QVERIFY(lw.w.GetStatusBean()->oPlayStatus.bCentralRecord);
-        lw.w.slotBtnAccessClicked();
-        QTRY_COMPARE(m_shown.size(), 2);
-        QCOMPARE(m_shown.last().strText, QStringLiteral("Door opened successfully."));
+        // The dome has no door lock: its window offers no "Open Door".
+        QVERIFY(!lw.w.GetStatusBean()->oAllowed.bAllowOpenDoor);
+        {
+            LiveWindow door(Channel(kAudioCam));
+            QVERIFY(door.Playing());
+            QTRY_VERIFY(door.w.GetStatusBean()->oAllowed.bAllowOpenDoor);
+            door.w.slotBtnAccessClicked();
+            QTRY_COMPARE(m_shown.size(), 2);
+            QCOMPARE(m_shown.last().strText, QStringLiteral("Door opened successfully."));
+        }
+        QCOMPARE(svc()->AvRemoteOpenDoor(lw.w.GetPlayWnd()), 4);
         QCOMPARE(svc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 0);
         QCOMPARE(svc()->PtzSetCommand(Channel(kCounterCam), PTZ_CMD_ZOOM_IN), 4);
         // A manual alarm on a window whose status cannot be read triggers nothing.

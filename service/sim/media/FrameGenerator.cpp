@@ -76,6 +76,7 @@ int LoadChannel(CHN_ID lChnId, ChannelMedia& out)
     c.bAlarmOut = st.Int(6) > 0;
     c.bAudio = flags.value(QStringLiteral("audio")).toBool();
     c.bPtz = flags.value(QStringLiteral("ptz")).toBool();
+    c.bDoor = flags.value(QStringLiteral("door")).toBool();
     c.bFisheye = flags.value(QStringLiteral("fisheye")).toBool();
     for (const QJsonValue& v : flags.value(QStringLiteral("streams")).toArray()) {
         const QJsonArray a = v.toArray();

@@ -272,6 +272,8 @@ int CServiceManager::AvPlayGetCapability(N_HWND hWnd, unsigned int* pCapability)
                 caps |= 0x1;
             if (c.bAlarmOut)
                 caps |= 0x400;
+            if (c.bDoor)
+                caps |= 0x20000;
             break;
         case 4:
             caps |= 0x40 | 0x100; // local recording, clipping

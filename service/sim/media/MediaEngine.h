@@ -63,6 +63,7 @@ struct ChannelMedia
     int nDevStatus = 0;
     bool bAudio = false;
     bool bPtz = false;
+    bool bDoor = false;          // a door lock the camera can open
     bool bFisheye = false;
     bool bAlarmOut = false;          // the device has alarm outputs
     std::vector<StreamSpec> streams;

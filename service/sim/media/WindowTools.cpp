@@ -217,6 +217,8 @@ int CServiceManager::AvRemoteOpenDoor(N_HWND hWnd)
             return rc;
         if (spec.nPlayType != 2)
             return 8002;
+        if (!spec.channel.bDoor)
+            return 4;
         if (!spec.channel.Online() || spec.bWaiting)
             return 2019;
         const std::string user = Service::Instance().User().strName;

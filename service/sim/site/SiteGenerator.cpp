@@ -65,7 +65,7 @@ QString StreamsJson(const QJsonObject& dev)
         QJsonArray{1, 704, 576, 15, 512, QStringLiteral("H.264")},
         QJsonArray{2, 352, 288, 10, 256, QStringLiteral("H.264")}};
     QJsonObject flags{{QStringLiteral("streams"), streams}};
-    for (const char* key : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio"})
+    for (const char* key : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio", "door"})
         if (dev.value(QLatin1String(key)).toBool())
             flags[QLatin1String(key)] = true;
     return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
