@@ -751,6 +751,17 @@ void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
 
 // ---- Marking
 
+// The time a mark starts or ends at when the caller gives none; says why
+// when it cannot be read.
+bool VideoPlaybackMgr::CurrentPlayTime(N_TIME_T& t)
+{
+    CServiceManager* svc = Svc();
+    if (svc && svc->AvGetPlayTime(hPlayWnd, t) == 0)
+        return true;
+    ShowMsg(1, tr("Failed to get playing time."));
+    return false;
+}
+
 void VideoPlaybackMgr::OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time)
 {
     if (bCancel) {
@@ -761,13 +772,8 @@ void VideoPlaybackMgr::OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_T
         return;
     }
     N_TIME_T t = time;
-    if (!bUseTime) {
-        CServiceManager* svc = Svc();
-        if (!svc || svc->AvGetPlayTime(hPlayWnd, t) != 0) {
-            ShowMsg(1, tr("Failed to get playing time."));
-            return;
-        }
-    }
+    if (!bUseTime && !CurrentPlayTime(t))
+        return;
     if (pStatusBean)
         pStatusBean->SetClipping(bStart);
     if (bStart) {
@@ -802,13 +808,8 @@ void VideoPlaybackMgr::OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_
         return;
     }
     N_TIME_T t = time;
-    if (!bUseTime) {
-        CServiceManager* svc = Svc();
-        if (!svc || svc->AvGetPlayTime(hPlayWnd, t) != 0) {
-            ShowMsg(1, tr("Failed to get playing time."));
-            return;
-        }
-    }
+    if (!bUseTime && !CurrentPlayTime(t))
+        return;
     if (pStatusBean)
         pStatusBean->SetLocking(bStart);
     if (bStart) {

@@ -191,6 +191,7 @@ private:
     int PlayState() const;
     void EndMarks();
     void ShowMsg(int nType, const QString& strText);
+    bool CurrentPlayTime(N_TIME_T& t);
     // The local days a lock covers, from the day of its begin to that of its end.
     QList<QDate> LockDays(const CPlaybackLockInfo& lock) const;
 
