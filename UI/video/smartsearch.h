@@ -16,9 +16,9 @@ class CSmartSearch : public QObject
 {
     Q_OBJECT
 public:
-    static const int kRows = 18;
-    static const int kColumns = 22;
-    static const int kCells = kRows * kColumns;
+    static constexpr int kRows = 18;
+    static constexpr int kColumns = 22;
+    static constexpr int kCells = kRows * kColumns;
 
     explicit CSmartSearch(QObject* parent = nullptr);
 

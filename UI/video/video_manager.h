@@ -25,7 +25,7 @@ class VideoManager : public QWidget
 {
     Q_OBJECT
 public:
-    static const int kMaxPanes = 64;
+    static constexpr int kMaxPanes = 64;
 
     explicit VideoManager(QWidget* parent = nullptr);
     ~VideoManager() override;

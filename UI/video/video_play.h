@@ -57,7 +57,7 @@ class VideoSeqDisplay : public QObject
 {
     Q_OBJECT
 public:
-    static const int kRetryMs = 30000;
+    static constexpr int kRetryMs = 30000;
 
     explicit VideoSeqDisplay(VideoPlay* pWnd);
 

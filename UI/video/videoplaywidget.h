@@ -21,11 +21,11 @@ class VideoPlayWidget : public QWidget
 {
     Q_OBJECT
 public:
-    static const int kRows = 18;
-    static const int kColumns = 22;
+    static constexpr int kRows = 18;
+    static constexpr int kColumns = 22;
     // The conversion buffer holds frames of up to 4096 x 3072 pixels.
-    static const int kMaxPixels = 4096 * 3072;
-    static const int kBufferBytes = kMaxPixels * 3;
+    static constexpr int kMaxPixels = 4096 * 3072;
+    static constexpr int kBufferBytes = kMaxPixels * 3;
 
     explicit VideoPlayWidget(QWidget* parent = nullptr);
     ~VideoPlayWidget() override;

@@ -52,7 +52,7 @@ class CalendarDate : public QWidget
 public:
     explicit CalendarDate(QWidget* parent);
 
-    static const int kCells = 42;
+    static constexpr int kCells = 42;
 
     void SetCurrentPage(int nYear, int nMonth);
     void PrevYear();
