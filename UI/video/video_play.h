@@ -13,6 +13,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QMap>
 #include <QtCore/QPoint>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTime>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
@@ -325,7 +326,7 @@ private:
     int nScreenId;
     bool bLive;
     QPoint ptPress;
-    QTime tmLastResize;
+    QElapsedTimer tmLastResize;
     CHN_ID nLiveChnId;
     int nLiveStream;
     QTimer* pConSnapTimer = nullptr;

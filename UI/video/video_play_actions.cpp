@@ -389,7 +389,7 @@ void VideoPlay::mouseDoubleClickEvent(QMouseEvent* e)
 
 void VideoPlay::wheelEvent(QWheelEvent* e)
 {
-    const QPoint pt(qRound(e->posF().x()), qRound(e->posF().y()));
+    const QPoint pt(qRound(e->position().x()), qRound(e->position().y()));
     pPtzMgr->OnWheel(pt, e->angleDelta().y(), devicePixelRatioF());
     QWidget::wheelEvent(e);
 }
@@ -411,7 +411,7 @@ bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove: {
-        if (tmLastResize.isNull() || tmLastResize.elapsed() >= 1000) {
+        if (!tmLastResize.isValid() || tmLastResize.elapsed() >= 1000) {
             const auto* me = static_cast<QMouseEvent*>(event);
             emit mouse_move_in_pane(QPoint(qRound(me->localPos().x()), qRound(me->localPos().y())));
         }

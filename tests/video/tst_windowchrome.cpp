@@ -56,7 +56,8 @@ struct LiveWindow
     {
         w.resize(400, 300);
         w.show();
-        QTest::qWaitForWindowExposed(&w);
+        if (!QTest::qWaitForWindowExposed(&w))
+            qWarning("window not exposed");
         w.StartLive(lChn, 1, false, true, WND_PLAY_TYPE_LIVE);
     }
     bool Playing(int nType = 2)
