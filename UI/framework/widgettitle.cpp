@@ -54,8 +54,7 @@ WidgetTitle::WidgetTitle(QWidget* parent) : QWidget(parent)
     m_pMaxBtn->setCheckable(true);
     m_pAlarm->hide();
     m_pMovie = new QMovie(QStringLiteral(":/piccommon/gif/alarm.gif"), QByteArray(), this);
-    m_pAlarm->setMovie(m_pMovie);
-    m_pMovie->start();
+    m_pAlarm->setMovie(m_pMovie); // animated only while shown
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }
 
@@ -84,6 +83,10 @@ void WidgetTitle::SetMovable(bool bMovable)
 void WidgetTitle::SetAlarmVisible(bool bVisible)
 {
     m_pAlarm->setVisible(bVisible);
+    if (bVisible)
+        m_pMovie->start();
+    else
+        m_pMovie->stop();
 }
 
 bool WidgetTitle::InDragArea(int nX) const

@@ -242,7 +242,10 @@ VideoPlay::~VideoPlay()
     if (pSvc)
         pSvc->DetachVideoPlayEvent(hWnd);
     // Event copies already queued to the window are freed unhandled.
+    // The page holding the window may be half destroyed already: what is
+    // freed here tells nobody.
     bClosing = true;
+    const bool bWasBlocked = blockSignals(true);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // Requests still waiting for the worker are dropped; the one running is
     // finished first (the wait below).
@@ -251,7 +254,9 @@ VideoPlay::~VideoPlay()
     pThread->wait();
     // Answers already on their way own what they carry: the playback manager
     // takes them before it goes.
+    pPlaybackMgr->blockSignals(true);
     QCoreApplication::sendPostedEvents(pPlaybackMgr, QEvent::MetaCall);
+    blockSignals(bWasBlocked);
     if (pSvc) {
         pSvc->AvStopPlay(hWnd);
         pSvc->DetachPlayCtrl(hWnd);
@@ -427,7 +432,7 @@ void VideoPlay::Connect()
     connect(m, &VideoPlaybackMgr::smartplay_success, this, &VideoPlay::OnOpenSmartAreaDrea);
     connect(m, &VideoPlaybackMgr::refresh_slider, this, &VideoPlay::OnRefreshSlider);
     connect(m, &VideoPlaybackMgr::finish_setchannel, this, QOverload<>::of(&VideoPlay::RefreshPlayStatus));
-    // The receiver reads the map during the call: the sender frees it afterwards.
+    // The receiver takes ownership of the map, as it does of the worker's answers.
     connect(this, &VideoPlay::finished_search, m, &VideoPlaybackMgr::OnFinishRecSearch, Qt::DirectConnection);
     connect(this, &VideoPlay::play_file, m, &VideoPlaybackMgr::OnPlayFile, Q);
 
@@ -837,7 +842,8 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
                 case 22: PostMsg(1, tr("Failed to start local recording due to insufficient CPU resources.")); break;
                 case 23: PostMsg(0, tr("Insufficient recording space.")); break;
                 case 24: PostMsg(0, tr("The maximum local recording channels has been exceeded.")); break;
-                default: break;
+                // Any other refusal (rights, an unusable folder, a failed write) says why.
+                default: PostMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(pEvent->lParam3))); break;
                 }
             }
         } else {

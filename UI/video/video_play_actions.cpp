@@ -546,8 +546,9 @@ void VideoPlay::dropEvent(QDropEvent* e)
         SYS_LOG(3, QStringLiteral("File suffix [%1] is not ts").arg(strSuffix));
         return;
     }
-    if (CServiceManager* pSvc = Svc())
-        pSvc->AvFilePlay(GetPlayWnd(), strFile);
+    // Through the playback manager, which keeps the file's length, the
+    // slider and the position timer, and says why a file does not play.
+    emit play_file(GetPlayWnd(), strFile);
 }
 
 // ---------------------------------------------------------------- tool modes

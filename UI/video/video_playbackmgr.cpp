@@ -337,8 +337,12 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T
 void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
 {
     CServiceManager* svc = Svc();
-    if (!svc || svc->AvFilePlay(hWnd, szFilePath) != 0)
+    if (!svc)
         return;
+    if (const int code = svc->AvFilePlay(hWnd, szFilePath)) {
+        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(code));
+        return;
+    }
     int len = 1;
     svc->AvGetFileTime(hWnd, len);
     CRecordBean record;

@@ -1,5 +1,8 @@
 #include "custombasecombobox.h"
 
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+
 #include "ServiceManager.h"
 
 #include <QtCore/QEvent>
@@ -52,8 +55,11 @@ void PresetComboBox::showPopup()
     const QString remembered = currentText();
     clear();
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->PtzGetPresetList(m_lChnId, presets);
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        // An empty list alone would not tell the operator the presets could not be read.
+        if (const int rc = svc->PtzGetPresetList(m_lChnId, presets))
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    }
     addItem(QStringLiteral(" "), 0);
     for (const CResourceBean& preset : presets)
         addItem(QStringLiteral("%1[%2]").arg(preset.lId).arg(QString::fromUtf8(preset.strName.c_str(), int(preset.strName.size()))),

@@ -530,7 +530,7 @@ private slots:
         data.setUrls(urls);
         SimControl::ClearCallLog();
         Drop(w, &data);
-        QCOMPARE(CallsOf("AvFilePlay"), plays);
+        QTRY_COMPARE(CallsOf("AvFilePlay"), plays);
         // The "Play Local Recording" path takes mp4 too, in any case.
         QSignalSpy file(&w, &VideoPlay::play_file);
         QVERIFY(w.PlayLocalFile(QStringLiteral("/tmp/x.MP4")));

@@ -51,6 +51,16 @@ public:
                             [=](const QJsonValue& v, R& r) { if (v.isDouble()) r.*pMember = v.toInt(); }});
         return *this;
     }
+    RecordCodec& UInt(const char* szKey, unsigned int R::*pMember)
+    {
+        m_fields.push_back({szKey,
+                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = static_cast<double>(r.*pMember); },
+                            [=](const QJsonValue& v, R& r) {
+                                if (v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= 4294967295.0)
+                                    r.*pMember = static_cast<unsigned int>(v.toDouble());
+                            }});
+        return *this;
+    }
     RecordCodec& Str(const char* szKey, std::string R::*pMember)
     {
         m_fields.push_back({szKey,

@@ -196,7 +196,7 @@ struct Engine::Impl
         }
         if (frame && !frame->image.isNull()) {
             if (recorder && !recorder->Append(frame->nMediaMs, frame->image))
-                SVC_LOG(4, QStringLiteral("Local recording write failed [%1]").arg(recorder->Path()));
+                EndFailedRecording(s, recorder, spec.channel.lChnId);
             RenderHost::Instance().Deliver(s->hWnd, generation, frame, bytes);
         }
         {
@@ -205,6 +205,23 @@ struct Engine::Impl
         }
         if (bound && spec.onBound)
             spec.onBound(s->hWnd, t);
+    }
+
+    // A recording that can no longer be written ends at once, and the window
+    // is told why instead of the file silently stopping to grow.
+    void EndFailedRecording(const std::shared_ptr<Session>& s, const std::shared_ptr<LocalRecordWriter>& recorder, long long lChnId)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (s->recorder != recorder)
+                return;
+            s->recorder.reset();
+        }
+        SVC_LOG(4, QStringLiteral("Local recording write failed [%1]").arg(recorder->Path()));
+        const QString path = recorder->Close();
+        RaiseWindowEvent(s->hWnd, 126, lChnId, 0, 8010);
+        if (!path.isEmpty())
+            RaiseRecordFinished(s->hWnd, path);
     }
 
     std::shared_ptr<Session> Find(N_HWND h) const

@@ -44,6 +44,8 @@ const bool g_recordRecord = [] {
         .QStr("downloadFolder", &CRecordParam::strDownloadPath)
         .Int("diskFullPolicy", &CRecordParam::nDiskFullPolicy)
         .Int("downloadSpeed", &CRecordParam::nDownloadSpeed)
+        .UInt("recordSpace", &CRecordParam::nRecordSpace)
+        .UInt("fileSize", &CRecordParam::nFileSize)
         .Defaults([](CRecordParam& r) {
             r.strLocalPath = DefaultRecordFolder();
             r.strDownloadPath = DefaultDownloadFolder();
@@ -82,12 +84,10 @@ int StartLocalRecording(N_HWND hWnd)
         return failed(rc);
     if (Engine::Instance().IsLocalRecording(hWnd))
         return 0;
-    if (RecordingCount() >= kMaxLocalRecordings) {
-        failed(24);
-        return 0;
-    }
+    if (RecordingCount() >= kMaxLocalRecordings)
+        return failed(24);
     CRecordParam param;
-    if (const int rc = CServiceManager::GetInstance()->GetSysConfig(3, &param))
+    if (const int rc = ReadConfig(3, &param))
         return failed(rc);
     const QString folder = CheckedFolder(param.strLocalPath, DefaultRecordFolder());
     if (folder.isEmpty()) {
@@ -95,10 +95,8 @@ int StartLocalRecording(N_HWND hWnd)
         return failed(8010);
     }
     const QStorageInfo storage(folder);
-    if (storage.isValid() && storage.bytesAvailable() < kMinFreeBytes) {
-        failed(23);
-        return 0;
-    }
+    if (storage.isValid() && storage.bytesAvailable() < kMinFreeBytes)
+        return failed(23);
     const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')
                          + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmss"));
     const QString path = UniqueFile(folder, base, param.nLocalFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4"));

@@ -311,7 +311,7 @@ int RenderHost::Scale(N_HWND hWnd) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_slots.find(hWnd);
-    return it == m_slots.end() ? 1 : it->second->nKeepRatio;
+    return it == m_slots.end() ? 0 : it->second->nKeepRatio;
 }
 
 int RenderHost::SetDisplaySize(N_HWND hWnd, const QSize& size)

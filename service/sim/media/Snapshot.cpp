@@ -114,7 +114,7 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
         if (!shown || shown->image.isNull() || spec.bWaiting)
             return 8008;
         CSnapshotParam param;
-        if (const int rc = GetSysConfig(2, &param))
+        if (const int rc = ReadConfig(2, &param))
             return rc;
         const QString folder = CheckedFolder(param.strPicPath, DefaultSnapshotFolder());
         if (folder.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "LocalRecords.h"
+#include "../config/ConfigCodec.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -67,8 +68,7 @@ bool Describe(const QFileInfo& info, Known& out)
 QString Folder()
 {
     CRecordParam param;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc || svc->GetSysConfig(3, &param) != 0)
+    if (ReadConfig(3, &param) != 0)
         return QString();
     return Media::CheckedFolder(param.strLocalPath, DataDir() + QStringLiteral("Record/"));
 }

@@ -284,6 +284,10 @@ int CServiceManager::QueryUpgradeInfo()
 {
     return Run("QueryUpgradeInfo", [] {
         UpgradeState& s = S();
+        // Callers one at a time, so no lookup is assigned over a running one
+        // (the lookup thread itself never takes this lock).
+        static std::mutex callers;
+        std::lock_guard<std::mutex> serial(callers);
         std::thread previous;
         {
             std::lock_guard<std::mutex> lock(s.mutex);
