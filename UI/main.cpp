@@ -95,6 +95,7 @@ int main(int argc, char* argv[])
     TerminationWatcher watcher;
     bool mainLoopRunning = false;
     bool terminationPending = false;
+    bool quitting = false;
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [&] {
         LoginDlg* dlg = LoginDlg::GetInstance();
         if (dlg->isVisible() && !dlg->MainWindow())
@@ -106,6 +107,10 @@ int main(int argc, char* argv[])
         }
         // With a session: the exit path without its questions, so the
         // session is saved before the loop ends.
+        // A second signal in the same batch must not save and close again.
+        if (quitting)
+            return;
+        quitting = true;
         if (Frame* frame = dlg->MainWindow())
             frame->SaveAndQuit();
         else

@@ -45,8 +45,9 @@ ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)
     : DialogEx(parent)
 {
     BuildForm();
+    int nCode = 1000;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->CustomLayoutGetElement(listLayout);
+        nCode = svc->CustomLayoutGetElement(listLayout);
     for (CCustomLayout& layout : listLayout)
         if (layout.nWndCount != 0) {
             DrawLayoutIcon(layout);
@@ -55,6 +56,14 @@ ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)
     SetEditing(true);
     btnAdd->setEnabled(true);
     InitCurrentLayout();
+    if (nCode != 0) {
+        // Without the stored layouts an edit here could only be lost: say why
+        // and offer nothing to save.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        SetEditing(false);
+        btnAdd->setEnabled(false);
+        btn_Ok->setEnabled(false);
+    }
 
     connect(spinbox_Col, qOverload<int>(&QSpinBox::valueChanged), Layoutwidget, &ViewCustomLayWidget::OnChangeColSlots);
     connect(spinbox_Row, qOverload<int>(&QSpinBox::valueChanged), Layoutwidget, &ViewCustomLayWidget::OnChangeRowSlots);

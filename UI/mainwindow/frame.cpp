@@ -247,6 +247,10 @@ Frame::~Frame()
     if (CServiceManager* svc = CServiceManager::GetInstance())
         for (tagEventGroup group : kEventGroups)
             svc->DetachServiceEvent(this, group);
+    // The guide waits for a device add still running and stops listening
+    // before the service goes.
+    delete m_pGuide;
+    m_pGuide = nullptr;
     // Pages still hosted by an auxiliary window come back first, so each
     // page is deleted once, by the table.
     for (AuxiliaryMonitorForm* aux : m_listAux) {
@@ -736,20 +740,40 @@ void Frame::InitAfterLogin()
     RestoreSession();
 }
 
-QString Frame::SessionGroup()
+namespace {
+// The user of the window's session, kept from login: a forced re-login ends
+// the service's session before the window saves what it shows, and that
+// save must still know whose it is.
+CUserBean& SessionUser()
+{
+    static CUserBean user;
+    return user;
+}
+
+bool CurrentUser(CUserBean& user)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc && svc->SessionQueryUserInfo(user) == 0) {
+        SessionUser() = user;
+        return true;
+    }
+    user = SessionUser();
+    return !user.strUserName.empty();
+}
+} // namespace
+
+QString Frame::SessionGroup()
+{
     CUserBean user;
-    if (!svc || svc->SessionQueryUserInfo(user) != 0)
+    if (!CurrentUser(user))
         return QString();
     return SessionState::LoginGroup(QString::fromUtf8(user.strServer.c_str()), QString::fromUtf8(user.strUserName.c_str()));
 }
 
 QString Frame::ScreenIniPath()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
     CUserBean user;
-    if (!svc || svc->SessionQueryUserInfo(user) != 0)
+    if (!CurrentUser(user))
         return QString();
     return SessionState::ScreenFilePath(CCommonUtil::GetDefaultDataPath(), QString::fromUtf8(user.strUserName.c_str()));
 }

@@ -4,6 +4,7 @@
 #include "core/pop_info.h"
 #include "core/popinfolist.h"
 #include "core/style_sheet.h"
+#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 
@@ -170,14 +171,22 @@ void FramePop::on_pushButton_clicked()
 void FramePop::on_btnAlarmSound_clicked()
 {
     const bool on = !m_bSound.load();
-    m_bSound = on;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
         return;
+    // Only a record read whole is written back, and the button follows what
+    // was stored.
     CAlarmParam alarm;
-    svc->GetSysConfig(kAlarmRecord, &alarm);
-    alarm.nSoundOn = on ? 1 : 0;
-    svc->SetSysConfig(kAlarmRecord, &alarm);
+    int rc = svc->GetSysConfig(kAlarmRecord, &alarm);
+    if (rc == 0) {
+        alarm.nSoundOn = on ? 1 : 0;
+        rc = svc->SetSysConfig(kAlarmRecord, &alarm);
+    }
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    m_bSound = on;
 }
 
 void FramePop::OnNotify(int* pState)

@@ -40,10 +40,15 @@ ManualSnap::ManualSnap(int nFormatIn, QWidget* parent) : DialogEx(parent), nForm
         Keep();
         accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, [this] {
-        Discard();
-        reject();
-    });
+    connect(btnCancel, &QPushButton::clicked, this, &ManualSnap::reject);
+}
+
+void ManualSnap::reject()
+{
+    // Cancel, Escape and the title bar's close alike: what was taken and not
+    // kept does not stay behind in the picture folder.
+    Discard();
+    DialogEx::reject();
 }
 
 void ManualSnap::OnGetSnapItem(QString& strName)

@@ -20,6 +20,7 @@ public:
     // Keeps the collected pictures in the configured format; the kept paths.
     QStringList Keep();
     void Discard();
+    void reject() override;
 
 signals:
     void start_Snap();

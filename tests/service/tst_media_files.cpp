@@ -106,6 +106,20 @@ private slots:
         svc()->AvStopPlay(Handle(window));
     }
 
+    // Every field of the recording settings survives a store and a read.
+    void recordSettingsKeepEveryField()
+    {
+        CRecordParam param;
+        QCOMPARE(svc()->GetSysConfig(3, &param), 0);
+        param.nRecordSpace = 4000000000u;
+        param.nFileSize = 512;
+        QCOMPARE(svc()->SetSysConfig(3, &param), 0);
+        CRecordParam back;
+        QCOMPARE(svc()->GetSysConfig(3, &back), 0);
+        QCOMPARE(back.nRecordSpace, 4000000000u);
+        QCOMPARE(back.nFileSize, 512u);
+    }
+
     void localRecordingPlaysBack()
     {
         CRecordParam param;
