@@ -7,6 +7,7 @@
 
 #include "Beans.h"
 #include "ServiceManager.h"
+#include "SimControl.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QListWidget>
@@ -49,6 +50,19 @@ private slots:
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
     }
     void cleanup() { MyMessagBox::SetTestResponder(nullptr); }
+
+    // Layouts that could not be read cannot be edited into a save that would
+    // replace them.
+    void unreadLayoutsOfferNothingToStore()
+    {
+        SimControl::FailNext("CustomLayoutGetElement", 1000);
+        ViewCustomLayoutdlg dlg;
+        auto* add = dlg.findChild<QPushButton*>(QStringLiteral("btnAdd"));
+        auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("btn_Ok"));
+        QVERIFY(add && ok);
+        QVERIFY(!add->isEnabled());
+        QVERIFY(!ok->isEnabled());
+    }
 
     void addCombineAndStore()
     {

@@ -191,6 +191,24 @@ private slots:
         QVERIFY(pop->IsSoundOn());
     }
 
+    // A record that could not be read is never written back blank: the
+    // other alarm settings stay and the switch does not move.
+    void soundButtonKeepsTheRecordWhenItCannotBeRead()
+    {
+        FramePop* pop = m_pFrame->PopPanel();
+        CAlarmParam before;
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(200, &before), 0);
+        QVERIFY(pop->IsSoundOn());
+        SimControl::FailNext("GetSysConfig", 1000);
+        pop->SoundButton()->click();
+        CAlarmParam after;
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(200, &after), 0);
+        QCOMPARE(after.nSoundOn, before.nSoundOn);
+        QCOMPARE(after.nRepeatCount, before.nRepeatCount);
+        QCOMPARE(after.strSoundFile, before.strSoundFile);
+        QVERIFY(pop->IsSoundOn());
+    }
+
     void downloadProgressAndSpeed_data()
     {
         QTest::addColumn<int>("done");

@@ -208,6 +208,25 @@ private slots:
         QCOMPARE(restored, (std::list<long long>{4, 5}));
     }
 
+    // A forced re-login ends the service's session before the window saves
+    // what it shows: the save still goes to that user's group.
+    void aForcedReloginStillSavesTheSession()
+    {
+        m_pFrame->OpenTab(TAB_PAGE_PLAYBACK);
+        {
+            QSettings ini(Ini(), QSettings::IniFormat);
+            ini.remove(Group(QStringLiteral("admin")));
+        }
+        CServiceManager::GetInstance()->SessionLogout();
+        m_pFrame->ShowFrame(false);
+        Flush();
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.beginGroup(Group(QStringLiteral("admin")));
+        QVERIFY(ini.value(QStringLiteral("LastOpenPage")).toString().contains(QLatin1Char('5')));
+        ini.endGroup();
+        Login("admin");
+    }
+
     void screenRestoreOffKeepsAuxiliaryPagesOut()
     {
         CStartupParam startup;

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "alarms/alarmoutctrldlg.h"
+#include "ptz/manualsnap.h"
 #include "video/customslider.h"
 #include "video/video_play.h"
 #include "video/video_playmanualstatus.h"
@@ -107,6 +108,24 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Pictures taken in the "Manual Snapshot" dialog and not kept are
+    // removed however the dialog is closed (Cancel, Escape, title bar).
+    void manualSnapshotsNotKeptAreRemoved()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString name = dir.filePath(QStringLiteral("cam_1.bmp"));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(name, "BMP"));
+        ManualSnap dlg(1, nullptr);
+        dlg.OnGetSnapItem(name);
+        QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+        dlg.exec();
+        QVERIFY(!QFileInfo::exists(name));
+        QVERIFY(dlg.Pictures().isEmpty());
     }
 
     void statusStripWidths_data()
