@@ -348,11 +348,20 @@ void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean oBean)
     if (!KindAccepts(m_nKind, oBean.strDevType))
         return;
     if (m_bFresh && IndexOf(m_listOnline, oBean) < 0) {
+        // Only the new row needs its added mark: asking again for every row
+        // at each arrival made a scan quadratic in service calls.
+        if (!guide && svc) {
+            CDeviceBean probe;
+            probe.nDevSubType = -1;
+            probe.strAddress = oBean.strIp;
+            row.bAdded = svc->DevCheckExist(probe) == kExistCode;
+        }
         if (guide)
             m_listOnline.prepend(row);
         else
             m_listOnline.append(row);
-        UpdateOnlineInfo();
+        UpdateCount();
+        m_pModel->RefreshAll();
     }
     if (IndexOf(m_listCycle, oBean) < 0) {
         if (guide)
@@ -379,8 +388,13 @@ void DevSearchForm::OnTimeOut()
 
 void DevSearchForm::UpdateOnlineInfo()
 {
-    m_pCount->setText(tr("Online Device ") + QStringLiteral("(") + QString::number(m_listOnline.size()) + QStringLiteral(")"));
+    UpdateCount();
     RefreshAddedState();
+}
+
+void DevSearchForm::UpdateCount()
+{
+    m_pCount->setText(tr("Online Device ") + QStringLiteral("(") + QString::number(m_listOnline.size()) + QStringLiteral(")"));
 }
 
 void DevSearchForm::RefreshAddedState()

@@ -113,6 +113,7 @@ private:
     void InitSearchConfig();
     void StartDiscovery(bool bCycle = false);
     void UpdateOnlineInfo();
+    void UpdateCount();
     static void DoDiscovery(DevSearchParam* pParam);
 
     std::atomic<bool> m_bActive{false};
