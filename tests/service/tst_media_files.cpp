@@ -230,6 +230,10 @@ private slots:
         CPlayStatusBean status;
         svc()->AvPlayGetStatus(Handle(window), status);
         QCOMPARE(status.bCentralRecord, 1);
+        // Another stream of the same channel carries the recording on.
+        QCOMPARE(svc()->AvRealPlayChangeStream(Handle(window), 1), 0);
+        svc()->AvPlayGetStatus(Handle(window), status);
+        QCOMPARE(status.bCentralRecord, 1);
         QCOMPARE(svc()->AvStopManualRec(Handle(window)), 0);
         svc()->AvPlayGetStatus(Handle(window), status);
         QCOMPARE(status.bCentralRecord, 0);

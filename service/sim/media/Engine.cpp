@@ -284,6 +284,12 @@ int Engine::Play(N_HWND hWnd, const PlaySpec& spec)
             s->recorder = old->recorder;
             keep = true;
         }
+        // Central recording belongs to the channel: a new stream or a
+        // reconnect of the same channel carries it on instead of ending it.
+        if (old && spec.bKeepRecording && old->nCentralMark != 0 && old->spec.channel.lChnId == spec.channel.lChnId) {
+            s->nCentralMark = old->nCentralMark;
+            old->nCentralMark = 0;
+        }
         d->sessions[hWnd] = s;
         centralEnd = d->centralEnd;
         // A source that shows nothing yet must not leave the old picture up.
