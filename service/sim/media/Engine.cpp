@@ -260,12 +260,23 @@ void FinishSession(const std::shared_ptr<Session>& old, const std::function<void
 
 int Engine::Play(N_HWND hWnd, const PlaySpec& spec)
 {
+    return PlayIfCurrent(hWnd, 0, spec);
+}
+
+unsigned long long Engine::Generation(N_HWND hWnd) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    auto s = d->Find(hWnd);
+    return s ? s->nGeneration : 0;
+}
+
+int Engine::PlayIfCurrent(N_HWND hWnd, unsigned long long nGeneration, const PlaySpec& spec)
+{
     if (!hWnd)
         return 2;
     auto s = std::make_shared<Session>();
     s->hWnd = hWnd;
     s->spec = spec;
-    s->nGeneration = d->nextGeneration++;
     const double now = SteadyMs();
     s->fPeriodMs = 1000.0 / qMax(1.0, s->Fps());
     s->fNextDue = now;
@@ -280,6 +291,9 @@ int Engine::Play(N_HWND hWnd, const PlaySpec& spec)
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         old = d->Find(hWnd);
+        if (nGeneration != 0 && (!old || old->nGeneration != nGeneration))
+            return 8002;
+        s->nGeneration = d->nextGeneration++;
         if (old && spec.bKeepRecording && old->recorder && old->spec.channel.lChnId == spec.channel.lChnId) {
             s->recorder = old->recorder;
             keep = true;

@@ -84,6 +84,7 @@ public:
     {
         Engine& engine = Engine::Instance();
         for (N_HWND h : engine.HandlesOfDevice(lDevId)) {
+            const unsigned long long generation = engine.Generation(h);
             PlaySpec spec;
             if (!engine.Spec(h, spec) || spec.nPlayType != 2)
                 continue;
@@ -98,7 +99,8 @@ public:
                 spec.channel = chn;
                 spec.bWaiting = false;
                 spec.bKeepRecording = true;
-                engine.Play(h, spec);
+                if (engine.PlayIfCurrent(h, generation, spec) != 0)
+                    continue;
                 RaiseWindowEvent(h, 65, chn.lChnId, 0, 0);
                 RaiseWindowEvent(h, 64, chn.lChnId, 2, 0);
             }

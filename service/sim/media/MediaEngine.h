@@ -117,6 +117,12 @@ public:
     // Starts what the handle plays, replacing what it played (a local
     // recording of the old source ends unless bKeepRecording). 0 or 2.
     int Play(N_HWND hWnd, const PlaySpec& spec);
+    // Play, but only while the window still shows the session of that
+    // generation (8002 otherwise): a resume decided on another thread must
+    // not bring back what the user stopped or replaced meanwhile.
+    int PlayIfCurrent(N_HWND hWnd, unsigned long long nGeneration, const PlaySpec& spec);
+    // The generation of the window's session; 0 when it shows none.
+    unsigned long long Generation(N_HWND hWnd) const;
     // Stops and forgets the session: local recording ends (event 69), the surface goes.
     void Stop(N_HWND hWnd);
     bool IsPlaying(N_HWND hWnd) const;

@@ -175,6 +175,7 @@ void RenderHost::Apply(N_HWND hWnd)
     QPointer<SimSurface> surface;
     QRect area;
     int keep = 0;
+    unsigned long long generation = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_slots.find(hWnd);
@@ -184,6 +185,7 @@ void RenderHost::Apply(N_HWND hWnd)
         slot.bPending = false;
         if (slot.bPull || !slot.latest)
             return;
+        generation = slot.nGeneration;
         frame = slot.latest;
         bytes = slot.nLatestBytes;
         stats = slot.stats;
@@ -210,6 +212,13 @@ void RenderHost::Apply(N_HWND hWnd)
             return;
         }
         Slot& slot = *it->second;
+        // The session ended (or another began) while the surface was being
+        // prepared: its picture must not stay up.
+        if (slot.nGeneration != generation) {
+            if (slot.surface != surface)
+                surface->deleteLater();
+            return;
+        }
         slot.surface = surface;
         slot.shown = frame;
         if (!slot.displaySize.isValid())
