@@ -37,6 +37,21 @@ private:
 private slots:
     void init() { QCOMPARE(TestEnv::FreshService(), 0); }
 
+    // A read that fails is told apart from one that found nothing.
+    void aFailedReadIsNotAnEmptyResult()
+    {
+        sqlite3* db = Svc::Store::Instance().Db();
+        QVERIFY(db);
+        Svc::Stmt empty(db, "SELECT id FROM devices WHERE id < 0");
+        while (empty.Step()) {
+        }
+        QCOMPARE(empty.Finished(), 0);
+        Svc::Stmt broken(db, "SELECT id FROM no_such_table");
+        while (broken.Step()) {
+        }
+        QCOMPARE(broken.Finished(), 1001);
+    }
+
     void schemaStepsApplyOnce()
     {
         const QStringList before = Dump("SELECT module, step FROM schema_migrations ORDER BY module, step");

@@ -54,7 +54,7 @@ int CServiceManager::GetAlarmType(tagAlarmGroupType eGroup, std::list<long long>
         st.Bind(1, service.User().strName).Bind(2, static_cast<int>(eGroup));
         while (st.Step())
             listType.push_back(st.Int64(0));
-        return 0;
+        return st.Finished();
     });
 }
 

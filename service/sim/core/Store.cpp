@@ -73,6 +73,11 @@ bool Stmt::Step()
     return false;
 }
 
+int Stmt::Finished() const
+{
+    return m_stmt && m_rc == SQLITE_DONE ? 0 : 1001;
+}
+
 bool Stmt::Exec()
 {
     Step();

@@ -47,6 +47,9 @@ public:
     QByteArray Blob(int nCol) const;
     bool IsNull(int nCol) const;
     int Error() const { return m_rc; }
+    // After reading the rows to the end: 0, or 1001 when the statement
+    // failed, so a broken read is never answered as an empty result.
+    int Finished() const;
 
 private:
     sqlite3* m_db;

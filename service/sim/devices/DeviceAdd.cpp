@@ -68,7 +68,7 @@ int CServiceManager::DevGetDeviceList(tagDeviceType eType, std::list<long long>&
         st.Bind(1, static_cast<int>(eType));
         while (st.Step())
             listDevId.push_back(st.Int64(0));
-        return 0;
+        return st.Finished();
     });
 }
 

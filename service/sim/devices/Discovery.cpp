@@ -68,6 +68,8 @@ int Discover(unsigned int nStart, unsigned int nEnd)
             bean.bExist = st.Int(7) != 0;
             found.push_back(bean);
         }
+        if (const int rc = st.Finished())
+            return rc;
     }
     for (const CDiscoveryBean& bean : found)
         DiscoveryHub().Post(0, bean);

@@ -110,7 +110,7 @@ int CServiceManager::OrgGetRootOrgList(std::list<long long>& listRootId)
         st.Bind(1, kLogicalKind);
         while (st.Step())
             listRootId.push_back(st.Int64(0));
-        return 0;
+        return st.Finished();
     });
 }
 

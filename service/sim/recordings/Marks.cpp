@@ -99,7 +99,7 @@ int SearchTags(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, const Q
         if (Matches(tag.strTagName, keyword))
             out.push_back(tag);
     }
-    return 0;
+    return st.Finished();
 }
 
 int SearchLocks(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, RECORDLOCK_LIST& out)
@@ -109,7 +109,7 @@ int SearchLocks(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, RECORD
     st.Bind(1, chn).Bind(2, src).Bind(3, b).Bind(4, e);
     while (st.Step())
         out.push_back(ReadLock(st));
-    return 0;
+    return st.Finished();
 }
 
 // Common checks of the searches: session, source, times.
@@ -274,7 +274,8 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int
             if (mapTag.count(chn) || !MayRead(chn))
                 continue;
             RECORDTAG_LIST tags;
-            SearchTags(db, chn, nRecordSrc, nBeginTime, nEndTime, keyword, tags);
+            if (const int rc = SearchTags(db, chn, nRecordSrc, nBeginTime, nEndTime, keyword, tags))
+                return rc;
             if (!tags.empty())
                 mapTag[chn] = tags;
         }
@@ -377,7 +378,8 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& listChnId, N_
             if (mapLock.count(chn) || !MayRead(chn))
                 continue;
             RECORDLOCK_LIST locks;
-            SearchLocks(db, chn, nRecordSrc, nBeginTime, nEndTime, locks);
+            if (const int rc = SearchLocks(db, chn, nRecordSrc, nBeginTime, nEndTime, locks))
+                return rc;
             if (!locks.empty())
                 mapLock[chn] = locks;
         }

@@ -110,7 +110,7 @@ int CServiceManager::HisGetHistoryList(std::list<long long>& listChnId)
         st.Bind(1, user);
         while (st.Step())
             listChnId.push_back(st.Int64(0));
-        return 0;
+        return st.Finished();
     });
 }
 
