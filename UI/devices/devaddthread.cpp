@@ -13,11 +13,13 @@ int DevAddThread::RunTask()
     for (int i = 0; i < m_listDev.size() && m_nRemaining > 0; ++i) {
         CDeviceBean& dev = m_listDev[i];
         dev.lDevId = -1;
-        if (svc->DevAddElement(dev, m_lGroupId) == 0) {
+        const int rc = svc->DevAddElement(dev, m_lGroupId);
+        if (rc == 0) {
             --m_nRemaining;
             ++m_nAdded;
         } else {
-            ++m_nFailed;
+            if (m_nFailed++ == 0)
+                m_nFirstError = rc;
         }
     }
     return 0;

@@ -19,6 +19,8 @@ public:
     // After the run: devices the service refused, and those added.
     int FailedCount() const { return m_nFailed.load(); }
     int AddedCount() const { return m_nAdded.load(); }
+    // The service's answer to the first refused device (0 when none was).
+    int FirstError() const { return m_nFirstError.load(); }
 
 protected:
     int RunTask() override;
@@ -29,4 +31,5 @@ private:
     int m_nRemaining = 0;
     std::atomic<int> m_nFailed{0};
     std::atomic<int> m_nAdded{0};
+    std::atomic<int> m_nFirstError{0};
 };

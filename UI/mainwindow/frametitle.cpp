@@ -6,6 +6,7 @@
 #include "core/pop_info.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
+#include "core/txterrcode.h"
 #include "login/aboutdlg.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
@@ -305,8 +306,10 @@ void FrameTitle::SwitchTheme(int nTheme)
     svc->GetSysConfig(kThemeRecord, &current);
     if (current == nTheme)
         return;
-    if (svc->SetSysConfig(kThemeRecord, &nTheme) != 0)
+    if (const int rc = svc->SetSysConfig(kThemeRecord, &nTheme)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
+    }
     // The new style table and style sheet are in place before anyone hears
     // of the switch.
     if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))

@@ -234,10 +234,13 @@ void GuideAddDev::slotTaskFinished()
         return;
     disconnect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
     const int failed = m_pThread->FailedCount();
+    const int reason = m_pThread->FirstError();
     delete m_pThread;
     m_pThread = nullptr;
+    // The count alone would not say why: the first refusal's text goes along.
     if (failed > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("%1 device(s) could not be added.").arg(failed)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
+                                                      + TxtErrCode::GetInstance()->GetErrText(reason)));
 }
 
 void GuideAddDev::slotBtnCancel()

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/txterrcode.h"
 #include "core/syslog.h"
 #include "mainwindow/customerservicedlg.h"
 #include "mainwindow/customform.h"
@@ -346,7 +347,8 @@ private slots:
         // One of them again: refused by the service, and said so.
         guide.AddDevices(Devices(1, 0));
         QTRY_VERIFY(!guide.IsAdding());
-        QTRY_VERIFY(m_popTexts.contains(QStringLiteral("1 device(s) could not be added.")));
+        QTRY_VERIFY(m_popTexts.contains(QStringLiteral("1 device(s) could not be added. ")
+                                        + TxtErrCode::GetInstance()->GetErrText(2031)));
     }
 
     void theLimitOfEncodingDevices()
