@@ -855,17 +855,27 @@ void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
 
 // ---------------------------------------------------------------- thread
 
-VideoBackThread::VideoBackThread(QObject* pOwner, QObject* parent) : QThread(parent), m_pOwner(pOwner) {}
-
-void VideoBackThread::run()
+VideoBackThread::VideoBackThread(QObject* pOwner, QObject* parent) : QThread(parent), m_pOwner(pOwner)
 {
+    // Connected here, before the thread runs, so a sequence started at once
+    // (a restored screen) is not lost; the queued calls wait for the loop
+    // and keep their order: the retry first, then any start from the owner.
     m_pTimer = new QTimer;
     connect(m_pTimer, SIGNAL(timeout()), m_pOwner, SLOT(OnTimeout()));
     connect(m_pOwner, SIGNAL(start_timer(int)), m_pTimer, SLOT(start(int)));
     connect(m_pOwner, SIGNAL(stop_timer()), m_pTimer, SLOT(stop()));
-    // The sequence object is built stopped; arming its retry timer here
-    // keeps this thread off the object's members, which the GUI thread owns.
-    m_pTimer->start(VideoSeqDisplay::kRetryMs);
+    m_pTimer->moveToThread(this);
+    QMetaObject::invokeMethod(m_pTimer, "start", Qt::QueuedConnection, Q_ARG(int, VideoSeqDisplay::kRetryMs));
+}
+
+VideoBackThread::~VideoBackThread()
+{
+    // Only left when the thread never ran its loop.
+    delete m_pTimer;
+}
+
+void VideoBackThread::run()
+{
     exec();
     m_pTimer->stop();
     delete m_pTimer;

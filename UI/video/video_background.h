@@ -144,6 +144,7 @@ class VideoBackThread : public QThread
     Q_OBJECT
 public:
     VideoBackThread(QObject* pOwner, QObject* parent = nullptr);
+    ~VideoBackThread() override;
 
 protected:
     void run() override;

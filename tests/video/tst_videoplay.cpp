@@ -436,6 +436,26 @@ private slots:
         SimControl::ClearFaults();
     }
 
+    // A sequence started the moment its window is made (a restored screen)
+    // steps at its own interval, not at the 30 s retry.
+    void sequenceStartedAtOnceKeepsItsInterval()
+    {
+        CPatrolBean seq;
+        seq.strName = "At once";
+        seq.nInterval = 1;
+        for (long long dev : {kCounterCam, kPtzDome}) {
+            CPatrolRes r;
+            r.lChnId = Channel(dev);
+            r.nStream = 1;
+            seq.vecPatrolRes.push_back(r);
+        }
+        QCOMPARE(svc()->PatrolAddElement(seq), 0);
+        VideoPlay w(true, 0, 0);
+        w.PlayPatrol(seq.lId);
+        QCOMPARE(w.GetSeqDisplay()->GetResIndex(), 0);
+        QVERIFY(WaitFor([&] { return w.GetSeqDisplay()->GetResIndex() == 1; }, 10000));
+    }
+
     void sequenceStepsWrapsAndPauses()
     {
         CPatrolBean seq;
