@@ -2,6 +2,7 @@
 // their own dispatcher thread; nothing arrives once DetachVideoPlayEvent has
 // returned.
 #include "MediaEngine.h"
+#include "MediaOps.h"
 
 #include "ServiceManager.h"
 
@@ -79,6 +80,7 @@ int CServiceManager::AvOnReportEvent(N_HWND hWnd, CEventBean* pEvent)
             Svc::Media::ChannelMedia chn;
             const int rc = Svc::Media::LoadChannel(spec.channel.lChnId, chn);
             if (rc == 2018) {
+                Svc::Media::VoiceWindowStopped(hWnd);
                 Svc::Media::Engine::Instance().Stop(hWnd);
                 Svc::Media::RaiseWindowEvent(hWnd, 64, 0, 0, 0);
                 return 0;

@@ -3,6 +3,7 @@
 // next recorded time, or 65 with 2078 at the end); the media engine draws the
 // pictures and runs the media time at the speed asked.
 #include "RecordArchive.h"
+#include "../media/MediaOps.h"
 #include "LocalRecords.h"
 
 #include "CommonUtil.h"
@@ -291,8 +292,11 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
         s.generation = all.nextGeneration++;
         Media::PlaySpec spec;
         rc = SpecOf(s, start, spec);
-        if (rc == 0)
+        if (rc == 0) {
+            // The sound listened to belonged to what the window showed before.
+            Media::VoiceWindowStopped(hWnd);
             rc = Media::Engine::Instance().Play(hWnd, spec);
+        }
         if (rc == 0)
             all.byWindow[hWnd] = s;
     }
