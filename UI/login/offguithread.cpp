@@ -13,8 +13,10 @@ int RunOffGuiThread(const std::function<int()>& fnCall)
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     thread->start(QThread::InheritPriority);
+    // Painting and timers go on, but no click or key can start another
+    // action (a second login, a lock, a switch) in the middle of this call.
     if (!thread->isFinished())
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     // The loop also ends when the application leaves; the call is waited for.
     thread->wait();
     return result->load();
