@@ -10,6 +10,7 @@
 #include "mainwindow/frame.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMetaType>
@@ -67,7 +68,7 @@ int main(int argc, char* argv[])
 
     std::string language;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(901, &language);
+        svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
     LoadTranslator(QString::fromUtf8(language.c_str()));
 
     app.LoadStyleSheet();

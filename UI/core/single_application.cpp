@@ -6,6 +6,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -126,7 +127,7 @@ void SingleApplication::LoadStyleSheet()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(1101, &theme);
+        svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     StyleSheet* styles = StyleSheet::GetInstance();
     styles->InitStyle();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));

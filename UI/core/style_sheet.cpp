@@ -1,6 +1,7 @@
 #include "style_sheet.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 StyleSheet* StyleSheet::GetInstance()
 {
@@ -16,7 +17,7 @@ void StyleSheet::InitStyle()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(1101, &theme);
+        svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     m_mapColor = theme.mapColor;
 
     using namespace StyleCatalogue;

@@ -5,6 +5,8 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
+#include "SvcConfigIds.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
@@ -15,11 +17,6 @@
 namespace {
 
 const char* const kSource = "UI/txt_rc";
-
-bool IsOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 void Append(const QString& strFragment, QString& strCond)
 {
@@ -240,7 +237,7 @@ void TxtRc::AddTimeRangeCond(const QString& strField, const QDateTime& oFrom, co
 
 QString TxtRc::GetChnIcon(const CChannelBean& oChn)
 {
-    const bool online = IsOnline(oChn.nStatus);
+    const bool online = SvcStatusIsOnline(oChn.nStatus);
     auto pick = [&](int onlineId, int offlineId) { return StyleSheet::GetInstance()->GetStyle(online ? onlineId : offlineId); };
     switch (oChn.nChnType) {
     case 0:
@@ -376,7 +373,7 @@ QString TxtRc::GetDevTimeString(qint64 lId, N_TIME_T nTime)
         return QString();
     CServiceParam param;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(201, &param);
+        svc->GetSysConfig(SYS_CFG_SERVICE, &param);
     CDevTimeCfg cfg;
     GetDevTimeCfg(lId, cfg);
     if (param.nUseDevTime && cfg.IsValid())

@@ -4,6 +4,7 @@
 
 #include "Beans.h"
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QFrame>
@@ -87,7 +88,7 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
     } else if (nPaneType == 10) {
         CCustomMainColor theme;
         if (CServiceManager* svc = CServiceManager::GetInstance())
-            svc->GetSysConfig(1101, &theme);
+            svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
         if (theme.strSkinName == "White")
             pane = QStringLiteral("detail");
         else if (theme.strSkinName == "Black")

@@ -9,6 +9,7 @@
 
 #include "Beans.h"
 #include "Observer.h"
+#include "SvcResult.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QWidget>
@@ -107,7 +108,7 @@ protected:
     QString GetDeviceIcon(const CDeviceBean& oDev) const;
     // A failed service call: one error pop-up per rebuild, however many fail.
     void ShowLoadError(int nCode);
-    static bool IsOnline(int nStatus) { return nStatus == 0 || nStatus == 5095 || nStatus == 5116; }
+    static bool IsOnline(int nStatus) { return SvcStatusIsOnline(nStatus); }
     static QString CountText(int nOnline, int nTotal) { return QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal); }
 
     TreeModel* m_model = nullptr;

@@ -6,6 +6,7 @@
 #include "core/txterrcode.h"
 
 #include "CommonUtil.h"
+#include "SvcResult.h"
 
 #include <QtWidgets/QTableView>
 
@@ -222,7 +223,7 @@ void ModelEx::RefreshAll()
 
 QString ModelEx::GetDevStatusText(int nStatus, int nKind)
 {
-    if (nStatus == 0 || nStatus == 5095 || nStatus == 5116) {
+    if (SvcStatusIsOnline(nStatus)) {
         if (nStatus != 0 && nKind == 8)
             return tr("Online(bind alarm fail)");
         return tr("Online");
@@ -232,6 +233,6 @@ QString ModelEx::GetDevStatusText(int nStatus, int nKind)
 
 QColor ModelEx::GetDevStatusColor(int nStatus)
 {
-    const bool online = nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+    const bool online = SvcStatusIsOnline(nStatus);
     return StyleSheet::GetInstance()->GetColor(online ? 656 : 657);
 }

@@ -6,6 +6,8 @@
 #include "widgets/custombasecombobox.h"
 
 #include "ServiceManager.h"
+#include "SvcResult.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
@@ -15,11 +17,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-
-bool IsOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 QString Style(int nId)
 {
@@ -78,7 +75,7 @@ TreePanel::~TreePanel()
 void TreePanel::OnNotify(CEventBean* pEvent)
 {
     // A service thread: only report; the connection queues the refresh.
-    if (pEvent && (pEvent->nType == 34 || pEvent->nType == 35))
+    if (pEvent && (pEvent->nType == SVC_EVENT_DEVICE_CHANGED || pEvent->nType == SVC_EVENT_CHANNELS_CHANGED))
         emit refresh_list();
 }
 
@@ -188,7 +185,7 @@ void TreePanel::LoadTree(DEV_ID lDevId, bool bKeepState)
         m_shownDevId = lDevId;
         TreeItem* devNode = AddDevNode(dev, nullptr);
         CServiceManager* svc = CServiceManager::GetInstance();
-        if (IsOnline(dev.nStatus) && svc) {
+        if (SvcStatusIsOnline(dev.nStatus) && svc) {
             m_channels.clear();
             if (svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, m_channels) == 0)
                 for (const CChannelBean& chn : m_channels)
@@ -206,7 +203,7 @@ TreeItem* TreePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent)
     record.bean.name = QString::fromUtf8(oDev.strName.c_str());
     record.bean.nodeType = TREE_NODE_DEVICE;
     record.bean.status = oDev.nStatus;
-    const bool online = IsOnline(oDev.nStatus);
+    const bool online = SvcStatusIsOnline(oDev.nStatus);
     if (oDev.nDevSubType == 36869)
         record.icon = Style(online ? 173 : 174);
     else if (oDev.nDevSubType == 1)
@@ -224,7 +221,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.bean.nodeType = TREE_NODE_DECODE_OUT;
     record.bean.status = 0;
     record.bean.order = oChn.nChnNo;
-    const bool online = IsOnline(oChn.nStatus);
+    const bool online = SvcStatusIsOnline(oChn.nStatus);
     record.icon = oChn.oVideoChn.bPtz ? Style(online ? 198 : 199) : Style(online ? 169 : 170);
     CDeviceBean dev;
     if (CServiceManager* svc = CServiceManager::GetInstance())

@@ -5,6 +5,7 @@
 #include "framework/dragpayload.h"
 
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -19,11 +20,6 @@ namespace {
 const char* const kSource = "UI/treeviewex";
 const int kButtonSize = 24;
 const int kRowHeight = 28;
-
-bool IsOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 QString Style(int nId)
 {
@@ -197,7 +193,7 @@ void TreeViewEx::mouseMoveEvent(QMouseEvent* pEvent)
         viewport()->setCursor(Qt::PointingHandCursor);
         if (QModelIndex(m_previewIndex) != idx)
             emit sig_mouse_leave_btn();
-        if (IsOnline(item->bean.status)) {
+        if (SvcStatusIsOnline(item->bean.status)) {
             m_previewPos = pEvent->globalPos();
             m_previewIndex = idx;
             emit sig_preview_change(m_previewPos, idx);
@@ -252,7 +248,7 @@ bool TreeViewEx::StartDragNow()
         SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return false;
     }
-    if (!IsOnline(item->bean.status) && !m_offlineDraggable)
+    if (!SvcStatusIsOnline(item->bean.status) && !m_offlineDraggable)
         return false;
     if (item->HasChild() && !m_parentsDraggable)
         return false;

@@ -1,6 +1,7 @@
 #include "loginprogress.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
@@ -80,7 +81,7 @@ LoginProgress::~LoginProgress()
 void LoginProgress::OnNotify(CEventBean* pEvent)
 {
     // Library thread: touch no widget.
-    if (pEvent && pEvent->nType == 52)
+    if (pEvent && pEvent->nType == SVC_EVENT_LOGIN_STEP)
         emit event_report(static_cast<int>(pEvent->lParam1));
 }
 

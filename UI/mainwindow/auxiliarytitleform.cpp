@@ -3,6 +3,7 @@
 #include "ccustomtabwidget.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
@@ -12,7 +13,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const int kThemeSwitched = 134;
 } // namespace
 
 AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent) : QWidget(parent)
@@ -82,7 +82,7 @@ AuxiliaryTitleForm::~AuxiliaryTitleForm()
 
 void AuxiliaryTitleForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == kThemeSwitched)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         emit report_event(new CEventBean(*pEvent));
 }
 
@@ -90,7 +90,7 @@ void AuxiliaryTitleForm::OnReportEvent(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
-    if (pEvent->nType == kThemeSwitched && m_pTabWidget)
+    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED && m_pTabWidget)
         m_pTabWidget->RefreshTabStyle();
     delete pEvent;
 }

@@ -9,6 +9,7 @@
 #include "widgets/customcheck.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -205,13 +206,13 @@ void FramePop::UpdateAlarmSound()
 
 void FramePop::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == 134)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         emit report_event(new CEventBean(*pEvent));
 }
 
 void FramePop::OnReportEvent(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == 134)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         UpdateAlarmSound();
     delete pEvent;
 }

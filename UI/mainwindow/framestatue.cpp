@@ -7,6 +7,7 @@
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtGui/QMovie>
 #include <QtWidgets/QFrame>
@@ -216,7 +217,7 @@ void FrameStatue::OnNotify(CEventBean* pEvent)
 
 void FrameStatue::onEventReport(CEventBean* pEventBean)
 {
-    if (pEventBean && pEventBean->nType == 134)
+    if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
         BuildMovie();
     delete pEventBean;
 }

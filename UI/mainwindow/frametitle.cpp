@@ -14,6 +14,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -378,7 +379,7 @@ void FrameTitle::OnSetMaxMized(bool bMax)
 void FrameTitle::OnNotify(CEventBean* pEvent)
 {
     // Library thread: copy and hand over.
-    if (pEvent && (pEvent->nType == 128 || (pEvent->nType == 127 && pEvent->lParam2 != 0)))
+    if (pEvent && (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_READY || (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_STATE && pEvent->lParam2 != 0)))
         emit report_event(new CEventBean(*pEvent));
 }
 
@@ -387,7 +388,7 @@ void FrameTitle::OnReportEvent(CEventBean* pEvent)
     if (!pEvent)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (pEvent->nType == 128 && svc) {
+    if (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_READY && svc) {
         CDeviceBean package;
         svc->GetCheckUpgradeInfo(package);
         if (package.strPackageType == "corvane" && !package.strPackageName.empty()) {
@@ -395,7 +396,7 @@ void FrameTitle::OnReportEvent(CEventBean* pEvent)
             m_pSosBtn->setStyle(style());
             m_pAboutAct->setIcon(QIcon(QStringLiteral(":/piccommon/status/prompt_active.png")));
         }
-    } else if (pEvent->nType == 127 && svc) {
+    } else if (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_STATE && svc) {
         svc->CheckUpgradeInfo();
     }
     delete pEvent;

@@ -4,6 +4,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <QtCore/QTimer>
 
@@ -23,7 +24,7 @@ CServiceManager* Svc()
 // A group member takes a place only while it can be played: on line.
 bool IsAvailable(const CChannelBean& oChn)
 {
-    return oChn.nStatus == 0 || oChn.nStatus == 5095 || oChn.nStatus == 5116;
+    return SvcStatusIsOnline(oChn.nStatus);
 }
 
 } // namespace

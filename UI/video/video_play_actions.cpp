@@ -25,6 +25,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
@@ -264,7 +265,7 @@ void VideoPlay::onClickRec(bool bOn)
         return;
     }
     // Every other answer comes back as event 126.
-    if (pSvc->AvStartRecord(hWnd) == 4) {
+    if (pSvc->AvStartRecord(hWnd) == SVC_ERR_NOT_SUPPORTED) {
         Post(1, tr("Local recording is not supported in sequence display."));
         pCtrl->btnRec->setChecked(false);
     }

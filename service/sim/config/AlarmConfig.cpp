@@ -11,7 +11,6 @@
 namespace Svc {
 namespace {
 
-const int kAlarmRecord = 200;
 const int kMaxSeconds = 86400;
 const size_t kMaxPath = 1024;
 
@@ -37,7 +36,7 @@ int CheckAlarmParam(const CAlarmParam& r)
 void PushSoundState()
 {
     CAlarmParam record;
-    if (ReadConfig(kAlarmRecord, &record) != 0)
+    if (ReadConfig(SYS_CFG_ALARM, &record) != 0)
         return;
     SoundHub().Post(0, record.nSoundOn != 0 ? 1 : 0);
 }
@@ -56,10 +55,10 @@ const bool g_alarmRecord = [] {
         .Str("motionSound", &CAlarmParam::strMotionSound)
         .Str("otherSound", &CAlarmParam::strOtherSound)
         .Check(CheckAlarmParam);
-    ConfigCodec::Register(kAlarmRecord, codec);
+    ConfigCodec::Register(SYS_CFG_ALARM, codec);
     // Every stored change of the record reaches the observers, the client's
     // own changes included: the pop-up panel waits for this report.
-    ConfigCodec::OnWritten(kAlarmRecord, PushSoundState);
+    ConfigCodec::OnWritten(SYS_CFG_ALARM, PushSoundState);
     return true;
 }();
 

@@ -79,10 +79,7 @@ void ValueCodec<std::string>::FromJson(const QJsonObject& o, void* p) const
         *static_cast<std::string*>(p) = o.value(QStringLiteral("value")).toString().toStdString();
 }
 
-const int kThemeRecord = 1100;
-const int kThemeColorRecord = 1101;
-
-// The skins the client knows, by theme number (record 1100).
+// The skins the client knows, by theme number (SYS_CFG_THEME).
 CCustomMainColor ThemeColors(int nTheme)
 {
     CCustomMainColor c;
@@ -130,7 +127,7 @@ const bool g_coreRecords = [] {
                        ? 0
                        : 2;
         });
-    ConfigCodec::Register(100, startup);
+    ConfigCodec::Register(SYS_CFG_STARTUP, startup);
 
     auto service = std::make_shared<RecordCodec<CServiceParam>>();
     service->Int("autoSync", &CServiceParam::nAutoSync)
@@ -141,7 +138,7 @@ const bool g_coreRecords = [] {
         .Str("text3", &CServiceParam::strText3)
         .Str("text4", &CServiceParam::strText4)
         .Check([](const CServiceParam& r) { return Flag(r.nAutoSync) && Flag(r.nUseDevTime) && r.nSyncInterval > 0 ? 0 : 2; });
-    ConfigCodec::Register(201, service);
+    ConfigCodec::Register(SYS_CFG_SERVICE, service);
 
     auto custom = std::make_shared<RecordCodec<CCustomizedInfo>>();
     custom->Str("appName", &CCustomizedInfo::strAppName)
@@ -162,13 +159,13 @@ const bool g_coreRecords = [] {
             r.strDefaultLanguage = "En";
         })
         .MakeReadOnly();
-    ConfigCodec::Register(900, custom);
+    ConfigCodec::Register(SYS_CFG_CUSTOMIZED, custom);
 
-    ConfigCodec::Register(901, std::make_shared<ValueCodec<std::string>>("En", [](const std::string& code) {
+    ConfigCodec::Register(SYS_CFG_LANGUAGE, std::make_shared<ValueCodec<std::string>>("En", [](const std::string& code) {
         static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z_-]{0,15}$"));
         return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : 2;
     }));
-    ConfigCodec::Register(kThemeRecord, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : 2; }));
+    ConfigCodec::Register(SYS_CFG_THEME, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : 2; }));
     return true;
 }();
 
@@ -239,9 +236,9 @@ const ConfigCodec* ConfigCodec::Find(int nId)
 
 int ReadConfig(int nId, void* pRecord)
 {
-    if (nId == kThemeColorRecord) {
+    if (nId == SYS_CFG_MAIN_COLOR) {
         int theme = 0;
-        const int rc = ReadConfig(kThemeRecord, &theme);
+        const int rc = ReadConfig(SYS_CFG_THEME, &theme);
         *static_cast<CCustomMainColor*>(pRecord) = ThemeColors(theme);
         return rc;
     }

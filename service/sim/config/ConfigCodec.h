@@ -4,6 +4,7 @@
 // a stored object keep their defaults, so records can grow.
 
 #include "../core/Crypto.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>

@@ -1,46 +1,86 @@
 #include "EventBus.h"
 
+#include "SvcEvents.h"
+
 namespace Svc {
 
 int EventHub::GroupOfType(int nType)
 {
     switch (nType) {
-    case 0: case 2: case 34: case 35: case 36: case 39: case 106: case 110: return 0;
-    case 40: return 1;
-    case 41: return 2;
-    case 107: return 3;
-    case 42: return 4;
-    case 13: case 14: case 43: return 5;
-    case 9: return 6;
-    case 23: case 31: case 44: case 45: case 46: case 47: case 48: case 49: case 51: return 7;
-    case 52: case 53: return 8;
-    case 55: case 56: case 60: return 9;
-    case 61: return 10;
-    case 62: return 11;
-    case 73: case 74: case 75: return 12;
-    case 72: return 14;
-    case 79: case 80: return 15;
-    case 81: case 82: return 16;
-    case 87: case 88: case 89: case 90: return 18;
-    case 92: return 19;
-    case 97: return 20;
-    case 95: return 21;
-    case 91: return 22;
-    case 101: return 23;
-    case 105: return 24;
-    case 99: return 25;
-    case 93: case 94: case 100: return 26;
-    case 104: return 27;
-    case 32: return 28;
-    case 127: case 128: case 129: case 130: case 131: case 132: case 133: return 29;
-    case 112: return 30;
-    case 114: return 32;
-    case 115: return 33;
-    case 86: return 34;
-    case 83: case 84: case 85: return 35;
-    case 134: return 36;
+    case SVC_EVENT_DEVICE_STATUS:
+    case SVC_EVENT_CLOUD_DEVICE_STATE:
+    case SVC_EVENT_DEVICE_CHANGED:
+    case SVC_EVENT_CHANNELS_CHANGED:
+    case SVC_EVENT_ORGS_CHANGED:
+    case SVC_EVENT_DEVICE_CONFIG_CHANGED:
+    case SVC_EVENT_ACCESS_DEVICE_ELSEWHERE:
+    case SVC_EVENT_CHANNEL_LIMIT_REACHED: return EVENT_GROUP_DEVICE;
+    case SVC_EVENT_BROADCAST_CHANGED: return EVENT_GROUP_BROADCAST;
+    case SVC_EVENT_DECODER_OUTPUTS_CHANGED: return EVENT_GROUP_DECODER;
+    case SVC_EVENT_SHOW_ERROR: return EVENT_GROUP_MAIN_3;
+    case SVC_EVENT_ALARM_LIVE_LINK: return EVENT_GROUP_ALARM_LIVE;
+    case SVC_EVENT_PRESET_LINK_FAILED:
+    case SVC_EVENT_ALARM_OUT_LINK_FAILED:
+    case SVC_EVENT_ALARM_SOUND_TEXTS: return EVENT_GROUP_MAIN_5;
+    case SVC_EVENT_ALARM_MAIL: return EVENT_GROUP_ALARM_MAIL;
+    case SVC_EVENT_WALL_ALARM_TAKEOVER:
+    case SVC_EVENT_WALL_OPERATION_FAILED:
+    case SVC_EVENT_WALL_CHANGED:
+    case SVC_EVENT_WALL_SCENE_LIST_CHANGED:
+    case SVC_EVENT_WALL_SCENES_CHANGED:
+    case SVC_EVENT_WALL_AUDIO_CHANGED:
+    case SVC_EVENT_WALL_WINDOWS_CHANGED:
+    case SVC_EVENT_WALL_LED_CHANGED:
+    case SVC_EVENT_WALL_ALARM_TAKEOVER_END: return EVENT_GROUP_VIDEO_WALL;
+    case SVC_EVENT_LOGIN_STEP:
+    case SVC_EVENT_FORCED_LOGOUT: return EVENT_GROUP_LOGIN;
+    case SVC_EVENT_MAP_CHANGED:
+    case SVC_EVENT_MAP_ALARM_STATE:
+    case SVC_EVENT_MAPS_REINITIALISED: return EVENT_GROUP_MAP;
+    case SVC_EVENT_VIEWS_CHANGED: return EVENT_GROUP_VIEW;
+    case SVC_EVENT_SEQUENCES_CHANGED: return EVENT_GROUP_SEQUENCE;
+    case SVC_EVENT_ALARM_PLANS_CHANGED:
+    case SVC_EVENT_ALARM_PLANS_CHANGED_2:
+    case SVC_EVENT_ALARM_WALL_TASKS_CHANGED: return EVENT_GROUP_ALARM_PLAN;
+    case SVC_EVENT_BACKGROUND_TASK: return EVENT_GROUP_TASK;
+    case SVC_EVENT_PATROL_STATE:
+    case SVC_EVENT_PATROL_STATE_2: return EVENT_GROUP_PTZ_PATROL;
+    case SVC_EVENT_PERMISSION_GROUPS_CHANGED:
+    case SVC_EVENT_BLACKLIST_CHANGED: return EVENT_GROUP_ACS;
+    case SVC_EVENT_FACE_LIBRARY_CHANGED:
+    case SVC_EVENT_FACE_ATTRIBUTES_CHANGED:
+    case SVC_EVENT_FACE_MEMBERS_CHANGED:
+    case SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED: return EVENT_GROUP_FACE_LIB;
+    case SVC_EVENT_VEHICLE_LIBRARY_TREE: return EVENT_GROUP_VEHICLE_LIB;
+    case SVC_EVENT_LIVE_FACE_RECORD: return EVENT_GROUP_FACE_LIVE;
+    case SVC_EVENT_FACE_TASKS_CHANGED: return EVENT_GROUP_FACE_TASK;
+    case SVC_EVENT_TEMPERATURE_UNIT: return EVENT_GROUP_TEMPERATURE;
+    case SVC_EVENT_DISK_REMOVED: return EVENT_GROUP_MAIN_23;
+    case SVC_EVENT_PUSH_LOST: return EVENT_GROUP_PUSH;
+    case SVC_EVENT_LIVE_VEHICLE_RECORD: return EVENT_GROUP_VEHICLE_LIVE;
+    case SVC_EVENT_VEHICLES_CHANGED:
+    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED:
+    case SVC_EVENT_VEHICLE_TASKS_CHANGED: return EVENT_GROUP_VEHICLE_TASK;
+    case SVC_EVENT_LIVE_STRUCT_RECORD: return EVENT_GROUP_STRUCT_LIVE;
+    case SVC_EVENT_OPLOGS_CHANGED: return EVENT_GROUP_OPLOG;
+    case SVC_EVENT_UPGRADE_CHECK_STATE:
+    case SVC_EVENT_UPGRADE_CHECK_READY:
+    case SVC_EVENT_UPGRADE_DOWNLOAD_STATE:
+    case SVC_EVENT_UPGRADE_PACKAGE_READY:
+    case SVC_EVENT_UPGRADE_INTERRUPTED:
+    case SVC_EVENT_UPGRADE_GO_AHEAD:
+    case SVC_EVENT_UPGRADE_OTHER: return EVENT_GROUP_UPGRADE;
+    case SVC_EVENT_VIEW_PLANS_CHANGED: return EVENT_GROUP_VIEW_PLAN;
+    case SVC_EVENT_VIEW_PLAN_SWITCHED: return EVENT_GROUP_VIEW_PLAN_SWITCH;
+    case SVC_EVENT_SCENE_PLANS_CHANGED: return EVENT_GROUP_SCENE_PLAN;
+    case SVC_EVENT_FACE_ACCESS_RECORD: return EVENT_GROUP_ACCESS_LIVE;
+    case SVC_EVENT_PERSON_LIBRARIES_CHANGED:
+    case SVC_EVENT_PERSONS_CHANGED:
+    case SVC_EVENT_PERSON_LIBRARY_OTHER: return EVENT_GROUP_ACCESS_LIB;
+    case SVC_EVENT_THEME_SWITCHED: return EVENT_GROUP_UI;
     default: return -1;
     }
 }
 
 } // namespace Svc
+

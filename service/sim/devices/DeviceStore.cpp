@@ -3,6 +3,7 @@
 #include "../Service.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "SvcResult.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -25,7 +26,7 @@ const char* const kChannelColumns =
 
 bool IsOnline(int nStatus)
 {
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+    return SvcStatusIsOnline(nStatus);
 }
 
 void FillDevice(const Stmt& st, CDeviceBean& oDev)

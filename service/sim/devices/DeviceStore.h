@@ -18,7 +18,6 @@ namespace Devices {
 // Needs "channels c JOIN devices d ON d.id=c.device_id".
 extern const char* const kChannelColumns;
 
-// 0, 5095 and 5116 are the online states of devices and channels.
 bool IsOnline(int nStatus);
 
 // A channel id carries its device id in its low 32 bits (sign-extended).

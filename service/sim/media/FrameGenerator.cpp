@@ -5,6 +5,7 @@
 
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonArray>
@@ -34,7 +35,7 @@ int StreamSpec::EncodeType() const
     return 1;
 }
 
-bool IsOnlineStatus(int nStatus) { return nStatus == 0 || nStatus == 5095 || nStatus == 5116; }
+bool IsOnlineStatus(int nStatus) { return SvcStatusIsOnline(nStatus); }
 
 bool ChannelMedia::Online() const { return IsOnlineStatus(nStatus) && IsOnlineStatus(nDevStatus); }
 

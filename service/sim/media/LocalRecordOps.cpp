@@ -57,7 +57,7 @@ const bool g_recordRecord = [] {
                        ? 0
                        : 2;
         });
-    ConfigCodec::Register(3, rec);
+    ConfigCodec::Register(SYS_CFG_RECORD, rec);
     return true;
 }();
 

@@ -89,7 +89,7 @@ const bool g_snapshotRecord = [] {
                        ? 0
                        : 2;
         });
-    ConfigCodec::Register(2, snap);
+    ConfigCodec::Register(SYS_CFG_SNAPSHOT, snap);
     return true;
 }();
 } // namespace
