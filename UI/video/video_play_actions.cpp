@@ -5,6 +5,7 @@
 
 #include "actionmanager.h"
 #include "customslider.h"
+#include "playareas.h"
 #include "smartsearch.h"
 #include "video_playbackmgr.h"
 #include "videoplayctrl.h"
@@ -435,7 +436,8 @@ bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
 QMenu* VideoPlay::BuildContextMenu()
 {
     auto* pMenu = new CustomMenu(this);
-    if (nScreenId == 14 && bWallPreview) {
+    const PlayAreaInfo& area = PlayArea(nScreenId);
+    if (nScreenId == PLAY_AREA_WALL_PREVIEW_PLAYBACK && bWallPreview) {
         if (nWallPaneType == 2) {
             delete pMenu;
             return nullptr;
@@ -448,11 +450,11 @@ QMenu* VideoPlay::BuildContextMenu()
         return pMenu;
     }
     if (!bLive) {
-        if ((nScreenId != 1 && nScreenId != 11 && nScreenId != 15) || SmartGridActive()) {
+        if (!area.bPlaybackHoverTools || SmartGridActive()) {
             delete pMenu;
             return nullptr;
         }
-    } else if (nScreenId == 6) {
+    } else if (area.bLiveToolsHidden) {
         delete pMenu;
         return nullptr;
     }
@@ -774,11 +776,9 @@ void VideoPlay::StopIntercom() { emit stop_intercom(); }
 void VideoPlay::SetPreviewMode(int nScreen, bool bAudio)
 {
     nScreenId = nScreen;
-    if (nScreen == 13 || nScreen == 14)
-        bWallPreview = nWallKind == 1;
-    else
-        bWallPreview = false;
-    if (nScreen == 13)
+    const PlayAreaInfo& area = PlayArea(nScreen);
+    bWallPreview = area.bWallPreview && nWallKind == 1;
+    if (area.bWallAudio)
         pStatusBean->SetWallAudio(bWallPreview, bAudio);
     bAudioOn = bAudio;
 }

@@ -1,6 +1,7 @@
 #include "videoplaystatusbean.h"
 
 #include "actionmanager.h"
+#include "playareas.h"
 #include "video_playmanualstatus.h"
 #include "videoplayctrl.h"
 #include "videoplaystatus.h"
@@ -14,9 +15,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-// Play-area ids compare unsigned: -1 lies above every bound.
-unsigned Area(int nAreaId) { return static_cast<unsigned>(nAreaId); }
-
 void AddWithText(QMenu* pMenu, QAction* pAct, const QString& strText)
 {
     pAct->setText(strText);
@@ -24,14 +22,11 @@ void AddWithText(QMenu* pMenu, QAction* pAct, const QString& strText)
 }
 } // namespace
 
-bool VideoPlayStatusBean::IsFullArea(int nAreaId)
-{
-    return Area(nAreaId) <= 12 && nAreaId != 6 && nAreaId != 8;
-}
+bool VideoPlayStatusBean::IsFullArea(int nAreaId) { return PlayArea(nAreaId).bFullTools; }
 
-bool VideoPlayStatusBean::IsPtzArea(int nAreaId) { return IsFullArea(nAreaId) || nAreaId == 13; }
+bool VideoPlayStatusBean::IsPtzArea(int nAreaId) { return PlayArea(nAreaId).bPtz; }
 
-bool VideoPlayStatusBean::IsTrackingArea(int nAreaId) { return IsFullArea(nAreaId) || nAreaId == 15; }
+bool VideoPlayStatusBean::IsTrackingArea(int nAreaId) { return PlayArea(nAreaId).bTracking; }
 
 VideoPlayStatusBean::VideoPlayStatusBean(VideoPlayCtrl* pCtrlIn, VideoPlayStatus* pStatusIn,
                                          video_playmanualstatus* pManualIn, QObject* parent)
@@ -254,7 +249,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
         pMenu->addAction(a->pActCloseAll);
         pMenu->addSeparator();
         AddWithText(pMenu, a->pActMaximize, strMax);
-        if (nAreaId != 9)
+        if (PlayArea(nAreaId).bFullScreenEntry)
             AddWithText(pMenu, a->pActFullScreen, strFull);
         pMenu->addSeparator();
         if (bSysConfig)
@@ -279,7 +274,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
     }
     if (bFull) {
         AddWithText(pMenu, a->pActMaximize, strMax);
-        if (nAreaId != 9)
+        if (PlayArea(nAreaId).bFullScreenEntry)
             AddWithText(pMenu, a->pActFullScreen, strFull);
     }
     if (oAllowed.bAllowZoom && nMode != 8 && nMode != 9)
@@ -366,7 +361,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
             pMenu->addAction(a->pActDownload);
     }
     pMenu->addSeparator();
-    const bool bInfoArea = Area(nAreaId) <= 12 && nAreaId != 6;
+    const bool bInfoArea = PlayArea(nAreaId).bCameraInfo;
     if (bInfoArea && nType != 5)
         pMenu->addAction(a->pActCameraInfo);
     if (bSysConfig && bInfoArea)
