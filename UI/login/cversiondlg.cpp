@@ -1,4 +1,5 @@
 #include "cversiondlg.h"
+#include "core/queuedcalls.h"
 #include "framework/dialogtitle.h"
 
 #include "logindlg.h"
@@ -9,6 +10,7 @@
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaType>
@@ -18,6 +20,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(CEventBean*)
 
@@ -113,6 +117,7 @@ CVersionDlg::~CVersionDlg()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    QueuedCalls::Discard(this);
     disconnect(this, &CVersionDlg::sigDownload, nullptr, nullptr);
     disconnect(this, &CVersionDlg::sigCancelDownload, nullptr, nullptr);
     MyMessagBox::DestroyInstance();
@@ -151,11 +156,14 @@ void CVersionDlg::OnNotify(CEventBean* pEvent)
 
 void CVersionDlg::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!pEvent)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
     switch (pEvent->nType) {
-    case 129: {
+    case SVC_EVENT_UPGRADE_DOWNLOAD_STATE: {
         const CDeviceBean info = CurrentUpgradeInfo();
         if (!IsClientPackage(info))
             break;
@@ -172,7 +180,7 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
         }
         break;
     }
-    case 130: {
+    case SVC_EVENT_UPGRADE_PACKAGE_READY: {
         QString path;
         if (svc)
             svc->GetFilePath(path);
@@ -194,13 +202,13 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
         }
         break;
     }
-    case 131:
+    case SVC_EVENT_UPGRADE_INTERRUPTED:
         if (IsDownloading()) {
             ui->oDownloadBtn->setText(tr("Download"));
             emit sigCancelDownload();
         }
         break;
-    case 132: {
+    case SVC_EVENT_UPGRADE_GO_AHEAD: {
         const CDeviceBean info = CurrentUpgradeInfo();
         if (!IsClientPackage(info))
             break;
@@ -216,7 +224,6 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
     default:
         break;
     }
-    delete pEvent;
 }
 
 void CVersionDlg::slotCancelBtnClicked()

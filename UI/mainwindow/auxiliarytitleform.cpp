@@ -1,5 +1,7 @@
 #include "auxiliarytitleform.h"
 
+#include "core/queuedcalls.h"
+
 #include "ccustomtabwidget.h"
 
 #include "ServiceManager.h"
@@ -11,6 +13,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 namespace {
 } // namespace
@@ -76,6 +80,7 @@ AuxiliaryTitleForm::~AuxiliaryTitleForm()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    QueuedCalls::Discard(this);
     delete m_pTabWidget;
     m_pTabWidget = nullptr;
 }
@@ -88,11 +93,13 @@ void AuxiliaryTitleForm::OnNotify(CEventBean* pEvent)
 
 void AuxiliaryTitleForm::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_THEME_SWITCHED && m_pTabWidget)
         m_pTabWidget->RefreshTabStyle();
-    delete pEvent;
 }
 
 void AuxiliaryTitleForm::SetMaximized(bool bMax)

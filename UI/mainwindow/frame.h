@@ -11,6 +11,11 @@
 // Leaving a session: ShowFrame(false) (hide, save the session, close tabs).
 // Switch user, switch cloud device and lock call LoginDlg::Relogin with the
 // modes 1, 2 and 3; exit needs permission 36 and ends in SaveAndQuit().
+//
+// Its members live in files by concern: frame.cpp (the window itself),
+// frame_pages.cpp (pages and module buttons, from the table in pagetable.h),
+// frame_session.cpp (session save and restore, leaving) and frame_events.cpp
+// (service events).
 
 #include "Observer.h"
 #include "SvcTypes.h"
@@ -42,6 +47,7 @@ class FrameTitle;
 class GuideAddDev;
 class LoginDlg;
 class PageForm;
+struct PageDescriptor;
 class QMutex;
 class QTimer;
 class QVBoxLayout;
@@ -111,6 +117,7 @@ public:
     const QList<AuxiliaryMonitorForm*>& AuxWindows() const { return m_listAux; }
     PlaySoundHandle* SoundPlayer() const { return m_pSound; }
     QProcess* AttendanceProcess() const { return m_pAttendance; }
+    GuideAddDev* AddDeviceGuide() const { return m_pGuide; }
 
     PageForm* Page(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
     FrameTitle* TitleBar() const { return m_pTitle; }
@@ -172,9 +179,12 @@ private:
     // true for Yes.
     bool ConfirmExit();
     bool HasActiveDownload() const;
-    void BuildPage(TAB_PAGE_E id, int nCapability);
+    void BuildPage(const PageDescriptor& desc);
     void ReportProgress(int nStep);
     void ShowAlarmView();
+    void ShowLinkageFailure(const CEventBean& oEvent);
+    // A removed disk: asks nothing when no disk-dependent page is open.
+    void CloseDiskPages();
     AuxiliaryMonitorForm* NewAuxWindow();
     void CloseAuxWindows();
     QSet<int> AuxPageIds() const;

@@ -3,6 +3,7 @@
 #include "alarms/popalarmlist.h"
 #include "core/pop_info.h"
 #include "core/popinfolist.h"
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/txterrcode.h"
 #include "widgets/custombtn.h"
@@ -17,6 +18,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const int kAlarmRecord = 200;
@@ -111,6 +114,7 @@ FramePop::~FramePop()
         svc->AlarmSoundDetachEvent(this);
         svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
     }
+    QueuedCalls::Discard(this);
 }
 
 void FramePop::SetFrame(Frame* pFrame)
@@ -212,9 +216,11 @@ void FramePop::OnNotify(CEventBean* pEvent)
 
 void FramePop::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         UpdateAlarmSound();
-    delete pEvent;
 }
 
 void FramePop::showLinkView(bool bShow)

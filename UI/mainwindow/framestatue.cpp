@@ -1,6 +1,7 @@
 #include "framestatue.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "download/multidownloadwindow.h"
 #include "download/taskwindow.h"
@@ -15,6 +16,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const int kDownloadingGif = 73;
@@ -123,6 +126,7 @@ FrameStatue::~FrameStatue()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    QueuedCalls::Discard(this);
     delete m_pMovie;
     delete m_pTaskWindow;
     delete m_pDownloadWindow;
@@ -217,7 +221,9 @@ void FrameStatue::OnNotify(CEventBean* pEvent)
 
 void FrameStatue::onEventReport(CEventBean* pEventBean)
 {
+    std::unique_ptr<CEventBean> owned(pEventBean);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
         BuildMovie();
-    delete pEventBean;
 }

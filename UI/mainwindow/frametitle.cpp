@@ -4,6 +4,7 @@
 #include "menuwdt.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/txterrcode.h"
@@ -31,6 +32,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -132,6 +135,7 @@ FrameTitle::~FrameTitle()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    QueuedCalls::Discard(this);
     delete m_pTabWidget;
     // Menus made without parent (the help menu) go with the bar.
     if (QMenu* help = m_pSosBtn->menu())
@@ -385,6 +389,9 @@ void FrameTitle::OnNotify(CEventBean* pEvent)
 
 void FrameTitle::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!pEvent)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -399,7 +406,6 @@ void FrameTitle::OnReportEvent(CEventBean* pEvent)
     } else if (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_STATE && svc) {
         svc->CheckUpgradeInfo();
     }
-    delete pEvent;
 }
 
 void FrameTitle::slotPolishStyle()

@@ -2,6 +2,7 @@
 
 #include "video_play.h"
 
+#include "core/queuedcalls.h"
 #include "core/syslog.h"
 
 #include "CommonUtil.h"
@@ -290,6 +291,8 @@ void VideoBackground::SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate)
 
 void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType)
 {
+    if (Dropped())
+        return;
     QDateTime oBegin, oEnd;
     GetDayRange(oDate, oBegin, oEnd);
     const QList<SourceSearchOutcome> listOutcome =
@@ -310,6 +313,8 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint u
                                           int nSpeed)
 {
     std::unique_ptr<CSearchRecordInfo> pInfo(pSearchInfo);
+    if (Dropped())
+        return;
     if (!pInfo || pInfo->listChnId.size() != 1)
         return;
     const CHN_ID lChnId = pInfo->listChnId.front();
@@ -339,6 +344,8 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint u
 void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc)
 {
     std::unique_ptr<CSearchRecordInfo> pInfo(pSearchInfo);
+    if (Dropped())
+        return;
     if (!pInfo || pInfo->listChnId.empty())
         return;
     const QList<CSearchRecordInfo> listItem =
@@ -357,6 +364,8 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc
 {
     // The request's own copy of the cells.
     std::unique_ptr<N_BOOL[]> pCells(pMacroBlock);
+    if (Dropped())
+        return;
     Q_UNUSED(pPlayWnd);
     QDateTime oBegin, oEnd;
     GetDayRange(oDate, oBegin, oEnd);
@@ -386,6 +395,8 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc
 void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime, QDateTime lEndTime)
 {
     std::unique_ptr<QList<CHN_ID>> pChn(pList);
+    if (Dropped())
+        return;
     std::list<CHN_ID> listChn;
     if (pChn)
         listChn.assign(pChn->begin(), pChn->end());
@@ -400,6 +411,8 @@ void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTim
 void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pInfo)
 {
     std::unique_ptr<CRecMonthInfo> pRequest(pInfo);
+    if (Dropped())
+        return;
     const CRecMonthInfo oCopy = pRequest ? *pRequest : CRecMonthInfo();
     pRequest.reset();
     QList<CRecMonthInfo> listItem;
@@ -427,6 +440,8 @@ void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pI
 
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 {
+    if (Dropped())
+        return;
     if (src != 1)
         return;
     int nBegin = 0, nEnd = 0;
@@ -439,6 +454,8 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
 {
+    if (Dropped())
+        return;
     if (src != 1)
         return;
     int nBegin = 0, nEnd = 0;
@@ -453,6 +470,8 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeg
                                          QString strKeyWords)
 {
     std::unique_ptr<QList<CHN_ID>> pChn(pChnList);
+    if (Dropped())
+        return;
     std::list<CHN_ID> listChn;
     if (pChn)
         listChn.assign(pChn->begin(), pChn->end());
@@ -470,6 +489,8 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeg
 void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc)
 {
     std::unique_ptr<QList<CHN_ID>> pChn(pChnList);
+    if (Dropped())
+        return;
     std::list<CHN_ID> listChn;
     if (pChn)
         listChn.assign(pChn->begin(), pChn->end());
@@ -487,6 +508,10 @@ void VideoBackground::OnAddTag(CPlaybackTagInfo* pTag, uint enSrc)
 {
     if (!pTag)
         return;
+    if (Dropped()) {
+        delete pTag;
+        return;
+    }
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvAddChnTag(*pTag, static_cast<int>(enSrc), pTag->strTagId) : 4;
     emit finish_addtag(nCode, LocalDateOfTag(*pTag), pTag);
@@ -496,6 +521,10 @@ void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool b
 {
     if (!pTag)
         return;
+    if (Dropped()) {
+        delete pTag;
+        return;
+    }
     CServiceManager* pSvc = Svc();
     // Renames and deletions always name the center, whatever the tag was added with.
     const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(*pTag, 1) : pSvc->AvModifyTagName(*pTag, 1);
@@ -509,6 +538,10 @@ void VideoBackground::OnAddLock(CPlaybackLockInfo* pLock)
 {
     if (!pLock)
         return;
+    if (Dropped()) {
+        delete pLock;
+        return;
+    }
     CServiceManager* pSvc = Svc();
     emit finish_addlock(pSvc ? pSvc->AvAddRecordLock(*pLock) : 4, pLock);
 }
@@ -517,11 +550,20 @@ void VideoBackground::OnDelLock(CPlaybackLockInfo* pLock)
 {
     if (!pLock)
         return;
+    if (Dropped()) {
+        delete pLock;
+        return;
+    }
     CServiceManager* pSvc = Svc();
     emit finish_dellock(pSvc ? pSvc->AvDeleteReordLock(*pLock) : 4, pLock);
 }
 
 // ---------------------------------------------------------------- playback
+
+bool VideoBackground::Dropped() const
+{
+    return QueuedCalls::Discarding(this);
+}
 
 void VideoBackground::NoRecord(N_HWND pPlayWnd)
 {
@@ -538,6 +580,8 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
 {
     CServiceManager* pSvc = Svc();
     std::unique_ptr<RECORD_LIST> pList(pRecordList);
+    if (Dropped())
+        return;
     if (!pList) {
         if (pSvc)
             pSvc->AvStopPlay(pPlayWnd);
@@ -572,6 +616,8 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
 {
     CServiceManager* pSvc = Svc();
     std::unique_ptr<RECORD_LIST> pList(pRecordList);
+    if (Dropped())
+        return;
     if (!pList) {
         if (pSvc)
             pSvc->AvStopPlay(pPlayWnd);
@@ -604,6 +650,8 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
 void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed)
 {
     std::unique_ptr<QPair<CRecordBean, RECORD_LIST>> pOwned(pPair);
+    if (Dropped())
+        return;
     if (!pOwned)
         return;
     CServiceManager* pSvc = Svc();
@@ -693,6 +741,8 @@ void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_
 void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed)
 {
     std::unique_ptr<CRecordBean> pOwned(pRecord);
+    if (Dropped())
+        return;
     if (!pOwned)
         return;
     const CRecordBean r = *pOwned;
@@ -712,6 +762,8 @@ void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, in
 
 void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvSetPlayTime(pPlayWnd, lTime);
     emit finish_onsetplaypos(lTime);
@@ -719,6 +771,8 @@ void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd)
 
 void VideoBackground::OnGetPlayTime(N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     N_TIME_T nTime = 0;
     CServiceManager* pSvc = Svc();
     if (!pSvc || pSvc->AvGetPlayTime(pPlayWnd, nTime) != 0)
@@ -728,6 +782,8 @@ void VideoBackground::OnGetPlayTime(N_HWND pPlayWnd)
 
 void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed)
 {
+    if (Dropped())
+        return;
     CServiceManager* pSvc = Svc();
     N_TIME_T nCur = 0;
     if (!pSvc || pSvc->AvGetPlayTime(pPlayWnd, nCur) != 0)
@@ -754,27 +810,40 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
 
 void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed));
 }
 
 void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStopPlay(pPlayWnd);
 }
 
 void VideoBackground::OnPausePlay(N_HWND pPlayWnd, bool bPause)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvPausePlay(pPlayWnd, bPause ? 1 : 0);
 }
 
-void VideoBackground::OnSetSync(bool bSync) { m_bSync = bSync; }
+void VideoBackground::OnSetSync(bool bSync)
+{
+    if (Dropped())
+        return;
+    m_bSync = bSync;
+}
 
 void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint lPlaySrc,
                                   uint ulSession)
 {
+    if (Dropped())
+        return;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvPlayTransByTime(pPlayWnd, nChnId, lBeginTime, lEndTime, lPlaySrc, ulSession) : 4;
     emit finish_playback(nChnId, nCode, lPlaySrc);
@@ -785,12 +854,16 @@ void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBegi
 void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, int nStream, bool bOpenRecord, bool bStopRecord,
                                  PLAY_TYPE_E enPlayType)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvPlayLive(nChnId, pPlayWnd, nStream, bOpenRecord ? 1 : 0, bStopRecord ? 1 : 0, enPlayType);
 }
 
 void VideoBackground::OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip)
 {
+    if (Dropped())
+        return;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvRealPlayChangeStream(pPlayWnd, nStream) : 4;
     if (nCode == 0 && bTip)
@@ -799,48 +872,64 @@ void VideoBackground::OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip)
 
 void VideoBackground::OnStartIntercom(N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     CServiceManager* pSvc = Svc();
     emit finish_playsound(pSvc ? pSvc->AvStartIntercom(pPlayWnd) : 4);
 }
 
 void VideoBackground::OnStartIntercom(CHN_ID lChnId)
 {
+    if (Dropped())
+        return;
     CServiceManager* pSvc = Svc();
     emit finish_playsound(pSvc ? pSvc->AvStartIntercom(static_cast<long long>(lChnId)) : 4);
 }
 
 void VideoBackground::OnStopIntercom()
 {
+    if (Dropped())
+        return;
     CServiceManager* pSvc = Svc();
     emit finish_playsound(pSvc ? pSvc->AvStopIntercom() : 4);
 }
 
 void VideoBackground::OnStartSound(N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStartSound(pPlayWnd);
 }
 
 void VideoBackground::OnStopSound()
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStopSound();
 }
 
 void VideoBackground::OnGotoPreset(CHN_ID nChn, int nPreset)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->PtzGotoPreset(nChn, nPreset);
 }
 
 void VideoBackground::OnStepBack(N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStepBack(pPlayWnd);
 }
 
 void VideoBackground::OnStepForward(N_HWND pPlayWnd)
 {
+    if (Dropped())
+        return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStepForward(pPlayWnd);
 }
@@ -848,6 +937,8 @@ void VideoBackground::OnStepForward(N_HWND pPlayWnd)
 void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
 {
     std::unique_ptr<CEventBean> pOwned(pEvent);
+    if (Dropped())
+        return;
     if (pOwned)
         if (CServiceManager* pSvc = Svc())
             pSvc->AvOnReportEvent(pPlayWnd, pOwned.get());

@@ -3,7 +3,9 @@
 // call of a window that may block is made here, one request at a time in the
 // order the window and its playback manager sent them; answers go back as
 // queued signals. Pointers handed in belong to the worker unless a request
-// says otherwise; every pointer handed out belongs to its receiver.
+// says otherwise; every pointer handed out belongs to its receiver. When the
+// window closes, requests still queued are discarded (QueuedCalls): each
+// frees what it carries and calls nothing.
 
 #include "SvcTypes.h"
 #include "Beans.h"
@@ -132,6 +134,8 @@ signals:
     void finish_changestream(int nStream);
 
 private:
+    // The window is closing: free the request's payload, do nothing else.
+    bool Dropped() const;
     void SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate);
     void NoRecord(N_HWND pPlayWnd);
 

@@ -2,6 +2,7 @@
 
 #include "actionmanager.h"
 #include "customslider.h"
+#include "playareas.h"
 #include "video_background.h"
 #include "video_playbackmgr.h"
 #include "video_playmanualstatus.h"
@@ -9,16 +10,11 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "access/accesslivechnpanel.h"
-#include "analytics/mixdetectionlivpanel.h"
-#include "analytics/passengerrealchnpanel.h"
-#include "face/facelivechnpanel.h"
 #include "face/videoctrlpanelbtn.h"
-#include "live/livevideochnpanel.h"
 #include "ptz/videoptzmanager.h"
-#include "vehicle/vehiclelivechnpanel.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -202,14 +198,10 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
     pThread = new VideoBackThread(pSeq);
     pWorker = new VideoBackground;
 
-    if (nScreenId == 14) {
-        bWallPreview = nWallKind == 1;
-    } else if (nScreenId == 13) {
-        bWallPreview = nWallKind == 1;
+    const PlayAreaInfo& area = PlayArea(nScreenId);
+    bWallPreview = area.bWallPreview && nWallKind == 1;
+    if (area.bWallAudio)
         pStatusBean->SetWallAudio(bWallPreview, false);
-    } else {
-        bWallPreview = false;
-    }
 
     Connect();
     ConnectActions();
@@ -246,15 +238,15 @@ VideoPlay::~VideoPlay()
     // freed here tells nobody.
     bClosing = true;
     const bool bWasBlocked = blockSignals(true);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    // Requests still waiting for the worker are dropped; the one running is
-    // finished first (the wait below).
-    QCoreApplication::removePostedEvents(pWorker);
+    pPlaybackMgr->blockSignals(true);
+    QueuedCalls::Discard(this);
+    // Requests still waiting for the worker free what they carry and call
+    // nothing; the one running is finished first.
+    QueuedCalls::DiscardOnItsThread(pWorker);
     pThread->quit();
     pThread->wait();
     // Answers already on their way own what they carry: the playback manager
     // takes them before it goes.
-    pPlaybackMgr->blockSignals(true);
     QCoreApplication::sendPostedEvents(pPlaybackMgr, QEvent::MetaCall);
     blockSignals(bWasBlocked);
     if (pSvc) {
@@ -680,7 +672,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
         pCtrl->SetSpeedVisible(false);
     }
 
-    if (nScreenId == 9 || nScreenId == 10 || nScreenId == 12 || nScreenId == 16)
+    if (PlayArea(nScreenId).bReportsStatus)
         emit playstatus_changed(static_cast<VIDEO_PLAY_TYPE_E>(nType), oStatus.lChnId, hWnd);
 
     UpdatePlayRegistry(oStatus.lChnId);
@@ -703,18 +695,8 @@ void VideoPlay::RemoveFromRegistry()
     if (!hRegistered)
         return;
     const N_HWND h = hRegistered;
-    switch (nScreenId) {
-    case 0:
-    case 2:
-    case 3:
-    case 4: LiveVideoChnPanel::RemovePlayWindow(h); break;
-    case 7: PassengerRealChnPanel::RemovePlayWindow(h); break;
-    case 9: FaceLiveChnPanel::RemovePlayWindow(h); break;
-    case 10: MixDetectionLivPanel::RemovePlayWindow(h); break;
-    case 12: VehicleLiveChnPanel::RemovePlayWindow(h); break;
-    case 16: AccessLiveChnPanel::RemovePlayWindow(h); break;
-    default: break;
-    }
+    if (auto leave = PlayArea(nScreenId).pfnLeaveRegistry)
+        leave(h);
     hRegistered = nullptr;
 }
 
@@ -725,18 +707,10 @@ void VideoPlay::UpdatePlayRegistry(CHN_ID lChnId)
     RemoveFromRegistry();
     if (!pStatusBean->oPlayStatus.bPlaying)
         return;
-    switch (nScreenId) {
-    case 0:
-    case 2:
-    case 3:
-    case 4: LiveVideoChnPanel::AddPlayWindow(lChnId, h); break;
-    case 7: PassengerRealChnPanel::AddPlayWindow(lChnId, h); break;
-    case 9: FaceLiveChnPanel::AddPlayWindow(lChnId, h); break;
-    case 10: MixDetectionLivPanel::AddPlayWindow(lChnId, h); break;
-    case 12: VehicleLiveChnPanel::AddPlayWindow(lChnId, h); break;
-    case 16: AccessLiveChnPanel::AddPlayWindow(lChnId, h); break;
-    default: return;
-    }
+    auto join = PlayArea(nScreenId).pfnJoinRegistry;
+    if (!join)
+        return;
+    join(lChnId, h);
     hRegistered = h;
 }
 
@@ -978,10 +952,11 @@ void VideoPlay::enterEvent(QEvent* e)
         pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
     const bool bBusy = bLive ? pStatusBean->oPlayStatus.nPlayType != 0
                              : (pPlaybackMgr->GetChnId() > 0 || pStatusBean->oPlayStatus.lChnId > 0);
-    if (!bBusy || nScreenId == 6)
+    const PlayAreaInfo& area = PlayArea(nScreenId);
+    if (!bBusy || area.bLiveToolsHidden)
         return;
     if (!bLive) {
-        if (nScreenId != 1 && nScreenId != 11 && nScreenId != 15)
+        if (!area.bPlaybackHoverTools)
             return;
         if (pSmartSearch) {
             pStatus->SetCloseVisible(true);

@@ -1,12 +1,15 @@
 #include "custombtn.h"
 #include "themeevents.h"
 
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 
 #include "SvcTypes.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPixmap>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +49,7 @@ CustomIconBtn::CustomIconBtn(QWidget* parent) : CustomBtn(parent)
 CustomIconBtn::~CustomIconBtn()
 {
     ThemeEvents::Detach(this);
+    QueuedCalls::Discard(this);
 }
 
 void CustomIconBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
@@ -96,9 +100,11 @@ void CustomIconBtn::OnNotify(CEventBean* pEvent)
 
 void CustomIconBtn::onEventReport(CEventBean* pEventBean)
 {
+    std::unique_ptr<CEventBean> owned(pEventBean);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (pEventBean && pEventBean->nType == ThemeEvents::kThemeSwitched)
         RebuildIcons();
-    delete pEventBean;
 }
 
 void CustomIconBtn::slotShowMenu()
@@ -156,6 +162,7 @@ CustomPicBtn::CustomPicBtn(QWidget* parent) : CustomBtn(parent)
 CustomPicBtn::~CustomPicBtn()
 {
     ThemeEvents::Detach(this);
+    QueuedCalls::Discard(this);
 }
 
 void CustomPicBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
@@ -190,9 +197,11 @@ void CustomPicBtn::OnNotify(CEventBean* pEvent)
 
 void CustomPicBtn::onEventReport(CEventBean* pEventBean)
 {
+    std::unique_ptr<CEventBean> owned(pEventBean);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (pEventBean && pEventBean->nType == ThemeEvents::kThemeSwitched)
         RebuildIcons();
-    delete pEventBean;
 }
 
 void CustomPicBtn::enterEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #include "custommenu.h"
 #include "themeevents.h"
 
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 
 #include "SvcTypes.h"
@@ -10,6 +11,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 CustomMenu::CustomMenu(QWidget* parent) : QMenu(parent)
 {
@@ -74,6 +77,7 @@ CustomActionWidget::CustomActionWidget(const QString& strText, QWidget* parent) 
 CustomActionWidget::~CustomActionWidget()
 {
     ThemeEvents::Detach(this);
+    QueuedCalls::Discard(this);
     delete ui;
 }
 
@@ -111,9 +115,11 @@ void CustomActionWidget::OnNotify(CEventBean* pEvent)
 
 void CustomActionWidget::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched && m_bSelected)
         LoadMarks();
-    delete pEvent;
 }
 
 void CustomActionWidget::enterEvent(QEvent* event)

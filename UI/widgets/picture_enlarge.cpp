@@ -2,16 +2,20 @@
 
 #include "custombtn.h"
 
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const char kSource[] = "UI/picture_enlarge";
@@ -160,6 +164,7 @@ PictureEnlarge::~PictureEnlarge()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    QueuedCalls::Discard(this);
     delete m_pBtnFull;
     delete m_pFull;
 }
@@ -299,9 +304,12 @@ void PictureEnlarge::OnNotify(CEventBean* pEvent)
 
 void PictureEnlarge::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!pEvent)
         return;
-    if (pEvent->nType == 134) {
+    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
         m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
         LoadButtonIcon();
         if (m_bPlaceholder) {
@@ -311,5 +319,4 @@ void PictureEnlarge::OnReportEvent(CEventBean* pEvent)
             m_pLabel->setPixmap(Placeholder(m_nPlaceholderType));
         }
     }
-    delete pEvent;
 }

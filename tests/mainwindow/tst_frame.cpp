@@ -2,15 +2,19 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/framepop.h"
+#include "mainwindow/pagetable.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -94,7 +98,12 @@ private slots:
     void cleanupTestCase()
     {
         MyMessagBox::SetTestResponder(nullptr);
+        // An event copy still queued when the window goes is freed with it.
+        const long long before = QueuedCalls::DiscardedCount();
+        SimControl::RaiseEvent(EVENT_GROUP_MAIN_3, CEventBean(SVC_EVENT_SHOW_ERROR, 0, SVC_ERR_FAILED, 0));
+        QVERIFY(SimControl::WaitIdle(2000));
         delete m_pFrame;
+        QCOMPARE(QueuedCalls::DiscardedCount() - before, 1);
     }
     void init()
     {
@@ -118,6 +127,72 @@ private slots:
         QCOMPARE(m_pFrame->TabBar()->m_nCurPage, 0);
         QVERIFY(m_pFrame->isVisible());
         QVERIFY(m_pFrame->IsMaxState());
+    }
+
+    // One row per page, with its facts written out here rather than read
+    // back from the table.
+    void pageRows_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("needsDisk");
+        QTest::addColumn<bool>("closesOnDiskLoss");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("home") << int(TAB_PAGE_HOME) << int(PAGE_BTN_HOME) << false << false << false;
+        QTest::newRow("live 1") << int(TAB_PAGE_LIVE_1) << int(PAGE_BTN_LIVE) << false << false << true;
+        QTest::newRow("live 4") << int(TAB_PAGE_LIVE_4) << int(PAGE_BTN_LIVE) << false << false << true;
+        QTest::newRow("playback") << int(TAB_PAGE_PLAYBACK) << int(PAGE_BTN_PLAYBACK) << false << false << true;
+        QTest::newRow("wall config") << int(TAB_PAGE_WALL_CONFIG) << int(PAGE_BTN_SCREEN_CONTROL) << false << false << false;
+        QTest::newRow("people counting") << int(TAB_PAGE_PEOPLE_COUNTING) << int(PAGE_BTN_PEOPLE_COUNTING) << false << false << true;
+        QTest::newRow("door access") << int(TAB_PAGE_DOOR_ACCESS) << int(PAGE_BTN_DOOR_ACCESS) << true << true << false;
+        QTest::newRow("face") << int(TAB_PAGE_FACE) << int(PAGE_BTN_FACE) << true << true << false;
+        QTest::newRow("vehicle") << int(TAB_PAGE_VEHICLE) << int(PAGE_BTN_LPR) << true << true << false;
+        QTest::newRow("mixed detection") << int(TAB_PAGE_MIX_DETECTION) << int(PAGE_BTN_MIX_DETECTION) << false << true << false;
+        QTest::newRow("behaviour") << int(TAB_PAGE_BEHAVIOR) << int(PAGE_BTN_BEHAVIOR) << false << false << true;
+        QTest::newRow("face access") << int(TAB_PAGE_FACE_ACCESS) << int(PAGE_BTN_ACCESS_CONTROL) << false << false << false;
+        QTest::newRow("devices") << int(TAB_PAGE_DEVICES) << int(PAGE_BTN_DEVICES) << false << false << false;
+    }
+    void pageRows()
+    {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(bool, needsDisk);
+        QFETCH(bool, closesOnDiskLoss);
+        QFETCH(bool, fullScreen);
+        const PageDescriptor* desc = FindPage(page);
+        QVERIFY(desc);
+        QCOMPARE(int(desc->eButton), button);
+        QCOMPARE(desc->bNeedsDisk, needsDisk);
+        QCOMPARE(desc->bClosesOnDiskLoss, closesOnDiskLoss);
+        QCOMPARE(desc->bFullScreen, fullScreen);
+        // Full screen reaches the main window only from the pages that have it.
+        m_pFrame->OpenTab(static_cast<TAB_PAGE_E>(page));
+        emit m_pFrame->Page(page)->sig_full_screen(static_cast<TAB_PAGE_E>(page), true);
+        QCOMPARE(m_pFrame->isVisible(), !fullScreen);
+        emit m_pFrame->Page(page)->sig_full_screen(static_cast<TAB_PAGE_E>(page), false);
+        QVERIFY(m_pFrame->isVisible());
+        if (page != TAB_PAGE_HOME)
+            m_pFrame->TabBar()->CloseTab(static_cast<TAB_PAGE_E>(page), true);
+    }
+
+    void thePageTableHoldsEveryPageOnceInBuildOrder()
+    {
+        QSet<int> seen;
+        int step = 0;
+        for (const PageDescriptor& desc : PageTable()) {
+            QVERIFY2(!seen.contains(desc.eId), qPrintable(QString::number(desc.eId)));
+            seen.insert(desc.eId);
+            QVERIFY(desc.nBuildStep >= step);
+            step = desc.nBuildStep;
+        }
+        QCOMPARE(seen.size(), int(TAB_PAGE_NONE));
+        QVERIFY(!FindPage(TAB_PAGE_NONE));
+        QVERIFY(!FindPage(-1));
+        // Buttons that open no page of their own.
+        QCOMPARE(PageOfButton(PAGE_BTN_LIVE), TAB_PAGE_NONE);
+        QCOMPARE(PageOfButton(PAGE_BTN_SYS_CONFIG), TAB_PAGE_NONE);
+        QCOMPARE(PageOfButton(PAGE_BTN_ATTENDANCE), TAB_PAGE_NONE);
+        QCOMPARE(PageOfButton(PAGE_BTN_SCREEN_CONTROL), TAB_PAGE_WALL_CONFIG);
     }
 
     void pagesFollowTheCapabilitiesAtTheNextLogin()

@@ -12,6 +12,7 @@
 #include "video/videoplaystatusbean.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/txterrcode.h"
 #include "face/facelivechnpanel.h"
 
@@ -433,6 +434,31 @@ private slots:
         QCOMPARE(CallsOf("AvSearchRecord"), 1);
         QCOMPARE(CallsOf("AvStepForward"), 0);
         QCOMPARE(CallsOf("AvStepBack"), 0);
+        SimControl::ClearFaults();
+    }
+
+    // Requests queued behind a running one own what they carry: a closing
+    // window frees every payload and makes none of their calls. The
+    // sanitizer build shows nothing of them leaks.
+    void destroyWithPayloadsQueued()
+    {
+        SimControl::Delay("AvSearchRecord", 800);
+        auto* w = new VideoPlay(false, 0, 1);
+        VideoPlaybackMgr* m = w->GetPlaybackMgr();
+        const CHN_ID chn = Channel(kCounterCam);
+        emit m->search_record(chn, QDate::currentDate(), 1, 21);
+        QTest::qWait(200); // the search is under way
+        const long long before = QueuedCalls::DiscardedCount();
+        emit m->play_record(chn, new RECORD_LIST(1), 0, w->GetPlayWnd(), 3);
+        emit m->search_tags(new QList<CHN_ID>{chn}, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime(),
+                            1u, QString());
+        emit m->add_tag(new CPlaybackTagInfo, 1u);
+        SimControl::ClearCallLog();
+        delete w;
+        QCOMPARE(QueuedCalls::DiscardedCount() - before, 3);
+        QCOMPARE(CallsOf("AvRecordPlay"), 0);
+        QCOMPARE(CallsOf("AvSearchChnsRecTags"), 0);
+        QCOMPARE(CallsOf("AvAddChnTag"), 0);
         SimControl::ClearFaults();
     }
 

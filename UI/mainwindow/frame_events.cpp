@@ -1,0 +1,188 @@
+// Frame: the service events the main window handles (alarm linkage failures,
+// alarm sound texts, a removed disk, errors to show), copied off the service
+// thread and handled on the GUI thread.
+
+#include "frame.h"
+
+#include "ccustomtabwidget.h"
+#include "frametitle.h"
+#include "auxiliarymonitorform.h"
+
+#include "alarms/alarmrecordform.h"
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+
+#include "ServiceManager.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
+#include <memory>
+
+void Frame::OnNotify(CEventBean* pEvent)
+{
+    // Library thread: copy what the main window handles and hand it over.
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case SVC_EVENT_PRESET_LINK_FAILED:
+    case SVC_EVENT_ALARM_OUT_LINK_FAILED:
+    case SVC_EVENT_DISK_REMOVED:
+    case SVC_EVENT_SHOW_ERROR: emit report_event(new CEventBean(*pEvent)); break;
+    case SVC_EVENT_ALARM_SOUND_TEXTS: {
+        auto* copy = new CEventBean(*pEvent);
+        const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
+        const auto* texts = reinterpret_cast<const std::list<std::string>*>(pEvent->lParam2);
+        copy->lParam1 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
+        copy->lParam2 = reinterpret_cast<long long>(texts ? new std::list<std::string>(*texts) : nullptr);
+        emit report_event(copy);
+        break;
+    }
+    default: break;
+    }
+}
+
+namespace {
+
+// An event copy of OnNotify with the payload copied along with it.
+void FreeFrameEventCopy(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == SVC_EVENT_ALARM_SOUND_TEXTS) {
+        delete reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
+        delete reinterpret_cast<std::list<std::string>*>(pEvent->lParam2);
+    }
+    delete pEvent;
+}
+
+struct FrameEventCopyDeleter
+{
+    void operator()(CEventBean* pEvent) const { FreeFrameEventCopy(pEvent); }
+};
+
+void ShowFrameErrorNote(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+// The code of events 13, 14 and 107 sits in the low 32 bits of lParam2.
+int EventErrorCode(const CEventBean& oEvent)
+{
+    return static_cast<int>(oEvent.lParam2 & 0xffffffffLL);
+}
+
+} // namespace
+
+void Frame::OnReportEvent(CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean, FrameEventCopyDeleter> owned(pEvent);
+    if (!pEvent || QueuedCalls::Discarding(this))
+        return;
+    switch (pEvent->nType) {
+    case SVC_EVENT_PRESET_LINK_FAILED:
+    case SVC_EVENT_ALARM_OUT_LINK_FAILED: ShowLinkageFailure(*pEvent); break;
+    case SVC_EVENT_ALARM_SOUND_TEXTS: {
+        const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
+        const auto* texts = reinterpret_cast<const std::list<std::string>*>(pEvent->lParam2);
+        if (alarm && texts)
+            SendAlarmSoundText(*alarm, *texts);
+        break;
+    }
+    case SVC_EVENT_DISK_REMOVED:
+        if (pEvent->lParam2 == 1)
+            CloseDiskPages();
+        break;
+    case SVC_EVENT_SHOW_ERROR: ShowFrameErrorNote(TxtErrCode::GetInstance()->GetErrText(EventErrorCode(*pEvent))); break;
+    default: break;
+    }
+}
+
+void Frame::ShowLinkageFailure(const CEventBean& oEvent)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CDeviceBean dev;
+    QString name;
+    if (svc && svc->DevGetElement(oEvent.lParam1, dev) == 0)
+        name = QString::fromUtf8(dev.strName.c_str());
+    else
+        name = QString::number(oEvent.lParam1); // the device is gone: name it by its id
+    const QString reason = TxtErrCode::GetInstance()->GetErrTextInSentence(EventErrorCode(oEvent));
+    ShowFrameErrorNote(oEvent.nType == SVC_EVENT_PRESET_LINK_FAILED
+                           ? tr("Failed to go to the alarm-triggered preset of %1(%2).").arg(name, reason)
+                           : tr("Failed to trigger alarm output of %1(%2).").arg(name, reason));
+}
+
+void Frame::CloseDiskPages()
+{
+    QList<TAB_PAGE_E> mainPages;
+    QMap<TAB_PAGE_E, AuxiliaryMonitorForm*> auxPages;
+    CollectDiskPages(mainPages, auxPages);
+    if (mainPages.isEmpty() && auxPages.isEmpty())
+        return;
+    MyMessagBox::ShowMessage(2, tr("The system detected that a disk has been removed. The following functions (if in use) "
+                                   "will stop: face recognition, vehicle recognition, access control."),
+                             QString(), QString());
+    for (TAB_PAGE_E id : mainPages)
+        TabBar()->CloseTab(id, true);
+    for (auto it = auxPages.begin(); it != auxPages.end(); ++it)
+        if (m_listAux.contains(it.value())) // the question may have outlived the window
+            it.value()->CloseTab(it.key());
+}
+
+QString Frame::ComposeSoundText(QString strText, const QString& strTypeName, const QString& strOrgName,
+                                const QString& strDevName, const QString& strTime, const QString& strSource)
+{
+    const QLatin1Char blank(' ');
+    strText.replace(QStringLiteral("${4}"), blank + strTypeName + blank);
+    strText.replace(QStringLiteral("${0}"), blank + strOrgName + blank);
+    strText.replace(QStringLiteral("${1}"), blank + strDevName + blank);
+    strText.replace(QStringLiteral("${3}"), blank + strTime + blank);
+    strText.replace(QStringLiteral("${2}"), blank + strSource + blank);
+    return strText;
+}
+
+void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::string>& listText)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CAlarmParam param;
+    if (!svc)
+        return;
+    svc->GetSysConfig(SYS_CFG_ALARM, &param);
+    if (param.nSoundOn != 1)
+        return;
+    QString typeName, orgName, devName, time, source;
+    if (const int rc = GetAlarmSoundValues(oAlarm, typeName, orgName, devName, time, source)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    for (const std::string& text : listText)
+        emit sendSoundText(ComposeSoundText(QString::fromUtf8(text.c_str()), typeName, orgName, devName, time, source));
+}
+
+int Frame::GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, QString& strOrgName, QString& strDevName,
+                               QString& strTime, QString& strSource)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return SVC_ERR_NOT_SUPPORTED;
+    long long devId = oAlarm.lSourceId;
+    if (svc->IsDeviceAlarm(static_cast<tagAlarmType>(oAlarm.nAlarmType), oAlarm.lSourceId) == 0) {
+        CChannelBean chn;
+        if (const int rc = svc->GetChnInfo(oAlarm.lSourceId, chn))
+            return rc;
+        devId = chn.lDevId;
+    }
+    CDeviceBean dev;
+    if (const int rc = svc->DevGetElement(devId, dev))
+        return rc;
+    COrgBean org;
+    if (const int rc = svc->OrgGetOrgBean(dev.lOrgId, org))
+        return rc;
+    strTypeName = AlarmRecordForm::GetAlarmTypeName(1, oAlarm.nAlarmType, -1);
+    strOrgName = QString::fromUtf8(org.strOrgName.c_str());
+    strDevName = QString::fromUtf8(dev.strName.c_str());
+    strTime = QString::fromUtf8(oAlarm.strAlarmTime.c_str());
+    strSource = QString::fromUtf8(oAlarm.strSourceName.c_str());
+    return 0;
+}

@@ -1,0 +1,347 @@
+// Frame: its pages and module buttons (created, offered and opened from the
+// page table), the auxiliary windows that host pages, and the attendance
+// program a module button starts.
+
+#include "frame.h"
+
+#include "auxiliarymonitorform.h"
+#include "ccustomtabwidget.h"
+#include "pagetable.h"
+
+#include "alarms/alarmrecordform.h"
+#include "core/pop_info.h"
+#include "core/syslog.h"
+#include "download/taskwindow.h"
+#include "emap/mapform.h"
+#include "framework/pageform.h"
+#include "login/logindlg.h"
+#include "sysconfig/sysconfigdlg.h"
+#include "framestatue.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+
+namespace {
+
+const char* const kFramePagesLog = "UI/frame";
+
+} // namespace
+
+PageForm* Frame::CreatePage(TAB_PAGE_E id)
+{
+    const PageDescriptor* desc = FindPage(id);
+    if (!desc)
+        return nullptr;
+    PageForm* page = desc->pfnCreate(*this, id);
+    if (page && desc->bFullScreen)
+        connect(page, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
+    return page;
+}
+
+int Frame::IsModuleAvailable(int nBtn)
+{
+    const ModuleRule* rule = FindModuleRule(nBtn);
+    if (!rule) {
+        SYS_LOG_AT(4, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        return 0;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return 0;
+    const int capability = svc->GetUiCapability(rule->nCapability);
+    if (rule->vecPermission.empty())
+        return capability;
+    if (capability == 0)
+        return 0;
+    // The access-control button asks all its permissions before deciding.
+    if (nBtn == PAGE_BTN_ACCESS_CONTROL) {
+        bool held = false;
+        for (int perm : rule->vecPermission)
+            held = svc->SessionQueryUserPermission(perm) != 0 || held;
+        return held ? 1 : 0;
+    }
+    for (int perm : rule->vecPermission)
+        if (svc->SessionQueryUserPermission(perm) != 0)
+            return 1;
+    return 0;
+}
+
+int Frame::IsPageAvailable(int nPage)
+{
+    const PageDescriptor* desc = FindPage(nPage);
+    if (!desc) {
+        SYS_LOG_AT(4, kFramePagesLog, __LINE__, QStringLiteral("Invalid tab page [%1]").arg(nPage));
+        return 0;
+    }
+    const int available = IsModuleAvailable(desc->eButton);
+    if (!desc->bNeedsDisk)
+        return available;
+    if (available != 1)
+        return 0;
+    int diskMode = 0;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetDiskMode(false, diskMode);
+    return diskMode != 0 ? 1 : 0;
+}
+
+void Frame::ReportProgress(int nStep)
+{
+    if (m_pLoginDlg)
+        m_pLoginDlg->ReportLoginProgress(nStep);
+}
+
+void Frame::BuildPage(const PageDescriptor& desc)
+{
+    // Built on the capability alone; permissions decide later whether the
+    // page's button is offered.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const ModuleRule* rule = FindModuleRule(desc.eButton);
+    const bool offered = svc && rule && svc->GetUiCapability(rule->nCapability) != 0;
+    const TAB_PAGE_E id = desc.eId;
+    if (offered && !m_arrPages[id]) {
+        if (PageForm* page = CreatePage(id)) {
+            m_arrPages[id] = page;
+            page->m_ePageId = id;
+        }
+    } else if (!offered && m_arrPages[id]) {
+        delete m_arrPages[id];
+        m_arrPages[id] = nullptr;
+    }
+    QCoreApplication::processEvents();
+}
+
+void Frame::InitPages()
+{
+    int step = -1;
+    for (const PageDescriptor& desc : PageTable()) {
+        if (desc.nBuildStep != step) {
+            step = desc.nBuildStep;
+            ReportProgress(step);
+        }
+        BuildPage(desc);
+    }
+    if (m_arrPages[TAB_PAGE_HOME]) {
+        TabBar()->AddPage(TAB_PAGE_HOME, m_arrPages[TAB_PAGE_HOME]);
+        TabBar()->ShowTab(TAB_PAGE_HOME, false, true, false);
+    }
+}
+
+void Frame::OpenTab(TAB_PAGE_E id)
+{
+    if (id < 0 || id >= TAB_PAGE_NONE)
+        return;
+    for (AuxiliaryMonitorForm* aux : m_listAux) {
+        if (aux->ShowOpenTab(id, false, true)) {
+            aux->show();
+            aux->raise();
+            aux->activateWindow();
+            return;
+        }
+    }
+    CCustomTabWidget* tabs = TabBar();
+    if (tabs->GetTabList().contains(id)) {
+        tabs->ShowOpenTab(id, false, true);
+        return;
+    }
+    tabs->OpenTab(id, false, false);
+}
+
+void Frame::showTab_slot(int nBtn)
+{
+    if (nBtn < 0 || nBtn >= PAGE_BTN_COUNT) {
+        SYS_LOG_AT(3, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        return;
+    }
+    switch (nBtn) {
+    case PAGE_BTN_LIVE: OnShowLive(); return;
+    case PAGE_BTN_SYS_CONFIG: {
+        SysConfigDlg dlg(0, this);
+        dlg.exec();
+        return;
+    }
+    case PAGE_BTN_ATTENDANCE: {
+        QString path;
+        if (!GetAttendanceProgramPath(path)) {
+            slotStartFailed();
+            return;
+        }
+        if (m_pAttendance->state() != QProcess::NotRunning || GetProcessState(path) == QProcess::Running) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The attendance management program is running.")));
+            return;
+        }
+        // Started without waiting: a failure to start arrives as errorOccurred.
+        m_pAttendance->start(path, QStringList{path}, QIODevice::ReadWrite);
+        return;
+    }
+    default: OpenTab(PageOfButton(nBtn)); return;
+    }
+}
+
+void Frame::OnShowLive()
+{
+    for (int id = TAB_PAGE_LIVE_1; id <= TAB_PAGE_LIVE_4; ++id) {
+        PageForm* page = m_arrPages[id];
+        if (page && !page->m_bOpened) {
+            m_nLastLivePage = id;
+            OpenTab(static_cast<TAB_PAGE_E>(id));
+            return;
+        }
+    }
+    OpenTab(static_cast<TAB_PAGE_E>(m_nLastLivePage));
+}
+
+bool Frame::GetAttendanceProgramPath(QString& strPath)
+{
+    // Where Windows names the program through the attendance service's
+    // registration, this system reads a setting of its own.
+    strPath.clear();
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+    const QString value = ini.value(QStringLiteral("Attendance/ProgramPath")).toString().trimmed();
+    if (value.isEmpty())
+        return false;
+    const QFileInfo info(value);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
+        return false;
+    strPath = info.canonicalFilePath();
+    return !strPath.isEmpty();
+}
+
+QProcess::ProcessState Frame::GetProcessState(QString strAppName)
+{
+    // The process list of this system: a running process whose program is
+    // the given file (by path, or by name when a bare name is given).
+    const QString wanted = QFileInfo(strAppName).isAbsolute() ? QFileInfo(strAppName).canonicalFilePath() : QString();
+    const QString name = QFileInfo(strAppName).fileName();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool number = false;
+        pid.toLongLong(&number);
+        if (!number)
+            continue;
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (exe.isEmpty())
+            continue;
+        if (!wanted.isEmpty() ? exe == wanted : QFileInfo(exe).fileName() == name)
+            return QProcess::Running;
+    }
+    return QProcess::NotRunning;
+}
+
+void Frame::slotStartFailed(QProcess::ProcessError error)
+{
+    // Only a start that failed; a program that ended is no installation fault.
+    if (error == QProcess::FailedToStart)
+        slotStartFailed();
+}
+
+void Frame::slotStartFailed()
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please check if the attendance management program is properly installed.")));
+}
+
+AuxiliaryMonitorForm* Frame::NewAuxWindow()
+{
+    auto* aux = new AuxiliaryMonitorForm(m_arrPages, nullptr, this);
+    m_listAux.append(aux);
+    connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
+    connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
+    return aux;
+}
+
+void Frame::OnDragTabOut(TAB_PAGE_E id)
+{
+    if (id < 0 || id >= TAB_PAGE_NONE || !m_arrPages[id])
+        return;
+    AuxiliaryMonitorForm* aux = NewAuxWindow();
+    aux->OpenTab(id);
+    aux->show();
+}
+
+void Frame::OnDeleteAuxScreen(WId wid)
+{
+    for (auto it = m_listAux.begin(); it != m_listAux.end();) {
+        AuxiliaryMonitorForm* aux = *it;
+        if (aux->winId() == wid) {
+            // The window may be inside its own signal: it goes once that returned.
+            aux->hide();
+            aux->deleteLater();
+            it = m_listAux.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Frame::CloseAuxWindows()
+{
+    const QList<AuxiliaryMonitorForm*> windows = m_listAux;
+    for (AuxiliaryMonitorForm* aux : windows)
+        aux->close_slot();
+}
+
+QSet<int> Frame::AuxPageIds() const
+{
+    QSet<int> ids;
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        for (TAB_PAGE_E id : aux->GetTabList())
+            ids.insert(id);
+    return ids;
+}
+
+void Frame::OnVideoFullScreen(TAB_PAGE_E id, bool bFull)
+{
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        if (aux->GetCurrentPage() == id)
+            aux->OnVideoFullScreen(bFull);
+    if (!TabBar()->GetTabList().contains(id))
+        return;
+    if (bFull)
+        hide();
+    else
+        show();
+}
+
+void Frame::OnLocateChnOnMap(int lChnId)
+{
+    auto* map = qobject_cast<MapForm*>(m_arrPages[TAB_PAGE_EMAP]);
+    if (map && map->LocateChannel(static_cast<qint64>(lChnId)))
+        OpenTab(TAB_PAGE_EMAP);
+}
+
+void Frame::resetAlarmRecordTab()
+{
+    OpenTab(TAB_PAGE_ALARM_RECORD);
+    if (auto* records = qobject_cast<AlarmRecordForm*>(m_arrPages[TAB_PAGE_ALARM_RECORD]))
+        records->SetCurrentTab(0);
+    activateWindow();
+}
+
+void Frame::CloseAllTabs()
+{
+    m_pStatus->GetTaskWindow()->StopAllDownloads();
+    CCustomTabWidget* tabs = TabBar();
+    const QList<TAB_PAGE_E> list = tabs->GetTabList();
+    for (int i = list.size() - 1; i >= 1; --i)
+        tabs->CloseTab(list[i], true);
+}
+
+
+void Frame::CollectDiskPages(QList<TAB_PAGE_E>& listMain, QMap<TAB_PAGE_E, AuxiliaryMonitorForm*>& mapAux)
+{
+    auto closesOnDiskLoss = [](TAB_PAGE_E id) {
+        const PageDescriptor* desc = FindPage(id);
+        return desc && desc->bClosesOnDiskLoss;
+    };
+    for (TAB_PAGE_E id : TabBar()->GetTabList())
+        if (closesOnDiskLoss(id))
+            listMain << id;
+    for (AuxiliaryMonitorForm* aux : m_listAux)
+        for (TAB_PAGE_E id : aux->GetTabList())
+            if (closesOnDiskLoss(id))
+                mapAux.insert(id, aux);
+}

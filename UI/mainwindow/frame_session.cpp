@@ -1,0 +1,582 @@
+// Frame: the session of the logged-in user: after-login set-up, what is saved
+// at the end of a session and restored at the next login (pages, windows, the
+// live screen file), switching user, locking and leaving.
+
+#include "frame.h"
+
+#include "auxiliarymonitorform.h"
+#include "ccustomtabwidget.h"
+#include "customform.h"
+#include "framecentral.h"
+#include "framepop.h"
+#include "framestatue.h"
+#include "frametitle.h"
+#include "guideadddev.h"
+#include "pictransferthread.h"
+#include "sessionstate.h"
+
+#include "alarms/alarmviewwidget.h"
+#include "core/pop_info.h"
+#include "download/taskwindow.h"
+#include "framework/mymessagbox.h"
+#include "framework/pageform.h"
+#include "framework/pinyin_manager.h"
+#include "live/liveform.h"
+#include "login/logindlg.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDesktopWidget>
+#include <QtWidgets/QStackedLayout>
+
+namespace {
+
+const int kPermExit = USER_PERM_EXIT;
+
+// "a_b__c" -> a, b: the saved live history ends at the first empty part.
+std::list<CHN_ID> ParseHistory(const QString& text)
+{
+    std::list<CHN_ID> ids;
+    for (const QString& part : text.split(QLatin1Char('_'), Qt::KeepEmptyParts)) {
+        if (part.isEmpty())
+            break;
+        ids.push_back(part.toLongLong());
+    }
+    return ids;
+}
+
+// "a%%c" -> a, 0, c.
+std::list<long long> ParseSubTypes(const QString& text)
+{
+    std::list<long long> ids;
+    for (const QString& part : text.split(QLatin1Char('%'), Qt::KeepEmptyParts))
+        ids.push_back(part.toLongLong());
+    return ids;
+}
+
+// The user of the window's session, kept from login: a forced re-login ends
+// the service's session before the window saves what it shows, and that
+// save must still know whose it is.
+CUserBean& SessionUser()
+{
+    static CUserBean user;
+    return user;
+}
+
+bool CurrentUser(CUserBean& user)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc && svc->SessionQueryUserInfo(user) == 0) {
+        SessionUser() = user;
+        return true;
+    }
+    user = SessionUser();
+    return !user.strUserName.empty();
+}
+
+bool PaneRecordingOn()
+{
+    CCustomizedInfo custom;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    return custom.nPaneRecording == 1;
+}
+
+const int kPlayNone = 0;
+const int kPlayLive = 2;
+const int kPlaySequence = 6;
+
+} // namespace
+
+void Frame::ShowFrame(bool bShow)
+{
+    if (bShow) {
+        if (isVisible())
+            return;
+        ReportProgress(27);
+        InitAfterLogin();
+        ReportProgress(28);
+        showMax(true);
+    } else {
+        if (!isVisible())
+            return;
+        hide();
+        SaveSession();
+        CloseAuxWindows();
+        CloseAllTabs();
+    }
+}
+
+void Frame::InitAfterLogin()
+{
+    CCustomTabWidget* tabs = TabBar();
+    if (m_arrPages[TAB_PAGE_HOME]) {
+        tabs->AddPage(TAB_PAGE_HOME, m_arrPages[TAB_PAGE_HOME]);
+        tabs->ShowTab(TAB_PAGE_HOME, false, true, false);
+    }
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CUserBean user;
+    if (svc)
+        svc->SessionQueryUserInfo(user);
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+    ini.beginGroup(SessionGroup());
+    const QString detector = ini.value(QStringLiteral("DetectorAlarm")).toString();
+    const QString access = ini.value(QStringLiteral("AccessCtrlAlarm")).toString();
+    const QString history = ini.value(QStringLiteral("HistoryId")).toString();
+    ini.endGroup();
+
+    if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
+        home->LoadUserButtons();
+
+    if (svc)
+        svc->HisDelHistoryAllItems();
+    std::list<CHN_ID> historyIds = ParseHistory(history);
+    // At a login no live page is in the page area (the last logout closed
+    // it): the history then goes to the first live page there is, not lost.
+    LiveForm* historyPage = nullptr;
+    QStackedLayout* area = m_pBody->GetPageLayout();
+    for (int i = 0; i < area->count() && !historyPage; ++i)
+        historyPage = qobject_cast<LiveForm*>(area->widget(i));
+    for (int id = TAB_PAGE_LIVE_1; id <= TAB_PAGE_LIVE_4 && !historyPage; ++id)
+        historyPage = qobject_cast<LiveForm*>(m_arrPages[id]);
+    if (historyPage)
+        historyPage->RecoverHistory(historyIds);
+
+    std::list<long long> detectorIds;
+    std::list<long long> accessIds;
+    if (!detector.isEmpty())
+        detectorIds = ParseSubTypes(detector);
+    if (!access.isEmpty())
+        accessIds = ParseSubTypes(access);
+    if (svc)
+        svc->InitAlarmSubType(detectorIds, accessIds);
+
+    auto* worker = new PicTransferThread(m_pTransferMutex, user, this);
+    m_vecTransfer.push_back(worker);
+    connect(worker, &QThread::finished, this, &Frame::OnTransferFinished);
+    worker->start(QThread::InheritPriority);
+
+    m_pStatus->UpdateUserName();
+    m_pTitle->InitMenus();
+    for (PageForm* page : m_arrPages)
+        if (page)
+            page->InitPage();
+    m_pFramePop->ClearAlarms();
+    m_pAlarmView->ResetView();
+    m_pAlarmView->hide();
+
+    RestoreSession();
+}
+
+
+QString Frame::SessionGroup()
+{
+    CUserBean user;
+    if (!CurrentUser(user))
+        return QString();
+    return SessionState::LoginGroup(QString::fromUtf8(user.strServer.c_str()), QString::fromUtf8(user.strUserName.c_str()));
+}
+
+QString Frame::ScreenIniPath()
+{
+    CUserBean user;
+    if (!CurrentUser(user))
+        return QString();
+    return SessionState::ScreenFilePath(CCommonUtil::GetDefaultDataPath(), QString::fromUtf8(user.strUserName.c_str()));
+}
+
+int Frame::ScreenRestoreFlag() const
+{
+    CStartupParam startup;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    return startup.nScreenRestore;
+}
+
+void Frame::SavePageState()
+{
+    const QString group = SessionGroup();
+    if (group.isEmpty())
+        return;
+    QDesktopWidget* desk = QApplication::desktop();
+    QList<SessionState::WindowState> windows;
+    CCustomTabWidget* tabs = TabBar();
+    windows.append({{}, tabs->m_nCurPage, desk->screenNumber(this), pos(), m_bMax});
+    for (TAB_PAGE_E id : tabs->GetTabList())
+        windows.last().listPages << id;
+    for (AuxiliaryMonitorForm* aux : m_listAux) {
+        windows.append({{}, aux->GetCurrentPage(), desk->screenNumber(aux), aux->pos(), aux->IsMaxState()});
+        for (TAB_PAGE_E id : aux->GetTabList())
+            windows.last().listPages << id;
+    }
+    const SessionState::Strings strings = SessionState::Format(windows);
+    {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        ini.setValue(QStringLiteral("LastOpenPage"), strings.strLastOpenPage);
+        ini.setValue(QStringLiteral("CurrentPage"), strings.strCurrentPage);
+        ini.setValue(QStringLiteral("LastScreenPos"), strings.strLastScreenPos);
+        ini.endGroup();
+    }
+    SaveLiveScreens();
+}
+
+void Frame::SaveSession()
+{
+    const QString group = SessionGroup();
+    if (group.isEmpty())
+        return;
+    SavePageState();
+    if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
+        home->SaveUserButtons();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    auto join = [](const std::list<long long>& ids, QChar sep) {
+        QStringList parts;
+        for (long long id : ids)
+            parts << QString::number(id);
+        return parts.join(sep);
+    };
+    std::list<long long> detector;
+    std::list<long long> access;
+    std::list<long long> history;
+    // Without the service there is nothing to save: what the last session
+    // left stays as it is.
+    if (svc) {
+        svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector);
+        svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, access);
+        svc->HisGetHistoryList(history);
+        svc->HisDelHistoryAllItems();
+    }
+    if (svc) {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
+        ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
+        ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
+        ini.endGroup();
+    }
+    PinyinManager::GetInstance()->ClearCache();
+}
+
+void Frame::RestoreSession()
+{
+    const QString group = SessionGroup();
+    if (group.isEmpty())
+        return;
+    const bool screenRestore = ScreenRestoreFlag() != 0;
+    SessionState::Strings strings;
+    {
+        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.beginGroup(group);
+        strings.strLastOpenPage = ini.value(QStringLiteral("LastOpenPage")).toString();
+        strings.strCurrentPage = ini.value(QStringLiteral("CurrentPage")).toString();
+        strings.strLastScreenPos = ini.value(QStringLiteral("LastScreenPos")).toString();
+        ini.endGroup();
+    }
+    QList<QRect> screens;
+    for (QScreen* scr : QGuiApplication::screens())
+        screens << scr->availableGeometry();
+    const int primary = qMax(0, QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()));
+    const SessionState::RestorePlan plan = SessionState::PlanRestore(
+        strings, screenRestore, screens, primary, size(), QSize(1024, 768), [](int id) { return IsPageAvailable(id) != 0; });
+
+    for (const SessionState::RestoreWindow& w : plan.listWindows) {
+        if (w.bMain) {
+            CCustomTabWidget* tabs = TabBar();
+            for (int id : w.listPages)
+                tabs->OpenTab(static_cast<TAB_PAGE_E>(id), true, false);
+            tabs->AppendTab(static_cast<TAB_PAGE_E>(w.nCurrent));
+            if (w.bPlace)
+                move(w.topLeft);
+            if (w.bMax) {
+                showMax(true);
+                tabs->slotRefreshLineVisible(static_cast<TAB_PAGE_E>(w.nCurrent), false);
+            }
+            continue;
+        }
+        AuxiliaryMonitorForm* aux = NewAuxWindow();
+        aux->show();
+        for (int id : w.listPages)
+            aux->OpenTab(static_cast<TAB_PAGE_E>(id));
+        aux->ShowOpenTab(static_cast<TAB_PAGE_E>(w.nCurrent), true, false);
+        if (w.bPlace)
+            aux->move(w.topLeft);
+        if (w.bMax)
+            aux->showMax(true);
+    }
+    RestoreLiveScreens();
+}
+
+// ---- Live screen file
+
+void Frame::SaveLiveScreens()
+{
+    const QSet<int> auxPages = AuxPageIds();
+    const bool screenRestore = ScreenRestoreFlag() != 0;
+    std::map<int, CViewBean> views;
+    for (int id = 0; id < TAB_PAGE_NONE; ++id) {
+        if (!screenRestore && auxPages.contains(id))
+            continue;
+        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+            CViewBean view;
+            live->GetCurView(view);
+            views[live->GetScreenId()] = view;
+        }
+    }
+    WriteScreenIni(views);
+}
+
+void Frame::RestoreLiveScreens()
+{
+    const QSet<int> auxPages = AuxPageIds();
+    const bool screenRestore = ScreenRestoreFlag() != 0;
+    std::map<int, CViewBean> views;
+    ReadScreenIni(views);
+    for (int id = 0; id < TAB_PAGE_NONE; ++id) {
+        if (!screenRestore && auxPages.contains(id))
+            continue;
+        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+            auto it = views.find(live->GetScreenId());
+            if (it != views.end())
+                live->OnPlayView(it->second);
+        }
+    }
+}
+
+void Frame::WriteScreenIni(const std::map<int, CViewBean>& mapView)
+{
+    const QString path = ScreenIniPath();
+    if (path.isEmpty())
+        return;
+    auto* ini = new QSettings(path, QSettings::IniFormat);
+    ini->clear();
+    for (const auto& entry : mapView) {
+        ini->beginGroup(QStringLiteral("screen%1").arg(entry.first));
+        WriteScreenView(entry.second, ini);
+        ini->endGroup();
+    }
+    delete ini;
+}
+
+void Frame::ReadScreenIni(std::map<int, CViewBean>& mapView)
+{
+    mapView.clear();
+    const QString path = ScreenIniPath();
+    auto* ini = path.isEmpty() ? nullptr : new QSettings(path, QSettings::IniFormat);
+    for (int screen : {0, 2, 3, 4}) {
+        CViewBean view;
+        if (ini)
+            ReadScreenView(screen, view, ini);
+        mapView[screen] = view;
+    }
+    delete ini;
+}
+
+
+void Frame::WriteScreenView(const CViewBean& oView, QSettings* pSettings)
+{
+    const bool record = PaneRecordingOn();
+    for (int i = 0; i < 64; ++i) {
+        auto it = oView.mapRes.find(i);
+        if (it == oView.mapRes.end())
+            continue;
+        const CViewRes& res = it->second;
+        const QString n = QString::number(i);
+        auto key = [&n](const char* what) { return QStringLiteral("live%1%2").arg(n, QLatin1String(what)); };
+        if (res.nType != 0) {
+            pSettings->setValue(key("ResId"), static_cast<qint64>(res.nPatrolId));
+            pSettings->setValue(key("RegCode"), QString());
+            pSettings->setValue(key("PlayType"), kPlaySequence);
+            pSettings->setValue(key("Stream"), 0);
+        } else if (res.lChnId >= 1) {
+            pSettings->setValue(key("ResId"), static_cast<qint64>(res.lChnId));
+            pSettings->setValue(key("RegCode"), QString::fromUtf8(res.strDevCode.c_str()));
+            pSettings->setValue(key("PlayType"), kPlayLive);
+            pSettings->setValue(key("Stream"), res.nStream);
+            if (record)
+                pSettings->setValue(key("EnableRecord"), res.nRecord != 0);
+        } else {
+            pSettings->setValue(key("ResId"), static_cast<qint64>(-1));
+            pSettings->setValue(key("RegCode"), QString());
+            pSettings->setValue(key("PlayType"), kPlayNone);
+            pSettings->setValue(key("Stream"), 255);
+            if (record)
+                pSettings->setValue(key("EnableRecord"), false);
+        }
+    }
+    pSettings->setValue(QStringLiteral("layout"), oView.nLayout);
+}
+
+void Frame::ReadScreenView(int nScreenId, CViewBean& oView, QSettings* pSettings)
+{
+    const bool record = PaneRecordingOn();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    pSettings->beginGroup(QStringLiteral("screen%1").arg(nScreenId));
+    if (pSettings->childKeys().isEmpty()) {
+        pSettings->endGroup();
+        return;
+    }
+    for (int i = 0; i < 64; ++i) {
+        const QString n = QString::number(i);
+        auto key = [&n](const char* what) { return QStringLiteral("live%1%2").arg(n, QLatin1String(what)); };
+        const qint64 resId = pSettings->value(key("ResId")).toLongLong();
+        const std::string regCode = pSettings->value(key("RegCode")).toString().toUtf8().toStdString();
+        const int playType = pSettings->value(key("PlayType")).toInt();
+        const int stream = pSettings->value(key("Stream")).toInt();
+        const bool enableRecord = record ? pSettings->value(key("EnableRecord")).toBool() : false;
+        if (playType == kPlaySequence) {
+            CViewRes res;
+            res.nType = 1;
+            res.nPatrolId = static_cast<int>(resId);
+            oView.mapRes[i] = res;
+        } else if (playType == kPlayLive) {
+            qint64 chnId = resId;
+            const qint64 high = static_cast<qint64>(static_cast<quint64>(resId) >> 32);
+            // Our channel ids carry their kind and index above the device id,
+            // so the upper half names a group only when the id is no channel.
+            CChannelBean chn;
+            if (high != 0 && svc && svc->GetChnInfo(resId, chn) != 0) {
+                CGroupBean group;
+                if (svc->GroupGetElement(high, group) == SVC_ERR_OBJECT_NOT_FOUND)
+                    chnId = static_cast<qint32>(static_cast<quint32>(resId & 0xffffffffLL));
+            }
+            CViewRes res;
+            res.nType = 0;
+            res.lChnId = chnId;
+            res.nStream = stream;
+            res.strDevCode = regCode;
+            res.nRecord = enableRecord ? 1 : 0;
+            oView.mapRes[i] = res;
+        }
+    }
+    oView.nLayout = pSettings->value(QStringLiteral("layout")).toInt();
+    pSettings->endGroup();
+}
+
+void Frame::OnTransferFinished()
+{
+    // Only finished workers are touched, so a worker that still runs never
+    // holds up the GUI thread here.
+    for (auto it = m_vecTransfer.begin(); it != m_vecTransfer.end();) {
+        QThread* worker = *it;
+        if (worker->isFinished()) {
+            disconnect(worker, &QThread::finished, this, &Frame::OnTransferFinished);
+            delete worker;
+            it = m_vecTransfer.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Frame::ShowAddDevGuide()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    CCustomizedInfo custom;
+    svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    if (!custom.nAddDeviceGuide)
+        return;
+    // Only a list the service really gave counts: a failed query says
+    // nothing about the encoders there are.
+    std::list<long long> devices;
+    if (svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices) != 0 || !devices.empty())
+        return;
+    slotShowConfigGuide();
+}
+
+void Frame::slotShowConfigGuide()
+{
+    m_pGuide->SetWaitPlayLive(true);
+    if (m_pGuide->exec() == QDialog::Accepted)
+        OpenTab(TAB_PAGE_LIVE_1);
+}
+
+void Frame::slotConfigGuideLive()
+{
+    OpenTab(TAB_PAGE_LIVE_1);
+}
+
+
+bool Frame::HasActiveDownload() const
+{
+    return m_pStatus->GetTaskWindow()->HasActiveDownload();
+}
+
+void Frame::OnSwitchUser()
+{
+    if (HasActiveDownload()
+        && MyMessagBox::ShowMessage(1, tr("All current recording download task(s) will stop. Continue?")) != 1)
+        return;
+    m_pLoginDlg->Relogin(1, -1);
+}
+
+void Frame::OnSwitchCloudDev()
+{
+    if (HasActiveDownload()
+        && MyMessagBox::ShowMessage(1, tr("All current recording download task(s) will stop. Continue?")) != 1)
+        return;
+    m_pLoginDlg->Relogin(2, -1);
+}
+
+void Frame::OnLockUser()
+{
+    m_pLoginDlg->Relogin(3, -1);
+}
+
+bool Frame::ConfirmExit()
+{
+    const QString question = HasActiveDownload() ? tr("All current recording download task(s) will stop. Continue?")
+                                                 : tr("Are you sure you want to log out?");
+    return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
+}
+
+void Frame::OnExit()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        return;
+    }
+    if (!ConfirmExit())
+        return;
+    SaveAndQuit();
+}
+
+void Frame::SaveAndQuit()
+{
+    HideAll();
+    SaveSession();
+    CloseAuxWindows();
+    CloseAllTabs();
+    QCoreApplication::exit(0);
+}
+
+void Frame::closeEvent(QCloseEvent* event)
+{
+    // Closing from the system is an exit like any other: it needs the right
+    // to leave the client as much as the title bar's close button.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        event->ignore();
+        return;
+    }
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->ignore(); // the window stays for the session save; the loop ends instead
+    SaveAndQuit();
+}
+
