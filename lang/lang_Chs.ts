@@ -1087,6 +1087,10 @@
 <context>
     <name>LoginDlg</name>
     <message>
+        <source>The login settings could not be saved (%1).</source>
+        <translation>登录设置未能保存（%1）。</translation>
+    </message>
+    <message>
         <source>Login</source>
         <translation>登录</translation>
     </message>
@@ -1606,6 +1610,13 @@
     <message>
         <source>Enter Keywords</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Failed to save the settings to %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
     </message>
 </context>
 <context>

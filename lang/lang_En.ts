@@ -1087,6 +1087,10 @@
 <context>
     <name>LoginDlg</name>
     <message>
+        <source>The login settings could not be saved (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Your permission has been changed. Please log in again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,6 +1609,13 @@
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Failed to save the settings to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -32,7 +32,7 @@
 namespace {
 
 const int kExistCode = 7;
-const int kPermDeviceManagement = 31;
+const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 std::atomic<int> g_cycleMs{15000};
 
 bool KindAccepts(int nKind, const std::string& strType)

@@ -9,6 +9,7 @@
 #include "loginthread.h"
 #include "offguithread.h"
 
+#include "core/settingsfile.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
@@ -21,6 +22,7 @@
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -82,15 +84,15 @@ bool IsAuthenticationCode(int nCode)
 QString ReloginReasonText(int nReason)
 {
     switch (nReason) {
-    case 0: return LoginDlg::tr("Your permission has been changed. Please log in again.");
-    case 1: return LoginDlg::tr("User information changed. Please log in again.");
-    case 2: return LoginDlg::tr("Server is restarting. Please log in again.");
-    case 3: return LoginDlg::tr("Disconnected from server. Please log in again.");
-    case 4: return LoginDlg::tr("User role has been changed. Please log in again.");
-    case 5: return LoginDlg::tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
-    case 6:
-    case 7: return LoginDlg::tr("An alarm subscription exception has occurred. Please log in again.");
-    case 8: return LoginDlg::tr("You are not allowed to log in during this period. Please contact admin.");
+    case RELOGIN_PERMISSION_CHANGED: return LoginDlg::tr("Your permission has been changed. Please log in again.");
+    case RELOGIN_USER_CHANGED: return LoginDlg::tr("User information changed. Please log in again.");
+    case RELOGIN_SERVER_RESTARTING: return LoginDlg::tr("Server is restarting. Please log in again.");
+    case RELOGIN_DISCONNECTED: return LoginDlg::tr("Disconnected from server. Please log in again.");
+    case RELOGIN_ROLE_CHANGED: return LoginDlg::tr("User role has been changed. Please log in again.");
+    case RELOGIN_ROLE_ORGS_CHANGED: return LoginDlg::tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
+    case RELOGIN_ALARM_SUBSCRIPTION_6:
+    case RELOGIN_ALARM_SUBSCRIPTION: return LoginDlg::tr("An alarm subscription exception has occurred. Please log in again.");
+    case RELOGIN_NOT_ALLOWED_NOW: return LoginDlg::tr("You are not allowed to log in during this period. Please contact admin.");
     default: return QString();
     }
 }
@@ -433,7 +435,7 @@ void LoginDlg::SetLoginMode(int nMode)
     CServiceManager* svc = CServiceManager::GetInstance();
     CStartupParam startup;
     if (svc)
-        svc->GetSysConfig(100, &startup);
+        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
     const bool cloud = startup.nCloudLogin == 1;
     const bool savePassword = startup.nSavePassword == 1;
 
@@ -525,7 +527,7 @@ void LoginDlg::onBtnIPClicked(bool bChecked)
     if (m_nMode == 0) {
         CStartupParam startup;
         if (CServiceManager* svc = CServiceManager::GetInstance())
-            svc->GetSysConfig(100, &startup);
+            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
         ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
     } else {
@@ -544,7 +546,7 @@ void LoginDlg::onBtnCloudClicked(bool bChecked)
     if (m_nMode == 0) {
         CStartupParam startup;
         if (CServiceManager* svc = CServiceManager::GetInstance())
-            svc->GetSysConfig(100, &startup);
+            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
         ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
     } else {
@@ -669,7 +671,7 @@ int LoginDlg::ChooseCloudDevice(bool bSwitching)
         CenterOnMainWindow();
         CStartupParam startup;
         if (CServiceManager* svc = CServiceManager::GetInstance())
-            svc->GetSysConfig(100, &startup);
+            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         account = FromUtf8(startup.strCloudUser);
     } else {
         account = ui->lineEdit_UserName->text();
@@ -689,7 +691,7 @@ void LoginDlg::SaveStartupParam()
     const std::string user = Utf8(ui->lineEdit_UserName->text());
     const std::string password = Utf8(ui->lineEdit_Pwd->text());
     CStartupParam startup;
-    svc->GetSysConfig(100, &startup);
+    svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
     startup.nAutoLogin = ui->checkAutoLogin->IsChecked() ? 1 : 0;
     startup.nSavePassword = ui->checkRemPsw->IsChecked() ? 1 : 0;
     startup.strServer = Utf8(ui->cbxServer->lineEdit()->text());
@@ -712,9 +714,11 @@ void LoginDlg::SaveStartupParam()
         if (keep)
             startup.strPassword = password;
     }
-    const int rc = svc->SetSysConfig(100, &startup);
-    if (rc != 0)
+    const int rc = svc->SetSysConfig(SYS_CFG_STARTUP, &startup);
+    if (rc != 0) {
         SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Start-up settings not stored [%1]").arg(rc));
+        ShowSettingsNotSaved(rc);
+    }
     AddServerToHistory();
 }
 
@@ -748,7 +752,7 @@ void LoginDlg::AddServerToHistory()
     if (!text.isEmpty())
         text += QLatin1Char('$');
     text += server;
-    ini.setValue(QStringLiteral("Login/Servers"), text);
+    SettingsFile::Write(AppConfigFile(), [&](QSettings& out) { out.setValue(QStringLiteral("Login/Servers"), text); });
 }
 
 void LoginDlg::RemoveServerFromHistory(const QString& strServer)
@@ -757,8 +761,8 @@ void LoginDlg::RemoveServerFromHistory(const QString& strServer)
     if (!servers.contains(strServer, Qt::CaseSensitive))
         return;
     servers.removeAll(strServer);
-    QSettings ini(AppConfigFile(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Login/Servers"), servers.join(QLatin1Char('$')));
+    SettingsFile::Write(AppConfigFile(),
+                        [&](QSettings& ini) { ini.setValue(QStringLiteral("Login/Servers"), servers.join(QLatin1Char('$'))); });
 }
 
 void LoginDlg::OnDeleteItem(QModelIndex index)
@@ -789,7 +793,7 @@ void LoginDlg::InitLanguageList()
     ui->cbxLanguage->clear();
     CCustomizedInfo custom;
     if (svc)
-        svc->GetSysConfig(900, &custom);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
     for (const auto& entry : custom.mapLanguage) {
         const QString code = FromUtf8(entry.first);
@@ -799,7 +803,7 @@ void LoginDlg::InitLanguageList()
     }
     std::string language;
     if (svc)
-        svc->GetSysConfig(901, &language);
+        svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
     ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(FromUtf8(language)));
 
     // The service areas' names are not translated.
@@ -839,12 +843,23 @@ void LoginDlg::SaveLanguage()
     if (code.empty())
         return;
     std::string stored;
-    svc->GetSysConfig(901, &stored);
+    svc->GetSysConfig(SYS_CFG_LANGUAGE, &stored);
     if (stored == code)
         return;
     std::string value = code;
-    if (svc->SetSysConfig(901, &value) == 0)
+    const int rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &value);
+    if (rc == 0) {
         svc->AlarmInitSubType();
+        return;
+    }
+    SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Language not stored [%1]").arg(rc));
+    ShowSettingsNotSaved(rc);
+}
+
+void LoginDlg::ShowSettingsNotSaved(int nCode)
+{
+    MyMessagBox::ShowMessage(2, tr("The login settings could not be saved (%1).")
+                                    .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nCode)));
 }
 
 // ------------------------------------------------------- session transitions
@@ -855,7 +870,7 @@ bool LoginDlg::AutoLogin()
     if (!svc)
         return false;
     CStartupParam startup;
-    svc->GetSysConfig(100, &startup);
+    svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
     if (startup.nAutoLogin != 1) {
         SYS_LOG_AT(2, kSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;
@@ -1032,7 +1047,7 @@ void LoginDlg::Relogin(int nMode, int nReason)
             m_pCloudDevice->OnCloseWindow();
         show();
         const QString text = ReloginReasonText(nReason);
-        if (static_cast<unsigned>(nReason) <= 8u && !text.isEmpty())
+        if (static_cast<unsigned>(nReason) <= unsigned(RELOGIN_NOT_ALLOWED_NOW) && !text.isEmpty())
             MyMessagBox::ShowMessage(2, text);
         else
             SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));

@@ -103,6 +103,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A start-up or language record the service did not store, said in a box.
+    void ShowSettingsNotSaved(int nCode);
     LoginDlg(int nMode, QWidget* parent);
     ~LoginDlg() override;
 

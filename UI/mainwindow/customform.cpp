@@ -1,4 +1,5 @@
 #include "customform.h"
+#include "core/settingsfile.h"
 
 #include "dropframe.h"
 #include "frame.h"
@@ -278,11 +279,12 @@ void CustomForm::SaveUserButtons()
     const QString group = Frame::SessionGroup();
     if (group.isEmpty())
         return;
-    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
-    ini.beginGroup(group);
-    ini.setValue(QStringLiteral("Common_btn"), JoinButtons(m_listCommon));
-    ini.setValue(QStringLiteral("Base_btn"), JoinButtons(m_listBasic + m_listSmart));
-    ini.endGroup();
+    SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
+        ini.beginGroup(group);
+        ini.setValue(QStringLiteral("Common_btn"), JoinButtons(m_listCommon));
+        ini.setValue(QStringLiteral("Base_btn"), JoinButtons(m_listBasic + m_listSmart));
+        ini.endGroup();
+    });
 }
 
 void CustomForm::SetLists(const QList<int>& listCommon, const QList<int>& listBasic, const QList<int>& listSmart)

@@ -30,12 +30,15 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -322,7 +325,7 @@ void Frame::showEvent(QShowEvent* event)
     WaitTaskWidget::showEvent(event);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc && svc->SessionGetLoginStatus() == 0) {
-        m_pLoginDlg->Relogin(4, 3);
+        m_pLoginDlg->Relogin(4, RELOGIN_DISCONNECTED);
         return;
     }
     if (m_pFramePop->IsShown()) {

@@ -17,6 +17,7 @@
 
 #include "alarms/alarmviewwidget.h"
 #include "core/pop_info.h"
+#include "core/settingsfile.h"
 #include "download/taskwindow.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
@@ -36,6 +37,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QStackedLayout>
+
+#include <memory>
 
 namespace {
 
@@ -219,14 +222,13 @@ void Frame::SavePageState()
             windows.last().listPages << id;
     }
     const SessionState::Strings strings = SessionState::Format(windows);
-    {
-        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
+    SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
         ini.beginGroup(group);
         ini.setValue(QStringLiteral("LastOpenPage"), strings.strLastOpenPage);
         ini.setValue(QStringLiteral("CurrentPage"), strings.strCurrentPage);
         ini.setValue(QStringLiteral("LastScreenPos"), strings.strLastScreenPos);
         ini.endGroup();
-    }
+    });
     SaveLiveScreens();
 }
 
@@ -257,12 +259,13 @@ void Frame::SaveSession()
         svc->HisDelHistoryAllItems();
     }
     if (svc) {
-        QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
-        ini.beginGroup(group);
-        ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
-        ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
-        ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
-        ini.endGroup();
+        SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
+            ini.beginGroup(group);
+            ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
+            ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
+            ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
+            ini.endGroup();
+        });
     }
     PinyinManager::GetInstance()->ClearCache();
 }
@@ -357,28 +360,29 @@ void Frame::WriteScreenIni(const std::map<int, CViewBean>& mapView)
     const QString path = ScreenIniPath();
     if (path.isEmpty())
         return;
-    auto* ini = new QSettings(path, QSettings::IniFormat);
-    ini->clear();
-    for (const auto& entry : mapView) {
-        ini->beginGroup(QStringLiteral("screen%1").arg(entry.first));
-        WriteScreenView(entry.second, ini);
-        ini->endGroup();
-    }
-    delete ini;
+    SettingsFile::Write(path, [&](QSettings& ini) {
+        ini.clear();
+        for (const auto& entry : mapView) {
+            ini.beginGroup(QStringLiteral("screen%1").arg(entry.first));
+            WriteScreenView(entry.second, &ini);
+            ini.endGroup();
+        }
+    });
 }
 
 void Frame::ReadScreenIni(std::map<int, CViewBean>& mapView)
 {
     mapView.clear();
     const QString path = ScreenIniPath();
-    auto* ini = path.isEmpty() ? nullptr : new QSettings(path, QSettings::IniFormat);
+    std::unique_ptr<QSettings> ini;
+    if (!path.isEmpty())
+        ini.reset(new QSettings(path, QSettings::IniFormat));
     for (int screen : {0, 2, 3, 4}) {
         CViewBean view;
         if (ini)
-            ReadScreenView(screen, view, ini);
+            ReadScreenView(screen, view, ini.get());
         mapView[screen] = view;
     }
-    delete ini;
 }
 
 

@@ -38,7 +38,7 @@
 namespace {
 
 const int kThemeRecord = 1100;
-const int kPermDevices = 31;
+const int kPermDevices = USER_PERM_DEVICE_MANAGEMENT;
 const int kNoPicture = 671;
 
 struct PictureIds

@@ -1,6 +1,7 @@
 #include "guideadddev.h"
 
 #include "core/pop_info.h"
+#include "core/settingsfile.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
@@ -158,12 +159,13 @@ void GuideAddDev::LoadLoginInfo()
 
 void GuideAddDev::SaveLoginInfo(const QString& strUser, const QString& strPassword)
 {
-    QSettings ini(ConfigIni(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
-    ini.setValue(QStringLiteral("User"), strUser);
-    ini.setValue(QStringLiteral("Password"),
-                 QString::fromUtf8(CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()).c_str()));
-    ini.endGroup();
+    SettingsFile::Write(ConfigIni(), [&](QSettings& ini) {
+        ini.beginGroup(QStringLiteral("EncoderUserInfo"));
+        ini.setValue(QStringLiteral("User"), strUser);
+        ini.setValue(QStringLiteral("Password"),
+                     QString::fromUtf8(CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()).c_str()));
+        ini.endGroup();
+    });
 }
 
 void GuideAddDev::slotBtnAdd()

@@ -7,6 +7,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "core/txt_rc.h"
 
@@ -400,12 +401,17 @@ void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTim
     std::list<CHN_ID> listChn;
     if (pChn)
         listChn.assign(pChn->begin(), pChn->end());
-    auto* pMap = new std::map<CHN_ID, SNAP_LIST>;
-    if (CServiceManager* pSvc = Svc())
-        pSvc->AvSearchSnap(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
-                           static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()), *pMap);
+    auto pMap = std::make_unique<std::map<CHN_ID, SNAP_LIST>>();
+    CServiceManager* pSvc = Svc();
+    const int nCode = pSvc ? pSvc->AvSearchSnap(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
+                                                static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()), *pMap)
+                           : SVC_ERR_NOT_SUPPORTED;
     pChn.reset();
-    emit finish_search(pMap);
+    if (nCode != SVC_OK) {
+        emit search_failed(nCode);
+        pMap.reset();
+    }
+    emit finish_search(pMap.release());
 }
 
 void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pInfo)
@@ -475,15 +481,22 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeg
     std::list<CHN_ID> listChn;
     if (pChn)
         listChn.assign(pChn->begin(), pChn->end());
-    auto* pMap = new std::map<CHN_ID, RECORDTAG_LIST>;
-    if (CServiceManager* pSvc = Svc())
-        pSvc->AvSearchChnsRecTags(listChn, static_cast<int>(enSrc), static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
-                                  static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()), strKeyWords.toUtf8().toStdString(),
-                                  *pMap);
+    auto pMap = std::make_unique<std::map<CHN_ID, RECORDTAG_LIST>>();
+    CServiceManager* pSvc = Svc();
+    const int nCode = pSvc ? pSvc->AvSearchChnsRecTags(listChn, static_cast<int>(enSrc),
+                                                       static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
+                                                       static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
+                                                       strKeyWords.toUtf8().toStdString(), *pMap)
+                           : SVC_ERR_NOT_SUPPORTED;
+    pChn.reset();
+    if (nCode != SVC_OK) {
+        emit search_failed(nCode);
+        emit finish_tagsearch(static_cast<std::map<CHN_ID, RECORDTAG_LIST>*>(nullptr));
+        return;
+    }
     for (CHN_ID lChnId : listChn)
         (*pMap)[lChnId];
-    pChn.reset();
-    emit finish_tagsearch(pMap);
+    emit finish_tagsearch(pMap.release());
 }
 
 void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc)
@@ -494,14 +507,21 @@ void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBe
     std::list<CHN_ID> listChn;
     if (pChn)
         listChn.assign(pChn->begin(), pChn->end());
-    auto* pMap = new std::map<CHN_ID, RECORDLOCK_LIST>;
-    if (CServiceManager* pSvc = Svc())
-        pSvc->AvSearchLockedRecord(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
-                                   static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()), static_cast<int>(enSrc), *pMap);
+    auto pMap = std::make_unique<std::map<CHN_ID, RECORDLOCK_LIST>>();
+    CServiceManager* pSvc = Svc();
+    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
+                                                        static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
+                                                        static_cast<int>(enSrc), *pMap)
+                           : SVC_ERR_NOT_SUPPORTED;
+    pChn.reset();
+    if (nCode != SVC_OK) {
+        emit search_failed(nCode);
+        emit finish_locksearch(static_cast<std::map<CHN_ID, RECORDLOCK_LIST>*>(nullptr));
+        return;
+    }
     for (CHN_ID lChnId : listChn)
         (*pMap)[lChnId];
-    pChn.reset();
-    emit finish_locksearch(pMap);
+    emit finish_locksearch(pMap.release());
 }
 
 void VideoBackground::OnAddTag(CPlaybackTagInfo* pTag, uint enSrc)

@@ -110,6 +110,9 @@ public slots:
 
 signals:
     void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
+    // A multi-channel picture, tag or lock search failed with this code; its
+    // finish_search / finish_tagsearch / finish_locksearch follows with null.
+    void search_failed(int nCode);
     void finish_search(std::map<CHN_ID, SNAP_LIST>* pResult);
     void finish_search(QPair<CRecordBean, RECORD_LIST>* pPair);
     void finish_alarmrec_search(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);

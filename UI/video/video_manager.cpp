@@ -35,7 +35,7 @@ const int kStyleSelected = 298;
 const int kAreaFisheyeView = 8;
 const int kAreaTracking = 9;
 const int kPlayLive = 2;
-const int kPermSysConfig = 35;
+const int kPermSysConfig = USER_PERM_SYSTEM_CONFIG;
 const Qt::WindowFlags kToolFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
 CServiceManager* Svc()
@@ -184,7 +184,7 @@ N_HWND VideoManager::GetPaneHandle(int nIndex) const
 
 bool VideoManager::IsIdle(int nIndex) const
 {
-    return arrPane[nIndex] && arrPane[nIndex]->GetPlayStatus().nPlayType == 0;
+    return arrPane[nIndex] && arrPane[nIndex]->GetPlayStatus().nPlayType == VIDEO_PLAY_TYPE_IDLE;
 }
 
 void VideoManager::AddPane(int nIndex)
@@ -695,7 +695,7 @@ void VideoManager::RefreshFisheye()
     VideoPlay* sel = GetSelPane();
     if (!sel)
         return;
-    if (sel->GetPlayStatus().nPlayType != 0 && pFisheye->bWanted && sel->GetCapability().bFisheye) {
+    if (sel->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE && pFisheye->bWanted && sel->GetCapability().bFisheye) {
         UpdateFisheyeInfo(nSelPane);
         ShowFisheyeAt(nSelPane);
     } else {
@@ -708,7 +708,7 @@ void VideoManager::FollowSelectionPtz()
     VideoPlay* sel = GetSelPane();
     if (!sel)
         return;
-    if (sel->GetPlayStatus().nPlayType != 0) {
+    if (sel->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE) {
         if (pPtz->bWanted && sel->IsPtzEnabled()) {
             UpdatePtzInfo(nSelPane);
             ShowPtzAt(nSelPane);
@@ -747,7 +747,7 @@ void VideoManager::OnShowPtz(int nId)
     SetSelPane(nId);
     emit ptzOpened();
     VideoPlay* pane = arrPane[nId];
-    if (pane->GetPlayStatus().nPlayType != 0) {
+    if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE) {
         if (!pPtz->bWanted) {
             pPtz->hide();
         } else if (pane->IsPtzEnabled()) {
@@ -847,14 +847,14 @@ void VideoManager::OnRefreshPlayStatus(int nId)
     if (nId == nSelPane && arrPane[nId]) {
         VideoPlay* pane = arrPane[nId];
         const CPlayStatusBean status = pane->GetPlayStatus();
-        if (status.nPlayType != 0 && (pPtz->bWanted || bFixedPtzShown) && pane->IsPtzEnabled()) {
+        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && (pPtz->bWanted || bFixedPtzShown) && pane->IsPtzEnabled()) {
             UpdatePtzInfo(nId);
         } else {
             pPtz->hide();
-            if (bFixedPtzShown && status.nPlayType == 1)
+            if (bFixedPtzShown && status.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
                 emit sigLivePtzShowMode(nId);
         }
-        if (status.nPlayType != 0 && pFisheye->bWanted && pane->GetCapability().bFisheye)
+        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && pFisheye->bWanted && pane->GetCapability().bFisheye)
             UpdateFisheyeInfo(nId);
         else
             pFisheye->hide();

@@ -22,6 +22,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
@@ -327,9 +328,17 @@ void VideoPlay::BuildForm(TAB_PAGE_E enPage)
 
 void VideoPlay::Connect()
 {
+    ConnectWindowAndWorker();
+    ConnectManagerToWorker();
+    ConnectWorkerToManager();
+    ConnectManagerToWindow();
+    ConnectOverlaysAndActions();
+}
+
+void VideoPlay::ConnectWindowAndWorker()
+{
     const auto Q = Qt::QueuedConnection;
     VideoBackground* w = pWorker;
-    VideoPlaybackMgr* m = pPlaybackMgr;
 
     // Window -> worker.
     connect(this, QOverload<N_HWND>::of(&VideoPlay::start_intercom), w,
@@ -352,6 +361,13 @@ void VideoPlay::Connect()
     connect(w, &VideoBackground::finish_changestream, this, &VideoPlay::OnFinishChangeStream, Q);
     connect(w, &VideoBackground::finish_playsound, this, &VideoPlay::OnFinishPlaySound, Q);
     connect(w, &VideoBackground::sig_norecord, this, &VideoPlay::OnNoRecord, Q);
+}
+
+void VideoPlay::ConnectManagerToWorker()
+{
+    const auto Q = Qt::QueuedConnection;
+    VideoBackground* w = pWorker;
+    VideoPlaybackMgr* m = pPlaybackMgr;
 
     // Playback manager -> worker.
     connect(m, &VideoPlaybackMgr::get_play_time, w, &VideoBackground::OnGetPlayTime, Q);
@@ -385,8 +401,16 @@ void VideoPlay::Connect()
             &VideoBackground::OnSearchRecordLocks, Q);
     connect(m, &VideoPlaybackMgr::add_lock, w, &VideoBackground::OnAddLock, Q);
     connect(m, &VideoPlaybackMgr::del_lock, w, &VideoBackground::OnDelLock, Q);
+}
+
+void VideoPlay::ConnectWorkerToManager()
+{
+    const auto Q = Qt::QueuedConnection;
+    VideoBackground* w = pWorker;
+    VideoPlaybackMgr* m = pPlaybackMgr;
 
     // Worker -> playback manager.
+    connect(w, &VideoBackground::search_failed, m, &VideoPlaybackMgr::OnSearchFailed, Q);
     connect(w, &VideoBackground::finish_recsearch, m, &VideoPlaybackMgr::OnFinishRecSearch, Q);
     connect(w, QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&VideoBackground::finish_search), m,
             QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&VideoPlaybackMgr::OnFinishSearch), Q);
@@ -414,6 +438,12 @@ void VideoPlay::Connect()
     connect(w, &VideoBackground::finish_addlock, m, &VideoPlaybackMgr::OnFinishAddLock, Q);
     connect(w, &VideoBackground::finish_dellock, m, &VideoPlaybackMgr::OnFinishDelLock, Q);
     connect(w, &VideoBackground::finish_onsetplaypos, m, &VideoPlaybackMgr::finish_setplaypos, Q);
+}
+
+void VideoPlay::ConnectManagerToWindow()
+{
+    const auto Q = Qt::QueuedConnection;
+    VideoPlaybackMgr* m = pPlaybackMgr;
 
     // Playback manager -> window.
     // The marked clip (begin, end) is offered by the clip dialog of the
@@ -427,6 +457,11 @@ void VideoPlay::Connect()
     // The receiver takes ownership of the map, as it does of the worker's answers.
     connect(this, &VideoPlay::finished_search, m, &VideoPlaybackMgr::OnFinishRecSearch, Qt::DirectConnection);
     connect(this, &VideoPlay::play_file, m, &VideoPlaybackMgr::OnPlayFile, Q);
+}
+
+void VideoPlay::ConnectOverlaysAndActions()
+{
+    VideoPlaybackMgr* m = pPlaybackMgr;
 
     // Slider, overlays, label.
     connect(pSlider, &CustomSlider::moveToPos, m, &VideoPlaybackMgr::OnSetPlayPos);
@@ -493,12 +528,12 @@ void VideoPlay::StopPlay()
     if (pSeq->GetId() > 0)
         pSeq->Stop();
     pPlaybackMgr->StopPlayTimer();
-    if (pStatusBean->oPlayStatus.nPlayType != 0) {
+    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE) {
         emit stop_play(GetPlayWnd());
         CheckLinkDevice();
     }
     // A window no longer waits for a linked channel once it is stopped.
-    if (pStatusBean->oPlayStatus.nPlayType == 1)
+    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
         pStatusBean->oPlayStatus.nPlayType = 0;
     strErrMsg.clear();
     label->clear();
@@ -515,7 +550,7 @@ void VideoPlay::OnClickClose()
 
 void VideoPlay::ChangeStream(int nStream, bool bTip)
 {
-    if (pStatusBean->oPlayStatus.nPlayType != 2)
+    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_LIVE)
         return;
     if (nStream == 255) {
         const bool bRecording = pStatusBean->oPlayStatus.bLocalRecord || pStatusBean->oPlayStatus.bCentralRecord;
@@ -527,19 +562,19 @@ void VideoPlay::ChangeStream(int nStream, bool bTip)
 
 void VideoPlay::OnClickMainStream()
 {
-    if (pStatusBean->oPlayStatus.nPlayType == 2)
+    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_LIVE)
         emit change_stream(GetPlayWnd(), 0, true);
 }
 
 void VideoPlay::OnClickSubStream()
 {
-    if (pStatusBean->oPlayStatus.nPlayType == 2)
+    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_LIVE)
         emit change_stream(GetPlayWnd(), 1, true);
 }
 
 void VideoPlay::OnClickThirdStream()
 {
-    if (pStatusBean->oPlayStatus.nPlayType == 2)
+    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_LIVE)
         emit change_stream(GetPlayWnd(), 2, true);
 }
 
@@ -628,7 +663,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
     if (lStaus != -1)
         oStatus.nPlayType = lStaus;
     // A window waiting for its linked channel keeps the resource the service does not know.
-    if (oStatus.nPlayType == 1 || (lStaus == -1 && oStatus.nPlayType == 0 && pStatusBean->oPlayStatus.nPlayType == 1)) {
+    if (oStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK || (lStaus == -1 && oStatus.nPlayType == VIDEO_PLAY_TYPE_IDLE && pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)) {
         oStatus.nPlayType = 1;
         oStatus.lChnId = pStatusBean->oPlayStatus.lChnId;
         oStatus.strDevCode = pStatusBean->oPlayStatus.strDevCode;
@@ -647,7 +682,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
     pPtzMgr->UpdatePtzEnabled();
 
     const int nType = pStatusBean->oPlayStatus.nPlayType;
-    if (nType == 4 && bLive && (nCaps & 0x200) && pSvc) {
+    if (nType == VIDEO_PLAY_TYPE_PLAYBACK && bLive && (nCaps & 0x200) && pSvc) {
         CVoiceStateInfo oVoice;
         CChannelBean oChn;
         const CHN_ID lChnId = WindowChannel();
@@ -655,14 +690,14 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
         if (pSvc->AvGetVoiceStatus(oVoice) == 0 && pSvc->GetChnInfo(lChnId, oChn) == 0)
             bTalk = oVoice.lTalkChnId > 0 && oVoice.hTalk != 0 && oVoice.lTalkChnId == oChn.lChnId;
         pStatusBean->SetIntercom(bTalk);
-    } else if (nType == 0) {
+    } else if (nType == VIDEO_PLAY_TYPE_IDLE) {
         pCtrl->hide();
         pStatus->SetCloseVisible(false);
         pStatus->hide();
     }
 
-    pCtrl->SetLivePlaying(nType == 2);
-    if (nType == 5) {
+    pCtrl->SetLivePlaying(nType == VIDEO_PLAY_TYPE_LIVE);
+    if (nType == VIDEO_PLAY_TYPE_FILE) {
         PLAYBACK_SPEED_E eSpeed = static_cast<PLAYBACK_SPEED_E>(3);
         if (pSvc)
             pSvc->AvGetPlaySpeed(hWnd, eSpeed);
@@ -677,15 +712,15 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
 
     UpdatePlayRegistry(oStatus.lChnId);
 
-    if (nType != 0 && CursorInside()) {
-        if (nType != 5) {
+    if (nType != VIDEO_PLAY_TYPE_IDLE && CursorInside()) {
+        if (nType != VIDEO_PLAY_TYPE_FILE) {
             if (pCtrl->isHidden())
                 pCtrl->show();
             if (pStatus->isHidden())
                 pStatus->show();
         }
         OnSetCtrlPanel();
-    } else if (nType == 5 || (nType == 2 && pStatusBean->oPlayStatus.bLocalRecord)) {
+    } else if (nType == VIDEO_PLAY_TYPE_FILE || (nType == VIDEO_PLAY_TYPE_LIVE && pStatusBean->oPlayStatus.bLocalRecord)) {
         OnSetCtrlPanel();
     }
 }
@@ -722,7 +757,7 @@ void VideoPlay::OnNotify(CEventBean* pEvent)
     if (!pEvent)
         return;
     auto* pCopy = new CEventBean(*pEvent);
-    if (pEvent->nType == 69) {
+    if (pEvent->nType == SVC_WND_EVENT_LOCAL_RECORD_DONE) {
         const QString* pPath = reinterpret_cast<const QString*>(pEvent->lParam2);
         if (!pPath || pPath->isEmpty()) {
             delete pCopy;
@@ -744,92 +779,99 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
         return;
     std::unique_ptr<CEventBean> pOwned(pEvent);
     std::unique_ptr<QString> pPath;
-    if (pEvent->nType == 69)
+    if (pEvent->nType == SVC_WND_EVENT_LOCAL_RECORD_DONE)
         pPath.reset(reinterpret_cast<QString*>(pEvent->lParam2));
     if (bClosing)
         return;
-    CServiceManager* pSvc = Svc();
 
     switch (pEvent->nType) {
-    case 64:
+    case SVC_WND_EVENT_PLAY_STATUS:
         RefreshPlayStatus(static_cast<int>(pEvent->lParam2));
         emit refresh_status(nPaneIndex);
         break;
-    case 65:
-        setErrMsg(static_cast<int>(pEvent->lParam2));
-        break;
-    case 66:
-        if (pPlaybackMgr->GetChnId() > 0) {
-            CChannelBean oChn;
-            if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (0x2 | 0x4)))
-                pPlaybackMgr->ClosePlayback();
-        }
-        emit play_event(GetPlayWnd(), new CEventBean(*pEvent));
-        break;
-    case 67:
-        emit play_event(GetPlayWnd(), new CEventBean(*pEvent));
-        break;
-    case 68:
+    case SVC_WND_EVENT_PLAY_ERROR: setErrMsg(static_cast<int>(pEvent->lParam2)); break;
+    case SVC_WND_EVENT_CHANNEL_INFO: OnChannelInfoChanged(*pEvent); break;
+    case SVC_WND_EVENT_LIBRARY: emit play_event(GetPlayWnd(), new CEventBean(*pEvent)); break;
+    case SVC_WND_EVENT_PLAYBACK_CONTINUE:
         pPlaybackMgr->PlayFromTime(static_cast<N_TIME_T>(pEvent->lParam3), pStatusBean->oPlayStatus.bSmart != 0, true);
         break;
-    case 69: {
-        pCtrl->btnRec->setChecked(false);
-        pStatusBean->SetLocalRecord(false);
-        pRecTimer->stop();
-        QString strText = tr("Recording succeeded (%1).").arg(CCommonUtil::GetFileName(*pPath));
-        strText.replace(QLatin1String("$"), QLatin1String(" $"));
-        PostMsg(2, strText, CCommonUtil::GetFilePath(*pPath), *pPath);
-        break;
+    case SVC_WND_EVENT_LOCAL_RECORD_DONE: OnLocalRecordDone(*pPath); break;
+    case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: PostMsg(1, tr("Central recording stopped.")); break;
+    case SVC_WND_EVENT_SNAPSHOT: OnSnapshotRequested(reinterpret_cast<N_HWND>(pEvent->lParam1)); break;
+    case SVC_WND_EVENT_RECORD_SPACE_LOW: OnRecordSpaceLow(pEvent->lParam2 == 1); break;
+    case SVC_WND_EVENT_LOCAL_RECORD_START: OnLocalRecordStarted(pEvent->lParam2 != 0, pEvent->lParam3); break;
+    default: break;
     }
-    case 70:
-        PostMsg(1, tr("Central recording stopped."));
-        break;
-    case 71: {
-        const N_HWND hTarget = reinterpret_cast<N_HWND>(pEvent->lParam1);
-        if (!hTarget || !pSvc)
-            break;
-        QString strName;
-        const int nCode = pSvc->AvSnapshot(hTarget, 0, strName);
-        if (nCode != 0) {
-            PostMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-        } else {
-            QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
-            strText.replace(QLatin1String("$"), QLatin1String(" $"));
-            QString strFile;
-            CCommonUtil::ConvertFolderPath(strName, strFile);
-            PostMsg(2, strText, CCommonUtil::GetFilePath(strName), strFile);
-        }
-        break;
+}
+
+void VideoPlay::OnChannelInfoChanged(const CEventBean& oEvent)
+{
+    // Recorded video of a channel whose playback right is gone stops.
+    if (pPlaybackMgr->GetChnId() > 0) {
+        CServiceManager* pSvc = Svc();
+        CChannelBean oChn;
+        if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (0x2 | 0x4)))
+            pPlaybackMgr->ClosePlayback();
     }
-    case 125:
-        if (pEvent->lParam2 == 1)
-            PostMsg(0, tr("Insufficient recording space. Please clean up the disk."));
-        else
-            MyMessagBox::ShowMessage(2, tr("Insufficient recording space."), QString(), QString());
-        break;
-    case 126:
-        if (pEvent->lParam3 != 0) {
-            pCtrl->btnRec->setChecked(false);
-            pStatusBean->SetLocalRecord(false);
-            if (pEvent->lParam2 == 0) {
-                switch (pEvent->lParam3) {
-                case 22: PostMsg(1, tr("Failed to start local recording due to insufficient CPU resources.")); break;
-                case 23: PostMsg(0, tr("Insufficient recording space.")); break;
-                case 24: PostMsg(0, tr("The maximum local recording channels has been exceeded.")); break;
-                // Any other refusal (rights, an unusable folder, a failed write) says why.
-                default: PostMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(pEvent->lParam3))); break;
-                }
-            }
-        } else {
-            pCtrl->btnRec->setChecked(true);
-            pStatusBean->SetLocalRecord(true);
-            *pRecTime = QTime(0, 0, 0);
-            pStatus->SetRecTime(pRecTime->toString(QStringLiteral("hh:mm:ss")));
-            pRecTimer->start(1000);
-        }
-        break;
-    default:
-        break;
+    emit play_event(GetPlayWnd(), new CEventBean(oEvent));
+}
+
+void VideoPlay::OnLocalRecordDone(const QString& strPath)
+{
+    pCtrl->btnRec->setChecked(false);
+    pStatusBean->SetLocalRecord(false);
+    pRecTimer->stop();
+    QString strText = tr("Recording succeeded (%1).").arg(CCommonUtil::GetFileName(strPath));
+    strText.replace(QLatin1String("$"), QLatin1String(" $"));
+    PostMsg(2, strText, CCommonUtil::GetFilePath(strPath), strPath);
+}
+
+void VideoPlay::OnSnapshotRequested(N_HWND hTarget)
+{
+    CServiceManager* pSvc = Svc();
+    if (!hTarget || !pSvc)
+        return;
+    QString strName;
+    const int nCode = pSvc->AvSnapshot(hTarget, 0, strName);
+    if (nCode != 0) {
+        PostMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+        return;
+    }
+    QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
+    strText.replace(QLatin1String("$"), QLatin1String(" $"));
+    QString strFile;
+    CCommonUtil::ConvertFolderPath(strName, strFile);
+    PostMsg(2, strText, CCommonUtil::GetFilePath(strName), strFile);
+}
+
+void VideoPlay::OnRecordSpaceLow(bool bMustClean)
+{
+    if (bMustClean)
+        PostMsg(0, tr("Insufficient recording space. Please clean up the disk."));
+    else
+        MyMessagBox::ShowMessage(2, tr("Insufficient recording space."), QString(), QString());
+}
+
+void VideoPlay::OnLocalRecordStarted(bool bQuiet, long long nReason)
+{
+    if (nReason == 0) {
+        pCtrl->btnRec->setChecked(true);
+        pStatusBean->SetLocalRecord(true);
+        *pRecTime = QTime(0, 0, 0);
+        pStatus->SetRecTime(pRecTime->toString(QStringLiteral("hh:mm:ss")));
+        pRecTimer->start(1000);
+        return;
+    }
+    pCtrl->btnRec->setChecked(false);
+    pStatusBean->SetLocalRecord(false);
+    if (bQuiet)
+        return;
+    switch (nReason) {
+    case 22: PostMsg(1, tr("Failed to start local recording due to insufficient CPU resources.")); break;
+    case 23: PostMsg(0, tr("Insufficient recording space.")); break;
+    case 24: PostMsg(0, tr("The maximum local recording channels has been exceeded.")); break;
+    // Any other refusal (rights, an unusable folder, a failed write) says why.
+    default: PostMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason))); break;
     }
 }
 
@@ -950,7 +992,7 @@ void VideoPlay::enterEvent(QEvent* e)
     CServiceManager* pSvc = Svc();
     if (pSvc)
         pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
-    const bool bBusy = bLive ? pStatusBean->oPlayStatus.nPlayType != 0
+    const bool bBusy = bLive ? pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE
                              : (pPlaybackMgr->GetChnId() > 0 || pStatusBean->oPlayStatus.lChnId > 0);
     const PlayAreaInfo& area = PlayArea(nScreenId);
     if (!bBusy || area.bLiveToolsHidden)
@@ -980,7 +1022,7 @@ void VideoPlay::enterEvent(QEvent* e)
 void VideoPlay::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
-    if (pStatusBean->oPlayStatus.nPlayType == 0)
+    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_IDLE)
         return;
     if (!CursorInside()) {
         pCtrl->HidePanel();
@@ -1042,7 +1084,7 @@ void VideoPlay::PlayPatrol(long long lId) { pSeq->Start(lId); }
 void VideoPlay::RetryLinkChannel()
 {
     const CPlayStatusBean& s = pStatusBean->oPlayStatus;
-    if (!bLive || s.nPlayType != 1)
+    if (!bLive || s.nPlayType != VIDEO_PLAY_TYPE_WAIT_LINK)
         return;
     long long lChnId = s.lChnId;
     CServiceManager* pSvc = Svc();
@@ -1076,7 +1118,7 @@ void VideoPlay::GetViewRes(CViewRes& out) const
         return;
     }
     const CPlayStatusBean& s = pStatusBean->oPlayStatus;
-    if (s.nPlayType == 0)
+    if (s.nPlayType == VIDEO_PLAY_TYPE_IDLE)
         return;
     out.nType = 0;
     out.lChnId = s.lChnId;

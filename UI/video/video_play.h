@@ -304,7 +304,20 @@ private:
     bool SmartGridActive() const;
     void RunSnapRequest(bool bContinuous);
     void BuildForm(TAB_PAGE_E enPage);
+    // Wiring at construction, in steps: window and worker, playback manager
+    // and worker both ways, manager to window, overlays and context actions.
     void Connect();
+    void ConnectWindowAndWorker();
+    void ConnectManagerToWorker();
+    void ConnectWorkerToManager();
+    void ConnectManagerToWindow();
+    void ConnectOverlaysAndActions();
+    // The per-window events of the service, one handler each.
+    void OnChannelInfoChanged(const CEventBean& oEvent);
+    void OnLocalRecordDone(const QString& strPath);
+    void OnSnapshotRequested(N_HWND hTarget);
+    void OnRecordSpaceLow(bool bMustClean);
+    void OnLocalRecordStarted(bool bQuiet, long long nReason);
     CHN_ID WindowChannel() const;
     void RefreshToolTip();
     void UpdatePlayRegistry(CHN_ID lChnId);

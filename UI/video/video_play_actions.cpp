@@ -366,7 +366,7 @@ void VideoPlay::mouseMoveEvent(QMouseEvent* e)
         pSmartSearch->MouseMove(pt, devicePixelRatioF());
         bTaken = true;
     }
-    if (pStatusBean->oPlayStatus.nPlayType != 0 && pPtzMgr->OnMouseMove(pt, devicePixelRatioF()))
+    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE && pPtzMgr->OnMouseMove(pt, devicePixelRatioF()))
         bTaken = true;
     if (!bTaken && (pt - ptPress).manhattanLength() >= QApplication::startDragDistance()) {
         auto* pData = new QMimeData;
@@ -713,7 +713,7 @@ bool VideoPlay::CheckAudioConflict(int nKind)
     if (oVoice.hSoundPlay != 0) {
         CPlayStatusBean oStatus;
         pSvc->AvPlayGetStatus(reinterpret_cast<N_HWND>(oVoice.hSoundWnd), oStatus);
-        if (oStatus.nPlayType == 5)
+        if (oStatus.nPlayType == VIDEO_PLAY_TYPE_FILE)
             return MyMessagBox::ShowMessage(1, tr("Audio is playing. Stop now?")) == 1;
         CChannelBean oSound;
         const int nCode = pSvc->GetChnInfo(oVoice.lSoundChnId, oSound);

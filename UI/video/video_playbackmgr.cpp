@@ -632,7 +632,9 @@ void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate date, RECORDLOCK_LIST*
 void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap)
 {
     std::unique_ptr<std::map<CHN_ID, RECORDTAG_LIST>> owned(pMap);
-    std::map<CHN_ID, RECORDTAG_LIST> copy = owned ? *owned : std::map<CHN_ID, RECORDTAG_LIST>();
+    if (!owned)
+        return; // failed: OnSearchFailed said so
+    std::map<CHN_ID, RECORDTAG_LIST> copy = *owned;
     owned.reset();
     for (auto& entry : copy)
         StableSortBy(entry.second, TagTime);
@@ -642,7 +644,9 @@ void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap
 void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap)
 {
     std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> owned(pMap);
-    std::map<CHN_ID, RECORDLOCK_LIST> copy = owned ? *owned : std::map<CHN_ID, RECORDLOCK_LIST>();
+    if (!owned)
+        return; // failed: OnSearchFailed said so
+    std::map<CHN_ID, RECORDLOCK_LIST> copy = *owned;
     owned.reset();
     for (auto& entry : copy)
         StableSortBy(entry.second, LockBegin);
@@ -902,9 +906,16 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, QMa
 void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult)
 {
     std::unique_ptr<std::map<CHN_ID, SNAP_LIST>> owned(pResult);
-    std::map<CHN_ID, SNAP_LIST> copy = owned ? *owned : std::map<CHN_ID, SNAP_LIST>();
+    if (!owned)
+        return; // failed: OnSearchFailed said so
+    std::map<CHN_ID, SNAP_LIST> copy = *owned;
     owned.reset();
     emit refresh_picture(copy);
+}
+
+void VideoPlaybackMgr::OnSearchFailed(int nCode)
+{
+    ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)

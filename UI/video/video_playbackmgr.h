@@ -163,6 +163,9 @@ public slots:
     void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
     void OnPlayFile(N_HWND hWnd, QString szFilePath);
 
+    // A multi-channel search that failed: its text is shown and the null
+    // result that follows refreshes nothing.
+    void OnSearchFailed(int nCode);
     void OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult);
     void OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair);
     void OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);

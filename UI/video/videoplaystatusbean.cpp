@@ -123,7 +123,7 @@ void VideoPlayStatusBean::ApplyCapability(unsigned int nCaps, bool bLive, int nA
 {
     nAreaId = nArea;
     const int nMode = oPlayStatus.nVideoAreaStatus;
-    const bool bInstant = bLive && oPlayStatus.nPlayType == 4;
+    const bool bInstant = bLive && oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_PLAYBACK;
     const bool bFull = IsFullArea(nArea);
 
     if (nCaps & 0x4) {
@@ -199,8 +199,8 @@ void VideoPlayStatusBean::ApplyCapability(unsigned int nCaps, bool bLive, int nA
 
 void VideoPlayStatusBean::UpdatePlayButton(bool bLive, int nPlayType)
 {
-    const bool bInstant = nPlayType == 4 && bLive;
-    const bool bWanted = bInstant || nPlayType == 5 || (nPlayType == 4 && !IsFullArea(nAreaId));
+    const bool bInstant = nPlayType == VIDEO_PLAY_TYPE_PLAYBACK && bLive;
+    const bool bWanted = bInstant || nPlayType == VIDEO_PLAY_TYPE_FILE || (nPlayType == VIDEO_PLAY_TYPE_PLAYBACK && !IsFullArea(nAreaId));
     if (bWanted) {
         pCtrl->btnPlay->show();
         const bool bPaused = oPlayStatus.bPaused != 0;
@@ -239,11 +239,11 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
     const int nType = oPlayStatus.nPlayType;
     const int nMode = oPlayStatus.nVideoAreaStatus;
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bSysConfig = pSvc && pSvc->SessionQueryUserPermission(35) != 0;
+    const bool bSysConfig = pSvc && pSvc->SessionQueryUserPermission(USER_PERM_SYSTEM_CONFIG) != 0;
     const QString strMax = bSinglePane ? tr("Restore Size") : tr("Maximize");
     const QString strFull = bFullScreen ? tr("Exit Full Screen") : tr("Full screen");
 
-    if (nType == 0) {
+    if (nType == VIDEO_PLAY_TYPE_IDLE) {
         if (!bFull)
             return;
         pMenu->addAction(a->pActCloseAll);
@@ -299,12 +299,12 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
     }
     if (oAllowed.bAllowInstantPlayback && bFull)
         AddWithText(pMenu, a->pActInstantPlayback, tr("Start Instant Playback"));
-    else if (nType == 4 && bLive)
+    else if (nType == VIDEO_PLAY_TYPE_PLAYBACK && bLive)
         AddWithText(pMenu, a->pActInstantPlayback, tr("Stop Instant Playback"));
     if (oAllowed.bAllowIntercom)
         AddWithText(pMenu, a->pActIntercom, oPlayStatus.bIntercom ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"));
     pMenu->addSeparator();
-    if (nType == 2) {
+    if (nType == VIDEO_PLAY_TYPE_LIVE) {
         auto* pStream = new CustomMenu(pMenu);
         a->pStreamGroup->setExclusive(false);
         a->pActMainStream->setChecked(oPlayStatus.nStream == 0);
@@ -339,7 +339,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
         AddWithText(pMenu, a->pActCentralRecord,
                     oPlayStatus.bCentralRecord ? tr("Stop Central Recording") : tr("Start Central Recording"));
     if (bLive) {
-        if (nType == 2)
+        if (nType == VIDEO_PLAY_TYPE_LIVE)
             pMenu->addAction(a->pActManualAlarm);
         if (oAllowed.bAllowOpenDoor)
             pMenu->addAction(a->pActOpenDoor);
@@ -362,7 +362,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
     }
     pMenu->addSeparator();
     const bool bInfoArea = PlayArea(nAreaId).bCameraInfo;
-    if (bInfoArea && nType != 5)
+    if (bInfoArea && nType != VIDEO_PLAY_TYPE_FILE)
         pMenu->addAction(a->pActCameraInfo);
     if (bSysConfig && bInfoArea)
         pMenu->addAction(a->pActSysConfig);

@@ -59,6 +59,9 @@ public:
     // and those with a failure of their own keep it. 0, 8 for an unknown
     // device, or the store's code.
     static int SetDeviceStatus(long long lDevId, int nStatus);
+    // Stores a channel's rights word (CChannelBean::nRights; 0x2 and 0x4 are
+    // the playback rights). 0, 8 for an unknown channel, or the store's code.
+    static int SetChannelRights(long long lChnId, unsigned int nRights);
 
     // Site and session.
     // Switches a module (tagUiCapability 0..24) of the simulated server on or

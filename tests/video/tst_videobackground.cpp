@@ -9,6 +9,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
@@ -426,6 +427,48 @@ private slots:
         QVERIFY(Got(locks));
         std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> lockMap(locks.at(0).at(0).value<std::map<CHN_ID, RECORDLOCK_LIST>*>());
         QCOMPARE(lockMap->size(), size_t(2));
+    }
+
+    // A multi-channel search that fails says so with its code and delivers
+    // no result, so the page never shows "nothing found" for a failure.
+    void failedMultiChannelSearchesAreFailures_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("tags") << "AvSearchChnsRecTags";
+        QTest::newRow("locks") << "AvSearchLockedRecord";
+        QTest::newRow("pictures") << "AvSearchSnap";
+    }
+    void failedMultiChannelSearchesAreFailures()
+    {
+        QFETCH(QString, op);
+        WorkerOnThread w;
+        QSignalSpy failed(w.worker, &VideoBackground::search_failed);
+        QSignalSpy tags(w.worker, QOverload<std::map<CHN_ID, RECORDTAG_LIST>*>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy locks(w.worker, QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&VideoBackground::finish_locksearch));
+        QSignalSpy pictures(w.worker, QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&VideoBackground::finish_search));
+        SimControl::FailNext(op.toStdString(), SVC_ERR_DB_OPERATION_FAILED);
+        const QDateTime b = QDateTime::currentDateTime().addDays(-1), e = QDateTime::currentDateTime();
+        auto* chns = new QList<CHN_ID>{Channel(kCounterCam), Channel(kPtzDome)};
+        QMetaObject::invokeMethod(w.worker, [&] {
+            if (op == QLatin1String("AvSearchChnsRecTags"))
+                w.worker->OnSearchRecordTags(chns, b, e, 1, QString());
+            else if (op == QLatin1String("AvSearchLockedRecord"))
+                w.worker->OnSearchRecordLocks(chns, b, e, 1);
+            else
+                w.worker->OnStartSearchPic(chns, b, e);
+        });
+        QVERIFY(Got(failed));
+        QCOMPARE(failed.at(0).at(0).toInt(), int(SVC_ERR_DB_OPERATION_FAILED));
+        if (op == QLatin1String("AvSearchChnsRecTags")) {
+            QVERIFY(Got(tags));
+            QVERIFY(!tags.at(0).at(0).value<std::map<CHN_ID, RECORDTAG_LIST>*>());
+        } else if (op == QLatin1String("AvSearchLockedRecord")) {
+            QVERIFY(Got(locks));
+            QVERIFY(!locks.at(0).at(0).value<std::map<CHN_ID, RECORDLOCK_LIST>*>());
+        } else {
+            QVERIFY(Got(pictures));
+            QVERIFY(!pictures.at(0).at(0).value<std::map<CHN_ID, SNAP_LIST>*>());
+        }
     }
 
     void oneChannelMarksOnlyForTheCenter()

@@ -18,6 +18,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -209,83 +210,109 @@ private slots:
         QCOMPARE(w.GetErrMsg(), name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrTextInSentence(2021));
     }
 
+    // What a window says for each per-window event of the library; the
+    // text and the pop-up kind are stated per row ("" = nothing shown).
+    void eventMessages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qlonglong>("param2");
+        QTest::addColumn<qlonglong>("param3");
+        QTest::addColumn<QString>("path"); // event 69's file; null: no path at all
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        const int done = SVC_WND_EVENT_LOCAL_RECORD_DONE;
+        const int start = SVC_WND_EVENT_LOCAL_RECORD_START;
+        QTest::newRow("69 empty path") << done << 0LL << 0LL << QStringLiteral("") << QString() << 0;
+        QTest::newRow("69 no path") << done << 0LL << 0LL << QString() << QString() << 0;
+        QTest::newRow("69 file") << done << 0LL << 0LL << QStringLiteral("/tmp/rec/cam$1_20260310.ts")
+                                 << QStringLiteral("Recording succeeded (cam $1_20260310.ts).") << 2;
+        QTest::newRow("126 refused quietly") << start << 1LL << 24LL << QString() << QString() << 0;
+        QTest::newRow("126 channel limit") << start << 0LL << 24LL << QString()
+                                           << QStringLiteral("The maximum local recording channels has been exceeded.") << 0;
+        QTest::newRow("126 CPU") << start << 0LL << 22LL << QString()
+                                 << QStringLiteral("Failed to start local recording due to insufficient CPU resources.") << 1;
+        QTest::newRow("126 space") << start << 0LL << 23LL << QString() << QStringLiteral("Insufficient recording space.") << 0;
+        QTest::newRow("70") << int(SVC_WND_EVENT_CENTRAL_RECORD_STOPPED) << 0LL << 0LL << QString()
+                            << QStringLiteral("Central recording stopped.") << 1;
+        QTest::newRow("125 clean up") << int(SVC_WND_EVENT_RECORD_SPACE_LOW) << 1LL << 0LL << QString()
+                                      << QStringLiteral("Insufficient recording space. Please clean up the disk.") << 0;
+    }
+    void eventMessages()
+    {
+        QFETCH(int, type);
+        QFETCH(qlonglong, param2);
+        QFETCH(qlonglong, param3);
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        CEventBean event(type, 0, param2, param3);
+        if (type == SVC_WND_EVENT_LOCAL_RECORD_DONE)
+            event.lParam2 = path.isNull() ? 0 : reinterpret_cast<long long>(&path);
+        w.OnNotify(&event);
+        path.clear(); // the window took its own copy
+        if (text.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(m_shown.isEmpty());
+        } else {
+            QTRY_COMPARE(m_shown.size(), 1);
+            QCOMPARE(m_shown[0].strText, text);
+            QCOMPARE(m_shown[0].nType, kind);
+        }
+        QVERIFY(!w.GetCtrl()->btnRec->isChecked());
+    }
+
     void eventsFromTheLibrary()
     {
         VideoPlay w(true, 0, 0);
         w.resize(400, 300);
         w.show();
-        // 69 with an empty path produces nothing at all.
-        QString empty;
-        CEventBean e69(69, 0, reinterpret_cast<long long>(&empty), 0);
-        w.OnNotify(&e69);
-        CEventBean e69null(69, 0, 0, 0);
-        w.OnNotify(&e69null);
-        QTest::qWait(100);
-        QVERIFY(m_shown.isEmpty());
-
-        // 69 with a path: "$" gets a blank before it, the folder opens.
-        QString path = QStringLiteral("/tmp/rec/cam$1_20260310.ts");
-        CEventBean e69b(69, 0, reinterpret_cast<long long>(&path), 0);
-        w.OnNotify(&e69b);
-        path.clear(); // the window took its own copy
-        QTRY_COMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown[0].nType, 2);
-        QCOMPARE(m_shown[0].strText, QStringLiteral("Recording succeeded (cam $1_20260310.ts)."));
-        QVERIFY(!w.GetCtrl()->btnRec->isChecked());
-
-        // 126: start shows the running time, a refusal with lParam2 says nothing.
-        CEventBean started(126, 0, 0, 0);
+        // 126: start shows the running time; a refusal afterwards ends it.
+        CEventBean started(SVC_WND_EVENT_LOCAL_RECORD_START, 0, 0, 0);
         w.OnNotify(&started);
         QTRY_VERIFY(w.GetCtrl()->btnRec->isChecked());
         QCOMPARE(w.GetStatusWidget()->GetRecTime(), QStringLiteral("00:00:00"));
         QVERIFY(w.GetStatusWidget()->IsRecording());
         QTRY_COMPARE(w.GetStatusWidget()->GetRecTime(), QStringLiteral("00:00:01"));
-        m_shown.clear();
-        CEventBean quiet(126, 0, 1, 24);
+        CEventBean quiet(SVC_WND_EVENT_LOCAL_RECORD_START, 0, 1, 24);
         w.OnNotify(&quiet);
         QTRY_VERIFY(!w.GetCtrl()->btnRec->isChecked());
         QVERIFY(!w.GetStatusWidget()->IsRecording());
-        QTest::qWait(50);
-        QVERIFY(m_shown.isEmpty());
-        CEventBean refused(126, 0, 0, 24);
-        w.OnNotify(&refused);
-        QTRY_COMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown[0].strText, QStringLiteral("The maximum local recording channels has been exceeded."));
-        QCOMPARE(m_shown[0].nType, 0);
-
-        // 70 and 125.
-        m_shown.clear();
-        CEventBean central(70, 0, 0, 0);
-        w.OnNotify(&central);
-        CEventBean space(125, 0, 1, 0);
-        w.OnNotify(&space);
-        QTRY_COMPARE(m_shown.size(), 2);
-        QCOMPARE(m_shown[0].strText, QStringLiteral("Central recording stopped."));
-        QCOMPARE(m_shown[0].nType, 1);
-        QCOMPARE(m_shown[1].strText, QStringLiteral("Insufficient recording space. Please clean up the disk."));
 
         // 66 and 67 go back to the library through the worker.
-        CEventBean e67(67, 1, 2, 3);
+        CEventBean e67(SVC_WND_EVENT_LIBRARY, 1, 2, 3);
         w.OnNotify(&e67);
         QTRY_COMPARE(CallsOf("AvOnReportEvent"), 1);
-        CEventBean e66(66, 0, 0, 0);
+        CEventBean e66(SVC_WND_EVENT_CHANNEL_INFO, 0, 0, 0);
         w.OnNotify(&e66);
         QTRY_COMPARE(CallsOf("AvOnReportEvent"), 2);
     }
 
-    void event66ClosesAPlaybackWithoutRights()
+    // Event 66 re-reads the channel: recorded video of a channel that lost
+    // its playback rights closes; with them it plays on.
+    void event66FollowsThePlaybackRights_data()
     {
+        QTest::addColumn<uint>("rights");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("rights on") << 0x2u << false;
+        QTest::newRow("rights off") << 0x0u << true;
+    }
+    void event66FollowsThePlaybackRights()
+    {
+        QFETCH(uint, rights);
+        QFETCH(bool, closes);
+        const CHN_ID chn = Channel(kCounterCam);
+        QCOMPARE(SimControl::SetChannelRights(chn, rights), 0);
         VideoPlay w(false, 0, 1);
-        w.GetPlaybackMgr()->SetChannel(Channel(kCounterCam), QDate::currentDate());
+        w.GetPlaybackMgr()->SetChannel(chn, QDate::currentDate());
         QSignalSpy closed(w.GetPlaybackMgr(), &VideoPlaybackMgr::finish_close_playback);
-        CChannelBean chn;
-        const bool bKnown = svc()->GetChnInfo(Channel(kCounterCam), chn) == 0;
-        const bool bPlayable = bKnown && (chn.nRights & 0x6);
-        CEventBean e66(66, 0, 0, 0);
+        CEventBean e66(SVC_WND_EVENT_CHANNEL_INFO, 0, 0, 0);
         w.OnNotify(&e66);
         QTRY_COMPARE(CallsOf("AvOnReportEvent"), 1);
-        QCOMPARE(closed.count(), bPlayable ? 0 : 1);
-        QCOMPARE(w.GetPlaybackMgr()->GetChnId(), bPlayable ? Channel(kCounterCam) : -1);
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        QCOMPARE(w.GetPlaybackMgr()->GetChnId(), closes ? CHN_ID(-1) : chn);
     }
 
     void placeholdersOfAPlaybackWindow()

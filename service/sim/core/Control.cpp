@@ -1,12 +1,14 @@
 #include "Control.h"
 #include "EventBus.h"
 #include "Paths.h"
+#include "Store.h"
 #include "Unsupported.h"
 #include "../Service.h"
 #include "../devices/DeviceStore.h"
 #include "../session/Capability.h"
 
 #include "SimControl.h"
+#include "SvcResult.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QThread>
@@ -16,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <sqlite3.h>
 #include <thread>
 
 namespace Svc {
@@ -216,6 +219,19 @@ int SimControl::SetDeviceStatus(long long lDevId, int nStatus)
     if (!Svc::ControlEnabled())
         return 4;
     return Svc::Devices::SetDeviceStatus(lDevId, nStatus);
+}
+
+int SimControl::SetChannelRights(long long lChnId, unsigned int nRights)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    return Svc::Store::Instance().Write([&](sqlite3* db) {
+        Svc::Stmt st(db, "UPDATE channels SET rights=?2 WHERE id=?1");
+        st.Bind(1, lChnId).Bind(2, static_cast<long long>(nRights));
+        if (!st.Exec())
+            return int(SVC_ERR_DB_OPERATION_FAILED);
+        return sqlite3_changes(db) == 1 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+    });
 }
 
 bool SimControl::WaitIdle(int nTimeoutMs)
