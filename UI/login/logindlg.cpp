@@ -196,6 +196,21 @@ void LoginDlg::BuildForm()
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
+    BuildLogoColumn(root);
+    ui->LoginFrm = new QFrame(this);
+    ui->LoginFrm->setObjectName(QStringLiteral("LoginFrm"));
+    auto* panel = new QVBoxLayout(ui->LoginFrm);
+    panel->setSpacing(6);
+    panel->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(ui->LoginFrm, 1);
+    BuildTitleRow(panel);
+    BuildServerRows(panel);
+    BuildCredentialBox(panel);
+    GroupLoginKinds();
+}
+
+void LoginDlg::BuildLogoColumn(QHBoxLayout* root)
+{
     ui->oLogoFrm = new QFrame(this);
     ui->oLogoFrm->setObjectName(QStringLiteral("oLogoFrm"));
     ui->oLogoFrm->setMinimumSize(257, 440);
@@ -207,14 +222,10 @@ void LoginDlg::BuildForm()
     logoLayout->addWidget(ui->logoLbl, 0, Qt::AlignLeft | Qt::AlignTop);
     logoLayout->addStretch();
     root->addWidget(ui->oLogoFrm);
+}
 
-    ui->LoginFrm = new QFrame(this);
-    ui->LoginFrm->setObjectName(QStringLiteral("LoginFrm"));
-    auto* panel = new QVBoxLayout(ui->LoginFrm);
-    panel->setSpacing(6);
-    panel->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(ui->LoginFrm, 1);
-
+void LoginDlg::BuildTitleRow(QVBoxLayout* panel)
+{
     ui->LoginFrameTitle = new QFrame(ui->LoginFrm);
     ui->LoginFrameTitle->setObjectName(QStringLiteral("LoginFrameTitle"));
     ui->LoginFrameTitle->setFixedHeight(80);
@@ -226,7 +237,10 @@ void LoginDlg::BuildForm()
     ui->btn_Close->setFixedSize(24, 24);
     titleLayout->addWidget(ui->btn_Close, 0, Qt::AlignTop | Qt::AlignRight);
     panel->addWidget(ui->LoginFrameTitle);
+}
 
+void LoginDlg::BuildServerRows(QVBoxLayout* panel)
+{
     // Login kind, server and service area: hidden holders of the values a
     // login stores (server address and port, cloud flag, cloud area).
     ui->frame_TabBar = new QFrame(ui->LoginFrm);
@@ -304,7 +318,10 @@ void LoginDlg::BuildForm()
     box1Layout->addWidget(ui->frame_2);
     ipLayout->addWidget(box1);
     panel->addWidget(ui->frame_IP);
+}
 
+void LoginDlg::BuildCredentialBox(QVBoxLayout* panel)
+{
     ui->Box = new QWidget(ui->LoginFrm);
     ui->Box->setObjectName(QStringLiteral("Box"));
     ui->Box->setMinimumWidth(275);
@@ -394,7 +411,10 @@ void LoginDlg::BuildForm()
     boxLayout->addWidget(ui->btnLogin);
     boxLayout->addStretch();
     panel->addWidget(ui->Box, 1);
+}
 
+void LoginDlg::GroupLoginKinds()
+{
     // Both credential rows share one style rule.
     ui->frame_User->setObjectName(QStringLiteral("frame_Pwd"));
     ui->BtnIPLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
@@ -436,85 +456,105 @@ void LoginDlg::SetLoginMode(int nMode)
     CStartupParam startup;
     if (svc)
         svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
-    const bool cloud = startup.nCloudLogin == 1;
-    const bool savePassword = startup.nSavePassword == 1;
 
     CUserBean session;
-    if (nMode == 0) {
-        const QString server = FromUtf8(startup.strServer);
-        ui->cbxServer->lineEdit()->setText(server);
-        ui->EditIP->setText(server);
-        ui->lblCurAddr->setText(server);
-        ui->editPort->setText(QString::number(startup.nPort));
-        ui->lineEdit_UserName->setText(FromUtf8(cloud ? startup.strCloudUser : startup.strUser));
-        if (savePassword)
-            ui->lineEdit_Pwd->setText(FromUtf8(cloud ? startup.strCloudPassword : startup.strPassword));
-    } else {
-        // The language is chosen before the first login only.
-        ui->frame_Lan->hide();
-        if (!svc || svc->SessionQueryUserInfo(session) != 0) {
-            // The session has already ended (forced logout): the form names
-            // the user of the last session all the same.
-            session = m_lastSessionUser;
-            if (savePassword && !cloud)
-                session.strPassword = startup.strPassword;
-        }
-        const QString server = FromUtf8(session.strServer);
-        ui->cbxServer->lineEdit()->setText(server);
-        ui->EditIP->setText(server);
-        ui->lblCurAddr->setText(server);
-        ui->editPort->setText(QString::number(session.nPort));
-    }
+    if (nMode == 0)
+        FillServerFromStartup(startup);
+    else
+        session = FillServerFromSession(startup);
+    ApplyStartupChoices(startup);
+    if (nMode != 0)
+        ApplyModeControls(nMode, startup, session);
+    session.strPassword.assign(session.strPassword.size(), '\0');
 
+    ui->frame_TabBar->hide();
+    ui->frame_IP->hide();
+    ui->frame_serarea->hide();
+}
+
+void LoginDlg::FillServerFromStartup(const CStartupParam& startup)
+{
+    const bool cloud = startup.nCloudLogin == 1;
+    const QString server = FromUtf8(startup.strServer);
+    ui->cbxServer->lineEdit()->setText(server);
+    ui->EditIP->setText(server);
+    ui->lblCurAddr->setText(server);
+    ui->editPort->setText(QString::number(startup.nPort));
+    ui->lineEdit_UserName->setText(FromUtf8(cloud ? startup.strCloudUser : startup.strUser));
+    if (startup.nSavePassword == 1)
+        ui->lineEdit_Pwd->setText(FromUtf8(cloud ? startup.strCloudPassword : startup.strPassword));
+}
+
+CUserBean LoginDlg::FillServerFromSession(const CStartupParam& startup)
+{
+    // The language is chosen before the first login only.
+    ui->frame_Lan->hide();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CUserBean session;
+    if (!svc || svc->SessionQueryUserInfo(session) != 0) {
+        // The session has already ended (forced logout): the form names
+        // the user of the last session all the same.
+        session = m_lastSessionUser;
+        if (startup.nSavePassword == 1 && startup.nCloudLogin != 1)
+            session.strPassword = startup.strPassword;
+    }
+    const QString server = FromUtf8(session.strServer);
+    ui->cbxServer->lineEdit()->setText(server);
+    ui->EditIP->setText(server);
+    ui->lblCurAddr->setText(server);
+    ui->editPort->setText(QString::number(session.nPort));
+    return session;
+}
+
+void LoginDlg::ApplyStartupChoices(const CStartupParam& startup)
+{
     // Settings common to every mode; the login-kind toggles may refill the
     // credentials before the per-mode step overwrites them.
     ui->checkAutoLogin->SetChecked(startup.nAutoLogin == 1);
-    ui->checkRemPsw->SetChecked(savePassword);
-    if (cloud)
+    ui->checkRemPsw->SetChecked(startup.nSavePassword == 1);
+    if (startup.nCloudLogin == 1)
         ui->BtnCloudLogin->setChecked(true);
     else
         ui->BtnIPLogin->setChecked(true);
     const int area = ui->cbxSerArea->findData(startup.nCloudArea);
     if (area >= 0)
         ui->cbxSerArea->setCurrentIndex(area);
+}
 
-    if (nMode != 0) {
-        ui->lineEdit_UserName->setEnabled(true);
-        ui->cbxServer->setEnabled(true);
-        ui->editPort->setEnabled(true);
-        ui->cbxSerArea->setEnabled(true);
-        ui->btnLoginServe->show();
-        ui->checkRemPsw->show();
-        ui->checkAutoLogin->show();
-        ui->btn_Close->show();
-        const QString user = cloud ? FromUtf8(startup.strCloudUser) : FromUtf8(session.strUserName);
-        if (nMode == 4) {
-            ui->lineEdit_UserName->setText(user);
-            ui->lineEdit_Pwd->setText(savePassword ? FromUtf8(cloud ? startup.strCloudPassword : session.strPassword) : QString());
-            ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
-        } else if (nMode == 3) {
-            ui->lineEdit_UserName->setText(user);
-            ui->lineEdit_Pwd->clear();
-            ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
-            ui->lineEdit_UserName->setEnabled(false);
-            ui->cbxServer->setEnabled(false);
-            ui->editPort->setEnabled(false);
-            ui->cbxSerArea->setEnabled(false);
-            ui->btnLoginServe->hide();
-            ui->checkRemPsw->hide();
-            ui->checkAutoLogin->hide();
-            ui->btn_Close->hide();
-        } else if (nMode == 1) {
-            ui->lineEdit_UserName->clear();
-            ui->lineEdit_Pwd->clear();
-            ui->lineEdit_UserName->setFocus(Qt::OtherFocusReason);
-        }
+void LoginDlg::ApplyModeControls(int nMode, const CStartupParam& startup, const CUserBean& session)
+{
+    const bool cloud = startup.nCloudLogin == 1;
+    const bool savePassword = startup.nSavePassword == 1;
+    ui->lineEdit_UserName->setEnabled(true);
+    ui->cbxServer->setEnabled(true);
+    ui->editPort->setEnabled(true);
+    ui->cbxSerArea->setEnabled(true);
+    ui->btnLoginServe->show();
+    ui->checkRemPsw->show();
+    ui->checkAutoLogin->show();
+    ui->btn_Close->show();
+    const QString user = cloud ? FromUtf8(startup.strCloudUser) : FromUtf8(session.strUserName);
+    if (nMode == 4) {
+        ui->lineEdit_UserName->setText(user);
+        ui->lineEdit_Pwd->setText(savePassword ? FromUtf8(cloud ? startup.strCloudPassword : session.strPassword) : QString());
+        ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+    } else if (nMode == 3) {
+        ui->lineEdit_UserName->setText(user);
+        ui->lineEdit_Pwd->clear();
+        ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+        ui->lineEdit_UserName->setEnabled(false);
+        ui->cbxServer->setEnabled(false);
+        ui->editPort->setEnabled(false);
+        ui->cbxSerArea->setEnabled(false);
+        ui->btnLoginServe->hide();
+        ui->checkRemPsw->hide();
+        ui->checkAutoLogin->hide();
+        ui->btn_Close->hide();
+    } else if (nMode == 1) {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+        ui->lineEdit_UserName->setFocus(Qt::OtherFocusReason);
     }
-    session.strPassword.assign(session.strPassword.size(), '\0');
-
-    ui->frame_TabBar->hide();
-    ui->frame_IP->hide();
-    ui->frame_serarea->hide();
 }
 
 void LoginDlg::onBtnIPClicked(bool bChecked)

@@ -17,6 +17,7 @@
 #include <QtCore/QModelIndex>
 #include <QtCore/QPoint>
 
+class CStartupParam;
 class CSwitchUserBackgroud;
 class CustomBaseComboBox;
 class CustomCheck;
@@ -28,9 +29,11 @@ class LoginCloudDevice;
 class LoginProgress;
 class QButtonGroup;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 class LoginDlg : public WaitTaskDialog, public IObserver<CEventBean>
@@ -103,6 +106,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The form, built in steps from the left: logo, title row, server rows,
+    // credentials, then the login-kind buttons grouped.
+    void BuildLogoColumn(QHBoxLayout* root);
+    void BuildTitleRow(QVBoxLayout* panel);
+    void BuildServerRows(QVBoxLayout* panel);
+    void BuildCredentialBox(QVBoxLayout* panel);
+    void GroupLoginKinds();
+    // SetLoginMode in steps: the server fields (from the start-up record at
+    // start-up, from the session otherwise), the remembered choices, then
+    // what the mode enables, hides and fills.
+    void FillServerFromStartup(const CStartupParam& startup);
+    CUserBean FillServerFromSession(const CStartupParam& startup);
+    void ApplyStartupChoices(const CStartupParam& startup);
+    void ApplyModeControls(int nMode, const CStartupParam& startup, const CUserBean& session);
     // A start-up or language record the service did not store, said in a box.
     void ShowSettingsNotSaved(int nCode);
     LoginDlg(int nMode, QWidget* parent);

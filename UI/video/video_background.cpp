@@ -227,11 +227,17 @@ CRecMonthResult VideoBackground::QueryMonthStatus(const CRecMonthInfo& oItem)
 bool VideoBackground::ChoosePlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPlayTime, N_TIME_T nD0, N_TIME_T nD1,
                                        int nMargin, bool bForward, PlayWindow& out)
 {
+    return ScanPlayWindow(listRecord, lPlayTime, nD0, nD1, nMargin, bForward, true, false, out);
+}
+
+bool VideoBackground::ScanPlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPlayTime, N_TIME_T nD0, N_TIME_T nD1,
+                                     int nMargin, bool bForward, bool bSkipSmart, bool bStopOutside, PlayWindow& out)
+{
     bool bChosen = false;
     N_TIME_T nWndBegin = 0, nWndEnd = 0, nStart = 0;
     int nGroup = 0;
     auto consider = [&](const CRecordBean& r) -> bool { // false ends the scan
-        if (r.nRecordType == 6)
+        if (bSkipSmart && r.nRecordType == 6)
             return true;
         if (bForward ? (r.nEndTime - nMargin < lPlayTime) : (r.nBeginTime - nMargin > lPlayTime))
             return true;
@@ -244,6 +250,8 @@ bool VideoBackground::ChoosePlayWindow(const RECORD_LIST& listRecord, N_TIME_T l
             return true;
         }
         if (r.nGroupNo != nGroup)
+            return false;
+        if (bStopOutside && (bForward ? r.nBeginTime >= nD1 : r.nEndTime <= nD0))
             return false;
         if (bForward)
             nWndEnd = std::min(r.nEndTime, nD1);
@@ -689,64 +697,31 @@ void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_
         emit finish_search(new QPair<CRecordBean, RECORD_LIST>(*pOwned));
     }
     const bool bForward = Forward(nSpeed);
-    bool bChosen = false;
-    N_TIME_T nWndBegin = 0, nWndEnd = 0, nStart = lStarTime;
-    int nGroup = 0;
+    PlayWindow w;
     if (lStarTime == 0) {
+        // From the first (or, backwards, the last) segment as a whole.
         const CRecordBean& s = bForward ? listSeg.front() : listSeg.back();
-        bChosen = true;
-        nWndBegin = s.nBeginTime;
-        nWndEnd = s.nEndTime;
-        nStart = bForward ? s.nBeginTime : s.nEndTime;
-        nGroup = s.nGroupNo;
+        w.nBegin = s.nBeginTime;
+        w.nEnd = s.nEndTime;
+        w.nStart = bForward ? s.nBeginTime : s.nEndTime;
+        w.nGroup = s.nGroupNo;
     } else {
-        const int nMargin = SpeedMargin(nSpeed);
-        auto consider = [&](const CRecordBean& s) -> bool {
-            if (bForward ? (s.nEndTime - nMargin < lStarTime) : (s.nBeginTime - nMargin > lStarTime))
-                return true;
-            if (!bChosen || (s.nBeginTime <= lStarTime && lStarTime <= s.nEndTime)) {
-                bChosen = true;
-                if (bForward) {
-                    nWndBegin = std::max(s.nBeginTime, lStarTime);
-                    nWndEnd = std::min(s.nEndTime, r0.nEndTime);
-                } else {
-                    nWndBegin = std::max(s.nBeginTime, r0.nBeginTime);
-                    nWndEnd = std::min(s.nEndTime, lStarTime);
-                }
-                nGroup = s.nGroupNo;
-                return true;
-            }
-            if (bForward) {
-                if (s.nBeginTime >= r0.nEndTime || s.nGroupNo != nGroup)
-                    return false;
-                nWndEnd = std::min(s.nEndTime, r0.nEndTime);
-            } else {
-                if (s.nEndTime <= r0.nBeginTime || s.nGroupNo != nGroup)
-                    return false;
-                nWndBegin = std::max(s.nBeginTime, r0.nBeginTime);
-            }
-            return true;
-        };
-        if (bForward) {
-            for (auto it = listSeg.cbegin(); it != listSeg.cend(); ++it)
-                if (!consider(*it))
-                    break;
-        } else {
-            for (auto it = listSeg.crbegin(); it != listSeg.crend(); ++it)
-                if (!consider(*it))
-                    break;
-        }
-        if (!bChosen) {
+        // From the start time to the record's end (backwards: from its
+        // beginning up to the start time), within one group of segments.
+        const N_TIME_T nD0 = bForward ? lStarTime : r0.nBeginTime;
+        const N_TIME_T nD1 = bForward ? r0.nEndTime : lStarTime;
+        if (!ScanPlayWindow(listSeg, lStarTime, nD0, nD1, SpeedMargin(nSpeed), bForward, false, true, w)) {
             emit finish_playback(r0.lChnId, 0, static_cast<uint>(r0.nRecordSrc));
             return;
         }
+        w.nStart = lStarTime;
     }
     CVideoRecordParam oParam;
-    oParam.nGroupNo = nGroup;
+    oParam.nGroupNo = w.nGroup;
     oParam.lChnId = r0.lChnId;
-    oParam.nWndBeginTime = nWndBegin;
-    oParam.nWndEndTime = nWndEnd;
-    oParam.nStartTime = nStart;
+    oParam.nWndBeginTime = w.nBegin;
+    oParam.nWndEndTime = w.nEnd;
+    oParam.nStartTime = w.nStart;
     oParam.nRecordSrc = r0.nRecordSrc;
     oParam.nRecordType = r0.nRecordType;
     oParam.nSpeed = nSpeed;

@@ -63,6 +63,11 @@ public:
     };
     static bool ChoosePlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPlayTime, N_TIME_T nD0, N_TIME_T nD1,
                                  int nMargin, bool bForward, PlayWindow& out);
+    // The scan behind ChoosePlayWindow; a playback pair's segments keep
+    // smart records and end the window at the first segment outside
+    // [nD0, nD1].
+    static bool ScanPlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPlayTime, N_TIME_T nD0, N_TIME_T nD1, int nMargin,
+                               bool bForward, bool bSkipSmart, bool bStopOutside, PlayWindow& out);
     // Month status of two sources: 1 over 2 over 0, day by day.
     static void MergeDayStatus(CRecMonthResult& oInto, const CRecMonthResult& oFrom);
 
