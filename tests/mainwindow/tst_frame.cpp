@@ -200,16 +200,16 @@ private slots:
         QPointer<PageForm> face = m_pFrame->Page(17);
         QPointer<PageForm> live2 = m_pFrame->Page(2);
         QPointer<PageForm> devices = m_pFrame->Page(20);
-        SimControl::SetCapability(18, false); // face
-        SimControl::SetCapability(1, false);  // live
+        SimControl::SetCapability(UI_CAP_FACE, false); // face
+        SimControl::SetCapability(UI_CAP_LIVE, false);  // live
         Relogin("admin");
         QVERIFY(face.isNull());
         QVERIFY(live2.isNull());
         for (int id = 1; id <= 4; ++id)
             QVERIFY(!m_pFrame->Page(id));
         QCOMPARE(m_pFrame->Page(20), devices.data()); // kept, not rebuilt
-        SimControl::SetCapability(18, true);
-        SimControl::SetCapability(1, true);
+        SimControl::SetCapability(UI_CAP_FACE, true);
+        SimControl::SetCapability(UI_CAP_LIVE, true);
         Relogin("admin");
         QVERIFY(m_pFrame->Page(17));
         QVERIFY(m_pFrame->Page(2));
@@ -296,7 +296,7 @@ private slots:
         QFETCH(bool, quits);
         m_pFrame->showTab_slot(2);
         if (!permission)
-            SimControl::SetPermissionOverride(36, false);
+            SimControl::SetPermissionOverride(USER_PERM_EXIT, false);
         m_answers.Set(answer);
         const bool quit = QuitsDuring([this, path] {
             if (path == QLatin1String("title bar"))
@@ -324,7 +324,7 @@ private slots:
 
     void terminationSavesAndQuitsWithoutAsking()
     {
-        SimControl::SetPermissionOverride(36, false);
+        SimControl::SetPermissionOverride(USER_PERM_EXIT, false);
         QVERIFY(QuitsDuring([this] { m_pFrame->SaveAndQuit(); }));
         QVERIFY(m_answers.asked.isEmpty());
         QVERIFY(!m_pFrame->isVisible());

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(help.last(), QStringLiteral("Open Source Software Licenses"));
         QVERIFY(help.contains(QStringLiteral("Config Wizard"))); // the administrator may add devices
         // The wizard adds devices: not offered without that right.
-        SimControl::SetPermissionOverride(31, false);
+        SimControl::SetPermissionOverride(USER_PERM_DEVICE_MANAGEMENT, false);
         title->InitMenus();
         help.clear();
         for (QAction* action : title->HelpMenu()->actions())
@@ -342,10 +342,10 @@ private slots:
         title->InitMenus();
         // The module menu offers what the main window says is available.
         QVERIFY(title->GetMenuWdt()->ShownModules().contains(16));
-        SimControl::SetCapability(5, false);
+        SimControl::SetCapability(UI_CAP_DEVICES, false);
         title->InitMenus();
         QVERIFY(!title->GetMenuWdt()->ShownModules().contains(16));
-        SimControl::SetCapability(5, true);
+        SimControl::SetCapability(UI_CAP_DEVICES, true);
         title->InitMenus();
     }
 };

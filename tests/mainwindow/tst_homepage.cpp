@@ -113,7 +113,7 @@ private slots:
     void unavailableModulesAreLeftOut()
     {
         Store(QString(), QString());
-        SimControl::SetPermissionOverride(1, false); // playback
+        SimControl::SetPermissionOverride(USER_PERM_PLAYBACK, false); // playback
         CustomForm page;
         page.LoadUserButtons();
         QVERIFY(!page.CommonList().contains(2));

@@ -17,12 +17,32 @@ struct Rule
     QList<int> listPermission;
 };
 const Rule kRules[25] = {
-    {0, {}},          {1, {0}},         {4, {1}},           {15, {3, 4}},       {7, {7, 8}},
-    {3, {9}},         {8, {2}},         {9, {}},            {13, {35}},         {2, {11}},
-    {11, {5, 6}},     {12, {13}},       {10, {14, 15}},     {14, {16, 17, 18, 19}},
-    {18, {20, 21, 22, 23, 24}},         {19, {25, 26, 27, 28}},                 {5, {31}},
-    {6, {32}},        {16, {}},         {17, {}},           {23, {38, 39, 40, 41}},
-    {24, {}},         {20, {}},         {21, {37}},         {22, {29, 30}},
+    // button: capability, permission ids of which one suffices
+    /* HOME */ {UI_CAP_HOME, {}},
+    /* LIVE */ {UI_CAP_LIVE, {0}},
+    /* PLAYBACK */ {UI_CAP_PLAYBACK, {1}},
+    /* EMAP */ {UI_CAP_MAP, {3, 4}},
+    /* VIDEO_WALL */ {UI_CAP_VIDEO_WALL, {7, 8}},
+    /* VIEW */ {UI_CAP_VIEW, {9}},
+    /* ALARM_CONFIG */ {UI_CAP_ALARM_CONFIG, {2}},
+    /* ALARM_RECORD */ {UI_CAP_ALARM_RECORDS, {}},
+    /* SYS_CONFIG */ {UI_CAP_SYSTEM_CONFIG, {35}},
+    /* SEQUENCE */ {UI_CAP_SEQUENCE, {11}},
+    /* AUDIO */ {UI_CAP_AUDIO, {5, 6}},
+    /* PEOPLE_COUNTING */ {UI_CAP_PEOPLE_COUNTING, {13}},
+    /* ALARM_PANEL */ {UI_CAP_ALARM_PANEL, {14, 15}},
+    /* DOOR_ACCESS */ {UI_CAP_DOOR_ACCESS, {16, 17, 18, 19}},
+    /* FACE */ {UI_CAP_FACE, {20, 21, 22, 23, 24}},
+    /* LPR */ {UI_CAP_VEHICLE, {25, 26, 27, 28}},
+    /* DEVICES */ {UI_CAP_DEVICES, {31}},
+    /* USERS */ {UI_CAP_USERS, {32}},
+    /* RECORD_PLAN */ {UI_CAP_RECORD_SCHEDULE, {}},
+    /* OPERATION_LOG */ {UI_CAP_LOG, {}},
+    /* ACCESS_CONTROL */ {UI_CAP_ACCESS_CONTROL, {38, 39, 40, 41}},
+    /* ATTENDANCE */ {UI_CAP_ATTENDANCE, {}},
+    /* SCREEN_CONTROL */ {UI_CAP_SCREEN_CONTROL, {}},
+    /* BEHAVIOR */ {UI_CAP_BEHAVIOR, {37}},
+    /* MIX_DETECTION */ {UI_CAP_MIXED_DETECTION, {29, 30}},
 };
 
 int PermissionCalls()
@@ -142,7 +162,7 @@ private slots:
         SimControl::SetPermissionOverride(23, false);
         SimControl::SetPermissionOverride(24, false);
         QCOMPARE(Frame::IsPageAvailable(17), 0);
-        SimControl::SetCapability(1, false);
+        SimControl::SetCapability(UI_CAP_LIVE, false);
         for (int page = 1; page <= 4; ++page)
             QCOMPARE(Frame::IsPageAvailable(page), 0);
     }

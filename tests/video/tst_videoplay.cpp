@@ -108,7 +108,7 @@ private slots:
         QSignalSpy refreshed(&w, &VideoPlay::refresh_status);
         const CHN_ID chn = Channel(kCounterCam);
         w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         QVERIFY(refreshed.count() >= 1);
         QCOMPARE(w.GetPlayStatus().lChnId, chn);
         QCOMPARE(w.VisiblePlaceholder(), 0);
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(w.GetCapability().bAllowSnap);
 
         w.StopPlay();
-        QVERIFY(WaitPlayType(w, 0));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_IDLE));
         QCOMPARE(w.VisiblePlaceholder(), 1);
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
         QVERIFY(!FaceLiveChnPanel::GetPlayWndMap()->contains(chn));
@@ -149,7 +149,7 @@ private slots:
 
         // The device comes back: the error goes and the picture plays.
         QCOMPARE(SimControl::SetDeviceStatus(kOfflineCam, 0), 0);
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         QVERIFY(WaitFor([&] { return w.GetErrMsg().isEmpty(); }));
         QVERIFY(w.GetLabelText().isEmpty());
         QTRY_VERIFY(SimControl::FramesDelivered(w.GetPlayWnd()) > 3);
@@ -170,7 +170,7 @@ private slots:
 
         const CHN_ID chn = Channel(kCounterCam);
         w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         w.setErrMsg(2167);
         QCOMPARE(w.GetErrMsg(), TxtErrCode::GetInstance()->GetErrTextInSentence(2167));
         w.setErrMsg(2021);
@@ -204,7 +204,7 @@ private slots:
         w.resize(600, 300);
         w.show();
         w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         QCOMPARE(w.toolTip(), name);
         w.setErrMsg(2021);
         QCOMPARE(w.GetErrMsg(), name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrTextInSentence(2021));
@@ -365,7 +365,7 @@ private slots:
         w.ChangeStream(0, true); // idle: nothing
         QCOMPARE(change.count(), 0);
         w.StartLive(Channel(kCounterCam), 1, false, true, WND_PLAY_TYPE_LIVE);
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         w.ChangeStream(255, false);
         QCOMPARE(change.count(), 1);
         // Hidden: the automatic choice waits; an explicit stream goes.
@@ -394,7 +394,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.StartLive(Channel(kCounterCam), 1, false, true, WND_PLAY_TYPE_LIVE);
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&w, &enter);
         QVERIFY(!w.GetCtrl()->isHidden());
@@ -429,7 +429,7 @@ private slots:
         QVERIFY(WaitFor([&] { return played.count() > 0; }, 10000));
         QCOMPARE(played.at(0).at(0).toInt(), 0); // AvRecordPlay's code
         QVERIFY(!w.GetPlaybackMgr()->IsDateWithoutRecord());
-        QVERIFY(WaitPlayType(w, 4, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_PLAYBACK, true));
         QCOMPARE(w.GetPlayStatus().lChnId, chn);
         QTRY_VERIFY(SimControl::FramesDelivered(w.GetPlayWnd()) > 3);
         QCOMPARE(w.VisiblePlaceholder(), 0);
@@ -575,7 +575,7 @@ private slots:
         res.lChnId = Channel(kOfflineCam);
         res.nStream = 1;
         w.PlayViewRes(res, WND_PLAY_TYPE_LIVE);
-        QCOMPARE(w.GetPlayStatus().nPlayType, 1);
+        QCOMPARE(w.GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_WAIT_LINK));
         QCOMPARE(w.GetErrMsg(), ErrorText(Channel(kOfflineCam), 2019));
         CViewRes saved;
         w.GetViewRes(saved);
@@ -584,11 +584,11 @@ private slots:
         // Still unreachable: the retry changes nothing.
         w.GetSeqDisplay()->OnTimeout();
         QTest::qWait(200);
-        QCOMPARE(w.GetPlayStatus().nPlayType, 1);
+        QCOMPARE(w.GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_WAIT_LINK));
         // Reachable: the next tick of the retry timer plays it.
         QCOMPARE(SimControl::SetDeviceStatus(kOfflineCam, 0), 0);
         w.GetSeqDisplay()->OnTimeout();
-        QVERIFY(WaitPlayType(w, 2, true));
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
         QCOMPARE(w.GetPlayStatus().lChnId, Channel(kOfflineCam));
     }
 };

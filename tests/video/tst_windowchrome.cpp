@@ -671,7 +671,7 @@ private slots:
         lw.w.OnClickPlayback();
         QTRY_VERIFY(!m_shown.isEmpty());
         QCOMPARE(m_shown.last().strText, QStringLiteral("Instant playback failed."));
-        QCOMPARE(lw.w.GetPlayStatus().nPlayType, 2);
+        QCOMPARE(lw.w.GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_LIVE));
     }
 
     void audioBusyAndConflict()
