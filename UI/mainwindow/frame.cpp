@@ -23,6 +23,7 @@
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
 #include "login/logindlg.h"
+#include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
