@@ -163,6 +163,36 @@ private slots:
             QCOMPARE((QList<int>{w.nBegin, w.nEnd, w.nStart, w.nGroup}), window);
     }
 
+    // The scan as a playback pair uses it: the window is bounded by
+    // [d0, d1] and ends at the first segment outside it; smart records count.
+    void pairWindowScan_data()
+    {
+        QTest::addColumn<QList<CRecordBean>>("records");
+        QTest::addColumn<int>("playTime");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QList<int>>("range");  // d0, d1
+        QTest::addColumn<QList<int>>("window"); // begin, end, group
+        const QList<CRecordBean> segs{Rec(100, 200), Rec(250, 300), Rec(400, 500)};
+        QTest::newRow("forward stops at the segment past the record's end")
+            << segs << 150 << true << QList<int>{150, 350} << QList<int>{150, 300, 1};
+        QTest::newRow("backward extends down to the record's begin")
+            << segs << 280 << false << QList<int>{100, 280} << QList<int>{100, 280, 1};
+        QTest::newRow("a smart segment is played too")
+            << QList<CRecordBean>{Rec(100, 200, 1, 6)} << 150 << true << QList<int>{150, 200} << QList<int>{150, 200, 1};
+    }
+    void pairWindowScan()
+    {
+        QFETCH(QList<CRecordBean>, records);
+        QFETCH(int, playTime);
+        QFETCH(bool, forward);
+        QFETCH(QList<int>, range);
+        QFETCH(QList<int>, window);
+        RECORD_LIST list(records.begin(), records.end());
+        VideoBackground::PlayWindow w;
+        QVERIFY(VideoBackground::ScanPlayWindow(list, playTime, range[0], range[1], 0, forward, false, true, w));
+        QCOMPARE((QList<int>{w.nBegin, w.nEnd, w.nGroup}), window);
+    }
+
     void speedMargin()
     {
         QCOMPARE(VideoBackground::SpeedMargin(1), 0);  // 1/4: 0.75 s
