@@ -491,13 +491,13 @@ private slots:
         QCOMPARE(failed.at(0).at(0).toInt(), int(SVC_ERR_DB_OPERATION_FAILED));
         if (op == QLatin1String("AvSearchChnsRecTags")) {
             QVERIFY(Got(tags));
-            QVERIFY(!tags.at(0).at(0).value<std::map<CHN_ID, RECORDTAG_LIST>*>());
+            QVERIFY(!tags.at(0).at(0).value<TagMapPtr>());
         } else if (op == QLatin1String("AvSearchLockedRecord")) {
             QVERIFY(Got(locks));
-            QVERIFY(!locks.at(0).at(0).value<std::map<CHN_ID, RECORDLOCK_LIST>*>());
+            QVERIFY(!locks.at(0).at(0).value<LockMapPtr>());
         } else {
             QVERIFY(Got(pictures));
-            QVERIFY(!pictures.at(0).at(0).value<std::map<CHN_ID, SNAP_LIST>*>());
+            QVERIFY(!pictures.at(0).at(0).value<SnapMapPtr>());
         }
     }
 
