@@ -7,6 +7,7 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SvcConfigIds.h"
+#include "SvcEvents.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
@@ -75,7 +76,7 @@ class TimeCacheWatch : public IObserver<CEventBean>
 public:
     void OnNotify(CEventBean* pEvent) override
     {
-        if (pEvent && pEvent->nType == 34)
+        if (pEvent && pEvent->nType == SVC_EVENT_DEVICE_CHANGED)
             Cache().Clear();
     }
 };

@@ -6,6 +6,7 @@
 
 #include "ServiceManager.h"
 #include "SvcResult.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -110,7 +111,7 @@ int TreeViewEx::ButtonAt(const TreeItem* pItem, int nX) const
 void TreeViewEx::OnNotify(CEventBean* pEvent)
 {
     // A service thread: only report.
-    if (pEvent && pEvent->nType == 134)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         emit sig_switch_style();
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QEvent>
@@ -143,7 +144,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     CServiceManager* svc = CServiceManager::GetInstance();
     CCustomizedInfo custom;
     if (svc)
-        svc->GetSysConfig(900, &custom);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     ui->oAppVersionBtn->setCursor(Qt::PointingHandCursor);
 
     // 3. The link.
@@ -269,7 +270,7 @@ void AboutDlg::openUrl()
 {
     CCustomizedInfo custom;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(900, &custom);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString address = LinkAddress(custom.strLinkUrl);
     if (address.isEmpty()) {
         SYS_LOG(3, QStringLiteral("Invalid link address [%1]").arg(FromUtf8(custom.strLinkUrl)));

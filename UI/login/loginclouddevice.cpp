@@ -13,6 +13,7 @@
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -232,10 +233,10 @@ void LoginCloudDevice::onBtnOkClicked()
     if (nCode == 0) {
         if (CServiceManager* svc = CServiceManager::GetInstance()) {
             CStartupParam startup;
-            svc->GetSysConfig(100, &startup);
+            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
             startup.strCloudDevId = device.strDevId;
             startup.strUser = device.strUserName;
-            svc->SetSysConfig(100, &startup);
+            svc->SetSysConfig(SYS_CFG_STARTUP, &startup);
         }
     }
     ui->CoudDevList->setCurrentItem(nullptr);

@@ -11,6 +11,7 @@
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
+#include "SvcConfigIds.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -22,7 +23,6 @@
 #include <memory>
 
 namespace {
-const int kAlarmRecord = 200;
 const int kSoundOnStyle = 511;
 const int kSoundOffStyle = 512;
 } // namespace
@@ -100,7 +100,7 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     CAlarmParam alarm;
     if (svc) {
         svc->AlarmSoundAttachEvent(this);
-        svc->GetSysConfig(kAlarmRecord, &alarm);
+        svc->GetSysConfig(SYS_CFG_ALARM, &alarm);
     }
     m_bSound = alarm.nSoundOn != 0;
     UpdateAlarmSound();
@@ -182,10 +182,10 @@ void FramePop::on_btnAlarmSound_clicked()
     // Only a record read whole is written back, and the button follows what
     // was stored.
     CAlarmParam alarm;
-    int rc = svc->GetSysConfig(kAlarmRecord, &alarm);
+    int rc = svc->GetSysConfig(SYS_CFG_ALARM, &alarm);
     if (rc == 0) {
         alarm.nSoundOn = on ? 1 : 0;
-        rc = svc->SetSysConfig(kAlarmRecord, &alarm);
+        rc = svc->SetSysConfig(SYS_CFG_ALARM, &alarm);
     }
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));

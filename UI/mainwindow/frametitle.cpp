@@ -16,6 +16,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -37,7 +38,6 @@
 
 namespace {
 
-const int kThemeRecord = 1100;
 const int kPermDevices = USER_PERM_DEVICE_MANAGEMENT;
 const int kNoPicture = 671;
 
@@ -86,8 +86,8 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     CCustomizedInfo custom;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc) {
-        svc->GetSysConfig(900, &custom);
-        svc->GetSysConfig(901, &m_strLanguage);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+        svc->GetSysConfig(SYS_CFG_LANGUAGE, &m_strLanguage);
     }
     m_bPressed = false;
     m_bMaximized = false;
@@ -249,7 +249,7 @@ void FrameTitle::BuildThemeMenu()
     m_pStyleBtn->setMenu(menu);
     int theme = -1;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(kThemeRecord, &theme);
+        svc->GetSysConfig(SYS_CFG_THEME, &theme);
     if (theme == 1)
         m_pDarkAct->setChecked(true);
     else if (theme == 0)
@@ -263,8 +263,8 @@ void FrameTitle::InitMenus()
     CDeviceVerInfo version;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc) {
-        svc->GetSysConfig(100, &startup);
-        svc->GetSysConfig(900, &custom);
+        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
         svc->GetDevVersion(version);
     }
     m_pServiceBtn->setVisible(version.nCustomerService != 0);
@@ -308,10 +308,10 @@ void FrameTitle::SwitchTheme(int nTheme)
     if (!svc)
         return;
     int current = -1;
-    svc->GetSysConfig(kThemeRecord, &current);
+    svc->GetSysConfig(SYS_CFG_THEME, &current);
     if (current == nTheme)
         return;
-    if (const int rc = svc->SetSysConfig(kThemeRecord, &nTheme)) {
+    if (const int rc = svc->SetSysConfig(SYS_CFG_THEME, &nTheme)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }

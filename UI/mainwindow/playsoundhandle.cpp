@@ -4,6 +4,7 @@
 #include "core/txterrcode.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QTimer>
 #include <QtMultimedia/QSound>
@@ -56,7 +57,7 @@ void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
 {
     CAlarmParam param;
     CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GetSysConfig(200, &param) : 1000;
+    const int rc = svc ? svc->GetSysConfig(SYS_CFG_ALARM, &param) : 1000;
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;

@@ -18,6 +18,7 @@
 #include "Beans.h"
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
@@ -429,7 +430,7 @@ void VideoManager::ApplyMaximizedStream(int nIndex, bool bForce)
     if (!svc)
         return;
     CVideoParam video;
-    svc->GetSysConfig(0, &video);
+    svc->GetSysConfig(SYS_CFG_VIDEO, &video);
     if (status.bLocalRecord || status.bCentralRecord || status.bPlaying != 1 || video.nMaxWndMainStream != 1 || !bLive)
         return;
     CChannelBean chn;
@@ -893,7 +894,7 @@ void VideoManager::OnClickSnapAll()
 {
     CSnapshotParam oParam;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(2, &oParam);
+        svc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     if (oParam.nSnapMode != 1) {
         SnapAll();
         return;

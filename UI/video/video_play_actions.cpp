@@ -27,6 +27,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
@@ -136,7 +137,7 @@ void VideoPlay::RunSnapRequest(bool bContinuous)
     CServiceManager* pSvc = Svc();
     CSnapshotParam oParam;
     if (pSvc)
-        pSvc->GetSysConfig(2, &oParam);
+        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     if (oParam.nSnapMode != 1) {
         bContinuous ? ClickContinuousSnap() : Snap();
         return;
@@ -159,7 +160,7 @@ void VideoPlay::ClickContinuousSnap()
 {
     CSnapshotParam oParam;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetSysConfig(2, &oParam);
+        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     nConSnapCount = oParam.nSnapCount;
     nConSnapInterval = oParam.nSnapInterval;
     nConSnapIndex = 0;
@@ -875,7 +876,7 @@ void VideoPlay::OnPlayLocalVideo()
 {
     CRecordParam oParam;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetSysConfig(3, &oParam);
+        pSvc->GetSysConfig(SYS_CFG_RECORD, &oParam);
     const QString strFile = QFileDialog::getOpenFileName(this, tr("Select Recording"), oParam.strLocalPath,
                                                          QStringLiteral("video file(*.ts *.mp4)"));
     if (!strFile.isEmpty())

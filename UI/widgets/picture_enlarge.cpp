@@ -298,7 +298,7 @@ void PictureEnlarge::leaveEvent(QEvent* event)
 void PictureEnlarge::OnNotify(CEventBean* pEvent)
 {
     // Library thread: copy and hand over, touch no widget.
-    if (pEvent && pEvent->nType == 134)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         emit report_event(new CEventBean(*pEvent));
 }
 
