@@ -11,6 +11,7 @@
 
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
+#include "corvane_version.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMetaType>
@@ -18,6 +19,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <pthread.h>
 
 namespace {
@@ -28,10 +30,24 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+bool AskedForVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Answered before anything starts: no display, service or instance check.
+    if (AskedForVersion(argc, argv)) {
+        std::printf("corvane-client %s\n", CORVANE_VERSION);
+        return 0;
+    }
+
     signal(SIGPIPE, SIG_IGN);
     sigset_t all;
     sigfillset(&all);
@@ -85,6 +101,7 @@ int main(int argc, char* argv[])
         CServiceManager::DelInstance();
         return status;
     }
+    SYS_LOG(2, QStringLiteral("Client version [%1] started").arg(QStringLiteral(CORVANE_VERSION)));
 
     // The reading table is parsed on a worker thread while the user logs in,
     // so that the first sorted list does not wait for it.

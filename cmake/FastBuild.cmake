@@ -1,11 +1,54 @@
-# ccache when installed; precompiled headers are set per target (see corvane_use_pch).
+# ccache (tools/build.sh installs it); precompiled headers are set per target
+# (see corvane_use_pch); the UI library and the tests build in batches (see
+# corvane_unity_build).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Precompiled headers are only cacheable with these sloppiness settings.
+  # Paths below the checkout are hashed relative to it and the working folder
+  # is left out, so that checkouts in other folders (worktrees) share results.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       ${CCACHE_PROGRAM})
+  # The debug information then names the checkout the same way everywhere.
+  add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 endif()
+
+option(CORVANE_UNITY_BUILD "Build the UI library and the test executables in batches of sources" ON)
+set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+
+# Unity build in batches of CORVANE_UNITY_BATCH sources of one folder, in
+# name order: a file added to a folder moves only that folder's batches.
+# Sources of one batch share a translation unit, so file-local names
+# (anonymous namespaces, static functions) must differ between the files of
+# a folder: give helpers specific names. A file that cannot share one is
+# marked SKIP_UNITY_BUILD_INCLUSION.
+function(corvane_unity_build target)
+  if(NOT CORVANE_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A source included into a batch is no longer the main file, and GCC
+    # then warns about its classes that use file-local types.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(SORT sources)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(src ${sources})
+    get_filename_component(folder ${src} DIRECTORY)
+    file(RELATIVE_PATH folder ${source_dir} ${folder})
+    string(MAKE_C_IDENTIFIER "f_${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${CORVANE_UNITY_BATCH}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${src} PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+endfunction()
 
 function(corvane_use_pch target)
   target_precompile_headers(${target} PRIVATE

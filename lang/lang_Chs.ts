@@ -40,341 +40,341 @@
     <name>ActionManager</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>原始比例</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>Display Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>显示比例</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Continuous Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Start Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始中心录像</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Fisheye Control</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼控制</translation>
     </message>
     <message>
         <source>Enable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>启用跟踪模式</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启电子放大</translation>
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Stop Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止剪辑</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Camera Info</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机信息</translation>
     </message>
     <message>
         <source>Start Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始即时回放</translation>
     </message>
     <message>
         <source>Start Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>开始对讲</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>视频参数</translation>
     </message>
     <message>
         <source>Play Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>播放本地录像</translation>
     </message>
     <message>
         <source>Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>手动报警</translation>
     </message>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Box-Dome Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>枪球联动</translation>
     </message>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>手动跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>点击联动</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished"></translation>
+        <translation>开门</translation>
     </message>
 </context>
 <context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>AlarmViewWidget</name>
     <message>
         <source>Alarm Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>报警预览</translation>
     </message>
 </context>
 <context>
     <name>CDoubleCalendar</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>一</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>二</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>三</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>四</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>五</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>六</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1年</translation>
     </message>
 </context>
 <context>
     <name>CDoubleMonth</name>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1年</translation>
     </message>
 </context>
 <context>
     <name>CMonthWgt</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
     <name>CTimeSelectWgt</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -420,601 +420,605 @@
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished"></translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished"></translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>ClickedLabel</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>CommonPageControlWdt</name>
     <message>
         <source>Per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>每页</translation>
     </message>
     <message>
         <source>Total 0</source>
-        <translation type="unfinished"></translation>
+        <translation>共0条</translation>
     </message>
     <message>
         <source>%1 - %2 Total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 共%3条</translation>
     </message>
 </context>
 <context>
     <name>CommonPageWdt</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>%1 per page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1条/页</translation>
     </message>
     <message>
         <source>Total 0</source>
-        <translation type="unfinished"></translation>
+        <translation>共0条</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>共%1条</translation>
     </message>
 </context>
 <context>
     <name>CustomCalendar</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>一</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>二</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>三</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>四</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>五</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>六</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>此刻</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1年</translation>
     </message>
     <message>
         <source>%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
 </context>
 <context>
     <name>CustomEdit</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2个字符</translation>
     </message>
     <message>
         <source>%1 to %2 characters, excluding %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2个字符，不能包含%3</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
     </message>
 </context>
 <context>
     <name>CustomForm</name>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>常用</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基础</translation>
     </message>
     <message>
         <source>Smart</source>
-        <translation type="unfinished"></translation>
+        <translation>智能</translation>
     </message>
 </context>
 <context>
     <name>CustomLabel</name>
     <message>
         <source>Add To Face Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到人脸库</translation>
     </message>
 </context>
 <context>
     <name>CustomStepBtn</name>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1步</translation>
     </message>
 </context>
 <context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>客户服务</translation>
     </message>
     <message>
         <source>Customer Service Hot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>客服热线</translation>
     </message>
 </context>
 <context>
     <name>DevSearchConfig</name>
     <message>
         <source>Device Discovery Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设备发现配置</translation>
     </message>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>IP Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>IP网段</translation>
     </message>
     <message>
         <source>Start IP</source>
-        <translation type="unfinished"></translation>
+        <translation>起始IP</translation>
     </message>
     <message>
         <source>End IP</source>
-        <translation type="unfinished"></translation>
+        <translation>结束IP</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Start IP should be less than end IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>起始IP应小于结束IP。</translation>
     </message>
 </context>
 <context>
     <name>DevSearchForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索配置</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Access Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>访问Web页面</translation>
     </message>
     <message>
         <source>Add to Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到分组…</translation>
     </message>
     <message>
         <source>Online Device </source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备</translation>
     </message>
     <message>
         <source>Please select the desired device to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要添加的设备。</translation>
     </message>
 </context>
 <context>
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组。</translation>
     </message>
 </context>
 <context>
     <name>Dev_AddEncodeInfo</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The username cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
     <name>DevicePanel</name>
     <message>
         <source>root</source>
-        <translation type="unfinished"></translation>
+        <translation>根节点</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>添加收藏</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>删除收藏</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Refreshing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Please select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一台设备。</translation>
     </message>
     <message>
         <source>Please select at least one channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个通道。</translation>
     </message>
 </context>
 <context>
     <name>FaceSnapInfoWdt</name>
     <message>
         <source>Stranger</source>
-        <translation type="unfinished"></translation>
+        <translation>陌生人</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
         <source>The attendance management program is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>考勤管理程序正在运行。</translation>
     </message>
     <message>
         <source>Please check if the attendance management program is properly installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查考勤管理程序是否已正确安装。</translation>
     </message>
     <message>
         <source>All current recording download task(s) will stop. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出登录吗？</translation>
     </message>
     <message>
         <source>You do not have permission for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有此操作的权限。</translation>
     </message>
     <message>
         <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>调用%1(%2)的报警联动预置点失败。</translation>
     </message>
     <message>
         <source>Failed to trigger alarm output of %1(%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>触发%1(%2)的报警输出失败。</translation>
     </message>
     <message>
         <source>The system detected that a disk has been removed. The following functions (if in use) will stop: face recognition, vehicle recognition, access control.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统检测到硬盘已被移除，以下功能（如正在使用）将停止：人脸识别、车辆识别、门禁。</translation>
     </message>
 </context>
 <context>
     <name>FramePop</name>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>Display Link Video</source>
-        <translation type="unfinished"></translation>
+        <translation>显示联动视频</translation>
     </message>
     <message>
         <source>Latest Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>最新报警</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
 </context>
 <context>
     <name>FrameStatue</name>
     <message>
         <source>Download Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>下载进度：</translation>
     </message>
     <message>
         <source>Latest Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>最新报警</translation>
     </message>
     <message>
         <source>Alarm Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>报警预览</translation>
     </message>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
     <message>
         <source>Task Management</source>
-        <translation type="unfinished"></translation>
+        <translation>任务管理</translation>
     </message>
 </context>
 <context>
     <name>FrameTitle</name>
     <message>
         <source>Switch Device</source>
-        <translation type="unfinished"></translation>
+        <translation>切换设备</translation>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>切换用户</translation>
     </message>
     <message>
         <source>Config Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>配置向导</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">关于%1</translation>
+        <translation>关于%1</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>开源软件许可</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Change Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>切换外观</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>客户服务</translation>
     </message>
     <message>
         <source>Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色主题</translation>
     </message>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>深色主题</translation>
     </message>
     <message>
         <source>Failed to open user manual. Please check PDF tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>No PDF viewer is installed. Install one to read %1.</source>
+        <translation>未安装PDF阅读器，请安装后查看%1。</translation>
     </message>
 </context>
 <context>
     <name>GuideAddDev</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>Login Info</source>
-        <translation type="unfinished"></translation>
+        <translation>登录信息</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The number of encoding devices reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备数量已达上限。</translation>
     </message>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
     <message>
         <source>Devices are still being added. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加设备，请稍后再试。</translation>
     </message>
     <message>
         <source>%1 device(s) could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1台设备添加失败。</translation>
     </message>
 </context>
 <context>
     <name>ImageEnhance</name>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>视频参数</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
 </context>
 <context>
@@ -1171,445 +1175,445 @@
     <name>LoginProgress</name>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
 </context>
 <context>
     <name>ManualSnap</name>
     <message>
         <source>Manual Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>手动抓图</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ModelEx</name>
     <message>
         <source>Online(bind alarm fail)</source>
-        <translation type="unfinished"></translation>
+        <translation>在线（报警订阅失败）</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>离线(%1)</translation>
     </message>
 </context>
 <context>
     <name>ModuleBtn</name>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁控制</translation>
     </message>
     <message>
         <source>Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁管理</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日志</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Alarm Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Alarm Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机</translation>
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished"></translation>
+        <translation>报警记录</translation>
     </message>
     <message>
         <source>Behavior Search</source>
-        <translation type="unfinished"></translation>
+        <translation>行为检索</translation>
     </message>
     <message>
         <source>Mixed-Traffic Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>混行检测</translation>
     </message>
     <message>
         <source>People Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>客流统计</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>E-map</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>Face Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸识别</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>控制面板</translation>
     </message>
     <message>
         <source>View live video and manage live view.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看实时视频并管理预览。</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>录像回放</translation>
     </message>
     <message>
         <source>Search for and play back recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>检索并回放录像。</translation>
     </message>
     <message>
         <source>Add, edit and delete e-maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑和删除电子地图。</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Use and configure the video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用和配置电视墙。</translation>
     </message>
     <message>
         <source>Add, edit and delete views.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑和删除视图。</translation>
     </message>
     <message>
         <source>Configure arming schedules and actions to trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置布防计划和联动动作。</translation>
     </message>
     <message>
         <source>View alarms in real time when any exception occurs.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生异常时实时查看报警。</translation>
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Configure PC client system parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置客户端系统参数。</translation>
     </message>
     <message>
         <source>Add, edit and delete sequence resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑和删除轮巡资源。</translation>
     </message>
     <message>
         <source>Two-way audio and broadcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>对讲与广播。</translation>
     </message>
     <message>
         <source>Count people that entered/left during a certain period.</source>
-        <translation type="unfinished"></translation>
+        <translation>统计一段时间内进出的人数。</translation>
     </message>
     <message>
         <source>Manage alarm control panels.</source>
-        <translation type="unfinished"></translation>
+        <translation>管理报警主机。</translation>
     </message>
     <message>
         <source>Manage door access control.</source>
-        <translation type="unfinished"></translation>
+        <translation>管理门禁。</translation>
     </message>
     <message>
         <source>View live video from face recognition cameras and snapshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看人脸识别摄像机的实时视频和抓拍。</translation>
     </message>
     <message>
         <source>LPR</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌识别</translation>
     </message>
     <message>
         <source>Real-time monitoring, manage vehicle library and monitoring tasks, view pass-thru and alarm records.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监控，管理车辆库和布控任务，查看通行记录和报警记录。</translation>
     </message>
     <message>
         <source>Add, edit, delete and configure devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑、删除和配置设备。</translation>
     </message>
     <message>
         <source>Add, edit, delete and configure PC client user rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加、编辑、删除和配置客户端用户权限。</translation>
     </message>
     <message>
         <source>Recording Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>Configure recording schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置录像计划。</translation>
     </message>
     <message>
         <source>View and export user operation logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看和导出用户操作日志。</translation>
     </message>
     <message>
         <source>Attendance Management</source>
-        <translation type="unfinished"></translation>
+        <translation>考勤管理</translation>
     </message>
     <message>
         <source>Use the attendance management program to manage personnel and attendance.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用考勤管理程序管理人员和考勤。</translation>
     </message>
     <message>
         <source>Screen Control</source>
-        <translation type="unfinished"></translation>
+        <translation>大屏控制</translation>
     </message>
     <message>
         <source>View VCA alarm records and alarm-triggered snapshots and videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看智能分析报警记录及报警联动的抓图和录像。</translation>
     </message>
     <message>
         <source>Monitor pedestrians, motor vehicles and non-motor vehicles in real time, view detection records.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监测行人、机动车和非机动车，查看检测记录。</translation>
     </message>
 </context>
 <context>
     <name>MsgModel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
 </context>
 <context>
     <name>MulitLineEdit</name>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2个字符</translation>
     </message>
 </context>
 <context>
     <name>MultiDownloadWindow</name>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
 </context>
 <context>
     <name>MyMessagBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>OnLineDevModelEx</name>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Version Info</source>
-        <translation type="unfinished"></translation>
+        <translation>版本信息</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>PatrolList</name>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
 </context>
 <context>
     <name>PlayCtrlLayout</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
     <name>PlayCtrl_Layout</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
     <name>PopInfo</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <source>View Task</source>
-        <translation type="unfinished"></translation>
+        <translation>查看任务</translation>
     </message>
     <message>
         <source>Operation succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作成功。</translation>
     </message>
 </context>
 <context>
     <name>ProgressBarDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中心</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
 </context>
 <context>
     <name>RecordCut</name>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>输入关键字</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
     <name>SearchEditBox</name>
     <message>
         <source>Enter Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>输入关键字</translation>
     </message>
 </context>
 <context>
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>输入关键字</translation>
     </message>
 </context>
 <context>
@@ -1623,2307 +1627,2307 @@
     <name>Sidebar</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>View Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>视图轮巡</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁控制</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>Scene Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
     <name>SuperExportThread</name>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件失败。</translation>
     </message>
     <message>
         <source>%1 records could not be read; the file is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1条记录无法读取，文件不完整。</translation>
     </message>
 </context>
 <context>
     <name>TableViewEx</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Access Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>访问Web页面</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
 </context>
 <context>
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
-        <translation type="unfinished"></translation>
+        <translation>任务管理</translation>
     </message>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
     <message>
         <source>Batch Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>批量配置</translation>
     </message>
 </context>
 <context>
     <name>TemperatureEdit</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2</translation>
     </message>
 </context>
 <context>
     <name>TreePanel</name>
     <message>
         <source>Please select at least one channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个通道。</translation>
     </message>
 </context>
 <context>
     <name>TxtErrCode</name>
     <message>
         <source>Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败。</translation>
     </message>
     <message>
         <source>Invalid parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效。</translation>
     </message>
     <message>
         <source>System failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统错误。</translation>
     </message>
     <message>
         <source>Function not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能。</translation>
     </message>
     <message>
         <source>Insufficient memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足。</translation>
     </message>
     <message>
         <source>I/O failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O操作失败。</translation>
     </message>
     <message>
         <source>The name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称已存在。</translation>
     </message>
     <message>
         <source>Object not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>对象不存在。</translation>
     </message>
     <message>
         <source>Timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>超时。</translation>
     </message>
     <message>
         <source>Not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>不匹配。</translation>
     </message>
     <message>
         <source>The task is being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务正在处理中。</translation>
     </message>
     <message>
         <source>Each process allows only one user to log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个进程只允许一个用户登录。</translation>
     </message>
     <message>
         <source>Server busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器繁忙。</translation>
     </message>
     <message>
         <source>Range exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>超出范围。</translation>
     </message>
     <message>
         <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持MJPEG和JPEG格式存储，请检查视频编码格式。</translation>
     </message>
     <message>
         <source>No more channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数已达上限。</translation>
     </message>
     <message>
         <source>Please select one video channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个视频通道。</translation>
     </message>
     <message>
         <source>No more decoding channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码通道数已达上限。</translation>
     </message>
     <message>
         <source>No more devices are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数已达上限。</translation>
     </message>
     <message>
         <source>Failed to connect to database.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接数据库失败。</translation>
     </message>
     <message>
         <source>Failed to operate database.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库操作失败。</translation>
     </message>
     <message>
         <source>Auto submitting mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动提交模式。</translation>
     </message>
     <message>
         <source>Database operation exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库操作异常。</translation>
     </message>
     <message>
         <source>SDK initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK初始化失败。</translation>
     </message>
     <message>
         <source>Failed to call SOAP.</source>
-        <translation type="unfinished"></translation>
+        <translation>调用SOAP失败。</translation>
     </message>
     <message>
         <source>Invalid device capability format.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备能力集格式无效。</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接…</translation>
     </message>
     <message>
         <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开连接。</translation>
     </message>
     <message>
         <source>Invalid device serial code.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号无效。</translation>
     </message>
     <message>
         <source>Device serial code expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号已过期。</translation>
     </message>
     <message>
         <source>Incorrect device password.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备密码错误。</translation>
     </message>
     <message>
         <source>Device IP conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备IP冲突。</translation>
     </message>
     <message>
         <source>Configuration not modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置未修改。</translation>
     </message>
     <message>
         <source>The content of the protocol is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>协议内容无效。</translation>
     </message>
     <message>
         <source>The preset does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点不存在。</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机不存在。</translation>
     </message>
     <message>
         <source>Camera offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机离线。</translation>
     </message>
     <message>
         <source>The camera is not a PTZ camera and you cannot add a preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>该摄像机不是云台摄像机，无法添加预置点。</translation>
     </message>
     <message>
         <source>Bandwidth not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽不足。</translation>
     </message>
     <message>
         <source>The user is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已离线。</translation>
     </message>
     <message>
         <source>Encoding capability not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该编码能力。</translation>
     </message>
     <message>
         <source>You do not have device or operate permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有设备权限或操作权限。</translation>
     </message>
     <message>
         <source>The view name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图名称已存在。</translation>
     </message>
     <message>
         <source>The emap name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图名称已存在。</translation>
     </message>
     <message>
         <source>The hot spot already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>热点已存在。</translation>
     </message>
     <message>
         <source>The hot zone name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>热区名称已存在。</translation>
     </message>
     <message>
         <source>The device name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称已存在。</translation>
     </message>
     <message>
         <source>The IP address already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址已存在。</translation>
     </message>
     <message>
         <source>The device has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已被删除。</translation>
     </message>
     <message>
         <source>Failed to connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接服务器失败。</translation>
     </message>
     <message>
         <source>The device name has already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称已被注册。</translation>
     </message>
     <message>
         <source>The register code does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>注册码不存在。</translation>
     </message>
     <message>
         <source>The device has already been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已注册。</translation>
     </message>
     <message>
         <source>The device has not been registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未注册。</translation>
     </message>
     <message>
         <source>Failed to connect to the SMTP server. Please check server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接SMTP服务器失败，请检查服务器设置。</translation>
     </message>
     <message>
         <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP服务器认证失败，请检查用户名或密码。</translation>
     </message>
     <message>
         <source>Failed to send the email. Please check the recipient&apos;s address.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件失败，请检查收件人地址。</translation>
     </message>
     <message>
         <source>The decoding channel is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码通道已被占用。</translation>
     </message>
     <message>
         <source>Channel occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道已被占用。</translation>
     </message>
     <message>
         <source>Failed to set layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置布局失败。</translation>
     </message>
     <message>
         <source>Channel is not bound.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道未绑定。</translation>
     </message>
     <message>
         <source>Cascade splice not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持级联拼接。</translation>
     </message>
     <message>
         <source>Failed to set splice.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置拼接失败。</translation>
     </message>
     <message>
         <source>Cannot share with yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能分享给自己。</translation>
     </message>
     <message>
         <source>Invalid keyboard number for the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机的键盘编号无效。</translation>
     </message>
     <message>
         <source>Invalid keyboard number for the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器的键盘编号无效。</translation>
     </message>
     <message>
         <source>Invalid keyboard number for the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的键盘编号无效。</translation>
     </message>
     <message>
         <source>Invalid window number. </source>
-        <translation type="unfinished"></translation>
+        <translation>窗口编号无效。</translation>
     </message>
     <message>
         <source>No match found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Decoding device offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备离线。</translation>
     </message>
     <message>
         <source>User has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已被锁定。</translation>
     </message>
     <message>
         <source>You are not allowed to log in during this period. Please contact admin.</source>
-        <translation type="unfinished">当前时段不允许登录，请联系管理员。</translation>
+        <translation>当前时段不允许登录，请联系管理员。</translation>
     </message>
     <message>
         <source>Login failed. Please change the password into a strong one locally and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，请在本地将密码修改为强密码后重试。</translation>
     </message>
     <message>
         <source>Login failed. Please contact admin to set a strong password and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败，请联系管理员设置强密码后重试。</translation>
     </message>
     <message>
         <source>Your IP address is on the blacklist. Please contact admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的IP地址在黑名单中，请联系管理员。</translation>
     </message>
     <message>
         <source>The number of images reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片数量已达上限。</translation>
     </message>
     <message>
         <source>The root map already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>根地图已存在。</translation>
     </message>
     <message>
         <source>Register code already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>注册码已存在。</translation>
     </message>
     <message>
         <source>Failed to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <source>The cache queue is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存队列已满。</translation>
     </message>
     <message>
         <source>Recording saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像已保存。</translation>
     </message>
     <message>
         <source>Recording already opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像已打开。</translation>
     </message>
     <message>
         <source>The snapshot format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该抓图格式。</translation>
     </message>
     <message>
         <source>Not enough disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘空间不足。</translation>
     </message>
     <message>
         <source>Single snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>单张抓图失败。</translation>
     </message>
     <message>
         <source>Playback ended abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放异常结束。</translation>
     </message>
     <message>
         <source>Playback ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放结束。</translation>
     </message>
     <message>
         <source>No more playback/download allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放/下载路数已达上限。</translation>
     </message>
     <message>
         <source>The device does not support smart playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持智能回放。</translation>
     </message>
     <message>
         <source>The person does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>人员不存在。</translation>
     </message>
     <message>
         <source>The person already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>人员已存在。</translation>
     </message>
     <message>
         <source>The card already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>卡片已存在。</translation>
     </message>
     <message>
         <source>The card does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>卡片不存在。</translation>
     </message>
     <message>
         <source>The number of cards reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>卡片数量已达上限。</translation>
     </message>
     <message>
         <source>The permission group has been assigned and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>权限组已被分配，无法删除。</translation>
     </message>
     <message>
         <source>The visitor is already on the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>访客已在黑名单中。</translation>
     </message>
     <message>
         <source>The visitor is on the blacklist and cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>访客在黑名单中，无法添加。</translation>
     </message>
     <message>
         <source>Alarm-triggered video is playing on video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动视频正在电视墙上播放。</translation>
     </message>
     <message>
         <source>Switching video wall scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换电视墙场景。</translation>
     </message>
     <message>
         <source>No more scenes allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景数已达上限。</translation>
     </message>
     <message>
         <source>Sequence resource is playing on video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源正在电视墙上播放。</translation>
     </message>
     <message>
         <source>Please open window(s) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先开窗。</translation>
     </message>
     <message>
         <source>Failure. Too many windows overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败，窗口重叠过多。</translation>
     </message>
     <message>
         <source>You are using a temporary password. Please change it on the Web client first.</source>
-        <translation type="unfinished"></translation>
+        <translation>您正在使用临时密码，请先在Web客户端修改密码。</translation>
     </message>
     <message>
         <source>Temporary password is usable on LAN only.</source>
-        <translation type="unfinished"></translation>
+        <translation>临时密码仅限局域网内使用。</translation>
     </message>
     <message>
         <source>The image size exceeded the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片大小超出限制。</translation>
     </message>
     <message>
         <source>No member in this face library.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸库中没有成员。</translation>
     </message>
     <message>
         <source>No more libraries allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>库数量已达上限。</translation>
     </message>
     <message>
         <source>No more monitoring tasks allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>布控任务数已达上限。</translation>
     </message>
     <message>
         <source>No more members allowed in this library.</source>
-        <translation type="unfinished"></translation>
+        <translation>该库成员数已达上限。</translation>
     </message>
     <message>
         <source>Empty ID number.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号码为空。</translation>
     </message>
     <message>
         <source>The ID number already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号码已存在。</translation>
     </message>
     <message>
         <source>Invalid ID number.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号码无效。</translation>
     </message>
     <message>
         <source>ID No. length exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号码长度超出上限。</translation>
     </message>
     <message>
         <source>Empty No.</source>
-        <translation type="unfinished"></translation>
+        <translation>编号为空。</translation>
     </message>
     <message>
         <source>Invalid No.</source>
-        <translation type="unfinished"></translation>
+        <translation>编号无效。</translation>
     </message>
     <message>
         <source>No. length exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>编号长度超出上限。</translation>
     </message>
     <message>
         <source>Remarks length exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>备注长度超出上限。</translation>
     </message>
     <message>
         <source>The versions of face recognition algorithm do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸识别算法版本不匹配。</translation>
     </message>
     <message>
         <source>The face library is in use by a monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库正被布控任务使用。</translation>
     </message>
     <message>
         <source>The camera is in use by a monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机正被布控任务使用。</translation>
     </message>
     <message>
         <source>GA/T1400 offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>GA/T1400离线。</translation>
     </message>
     <message>
         <source>A monitoring task is being activated on another client. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他客户端正在启用布控任务，请稍后再试。</translation>
     </message>
     <message>
         <source>The selected monitoring device is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选布控设备已被使用。</translation>
     </message>
     <message>
         <source>The number of face libraries has reached the upper limit on the selected monitoring device.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选布控设备上的人脸库数量已达上限。</translation>
     </message>
     <message>
         <source>The number of faces has reached the upper limit on the selected monitoring device.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选布控设备上的人脸数量已达上限。</translation>
     </message>
     <message>
         <source>The smart bar is not in position on the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选设备上的智能棒不在位。</translation>
     </message>
     <message>
         <source>Not connected to the selected device&apos;s Video&amp;Image Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接到所选设备的视图库。</translation>
     </message>
     <message>
         <source>Face monitoring task not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸布控任务不存在。</translation>
     </message>
     <message>
         <source>Face recognition alarm record not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸识别报警记录不存在。</translation>
     </message>
     <message>
         <source>Failed to obtain face snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取人脸抓拍图失败。</translation>
     </message>
     <message>
         <source>Vehicle monitoring task not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆布控任务不存在。</translation>
     </message>
     <message>
         <source>Vehicle record not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆记录不存在。</translation>
     </message>
     <message>
         <source>Monitoring task is not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>布控任务未启用。</translation>
     </message>
     <message>
         <source>In use for monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在用于布控。</translation>
     </message>
     <message>
         <source>Invalid image format. Only JPG is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片格式无效，仅支持JPG。</translation>
     </message>
     <message>
         <source>Abnormal snapshot storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图存储异常。</translation>
     </message>
     <message>
         <source>Failed to obtain snapshot or encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取抓图失败或发生错误。</translation>
     </message>
     <message>
         <source>No image.</source>
-        <translation type="unfinished"></translation>
+        <translation>无图片。</translation>
     </message>
     <message>
         <source>Please select devices that use the same image protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择使用相同图像协议的设备。</translation>
     </message>
     <message>
         <source>Failed to clear the library. Some members are in use for monitoring. Please cancel monitoring first.</source>
-        <translation type="unfinished"></translation>
+        <translation>清空库失败，部分成员正在布控中，请先撤销布控。</translation>
     </message>
     <message>
         <source>The sequence resource has no video channels that can be played on the current video wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>该轮巡资源中没有可在当前电视墙上播放的视频通道。</translation>
     </message>
     <message>
         <source>Please select a video channel of the NVR on which the decoding card is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择已安装解码卡的NVR的视频通道。</translation>
     </message>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称为空。</translation>
     </message>
     <message>
         <source>Name length exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称长度超出上限。</translation>
     </message>
     <message>
         <source>Invalid IC card number.</source>
-        <translation type="unfinished"></translation>
+        <translation>IC卡号无效。</translation>
     </message>
     <message>
         <source>The IC card number cannot exceed 20 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>IC卡号不能超过20个字符。</translation>
     </message>
     <message>
         <source>Invalid date of birth.</source>
-        <translation type="unfinished"></translation>
+        <translation>出生日期无效。</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化失败。</translation>
     </message>
     <message>
         <source>Face detection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测失败。</translation>
     </message>
     <message>
         <source>No face detected in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片中未检测到人脸。</translation>
     </message>
     <message>
         <source>Failed to decode JPEG image.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG图片解码失败。</translation>
     </message>
     <message>
         <source>Low image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片质量过低。</translation>
     </message>
     <message>
         <source>Failed to resize image.</source>
-        <translation type="unfinished"></translation>
+        <translation>调整图片尺寸失败。</translation>
     </message>
     <message>
         <source>Intelligent function is not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>智能功能未启用。</translation>
     </message>
     <message>
         <source>The imported image is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的图片过小。</translation>
     </message>
     <message>
         <source>Failed to create face library.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建人脸库失败。</translation>
     </message>
     <message>
         <source>Failed to create monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建布控任务失败。</translation>
     </message>
     <message>
         <source>The imported image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的图片过大。</translation>
     </message>
     <message>
         <source>The resolution of an imported image exceeds 1920*1080.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入图片的分辨率超过1920*1080。</translation>
     </message>
     <message>
         <source>Image not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片不存在。</translation>
     </message>
     <message>
         <source>The total number of faces has reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸总数已达上限。</translation>
     </message>
     <message>
         <source>The smart bar version does not match the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>智能棒版本与设备不匹配。</translation>
     </message>
     <message>
         <source>Invalid ID number for imported face library member.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的人脸库成员证件号码无效。</translation>
     </message>
     <message>
         <source>Invalid image format for imported face library member.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的人脸库成员图片格式无效。</translation>
     </message>
     <message>
         <source>Channel&apos;s monitoring capability reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道布控能力已达上限。</translation>
     </message>
     <message>
         <source>Face library is in use on another client.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库正在其他客户端上使用。</translation>
     </message>
     <message>
         <source>Face library files are being updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库文件正在更新。</translation>
     </message>
     <message>
         <source>JSON deserialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON反序列化失败。</translation>
     </message>
     <message>
         <source>Base64 decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64解码失败。</translation>
     </message>
     <message>
         <source>The size of encoded face image does not match the received.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码的人脸图片大小与接收到的不一致。</translation>
     </message>
     <message>
         <source>An error has occurred. Video will resume in a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生错误，视频将在几秒后恢复。</translation>
     </message>
     <message>
         <source>An error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生错误。</translation>
     </message>
     <message>
         <source>Failed to play scrambled video.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放加扰视频失败。</translation>
     </message>
     <message>
         <source>Neither an image nor an IC card number exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>既无图片也无IC卡号。</translation>
     </message>
     <message>
         <source>Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失败。</translation>
     </message>
     <message>
         <source>Device stream full.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备码流已满。</translation>
     </message>
     <message>
         <source>No more stream is allowed or the stream type is not enabled in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>码流路数已达上限，或设备未启用该码流类型。</translation>
     </message>
     <message>
         <source>Device stream terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备码流已中断。</translation>
     </message>
     <message>
         <source>The device stream does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备码流不存在。</translation>
     </message>
     <message>
         <source>User password has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户密码已被修改。</translation>
     </message>
     <message>
         <source>User has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已被删除。</translation>
     </message>
     <message>
         <source>User mode changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户模式已变更。</translation>
     </message>
     <message>
         <source>Failed to obtain file/folder status.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取文件/文件夹状态失败。</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <source>User has not been authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户未获授权。</translation>
     </message>
     <message>
         <source>The number of users reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数量已达上限。</translation>
     </message>
     <message>
         <source>The user does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不存在。</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished">用户名或密码错误。</translation>
+        <translation>用户名或密码错误。</translation>
     </message>
     <message>
         <source>User failed to keep alive.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户保活失败。</translation>
     </message>
     <message>
         <source>SDK not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK未初始化。</translation>
     </message>
     <message>
         <source>SDK has been initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK已初始化。</translation>
     </message>
     <message>
         <source>Failed to create thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建线程失败。</translation>
     </message>
     <message>
         <source>Buffer for receiving data is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收数据的缓冲区过小。</translation>
     </message>
     <message>
         <source>Failed to create listening socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建监听套接字失败。</translation>
     </message>
     <message>
         <source>Cannot subscribe more.</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅数已达上限。</translation>
     </message>
     <message>
         <source>Failed to send request.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送请求失败。</translation>
     </message>
     <message>
         <source>Request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求超时。</translation>
     </message>
     <message>
         <source>Only admin can upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅管理员可以升级。</translation>
     </message>
     <message>
         <source>Upgrade has not been started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级尚未开始。</translation>
     </message>
     <message>
         <source>Upgrade in process.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级。</translation>
     </message>
     <message>
         <source>Insufficient memory for upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法升级。</translation>
     </message>
     <message>
         <source>Error occurred when opening image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开镜像文件时出错。</translation>
     </message>
     <message>
         <source>FLASH upgrade error.</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH升级错误。</translation>
     </message>
     <message>
         <source>Cannot load multiple upgrade processes simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能同时加载多个升级进程。</translation>
     </message>
     <message>
         <source>Upgrade timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级超时。</translation>
     </message>
     <message>
         <source>IP address conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址冲突。</translation>
     </message>
     <message>
         <source>Invalid configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件无效。</translation>
     </message>
     <message>
         <source>No more audio service allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频服务路数已达上限。</translation>
     </message>
     <message>
         <source>The route is in use and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该路线正在使用，无法删除。</translation>
     </message>
     <message>
         <source>The serial port mode does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>串口模式不匹配。</translation>
     </message>
     <message>
         <source>The route does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>路线不存在。</translation>
     </message>
     <message>
         <source>The number of actions in mode route reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>模式路线中的动作数已达上限。</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误。</translation>
     </message>
     <message>
         <source>User already logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已登录。</translation>
     </message>
     <message>
         <source>Authorization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>授权失败。</translation>
     </message>
     <message>
         <source>Invalid IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP无效。</translation>
     </message>
     <message>
         <source>Task full.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务已满。</translation>
     </message>
     <message>
         <source>Stop when storage is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储满时停止。</translation>
     </message>
     <message>
         <source>Read/write failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写失败。</translation>
     </message>
     <message>
         <source>Service unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务不可用。</translation>
     </message>
     <message>
         <source>Service stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务已停止。</translation>
     </message>
     <message>
         <source>Service running.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务运行中。</translation>
     </message>
     <message>
         <source>Port conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口冲突。</translation>
     </message>
     <message>
         <source>The code already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码已存在。</translation>
     </message>
     <message>
         <source>Device upgrade failed because the version number does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备升级失败：版本号不匹配。</translation>
     </message>
     <message>
         <source>Device upgrade failed because device type does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备升级失败：设备类型不匹配。</translation>
     </message>
     <message>
         <source>Device upgrade failed possibly because memory application failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备升级失败，可能是内存申请失败。</translation>
     </message>
     <message>
         <source>Live video established.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时视频已建立。</translation>
     </message>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体流未就绪。</translation>
     </message>
     <message>
         <source>Resource required by live video has been occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览所需资源已被占用。</translation>
     </message>
     <message>
         <source>Failed to set the preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置预置点失败。</translation>
     </message>
     <message>
         <source>Failed to query presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询预置点失败。</translation>
     </message>
     <message>
         <source>Invalid preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点无效。</translation>
     </message>
     <message>
         <source>Failed to operate the PTZ.</source>
-        <translation type="unfinished"></translation>
+        <translation>云台操作失败。</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>Username already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名已存在。</translation>
     </message>
     <message>
         <source>No write permission for the network disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有网络硬盘的写入权限。</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码错误。</translation>
     </message>
     <message>
         <source>Network Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络已断开。</translation>
     </message>
     <message>
         <source>No more broadcast service allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>广播服务路数已达上限。</translation>
     </message>
     <message>
         <source>Audio channel occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频通道已被占用。</translation>
     </message>
     <message>
         <source>The preset is in use by auto guard. Please disable auto guard first.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点正被守望使用，请先关闭守望。</translation>
     </message>
     <message>
         <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线正被守望使用，请先关闭守望。</translation>
     </message>
     <message>
         <source>Failed to start recording route.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始记录巡迹失败。</translation>
     </message>
     <message>
         <source>Failed to end recording route.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束记录巡迹失败。</translation>
     </message>
     <message>
         <source>Failed to search the patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询巡航路线失败。</translation>
     </message>
     <message>
         <source>Failed to set the patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置巡航路线失败。</translation>
     </message>
     <message>
         <source>The set presets are not continuous.</source>
-        <translation type="unfinished"></translation>
+        <translation>所设预置点不连续。</translation>
     </message>
     <message>
         <source>The preset is in use by a route and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点正被巡航路线使用，无法删除。</translation>
     </message>
     <message>
         <source>The PTZ is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>云台正在被使用。</translation>
     </message>
     <message>
         <source>The function is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能。</translation>
     </message>
     <message>
         <source>Insufficient bandwidth to receive streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收码流的带宽不足。</translation>
     </message>
     <message>
         <source>Insufficient bandwidth to send streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送码流的带宽不足。</translation>
     </message>
     <message>
         <source>Login timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录超时。</translation>
     </message>
     <message>
         <source>P2P access failed. Please contact technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P访问失败，请联系技术支持。</translation>
     </message>
     <message>
         <source>Unsupported encoding format. Please check camera settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的编码格式，请检查摄像机设置。</translation>
     </message>
     <message>
         <source>No more windows allowed for the output channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>该输出通道的窗口数已达上限。</translation>
     </message>
     <message>
         <source>Port usage is incorrect. Please change it into Screen Control on the device Web interface</source>
-        <translation type="unfinished"></translation>
+        <translation>端口用途不正确，请在设备Web界面将其改为大屏控制</translation>
     </message>
     <message>
         <source>Unsupported display device</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的显示设备</translation>
     </message>
     <message>
         <source>Failed to initialize player.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器初始化失败。</translation>
     </message>
     <message>
         <source>Failed to allocate player channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>分配播放通道失败。</translation>
     </message>
     <message>
         <source>The player channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放通道不存在。</translation>
     </message>
     <message>
         <source>Player start stream failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器取流失败。</translation>
     </message>
     <message>
         <source>Failed to start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始播放失败。</translation>
     </message>
     <message>
         <source>Remaining disk space lower than the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘剩余空间低于阈值。</translation>
     </message>
     <message>
         <source>Insufficient free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘可用空间不足。</translation>
     </message>
     <message>
         <source>No decoded images can be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可抓取的解码图像。</translation>
     </message>
     <message>
         <source>Snapshot failed in a continuous snapshot process.</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图过程中抓图失败。</translation>
     </message>
     <message>
         <source>Failed to write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件失败。</translation>
     </message>
     <message>
         <source>File corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏。</translation>
     </message>
     <message>
         <source>Media encoding format does not support recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>该媒体编码格式不支持录像。</translation>
     </message>
     <message>
         <source>Media data processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体数据处理失败。</translation>
     </message>
     <message>
         <source>Stream resolution changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>码流分辨率已改变。</translation>
     </message>
     <message>
         <source>An error occurred during two-way audio or broadcast.</source>
-        <translation type="unfinished"></translation>
+        <translation>对讲或广播过程中发生错误。</translation>
     </message>
     <message>
         <source>Audio device not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设备未就绪。</translation>
     </message>
     <message>
         <source>Stop manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>手动停止。</translation>
     </message>
     <message>
         <source>Slip by rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>按规则跳过。</translation>
     </message>
     <message>
         <source>Capacity is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>容量已满。</translation>
     </message>
     <message>
         <source>The storage stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储异常停止。</translation>
     </message>
     <message>
         <source>The array already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列已存在。</translation>
     </message>
     <message>
         <source>Non-array mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>非阵列模式。</translation>
     </message>
     <message>
         <source>No recording schedule for the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道没有录像计划。</translation>
     </message>
     <message>
         <source>No disk or disk abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无硬盘或硬盘异常。</translation>
     </message>
     <message>
         <source>Slot 1 disk is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>1号槽位硬盘异常。</translation>
     </message>
     <message>
         <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统检测到1号槽位硬盘已被移除，请先插入硬盘。</translation>
     </message>
     <message>
         <source>Battery is not in position or is faulty. Please check battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>电池不在位或故障，请检查电池。</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已存在。</translation>
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数量已达上限。</translation>
     </message>
     <message>
         <source>Device not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该设备。</translation>
     </message>
     <message>
         <source>Unknown error(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误(%1)。</translation>
     </message>
     <message>
         <source>Result: %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果：%1个成功，%2个失败。</translation>
     </message>
 </context>
 <context>
     <name>TxtLogStr</name>
     <message>
         <source>User %1 login, result: succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>用户%1登录，结果：成功</translation>
     </message>
     <message>
         <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>用户%1登录，结果：失败，原因：密码错误(%2)</translation>
     </message>
     <message>
         <source>User %1 logout, result: succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>用户%1注销，结果：成功</translation>
     </message>
     <message>
         <source>add device(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备(%1)(%2)</translation>
     </message>
     <message>
         <source>edit device(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设备(%1)(%2)</translation>
     </message>
     <message>
         <source>delete device(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备(%1)(%2)</translation>
     </message>
     <message>
         <source>add group(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分组(%1)</translation>
     </message>
     <message>
         <source>modify group(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改分组(%1)</translation>
     </message>
     <message>
         <source>delete group(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分组(%1)</translation>
     </message>
     <message>
         <source>add user(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户(%1)(%2)</translation>
     </message>
     <message>
         <source>delete user(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户(%1)(%2)</translation>
     </message>
     <message>
         <source>edit user(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑用户(%1)(%2)</translation>
     </message>
     <message>
         <source>alarm-triggered storage(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动存储(%1)</translation>
     </message>
     <message>
         <source>alarm-triggered live view</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动预览</translation>
     </message>
     <message>
         <source>alarm-triggered preset(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动预置点(%1)</translation>
     </message>
     <message>
         <source>alarm-triggered alarm output(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动报警输出(%1)</translation>
     </message>
     <message>
         <source>alarm-triggered sending email(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动发送邮件(%1)</translation>
     </message>
     <message>
         <source>add alarm-triggered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>添加报警联动录像</translation>
     </message>
     <message>
         <source>delete alarm-triggered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>删除报警联动录像</translation>
     </message>
     <message>
         <source>add alarm record</source>
-        <translation type="unfinished"></translation>
+        <translation>添加报警记录</translation>
     </message>
     <message>
         <source>acknowledge alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认报警</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 live view configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加%1报警联动%2预览配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 live view configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除%1报警联动%2预览配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 live view configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改%1报警联动%2预览配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 preset configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加%1报警联动%2预置点配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 preset configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除%1报警联动%2预置点配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 preset configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改%1报警联动%2预置点配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加%1报警联动%2录像配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除%1报警联动%2录像配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改%1报警联动%2录像配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 alarm output configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加%1报警联动%2报警输出配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 alarm output configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除%1报警联动%2报警输出配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 alarm output configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改%1报警联动%2报警输出配置</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered sending email configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加%1报警联动发送邮件配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered sending email configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除%1报警联动发送邮件配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered sending email configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改%1报警联动发送邮件配置</translation>
     </message>
     <message>
         <source>add Storage Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加存储设备(%1)</translation>
     </message>
     <message>
         <source>delete Storage Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除存储设备(%1)</translation>
     </message>
     <message>
         <source>modify Storage Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改存储设备(%1)</translation>
     </message>
     <message>
         <source>modify the system configuration items(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置项(%1)(%2)</translation>
     </message>
     <message>
         <source>save system configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>保存系统配置</translation>
     </message>
     <message>
         <source>add video records(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加录像记录(%1)</translation>
     </message>
     <message>
         <source>start live view(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预览(%1)</translation>
     </message>
     <message>
         <source>start reqMode(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始请求模式(%1)</translation>
     </message>
     <message>
         <source>stop live view</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览</translation>
     </message>
     <message>
         <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始回放(%1)(开始时间：%2 %3，结束时间：%4 %5)</translation>
     </message>
     <message>
         <source>stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止回放</translation>
     </message>
     <message>
         <source>play file(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>播放文件(%1)</translation>
     </message>
     <message>
         <source>stop playing file</source>
-        <translation type="unfinished"></translation>
+        <translation>停止播放文件</translation>
     </message>
     <message>
         <source>pause play</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停播放</translation>
     </message>
     <message>
         <source>start downloading recording(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始下载录像(%1)</translation>
     </message>
     <message>
         <source>stop downloading recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下载录像</translation>
     </message>
     <message>
         <source>snapshot(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图(%1)</translation>
     </message>
     <message>
         <source>start local recording(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像(%1)</translation>
     </message>
     <message>
         <source>stop local recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止本地录像</translation>
     </message>
     <message>
         <source>start remote recording(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始远程录像(%1)</translation>
     </message>
     <message>
         <source>stop remote recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止远程录像</translation>
     </message>
     <message>
         <source>start voice broadcast(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音广播(%1)</translation>
     </message>
     <message>
         <source>stop voice broadcast(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止语音广播(%1)</translation>
     </message>
     <message>
         <source>start two-way audio(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始对讲(%1)</translation>
     </message>
     <message>
         <source>stop two-way audio(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止对讲(%1)</translation>
     </message>
     <message>
         <source>set preset(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置预置点(%2)</translation>
     </message>
     <message>
         <source>delete preset(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备[%1]的预置点(%2)</translation>
     </message>
     <message>
         <source>activate preset (%2) for device [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>调用设备[%1]的预置点(%2)</translation>
     </message>
     <message>
         <source>set home position(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置看守位(%2)</translation>
     </message>
     <message>
         <source>cancel home position</source>
-        <translation type="unfinished"></translation>
+        <translation>取消看守位</translation>
     </message>
     <message>
         <source>set patrol route(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置巡航路线(%2)</translation>
     </message>
     <message>
         <source>delete patrol route(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备[%1]的巡航路线(%2)</translation>
     </message>
     <message>
         <source>start recording patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>开始记录设备[%1]的巡迹(%2)</translation>
     </message>
     <message>
         <source>stop recording patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>停止记录设备[%1]的巡迹(%2)</translation>
     </message>
     <message>
         <source>start patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>启动设备[%1]的巡航路线(%2)</translation>
     </message>
     <message>
         <source>stop patrol route(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>停止设备[%1]的巡航路线(%2)</translation>
     </message>
     <message>
         <source>set patrol plan of device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>设置设备[%1]的巡航计划</translation>
     </message>
     <message>
         <source>start patrol plan of device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>启动设备[%1]的巡航计划</translation>
     </message>
     <message>
         <source>stop patrol plan of device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>停止设备[%1]的巡航计划</translation>
     </message>
     <message>
         <source>set System Time(%2) for device[%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置系统时间(%2)</translation>
     </message>
     <message>
         <source>set NTP Server(%2) for device[%1] </source>
-        <translation type="unfinished"></translation>
+        <translation>为设备[%1]设置NTP服务器(%2)</translation>
     </message>
     <message>
         <source>configure storage resource(%1) for camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>为摄像机(%2)配置存储资源(%1)</translation>
     </message>
     <message>
         <source>delete storage resource(%1) of camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除摄像机(%2)的存储资源(%1)</translation>
     </message>
     <message>
         <source>configure recording plan(%1) of camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置摄像机(%2)的录像计划(%1)</translation>
     </message>
     <message>
         <source>delete recording schedule(%1) of camera(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除摄像机(%2)的录像计划(%1)</translation>
     </message>
     <message>
         <source>add schedule template(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加计划模板(%1)</translation>
     </message>
     <message>
         <source>modify schedule template(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改计划模板(%1)</translation>
     </message>
     <message>
         <source>delete schedule template(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除计划模板(%1)</translation>
     </message>
     <message>
         <source>add video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加电视墙(%1)</translation>
     </message>
     <message>
         <source>delete video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电视墙(%1)</translation>
     </message>
     <message>
         <source>modify video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改电视墙(%1)</translation>
     </message>
     <message>
         <source>bind video wall(%1) channel</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定电视墙(%1)通道</translation>
     </message>
     <message>
         <source>unbind video wall(%1) channel</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑电视墙(%1)通道</translation>
     </message>
     <message>
         <source>set layout of video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电视墙(%1)布局</translation>
     </message>
     <message>
         <source>stop live view(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览(%1)</translation>
     </message>
     <message>
         <source>add e-map(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加电子地图(%1)</translation>
     </message>
     <message>
         <source>delete e-map(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电子地图(%1)</translation>
     </message>
     <message>
         <source>modify e-map(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改电子地图(%1)</translation>
     </message>
     <message>
         <source>add hot spot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热点(%1)</translation>
     </message>
     <message>
         <source>delete hot spot(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热点(%1)</translation>
     </message>
     <message>
         <source>modify hot spot(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改热点(%1)</translation>
     </message>
     <message>
         <source>clear hot spot(%1) alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>清除热点(%1)报警</translation>
     </message>
     <message>
         <source>add hot zone(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热区(%1)</translation>
     </message>
     <message>
         <source>delete hot zone(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热区(%1)</translation>
     </message>
     <message>
         <source>modify hot zone(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改热区(%1)</translation>
     </message>
     <message>
         <source>modify the system configuration (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（视频）</translation>
     </message>
     <message>
         <source>modify the system configuration (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（音频）</translation>
     </message>
     <message>
         <source>modify the system configuration (Picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（图片）</translation>
     </message>
     <message>
         <source>modify the system configuration (Recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（录像）</translation>
     </message>
     <message>
         <source>modify the system configuration (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（启动）</translation>
     </message>
     <message>
         <source>modify the system configuration (Serial Port)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（串口）</translation>
     </message>
     <message>
         <source>modify the system configuration (Log)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（日志）</translation>
     </message>
     <message>
         <source>modify the system configuration (Alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（报警）</translation>
     </message>
     <message>
         <source>modify the system configuration (Service)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（服务）</translation>
     </message>
     <message>
         <source>modify the system configuration (Email)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（邮件）</translation>
     </message>
     <message>
         <source>modify the system configuration (Prevention)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（防疫）</translation>
     </message>
     <message>
         <source>modify the system configuration (File Management)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（文件管理）</translation>
     </message>
     <message>
         <source>modify the system configuration (Language)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改系统配置（语言）</translation>
     </message>
     <message>
         <source>change appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>切换外观</translation>
     </message>
     <message>
         <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加%1报警联动%2上墙配置</translation>
     </message>
     <message>
         <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除%1报警联动%2上墙配置</translation>
     </message>
     <message>
         <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>修改%1报警联动%2上墙配置</translation>
     </message>
     <message>
         <source>alarm triggered playing on video wall(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警联动上墙(%1)</translation>
     </message>
 </context>
 <context>
     <name>TxtRc</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished"></translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>No Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>无权限</translation>
     </message>
 </context>
 <context>
     <name>VideoCameraInfo</name>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>码率</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>视频编码</translation>
     </message>
     <message>
         <source>Packet Loss Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口%1</translation>
     </message>
 </context>
 <context>
     <name>VideoLinkBall</name>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>手动跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>点击联动</translation>
     </message>
 </context>
 <context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口%1</translation>
     </message>
     <message>
         <source>Switched to main stream successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到主码流。</translation>
     </message>
     <message>
         <source>Switched to sub stream successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到子码流。</translation>
     </message>
     <message>
         <source>Switched to third stream successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到第三码流。</translation>
     </message>
     <message>
         <source>Recording succeeded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>录像成功（%1）。</translation>
     </message>
     <message>
         <source>Central recording stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像已停止。</translation>
     </message>
     <message>
         <source>Snapshot succeeded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图成功（%1）。</translation>
     </message>
     <message>
         <source>Insufficient recording space. Please clean up the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间不足，请清理磁盘。</translation>
     </message>
     <message>
         <source>Insufficient recording space.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间不足。</translation>
     </message>
     <message>
         <source>Failed to start local recording due to insufficient CPU resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU资源不足，无法开始本地录像。</translation>
     </message>
     <message>
         <source>The maximum local recording channels has been exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像路数已超过上限。</translation>
     </message>
     <message>
         <source>No Video</source>
-        <translation type="unfinished"></translation>
+        <translation>无视频</translation>
     </message>
     <message>
         <source>No recording for the specified time.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定时间内没有录像。</translation>
     </message>
     <message>
         <source>Local recording is not supported in sequence display.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡显示时不支持本地录像。</translation>
     </message>
     <message>
         <source>Central recording started.</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像已开始。</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Still processing the request to close audio from %1. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在处理关闭%1声音的请求，请稍候。</translation>
     </message>
     <message>
         <source>Still processing the request to start audio from %1. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在处理开启%1声音的请求，请稍候。</translation>
     </message>
     <message>
         <source>Two-way audio is in use with channel %1. Stop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>通道%1正在对讲，是否立即停止？</translation>
     </message>
     <message>
         <source>Broadcast is in use. Stop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>正在广播，是否立即停止？</translation>
     </message>
     <message>
         <source>Audio is playing. Stop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>声音正在播放，是否立即停止？</translation>
     </message>
     <message>
         <source>Audio is playing for %1, Stop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的声音正在播放，是否立即停止？</translation>
     </message>
     <message>
         <source>Instant playback failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放失败。</translation>
     </message>
     <message>
         <source>Select Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>选择录像</translation>
     </message>
     <message>
         <source>Door opened successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>开门成功。</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Fisheye Control</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼控制</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启电子放大</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Start Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始即时回放</translation>
     </message>
     <message>
         <source>Stop Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止即时回放</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Video Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>视频参数</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished"></translation>
+        <translation>开门</translation>
     </message>
     <message>
         <source>Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪模式</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>手动跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>点击联动</translation>
     </message>
     <message>
         <source>Auto-Track </source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayStatus</name>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录像中</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayStatusBean</name>
     <message>
         <source>Stop Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止本地录像</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Stop Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止剪辑</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Stop Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>停止对讲</translation>
     </message>
     <message>
         <source>Start Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>开始对讲</translation>
     </message>
     <message>
         <source>Disable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭电子放大</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启电子放大</translation>
     </message>
     <message>
         <source>Disable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭跟踪模式</translation>
     </message>
     <message>
         <source>Enable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>启用跟踪模式</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Restore Size</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Start Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始即时回放</translation>
     </message>
     <message>
         <source>Stop Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止即时回放</translation>
     </message>
     <message>
         <source>Stop Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中心录像</translation>
     </message>
     <message>
         <source>Start Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始中心录像</translation>
     </message>
 </context>
 <context>
     <name>VideoPlaybackMgr</name>
     <message>
         <source>Failed to get playing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放时间失败。</translation>
     </message>
     <message>
         <source>Invalid parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效。</translation>
     </message>
 </context>
 <context>
     <name>VideoPtz</name>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>停靠</translation>
     </message>
 </context>
 <context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Turn MIC Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭麦克风</translation>
     </message>
     <message>
         <source>Turn MIC On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启麦克风</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
 </context>
 <context>
     <name>ViewCustomLayWidget</name>
     <message>
         <source>Please select windows that are not combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择未合并的窗口。</translation>
     </message>
 </context>
 <context>
     <name>ViewCustomLayoutdlg</name>
     <message>
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义布局</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>1～8</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>合并</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Note: Drag your mouse to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：拖动鼠标进行选择。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除后可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>video_playmanualstatus</name>
     <message>
         <source>Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "style_sheet.h"
 #include "theme_files.h"
 #include "syslog.h"
+#include "user_files.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -138,5 +139,6 @@ void SingleApplication::LoadStyleSheet()
 
 void SingleApplication::ReplaceSvgColor(const QString& strSkin)
 {
-    ThemeFiles::RecolourSvgPictures(CCommonUtil::GetModulePath(), strSkin, *StyleSheet::GetInstance());
+    ThemeFiles::RecolourSvgPictures(CCommonUtil::GetModulePath(), strSkin, *StyleSheet::GetInstance(),
+                                    UserFiles::RecolouredPictureDir());
 }

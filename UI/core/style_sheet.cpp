@@ -1,4 +1,5 @@
 #include "style_sheet.h"
+#include "user_files.h"
 
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
@@ -37,8 +38,10 @@ void StyleSheet::InitStyle()
             m_mapStyle.insert(kPicture[i].nId, folder + QString::fromUtf8(kPicture[i].szPath));
     }
 
-    for (auto it = m_mapStyle.begin(); it != m_mapStyle.end(); ++it)
+    for (auto it = m_mapStyle.begin(); it != m_mapStyle.end(); ++it) {
         ReplaceColor(it.value());
+        UserFiles::UseRecolouredPictures(it.value());
+    }
 
     if (white || black) {
         const QString folder = white ? QStringLiteral(":/picwhite/") : QStringLiteral(":/picblack/");

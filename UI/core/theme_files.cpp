@@ -2,6 +2,7 @@
 
 #include "style_sheet.h"
 #include "syslog.h"
+#include "user_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -21,13 +22,15 @@ bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, 
     if (strQssFile == QLatin1String("style_white.qss"))
         strOut += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles.ReplaceColor(strOut);
+    UserFiles::UseRecolouredPictures(strOut);
     return true;
 }
 
-void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles)
+void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
+                         const QString& strTargetDir)
 {
     const QString source = strModuleDir + QStringLiteral("res/custom_pic/") + strSkin + QLatin1Char('/');
-    const QString target = strModuleDir + QStringLiteral("res/custom_pic/svg/");
+    const QString target = QDir(strTargetDir).absolutePath() + QLatin1Char('/');
     QDir().mkpath(target);
     const QStringList entries = QDir(source).entryList();
     for (const QString& name : entries) {

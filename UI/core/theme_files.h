@@ -13,7 +13,9 @@ namespace ThemeFiles {
 bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, const StyleSheet& styles, QString& strOut);
 
 // Copies every "*.svg*" picture (case-sensitive) of <moduleDir>res/custom_pic/<skin>/
-// into <moduleDir>res/custom_pic/svg/ with the colour placeholders filled.
-void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles);
+// into strTargetDir (the user's UserFiles::RecolouredPictureDir, never beside
+// the program) with the colour placeholders filled.
+void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
+                         const QString& strTargetDir);
 
 } // namespace ThemeFiles

@@ -14,7 +14,7 @@
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* szName, QHBoxLayout* layout)
+QPushButton* MakePagingButton(QWidget* parent, const char* szName, QHBoxLayout* layout)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(szName));
@@ -76,10 +76,10 @@ CommonPageControlWdt::CommonPageControlWdt(QWidget* parent) : QWidget(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_11"));
     buttons->setSpacing(2);
-    m_pHome = MakeButton(m_pFrame, "homeBtn", buttons);
-    m_pPrev = MakeButton(m_pFrame, "prevBtn", buttons);
-    m_pNext = MakeButton(m_pFrame, "nextBtn", buttons);
-    m_pLast = MakeButton(m_pFrame, "lastBtn", buttons);
+    m_pHome = MakePagingButton(m_pFrame, "homeBtn", buttons);
+    m_pPrev = MakePagingButton(m_pFrame, "prevBtn", buttons);
+    m_pNext = MakePagingButton(m_pFrame, "nextBtn", buttons);
+    m_pLast = MakePagingButton(m_pFrame, "lastBtn", buttons);
     paging->addLayout(buttons);
     auto* pageNumber = new QHBoxLayout;
     pageNumber->setObjectName(QStringLiteral("horizontalLayout_13"));

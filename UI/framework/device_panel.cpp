@@ -21,9 +21,9 @@
 
 namespace {
 
-const char* const kSource = "UI/device_panel";
+const char* const kDevicePanelSource = "UI/device_panel";
 
-QString Style(int nId)
+QString DevicePanelStyle(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
 }
@@ -179,7 +179,7 @@ void DevicePanel::slotSwitchStyle()
 void DevicePanel::RefreshTree(bool bReset)
 {
     if (!m_model) {
-        SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("pModel is null"));
+        SYS_LOG_AT(3, kDevicePanelSource, __LINE__, QStringLiteral("pModel is null"));
         return;
     }
     m_errorShown = false;
@@ -341,7 +341,7 @@ QString DevicePanel::GetDeviceIcon(const CDeviceBean& oDev) const
     case 36868: case 36869: onlineId = 173; updateId = 175; offlineId = 174; break;
     default: break;
     }
-    return Style(!online ? offlineId : (update ? updateId : onlineId));
+    return DevicePanelStyle(!online ? offlineId : (update ? updateId : onlineId));
 }
 
 void DevicePanel::AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& listChn, int& nOnline,
@@ -350,7 +350,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, cons
     nOnline = 0;
     nTotal = 0;
     if (!pParent) {
-        SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("pParentItem is null"));
+        SYS_LOG_AT(3, kDevicePanelSource, __LINE__, QStringLiteral("pParentItem is null"));
         return;
     }
     bool keepNode = false;
@@ -523,8 +523,8 @@ void DevicePanel::SetModel(TreeModel* pModel)
 void DevicePanel::SetBackgroundColor(const QString& strColor)
 {
     m_delegate->SetBackgroundColor(true, strColor);
-    m_treeView->setStyleSheet(Style(92).arg(strColor));
-    m_frameAlarmPanel->setStyleSheet(Style(93).arg(strColor));
+    m_treeView->setStyleSheet(DevicePanelStyle(92).arg(strColor));
+    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(93).arg(strColor));
     m_searchEdit->RefreshStyle();
 }
 

@@ -9,7 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const int kButtonArea = 70;
+const int kDialogTitleButtonArea = 70;
 }
 
 DialogTitle::DialogTitle(QWidget* parent) : QWidget(parent)
@@ -99,7 +99,7 @@ void DialogTitle::SetMaximized(bool bMaximized)
 
 bool DialogTitle::InDragArea(int nX) const
 {
-    return nX + kButtonArea < width();
+    return nX + kDialogTitleButtonArea < width();
 }
 
 void DialogTitle::mousePressEvent(QMouseEvent* event)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kSource = "UI/treemodel";
+const char* const kTreeModelSource = "UI/treemodel";
 
 } // namespace
 
@@ -135,7 +135,7 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         return m_root->ChildCount();
     TreeItem* item = ItemOf(parent);
     if (!item) {
-        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("pParentItem is null"));
+        SYS_LOG_AT(4, kTreeModelSource, __LINE__, QStringLiteral("pParentItem is null"));
         return 0;
     }
     return item->ChildCount();

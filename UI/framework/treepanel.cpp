@@ -18,7 +18,7 @@
 
 namespace {
 
-QString Style(int nId)
+QString PanelStyle(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
 }
@@ -205,11 +205,11 @@ TreeItem* TreePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent)
     record.bean.status = oDev.nStatus;
     const bool online = SvcStatusIsOnline(oDev.nStatus);
     if (oDev.nDevSubType == 36869)
-        record.icon = Style(online ? 173 : 174);
+        record.icon = PanelStyle(online ? 173 : 174);
     else if (oDev.nDevSubType == 1)
-        record.icon = Style(online ? 166 : 167);
+        record.icon = PanelStyle(online ? 166 : 167);
     else
-        record.icon = Style(online ? 186 : 187);
+        record.icon = PanelStyle(online ? 186 : 187);
     return m_model->AddItem(record, pParent);
 }
 
@@ -222,7 +222,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.bean.status = 0;
     record.bean.order = oChn.nChnNo;
     const bool online = SvcStatusIsOnline(oChn.nStatus);
-    record.icon = oChn.oVideoChn.bPtz ? Style(online ? 198 : 199) : Style(online ? 169 : 170);
+    record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? 198 : 199) : PanelStyle(online ? 169 : 170);
     CDeviceBean dev;
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);

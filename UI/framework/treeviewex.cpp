@@ -18,11 +18,11 @@
 
 namespace {
 
-const char* const kSource = "UI/treeviewex";
+const char* const kTreeViewSource = "UI/treeviewex";
 const int kButtonSize = 24;
 const int kRowHeight = 28;
 
-QString Style(int nId)
+QString TreeViewStyle(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
 }
@@ -228,7 +228,7 @@ bool TreeViewEx::StartDragNow()
 {
     TreeModel* m = Model();
     if (!m) {
-        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("pModel is null"));
+        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pModel is null"));
         return false;
     }
     if (m->IsCheckable()) {
@@ -237,7 +237,7 @@ bool TreeViewEx::StartDragNow()
         if (!checked.isEmpty()) {
             QDrag* drag = new QDrag(this);
             drag->setMimeData(DragPayload::CheckedChannels(checked));
-            drag->setPixmap(QPixmap(Style(194)));
+            drag->setPixmap(QPixmap(TreeViewStyle(194)));
             ExecDrag(drag);
             delete drag;
             m->ClearChecked();
@@ -246,7 +246,7 @@ bool TreeViewEx::StartDragNow()
     }
     TreeItem* item = GetCurItem();
     if (!item) {
-        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return false;
     }
     if (!SvcStatusIsOnline(item->bean.status) && !m_offlineDraggable)
@@ -298,7 +298,7 @@ void TreeViewEx::dropEvent(QDropEvent* pEvent)
 // ---- TreeItemDelegate
 
 TreeItemDelegate::TreeItemDelegate(bool bDrawArrow, bool bShowButtonsAlways, QObject* pParent)
-    : ParentDelegate(pParent), m_drawArrow(bDrawArrow), m_showButtonsAlways(bShowButtonsAlways), m_background(Style(86))
+    : ParentDelegate(pParent), m_drawArrow(bDrawArrow), m_showButtonsAlways(bShowButtonsAlways), m_background(TreeViewStyle(86))
 {
 }
 
@@ -324,7 +324,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
         return;
     TreeItem* item = NodeOf(index);
     if (!item) {
-        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     const QRect r = option.rect;
@@ -338,22 +338,22 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     // 1. background over the row's full width
     QColor back;
     if (selected)
-        back = QColor(Style(87));
+        back = QColor(TreeViewStyle(87));
     else if (hover)
-        back = QColor(Style(88));
+        back = QColor(TreeViewStyle(88));
     else if (m_customBackground)
         back = m_background;
     else
-        back = QColor(Style(86));
+        back = QColor(TreeViewStyle(86));
     pPainter->fillRect(QRect(QPoint(0, r.top()), QPoint(r.right(), r.bottom())), back);
 
     // 2. expand arrow
     if (m_drawArrow && item->HasChild())
-        pPainter->drawPixmap(r.left() - 19, top, QPixmap(Style(item->expanded ? 158 : 157)));
+        pPainter->drawPixmap(r.left() - 19, top, QPixmap(TreeViewStyle(item->expanded ? 158 : 157)));
 
     // 3. folder pictures follow the expansion
     if (item->bean.nodeType == TREE_NODE_ORG || item->bean.nodeType == TREE_NODE_VIEW_FOLDER)
-        item->icon = Style(item->HasChild() && item->expanded ? 152 : 151);
+        item->icon = TreeViewStyle(item->HasChild() && item->expanded ? 152 : 151);
 
     // 4. icon, overlays, playing mark
     const int iconX = r.left() + (checkable ? 24 : 4);
@@ -371,13 +371,13 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     for (const QString& overlay : qAsConst(item->overlayIcons))
         drawPicture(overlay);
     if (index.data(Qt::UserRole + 1).toBool())
-        drawPicture(Style(286));
+        drawPicture(TreeViewStyle(286));
     item->iconRect = widest > 0 ? QRect(QPoint(iconX, top), QPoint(iconX + widest - 1, r.top() + 23)) : QRect();
 
     // 5. check box
     if (checkable) {
         const int id = item->checked ? 153 : (hover ? 156 : 155);
-        pPainter->drawPixmap(r.left(), top, QPixmap(Style(id)));
+        pPainter->drawPixmap(r.left(), top, QPixmap(TreeViewStyle(id)));
     }
 
     // 6. text
@@ -386,7 +386,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     int right = r.right();
     if (selected || hover)
         right -= kButtonSize * item->buttons.size();
-    pPainter->setPen(QColor(Style(selected ? 90 : (hover ? 91 : 89))));
+    pPainter->setPen(QColor(TreeViewStyle(selected ? 90 : (hover ? 91 : 89))));
     const QFontMetrics fm(option.font);
     const QRect textArea(QPoint(left, r.top()), QPoint(std::max(left, right), r.bottom()));
     const QString text = fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textArea.width());

@@ -13,7 +13,7 @@
 #include <atomic>
 
 namespace {
-const char kSource[] = "UI/waitingdlg";
+const char kWaitingDlgSource[] = "UI/waitingdlg";
 std::atomic<int> g_destroyWaitMs{20000};
 } // namespace
 
@@ -169,7 +169,7 @@ void WaitTaskWidget::SetDestroyWaitMs(int nMs)
 bool WaitTaskWidget::StartTask(TaskThread* pThread)
 {
     if (!pThread) {
-        SYS_LOG_AT(4, kSource, 134, QStringLiteral("pThread is null"));
+        SYS_LOG_AT(4, kWaitingDlgSource, 134, QStringLiteral("pThread is null"));
         return false;
     }
     if (m_pRunning) {
@@ -278,7 +278,7 @@ WaitTaskDialog::~WaitTaskDialog()
 bool WaitTaskDialog::StartTask(TaskThread* pThread)
 {
     if (!pThread) {
-        SYS_LOG_AT(4, kSource, 279, QStringLiteral("pThread is null"));
+        SYS_LOG_AT(4, kWaitingDlgSource, 279, QStringLiteral("pThread is null"));
         return false;
     }
     if (m_pRunning) {

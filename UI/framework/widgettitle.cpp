@@ -9,7 +9,7 @@
 #include <QtWidgets/QSpacerItem>
 
 namespace {
-const int kButtonArea = 70;
+const int kWidgetTitleButtonArea = 70;
 }
 
 WidgetTitle::WidgetTitle(QWidget* parent) : QWidget(parent)
@@ -91,7 +91,7 @@ void WidgetTitle::SetAlarmVisible(bool bVisible)
 
 bool WidgetTitle::InDragArea(int nX) const
 {
-    return nX + kButtonArea < width();
+    return nX + kWidgetTitleButtonArea < width();
 }
 
 void WidgetTitle::mousePressEvent(QMouseEvent* event)

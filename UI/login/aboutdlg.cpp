@@ -7,6 +7,7 @@
 
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
+#include "corvane_version.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QEvent>
@@ -21,10 +22,9 @@
 
 namespace {
 
-const char kInternalVersion[] = "CLIENT-B13-V3.10.0.5";
 const char kPackageType[] = "corvane";
 
-QString FromUtf8(const std::string& str)
+QString AboutText(const std::string& str)
 {
     return QString::fromUtf8(str.c_str(), static_cast<int>(str.size()));
 }
@@ -151,7 +151,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     if (!custom.strLinkText.empty()) {
         auto* link = new CustomLinkBtn(this);
         link->setObjectName(QStringLiteral("linkBtn"));
-        link->setText(FromUtf8(custom.strLinkText));
+        link->setText(AboutText(custom.strLinkText));
         connect(link, &QPushButton::clicked, this, &AboutDlg::openUrl);
         ui->leftBottomLayout->insertWidget(1, link);
     } else {
@@ -177,11 +177,11 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
 
     // 6. The current-version line handed to the Updates dialog.
     m_strVersionLine = QStringLiteral("%1(%2 %3 %4)")
-                           .arg(tr("Updates"), QLatin1String(kInternalVersion), tr("Built on"),
+                           .arg(tr("Updates"), QStringLiteral(CORVANE_VERSION), tr("Built on"),
                                 BuildDateText(QStringLiteral(__DATE__)));
 
     // 7. Name and title.
-    const QString appName = FromUtf8(custom.strAppName);
+    const QString appName = AboutText(custom.strAppName);
     ui->lblAppName->setText(appName);
     setWindowTitle(tr("About %1").arg(appName));
 
@@ -189,11 +189,11 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     connect(ui->okBtn, &QPushButton::clicked, this, &QWidget::close);
 
     // 9.
-    ui->oAppVersionBtn->setText(FromUtf8(custom.strVersion));
+    ui->oAppVersionBtn->setText(AboutText(custom.strVersion));
 
     // 10. Build time, shown on a double click.
     ui->lblBuildTime->setText(tr("%1 Built on %2 %3")
-                                  .arg(QLatin1String(kInternalVersion), QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
+                                  .arg(QStringLiteral(CORVANE_VERSION), QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
     ui->lblBuildTime->hide();
 
     // 11.
@@ -253,7 +253,7 @@ bool AboutDlg::eventFilter(QObject* watched, QEvent* event)
 
 QString AboutDlg::LinkAddress(const std::string& strLinkUrl)
 {
-    const QString address = FromUtf8(strLinkUrl).trimmed();
+    const QString address = AboutText(strLinkUrl).trimmed();
     if (address.isEmpty())
         return QString();
     // An address that names its scheme keeps it (only web links are
@@ -273,7 +273,7 @@ void AboutDlg::openUrl()
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString address = LinkAddress(custom.strLinkUrl);
     if (address.isEmpty()) {
-        SYS_LOG(3, QStringLiteral("Invalid link address [%1]").arg(FromUtf8(custom.strLinkUrl)));
+        SYS_LOG(3, QStringLiteral("Invalid link address [%1]").arg(AboutText(custom.strLinkUrl)));
         return;
     }
     QDesktopServices::openUrl(QUrl(address));

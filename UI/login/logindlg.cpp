@@ -14,6 +14,7 @@
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
+#include "core/user_files.h"
 #include "framework/mymessagbox.h"
 #include "framework/widgetform.h"
 #include "mainwindow/frame.h"
@@ -51,12 +52,11 @@ LoginDlg* g_instance = nullptr;
 
 const std::list<tagEventGroup> kEventGroups = {EVENT_GROUP_LOGIN, EVENT_GROUP_PUSH, EVENT_GROUP_UI};
 
-// The application folder's "config.ini" keeps the remembered servers. Tests
-// point it elsewhere, so that parallel runs do not share the built client's.
+// The remembered servers live in the user's configuration folder, not
+// beside the program.
 QString AppConfigFile()
 {
-    const QString dir = qEnvironmentVariable("CORVANE_APP_CONFIG_DIR");
-    return (dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir) + QStringLiteral("/config.ini");
+    return UserFiles::LoginHistoryFile();
 }
 
 QStringList ReadServers()

@@ -12,7 +12,7 @@
 
 namespace {
 
-QRect AvailableArea(const QWidget* w)
+QRect AuxAvailableArea(const QWidget* w)
 {
     QScreen* scr = w->screen();
     if (!scr)
@@ -91,7 +91,7 @@ void AuxiliaryMonitorForm::showMax(bool bMax)
         m_normalRect = QRect(0, 0, width(), height());
         m_normalPos = pos();
         showMaximized();
-        setGeometry(AvailableArea(this));
+        setGeometry(AuxAvailableArea(this));
     } else {
         showNormal();
         setGeometry(m_normalRect);
@@ -104,7 +104,7 @@ void AuxiliaryMonitorForm::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
     if (m_bMax) {
-        const QRect area = AvailableArea(this);
+        const QRect area = AuxAvailableArea(this);
         if (geometry() != area) {
             showMaximized();
             setGeometry(area);

@@ -23,7 +23,7 @@
 namespace {
 const int kDragTabType = 1003;
 const int kMorePicture = 466;
-const int kNoPicture = 671;
+const int kTabNoPicture = 671;
 const int kFitMargin = 50;
 
 } // namespace
@@ -67,7 +67,7 @@ CCustomTabWidget::CCustomTabWidget(QWidget* parent) : QWidget(parent)
     auto* more = new CustomTranPicBtn(this);
     more->setObjectName(QStringLiteral("MoreTabBtn"));
     more->setFocusPolicy(Qt::NoFocus);
-    more->SetIconIds(kMorePicture, kNoPicture, kNoPicture);
+    more->SetIconIds(kMorePicture, kTabNoPicture, kTabNoPicture);
     m_pMoreBtn = more;
     m_pMoreBtn->hide();
 

@@ -389,7 +389,9 @@ void Frame::showViewSlot(bool bShow)
 
 void Frame::slotClearTimerOut()
 {
-    const QString folder = QDir(CCommonUtil::GetModulePath()).filePath(QStringLiteral("UpgradeBag"));
+    // Where the service downloads packages: the user's data folder, never
+    // beside the program.
+    const QString folder = QDir(CCommonUtil::GetDefaultDataPath()).filePath(QStringLiteral("UpgradeBag"));
     QDir dir(folder);
     if (!dir.exists())
         return;

@@ -3,6 +3,7 @@
 #include "ccustomtabwidget.h"
 #include "menuwdt.h"
 
+#include "core/document_viewer.h"
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/single_application.h"
@@ -21,8 +22,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -336,26 +335,35 @@ void FrameTitle::slotMenu()
     m_pMenuWdt->raise();
 }
 
-bool FrameTitle::OpenLocalDocument(const QString& strFile)
+void FrameTitle::ShowDocument(const QString& strFile, const QString& strFailure)
 {
     const QString path = QDir(CCommonUtil::GetModulePath()).filePath(strFile);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    switch (DocumentViewer::Open(path)) {
+    case DocumentViewer::Result::Opened:
+        return;
+    case DocumentViewer::Result::NoViewer:
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("No PDF viewer is installed. Install one to read %1.").arg(strFile)));
+        return;
+    case DocumentViewer::Result::NoFile:
+    case DocumentViewer::Result::Failed:
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strFailure));
+        return;
+    }
 }
 
 void FrameTitle::userManual_slots()
 {
-    const std::string code = SafeLanguageCode(m_strLanguage) ? m_strLanguage : std::string("Eng");
+    // The English manual stands in for a language that has none.
+    const std::string code = SafeLanguageCode(m_strLanguage) ? m_strLanguage : std::string("En");
     QString name = QStringLiteral("User_Manual_%1.pdf").arg(QString::fromStdString(code));
     if (!QFileInfo::exists(QDir(CCommonUtil::GetModulePath()).filePath(name)))
-        name = QStringLiteral("User_Manual_Eng.pdf");
-    if (!OpenLocalDocument(name))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open user manual. Please check PDF tools.")));
+        name = QStringLiteral("User_Manual_En.pdf");
+    ShowDocument(name, tr("Failed to open user manual. Please check PDF tools."));
 }
 
 void FrameTitle::licenceDlg_slots()
 {
-    if (!OpenLocalDocument(QStringLiteral("Open Source Software Licenses.pdf")))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open the file.")));
+    ShowDocument(QStringLiteral("Open Source Software Licenses.pdf"), tr("Failed to open the file."));
 }
 
 void FrameTitle::aboutDlg_slots()

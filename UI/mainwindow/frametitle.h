@@ -95,8 +95,8 @@ private:
     void BuildForm();
     void BuildThemeMenu();
     void ApplyPictures();
-    // Opens a PDF of the application folder; false when that failed.
-    bool OpenLocalDocument(const QString& strFile);
+    // Opens a PDF of the program folder, or says why it could not.
+    void ShowDocument(const QString& strFile, const QString& strFailure);
 
     CCustomTabWidget* m_pTabWidget = nullptr;
     MenuWdt* m_pMenuWdt = nullptr;

@@ -1,4 +1,5 @@
 #include "livevideomanager.h"
+#include "video_svc.h"
 
 #include "layout_manager.h"
 #include "screenseqdisplay.h"
@@ -10,11 +11,6 @@
 namespace {
 
 const int kStreamAdapt = 255;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "screenseqdisplay.h"
+#include "video_svc.h"
 
 #include "core/syslog.h"
 
@@ -15,11 +16,6 @@ namespace {
 const int kViewKindCustom = 1;
 const int kSubTypeIpc = 2;
 const int kSubTypeCloudIpc = 36868;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A group member takes a place only while it can be played: on line.
 bool IsAvailable(const CChannelBean& oChn)

@@ -1,4 +1,5 @@
 #include "smartsearch.h"
+#include "video_svc.h"
 
 #include "videoplaystatusbean.h"
 
@@ -8,13 +9,6 @@
 #include "ServiceManager.h"
 
 #include <algorithm>
-
-namespace {
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-} // namespace
 
 CSmartSearch::CSmartSearch(QObject* parent)
     : QObject(parent)

@@ -1,4 +1,5 @@
 #include "video_background.h"
+#include "video_svc.h"
 
 #include "video_play.h"
 
@@ -17,12 +18,9 @@
 #include <algorithm>
 #include <memory>
 
-
 namespace {
 
 const uint kSources[] = {1, 2, 4, 8};
-
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 // Device-time conversions: the record-text table's, safe from the pool threads.
 N_TIME_T ToDev(CHN_ID lChnId, const QDateTime& oLocal, uint nSrc)

@@ -1,4 +1,5 @@
 #include "video_manager.h"
+#include "video_svc.h"
 
 #include "layout_manager.h"
 #include "video_play.h"
@@ -38,11 +39,6 @@ const int kAreaTracking = 9;
 const int kPlayLive = 2;
 const int kPermSysConfig = USER_PERM_SYSTEM_CONFIG;
 const Qt::WindowFlags kToolFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString Style(int nId)
 {

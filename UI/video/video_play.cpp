@@ -1,4 +1,5 @@
 #include "video_play.h"
+#include "video_svc.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -19,7 +20,6 @@
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 
-
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -36,8 +36,6 @@
 #include <QtCore/QTimer>
 
 namespace {
-
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 QString HandleText(N_HWND hWnd)
 {
@@ -629,7 +627,6 @@ void VideoPlay::OnMaximize() { emit double_click_pane(nPaneIndex); }
 void VideoPlay::OnWndInfo() { emit show_WndInfo(); }
 
 void VideoPlay::OnAudio() { emit sig_Audio(); }
-
 
 QString VideoPlay::GetLabelText() const { return label->text(); }
 

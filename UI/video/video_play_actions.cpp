@@ -2,6 +2,7 @@
 // recording, clipping, the mouse, context menu, zoom modes and drag and drop,
 // audio and two-way audio, instant playback and the other actions.
 #include "video_play.h"
+#include "video_svc.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -46,8 +47,6 @@
 #include <memory>
 
 namespace {
-
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 QString ErrText(int nCode) { return TxtErrCode::GetInstance()->GetErrText(nCode); }
 

@@ -1,4 +1,5 @@
 #include "video_playbackmgr.h"
+#include "video_svc.h"
 
 #include "videoplaystatusbean.h"
 
@@ -23,11 +24,6 @@ const uint kMaskLocal = 8;
 const uint kMaskRemote = 7;
 const int kTypeSmart = 6;
 const int kSmartCells = 396; // 18 rows of 22 cells
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool IsPlaybackState(int nState)
 {

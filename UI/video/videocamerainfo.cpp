@@ -1,4 +1,5 @@
 #include "videocamerainfo.h"
+#include "video_svc.h"
 
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
@@ -18,11 +19,6 @@ namespace {
 
 const int kRefreshMs = 2000;
 const unsigned int kMbpsFrom = 1000999;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QLabel* ValueLabel(QWidget* parent, const char* szName)
 {

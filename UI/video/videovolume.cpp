@@ -1,4 +1,5 @@
 #include "videovolume.h"
+#include "video_svc.h"
 
 #include "widgets/custombtn.h"
 #include "widgets/sliderdisplay.h"
@@ -10,7 +11,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 SliderDisplay* MakeSlider(QWidget* parent)
 {

@@ -15,7 +15,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const char kSource[] = "UI/custom_calendar";
+const char kCalendarSource[] = "UI/custom_calendar";
 
 QPushButton* MakeButton(QWidget* parent, const char* szName, int nSize)
 {
@@ -227,7 +227,7 @@ int CustomCalendar::MonthFromName(const QString& strName) const
     const int index = m_listMonthName.indexOf(strName);
     if (index >= 0)
         return index + 1;
-    SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
+    SYS_LOG_AT(3, kCalendarSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
     return 1;
 }
 

@@ -15,7 +15,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const char kSource[] = "UI/custom_doublecalendar";
+const char kDoubleCalendarSource[] = "UI/custom_doublecalendar";
 
 const char* const kMonths[] = {QT_TRANSLATE_NOOP("CDoubleCalendar", "Jan"), QT_TRANSLATE_NOOP("CDoubleCalendar", "Feb"),
                                QT_TRANSLATE_NOOP("CDoubleCalendar", "Mar"), QT_TRANSLATE_NOOP("CDoubleCalendar", "Apr"),
@@ -235,7 +235,7 @@ int CDoubleCalendar::MonthFromName(const QString& strName)
     const int index = MonthCaptions().indexOf(strName);
     if (index >= 0)
         return index + 1;
-    SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
+    SYS_LOG_AT(3, kDoubleCalendarSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
     return 1;
 }
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    qputenv("CORVANE_APP_CONFIG_DIR", root.path().toUtf8());
+    qputenv("CORVANE_CONFIG_DIR", root.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

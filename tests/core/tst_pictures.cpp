@@ -112,7 +112,9 @@ private slots:
         for (int theme : {0, 1}) {
             SwitchTheme(theme);
             for (int id = 0; id <= 700; ++id)
-                for (const QString& path : PicturePaths(StyleSheet::GetInstance()->GetStyle(id))) {
+                // The table names the recoloured copies through their search path.
+                for (const QString& path : PicturePaths(StyleSheet::GetInstance()->GetStyle(id).replace(
+                         QLatin1String("skinsvg:"), QLatin1String("res/custom_pic/svg/")))) {
                     ++checked;
                     const QString failure = CheckPath(path);
                     if (!failure.isEmpty())

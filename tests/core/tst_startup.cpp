@@ -3,11 +3,15 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "corvane_version.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -19,7 +23,8 @@ namespace {
 class Launch
 {
 public:
-    Launch(const QString& dataDir, const QString& runtimeDir, const QStringList& extraEnv = {})
+    Launch(const QString& dataDir, const QString& runtimeDir, const QStringList& extraEnv = {},
+           const QString& program = TestEnv::BinDir() + QStringLiteral("corvane-client"))
         : m_data(dataDir)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,7 +38,7 @@ public:
             env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(TestEnv::BinDir() + QStringLiteral("corvane-client"), QStringList());
+        m_process.start(program, QStringList());
     }
     ~Launch()
     {
@@ -246,14 +251,103 @@ private slots:
         QVERIFY(process.readAllStandardError().contains("no display"));
     }
 
+    void versionIsAnsweredWithoutStarting()
+    {
+        const QString data = NewDir(QStringLiteral("data"));
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("CORVANE_DATA_DIR"), data);
+        process.setProcessEnvironment(env);
+        process.start(TestEnv::BinDir() + QStringLiteral("corvane-client"), {QStringLiteral("--version")});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("corvane-client " CORVANE_VERSION "\n"));
+        QVERIFY(QDir(data).isEmpty()); // no service was started
+    }
+
+    void startUpLogsTheVersion()
+    {
+        Launch client(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")));
+        QVERIFY(client.WaitForLog(QStringLiteral("Auto-login is false")));
+        QVERIFY(client.Log().contains(QStringLiteral("Client version [" CORVANE_VERSION "] started")));
+        client.Terminate();
+        QCOMPARE(client.Finish(), 0);
+    }
+
+    // cmake --install lays out a client that runs from the prefix and writes
+    // nothing there: its files go to the user's data and configuration
+    // folders, and a server history an earlier version left beside the
+    // program is taken over from there.
+    void installedClientRunsAndWritesNothingBesideItself()
+    {
+        QTemporaryDir prefix;
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(CORVANE_CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QStringLiteral(CORVANE_BINARY_DIR), QStringLiteral("--prefix"), prefix.path()});
+        QVERIFY(install.waitForFinished(300000));
+        QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+
+        const QString app = prefix.path() + QStringLiteral("/lib/corvane/");
+        for (const QString& file : {QStringLiteral("corvane-client"), QStringLiteral("libCorvaneUi.so"),
+                                    QStringLiteral("libCorvaneSvc.so"), QStringLiteral("res/pictures.rcc"),
+                                    QStringLiteral("res/style_black.qss"), QStringLiteral("res/site/default.json"),
+                                    QStringLiteral("res/Unihan_Readings.txt"), QStringLiteral("lang/lang_Chs.qm"),
+                                    QStringLiteral("User_Manual_En.pdf"), QStringLiteral("User_Manual_Chs.pdf"),
+                                    QStringLiteral("Open Source Software Licenses.pdf")})
+            QVERIFY2(QFileInfo(app + file).isFile(), qPrintable(file));
+        const QString program = prefix.path() + QStringLiteral("/bin/corvane-client");
+        QCOMPARE(QFileInfo(program).canonicalFilePath(), QFileInfo(app + QStringLiteral("corvane-client")).canonicalFilePath());
+        QFile desktop(prefix.path() + QStringLiteral("/share/applications/corvane-client.desktop"));
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QByteArray entry = desktop.readAll();
+        QVERIFY(entry.contains("\nExec=" + program.toUtf8() + "\n"));
+        QVERIFY(entry.contains("\nIcon=corvane-client\n"));
+        QVERIFY(QFileInfo::exists(prefix.path() + QStringLiteral("/share/icons/hicolor/scalable/apps/corvane-client.svg")));
+
+        // A history an earlier version wrote beside the program.
+        {
+            QSettings old(app + QStringLiteral("config.ini"), QSettings::IniFormat);
+            old.setValue(QStringLiteral("Login/Servers"), QStringLiteral("10.1.2.3$nvr.example"));
+        }
+        const auto snapshot = [&prefix] {
+            QStringList files;
+            QDirIterator it(prefix.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo info(it.next());
+                files << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(
+                             info.lastModified().toMSecsSinceEpoch());
+            }
+            files.sort();
+            return files;
+        };
+        const QStringList before = snapshot();
+        const QString data = AutoLoginData();
+        const QString config = NewDir(QStringLiteral("config"));
+        Launch client(data, NewDir(QStringLiteral("rt")), {QStringLiteral("CORVANE_CONFIG_DIR=") + config}, program);
+        QVERIFY(client.WaitForLog(QStringLiteral("Logged in [admin]")));
+        client.Terminate();
+        QCOMPARE(client.Finish(), 0);
+
+        QCOMPARE(snapshot(), before);
+        QVERIFY(QDir(data + QStringLiteral("skin/svg")).entryList(QDir::Files).size() > 10);
+        QCOMPARE(QSettings(config + QStringLiteral("config.ini"), QSettings::IniFormat).value(QStringLiteral("Login/Servers")).toString(),
+                 QStringLiteral("10.1.2.3$nvr.example"));
+    }
+
     void themeStepWritesRecolouredPictures()
     {
-        // The real client's theme step leaves the recoloured copies beside it.
-        Launch client(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")));
+        // The real client's theme step leaves the recoloured copies in the user's data folder.
+        const QString data = NewDir(QStringLiteral("data"));
+        Launch client(data, NewDir(QStringLiteral("rt")));
         QVERIFY(client.WaitForLog(QStringLiteral("Auto-login is false")));
         client.Terminate();
         QCOMPARE(client.Finish(), 0);
-        const QDir svg(TestEnv::BinDir() + QStringLiteral("res/custom_pic/svg"));
+        const QDir svg(data + QStringLiteral("skin/svg"));
+        QVERIFY(svg.entryList(QDir::Files).size() > 10);
         for (const QString& name : svg.entryList(QDir::Files)) {
             QFile f(svg.filePath(name));
             QVERIFY(f.open(QIODevice::ReadOnly));

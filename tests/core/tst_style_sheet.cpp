@@ -22,7 +22,7 @@ CCustomMainColor ThemeRecord()
 }
 
 // Stores the theme number and rebuilds the table, as a theme switch does.
-void SwitchTheme(int nTheme)
+void StyleSwitchTheme(int nTheme)
 {
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(1100, &nTheme), 0);
     StyleSheet::GetInstance()->InitStyle();
@@ -184,9 +184,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, white);
         QFETCH(QString, black);
-        SwitchTheme(kWhite);
+        StyleSwitchTheme(kWhite);
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(id), Expand(white));
-        SwitchTheme(kBlack);
+        StyleSwitchTheme(kBlack);
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(id), Expand(black));
     }
 
@@ -200,7 +200,7 @@ private slots:
     void everyIdIsDefinedAndFullyReplaced()
     {
         QFETCH(int, theme);
-        SwitchTheme(theme);
+        StyleSwitchTheme(theme);
         // 458 ids in both skins: the dark build keeps 559 from the light one.
         QCOMPARE(CountDefinedIds(), 458);
         for (int id = 0; id <= 700; ++id) {
@@ -232,7 +232,7 @@ private slots:
         QFETCH(int, theme);
         QFETCH(int, id);
         QFETCH(QString, argb);
-        SwitchTheme(theme);
+        StyleSwitchTheme(theme);
         const QColor colour = StyleSheet::GetInstance()->GetColor(id);
         QVERIFY(colour.isValid());
         QCOMPARE(colour.name(QColor::HexArgb), argb);
@@ -240,7 +240,7 @@ private slots:
 
     void accentColourKeepsItsAlphaPrefix()
     {
-        SwitchTheme(kWhite);
+        StyleSwitchTheme(kWhite);
         const std::string accent = ThemeRecord().mapColor.at("CustomColor4");
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{6}$")).match(QString::fromStdString(accent)).hasMatch());
         const QColor colour = StyleSheet::GetInstance()->GetColor(88);
@@ -250,7 +250,7 @@ private slots:
 
     void noEntryGivesEmptyTextAndInvalidColour()
     {
-        SwitchTheme(kWhite);
+        StyleSwitchTheme(kWhite);
         for (int id : {2, 58, 671, 10000, -1}) {
             QVERIFY(StyleSheet::GetInstance()->GetStyle(id).isEmpty());
             QVERIFY(!StyleSheet::GetInstance()->GetColor(id).isValid());
@@ -261,7 +261,7 @@ private slots:
 
     void wallGridCompletedFromItsParts()
     {
-        SwitchTheme(kBlack);
+        StyleSwitchTheme(kBlack);
         StyleSheet* s = StyleSheet::GetInstance();
         QCOMPARE(s->GetStyle(306).arg(s->GetStyle(303), s->GetStyle(304)),
                  QStringLiteral("WallGrid{border: 2px solid #FFB94B; background-color: #131314;}"));
@@ -278,7 +278,7 @@ private slots:
 
     void replaceColorFillsKnownKeysAndLeavesOthers()
     {
-        SwitchTheme(kBlack);
+        StyleSwitchTheme(kBlack);
         const CCustomMainColor theme = ThemeRecord();
         QString svg = QStringLiteral("<path fill=\"#$CustomColor3$\" stroke=\"#33$CustomColor2$\" x=\"$CustomColor9$\"/>");
         StyleSheet::GetInstance()->ReplaceColor(svg);
@@ -318,9 +318,9 @@ private slots:
 
     void switchingToWhiteAndBackKeepsIt()
     {
-        SwitchTheme(kWhite);
+        StyleSwitchTheme(kWhite);
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(559), QStringLiteral("#000000"));
-        SwitchTheme(kBlack);
+        StyleSwitchTheme(kBlack);
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(559), QStringLiteral("#000000"));
         QCOMPARE(StyleSheet::GetInstance()->GetColor(559), QColor(Qt::black));
     }
@@ -355,7 +355,7 @@ private slots:
 
     void skinEntriesWinAfterwards()
     {
-        SwitchTheme(kWhite);
+        StyleSwitchTheme(kWhite);
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(25), QStringLiteral(":/picwhite/button/playwall_active.png"));
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(488), QStringLiteral(":/picwhite/button/export_active.png"));
         QCOMPARE(StyleSheet::GetInstance()->GetStyle(524), QStringLiteral(":/picwhite/tree/tree_unfold_normal.png"));

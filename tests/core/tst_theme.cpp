@@ -3,6 +3,7 @@
 
 #include "core/style_sheet.h"
 #include "core/theme_files.h"
+#include "core/user_files.h"
 
 #include "ServiceManager.h"
 
@@ -14,7 +15,7 @@
 #include <unistd.h>
 
 // The theme step's files: the style sheet with its placeholders filled, and
-// the SVG pictures recoloured into res/custom_pic/svg/.
+// the SVG pictures recoloured into a folder of their own.
 class TestTheme : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     QString Module() const { return m_module.path() + QLatin1Char('/'); }
+    QString Copies() const { return Module() + QStringLiteral("res/custom_pic/svg/"); }
     std::string Color(int n)
     {
         CCustomMainColor theme;
@@ -76,7 +78,7 @@ private slots:
         Write(QStringLiteral("res/custom_pic/White/c.svg.bak"), "<svg stroke=\"#$CustomColor2$\"/>");
         Write(QStringLiteral("res/custom_pic/svg/a.svg"), "stale copy of an earlier theme step");
         Write(QStringLiteral("res/custom_pic/svg/orphan.svg"), "kept");
-        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance());
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
         QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/a.svg")),
                  QByteArray("<svg fill=\"#") + QByteArray::fromStdString(Color(1)) + "\"/>");
         QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/c.svg.bak")),
@@ -89,13 +91,34 @@ private slots:
     {
         Write(QStringLiteral("res/custom_pic/Black/a.svg"), "<svg fill=\"#$CustomColor3$\"/>");
         SetTheme(1);
-        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("Black"), *StyleSheet::GetInstance());
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("Black"), *StyleSheet::GetInstance(), Copies());
         QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/a.svg")),
                  QByteArray("<svg fill=\"#") + QByteArray::fromStdString(Color(3)) + "\"/>");
         SetTheme(0);
-        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance());
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
         QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/a.svg")),
                  QByteArray("<svg fill=\"#") + QByteArray::fromStdString(Color(1)) + "\"/>");
+    }
+
+    // Style texts name the copies as "res/custom_pic/svg/..." beside the
+    // program; they are read from the user's data folder instead.
+    void styleTextsReadTheUsersCopies()
+    {
+        Write(QStringLiteral("res/style_black.qss"), "QCheckBox::indicator{image:url(res/custom_pic/svg/arrow_up.svg);}");
+        QString qss;
+        QVERIFY(ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("style_black.qss"), *StyleSheet::GetInstance(), qss));
+        QCOMPARE(qss, QStringLiteral("QCheckBox::indicator{image:url(skinsvg:arrow_up.svg);}"));
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(153).startsWith(QLatin1String("skinsvg:")));
+
+        const QString dir = UserFiles::RecolouredPictureDir();
+        QVERIFY(dir.startsWith(TestEnv::DataDir()));
+        QFile copy(dir + QStringLiteral("arrow_up.svg"));
+        QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write("<svg/>");
+        copy.close();
+        QFile named(QStringLiteral("skinsvg:arrow_up.svg"));
+        QVERIFY(named.open(QIODevice::ReadOnly));
+        QCOMPARE(named.readAll(), QByteArray("<svg/>"));
     }
 
     void unreadableCopyIsNotEmptied()
@@ -104,7 +127,7 @@ private slots:
             QSKIP("file permissions do not bind the superuser");
         Write(QStringLiteral("res/custom_pic/White/locked.svg"), "<svg/>");
         QFile::setPermissions(Module() + QStringLiteral("res/custom_pic/svg"), QFile::ReadOwner | QFile::ExeOwner);
-        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance());
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
         QFile::setPermissions(Module() + QStringLiteral("res/custom_pic/svg"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("svg image copy:locked.svg failed")));

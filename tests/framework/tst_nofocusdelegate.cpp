@@ -11,7 +11,7 @@
 
 namespace {
 
-const QStringList kHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Operation")};
+const QStringList kDelegateHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Operation")};
 
 // Plain white rows with red text: every painted pixel can be told apart.
 class RedTextModel : public RowModel
@@ -78,7 +78,7 @@ private slots:
     void selectedFocusedCell()
     {
         TableViewEx view;
-        RedTextModel model(&view, kHeaders);
+        RedTextModel model(&view, kDelegateHeaders);
         model.SetCheckable(false);
         model.SetRecords({{"", "WWWW", ""}});
         NoFocusDelegate delegate(nullptr);
@@ -104,7 +104,7 @@ private slots:
     void emptyTextPaintsOnlyTheSeparator()
     {
         TableViewEx view;
-        RedTextModel model(&view, kHeaders);
+        RedTextModel model(&view, kDelegateHeaders);
         model.SetCheckable(false);
         model.SetRecords({{"", "", ""}});
         NoFocusDelegate delegate(nullptr);
@@ -118,7 +118,7 @@ private slots:
     void hoveredButtonGetsTheSquare()
     {
         TableViewEx view;
-        RedTextModel model(&view, kHeaders);
+        RedTextModel model(&view, kDelegateHeaders);
         view.setModel(&model);
         auto* delegate = new NoFocusDelegate(&view, &view);
         view.setItemDelegate(delegate);

@@ -21,7 +21,7 @@ QList<QPushButton*> PageButtons(QWidget* bar)
 
 // The shown page buttons as text: numbers, "…" for a gap, "*" after the
 // checked one.
-QString Shown(CommonPageWdt& bar)
+QString PagingShown(CommonPageWdt& bar)
 {
     QStringList parts;
     for (QPushButton* button : PageButtons(&bar)) {
@@ -93,7 +93,7 @@ private slots:
         CommonPageWdt bar;
         Prepare(bar, pages, current);
         QCOMPARE(bar.GetLayout(), layout);
-        QCOMPARE(Shown(bar), shown);
+        QCOMPARE(PagingShown(bar), shown);
         QCOMPARE(GoToEdit(&bar)->text(), QString::number(current));
         // Gap buttons are disabled, numbered ones enabled.
         for (QPushButton* button : PageButtons(&bar)) {
@@ -114,7 +114,7 @@ private slots:
         bar.SetTotalCount(45);
         QVERIFY(!bar.isHidden());
         QCOMPARE(bar.findChildren<QLabel*>(QStringLiteral("PageLabel")).first()->text(), QStringLiteral("Total 45"));
-        QCOMPARE(Shown(bar), QStringLiteral("1* 2 3 4 5"));
+        QCOMPARE(PagingShown(bar), QStringLiteral("1* 2 3 4 5"));
         bar.SetTotalCount(0);
         QVERIFY(bar.isHidden());
         QCOMPARE(bar.findChildren<QLabel*>(QStringLiteral("PageLabel")).first()->text(), QStringLiteral("Total 0"));
@@ -128,7 +128,7 @@ private slots:
         Prepare(bar, 20, 17);
         bar.SetTotalCount(45);
         QCOMPARE(bar.GetCurPage(), 5);
-        QCOMPARE(Shown(bar), QStringLiteral("1 2 3 4 5*"));
+        QCOMPARE(PagingShown(bar), QStringLiteral("1 2 3 4 5*"));
         QVERIFY(!bar.findChild<QPushButton*>(QStringLiteral("NextPageBtn"))->isEnabled());
         bar.SetTotalCount(200);
         QCOMPARE(bar.GetCurPage(), 5);
@@ -152,7 +152,7 @@ private slots:
         QList<QPushButton*> buttons = PageButtons(&bar);
         buttons.at(6)->click();
         QCOMPARE(pages.takeFirst(), (QList<QVariant>{190, 10}));
-        QCOMPARE(Shown(bar), QStringLiteral("1 … 16 17 18 19 20*"));
+        QCOMPARE(PagingShown(bar), QStringLiteral("1 … 16 17 18 19 20*"));
         next->click();
         QCOMPARE(pages.count(), 0);
         emit buttons.at(1)->clicked();   // the gap
@@ -205,9 +205,9 @@ private slots:
         QCOMPARE(perPage.count(), 2);
         QCOMPARE(pages.count(), 0);
         QCOMPARE(bar.GetPerPageNum(), 30);
-        QCOMPARE(Shown(bar), QStringLiteral("1* 2 3 4 5"));   // until the next total
+        QCOMPARE(PagingShown(bar), QStringLiteral("1* 2 3 4 5"));   // until the next total
         bar.SetTotalCount(45);
-        QCOMPARE(Shown(bar), QStringLiteral("1* 2"));
+        QCOMPARE(PagingShown(bar), QStringLiteral("1* 2"));
         QCOMPARE(bar.findChild<QComboBox*>(QStringLiteral("PerPageComb"))->itemText(0), QStringLiteral("10 per page"));
     }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QStringList kHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Address"),
+const QStringList kTableHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Address"),
                               QStringLiteral("Channels"), QStringLiteral("Operation")};
 
 // A list page: five rows, Edit and Delete buttons in column 4.
@@ -25,7 +25,7 @@ struct Page
 {
     Page()
     {
-        model.reset(new RowModel(&view, kHeaders, RowModel::Bulk));
+        model.reset(new RowModel(&view, kTableHeaders, RowModel::Bulk));
         view.setModel(model.get());
         view.setItemDelegate(new NoFocusDelegate(&view, &view));
         view.SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, 4);

@@ -12,7 +12,7 @@
 namespace {
 
 // The names of the rows the view shows, depth first.
-QStringList Shown(const TreeModel& model, const QTreeView& view, const QModelIndex& parent = QModelIndex())
+QStringList ModelShown(const TreeModel& model, const QTreeView& view, const QModelIndex& parent = QModelIndex())
 {
     QStringList out;
     for (int r = 0; r < model.rowCount(parent); ++r) {
@@ -20,7 +20,7 @@ QStringList Shown(const TreeModel& model, const QTreeView& view, const QModelInd
         if (view.isRowHidden(r, parent))
             continue;
         out << idx.data().toString();
-        out << Shown(model, view, idx);
+        out << ModelShown(model, view, idx);
     }
     return out;
 }
@@ -105,7 +105,7 @@ private slots:
         model.SetFilterText(QStringLiteral("yard")); // an earlier keyword must not linger
         view.collapseAll();
         model.SetFilterText(keyword);
-        QCOMPARE(Shown(model, view), shown);
+        QCOMPARE(ModelShown(model, view), shown);
         if (!node.isEmpty())
             QCOMPARE(view.isExpanded(model.IndexOf(nodes[node])), expanded);
     }
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!n["c12"]->checked && !n["a13"]->checked); // hidden: kept
         QCOMPARE(changed.count(), 1);
         model.SetFilterText(QString());
-        // Shown again, the unchecked siblings make the recorder unchecked.
+        // ModelShown again, the unchecked siblings make the recorder unchecked.
         QVERIFY(!n["dev1"]->checked);
         QVERIFY(n["c11"]->checked);
 
@@ -241,7 +241,7 @@ private slots:
         };
         BuildTree(model, nodes, false, true);
         view.expandAll();
-        QCOMPARE(Shown(model, view), (QStringList{"Alpha", "Xylo", "yard", "beta", "Recorder", "Zzz", "Aaa", "Alarm"}));
+        QCOMPARE(ModelShown(model, view), (QStringList{"Alpha", "Xylo", "yard", "beta", "Recorder", "Zzz", "Aaa", "Alarm"}));
     }
 
     void checkedIdsAndLookups()

@@ -14,7 +14,7 @@
 
 namespace {
 
-CDeviceBean Device(const char* name)
+CDeviceBean PanelDevice(const char* name)
 {
     QList<CDeviceBean> all;
     CServiceManager::GetInstance()->DevQueryListByType({}, {}, all);
@@ -24,17 +24,17 @@ CDeviceBean Device(const char* name)
     return CDeviceBean();
 }
 
-QStringList Lines(TreeModel* model, const QModelIndex& parent = QModelIndex())
+QStringList PanelLines(TreeModel* model, const QModelIndex& parent = QModelIndex())
 {
     QStringList out;
     for (int r = 0; r < model->rowCount(parent); ++r) {
         const QModelIndex idx = model->index(r, 0, parent);
-        out << idx.data().toString() << Lines(model, idx);
+        out << idx.data().toString() << PanelLines(model, idx);
     }
     return out;
 }
 
-TreeItem* Find(TreeModel* model, const QString& name)
+TreeItem* PanelFind(TreeModel* model, const QString& name)
 {
     QList<TreeItem*> all;
     model->GetChildItems(nullptr, all);
@@ -85,23 +85,23 @@ private slots:
         QCOMPARE(name, std::string("NVR Building A"));
         QCOMPARE(panel.GetCurDevStatus(), 0);
 
-        const QStringList lines = Lines(panel.GetModel());
+        const QStringList lines = PanelLines(panel.GetModel());
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines.first(), QStringLiteral("NVR Building A"));
         QCOMPARE(lines.at(1), QStringLiteral("A-Cam 01"));
         QCOMPARE(lines.last(), QStringLiteral("A-Cam 16"));
-        TreeItem* cam = Find(panel.GetModel(), QStringLiteral("A-Cam 10"));
+        TreeItem* cam = PanelFind(panel.GetModel(), QStringLiteral("A-Cam 10"));
         QCOMPARE(cam->bean.nodeType, TREE_NODE_DECODE_OUT);
         QCOMPARE(cam->bean.order, 10);
-        QCOMPARE(Find(panel.GetModel(), QStringLiteral("NVR Building A"))->icon, StyleSheet::GetInstance()->GetStyle(166));
+        QCOMPARE(PanelFind(panel.GetModel(), QStringLiteral("NVR Building A"))->icon, StyleSheet::GetInstance()->GetStyle(166));
 
         // Ticking the device ticks its cameras; the list comes in tree order.
-        TreeItem* dev = Find(panel.GetModel(), QStringLiteral("NVR Building A"));
+        TreeItem* dev = PanelFind(panel.GetModel(), QStringLiteral("NVR Building A"));
         panel.GetModel()->setData(panel.GetModel()->IndexOf(dev), Qt::Checked, Qt::CheckStateRole);
         QList<CHN_ID> ids;
         QVERIFY(panel.GetCheckedChnList(ids, false));
         QCOMPARE(ids.size(), 16);
-        QCOMPARE(ids.first(), TreeModel::IdOf(Find(panel.GetModel(), QStringLiteral("A-Cam 01"))->bean.id));
+        QCOMPARE(ids.first(), TreeModel::IdOf(PanelFind(panel.GetModel(), QStringLiteral("A-Cam 01"))->bean.id));
     }
 
     void ticksSurviveEventsButNotADeviceChange()
@@ -110,7 +110,7 @@ private slots:
         panel.Refresh();
         TreeModel* model = panel.GetModel();
         for (const char* name : {"A-Cam 03", "A-Cam 07"})
-            model->setData(model->IndexOf(Find(model, QString::fromLatin1(name))), Qt::Checked, Qt::CheckStateRole);
+            model->setData(model->IndexOf(PanelFind(model, QString::fromLatin1(name))), Qt::Checked, Qt::CheckStateRole);
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         for (int i = 0; i < 6; ++i)
             SimControl::RaiseEvent(0, CEventBean(i % 2 ? 34 : 35, 0, 0, 0));
@@ -126,7 +126,7 @@ private slots:
         std::string name;
         panel.GetCurDevName(name);
         QCOMPARE(name, std::string("NVR Building B"));
-        QCOMPARE(Lines(model).size(), 9);
+        QCOMPARE(PanelLines(model).size(), 9);
         QVERIFY(!panel.GetCheckedChnList(ids, false));
         QCOMPARE(panel.GetCurDevStatus(), 5095);
     }
@@ -136,15 +136,15 @@ private slots:
         TreePanel panel;
         panel.Refresh();
         Pick(panel.GetDevCombo(), 1);
-        const CDeviceBean nvr = Device("NVR Building B");
+        const CDeviceBean nvr = PanelDevice("NVR Building B");
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
         QTRY_COMPARE_WITH_TIMEOUT(panel.GetCurDevStatus(), 2005, 3000);
         // The chosen device stays shown across the rebuild.
         QCOMPARE(panel.GetDevCombo()->currentText(), QStringLiteral("NVR Building B"));
-        QCOMPARE(Lines(panel.GetModel()), QStringList{"NVR Building B"});
-        QCOMPARE(Find(panel.GetModel(), QStringLiteral("NVR Building B"))->icon, StyleSheet::GetInstance()->GetStyle(167));
+        QCOMPARE(PanelLines(panel.GetModel()), QStringList{"NVR Building B"});
+        QCOMPARE(PanelFind(panel.GetModel(), QStringLiteral("NVR Building B"))->icon, StyleSheet::GetInstance()->GetStyle(167));
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 0), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(Lines(panel.GetModel()).size(), 9, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelLines(panel.GetModel()).size(), 9, 3000);
     }
 
     void noDevices()
@@ -179,7 +179,7 @@ private slots:
     {
         NoChannels panel;
         panel.Refresh();
-        QCOMPARE(Lines(panel.GetModel()), QStringList{"NVR Building A"});
+        QCOMPARE(PanelLines(panel.GetModel()), QStringList{"NVR Building A"});
     }
 };
 

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-void SendMouse(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+void TreeSendMouse(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent ev(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &ev);
@@ -136,12 +136,12 @@ private slots:
         QSignalSpy right(m_view, &TreeViewEx::click_right_button);
         QSignalSpy expanded(m_view, &TreeViewEx::check_expanded);
         const QPoint onButton = RowPoint(*m_view, *m_model, node, node->buttonsLeft + 30);
-        SendMouse(m_view->viewport(), QEvent::MouseButtonPress, onButton, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(m_view->viewport(), QEvent::MouseButtonRelease, onButton, Qt::LeftButton, Qt::NoButton);
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonPress, onButton, Qt::LeftButton, Qt::LeftButton);
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonRelease, onButton, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(left.count(), 1);
         QCOMPARE(left.at(0).at(0).value<long>(), 2L);
         // A right press on a button still reports the node.
-        SendMouse(m_view->viewport(), QEvent::MouseButtonPress, onButton, Qt::RightButton, Qt::RightButton);
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonPress, onButton, Qt::RightButton, Qt::RightButton);
         QCOMPARE(right.count(), 1);
         QCOMPARE(right.at(0).at(0).toLongLong(), 101LL);
         QCOMPARE(right.at(0).at(1).value<TREE_NODE_TYPE_E>(), TREE_NODE_CHANNEL);
@@ -154,15 +154,15 @@ private slots:
         TreeItem* node = m_nodes["c11"];
         QSignalSpy dbl(m_view, &TreeViewEx::mouse_double_click);
         const int iconLeft = node->iconRect.isEmpty() ? node->textRect.left() : node->iconRect.left();
-        SendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, node, iconLeft - 3), Qt::LeftButton,
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, node, iconLeft - 3), Qt::LeftButton,
                   Qt::LeftButton);
         QCOMPARE(dbl.count(), 0);
-        SendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, node, node->textRect.left() + 5),
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, node, node->textRect.left() + 5),
                   Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(dbl.count(), 1);
         // The view's own double click (expanding) does not run.
         TreeItem* dev = m_nodes["dev1"];
-        SendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, dev, dev->textRect.left() + 5),
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, dev, dev->textRect.left() + 5),
                   Qt::LeftButton, Qt::LeftButton);
         QVERIFY(m_view->isExpanded(m_model->IndexOf(dev)));
     }
@@ -178,18 +178,18 @@ private slots:
         m_view->setCurrentIndex(m_model->IndexOf(m_nodes["c11"]));
         Paint();
         TreeItem* offline = m_nodes["c21"];
-        SendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, offline, offline->buttonsLeft + 5), Qt::NoButton,
+        TreeSendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, offline, offline->buttonsLeft + 5), Qt::NoButton,
                   Qt::NoButton);
         QCOMPARE(over.count(), 1);
         QCOMPARE(preview.count(), 0);
         QCOMPARE(offline->hoveredButton, 0);
         TreeItem* online = m_nodes["c11"];
-        SendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, online, online->buttonsLeft + 5), Qt::NoButton,
+        TreeSendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, online, online->buttonsLeft + 5), Qt::NoButton,
                   Qt::NoButton);
         QCOMPARE(over.count(), 2);
         QCOMPARE(preview.count(), 1);
         const int leaves = leave.count();
-        SendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, online, online->textRect.left() + 2), Qt::NoButton,
+        TreeSendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, online, online->textRect.left() + 2), Qt::NoButton,
                   Qt::NoButton);
         QCOMPARE(leave.count(), leaves + 1);
         QCOMPARE(online->hoveredButton, -1);

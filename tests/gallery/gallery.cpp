@@ -39,6 +39,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "corvane_version.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -583,7 +584,7 @@ QImage LoginWindowsSheet(LoginDlg* login)
     Settle();
     parts << about.grab().toImage();
     CVersionDlg updates(nullptr);
-    updates.SetVersionInfo(2, QStringLiteral("Updates(CLIENT-B13-V3.10.0.5 Built on 24/01/05)"), CDeviceBean());
+    updates.SetVersionInfo(2, QStringLiteral("Updates(" CORVANE_VERSION " Built on 24/01/05)"), CDeviceBean());
     updates.show();
     Settle();
     parts << updates.grab().toImage();

@@ -4,6 +4,8 @@
 #include "login/aboutdlg.h"
 #include "login/cversiondlg.h"
 
+#include "corvane_version.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -84,7 +86,7 @@ private slots:
         QVERIFY(buildTime->isHidden());
         QTest::mouseDClick(about.findChild<QLabel*>(QStringLiteral("lblVersion")), Qt::LeftButton);
         QVERIFY(!buildTime->isHidden());
-        QVERIFY(buildTime->text().startsWith(QStringLiteral("CLIENT-B13-V3.10.0.5 Built on ")));
+        QVERIFY(buildTime->text().startsWith(QStringLiteral(CORVANE_VERSION " Built on ")));
         QVERIFY(buildTime->text().contains(QStringLiteral(__DATE__)));
     }
 
@@ -102,7 +104,9 @@ private slots:
         });
         QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn")), Qt::LeftButton);
         // The date comes from the build, not from an empty text.
-        QCOMPARE(line, QStringLiteral("Updates(CLIENT-B13-V3.10.0.5 Built on %1)").arg(AboutDlg::BuildDateText(QStringLiteral(__DATE__))));
+        // The version About shows, and no other.
+        QCOMPARE(line, QStringLiteral("Updates(" CORVANE_VERSION " Built on %1)").arg(AboutDlg::BuildDateText(QStringLiteral(__DATE__))));
+        QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn"))->text(), QStringLiteral(CORVANE_VERSION));
         QVERIFY(!AboutDlg::BuildDateText(QStringLiteral(__DATE__)).isEmpty());
         QVERIFY(notes.startsWith(QStringLiteral("1.Supports switching between dark and light themes.")));
     }

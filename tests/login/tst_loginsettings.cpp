@@ -19,7 +19,7 @@ namespace {
 
 QString AppConfig()
 {
-    return qEnvironmentVariable("CORVANE_APP_CONFIG_DIR") + QStringLiteral("/config.ini");
+    return qEnvironmentVariable("CORVANE_CONFIG_DIR") + QStringLiteral("/config.ini");
 }
 
 QString StoredServers()
@@ -48,7 +48,7 @@ QStringList Items(QComboBox* combo)
 
 } // namespace
 
-// Remembered servers: the "$"-joined list beside the application, filled by
+// Remembered servers: the "$"-joined list in the user's configuration folder, filled by
 // successful logins and trimmed from the list's delete marks.
 class TestServerHistory : public QObject
 {

@@ -333,7 +333,7 @@ private slots:
 
     void upgradeCleanUpRemovesOneRegularFileInsideTheFolder()
     {
-        const QString folder = QDir(CCommonUtil::GetModulePath()).filePath(QStringLiteral("UpgradeBag"));
+        const QString folder = TestEnv::DataDir() + QStringLiteral("UpgradeBag");
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         QTemporaryDir outside;

@@ -30,7 +30,7 @@ QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("confi
 
 void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
 
-QList<int> Ids(const QList<TAB_PAGE_E>& list)
+QList<int> WorkspaceIds(const QList<TAB_PAGE_E>& list)
 {
     QList<int> out;
     for (TAB_PAGE_E id : list)
@@ -101,7 +101,7 @@ private slots:
         AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().first();
         QVERIFY(aux->isVisible());
         QVERIFY(aux->minimumSize() == QSize(1024, 768));
-        QCOMPARE(Ids(aux->GetTabList()), QList<int>{11});
+        QCOMPARE(WorkspaceIds(aux->GetTabList()), QList<int>{11});
         QVERIFY(!m_pFrame->TabBar()->GetTabList().contains(TAB_PAGE_ALARM_RECORD));
 
         // A request for the page shows it where it lives.
@@ -191,12 +191,12 @@ private slots:
 
         qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1))->OnPlayView(CViewBean());
         Login("admin");
-        QCOMPARE(Ids(tabs->GetTabList()), (QList<int>{0, 5, 1}));
+        QCOMPARE(WorkspaceIds(tabs->GetTabList()), (QList<int>{0, 5, 1}));
         QCOMPARE(tabs->m_nCurPage, 5);
         QVERIFY(m_pFrame->IsMaxState());
         QCOMPARE(m_pFrame->AuxWindows().size(), 1);
         aux = m_pFrame->AuxWindows().first();
-        QCOMPARE(Ids(aux->GetTabList()), QList<int>{11});
+        QCOMPARE(WorkspaceIds(aux->GetTabList()), QList<int>{11});
         QCOMPARE(aux->pos(), QPoint(100, 120));
         CViewBean back;
         qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1))->GetCurView(back);

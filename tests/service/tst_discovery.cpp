@@ -14,7 +14,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* discoverySvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -99,8 +99,8 @@ private slots:
     void wholeNetworkIsAnnouncedOnTheLibraryThread()
     {
         Collector c;
-        QCOMPARE(svc()->DevOnvifAttachEvent(&c), 0);
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(discoverySvc()->DevOnvifAttachEvent(&c), 0);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 0);
         QTRY_COMPARE(c.Count(), kNetworkSize);
         QVERIFY(c.OnlyOtherThreads());
         QStringList existing;
@@ -124,25 +124,25 @@ private slots:
         existing.sort();
         QCOMPARE(existing, QStringList({"192.168.10.20", "192.168.10.31", "192.168.20.20"}));
         QVERIFY(types.contains("ADU") && types.contains("ACCESS") && types.contains("IPC") && types.contains("NVR"));
-        QCOMPARE(svc()->DevOnvifDetachEvent(&c), 0);
+        QCOMPARE(discoverySvc()->DevOnvifDetachEvent(&c), 0);
     }
 
     void theSiteIsTheSameEveryTime()
     {
         Collector c;
-        svc()->DevOnvifAttachEvent(&c);
-        svc()->DevOnvifDiscovery();
+        discoverySvc()->DevOnvifAttachEvent(&c);
+        discoverySvc()->DevOnvifDiscovery();
         QTRY_COMPARE(c.Count(), kNetworkSize);
         const std::vector<CDiscoveryBean> first = c.Beans();
-        svc()->DevOnvifDetachEvent(&c);
+        discoverySvc()->DevOnvifDetachEvent(&c);
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         Collector again;
-        svc()->DevOnvifAttachEvent(&again);
-        svc()->DevOnvifDiscovery();
+        discoverySvc()->DevOnvifAttachEvent(&again);
+        discoverySvc()->DevOnvifDiscovery();
         QTRY_COMPARE(again.Count(), kNetworkSize);
         QVERIFY(again.Beans() == first);
-        svc()->DevOnvifDetachEvent(&again);
+        discoverySvc()->DevOnvifDetachEvent(&again);
     }
 
     void ranges_data()
@@ -165,34 +165,34 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QStringList, found);
         Collector c;
-        svc()->DevOnvifAttachEvent(&c);
-        QCOMPARE(svc()->DevOnvifDiscovery(Ip(start.toLatin1().constData()), Ip(end.toLatin1().constData())), 0);
+        discoverySvc()->DevOnvifAttachEvent(&c);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(Ip(start.toLatin1().constData()), Ip(end.toLatin1().constData())), 0);
         QTRY_COMPARE(c.Count(), found.size());
         // Nothing more comes after a short wait either.
         QTest::qWait(50);
         QCOMPARE(c.Addresses(), found);
-        svc()->DevOnvifDetachEvent(&c);
+        discoverySvc()->DevOnvifDetachEvent(&c);
     }
 
     void refusedCalls()
     {
         Collector c;
-        svc()->DevOnvifAttachEvent(&c);
-        QCOMPARE(svc()->DevOnvifDiscovery(Ip("192.168.10.60"), Ip("192.168.10.1")), 2);
-        QCOMPARE(svc()->DevOnvifDiscovery(0, Ip("192.168.10.1")), 2);
-        QCOMPARE(svc()->DevOnvifAttachEvent(nullptr), 2);
-        QCOMPARE(svc()->SessionLogout(), 0);
-        QCOMPARE(svc()->DevOnvifDiscovery(), 2022);
+        discoverySvc()->DevOnvifAttachEvent(&c);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.60"), Ip("192.168.10.1")), 2);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(0, Ip("192.168.10.1")), 2);
+        QCOMPARE(discoverySvc()->DevOnvifAttachEvent(nullptr), 2);
+        QCOMPARE(discoverySvc()->SessionLogout(), 0);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 2022);
         QTest::qWait(50);
         QCOMPARE(c.Count(), 0);
-        svc()->DevOnvifDetachEvent(&c);
+        discoverySvc()->DevOnvifDetachEvent(&c);
     }
 
     void anAddedDeviceIsThenReportedAsExisting()
     {
         Collector c;
-        svc()->DevOnvifAttachEvent(&c);
-        svc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
+        discoverySvc()->DevOnvifAttachEvent(&c);
+        discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
         QTRY_COMPARE(c.Count(), 1);
         CDiscoveryBean found = c.Beans().front();
         QVERIFY(!found.bExist);
@@ -201,32 +201,32 @@ private slots:
         dev.strAddress = found.strIp;
         dev.nPort = found.nPort;
         dev.strModel = found.strModel;
-        dev.strName = svc()->MakeupDevCamName(1, found.strModel.c_str(), found.strIp.c_str());
+        dev.strName = discoverySvc()->MakeupDevCamName(1, found.strModel.c_str(), found.strIp.c_str());
         dev.nDevType = DEVICE_TYPE_ENCODER;
         dev.strUser = "admin";
         dev.strPassword = "secret";
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        QCOMPARE(discoverySvc()->DevAddElement(dev, -1), 0);
 
         CDeviceBean probe;
         probe.nDevSubType = -1;
         probe.strAddress = found.strIp;
-        QCOMPARE(svc()->DevCheckExist(probe), 7);
+        QCOMPARE(discoverySvc()->DevCheckExist(probe), 7);
         c.Clear();
-        svc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
+        discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
         QTRY_COMPARE(c.Count(), 1);
         QVERIFY(c.Beans().front().bExist);
-        svc()->DevOnvifDetachEvent(&c);
+        discoverySvc()->DevOnvifDetachEvent(&c);
     }
 
     void noPushAfterDetachReturns()
     {
         // A slow observer: detach comes while announcements are under way.
         Collector slow(20);
-        svc()->DevOnvifAttachEvent(&slow);
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        discoverySvc()->DevOnvifAttachEvent(&slow);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 0);
         QTRY_VERIFY(slow.Count() >= 1);
-        QCOMPARE(svc()->DevOnvifDetachEvent(&slow), 0);
+        QCOMPARE(discoverySvc()->DevOnvifDetachEvent(&slow), 0);
         QVERIFY(!slow.m_inCallback.load());
         const int atDetach = slow.Count();
         QVERIFY(atDetach < 2 * kNetworkSize);

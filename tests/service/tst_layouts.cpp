@@ -17,7 +17,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* layoutSvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -68,7 +68,7 @@ private slots:
     void siteHasEightSlotsWithTwoLayouts()
     {
         QList<CCustomLayout> list;
-        QCOMPARE(svc()->CustomLayoutGetElement(list), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutGetElement(list), 0);
         QCOMPARE(list.size(), 8);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(list.at(i).nId, 22 + i);
@@ -81,12 +81,12 @@ private slots:
             QCOMPARE(list.at(i).nWndCount, 0);
 
         CCustomLayout one;
-        QCOMPARE(svc()->CustomLayoutGetById(23, one), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(23, one), 0);
         QCOMPARE(one.nRows, 4);
         QCOMPARE(one.listCell.size(), 16);
-        QCOMPARE(svc()->CustomLayoutGetById(24, one), 8); // a free slot is no layout
-        QCOMPARE(svc()->CustomLayoutGetById(21, one), 2);
-        QCOMPARE(svc()->CustomLayoutGetById(30, one), 2);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(24, one), 8); // a free slot is no layout
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(21, one), 2);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(30, one), 2);
 
         // The window count of a layout id follows the stored record.
         QCOMPARE(CCommonUtil::GetWndCountByViewLayout(22), 6);
@@ -97,23 +97,23 @@ private slots:
     void storeEditAndFreeSlots()
     {
         ViewEvents events;
-        svc()->AttachServiceEvent(&events, static_cast<tagEventGroup>(10));
+        layoutSvc()->AttachServiceEvent(&events, static_cast<tagEventGroup>(10));
         QList<CCustomLayout> list;
-        svc()->CustomLayoutGetElement(list);
+        layoutSvc()->CustomLayoutGetElement(list);
         list[2] = Layout(24, 2, 4, 7, {0, 0, -1, -1, -1, -1, -1, -1});
         list[0].nRows = list[0].nColumns = list[0].nWndCount = 0; // freed: cells stay as they were
-        QCOMPARE(svc()->CustomLayoutSetElement(list), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutSetElement(list), 0);
         QVERIFY(SimControl::WaitIdle(5000));
-        svc()->DetachServiceEvent(&events, static_cast<tagEventGroup>(10));
+        layoutSvc()->DetachServiceEvent(&events, static_cast<tagEventGroup>(10));
         QCOMPARE(events.count.load(), 1);
 
         QList<CCustomLayout> back;
-        svc()->CustomLayoutGetElement(back);
+        layoutSvc()->CustomLayoutGetElement(back);
         QCOMPARE(back.at(0).nWndCount, 0);
         QCOMPARE(back.at(2).nWndCount, 7);
         QCOMPARE(back.at(2).listCell, list.at(2).listCell);
         CCustomLayout one;
-        QCOMPARE(svc()->CustomLayoutGetById(22, one), 8);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(22, one), 8);
         QCOMPARE(CCommonUtil::GetWndCountByViewLayout(24), 7);
     }
 
@@ -145,14 +145,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(QList<int>, cells);
         if (asOperator) {
-            svc()->SessionLogout();
+            layoutSvc()->SessionLogout();
             QCOMPARE(TestEnv::Login("operator"), 0);
         }
         QList<CCustomLayout> list{Layout(id, rows, cols, count, cells)};
-        QTEST(svc()->CustomLayoutSetElement(list), "code");
+        QTEST(layoutSvc()->CustomLayoutSetElement(list), "code");
         // Nothing is stored by a refused call.
         QList<CCustomLayout> back;
-        svc()->CustomLayoutGetElement(back);
+        layoutSvc()->CustomLayoutGetElement(back);
         const int expected = QTest::currentDataTag() == QByteArray("fine") ? 4 : 0;
         QCOMPARE(back.at(3).nWndCount, expected);
     }
@@ -160,45 +160,45 @@ private slots:
     void duplicateIdsRefused()
     {
         QList<CCustomLayout> list{Layout(25, 1, 1, 1, {-1}), Layout(25, 1, 2, 2, {-1, -1})};
-        QCOMPARE(svc()->CustomLayoutSetElement(list), 2);
+        QCOMPARE(layoutSvc()->CustomLayoutSetElement(list), 2);
     }
 
     void screenStatePerArea()
     {
         tagVideoLayout layout = VIDEO_LAYOUT_4;
         long long view = 0;
-        QCOMPARE(svc()->GetLastScreenState(1, layout, view), 8);
+        QCOMPARE(layoutSvc()->GetLastScreenState(1, layout, view), 8);
         QCOMPARE(int(layout), 3); // presets untouched
         QCOMPARE(view, 0LL);
 
-        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_16, -1), 0);
-        QCOMPARE(svc()->SetLastScreenState(2, VIDEO_LAYOUT_64, 0x100000005LL), 0);
-        QCOMPARE(svc()->SetLastScreenState(1, static_cast<tagVideoLayout>(23), 77), 0);
-        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_INVALID, 1), 2);
-        QCOMPARE(svc()->SetLastScreenState(65, VIDEO_LAYOUT_4, 1), 2);
+        QCOMPARE(layoutSvc()->SetLastScreenState(1, VIDEO_LAYOUT_16, -1), 0);
+        QCOMPARE(layoutSvc()->SetLastScreenState(2, VIDEO_LAYOUT_64, 0x100000005LL), 0);
+        QCOMPARE(layoutSvc()->SetLastScreenState(1, static_cast<tagVideoLayout>(23), 77), 0);
+        QCOMPARE(layoutSvc()->SetLastScreenState(1, VIDEO_LAYOUT_INVALID, 1), 2);
+        QCOMPARE(layoutSvc()->SetLastScreenState(65, VIDEO_LAYOUT_4, 1), 2);
 
-        QCOMPARE(svc()->GetLastScreenState(1, layout, view), 0);
+        QCOMPARE(layoutSvc()->GetLastScreenState(1, layout, view), 0);
         QCOMPARE(int(layout), 23);
         QCOMPARE(view, 77LL);
-        QCOMPARE(svc()->GetLastScreenState(2, layout, view), 0);
+        QCOMPARE(layoutSvc()->GetLastScreenState(2, layout, view), 0);
         QCOMPARE(int(layout), 20);
         QCOMPARE(view, 0x100000005LL);
 
         // Kept across a restart of the service.
-        svc()->CleanupService();
-        QCOMPARE(svc()->StartupService(), 0);
+        layoutSvc()->CleanupService();
+        QCOMPARE(layoutSvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        QCOMPARE(svc()->GetLastScreenState(2, layout, view), 0);
+        QCOMPARE(layoutSvc()->GetLastScreenState(2, layout, view), 0);
         QCOMPARE(int(layout), 20);
 
-        svc()->SessionLogout();
-        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_4, -1), 2022);
+        layoutSvc()->SessionLogout();
+        QCOMPARE(layoutSvc()->SetLastScreenState(1, VIDEO_LAYOUT_4, -1), 2022);
     }
 
     void iconShowsTheWindows()
     {
         CCustomLayout layout;
-        QCOMPARE(svc()->CustomLayoutGetById(22, layout), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(22, layout), 0);
         QPixmap pixmap(36, 36);
         pixmap.fill(Qt::transparent);
         layout.oIcon = pixmap;
@@ -221,7 +221,7 @@ private slots:
     void savedViews()
     {
         std::list<CViewBean> views;
-        QCOMPARE(svc()->ViewQueryElement(views, 1), 0);
+        QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 0);
         QCOMPARE(int(views.size()), 2);
         const CViewBean lobby = views.front();
         const CViewBean parking = views.back();
@@ -234,15 +234,15 @@ private slots:
         QCOMPARE(int(parking.mapRes.size()), 9);
         QCOMPARE(parking.mapRes.at(8).nStream, 1);
         QVERIFY(parking.mapRes.at(3).lChnId > 0);
-        svc()->SessionLogout();
-        QCOMPARE(svc()->ViewQueryElement(views, 1), 2022);
+        layoutSvc()->SessionLogout();
+        QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 2022);
         QVERIFY(views.empty());
     }
 
     void camerasAndGroups()
     {
         std::map<DEV_ID, std::list<CCameraInfo>> cams;
-        QCOMPARE(svc()->DevGetAllDevAndCameraMap(cams, false), 0);
+        QCOMPARE(layoutSvc()->DevGetAllDevAndCameraMap(cams, false), 0);
         QCOMPARE(int(cams.size()), 10);
         QCOMPARE(int(cams.begin()->second.size()), 16); // the first recorder
         long long last = 0;
@@ -254,37 +254,37 @@ private slots:
         }
 
         std::list<CGroupBean> groups;
-        QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+        QCOMPARE(layoutSvc()->GroupQueryElement(groups, 1), 0);
         // The device-management camera groups, in the order they were made.
         QCOMPARE(int(groups.size()), 2);
         QCOMPARE(QString::fromStdString(groups.front().strName), QStringLiteral("Entrances"));
         QCOMPARE(int(groups.front().lstCamera.size()), 5);
         QCOMPARE(QString::fromStdString(groups.back().strName), QStringLiteral("Perimeter"));
         QCOMPARE(groups.front().lstCamera.front().lChnId, (1LL << 32) | 3); // the dome
-        QCOMPARE(svc()->GroupQueryElement(groups, 0), 0);
+        QCOMPARE(layoutSvc()->GroupQueryElement(groups, 0), 0);
         QVERIFY(groups.front().lstCamera.empty());
-        svc()->SessionLogout();
-        QCOMPARE(svc()->GroupQueryElement(groups, 1), 2022);
+        layoutSvc()->SessionLogout();
+        QCOMPARE(layoutSvc()->GroupQueryElement(groups, 1), 2022);
         QVERIFY(groups.empty());
     }
 
     void realSupportStream()
     {
         std::map<DEV_ID, std::list<CCameraInfo>> cams;
-        svc()->DevGetAllDevAndCameraMap(cams, false);
+        layoutSvc()->DevGetAllDevAndCameraMap(cams, false);
         CChannelBean chn;
-        QCOMPARE(svc()->GetChnInfo(cams.begin()->second.front().lChnId, chn), 0);
+        QCOMPARE(layoutSvc()->GetChnInfo(cams.begin()->second.front().lChnId, chn), 0);
         int stream = 0;
-        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QVERIFY(layoutSvc()->GetRealSupportStream(chn, stream));
         QCOMPARE(stream, 0);
         stream = 2;
-        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QVERIFY(layoutSvc()->GetRealSupportStream(chn, stream));
         QCOMPARE(stream, 2);
         stream = 7; // not offered: the channel's first stream
-        QVERIFY(svc()->GetRealSupportStream(chn, stream));
+        QVERIFY(layoutSvc()->GetRealSupportStream(chn, stream));
         QCOMPARE(stream, 0);
         CChannelBean none;
-        QVERIFY(!svc()->GetRealSupportStream(none, stream));
+        QVERIFY(!layoutSvc()->GetRealSupportStream(none, stream));
     }
 
     void fisheyeModes()
@@ -292,16 +292,16 @@ private slots:
         QWidget w;
         const N_HWND h = reinterpret_cast<N_HWND>(w.winId());
         int ptz = -1, fix = -1;
-        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
+        QCOMPARE(layoutSvc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
         QCOMPARE(ptz, 0);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(nullptr, 0, 0), 2);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 3, 1), 0);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, 5, 1), 2);
-        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
+        QCOMPARE(layoutSvc()->AvSetFishEyePtzFixMode(nullptr, 0, 0), 2);
+        QCOMPARE(layoutSvc()->AvSetFishEyePtzFixMode(h, 3, 1), 0);
+        QCOMPARE(layoutSvc()->AvSetFishEyePtzFixMode(h, 5, 1), 2);
+        QCOMPARE(layoutSvc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
         QCOMPARE(ptz, 3);
         QCOMPARE(fix, 1);
-        svc()->SessionLogout();
-        QCOMPARE(svc()->AvGetFishEyePtzFixMode(h, ptz, fix), 2022);
+        layoutSvc()->SessionLogout();
+        QCOMPARE(layoutSvc()->AvGetFishEyePtzFixMode(h, ptz, fix), 2022);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "corvane_version.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -17,14 +18,14 @@
 
 namespace {
 
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+CServiceManager* SessionSvc() { return CServiceManager::GetInstance(); }
 
 // Records the events of one group with the thread they came on.
-class Recorder : public IObserver<CEventBean>
+class SessionRecorder : public IObserver<CEventBean>
 {
 public:
-    explicit Recorder(tagEventGroup eGroup) : m_group(eGroup) { Svc()->AttachServiceEvent(this, eGroup); }
-    ~Recorder() override { Svc()->DetachServiceEvent(this, m_group); }
+    explicit SessionRecorder(tagEventGroup eGroup) : m_group(eGroup) { SessionSvc()->AttachServiceEvent(this, eGroup); }
+    ~SessionRecorder() override { SessionSvc()->DetachServiceEvent(this, m_group); }
 
     void OnNotify(CEventBean* pEvent) override
     {
@@ -106,11 +107,11 @@ private slots:
         long long root = -1;
         int code = 0;
         switch (op) {
-        case 0: code = Svc()->SessionUnlock("x"); break;
-        case 1: code = Svc()->SessionSetCallBack(); break;
-        case 2: code = Svc()->SubscribePushInfo(); break;
-        case 3: code = Svc()->SwitchUserInitialize(); break;
-        default: code = Svc()->GetCollectRoot(root); break;
+        case 0: code = SessionSvc()->SessionUnlock("x"); break;
+        case 1: code = SessionSvc()->SessionSetCallBack(); break;
+        case 2: code = SessionSvc()->SubscribePushInfo(); break;
+        case 3: code = SessionSvc()->SwitchUserInitialize(); break;
+        default: code = SessionSvc()->GetCollectRoot(root); break;
         }
         QCOMPARE(code, 2022);
         QCOMPARE(root, -1LL);
@@ -119,14 +120,14 @@ private slots:
     void unlockChecksTheSessionUsersPassword()
     {
         QCOMPARE(TestEnv::Login("manager"), 0);
-        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("operator")), 5013); // another user's
-        QCOMPARE(Svc()->SessionUnlock(""), 5013);
-        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("manager")), 0);
-        QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+        QCOMPARE(SessionSvc()->SessionUnlock(TestEnv::PasswordOf("operator")), 5013); // another user's
+        QCOMPARE(SessionSvc()->SessionUnlock(""), 5013);
+        QCOMPARE(SessionSvc()->SessionUnlock(TestEnv::PasswordOf("manager")), 0);
+        QCOMPARE(SessionSvc()->SessionGetLoginStatus(), 1);
         // Guessing at the lock counts like guessing at the login.
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(Svc()->SessionUnlock("guess"), 5013);
-        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("manager")), 2059);
+            QCOMPARE(SessionSvc()->SessionUnlock("guess"), 5013);
+        QCOMPARE(SessionSvc()->SessionUnlock(TestEnv::PasswordOf("manager")), 2059);
         QVERIFY(!TestEnv::ReadServiceLog().contains(QStringLiteral("guess")));
     }
 
@@ -134,10 +135,10 @@ private slots:
     {
         QCOMPARE(TestEnv::Login("admin"), 0);
         SimControl::SetSwitchUserInitializeMs(300);
-        Recorder recorder(EVENT_GROUP_LOGIN);
+        SessionRecorder recorder(EVENT_GROUP_LOGIN);
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(Svc()->SwitchUserInitialize(), 0);
+        QCOMPARE(SessionSvc()->SwitchUserInitialize(), 0);
         QVERIFY(timer.elapsed() >= 290);
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(recorder.Params(52), (QList<long long>{17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
@@ -149,14 +150,14 @@ private slots:
     {
         QCOMPARE(TestEnv::Login("admin"), 0);
         SimControl::SetSwitchUserInitializeMs(3000);
-        Recorder recorder(EVENT_GROUP_LOGIN);
+        SessionRecorder recorder(EVENT_GROUP_LOGIN);
         int code = -1;
-        std::unique_ptr<QThread> worker(QThread::create([&code] { code = Svc()->SwitchUserInitialize(); }));
+        std::unique_ptr<QThread> worker(QThread::create([&code] { code = SessionSvc()->SwitchUserInitialize(); }));
         QElapsedTimer timer;
         timer.start();
         worker->start();
         QTRY_VERIFY(!recorder.Params(52).isEmpty());
-        QCOMPARE(Svc()->SessionLogout(), 0);
+        QCOMPARE(SessionSvc()->SessionLogout(), 0);
         QVERIFY(worker->wait(2000));
         QCOMPARE(code, 2022);
         QVERIFY(timer.elapsed() < 2500);
@@ -169,24 +170,24 @@ private slots:
     void forcedLogoutEndsTheSessionWithItsReason()
     {
         QCOMPARE(TestEnv::Login("operator"), 0);
-        QCOMPARE(Svc()->SessionSetCallBack(), 0);
-        Recorder recorder(EVENT_GROUP_LOGIN);
+        QCOMPARE(SessionSvc()->SessionSetCallBack(), 0);
+        SessionRecorder recorder(EVENT_GROUP_LOGIN);
         SimControl::ForceLogout(5);
-        QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(SessionSvc()->SessionGetLoginStatus(), 0);
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(recorder.Params(53), QList<long long>{5});
         // Renewing the subscription needs a session again.
-        QCOMPARE(Svc()->SubscribePushInfo(), 2022);
+        QCOMPARE(SessionSvc()->SubscribePushInfo(), 2022);
     }
 
     void favouritesRootOfTheSite()
     {
         QCOMPARE(TestEnv::Login("operator"), 0);
         long long root = -1;
-        QCOMPARE(Svc()->GetCollectRoot(root), 0);
+        QCOMPARE(SessionSvc()->GetCollectRoot(root), 0);
         QVERIFY(root > 1); // not the physical root
         long long again = -1;
-        QCOMPARE(Svc()->GetCollectRoot(again), 0);
+        QCOMPARE(SessionSvc()->GetCollectRoot(again), 0);
         QCOMPARE(again, root);
     }
 };
@@ -222,18 +223,18 @@ private slots:
         QFETCH(QString, user);
         QFETCH(bool, rightPassword);
         QFETCH(int, code);
-        QCOMPARE(Svc()->SessionLoginCloud(area, user.toStdString(), rightPassword ? CloudPassword() : "nope"), code);
+        QCOMPARE(SessionSvc()->SessionLoginCloud(area, user.toStdString(), rightPassword ? CloudPassword() : "nope"), code);
         std::list<CCloudDevBean> devices;
-        QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(devices), code == 0 ? 0 : 2022);
+        QCOMPARE(SessionSvc()->SessiongGetCloudDeviceInfo(devices), code == 0 ? 0 : 2022);
         // An account login is not yet a session with a server.
-        QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(SessionSvc()->SessionGetLoginStatus(), 0);
     }
 
     void devicesOwnThenShared()
     {
-        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
         std::list<CCloudDevBean> devices;
-        QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(devices), 0);
+        QCOMPARE(SessionSvc()->SessiongGetCloudDeviceInfo(devices), 0);
         QStringList rows;
         for (const CCloudDevBean& d : devices)
             rows << QStringLiteral("%1 %2 %3").arg(QString::fromStdString(d.strDevId)).arg(d.nStatus).arg(QString::fromStdString(d.strUserName));
@@ -257,44 +258,44 @@ private slots:
         QFETCH(int, code);
         CCloudDevBean dev;
         dev.strDevId = device.toStdString();
-        QCOMPARE(Svc()->SessionLoginCloudDev(dev), 2022); // the account first
-        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
-        QCOMPARE(Svc()->SessionLoginCloudDev(dev), code);
-        QCOMPARE(Svc()->SessionGetLoginStatus(), code == 0 ? 1 : 0);
+        QCOMPARE(SessionSvc()->SessionLoginCloudDev(dev), 2022); // the account first
+        QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        QCOMPARE(SessionSvc()->SessionLoginCloudDev(dev), code);
+        QCOMPARE(SessionSvc()->SessionGetLoginStatus(), code == 0 ? 1 : 0);
         if (code != 0)
             return;
         CUserBean user;
-        QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+        QCOMPARE(SessionSvc()->SessionQueryUserInfo(user), 0);
         QCOMPARE(user.strServer, device.toStdString());
         QVERIFY(user.strPassword.empty());
-        QCOMPARE(Svc()->SessionLoginCloudDev(dev), 12); // one session at a time
+        QCOMPARE(SessionSvc()->SessionLoginCloudDev(dev), 12); // one session at a time
         // The device session outlives a logout of itself: the account stays,
         // so another device can be chosen.
-        QCOMPARE(Svc()->SessionLogout(), 0);
+        QCOMPARE(SessionSvc()->SessionLogout(), 0);
         CCloudDevBean other;
         other.strDevId = "VMS-3F7A2C02";
-        QCOMPARE(Svc()->SessionLoginCloudDev(other), 0);
-        QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+        QCOMPARE(SessionSvc()->SessionLoginCloudDev(other), 0);
+        QCOMPARE(SessionSvc()->SessionQueryUserInfo(user), 0);
         QCOMPARE(user.strUserName, std::string("operator"));
         // Unlocking a cloud session takes the account's password.
-        QCOMPARE(Svc()->SessionUnlock(TestEnv::PasswordOf("operator")), 5013);
-        QCOMPARE(Svc()->SessionUnlock(CloudPassword()), 0);
+        QCOMPARE(SessionSvc()->SessionUnlock(TestEnv::PasswordOf("operator")), 5013);
+        QCOMPARE(SessionSvc()->SessionUnlock(CloudPassword()), 0);
     }
 
     void aServerLoginLeavesTheAccount()
     {
-        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         std::list<CCloudDevBean> devices;
-        QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(devices), 2022);
+        QCOMPARE(SessionSvc()->SessiongGetCloudDeviceInfo(devices), 2022);
     }
 
     void accountPasswordIsOnlyAHash()
     {
-        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", "typo-" + CloudPassword()), 5013);
-        QCOMPARE(Svc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
+        QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", "typo-" + CloudPassword()), 5013);
+        QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
         const QByteArray secret = QByteArray::fromStdString(CloudPassword());
-        Svc()->CleanupService();
+        SessionSvc()->CleanupService();
         QVERIFY(!DbContains(secret));
         QVERIFY(!TestEnv::ReadServiceLog().toUtf8().contains(secret));
     }
@@ -302,10 +303,10 @@ private slots:
     void natType()
     {
         int type = -1;
-        QCOMPARE(Svc()->GetNatType(1, type), 0);
+        QCOMPARE(SessionSvc()->GetNatType(1, type), 0);
         QCOMPARE(type, CloudOfSite().value(QStringLiteral("natType")).toInt());
         type = -1;
-        QCOMPARE(Svc()->GetNatType(9, type), 2);
+        QCOMPARE(SessionSvc()->GetNatType(9, type), 2);
         QCOMPARE(type, -1);
     }
 };
@@ -319,13 +320,13 @@ private:
     CDeviceBean Info()
     {
         CDeviceBean info;
-        Svc()->GetCheckUpgradeInfo(info);
+        SessionSvc()->GetCheckUpgradeInfo(info);
         return info;
     }
     CDeviceBean LookUp()
     {
-        Recorder recorder(EVENT_GROUP_UPGRADE);
-        Svc()->QueryUpgradeInfo();
+        SessionRecorder recorder(EVENT_GROUP_UPGRADE);
+        SessionSvc()->QueryUpgradeInfo();
         (void)QTest::qWaitFor([&recorder] { return !recorder.Params(128).isEmpty(); });
         return Info();
     }
@@ -346,7 +347,7 @@ private slots:
         QTest::addColumn<QString>("package");
         QTest::newRow("description") << false << "" << "Corvane_1.1.0.pkg";
         QTest::newRow("newer") << true << "7.2" << "Corvane_7.2.pkg";
-        QTest::newRow("this one") << true << "1.0.0" << "";
+        QTest::newRow("this one") << true << CORVANE_VERSION << "";
         QTest::newRow("older") << true << "0.9.9" << "";
         QTest::newRow("none") << true << "" << "";
         QTest::newRow("not a version") << true << "../../x" << "";
@@ -368,24 +369,24 @@ private slots:
     void downloadCopiesWithProgressAndRunsNothing()
     {
         const CDeviceBean info = LookUp();
-        Recorder recorder(EVENT_GROUP_UPGRADE);
+        SessionRecorder recorder(EVENT_GROUP_UPGRADE);
         QString path;
-        QCOMPARE(Svc()->GetFilePath(path), 8);
+        QCOMPARE(SessionSvc()->GetFilePath(path), 8);
         CDeviceBean wrong = info;
         wrong.strPackageName = "Corvane_9.pkg";
-        QCOMPARE(Svc()->Download(wrong), 8);
+        QCOMPARE(SessionSvc()->Download(wrong), 8);
         wrong = info;
         wrong.strPackageType = "other";
-        QCOMPARE(Svc()->Download(wrong), 2);
+        QCOMPARE(SessionSvc()->Download(wrong), 2);
 
-        QCOMPARE(Svc()->Download(info), 0);
+        QCOMPARE(SessionSvc()->Download(info), 0);
         QCOMPARE(Info().nUpgradeState, 36);
         QTRY_VERIFY(recorder.Params(130).size() == 1);
         const CDeviceBean done = Info();
         QCOMPARE(done.nUpgradeState, 37);
         QCOMPARE(done.nDownloadProgress, 100);
         QVERIFY(recorder.Params(129).size() >= 10);
-        QCOMPARE(Svc()->GetFilePath(path), 0);
+        QCOMPARE(SessionSvc()->GetFilePath(path), 0);
         QCOMPARE(path, Bag() + QString::fromStdString(info.strPackageName));
         QFile copy(path);
         QFile origin(TestEnv::BinDir() + QStringLiteral("res/update/corvane-client-1.1.0.pkg"));
@@ -400,11 +401,11 @@ private slots:
     void cancelLeavesNoFile()
     {
         const CDeviceBean info = LookUp();
-        Recorder recorder(EVENT_GROUP_UPGRADE);
-        QCOMPARE(Svc()->CancelDownload(), 0); // nothing running: nothing happens
-        QCOMPARE(Svc()->Download(info), 0);
+        SessionRecorder recorder(EVENT_GROUP_UPGRADE);
+        QCOMPARE(SessionSvc()->CancelDownload(), 0); // nothing running: nothing happens
+        QCOMPARE(SessionSvc()->Download(info), 0);
         QTRY_VERIFY(!recorder.Params(129).isEmpty());
-        QCOMPARE(Svc()->CancelDownload(), 0);
+        QCOMPARE(SessionSvc()->CancelDownload(), 0);
         QTRY_COMPARE(recorder.Params(131).size(), 1);
         QCOMPARE(Info().nUpgradeState, 21);
         QVERIFY(recorder.Params(130).isEmpty());
@@ -413,13 +414,13 @@ private slots:
 
     void checkGivesTheGoAhead()
     {
-        Recorder recorder(EVENT_GROUP_UPGRADE);
+        SessionRecorder recorder(EVENT_GROUP_UPGRADE);
         SimControl::SetUpgradeAvailable("");
-        QCOMPARE(Svc()->CheckUpgradeInfo(), 0);
+        QCOMPARE(SessionSvc()->CheckUpgradeInfo(), 0);
         QVERIFY(SimControl::WaitIdle(5000));
         QVERIFY(recorder.Params(132).isEmpty());
         SimControl::SetUpgradeAvailable("2.0");
-        QCOMPARE(Svc()->CheckUpgradeInfo(), 0);
+        QCOMPARE(SessionSvc()->CheckUpgradeInfo(), 0);
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(recorder.Params(132).size(), 1);
         QCOMPARE(Info().nUpgradeState, 36);

@@ -14,7 +14,7 @@ namespace {
 long long Chn(long long dev, int index) { return (static_cast<long long>(index) << 32) | dev; }
 
 // Records device events in arrival order.
-class Recorder : public IObserver<CEventBean>
+class WorkspaceRecorder : public IObserver<CEventBean>
 {
 public:
     void OnNotify(CEventBean* p) override
@@ -111,7 +111,7 @@ private slots:
 
     void addingADeviceStoresItWithItsChannelsAndReportsIt()
     {
-        Recorder rec;
+        WorkspaceRecorder rec;
         svc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
         CDeviceBean dev = NewCamera("192.168.50.10");
         QCOMPARE(svc()->DevCheckExist(dev), 0);

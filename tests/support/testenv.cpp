@@ -28,10 +28,10 @@ void PrepareProcess()
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    // The remembered login servers stay out of the built client's folder.
-    const QString app = g_root->path() + QStringLiteral("/app");
-    QDir().mkpath(app);
-    qputenv("CORVANE_APP_CONFIG_DIR", app.toUtf8());
+    // The configuration folder (remembered login servers) of this process only.
+    const QString config = g_root->path() + QStringLiteral("/config");
+    QDir().mkpath(config);
+    qputenv("CORVANE_CONFIG_DIR", config.toUtf8());
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     qputenv("HOME", g_root->path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

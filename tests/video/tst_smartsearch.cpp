@@ -26,9 +26,9 @@ int Cell(CSmartSearch& s, int row, int col)
 }
 
 // A playback window whose play status names a channel that plays.
-struct Fixture
+struct SmartFixture
 {
-    Fixture()
+    SmartFixture()
     {
         wnd.reset(new VideoPlay(false, 0, 5));
         bean = wnd->GetStatusBean();
@@ -88,7 +88,7 @@ private slots:
 
     void clickAndDrag()
     {
-        Fixture f;
+        SmartFixture f;
         f.smart.SetAllArea(false);
         QCOMPARE(Marked(f.smart), 0);
         f.Click(QPoint(5 * 32 + 3, 2 * 32 + 3)); // one click marks one cell
@@ -116,7 +116,7 @@ private slots:
     void pressOutsideTheGrid()
     {
         // 1000 x 500: cells 45 wide, so pixels 990..999 lie beyond column 21.
-        Fixture f;
+        SmartFixture f;
         f.smart.SetDrawRect(QPoint(0, 0), QPoint(999, 499), 1.0);
         f.smart.SetAllArea(false);
         f.smart.MousePress(QPoint(995, 10), 1.0);
@@ -127,7 +127,7 @@ private slots:
 
     void pressWithoutChannelOrPicture()
     {
-        Fixture f;
+        SmartFixture f;
         f.bean->oPlayStatus.lChnId = -1;
         f.smart.MousePress(QPoint(10, 10), 1.0);
         QCOMPARE(Marked(f.smart), 396);
@@ -139,7 +139,7 @@ private slots:
 
     void drawingModeInTheService()
     {
-        Fixture f;
+        SmartFixture f;
         // The service draws the grid only over a window that plays.
         f.wnd->resize(352, 288);
         f.wnd->show();

@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(CRecordBean)
 
 namespace {
 
-CRecordBean Rec(N_TIME_T b, N_TIME_T e, int nGroup = 1, int nType = 21)
+CRecordBean BackgroundRec(N_TIME_T b, N_TIME_T e, int nGroup = 1, int nType = 21)
 {
     CRecordBean r;
     r.lChnId = 1;
@@ -64,7 +64,7 @@ bool Got(QSignalSpy& spy, int nCount = 1)
     return spy.count() >= nCount;
 }
 
-int CallsOf(const char* szOp)
+int BackgroundCallsOf(const char* szOp)
 {
     int n = 0;
     for (const SimControl::CallRecord& c : SimControl::CallLog())
@@ -121,30 +121,30 @@ private slots:
         QTest::addColumn<QList<int>>("window"); // begin, end, start, group
         // Day window D0..D1 = 0..100000 in every row.
         QTest::newRow("forward inside a record starts at the play time")
-            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 150 << 0 << true << true << QList<int>{100, 200, 150, 1};
+            << QList<CRecordBean>{BackgroundRec(100, 200), BackgroundRec(300, 400, 2)} << 150 << 0 << true << true << QList<int>{100, 200, 150, 1};
         QTest::newRow("forward before the first record starts at its begin")
-            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 50 << 0 << true << true << QList<int>{100, 200, 100, 1};
+            << QList<CRecordBean>{BackgroundRec(100, 200), BackgroundRec(300, 400, 2)} << 50 << 0 << true << true << QList<int>{100, 200, 100, 1};
         QTest::newRow("same group extends the window, another group ends it")
-            << QList<CRecordBean>{Rec(100, 200), Rec(200, 300), Rec(300, 400, 2)} << 150 << 0 << true << true
+            << QList<CRecordBean>{BackgroundRec(100, 200), BackgroundRec(200, 300), BackgroundRec(300, 400, 2)} << 150 << 0 << true << true
             << QList<int>{100, 300, 150, 1};
         QTest::newRow("type 6 is never the start")
-            << QList<CRecordBean>{Rec(100, 200, 1, 6), Rec(300, 400, 2)} << 150 << 0 << true << true
+            << QList<CRecordBean>{BackgroundRec(100, 200, 1, 6), BackgroundRec(300, 400, 2)} << 150 << 0 << true << true
             << QList<int>{300, 400, 300, 2};
         QTest::newRow("forward: records ended before the play time are skipped")
-            << QList<CRecordBean>{Rec(100, 200)} << 250 << 0 << true << false << QList<int>{};
+            << QList<CRecordBean>{BackgroundRec(100, 200)} << 250 << 0 << true << false << QList<int>{};
         QTest::newRow("forward: a record ending within the margin is passed over")
-            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 160 << 48 << true << true
+            << QList<CRecordBean>{BackgroundRec(100, 200), BackgroundRec(300, 400, 2)} << 160 << 48 << true << true
             << QList<int>{300, 400, 300, 2};
         QTest::newRow("backward: a record beginning after the play time is passed over")
-            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 290 << 0 << false << true
+            << QList<CRecordBean>{BackgroundRec(100, 200), BackgroundRec(300, 400, 2)} << 290 << 0 << false << true
             << QList<int>{100, 200, 197, 1};
         QTest::newRow("backward inside a record starts at the play time")
-            << QList<CRecordBean>{Rec(100, 200), Rec(300, 400, 2)} << 350 << 0 << false << true
+            << QList<CRecordBean>{BackgroundRec(100, 200), BackgroundRec(300, 400, 2)} << 350 << 0 << false << true
             << QList<int>{300, 400, 350, 2};
         QTest::newRow("backward near the end starts 3 s before it")
-            << QList<CRecordBean>{Rec(100, 200)} << 199 << 0 << false << true << QList<int>{100, 200, 197, 1};
+            << QList<CRecordBean>{BackgroundRec(100, 200)} << 199 << 0 << false << true << QList<int>{100, 200, 197, 1};
         QTest::newRow("backward: same group extends the begin")
-            << QList<CRecordBean>{Rec(50, 100, 3), Rec(100, 200), Rec(200, 300)} << 250 << 0 << false << true
+            << QList<CRecordBean>{BackgroundRec(50, 100, 3), BackgroundRec(100, 200), BackgroundRec(200, 300)} << 250 << 0 << false << true
             << QList<int>{100, 300, 250, 1};
         QTest::newRow("empty list") << QList<CRecordBean>{} << 100 << 0 << true << false << QList<int>{};
     }
@@ -238,9 +238,9 @@ private slots:
                 continue;
             RECORD_LIST list;
             if (inDay[i] == 1)
-                list.push_back(Rec(b + 60, b + 120));
+                list.push_back(BackgroundRec(b + 60, b + 120));
             else if (inDay[i] == 0)
-                list.push_back(Rec(b - 7200, b - 3600));
+                list.push_back(BackgroundRec(b - 7200, b - 3600));
             outcomes.append(SourceSearchOutcome(static_cast<tagRecordSrc>(src), std::make_pair(codes[i], list)));
             ++i;
         }
@@ -296,7 +296,7 @@ private slots:
         std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
         QVERIFY(map->isEmpty());
-        QCOMPARE(CallsOf("AvSearchRecord"), 0);
+        QCOMPARE(BackgroundCallsOf("AvSearchRecord"), 0);
 
         // Center alone: the searches answer code 0 with what they found and,
         // when the center holds the day (or every search failed), the
@@ -305,7 +305,7 @@ private slots:
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, chn), Q_ARG(QDate, date),
                                   Q_ARG(uint, 1u), Q_ARG(int, 21));
         QVERIFY(Got(rec));
-        QCOMPARE(CallsOf("AvSearchRecord"), 1);
+        QCOMPARE(BackgroundCallsOf("AvSearchRecord"), 1);
         map.reset(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QCOMPARE(rec.at(0).at(0).value<CHN_ID>(), chn);
         QCOMPARE(rec.at(0).at(2).toDate(), date);
@@ -401,18 +401,18 @@ private slots:
         const N_HWND h = reinterpret_cast<N_HWND>(0x1234);
         // A null list stops the window and answers nothing.
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, nullptr, 100, 1, 21, h, 3, false); });
-        QTRY_COMPARE(CallsOf("AvStopPlay"), 1);
+        QTRY_COMPARE(BackgroundCallsOf("AvStopPlay"), 1);
         // An empty list, or one with smart segments only, answers no-record.
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, new RECORD_LIST, 100, 1, 21, h, 3, false); });
         QVERIFY(Got(none));
         QMetaObject::invokeMethod(w.worker, [&] {
-            w.worker->OnPlayback(7, new RECORD_LIST{Rec(50, 500, 1, 6)}, 100, 1, 21, h, 3, false);
+            w.worker->OnPlayback(7, new RECORD_LIST{BackgroundRec(50, 500, 1, 6)}, 100, 1, 21, h, 3, false);
         });
         QTRY_COMPARE(none.count(), 2);
         // With the synchronous flag the window is stopped instead.
         QMetaObject::invokeMethod(w.worker, "OnSetSync", Qt::QueuedConnection, Q_ARG(bool, true));
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, new RECORD_LIST, 100, h, 3); });
-        QTRY_COMPARE(CallsOf("AvStopPlay"), 2);
+        QTRY_COMPARE(BackgroundCallsOf("AvStopPlay"), 2);
         QTest::qWait(100);
         QCOMPARE(none.count(), 2);
         QCOMPARE(played.count(), 0);
@@ -423,7 +423,7 @@ private slots:
         WorkerOnThread w;
         QSignalSpy played(w.worker, &VideoBackground::finish_playback);
         QSignalSpy searched(w.worker, QOverload<QPair<CRecordBean, RECORD_LIST>*>::of(&VideoBackground::finish_search));
-        auto* pair = new QPair<CRecordBean, RECORD_LIST>(Rec(100, 200), RECORD_LIST());
+        auto* pair = new QPair<CRecordBean, RECORD_LIST>(BackgroundRec(100, 200), RECORD_LIST());
         pair->first.lChnId = Channel(kCounterCam);
         pair->first.nRecordSrc = 2;
         SimControl::FailNext("AvSearchRecord", 2018);
@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(played.at(0).at(1).toInt(), code);
         QCOMPARE(played.at(0).at(2).toUInt(), 2u);
         QCOMPARE(searched.count(), 0);
-        QCOMPARE(CallsOf("AvRecordPlay"), 0);
+        QCOMPARE(BackgroundCallsOf("AvRecordPlay"), 0);
     }
 
     void multiChannelMarksArePadded()
@@ -551,7 +551,7 @@ private slots:
         QMetaObject::invokeMethod(w.worker, "OnStepForward", Qt::QueuedConnection, Q_ARG(N_HWND, h));
         QMetaObject::invokeMethod(w.worker, "OnPausePlay", Qt::QueuedConnection, Q_ARG(N_HWND, h), Q_ARG(bool, false));
         QMetaObject::invokeMethod(w.worker, "OnStepBack", Qt::QueuedConnection, Q_ARG(N_HWND, h));
-        QTRY_COMPARE(CallsOf("AvStepBack"), 1);
+        QTRY_COMPARE(BackgroundCallsOf("AvStepBack"), 1);
         std::vector<std::string> ops;
         std::set<long long> threads;
         for (const SimControl::CallRecord& c : SimControl::CallLog())

@@ -40,9 +40,9 @@ using namespace VideoTest;
 
 namespace {
 
-CServiceManager* svc() { return CServiceManager::GetInstance(); }
+CServiceManager* chromeSvc() { return CServiceManager::GetInstance(); }
 
-int CallsOf(const char* szOp)
+int ChromeCallsOf(const char* szOp)
 {
     int n = 0;
     for (const SimControl::CallRecord& c : SimControl::CallLog())
@@ -266,22 +266,22 @@ private slots:
         QCOMPARE(both.sldSpeaker->maximum(), 255);
         both.SetState(true, 40, false, 90);
         CVoiceStateInfo v;
-        QCOMPARE(svc()->AvGetVoiceStatus(v), 0);
+        QCOMPARE(chromeSvc()->AvGetVoiceStatus(v), 0);
         QCOMPARE(v.nSpeakerVolume, 40);
         QCOMPARE(v.nMicVolume, 90);
         // Every intermediate value reaches the service.
         SimControl::ClearCallLog();
         for (int i = 41; i <= 45; ++i)
             both.sldSpeaker->setValue(i);
-        QCOMPARE(CallsOf("AvSetSpeakerVolume"), 5);
+        QCOMPARE(ChromeCallsOf("AvSetSpeakerVolume"), 5);
         QCOMPARE(both.btnSpeaker->toolTip(), QStringLiteral("Turn Audio Off"));
         QTest::mouseClick(both.btnSpeaker, Qt::LeftButton);
         QVERIFY(!both.sldSpeaker->isEnabled());
         QCOMPARE(both.btnSpeaker->toolTip(), QStringLiteral("Turn Audio On"));
         QCOMPARE(both.btnMic->toolTip(), QStringLiteral("Turn MIC On"));
-        QCOMPARE(svc()->AvGetVoiceStatus(v), 0);
+        QCOMPARE(chromeSvc()->AvGetVoiceStatus(v), 0);
         QCOMPARE(v.nTalkSpeaker, 0);
-        QCOMPARE(svc()->AvSetSpeakerVolume(256), 2);
+        QCOMPARE(chromeSvc()->AvSetSpeakerVolume(256), 2);
     }
 
     void toolbarLabelAndLink_data()
@@ -401,9 +401,9 @@ private slots:
         QVERIFY(lw.Playing());
         QVERIFY(WaitFor([&] { QImage i; return SimControl::SurfaceFrame(lw.w.GetPlayWnd(), i); }));
         CSnapshotParam param;
-        QCOMPARE(svc()->GetSysConfig(2, &param), 0);
+        QCOMPARE(chromeSvc()->GetSysConfig(2, &param), 0);
         param.nSnapMode = 0;
-        QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+        QCOMPARE(chromeSvc()->SetSysConfig(2, &param), 0);
         QStringList names;
         connect(&lw.w, &VideoPlay::snap_finished, this, [&names](QString& n) { names << n; });
         lw.w.onClickSnap();
@@ -419,11 +419,11 @@ private slots:
     void continuousSnapshotTakesCountPictures()
     {
         CSnapshotParam param;
-        QCOMPARE(svc()->GetSysConfig(2, &param), 0);
+        QCOMPARE(chromeSvc()->GetSysConfig(2, &param), 0);
         param.nSnapMode = 0;
         param.nSnapCount = 2;
         param.nSnapInterval = 1;
-        QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+        QCOMPARE(chromeSvc()->SetSysConfig(2, &param), 0);
         LiveWindow lw(Channel(kCounterCam));
         QVERIFY(lw.Playing());
         QVERIFY(WaitFor([&] { QImage i; return SimControl::SurfaceFrame(lw.w.GetPlayWnd(), i); }));
@@ -439,26 +439,26 @@ private slots:
         lw.w.GetStatusBean()->oAllowed.bAllowSnap = false;
         SimControl::ClearCallLog();
         lw.w.Snap();
-        QCOMPARE(CallsOf("AvSnapshot"), 0);
+        QCOMPARE(ChromeCallsOf("AvSnapshot"), 0);
     }
 
     void manualSnapshotsNeverTouchTheStoredFormat()
     {
         CSnapshotParam param;
-        QCOMPARE(svc()->GetSysConfig(2, &param), 0);
+        QCOMPARE(chromeSvc()->GetSysConfig(2, &param), 0);
         param.nPicFormat = 1;
-        QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+        QCOMPARE(chromeSvc()->SetSysConfig(2, &param), 0);
         LiveWindow lw(Channel(kCounterCam));
         QVERIFY(lw.Playing());
         QVERIFY(WaitFor([&] { QImage i; return SimControl::SurfaceFrame(lw.w.GetPlayWnd(), i); }));
         QString name;
-        QCOMPARE(svc()->AvSnapshot(lw.w.GetPlayWnd(), 1, name), 0);
+        QCOMPARE(chromeSvc()->AvSnapshot(lw.w.GetPlayWnd(), 1, name), 0);
         QVERIFY(name.endsWith(QStringLiteral(".bmp")));
         QCOMPARE(QImageReader(name).format(), QByteArray("bmp"));
         CSnapshotParam after;
-        QCOMPARE(svc()->GetSysConfig(2, &after), 0);
+        QCOMPARE(chromeSvc()->GetSysConfig(2, &after), 0);
         QCOMPARE(after.nPicFormat, 1);
-        QCOMPARE(CallsOf("SetSysConfig"), 1); // only this test's own
+        QCOMPARE(ChromeCallsOf("SetSysConfig"), 1); // only this test's own
     }
 
     void dragAndDropRules()
@@ -549,7 +549,7 @@ private slots:
         data.setUrls(urls);
         SimControl::ClearCallLog();
         Drop(w, &data);
-        QTRY_COMPARE(CallsOf("AvFilePlay"), plays);
+        QTRY_COMPARE(ChromeCallsOf("AvFilePlay"), plays);
         // The "Play Local Recording" path takes mp4 too, in any case.
         QSignalSpy file(&w, &VideoPlay::play_file);
         QVERIFY(w.PlayLocalFile(QStringLiteral("/tmp/x.MP4")));
@@ -597,7 +597,7 @@ private slots:
 
     void rightsRefusalsAreShown()
     {
-        svc()->SessionLogout();
+        chromeSvc()->SessionLogout();
         QCOMPARE(TestEnv::Login("operator"), 0);
         LiveWindow lw(Channel(kPtzDome));
         QVERIFY(lw.Playing());
@@ -613,8 +613,8 @@ private slots:
         lw.w.slotBtnAccessClicked();
         QTRY_COMPARE(m_shown.size(), 3);
         QCOMPARE(m_shown.last().strText, refused);
-        QCOMPARE(svc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 2025);
-        QCOMPARE(svc()->AlarmTriggerEmergency(Channel(kPtzDome)), 2025);
+        QCOMPARE(chromeSvc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 2025);
+        QCOMPARE(chromeSvc()->AlarmTriggerEmergency(Channel(kPtzDome)), 2025);
     }
 
     void rightsHeldActions()
@@ -638,14 +638,14 @@ private slots:
             QTRY_COMPARE(m_shown.size(), 2);
             QCOMPARE(m_shown.last().strText, QStringLiteral("Door opened successfully."));
         }
-        QCOMPARE(svc()->AvRemoteOpenDoor(lw.w.GetPlayWnd()), 4);
-        QCOMPARE(svc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 0);
-        QCOMPARE(svc()->PtzSetCommand(Channel(kCounterCam), PTZ_CMD_ZOOM_IN), 4);
+        QCOMPARE(chromeSvc()->AvRemoteOpenDoor(lw.w.GetPlayWnd()), 4);
+        QCOMPARE(chromeSvc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 0);
+        QCOMPARE(chromeSvc()->PtzSetCommand(Channel(kCounterCam), PTZ_CMD_ZOOM_IN), 4);
         // A manual alarm on a window whose status cannot be read triggers nothing.
         SimControl::FailNext("AvPlayGetStatus", 1000);
         SimControl::ClearCallLog();
         lw.w.onClickAlarm();
-        QCOMPARE(CallsOf("AlarmTriggerEmergency"), 0);
+        QCOMPARE(ChromeCallsOf("AlarmTriggerEmergency"), 0);
     }
 
     void instantPlaybackAndBack()
@@ -678,10 +678,10 @@ private slots:
     {
         // The service reports a start that has not answered yet.
         SimControl::Delay("AvStartIntercom", 600);
-        std::thread slow([] { svc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))); });
+        std::thread slow([] { chromeSvc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))); });
         QTest::qWait(150);
         CVoiceOpenState st;
-        QCOMPARE(svc()->QueryVoiceStatus(st), 0);
+        QCOMPARE(chromeSvc()->QueryVoiceStatus(st), 0);
         QCOMPARE(st.nState, 1);
         QCOMPARE(st.nChnId, Channel(kAudioCam));
 
@@ -697,7 +697,7 @@ private slots:
         slow.join();
         SimControl::ClearFaults();
         QVERIFY(lw.Playing());
-        QCOMPARE(svc()->QueryVoiceStatus(st), 0);
+        QCOMPARE(chromeSvc()->QueryVoiceStatus(st), 0);
         QCOMPARE(st.nState, 2);
 
         // Two-way audio runs with the camera: listening asks; No leaves it off.
@@ -720,7 +720,7 @@ private slots:
         LiveWindow lw(Channel(kPtzDome));
         QVERIFY(lw.Playing());
         CChannelBean chn;
-        QCOMPARE(svc()->GetChnInfo(Channel(kPtzDome), chn), 0);
+        QCOMPARE(chromeSvc()->GetChnInfo(Channel(kPtzDome), chn), 0);
         long long given = 0;
         QTimer::singleShot(100, [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-void SetTheme(int n)
+void MenuSetTheme(int n)
 {
     CServiceManager::GetInstance()->SetSysConfig(1100, &n);
     StyleSheet::GetInstance()->InitStyle();
@@ -26,17 +26,17 @@ QImage Mark(const QWidget* w)
     return label->pixmap(Qt::ReturnByValue).toImage();
 }
 
-QImage PictureOf(int nId)
+QImage MenuPictureOf(int nId)
 {
     return QPixmap(StyleSheet::GetInstance()->GetStyle(nId)).toImage();
 }
 
-QString State(const QWidget* w)
+QString MenuState(const QWidget* w)
 {
     return w->findChild<QLabel*>(QStringLiteral("CustomActionLabel"))->property("state").toString();
 }
 
-void Send(QWidget* w, QEvent::Type type)
+void MenuSend(QWidget* w, QEvent::Type type)
 {
     QEvent event(type);
     QApplication::sendEvent(w, &event);
@@ -55,10 +55,10 @@ private slots:
         // Relative picture paths resolve against the application folder.
         QDir::setCurrent(TestEnv::BinDir());
         QCOMPARE(TestEnv::FreshService(), 0);
-        SetTheme(0);
+        MenuSetTheme(0);
     }
 
-    void cleanup() { SetTheme(0); }
+    void cleanup() { MenuSetTheme(0); }
 
     void menuHasNoShadow()
     {
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(frame->maximumHeight(), 30);
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("checkLbl"))->minimumWidth(), 20);
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("checkLbl"))->maximumWidth(), 20);
-        QCOMPARE(State(w), QStringLiteral("normal"));
+        QCOMPARE(MenuState(w), QStringLiteral("normal"));
     }
 
     void markFollowsCheckAndMouse()
@@ -90,20 +90,20 @@ private slots:
         QVERIFY(Mark(w).isNull());
 
         action.setChecked(true);
-        QVERIFY(!PictureOf(669).isNull());
-        QCOMPARE(Mark(w), PictureOf(669));
-        Send(w, QEvent::Enter);
-        QCOMPARE(Mark(w), PictureOf(670));
-        QCOMPARE(State(w), QStringLiteral("hover"));
-        Send(w, QEvent::Leave);
-        QCOMPARE(Mark(w), PictureOf(669));
-        QCOMPARE(State(w), QStringLiteral("normal"));
+        QVERIFY(!MenuPictureOf(669).isNull());
+        QCOMPARE(Mark(w), MenuPictureOf(669));
+        MenuSend(w, QEvent::Enter);
+        QCOMPARE(Mark(w), MenuPictureOf(670));
+        QCOMPARE(MenuState(w), QStringLiteral("hover"));
+        MenuSend(w, QEvent::Leave);
+        QCOMPARE(Mark(w), MenuPictureOf(669));
+        QCOMPARE(MenuState(w), QStringLiteral("normal"));
 
         action.setChecked(false);
         QVERIFY(Mark(w).isNull());
-        Send(w, QEvent::Enter);
+        MenuSend(w, QEvent::Enter);
         QVERIFY(Mark(w).isNull());
-        QCOMPARE(State(w), QStringLiteral("hover"));
+        QCOMPARE(MenuState(w), QStringLiteral("hover"));
     }
 
     void themeSwitchReloadsCheckedEntriesOnly()
@@ -115,7 +115,7 @@ private slots:
         unchecked.setCheckable(true);
         const QImage white = Mark(checked.defaultWidget());
 
-        SetTheme(1);
+        MenuSetTheme(1);
         // Another event of the group is not even handed over.
         SimControl::RaiseEvent(36, CEventBean(135, 0, 0, 0));
         QVERIFY(SimControl::WaitIdle(5000));
@@ -126,11 +126,11 @@ private slots:
         QVERIFY(SimControl::WaitIdle(5000));
         QCoreApplication::processEvents();
         QVERIFY(StyleSheet::GetInstance()->GetStyle(669).startsWith(QLatin1String(":/picblack/")));
-        QCOMPARE(Mark(checked.defaultWidget()), PictureOf(669));
+        QCOMPARE(Mark(checked.defaultWidget()), MenuPictureOf(669));
         QVERIFY(Mark(checked.defaultWidget()) != white);
         QVERIFY(Mark(unchecked.defaultWidget()).isNull());
-        Send(checked.defaultWidget(), QEvent::Enter);
-        QCOMPARE(Mark(checked.defaultWidget()), PictureOf(670));
+        MenuSend(checked.defaultWidget(), QEvent::Enter);
+        QCOMPARE(Mark(checked.defaultWidget()), MenuPictureOf(670));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ConfigCodec.h"
 
 #include "ServiceManager.h"
+#include "corvane_version.h"
 
 #include "../Service.h"
 #include "../core/Control.h"

@@ -1,5 +1,6 @@
 // Facade lifecycle, events and logging.
 #include "ServiceManager.h"
+#include "corvane_version.h"
 
 #include "Control.h"
 #include "Log.h"

@@ -14,6 +14,7 @@
 #include "Upgrade.h"
 
 #include "ServiceManager.h"
+#include "corvane_version.h"
 #include "SimControl.h"
 
 #include "../Service.h"

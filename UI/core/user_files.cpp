@@ -1,0 +1,84 @@
+#include "user_files.h"
+
+#include "syslog.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+
+namespace {
+
+const char kServersKey[] = "Login/Servers";
+
+QString PrivateDir(const QString& strPath)
+{
+    const QString path = QDir::cleanPath(QDir(strPath).absolutePath());
+    if (!QFileInfo::exists(path)) {
+        if (QDir().mkpath(path))
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        else
+            SYS_LOG(4, QStringLiteral("Cannot create folder [%1]").arg(path));
+    }
+    return path + QLatin1Char('/');
+}
+
+} // namespace
+
+namespace UserFiles {
+
+QString ConfigDir()
+{
+    QString path = qEnvironmentVariable("CORVANE_CONFIG_DIR");
+    if (path.isEmpty())
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/corvane");
+    return PrivateDir(path);
+}
+
+bool AdoptLoginHistory(const QString& strOldFile, const QString& strNewFile)
+{
+    if (QFileInfo::exists(strNewFile) || !QFileInfo::exists(strOldFile))
+        return false;
+    const QString servers = QSettings(strOldFile, QSettings::IniFormat).value(QLatin1String(kServersKey)).toString();
+    if (servers.isEmpty())
+        return false;
+    QSettings ini(strNewFile, QSettings::IniFormat);
+    ini.setValue(QLatin1String(kServersKey), servers);
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        SYS_LOG(4, QStringLiteral("Cannot write the login history [%1]").arg(strNewFile));
+        return false;
+    }
+    SYS_LOG(2, QStringLiteral("Login history taken over from [%1]").arg(strOldFile));
+    return true;
+}
+
+QString LoginHistoryFile()
+{
+    const QString file = ConfigDir() + QStringLiteral("config.ini");
+    static bool s_adopted = false;
+    if (!s_adopted) {
+        s_adopted = true;
+        AdoptLoginHistory(QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini"), file);
+    }
+    return file;
+}
+
+QString RecolouredPictureDir()
+{
+    return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("skin/svg"));
+}
+
+void UseRecolouredPictures(QString& strStyleText)
+{
+    static const QLatin1String kPath("res/custom_pic/svg/");
+    if (!strStyleText.contains(kPath))
+        return;
+    QDir::setSearchPaths(QStringLiteral("skinsvg"), {RecolouredPictureDir()});
+    strStyleText.replace(kPath, QLatin1String("skinsvg:"));
+}
+
+} // namespace UserFiles

@@ -1,0 +1,31 @@
+#pragma once
+// Where the client keeps what it writes for its user. Nothing goes beside
+// the program, which may be installed read-only and shared by several users:
+// state goes to the data folder (CCommonUtil::GetDefaultDataPath), the login
+// server history to the configuration folder.
+
+#include <QtCore/QString>
+
+namespace UserFiles {
+
+// ~/.config/corvane/ (XDG_CONFIG_HOME respected; CORVANE_CONFIG_DIR overrides
+// it), created readable by the user only; ends with a separator.
+QString ConfigDir();
+
+// The "config.ini" holding the remembered login servers. The first time it
+// is asked for, a history left beside the program by an earlier version is
+// taken over.
+QString LoginHistoryFile();
+
+// Takes the server list of strOldFile into strNewFile when strNewFile does
+// not exist yet; true when it took one. The old file is left alone.
+bool AdoptLoginHistory(const QString& strOldFile, const QString& strNewFile);
+
+// The theme's recoloured pictures: a folder of the data folder, reached from
+// style texts through the "skinsvg:" search path (see UseRecolouredPictures).
+QString RecolouredPictureDir();
+// Points the picture paths "res/custom_pic/svg/..." of a style text at the
+// recoloured copies.
+void UseRecolouredPictures(QString& strStyleText);
+
+} // namespace UserFiles

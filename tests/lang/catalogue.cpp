@@ -1,0 +1,186 @@
+#include "catalogue.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QXmlStreamReader>
+
+#include <algorithm>
+
+namespace Catalogue {
+
+namespace {
+
+QString Describe(const Message& m)
+{
+    return QStringLiteral("%1: \"%2\"").arg(m.strContext, m.strSource);
+}
+
+// %1 … %99 (also %L1) and %n, sorted: their order may change in a
+// translation, their number may not.
+QStringList Placeholders(const QString& strText)
+{
+    static const QRegularExpression form(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    auto it = form.globalMatch(strText);
+    while (it.hasNext())
+        found << it.next().captured(1);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QStringList Tags(const QString& strText)
+{
+    static const QRegularExpression form(QStringLiteral("</?([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+    QStringList found;
+    auto it = form.globalMatch(strText);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        found << (match.captured(0).startsWith(QLatin1String("</")) ? QLatin1Char('/') : QLatin1Char(' '))
+                     + match.captured(1).toLower();
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void ReadMessage(QXmlStreamReader& xml, const QString& strContext, File& file)
+{
+    Message m;
+    m.strContext = strContext;
+    m.bNumerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+    while (xml.readNextStartElement()) {
+        const auto name = xml.name();
+        if (name == QLatin1String("source")) {
+            m.strSource = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            m.strComment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            m.strType = xml.attributes().value(QLatin1String("type")).toString();
+            if (!m.bNumerus) {
+                m.translations << xml.readElementText();
+                continue;
+            }
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("numerusform"))
+                    m.translations << xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    file.messages << m;
+}
+
+} // namespace
+
+bool Parse(const QByteArray& text, File& file, QString* pError)
+{
+    file = File();
+    QXmlStreamReader xml(text);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("TS")) {
+        if (pError)
+            *pError = QStringLiteral("not a translation catalogue");
+        return false;
+    }
+    file.strLanguage = xml.attributes().value(QLatin1String("language")).toString();
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("context")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        QString context;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("message"))
+                ReadMessage(xml, context, file);
+            else
+                xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) {
+        if (pError)
+            *pError = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool Read(const QString& strPath, File& file, QString* pError)
+{
+    QFile in(strPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (pError)
+            *pError = QStringLiteral("%1: %2").arg(strPath, in.errorString());
+        return false;
+    }
+    return Parse(in.readAll(), file, pError);
+}
+
+QStringList EntryFaults(const File& file)
+{
+    const bool english = file.strLanguage.startsWith(QLatin1String("en"));
+    QStringList faults;
+    for (const Message& m : file.messages) {
+        if (m.strType == QLatin1String("unfinished")) {
+            faults << QStringLiteral("not translated: %1").arg(Describe(m));
+            continue;
+        }
+        if (m.strType == QLatin1String("obsolete") || m.strType == QLatin1String("vanished")) {
+            faults << QStringLiteral("no longer used: %1").arg(Describe(m));
+            continue;
+        }
+        const QStringList wanted = Placeholders(m.strSource);
+        for (int i = 0; i < m.translations.size(); ++i) {
+            const QString& text = m.translations.at(i);
+            if (text.isEmpty()) {
+                faults << QStringLiteral("empty translation: %1").arg(Describe(m));
+                continue;
+            }
+            QStringList want = wanted, have = Placeholders(text);
+            // An English singular may say "one" instead of %n.
+            if (m.bNumerus && english && i == 0) {
+                want.removeAll(QStringLiteral("n"));
+                have.removeAll(QStringLiteral("n"));
+            }
+            if (have != want)
+                faults << QStringLiteral("placeholders %1 became %2: %3")
+                              .arg(want.join(QLatin1Char(',')), have.join(QLatin1Char(',')), Describe(m));
+            if (Tags(text) != Tags(m.strSource))
+                faults << QStringLiteral("markup changed: %1").arg(Describe(m));
+        }
+        if (m.translations.isEmpty())
+            faults << QStringLiteral("empty translation: %1").arg(Describe(m));
+    }
+    return faults;
+}
+
+QStringList StaleEntries(const File& stored, const File& updated)
+{
+    QSet<QString> storedKeys, updatedKeys;
+    for (const Message& m : stored.messages)
+        storedKeys.insert(m.Key());
+    for (const Message& m : updated.messages)
+        updatedKeys.insert(m.Key());
+    QStringList faults;
+    for (const Message& m : updated.messages)
+        if (!storedKeys.contains(m.Key()))
+            faults << QStringLiteral("new text not in the catalogue: %1").arg(Describe(m));
+    for (const Message& m : stored.messages)
+        if (!updatedKeys.contains(m.Key()) && m.strType != QLatin1String("obsolete") && m.strType != QLatin1String("vanished"))
+            faults << QStringLiteral("no longer used: %1").arg(Describe(m));
+    return faults;
+}
+
+QHash<QString, QString> Translations(const File& file)
+{
+    QHash<QString, QString> map;
+    for (const Message& m : file.messages)
+        if (m.strType.isEmpty() && !m.bNumerus && m.translations.size() == 1)
+            map.insert(m.strSource, m.translations.first());
+    return map;
+}
+
+} // namespace Catalogue

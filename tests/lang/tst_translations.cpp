@@ -1,0 +1,232 @@
+// The shipped translation catalogues are complete and current, and a
+// language chosen at login is the language of the main window.
+
+#include "catalogue.h"
+#include "testmain.h"
+
+#include "../login/logintest.h"
+
+#include "login/load_translator.h"
+#include "mainwindow/frame.h"
+#include "widgets/custombasecombobox.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+QString SourceDir()
+{
+    return QStringLiteral(CORVANE_SOURCE_DIR);
+}
+
+QStringList ShippedCatalogues()
+{
+    return QDir(SourceDir() + QStringLiteral("/lang")).entryList({QStringLiteral("lang_*.ts")}, QDir::Files, QDir::Name);
+}
+
+QString Listed(const QStringList& faults)
+{
+    const int shown = 25;
+    QString text = QStringList(faults.mid(0, shown)).join(QLatin1Char('\n'));
+    if (faults.size() > shown)
+        text += QStringLiteral("\n… and %1 more").arg(faults.size() - shown);
+    return text + QStringLiteral("\nRun tools/update-translations.sh and translate every unfinished entry.");
+}
+
+QByteArray Ts(const char* szMessages, const char* szLanguage = "zh_CN")
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"")
+           + szLanguage + "\">\n<context>\n    <name>Ctx</name>\n" + szMessages + "</context>\n</TS>\n";
+}
+
+} // namespace
+
+class TranslationCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The checks themselves, on small catalogues holding one fault each.
+    void faultsAreFound_data()
+    {
+        QTest::addColumn<QByteArray>("ts");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("finished") << Ts("<message><source>Save %1</source><translation>保存%1</translation></message>")
+                                  << QString();
+        QTest::newRow("unfinished")
+            << Ts("<message><source>Save</source><translation type=\"unfinished\">保存</translation></message>")
+            << "not translated";
+        QTest::newRow("empty") << Ts("<message><source>Save</source><translation></translation></message>")
+                               << "empty translation";
+        QTest::newRow("obsolete")
+            << Ts("<message><source>Save</source><translation type=\"obsolete\">保存</translation></message>")
+            << "no longer used";
+        QTest::newRow("vanished")
+            << Ts("<message><source>Save</source><translation type=\"vanished\">保存</translation></message>")
+            << "no longer used";
+        QTest::newRow("placeholder dropped")
+            << Ts("<message><source>%1 of %2</source><translation>共%2</translation></message>") << "placeholders";
+        QTest::newRow("placeholder added")
+            << Ts("<message><source>Save</source><translation>保存%1</translation></message>") << "placeholders";
+        QTest::newRow("placeholders reordered")
+            << Ts("<message><source>%1 of %2</source><translation>共%2个中的%1</translation></message>") << QString();
+        QTest::newRow("plural form without %n")
+            << Ts("<message numerus=\"yes\"><source>%n device(s)</source><translation>"
+                  "<numerusform>台设备</numerusform></translation></message>")
+            << "placeholders";
+        QTest::newRow("English singular without %n")
+            << Ts("<message numerus=\"yes\"><source>%n device(s)</source><translation>"
+                  "<numerusform>one device</numerusform><numerusform>%n devices</numerusform></translation></message>",
+                  "en_US")
+            << QString();
+        QTest::newRow("markup dropped")
+            << Ts("<message><source>&lt;p&gt;New&lt;br&gt;Fixed&lt;/p&gt;</source><translation>&lt;p&gt;新增 修复"
+                  "&lt;/p&gt;</translation></message>")
+            << "markup changed";
+    }
+    void faultsAreFound()
+    {
+        QFETCH(QByteArray, ts);
+        QFETCH(QString, fault);
+        Catalogue::File file;
+        QString error;
+        QVERIFY2(Catalogue::Parse(ts, file, &error), qPrintable(error));
+        QCOMPARE(file.messages.size(), 1);
+        const QStringList faults = Catalogue::EntryFaults(file);
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(faults.size(), 1);
+            QVERIFY2(faults.first().startsWith(fault), qPrintable(faults.first()));
+        }
+    }
+
+    void staleEntriesAreFound()
+    {
+        Catalogue::File stored, updated;
+        QVERIFY(Catalogue::Parse(Ts("<message><source>Old</source><translation>旧</translation></message>"
+                                    "<message><source>Kept</source><translation>保留</translation></message>"),
+                                 stored, nullptr));
+        QVERIFY(Catalogue::Parse(Ts("<message><source>Kept</source><translation>保留</translation></message>"
+                                    "<message><source>New</source><translation type=\"unfinished\"></translation></message>"),
+                                 updated, nullptr));
+        QCOMPARE(Catalogue::StaleEntries(stored, updated),
+                 (QStringList{QStringLiteral("new text not in the catalogue: Ctx: \"New\""),
+                              QStringLiteral("no longer used: Ctx: \"Old\"")}));
+    }
+
+    // Every shipped catalogue as it is in the repository, against the same
+    // catalogue brought up to date with the client's sources by the
+    // project's own update step.
+    void shippedCatalogueIsComplete_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QStringList names = ShippedCatalogues();
+        QVERIFY(names.contains(QStringLiteral("lang_Chs.ts")));
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void shippedCatalogueIsComplete()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir updatedDir;
+        QVERIFY(updatedDir.isValid());
+        QProcess update;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUPDATE"), QStringLiteral(CORVANE_LUPDATE));
+        update.setProcessEnvironment(env);
+        update.start(QStringLiteral("/bin/sh"),
+                     {SourceDir() + QStringLiteral("/tools/update-translations.sh"), updatedDir.path()});
+        QVERIFY(update.waitForFinished(120000));
+        QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0,
+                 update.readAllStandardError().constData());
+
+        Catalogue::File stored, updated;
+        QString error;
+        QVERIFY2(Catalogue::Read(SourceDir() + QStringLiteral("/lang/") + name, stored, &error), qPrintable(error));
+        QVERIFY2(Catalogue::Read(updatedDir.filePath(name), updated, &error), qPrintable(error));
+        const QStringList faults = Catalogue::StaleEntries(stored, updated) + Catalogue::EntryFaults(stored);
+        QVERIFY2(faults.isEmpty(), qPrintable(Listed(faults)));
+    }
+};
+
+// The language chosen in the login dialog is the main window's language:
+// no text of the window is left in English where the catalogue translates it.
+class MainWindowLanguage : public QObject
+{
+    Q_OBJECT
+
+    static QStringList VisibleTexts(QWidget* window)
+    {
+        QStringList texts{window->windowTitle()};
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisibleTo(window))
+                texts << label->text() << label->toolTip();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(window))
+                texts << button->text() << button->toolTip();
+        for (QTabBar* bar : window->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i) << bar->tabToolTip(i);
+        // Menus and their actions live on, hidden, until opened.
+        for (QAction* action : window->findChildren<QAction*>())
+            texts << action->text() << action->toolTip();
+        texts.removeAll(QString());
+        return texts;
+    }
+
+private slots:
+    void cleanup()
+    {
+        LoginDlg::DeleteInstance();
+        LoadTranslator(QStringLiteral("En"));
+    }
+
+    void chosenLanguageReachesTheMainWindow()
+    {
+        Catalogue::File chinese;
+        QString error;
+        QVERIFY2(Catalogue::Read(SourceDir() + QStringLiteral("/lang/lang_Chs.ts"), chinese, &error), qPrintable(error));
+        const QHash<QString, QString> translations = Catalogue::Translations(chinese);
+
+        LoginDlg* dlg = LoginTest::FreshDialog();
+        QVERIFY(dlg);
+        LoginTest::Boxes boxes;
+        boxes.Install();
+        auto* combo = dlg->findChild<CustomBaseComboBox*>(QStringLiteral("cbxLanguage"));
+        QVERIFY(combo);
+        combo->setCurrentIndex(combo->findData(QStringLiteral("Chs")));
+        QVERIFY(combo->currentIndex() >= 0);
+        emit combo->textActivated(combo->currentText());
+        LoginTest::TypeAndLogin(dlg, QStringLiteral("admin"), LoginTest::PasswordOf("admin"));
+        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+        QCoreApplication::processEvents();
+
+        QStringList english;
+        int translated = 0;
+        for (const QString& text : VisibleTexts(dlg->MainWindow())) {
+            const auto it = translations.constFind(text);
+            if (it != translations.constEnd() && it.value() != text)
+                english << text;
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; }))
+                ++translated;
+        }
+        english.removeDuplicates();
+        QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("left in English: ") + english.join(QStringLiteral(" | "))));
+        QVERIFY2(translated >= 10, qPrintable(QString::number(translated)));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+};
+
+CORVANE_TEST(TranslationCatalogues)
+CORVANE_TEST(MainWindowLanguage)
+#include "tst_translations.moc"
