@@ -1402,6 +1402,10 @@
         <source>Monitor pedestrians, motor vehicles and non-motor vehicles in real time, view detection records.</source>
         <translation>实时监测行人、机动车和非机动车，查看检测记录。</translation>
     </message>
+    <message>
+        <source>Live View(%1)</source>
+        <translation>实时预览(%1)</translation>
+    </message>
 </context>
 <context>
     <name>MsgModel</name>

@@ -122,7 +122,7 @@ QString ModuleBtn::GetPageName(int nPage)
         return QString();
     }
     if (nPage >= 1 && nPage <= 4)
-        return Tr("Live View(%1)").arg(nPage);
+        return Tr(QT_TRANSLATE_NOOP("ModuleBtn", "Live View(%1)")).arg(nPage);
     return Tr(kModules[kPageButton[nPage]].szName);
 }
 

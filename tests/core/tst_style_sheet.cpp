@@ -34,6 +34,8 @@ QString Expand(QString strText)
     for (const auto& kv : ThemeRecord().mapColor)
         strText.replace(QLatin1Char('$') + QString::fromStdString(kv.first) + QLatin1Char('$'),
                         QString::fromStdString(kv.second));
+    // The recoloured copies are the user's, reached through their search path.
+    strText.replace(QLatin1String("res/custom_pic/svg/"), QLatin1String("skinsvg:"));
     return strText;
 }
 

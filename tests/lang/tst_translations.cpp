@@ -11,8 +11,11 @@
 #include "widgets/custombasecombobox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMutex>
 #include <QtCore/QProcess>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -159,8 +162,47 @@ private slots:
     }
 };
 
+// Asked last of all translators: records the texts the client looked up
+// that no catalogue answered. Qt's own contexts are not ours to translate.
+class MissedLookups : public QTranslator
+{
+public:
+    QStringList Missed() const
+    {
+        QMutexLocker lock(&m_mutex);
+        QStringList list = m_missed.values();
+        list.sort();
+        return list;
+    }
+    void Clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_missed.clear();
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* szContext, const char* szSource, const char* szDisambiguation, int n) const override
+    {
+        Q_UNUSED(szDisambiguation);
+        Q_UNUSED(n);
+        const QString context = QString::fromUtf8(szContext);
+        const bool qtOwn = context.size() > 1 && context.at(0) == QLatin1Char('Q') && context.at(1).isUpper()
+                           && context != QLatin1String("QObject");
+        if (szSource && *szSource && !qtOwn) {
+            QMutexLocker lock(&m_mutex);
+            m_missed.insert(QStringLiteral("%1: \"%2\"").arg(context, QString::fromUtf8(szSource)));
+        }
+        return QString();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QSet<QString> m_missed;
+};
+
 // The language chosen in the login dialog is the main window's language:
-// no text of the window is left in English where the catalogue translates it.
+// every text the window looks up is in the catalogue, and no text of the
+// window is left in English where the catalogue translates it (a text made
+// before the language was chosen).
 class MainWindowLanguage : public QObject
 {
     Q_OBJECT
@@ -198,6 +240,8 @@ private slots:
         QVERIFY2(Catalogue::Read(SourceDir() + QStringLiteral("/lang/lang_Chs.ts"), chinese, &error), qPrintable(error));
         const QHash<QString, QString> translations = Catalogue::Translations(chinese);
 
+        MissedLookups missed;
+        QCoreApplication::installTranslator(&missed);
         LoginDlg* dlg = LoginTest::FreshDialog();
         QVERIFY(dlg);
         LoginTest::Boxes boxes;
@@ -207,6 +251,8 @@ private slots:
         combo->setCurrentIndex(combo->findData(QStringLiteral("Chs")));
         QVERIFY(combo->currentIndex() >= 0);
         emit combo->textActivated(combo->currentText());
+        // From here on the Chinese catalogue, installed after the recorder, is asked first.
+        missed.Clear();
         LoginTest::TypeAndLogin(dlg, QStringLiteral("admin"), LoginTest::PasswordOf("admin"));
         QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
         QCoreApplication::processEvents();
@@ -221,6 +267,8 @@ private slots:
                 ++translated;
         }
         english.removeDuplicates();
+        QCoreApplication::removeTranslator(&missed);
+        QVERIFY2(missed.Missed().isEmpty(), qPrintable(QStringLiteral("not in the catalogue: ") + missed.Missed().join(QStringLiteral(" | "))));
         QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("left in English: ") + english.join(QStringLiteral(" | "))));
         QVERIFY2(translated >= 10, qPrintable(QString::number(translated)));
         QVERIFY(boxes.texts.isEmpty());
