@@ -172,13 +172,13 @@ private slots:
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QList<int>>("range");  // d0, d1
         QTest::addColumn<QList<int>>("window"); // begin, end, group
-        const QList<CRecordBean> segs{Rec(100, 200), Rec(250, 300), Rec(400, 500)};
+        const QList<CRecordBean> segs{BackgroundRec(100, 200), BackgroundRec(250, 300), BackgroundRec(400, 500)};
         QTest::newRow("forward stops at the segment past the record's end")
             << segs << 150 << true << QList<int>{150, 350} << QList<int>{150, 300, 1};
         QTest::newRow("backward extends down to the record's begin")
             << segs << 280 << false << QList<int>{100, 280} << QList<int>{100, 280, 1};
         QTest::newRow("a smart segment is played too")
-            << QList<CRecordBean>{Rec(100, 200, 1, 6)} << 150 << true << QList<int>{150, 200} << QList<int>{150, 200, 1};
+            << QList<CRecordBean>{BackgroundRec(100, 200, 1, 6)} << 150 << true << QList<int>{150, 200} << QList<int>{150, 200, 1};
     }
     void pairWindowScan()
     {
