@@ -2,8 +2,10 @@
 
 #include "core/app_types.h"
 #include "core/single_application.h"
+#include "core/startup_failure.h"
 #include "core/syslog.h"
 #include "core/termination_watcher.h"
+#include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "login/load_translator.h"
 #include "login/logindlg.h"
@@ -23,6 +25,22 @@
 #include <pthread.h>
 
 namespace {
+
+// A start-up problem is shown, not only logged: a box says what failed and
+// where. A termination signal closes it: true then, and the client ends.
+bool TellUser(const QString& strText, TerminationWatcher& watcher)
+{
+    SYS_LOG(5, QStringLiteral("Start-up message: %1").arg(strText));
+    std::fprintf(stderr, "corvane-client: %s\n", strText.toLocal8Bit().constData());
+    bool terminated = false;
+    const QMetaObject::Connection quit = QObject::connect(&watcher, &TerminationWatcher::terminationRequested, qApp, [&terminated] {
+        terminated = true;
+        QCoreApplication::quit();
+    });
+    MyMessagBox::ShowMessage(2, strText);
+    QObject::disconnect(quit);
+    return terminated;
+}
 
 bool HasDisplay()
 {
@@ -91,15 +109,31 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
 
-    int status = 1;
+    // Termination signals end the client like a quit from its window. One
+    // that comes while the session is still being set up (the page build
+    // lets events through) is kept until the main loop would start.
+    TerminationWatcher watcher;
+
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc)
-        status = svc->StartupService();
+    if (!svc) {
+        std::fprintf(stderr, "corvane-client: the service library is not available.\n");
+        return StartupFailure::kExitNoDisplay;
+    }
+    const int status = svc->StartupService();
+    CStartupReport report;
+    svc->GetStartupReport(report);
     if (status != 0) {
         SYS_LOG(5, QStringLiteral("service starup failed"));
-        std::fprintf(stderr, "corvane-client: the service could not be started (code %d).\n", status);
+        TellUser(StartupFailure::MessageOf(report, status), watcher);
+        svc->CleanupService();
         CServiceManager::DelInstance();
-        return status;
+        return StartupFailure::ExitStatusOf(report, status);
+    }
+    const QString notice = StartupFailure::NoticeOf(report);
+    if (!notice.isEmpty() && TellUser(notice, watcher)) {
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        return StartupFailure::kExitOk;
     }
     SYS_LOG(2, QStringLiteral("Client version [%1] started").arg(QStringLiteral(CORVANE_VERSION)));
 
@@ -107,10 +141,6 @@ int main(int argc, char* argv[])
     // so that the first sorted list does not wait for it.
     PinyinManager::GetInstance();
 
-    // Termination signals end the client like a quit from its window. One
-    // that comes while the session is still being set up (the page build
-    // lets events through) is kept until the main loop would start.
-    TerminationWatcher watcher;
     bool mainLoopRunning = false;
     bool terminationPending = false;
     bool quitting = false;

@@ -222,7 +222,7 @@ void PopInfo::OnTimeout()
     }
     PopMsg msg = m_listMsg.takeFirst();
     // Texts come from outside (file and device names): shown as plain text.
-    m_pText->SetText(msg.strText.toHtmlEscaped());
+    m_pText->SetText(msg.strText);
     m_pTime->setText(msg.strTime);
     m_pBtnNext->setEnabled(!m_listMsg.isEmpty());
     if (msg.nType == 0)

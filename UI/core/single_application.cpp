@@ -19,19 +19,56 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const int kConnectWaitMs = 500;
 const int kKnockWaitMs = 1000;
 
-// The server lives in the user's runtime folder, which only the user can
-// enter, so neither another user's copy nor any other local peer sees it.
-QString RuntimeDir()
+// A folder only this user can enter: a real directory (not a link) owned by
+// the user with no access for others. Made (or tightened) when bMake is set.
+bool IsPrivateFolder(const QString& strPath, bool bMake)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QLatin1Char('/');
+    if (strPath.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(strPath);
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0) {
+        if (!bMake || !QDir().mkpath(strPath) || ::lstat(path.constData(), &st) != 0)
+            return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 077) != 0) {
+        if (!bMake || ::chmod(path.constData(), 0700) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString SingleApplication::PrivateFolder(const QString& strRuntimeDir, const QString& strCacheDir)
+{
+    // The user's runtime folder as it is; otherwise one of our own in the
+    // cache, never the shared temporary folder, where another user could
+    // lay the lock first.
+    if (IsPrivateFolder(strRuntimeDir, false))
+        return QDir::cleanPath(strRuntimeDir) + QLatin1Char('/');
+    if (strCacheDir.isEmpty())
+        return QString();
+    const QString own = QDir::cleanPath(strCacheDir) + QStringLiteral("/corvane-run");
+    return IsPrivateFolder(own, true) ? own + QLatin1Char('/') : QString();
+}
+
+namespace {
+
+QString LockFolder()
+{
+    return SingleApplication::PrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
 }
 
 } // namespace
@@ -56,7 +93,13 @@ bool SingleApplication::IsRunning() const
 void SingleApplication::InitLocalConnection()
 {
     m_bRunning = false;
-    const QString socketPath = RuntimeDir() + m_strServerName + QStringLiteral(".sock");
+    m_strFolder = LockFolder();
+    if (m_strFolder.isEmpty()) {
+        // Better a second copy than none: the guard is for convenience.
+        SYS_LOG(4, QStringLiteral("No private folder for the single-instance lock; another copy is not detected"));
+        return;
+    }
+    const QString socketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
     {
         QLocalSocket socket;
         socket.connectToServer(socketPath, QIODevice::ReadWrite);
@@ -67,7 +110,7 @@ void SingleApplication::InitLocalConnection()
     }
     // The lock decides whether the name may be taken over: a live copy that
     // was only slow to answer still holds it.
-    m_pLock = new QLockFile(RuntimeDir() + m_strServerName + QStringLiteral(".lock"));
+    m_pLock = new QLockFile(m_strFolder + m_strServerName + QStringLiteral(".lock"));
     m_pLock->setStaleLockTime(0);
     if (!m_pLock->tryLock(0)) {
         m_bRunning = true;
@@ -78,7 +121,7 @@ void SingleApplication::InitLocalConnection()
 
 void SingleApplication::NewLocalServer()
 {
-    const QString socketPath = RuntimeDir() + m_strServerName + QStringLiteral(".sock");
+    const QString socketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
     m_pLocalServer = new QLocalServer(this);
     m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);

@@ -18,6 +18,11 @@ public:
     // pictures into res/custom_pic/svg/ and loads the theme's style sheet.
     void LoadStyleSheet();
 
+    // The folder the lock and the server live in: the runtime folder when it
+    // is the user's alone, else "corvane-run" in the cache folder, made with
+    // mode 0700; empty when neither is private (the guard is then off).
+    static QString PrivateFolder(const QString& strRuntimeDir, const QString& strCacheDir);
+
     // The window a second launch activates; null until a login succeeded.
     QWidget* pActiveWindow = nullptr;
 
@@ -33,5 +38,6 @@ private:
     bool m_bRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
     QString m_strServerName;
+    QString m_strFolder;
     QLockFile* m_pLock = nullptr;
 };

@@ -484,7 +484,11 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& oList)
         QSettings ini(DevSearchConfig::ConfigFile(), QSettings::IniFormat);
         ini.beginGroup(LoginGroup(m_nKind));
         ini.setValue(QStringLiteral("User"), user);
-        ini.setValue(QStringLiteral("Password"), QString::fromStdString(CCommonUtil::ClearTextEncrypt(password)));
+        const std::string sealed = CCommonUtil::ClearTextEncrypt(password);
+        if (sealed.empty() && !password.empty())
+            SYS_LOG(4, QStringLiteral("The device login password could not be sealed; it is not stored"));
+        else
+            ini.setValue(QStringLiteral("Password"), QString::fromStdString(sealed));
         ini.endGroup();
     } else {
         password = CCommonUtil::ClearTextDecrypt(stored.toStdString());

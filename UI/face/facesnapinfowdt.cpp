@@ -1,4 +1,5 @@
 #include "facesnapinfowdt.h"
+#include "core/plain_text.h"
 
 #include "core/style_sheet.h"
 
@@ -18,6 +19,7 @@ namespace {
 QLabel* AddLine(QFrame* pFrame, QVBoxLayout* pLayout, const char* szName)
 {
     auto* label = new QLabel(pFrame);
+    label->setTextFormat(Qt::PlainText); // names from the records
     label->setObjectName(QString::fromLatin1(szName));
     label->setFixedHeight(16);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,7 +122,7 @@ void FaceSnapInfoWdt::SetLine(QLabel* pLabel, const QString& strText)
     const QFontMetrics fm(pLabel->font());
     if (width > 0 && fm.horizontalAdvance(strText) > width) {
         pLabel->setText(fm.elidedText(strText, Qt::ElideRight, width));
-        pLabel->setToolTip(strText);
+        pLabel->setToolTip(PlainText::ToolTip(strText));
     } else {
         pLabel->setText(strText);
         pLabel->setToolTip(QString());

@@ -18,6 +18,7 @@ CommonTipWdt::CommonTipWdt(int nType, bool bShowText, QWidget* parent) : QWidget
     m_nType = nType;
     m_bShowText = bShowText;
     m_pLabel = new QLabel(this);
+    m_pLabel->setTextFormat(Qt::PlainText);
     m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(533));
     m_pLabel->hide();
 }

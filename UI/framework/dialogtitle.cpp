@@ -50,6 +50,7 @@ DialogTitle::DialogTitle(QWidget* parent) : QWidget(parent)
     row->setSpacing(0);
     row->setContentsMargins(14, 0, 0, 0);
     m_pLabel = new QLabel(titleFrame);
+    m_pLabel->setTextFormat(Qt::PlainText); // titles carry names from outside
     m_pLabel->setObjectName(QStringLiteral("label"));
     row->addWidget(m_pLabel, 1);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

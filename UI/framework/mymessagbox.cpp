@@ -55,6 +55,7 @@ MyMessagBox::MyMessagBox(QWidget* parent) : DialogEx(parent)
     textColumn->getContentsMargins(&left, &top, &right, &bottom);
     textColumn->setContentsMargins(17, 20, right, bottom);
     m_pLabel = new QLabel(this);
+    m_pLabel->setTextFormat(Qt::PlainText); // messages carry names from outside
     m_pLabel->setObjectName(QStringLiteral("label"));
     m_pLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

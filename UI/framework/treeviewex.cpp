@@ -1,4 +1,5 @@
 #include "framework/treeviewex.h"
+#include "core/plain_text.h"
 
 #include "core/style_sheet.h"
 #include "core/syslog.h"
@@ -207,7 +208,7 @@ void TreeViewEx::mouseMoveEvent(QMouseEvent* pEvent)
     } else {
         item->hoveredButton = -1;
         viewport()->setCursor(Qt::ArrowCursor);
-        QToolTip::showText(pEvent->globalPos(), item->bean.name, this);
+        QToolTip::showText(pEvent->globalPos(), PlainText::ToolTip(item->bean.name), this);
         viewport()->update(row);
         emit sig_mouse_leave_btn();
     }

@@ -36,6 +36,7 @@ WidgetTitle::WidgetTitle(QWidget* parent) : QWidget(parent)
     m_pAlarm->setObjectName(QStringLiteral("lblAlarm"));
     row->addWidget(m_pAlarm);
     m_pLabel = new QLabel(frame);
+    m_pLabel->setTextFormat(Qt::PlainText); // titles carry names from outside
     m_pLabel->setObjectName(QStringLiteral("label"));
     row->addWidget(m_pLabel, 1);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

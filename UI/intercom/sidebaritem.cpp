@@ -36,6 +36,7 @@ SidebarItem::SidebarItem(QWidget* parent) : QWidget(parent)
     m_pItemBtn->setMaximumSize(39, 60);
     row->addWidget(m_pItemBtn);
     m_pItemLbl = new QLabel(m_pFrame);
+    m_pItemLbl->setTextFormat(Qt::PlainText);
     m_pItemLbl->setObjectName(QStringLiteral("itemLbl"));
     m_pItemLbl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     m_pItemLbl->setMinimumSize(110, 39);

@@ -60,6 +60,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     ui->label->setObjectName(QStringLiteral("label"));
     ui->label->setFixedWidth(50);
     ui->lblAppName = new QLabel(this);
+    ui->lblAppName->setTextFormat(Qt::PlainText);
     ui->lblAppName->setObjectName(QStringLiteral("lblAppName"));
     ui->lblAppName->setMinimumHeight(25);
     ui->lblAppName->setWordWrap(true);

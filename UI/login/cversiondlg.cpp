@@ -54,6 +54,7 @@ CVersionDlg::CVersionDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     column->setSpacing(10);
     column->setContentsMargins(20, 10, 20, 10);
     ui->oVerDesLbl = new QLabel(this);
+    ui->oVerDesLbl->setTextFormat(Qt::PlainText); // the update server's text
     ui->oVerDesLbl->setObjectName(QStringLiteral("oVerDesLbl"));
     ui->oVerDesLbl->setFixedHeight(25);
     ui->oVerDesLbl->setAlignment(Qt::AlignCenter);

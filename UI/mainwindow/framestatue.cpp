@@ -85,6 +85,7 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     auto* userRow = new QHBoxLayout;
     userRow->setSpacing(5);
     m_pUser = new QLabel(QStringLiteral("Admin"), frame);
+    m_pUser->setTextFormat(Qt::PlainText); // a user name
     m_pUser->setObjectName(QStringLiteral("user"));
     userRow->addWidget(m_pUser);
     row->addLayout(userRow);

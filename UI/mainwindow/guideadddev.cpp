@@ -159,11 +159,16 @@ void GuideAddDev::LoadLoginInfo()
 
 void GuideAddDev::SaveLoginInfo(const QString& strUser, const QString& strPassword)
 {
+    // An empty sealed text for a password means the key cannot be used:
+    // storing it would lose the password without a word.
+    const std::string sealed = CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString());
+    if (sealed.empty() && !strPassword.isEmpty())
+        SYS_LOG(4, QStringLiteral("The device login password could not be sealed; it is not stored"));
     SettingsFile::Write(ConfigIni(), [&](QSettings& ini) {
         ini.beginGroup(QStringLiteral("EncoderUserInfo"));
         ini.setValue(QStringLiteral("User"), strUser);
-        ini.setValue(QStringLiteral("Password"),
-                     QString::fromUtf8(CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()).c_str()));
+        if (!sealed.empty() || strPassword.isEmpty())
+            ini.setValue(QStringLiteral("Password"), QString::fromUtf8(sealed.c_str()));
         ini.endGroup();
     });
 }

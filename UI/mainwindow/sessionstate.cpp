@@ -4,6 +4,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+
 namespace SessionState {
 
 namespace {
@@ -96,7 +98,13 @@ RestorePlan PlanRestore(const Strings& strings, bool bScreenRestore, const QList
         w.bPlace = true;
         w.bMax = p.bMax;
         if (p.nScreen >= 0 && p.nScreen < screens) {
-            w.topLeft = QPoint(p.nX, p.nY);
+            // A saved point on no screen (an edited or damaged file) is
+            // brought onto the screen it names, so no geometry built from
+            // it can overflow.
+            const QPoint saved(p.nX, p.nY);
+            const bool onAScreen = std::any_of(listScreens.begin(), listScreens.end(), [&](const QRect& r) { return r.contains(saved); });
+            const QRect& scr = listScreens.at(p.nScreen);
+            w.topLeft = onAScreen ? saved : QPoint(qBound(scr.left(), p.nX, scr.right()), qBound(scr.top(), p.nY, scr.bottom()));
         } else {
             // The screen is gone: stack such windows from the primary's centre.
             w.topLeft = QPoint(cascade.x() - size.width() / 2, cascade.y() - size.height() / 2);

@@ -17,6 +17,7 @@ CFisheyeEx::CFisheyeEx(QWidget* parent)
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(1, 1, 1, 1);
     pTitle = new QLabel(this);
+    pTitle->setTextFormat(Qt::PlainText); // a channel name
     pTitle->setObjectName(QStringLiteral("labFisheyeTitle"));
     box->addWidget(pTitle);
     auto* grid = new QGridLayout();

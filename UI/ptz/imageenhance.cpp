@@ -15,6 +15,7 @@ ImageEnhance::ImageEnhance(CHN_ID lChn, QWidget* parent) : DialogEx(parent), lCh
     resize(360, 160);
     auto* pLayout = new QVBoxLayout;
     auto* pName = new QLabel(this);
+    pName->setTextFormat(Qt::PlainText); // a channel name
     pName->setObjectName(QStringLiteral("labChnName"));
     CChannelBean oChn;
     CServiceManager* pSvc = CServiceManager::GetInstance();

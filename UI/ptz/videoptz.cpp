@@ -19,6 +19,7 @@ VideoPtz::VideoPtz(QWidget* parent)
     box->setContentsMargins(1, 1, 1, 1);
     auto* title = new QHBoxLayout();
     pTitle = new QLabel(this);
+    pTitle->setTextFormat(Qt::PlainText); // a channel name
     pTitle->setObjectName(QStringLiteral("labPtzTitle"));
     btnPtzMode = new QPushButton(this);
     btnPtzMode->setObjectName(QStringLiteral("btnPtzMode"));

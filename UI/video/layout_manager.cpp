@@ -201,6 +201,9 @@ QString CheckCells(const CCustomLayout& oLayout, int nPanes)
         return QStringLiteral("%1 windows for %2 panes").arg(windows).arg(nPanes);
     if (oLayout.nWndCount > nPanes)
         return QStringLiteral("window count %1 for %2 panes").arg(oLayout.nWndCount).arg(nPanes);
+    // The count decides how many panes show: it must be the one the cells make.
+    if (oLayout.nWndCount != windows)
+        return QStringLiteral("window count %1 for cells of %2 windows").arg(oLayout.nWndCount).arg(windows);
     return QString();
 }
 
@@ -281,7 +284,17 @@ void LayoutManager::SetLayout(VIDEO_LAYOUT_E enLayout, bool bForce)
 
 void LayoutManager::RefreshLayout()
 {
-    SetLayout(static_cast<VIDEO_LAYOUT_E>(nCurLayout), true);
+    const VIDEO_LAYOUT_E layout = LayoutFromId(nCurLayout);
+    if (layout != VIDEO_LAYOUT_INVALID)
+        SetLayout(layout, true);
+}
+
+VIDEO_LAYOUT_E LayoutManager::LayoutFromId(long long nId)
+{
+    // 5 is the one number in the range that is not a layout.
+    if (nId < VIDEO_LAYOUT_1 || nId >= VIDEO_LAYOUT_INVALID || nId == 5)
+        return VIDEO_LAYOUT_INVALID;
+    return static_cast<VIDEO_LAYOUT_E>(nId);
 }
 
 int LayoutManager::ApplyCustomLayout(unsigned int nId, int& nRows, int& nColumns)
@@ -390,7 +403,7 @@ VIDEO_LAYOUT_E LayoutManager::GetLayoutByNum(int nCount)
 {
     if (nCount <= 0) {
         LAYOUT_LOG(3, QStringLiteral("Invalid num [%1]").arg(nCount));
-        return static_cast<VIDEO_LAYOUT_E>(-1);
+        return VIDEO_LAYOUT_INVALID;
     }
     if (nCount == 1)
         return VIDEO_LAYOUT_1;

@@ -24,8 +24,12 @@ public:
     void RefreshLayout();
     void ShowSinglePane(int nIndex);
     void SwapPane(QWidget* pFirst, QWidget* pSecond);
-    // Smallest standard layout that holds nCount panes; -1 for nCount < 1.
+    // Smallest standard layout that holds nCount panes; VIDEO_LAYOUT_INVALID
+    // for nCount < 1.
     static VIDEO_LAYOUT_E GetLayoutByNum(int nCount);
+    // The layout a stored or received number names, or VIDEO_LAYOUT_INVALID
+    // when it names none: a number is checked before it becomes a layout.
+    static VIDEO_LAYOUT_E LayoutFromId(long long nId);
 
     // Read by the owner: the layout last applied (-1 none; a custom layout
     // that could not be used reads 11) and the panes, from pane 0, it shows.

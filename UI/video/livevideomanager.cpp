@@ -106,7 +106,7 @@ void LiveVideoManager::OnPlayStream(CHN_ID lChnId, int lStream, N_BOOL bStartRec
     emit sel_pane_refresh();
     nCurLayout = GetLayoutManager()->nCurLayout;
     if (CServiceManager* svc = Svc())
-        svc->AvSetLayout(nScreenId, static_cast<tagVideoLayout>(nCurLayout));
+        svc->AvSetLayout(nScreenId, LayoutManager::LayoutFromId(nCurLayout));
     const int n = GetFreePane();
     if (!IsValidPane(n))
         return;
@@ -189,9 +189,9 @@ void LiveVideoManager::PlayChannelList(const QList<CHN_ID>& listChn)
 void LiveVideoManager::OnPlayView(CViewBean& oBean)
 {
     ResetPlayState();
-    SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(oBean.nLayout));
+    SetPaneLayout(LayoutManager::LayoutFromId(oBean.nLayout));
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, static_cast<tagVideoLayout>(nCurLayout), oBean.lId);
+        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oBean.lId);
     if (oBean.nKind == 0) {
         PlayAllChannels(oBean);
         return;
@@ -247,9 +247,9 @@ void LiveVideoManager::OnPlayDefaultViewSeq(CViewBean& oView, int nInterval)
 
 void LiveVideoManager::OnPlayCustomSeqView(CViewBean oViewBean)
 {
-    SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(oViewBean.nLayout));
+    SetPaneLayout(LayoutManager::LayoutFromId(oViewBean.nLayout));
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, static_cast<tagVideoLayout>(nCurLayout), oViewBean.lId);
+        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oViewBean.lId);
     for (int i = 0; i < nMaxPaneCount && i < kMaxPanes; ++i)
         if (arrPane[i])
             arrPane[i]->StopPlay();
@@ -268,9 +268,9 @@ void LiveVideoManager::OnPlayCustomSeqView(CViewBean oViewBean)
 
 void LiveVideoManager::OnPlayDefaultSeqView(CViewBean oView, std::list<CHN_ID> listChn)
 {
-    SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(oView.nLayout));
+    SetPaneLayout(LayoutManager::LayoutFromId(oView.nLayout));
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, static_cast<tagVideoLayout>(nCurLayout), oView.lId);
+        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oView.lId);
     int k = 0;
     for (CHN_ID id : listChn) {
         if (k < kMaxPanes && arrPane[k])

@@ -2,6 +2,7 @@
 
 #include "face/videoctrlpanelbtn.h"
 #include "live/viewcustomlayoutdlg.h"
+#include "video/layout_manager.h"
 
 #include "Beans.h"
 #include "CommonUtil.h"
@@ -175,7 +176,7 @@ void PlayCtrlLayout::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
         delete item;
 
     QList<VIDEO_LAYOUT_E> list = listLayout;
-    list.removeAll(static_cast<VIDEO_LAYOUT_E>(-1));
+    list.removeAll(VIDEO_LAYOUT_INVALID);
     int firstRow = 0;
     if (list.contains(VIDEO_LAYOUT_M_N)) {
         gridLayout->addWidget(pItemMN, 0, 0);
@@ -307,7 +308,9 @@ void PlayCtrlLayout::OnBtn64Clicked() { Choose(VIDEO_LAYOUT_64); }
 
 void PlayCtrlLayout::OnBtnCustomLayoutClicked(quint32 iId)
 {
-    Choose(static_cast<VIDEO_LAYOUT_E>(iId));
+    const VIDEO_LAYOUT_E layout = LayoutManager::LayoutFromId(iId);
+    if (layout != VIDEO_LAYOUT_INVALID)
+        Choose(layout);
 }
 
 void PlayCtrlLayout::OnClickBtn(VIDEO_LAYOUT_E enLayout)

@@ -278,7 +278,7 @@ void VideoManager::LeaveSinglePane()
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
 {
     const int layout = static_cast<int>(enLayout);
-    if (layout >= VIDEO_LAYOUT_INVALID) {
+    if (LayoutManager::LayoutFromId(layout) == VIDEO_LAYOUT_INVALID) {
         SYS_LOG(3, QStringLiteral("Invalid layout [%1]").arg(layout));
         return;
     }
@@ -297,7 +297,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
     pLayoutMgr->SetLayout(enLayout, false);
     nCurLayout = layout;
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, static_cast<tagVideoLayout>(nCurLayout), -1);
+        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), -1);
     ReapplyStreams();
     if (nSelPane >= WndCount(layout, true))
         SetSelPane(0);

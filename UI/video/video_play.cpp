@@ -1,5 +1,6 @@
 #include "video_play.h"
 #include "video_svc.h"
+#include "core/plain_text.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -299,6 +300,7 @@ void VideoPlay::BuildForm(TAB_PAGE_E enPage)
     horizontalLayout_2->addWidget(frame_BK);
     auto* horizontalLayout = new QHBoxLayout(frame_BK);
     label = new VideoLabel(frame_BK);
+    label->setTextFormat(Qt::PlainText); // messages name channels
     label->setLayoutDirection(Qt::LeftToRight);
     label->setAlignment(Qt::AlignCenter);
     horizontalLayout->addWidget(label);
@@ -503,7 +505,7 @@ void VideoPlay::RefreshToolTip()
     CChannelBean oChn;
     CServiceManager* pSvc = Svc();
     if (lChnId > 0 && pSvc && pSvc->GetChnInfo(lChnId, oChn) == 0)
-        setToolTip(ChannelName(oChn));
+        setToolTip(PlainText::ToolTip(ChannelName(oChn)));
     else
         setToolTip(tr("Window%1").arg(nPaneIndex + 1));
 }

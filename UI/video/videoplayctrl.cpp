@@ -87,6 +87,7 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, bool bLive, QWidget* parent)
     horizontalLayout->addWidget(btnSpeed);
     horizontalLayout->addItem(new QSpacerItem(514, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     labCamInfo = new QLabel(this);
+    labCamInfo->setTextFormat(Qt::PlainText);
     labCamInfo->setObjectName(QStringLiteral("labCamInfo"));
     horizontalLayout->addWidget(labCamInfo);
     horizontalLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));

@@ -149,6 +149,7 @@ void VideoPlayWidget::SetText(const QString& text)
     if (text.isEmpty()) {
         pTextLabel->hide();
     } else {
+        pTextLabel->setTextFormat(Qt::PlainText);
         pTextLabel->setText(text);
         pTextLabel->show();
     }

@@ -1,4 +1,5 @@
 #include "customcheck.h"
+#include "core/plain_text.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -27,6 +28,7 @@ CustomCheck::CustomCheck(QWidget* parent) : QWidget(parent), ui(new Form)
     ui->horizontalLayout->addWidget(ui->checkBox);
 
     ui->label = new QLabel(this);
+    ui->label->setTextFormat(Qt::PlainText); // items are often names from outside
     ui->label->setObjectName(QStringLiteral("label"));
     ui->label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     ui->horizontalLayout->addWidget(ui->label);
@@ -60,7 +62,7 @@ void CustomCheck::SetText(const QString& strText)
 void CustomCheck::SetItem(const QString& strText, long long lId)
 {
     ui->label->setText(strText);
-    ui->label->setToolTip(strText);
+    ui->label->setToolTip(PlainText::ToolTip(strText));
     m_lItemId = lId;
 }
 

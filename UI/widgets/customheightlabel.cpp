@@ -6,7 +6,8 @@ CustomHeightLabel::CustomHeightLabel(QWidget* parent) : QLabel(parent) {}
 
 void CustomHeightLabel::SetText(const QString& strText)
 {
-    setText(QStringLiteral("<p style= \"line-height:%1px\"> %2").arg(m_nLineHeight).arg(strText));
+    // Rich text for the line height; the text itself is shown as it is.
+    setText(QStringLiteral("<p style= \"line-height:%1px\"> %2").arg(m_nLineHeight).arg(strText.toHtmlEscaped()));
 }
 
 void CustomHeightLabel::mouseReleaseEvent(QMouseEvent* event)

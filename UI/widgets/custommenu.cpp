@@ -61,6 +61,7 @@ CustomActionWidget::CustomActionWidget(const QString& strText, QWidget* parent) 
     ui->horizontalLayout->addWidget(ui->checkLbl);
 
     ui->textLbl = new QLabel(ui->borderframe);
+    ui->textLbl->setTextFormat(Qt::PlainText); // entries may be names from outside
     ui->textLbl->setObjectName(QStringLiteral("textLbl"));
     ui->horizontalLayout->addWidget(ui->textLbl);
     ui->verticalLayout_4->addWidget(ui->borderframe);

@@ -2,6 +2,7 @@
 #include "core/Crypto.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/StartupReport.h"
 #include "core/Store.h"
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
@@ -20,21 +21,28 @@ Service& Service::Instance()
 
 int Service::Startup()
 {
+    // Callers on several threads start the service once: the second waits
+    // for the first and finds it started.
+    std::lock_guard<std::mutex> lock(m_startMutex);
     if (m_started)
         return 0;
-    if (!Crypto::Init()) {
-        SVC_LOG(5, QStringLiteral("Crypto library initialisation failed"));
-        return 3;
-    }
+    if (!Crypto::Init())
+        return StartupReport::Fail(STARTUP_STAGE_NONE, 3, QString(), QStringLiteral("the crypto library cannot be initialised"));
     Store& store = Store::Instance();
     int rc = store.Open();
     if (rc != 0)
         return rc;
-    rc = SiteGenerator::EnsureSite(SimControl::Fixture());
-    if (rc != 0) {
-        SVC_LOG(5, QStringLiteral("The simulated site could not be built [%1]").arg(rc));
-        return rc;
-    }
+    QString why;
+    rc = Crypto::PrepareKey(&why);
+    if (rc != 0)
+        return StartupReport::Fail(STARTUP_STAGE_KEY, rc, Crypto::KeyPath(), why);
+    rc = Crypto::PrepareDecoy();
+    if (rc != 0)
+        return StartupReport::Fail(STARTUP_STAGE_STORE, rc, store.Path(), QStringLiteral("the store cannot be written"));
+    rc = SiteGenerator::EnsureSite(SimControl::Fixture(), &why);
+    if (rc != 0)
+        return StartupReport::Fail(STARTUP_STAGE_SITE, rc, SiteGenerator::DescriptionPath(SimControl::Fixture()), why);
+    StartupReport::ClearFailure();
     m_started = true;
     Media::OnServiceStarted();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
@@ -43,6 +51,7 @@ int Service::Startup()
 
 void Service::Cleanup()
 {
+    std::lock_guard<std::mutex> lock(m_startMutex);
     ClearUser();
     ClearCloud();
     Upgrade::Shutdown();
@@ -119,6 +128,7 @@ void Service::ResetStore()
     Cleanup();
     Store::Instance().Destroy();
     Crypto::ResetKey();
+    StartupReport::Reset();
     LogReopen();
 }
 

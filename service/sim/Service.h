@@ -75,6 +75,7 @@ private:
     Service() = default;
 
     EventHub m_events;
+    std::mutex m_startMutex;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_loggedIn{false};
     std::atomic<unsigned long long> m_generation{1};

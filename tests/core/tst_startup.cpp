@@ -24,7 +24,7 @@ class Launch
 {
 public:
     Launch(const QString& dataDir, const QString& runtimeDir, const QStringList& extraEnv = {},
-           const QString& program = TestEnv::BinDir() + QStringLiteral("corvane-client"))
+           const QString& program = TestEnv::BinDir() + QStringLiteral("corvane-client"), bool bKeepStderr = false)
         : m_data(dataDir)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -37,7 +37,7 @@ public:
         for (const QString& kv : extraEnv)
             env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setProcessChannelMode(bKeepStderr ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         m_process.start(program, QStringList());
     }
     ~Launch()
@@ -66,6 +66,18 @@ public:
             calls << line.section(QLatin1Char('\t'), 0, 0) + QLatin1Char(' ') + line.section(QLatin1Char('\t'), 2, 2);
         return calls;
     }
+    bool WaitForStderr(const QString& text, int timeoutMs = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            m_stderr += m_process.readAllStandardError();
+            if (QString::fromLocal8Bit(m_stderr).contains(text))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
     bool WaitForLog(const QString& text, int timeoutMs = 20000) const
     {
         QElapsedTimer timer;
@@ -86,6 +98,7 @@ private:
     }
     QString m_data;
     QProcess m_process;
+    QByteArray m_stderr;
 };
 
 } // namespace
@@ -136,27 +149,90 @@ private:
     }
 
 private slots:
+    // A failed start shows what failed and where (the box is ended here by
+    // a termination signal, as a user would close it) and ends with the
+    // status of that failure.
     void exitStatuses_data()
     {
         QTest::addColumn<QStringList>("env");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<QString>("says");
         QTest::newRow("service fails to start") << QStringList{QStringLiteral("CORVANE_SIM_FAIL=StartupService:3")} << 3
-                                                << QStringLiteral("L5 main.cpp");
+                                                << QStringLiteral("The service could not be started");
+        QTest::newRow("invalid site description") << QStringList{QStringLiteral("CORVANE_SIM_FIXTURE=broken-admin")} << 6
+                                                  << QStringLiteral("users[1].name: [ADMIN] is used twice");
         QTest::newRow("no service facade") << QStringList{QStringLiteral("CORVANE_SIM_NO_FACADE=1")} << 1 << QString();
     }
     void exitStatuses()
     {
         QFETCH(QStringList, env);
         QFETCH(int, status);
-        QFETCH(QString, logLine);
+        QFETCH(QString, says);
         Launch client(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")), env);
-        QCOMPARE(client.Finish(), status); // ends on its own: no dialog waits for anyone
-        if (!logLine.isEmpty()) {
-            QVERIFY(client.Log().contains(logLine + QStringLiteral(":")));
+        if (!says.isEmpty()) {
+            QVERIFY(client.WaitForLog(QStringLiteral("Start-up message: ")));
+            QVERIFY2(client.Log().contains(says), qPrintable(client.Log()));
             QVERIFY(client.Log().contains(QStringLiteral("service starup failed")));
+            client.Terminate();
         }
+        QCOMPARE(client.Finish(), status);
         QVERIFY(!client.Log().contains(QStringLiteral("Auto-login is false")));
+    }
+
+    // A damaged store is set aside with a message; the next start makes a
+    // new one and says where the old one is.
+    void damagedStoreIsToldAtBothStarts()
+    {
+        const QString data = NewDir(QStringLiteral("data"));
+        {
+            QFile db(data + QStringLiteral("svc.db"));
+            QVERIFY(db.open(QIODevice::WriteOnly));
+            db.write("this is not an SQLite file at all, not even close.");
+        }
+        {
+            Launch first(data, NewDir(QStringLiteral("rt")));
+            QVERIFY(first.WaitForLog(QStringLiteral("Start-up message: The store of logins and settings is damaged and was set aside")));
+            first.Terminate();
+            QCOMPARE(first.Finish(), 5);
+        }
+        const QStringList aside = QDir(data).entryList({QStringLiteral("svc.db.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        Launch second(data, NewDir(QStringLiteral("rt")));
+        QVERIFY(second.WaitForLog(QStringLiteral("Start-up message: A damaged store")));
+        QVERIFY(second.Log().contains(data + aside.first()));
+        second.Terminate();
+        QCOMPARE(second.Finish(), 0);
+    }
+
+    void unusableDataFolderIsNamed()
+    {
+        const QString file = NewDir(QStringLiteral("data")) + QStringLiteral("a-file");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Launch client(file, NewDir(QStringLiteral("rt")), {}, TestEnv::BinDir() + QStringLiteral("corvane-client"), true);
+        QVERIFY(client.WaitForStderr(QStringLiteral("The data folder cannot be used")));
+        QVERIFY(client.WaitForStderr(file));
+        client.Terminate();
+        QCOMPARE(client.Finish(), 2);
+    }
+
+    // Without a runtime folder the lock goes to a folder of the user's own,
+    // never to the shared temporary folder.
+    void withoutARuntimeFolderTheLockStaysPrivate()
+    {
+        const QString cacheRun = QDir::homePath() + QStringLiteral("/.cache/corvane-run");
+        Launch first(NewDir(QStringLiteral("data")), QString());
+        QVERIFY(first.WaitForLog(QStringLiteral("Auto-login is false")));
+        QVERIFY(QFile::exists(cacheRun + QStringLiteral("/corvane-client.lock")));
+        QCOMPARE(QFile::permissions(cacheRun) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
+        Launch second(NewDir(QStringLiteral("data")), QString());
+        QCOMPARE(second.Finish(), 0);
+        QVERIFY(second.Log().isEmpty());
+        first.Terminate();
+        QCOMPARE(first.Finish(), 0);
     }
 
     void cancelledLoginCleansUpBeforeTheDialogGoes()

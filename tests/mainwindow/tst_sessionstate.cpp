@@ -81,6 +81,29 @@ private slots:
         QCOMPARE(plan.listWindows[0].topLeft, QPoint(10, 10));
     }
 
+    // A saved point on no screen (an edited or damaged file) comes back onto
+    // the screen it names; nothing built from it can overflow.
+    void positionsOffEveryScreenAreBroughtBack_data()
+    {
+        QTest::addColumn<QString>("positions");
+        QTest::addColumn<QPoint>("main");
+        QTest::addColumn<QPoint>("aux");
+        QTest::newRow("extreme values") << "0_2147483647_2147483647_0%1_-2147483648_-2147483648_0" << QPoint(1919, 1039)
+                                        << QPoint(1920, 0);
+        QTest::newRow("just off the right") << "0_1920_10_0%1_3840_500_0" << QPoint(1920, 10) << QPoint(3839, 500);
+        QTest::newRow("on the other screen") << "1_100_100_0%0_2000_20_0" << QPoint(100, 100) << QPoint(2000, 20);
+    }
+    void positionsOffEveryScreenAreBroughtBack()
+    {
+        QFETCH(QString, positions);
+        QFETCH(QPoint, main);
+        QFETCH(QPoint, aux);
+        const RestorePlan plan = PlanRestore({"0%11", "0%11", positions}, true, kTwoScreens, 0, kMain, kAux, AllPages);
+        QCOMPARE(plan.listWindows.size(), 2);
+        QCOMPARE(plan.listWindows[0].topLeft, main);
+        QCOMPARE(plan.listWindows[1].topLeft, aux);
+    }
+
     void unavailablePagesAreDroppedAndTheirWindowsSkipped()
     {
         // Page 11 became unavailable: its window is not made and the next

@@ -7,7 +7,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtTest/QtTest>
+
+#include <sys/stat.h>
 
 // Configuration records: defaults, round trips, secrets at rest, refused
 // writes, and the configuration staged for import.
@@ -27,6 +30,8 @@ private:
         }
         return all;
     }
+
+    static QString StagedPath() { return TestEnv::DataDir() + QStringLiteral("import/pending.cfg"); }
 
     void Stage(const QByteArray& content)
     {
@@ -160,28 +165,104 @@ private slots:
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
     }
 
-    void damagedImportIsRefusedAndKept_data()
+    // A refused file is set aside and reported once, not refused again at
+    // every start.
+    void damagedImportIsRefusedAndSetAside_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("truncated") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"rec");
         QTest::newRow("foreign file") << QByteArray("{\"format\":\"something\",\"version\":1,\"records\":{}}");
+        QTest::newRow("json array") << QByteArray("[1, 2]");
         QTest::newRow("unknown record") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"77\":{}}}");
         QTest::newRow("read-only record") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"900\":{}}}");
         QTest::newRow("invalid value") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"901\":{\"value\":\"x\"},\"1100\":{\"value\":9}}}");
+        QTest::newRow("secret sealed elsewhere")
+            << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"901\":{\"value\":\"Chs\"},"
+                          "\"100\":{\"password\":\"v1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\"}}}");
+        QTest::newRow("over a megabyte") << QByteArray("{\"format\":\"corvane-config\",\"version\":1,\"records\":{},\"pad\":\"")
+                                                + QByteArray(1100 * 1024, 'x') + QByteArray("\"}");
     }
-    void damagedImportIsRefusedAndKept()
+    void damagedImportIsRefusedAndSetAside()
     {
         QFETCH(QByteArray, content);
         Stage(content);
         QCOMPARE(svc()->TakeImportCfgEffect(), 5034);
-        QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
+        QVERIFY(!QFile::exists(StagedPath()));
+        const QStringList aside = QDir(TestEnv::DataDir() + QStringLiteral("import")).entryList({QStringLiteral("pending.cfg.refused-*")});
+        QCOMPARE(aside.size(), 1);
+        CStartupReport report;
+        svc()->GetStartupReport(report);
+        QCOMPARE(report.nImportResult, 5034);
+        QCOMPARE(QString::fromStdString(report.strImportPath), TestEnv::DataDir() + QStringLiteral("import/") + aside.first());
+        QVERIFY(!report.strImportDetail.empty());
         // All or nothing: the valid record of a refused file is not applied either.
         std::string language;
         svc()->GetSysConfig(901, &language);
         QCOMPARE(language, std::string("En"));
-        QFile::remove(TestEnv::DataDir() + QStringLiteral("import/pending.cfg"));
+        // Reported once: the next start finds nothing staged.
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        QDir(TestEnv::DataDir() + QStringLiteral("import")).removeRecursively();
     }
 
+    void importIsAppliedAtMostOnce()
+    {
+        Stage("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"1100\":{\"value\":1}}}");
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        int theme = 0;
+        QCOMPARE(svc()->SetSysConfig(1100, &theme), 0); // the user changes it back
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        svc()->GetSysConfig(1100, &theme);
+        QCOMPARE(theme, 0);
+        QVERIFY(QDir(TestEnv::DataDir() + QStringLiteral("import")).entryList(QDir::Files).isEmpty());
+    }
+
+    void secretsInAnImportAreSealed()
+    {
+        Stage("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"100\":{\"user\":\"operator\",\"savePassword\":1,"
+              "\"password\":\"imp0rted-Secret\"}}}");
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        CStartupParam startup;
+        QCOMPARE(svc()->GetSysConfig(100, &startup), 0);
+        QCOMPARE(startup.strPassword, std::string("imp0rted-Secret"));
+        QCOMPARE(startup.strUser, std::string("operator"));
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT json FROM sys_config WHERE id=100");
+        QVERIFY(st.Step());
+        QVERIFY(!st.Blob(0).contains("imp0rted-Secret"));
+        QVERIFY(st.Blob(0).contains("\"password\":\"v1:"));
+    }
+
+    // Only a regular file is read: a pipe named like the import would hang
+    // the start, a link could point anywhere.
+    void onlyARegularFileIsRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+    void onlyARegularFileIsRead()
+    {
+        QFETCH(QString, kind);
+        const QString dir = TestEnv::DataDir() + QStringLiteral("import/");
+        QDir().mkpath(dir);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(StagedPath()).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link")) {
+            QFile target(dir + QStringLiteral("elsewhere.cfg"));
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"1100\":{\"value\":1}}}");
+            target.close();
+            QVERIFY(QFile::link(target.fileName(), StagedPath()));
+        } else {
+            QVERIFY(QDir().mkpath(StagedPath()));
+        }
+        QCOMPARE(svc()->TakeImportCfgEffect(), 5034);
+        QVERIFY(!QFileInfo::exists(StagedPath()) && !QFileInfo(StagedPath()).isSymLink());
+        int theme = 0;
+        svc()->GetSysConfig(1100, &theme);
+        QCOMPARE(theme, 0);
+        QDir(dir).removeRecursively();
+    }
     void versionRecordCountsRuns()
     {
         QCOMPARE(svc()->WriteVersionRecord(), 0);

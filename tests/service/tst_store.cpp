@@ -8,10 +8,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
 
 // The store: schema steps, a damaged file, durability across a kill, and the
 // simulated site built from its description.
@@ -33,6 +37,8 @@ private:
         }
         return rows;
     }
+
+    static QString ReadLog() { return TestEnv::ReadServiceLog(); }
 
 private slots:
     void init() { QCOMPARE(TestEnv::FreshService(), 0); }
@@ -63,22 +69,172 @@ private slots:
                  QString::number(before.size()));
     }
 
-    void damagedStoreIsSetAsideNotReplaced()
+    // Only a damaged file is set aside, with its WAL and shared memory, and
+    // the next start says where it went.
+    void damagedStoreIsSetAsideWithItsWal_data()
     {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QByteArray>("scribble");
+        QTest::newRow("tables overwritten") << qint64(4096) << QByteArray(8192, '\x5A');
+        QTest::newRow("not a database") << qint64(0) << QByteArray("this is not an SQLite file at all, not even close.");
+    }
+    void damagedStoreIsSetAsideWithItsWal()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(QByteArray, scribble);
+        const QString data = TestEnv::DataDir();
+        CStartupParam startup;
+        startup.nPort = 4242;
+        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
         svc()->CleanupService();
         {
-            QFile db(TestEnv::DataDir() + QStringLiteral("svc.db"));
+            QFile db(data + QStringLiteral("svc.db"));
             QVERIFY(db.open(QIODevice::ReadWrite));
-            db.seek(4096);
-            db.write(QByteArray(8192, '\x5A')); // scribble over the tables
+            db.seek(offset);
+            db.write(scribble);
+            QFile wal(data + QStringLiteral("svc.db-wal"));
+            QVERIFY(wal.open(QIODevice::WriteOnly));
+            wal.write("left by a killed writer");
         }
+        const long long now = 1900000000;
+        SimControl::SetClock(now);
         QCOMPARE(svc()->StartupService(), 1001);
-        const QStringList aside = QDir(TestEnv::DataDir()).entryList({QStringLiteral("svc.db.corrupt-*")});
-        QCOMPARE(aside.size(), 1);
+        SimControl::SetClock(0);
+        const QString aside = data + QStringLiteral("svc.db.corrupt-%1").arg(now);
+        QVERIFY(QFile::exists(aside));
+        QVERIFY(QFile::exists(aside + QStringLiteral("-wal"))); // moved with it, not deleted
+        QVERIFY(!QFile::exists(data + QStringLiteral("svc.db-wal")));
+        CStartupReport report;
+        QCOMPARE(svc()->GetStartupReport(report), 0);
+        QCOMPARE(report.nStage, int(STARTUP_STAGE_STORE));
+        QCOMPARE(report.nCode, 1001);
+        QCOMPARE(QString::fromStdString(report.strStoreSetAside), aside);
+        QVERIFY(!report.bSetAsideFailed);
         // Still refused in this process: the user's data is never silently replaced.
         QCOMPARE(svc()->StartupService(), 1001);
-        QVERIFY(!QFile::exists(TestEnv::DataDir() + QStringLiteral("svc.db")));
-        QFile::remove(TestEnv::DataDir() + aside.first());
+        QVERIFY(!QFile::exists(data + QStringLiteral("svc.db")));
+
+        // The next start (a new process) is told where the old one went.
+        QFile marker(data + QStringLiteral("svc.db.set-aside"));
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QCOMPARE(QFile::decodeName(marker.readAll()), aside);
+        marker.close();
+        for (const QString& f : QDir(data).entryList({QStringLiteral("svc.db.corrupt-*")}))
+            QFile::remove(data + f);
+    }
+
+    // A healthy store that cannot be used now (its shared memory unusable, as
+    // on a full disk or a read-only folder) answers 1000 and is left alone.
+    void unusableStoreIsLeftUntouched()
+    {
+        const QString data = TestEnv::DataDir();
+        CStartupParam startup;
+        startup.nPort = 4343;
+        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        svc()->CleanupService();
+        QFile::remove(data + QStringLiteral("svc.db-shm"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("svc.db-shm/blocked")));
+        QFile db(data + QStringLiteral("svc.db"));
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray before = db.readAll();
+        db.close();
+
+        QCOMPARE(svc()->StartupService(), 1000);
+        QVERIFY(QDir(data).entryList({QStringLiteral("svc.db.corrupt-*")}).isEmpty());
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        QCOMPARE(db.readAll(), before);
+        db.close();
+        CStartupReport report;
+        svc()->GetStartupReport(report);
+        QCOMPARE(report.nStage, int(STARTUP_STAGE_STORE));
+        QCOMPARE(report.nCode, 1000);
+        QVERIFY(report.strStoreSetAside.empty());
+
+        // Once the cause is gone, the same store opens with everything in it.
+        QDir(data + QStringLiteral("svc.db-shm")).removeRecursively();
+        QCOMPARE(svc()->StartupService(), 0);
+        CStartupParam again;
+        QCOMPARE(svc()->GetSysConfig(100, &again), 0);
+        QCOMPARE(again.nPort, 4343);
+    }
+
+    void setAsideThatFailsIsReported()
+    {
+        const QString data = TestEnv::DataDir();
+        svc()->CleanupService();
+        {
+            QFile db(data + QStringLiteral("svc.db"));
+            QVERIFY(db.open(QIODevice::ReadWrite));
+            db.write(QByteArray(100, 'x'));
+        }
+        const long long now = 1900000100;
+        // Something already holds the name the file would move to.
+        QVERIFY(QDir().mkpath(data + QStringLiteral("svc.db.corrupt-%1/x").arg(now)));
+        SimControl::SetClock(now);
+        QCOMPARE(svc()->StartupService(), 1001);
+        SimControl::SetClock(0);
+        QVERIFY(QFile::exists(data + QStringLiteral("svc.db"))); // still in place, and said so
+        CStartupReport report;
+        svc()->GetStartupReport(report);
+        QVERIFY(report.bSetAsideFailed);
+        QVERIFY2(QString::fromStdString(report.strDetail).contains(QStringLiteral("could not be moved")), report.strDetail.c_str());
+        QVERIFY(!ReadLog().contains(QStringLiteral("was moved aside")));
+        QDir(data + QStringLiteral("svc.db.corrupt-%1").arg(now)).removeRecursively();
+    }
+
+    // SQLite makes the WAL and shared-memory files with the main file's mode:
+    // a read-only store would give a read-only shared memory that fails
+    // every later write.
+    void readOnlyStoreFileIsMadeWritableFirst()
+    {
+        const QString data = TestEnv::DataDir();
+        svc()->CleanupService();
+        QVERIFY(QFile::setPermissions(data + QStringLiteral("svc.db"), QFile::ReadOwner));
+        QCOMPARE(svc()->StartupService(), 0);
+        CStartupParam startup;
+        startup.nPort = 5151;
+        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const QString file = data + QStringLiteral("svc.db") + QLatin1String(suffix);
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QVERIFY2(QFileInfo(file).permissions() & QFile::WriteOwner, qPrintable(file));
+        }
+    }
+
+    void dataFolderThatIsAFileIsNamed()
+    {
+        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
+        const QString file = TestEnv::DataDir() + QStringLiteral("not-a-folder");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        svc()->CleanupService();
+        qputenv("CORVANE_DATA_DIR", file.toUtf8());
+        const int rc = svc()->StartupService();
+        CStartupReport report;
+        svc()->GetStartupReport(report);
+        qputenv("CORVANE_DATA_DIR", own);
+        QCOMPARE(rc, 1000);
+        QCOMPARE(report.nStage, int(STARTUP_STAGE_DATA_FOLDER));
+        QCOMPARE(QString::fromStdString(report.strPath), file + QLatin1Char('/'));
+    }
+
+    // Several threads starting the service on a fresh store build one site.
+    void startupFromSeveralThreads()
+    {
+        SimControl::Reset();
+        std::vector<std::thread> threads;
+        std::atomic<int> failures{0};
+        for (int i = 0; i < 6; ++i)
+            threads.emplace_back([&] {
+                if (CServiceManager::GetInstance()->StartupService() != 0)
+                    ++failures;
+            });
+        for (std::thread& t : threads)
+            t.join();
+        QCOMPARE(failures.load(), 0);
+        QCOMPARE(Dump("SELECT COUNT(*) FROM users").value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("3"));
     }
 
     void committedWritesSurviveAKill()

@@ -170,6 +170,47 @@ private slots:
         QCOMPARE(svc()->DevAddElement(dev, group), code);
     }
 
+    // Names are checked by the service: what is stored reads back byte for
+    // byte on the device and its channel, or is refused with a code.
+    void deviceNamesAreCheckedByTheService_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("markup and entities") << QByteArray("<b>bob</b> <img src=x> &amp;") << 0;
+        QTest::newRow("non-ASCII") << QByteArray("東門 Ost-Tür") << 0;
+        QTest::newRow("128 bytes") << QByteArray(64, 'a') + QByteArray("\xC3\xBC").repeated(32) << 0;
+        QTest::newRow("129 bytes") << QByteArray(129, 'a') << 2140;
+        QTest::newRow("newline") << QByteArray("Gate\nCamera") << 2;
+        QTest::newRow("escape") << QByteArray("Gate\x1B[31m") << 2;
+        QTest::newRow("nul") << QByteArray("Gate\0Camera", 11) << 2;
+        QTest::newRow("delete") << QByteArray("Gate\x7F") << 2;
+        QTest::newRow("C1 control") << QByteArray("Gate\xC2\x85") << 2;
+        QTest::newRow("invalid UTF-8") << QByteArray("Gate\xC3\x28") << 2;
+        QTest::newRow("overlong slash") << QByteArray("Gate\xC0\xAF") << 2;
+        QTest::newRow("surrogate") << QByteArray("Gate\xED\xA0\x80") << 2;
+        QTest::newRow("cut sequence") << QByteArray("Gate\xE6\x9D") << 2;
+    }
+    void deviceNamesAreCheckedByTheService()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, code);
+        CDeviceBean dev = NewCamera("10.0.0.77");
+        dev.strName = name.toStdString();
+        dev.nChannelCount = 1;
+        QCOMPARE(svc()->DevAddElement(dev, -1), code);
+        if (code != 0) {
+            QCOMPARE(svc()->DevCheckExist(dev), 0); // nothing stored
+            return;
+        }
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(QByteArray::fromStdString(stored.strName), name);
+        std::list<CChannelBean> chns;
+        QCOMPARE(svc()->DevGetChannelList(dev.lDevId, CHN_TYPE_VIDEO, 0, chns), 0);
+        QCOMPARE(int(chns.size()), 1);
+        QCOMPARE(QByteArray::fromStdString(chns.front().strChnName), name);
+    }
+
     void addingNeedsTheDeviceManagementRight()
     {
         svc()->SessionLogout();

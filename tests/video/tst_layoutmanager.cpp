@@ -132,7 +132,6 @@ private slots:
         QTest::newRow("6 like 3") << 6 << four << StretchOf(2, 2);
         QTest::newRow("21 like 3") << 21 << four << StretchOf(2, 2);
         QTest::newRow("30 like 3") << 30 << four << StretchOf(2, 2);
-        QTest::newRow("-1 like 3") << -1 << four << StretchOf(2, 2);
         QTest::newRow("7") << 7 << "0,0,3,1 0,1,3,1 0,2,1,1 1,2,1,1 2,2,1,1" << StretchOf(3, 3);
         QTest::newRow("8") << 8 << "0,0,2,2 0,2,1,1 1,2,1,1 2,0,1,1 2,1,1,1 2,2,1,1" << StretchOf(3, 3);
         QTest::newRow("9") << 9 << "0,0,3,1 0,1,1,1 0,2,1,1 1,1,1,1 1,2,1,1 2,1,1,1 2,2,1,1" << StretchOf(3, 3);
@@ -203,7 +202,7 @@ private slots:
         QTest::newRow("3 x 3 with a 2 x 2 window") << 3 << 3 << 6 << QList<int>{5, 5, -1, 5, 5, -1, -1, -1, -1}
                                                    << "0,0,2,2 0,2,1,1 1,2,1,1 2,0,1,1 2,1,1,1 2,2,1,1";
         QTest::newRow("window starting below the first row")
-            << 2 << 3 << 4 << QList<int>{-1, -1, -1, 9, 9, -1} << "0,0,1,1 0,1,1,1 0,2,1,1 1,0,1,2";
+            << 2 << 3 << 5 << QList<int>{-1, -1, -1, 9, 9, -1} << "0,0,1,1 0,1,1,1 0,2,1,1 1,0,1,2 1,2,1,1";
         QTest::newRow("tall window on the right") << 3 << 2 << 4 << QList<int>{-1, 2, -1, 2, -1, 2}
                                                   << "0,0,1,1 0,1,3,1 1,0,1,1 2,0,1,1";
         QTest::newRow("one window over 8 x 8") << 8 << 8 << 1 << QList<int>(QVector<int>(64, 0).toList()) << "0,0,8,8";
@@ -256,6 +255,8 @@ private slots:
         QTest::newRow("L-shaped window") << 64 << 2 << 2 << 2 << QList<int>{3, 3, 3, -1} << true;
         QTest::newRow("split window") << 64 << 1 << 3 << 2 << QList<int>{4, -1, 4} << true;
         QTest::newRow("cell out of range") << 64 << 1 << 2 << 2 << QList<int>{-7, -1} << true;
+        QTest::newRow("count above its cells") << 64 << 1 << 1 << 64 << QList<int>{-1} << true;
+        QTest::newRow("count below its cells") << 64 << 2 << 2 << 1 << QList<int>{-1, -1, -1, -1} << true;
     }
     void unusableCustomRecords()
     {
@@ -341,7 +342,7 @@ private slots:
         QTest::addColumn<int>("layout");
         const int table[][2] = {{1, 0},   {2, 3},   {4, 3},   {5, 11},  {9, 11},  {10, 15}, {16, 15}, {17, 17},
                                 {25, 17}, {26, 18}, {32, 18}, {33, 19}, {36, 19}, {37, 20}, {64, 20}, {500, 20},
-                                {0, -1},  {-3, -1}};
+                                {0, 30},  {-3, 30}};
         for (const auto& row : table)
             QTest::addRow("%d panes", row[0]) << row[0] << row[1];
     }
@@ -349,6 +350,22 @@ private slots:
     {
         QFETCH(int, count);
         QTEST(int(LayoutManager::GetLayoutByNum(count)), "layout");
+    }
+
+    // Numbers from outside become layouts only when they name one.
+    void layoutFromId_data()
+    {
+        QTest::addColumn<long long>("id");
+        QTest::addColumn<int>("layout");
+        const long long table[][2] = {{0, 0}, {4, 4}, {5, 30}, {6, 6}, {21, 21}, {22, 22}, {29, 29}, {30, 30},
+                                      {-1, 30}, {-5, 30}, {99999, 30}, {4294967296LL + 3, 30}};
+        for (const auto& row : table)
+            QTest::addRow("%lld", row[0]) << row[0] << int(row[1]);
+    }
+    void layoutFromId()
+    {
+        QFETCH(long long, id);
+        QTEST(int(LayoutManager::LayoutFromId(id)), "layout");
     }
 
     void missingGridIsLogged()

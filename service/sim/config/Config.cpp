@@ -9,6 +9,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"
+#include "../core/StartupReport.h"
 #include "../core/Store.h"
 
 #include <QtCore/QDateTime>
@@ -16,8 +17,14 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Svc {
 namespace {
@@ -41,7 +48,12 @@ class ValueCodec : public ConfigCodec
 public:
     ValueCodec(T defaultValue, std::function<int(const T&)> check) : m_default(defaultValue), m_check(std::move(check)) {}
     void SetDefaults(void* p) const override { *static_cast<T*>(p) = m_default; }
-    QJsonObject ToJson(const void* p) const override;
+    QJsonObject Json(const void* p) const;
+    int ToJson(const void* p, QJsonObject& o) const override
+    {
+        o = Json(p);
+        return 0;
+    }
     void FromJson(const QJsonObject& o, void* p) const override;
     int Validate(const void* p) const override { return m_check ? m_check(*static_cast<const T*>(p)) : 0; }
     int CheckJson(const QJsonObject& o) const override
@@ -51,6 +63,19 @@ public:
         FromJson(o, &value);
         return Validate(&value);
     }
+    int ImportJson(const QJsonObject& in, QJsonObject& out, QString* pWhy) const override
+    {
+        T value;
+        SetDefaults(&value);
+        FromJson(in, &value);
+        if (Validate(&value) != 0) {
+            if (pWhy)
+                *pWhy = QStringLiteral("a value is out of range");
+            return 5034;
+        }
+        out = Json(&value);
+        return 0;
+    }
 
 private:
     T m_default;
@@ -58,7 +83,7 @@ private:
 };
 
 template <>
-QJsonObject ValueCodec<int>::ToJson(const void* p) const
+QJsonObject ValueCodec<int>::Json(const void* p) const
 {
     return QJsonObject{{QStringLiteral("value"), *static_cast<const int*>(p)}};
 }
@@ -69,7 +94,7 @@ void ValueCodec<int>::FromJson(const QJsonObject& o, void* p) const
         *static_cast<int*>(p) = o.value(QStringLiteral("value")).toInt();
 }
 template <>
-QJsonObject ValueCodec<std::string>::ToJson(const void* p) const
+QJsonObject ValueCodec<std::string>::Json(const void* p) const
 {
     return QJsonObject{{QStringLiteral("value"), QString::fromStdString(*static_cast<const std::string*>(p))}};
 }
@@ -285,7 +310,9 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
         }
         if (const int invalid = codec->Validate(pRecord))
             return invalid;
-        const QJsonObject json = codec->ToJson(pRecord);
+        QJsonObject json;
+        if (const int sealing = codec->ToJson(pRecord, json))
+            return sealing;
         const int rc = Store::Instance().Write([&](sqlite3* db) { return Upsert(db, nId, json) ? 0 : 1001; });
         if (rc == 0)
             ConfigCodec::NotifyWritten(nId);
@@ -310,52 +337,144 @@ int CServiceManager::ResetSysConfig(int nId)
     });
 }
 
+namespace {
+
+const qint64 kMaxStagedImportBytes = 1024 * 1024;
+
+// Moves the staged file out of the way under a new name; the new path, or
+// empty when it cannot be moved.
+QString MoveStaged(const QString& strFrom, const char* szWhat)
+{
+    const QString to = StagedImportPath() + QStringLiteral(".%1-%2").arg(QLatin1String(szWhat)).arg(QDateTime::currentMSecsSinceEpoch());
+    return ::rename(QFile::encodeName(strFrom).constData(), QFile::encodeName(to).constData()) == 0 ? to : QString();
+}
+
+// Reads a regular file of at most kMaxStagedImportBytes without following a link
+// and without blocking on a pipe or device named like it.
+bool ReadRegularFile(const QString& strPath, QByteArray& data, QString& why)
+{
+    const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        why = QStringLiteral("it cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        why = QStringLiteral("it is not a regular file");
+    else if (st.st_size > kMaxStagedImportBytes) {
+        ok = false;
+        why = QStringLiteral("it is larger than %1 bytes").arg(kMaxStagedImportBytes);
+    }
+    data.clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || data.size() + n > kMaxStagedImportBytes) {
+            ok = false;
+            why = n < 0 ? QStringLiteral("it cannot be read") : QStringLiteral("it is larger than %1 bytes").arg(kMaxStagedImportBytes);
+        } else if (n == 0) {
+            break;
+        } else {
+            data.append(buffer, static_cast<int>(n));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Every record of a staged file, in its stored form: 0 or 5034 (why).
+int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QString& why)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        why = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object");
+        return 5034;
+    }
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-config")
+        || root.value(QStringLiteral("version")).toInt() != 1 || !root.value(QStringLiteral("records")).isObject()) {
+        why = QStringLiteral("not a configuration file");
+        return 5034;
+    }
+    // Check every record before touching the store: all or nothing.
+    const QJsonObject list = root.value(QStringLiteral("records")).toObject();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        bool isNumber = false;
+        const int id = it.key().toInt(&isNumber);
+        const ConfigCodec* codec = isNumber ? ConfigCodec::Find(id) : nullptr;
+        if (!codec || codec->ReadOnly() || !it.value().isObject()) {
+            why = QStringLiteral("record [%1] cannot be imported").arg(it.key());
+            return 5034;
+        }
+        QString reason;
+        QJsonObject stored;
+        if (const int rc = codec->ImportJson(it.value().toObject(), stored, &reason)) {
+            why = QStringLiteral("record [%1]: %2").arg(it.key(), reason.isEmpty() ? QStringLiteral("cannot be sealed") : reason);
+            return rc;
+        }
+        records[id] = stored;
+    }
+    return 0;
+}
+
+int ApplyImport(const std::map<int, QJsonObject>& records)
+{
+    return Store::Instance().Write([&](sqlite3* db) {
+        if (!Store::Exec(db, "DELETE FROM sys_config_backup")
+            || !Store::Exec(db, "INSERT INTO sys_config_backup SELECT id, json, updated_at FROM sys_config"))
+            return 1001;
+        for (const auto& r : records)
+            if (!Upsert(db, r.first, r.second))
+                return 1001;
+        return 0;
+    });
+}
+
+} // namespace
+
+// A staged import is taken at most once: it is moved out of the way before it
+// is read, so a file that cannot be removed afterwards is never applied
+// again, and one that is refused is set aside and reported once.
 int CServiceManager::TakeImportCfgEffect()
 {
     return Run("TakeImportCfgEffect", [] {
-        QFile file(StagedImportPath());
-        if (!file.exists())
+        const QString staged = StagedImportPath();
+        struct stat st;
+        if (::lstat(QFile::encodeName(staged).constData(), &st) != 0)
             return 0;
-        auto refuse = [](const QString& why) {
-            SVC_LOG(4, QStringLiteral("Staged configuration refused [%1]: %2").arg(StagedImportPath(), why));
-            return 5034;
+        auto refuse = [](int nCode, const QString& where, const QString& why) {
+            SVC_LOG(4, QStringLiteral("Staged configuration refused [%1]: %2").arg(where, why));
+            StartupReport::Import(nCode, where, why);
+            return nCode;
         };
-        if (!file.open(QIODevice::ReadOnly))
-            return refuse(QStringLiteral("unreadable"));
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
-        if (error.error != QJsonParseError::NoError || !doc.isObject())
-            return refuse(error.errorString());
-        const QJsonObject root = doc.object();
-        if (root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-config")
-            || root.value(QStringLiteral("version")).toInt() != 1 || !root.value(QStringLiteral("records")).isObject())
-            return refuse(QStringLiteral("not a configuration file"));
-        // Check every record before touching the store: all or nothing.
+        if (const int rc = Crypto::PrepareKey())
+            return refuse(rc, staged, QStringLiteral("the key for its secrets cannot be used"));
+        const bool regular = S_ISREG(st.st_mode);
+        const QString taken = MoveStaged(staged, regular ? "taken" : "refused");
+        if (taken.isEmpty())
+            return refuse(6, staged, QStringLiteral("it cannot be moved out of the way, so it is not applied; remove it"));
+        if (!regular)
+            return refuse(5034, taken, QStringLiteral("it is not a regular file"));
+
+        QByteArray data;
+        QString why;
         std::map<int, QJsonObject> records;
-        const QJsonObject list = root.value(QStringLiteral("records")).toObject();
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            bool isNumber = false;
-            const int id = it.key().toInt(&isNumber);
-            const ConfigCodec* codec = isNumber ? ConfigCodec::Find(id) : nullptr;
-            if (!codec || codec->ReadOnly() || !it.value().isObject() || codec->CheckJson(it.value().toObject()) != 0)
-                return refuse(QStringLiteral("record [%1]").arg(it.key()));
-            records[id] = it.value().toObject();
+        int rc = ReadRegularFile(taken, data, why) ? ParseImport(data, records, why) : 5034;
+        if (rc == 0)
+            rc = ApplyImport(records);
+        if (rc != 0) {
+            const QString aside = MoveStaged(taken, "refused");
+            return refuse(rc, aside.isEmpty() ? taken : aside, why.isEmpty() ? QStringLiteral("the store refused it") : why);
         }
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
-            if (!Store::Exec(db, "DELETE FROM sys_config_backup")
-                || !Store::Exec(db, "INSERT INTO sys_config_backup SELECT id, json, updated_at FROM sys_config"))
-                return 1001;
-            for (const auto& r : records)
-                if (!Upsert(db, r.first, r.second))
-                    return 1001;
-            return 0;
-        });
-        if (rc != 0)
-            return rc;
-        QFile::remove(StagedImportPath());
+        if (!QFile::remove(taken))
+            SVC_LOG(3, QStringLiteral("An applied configuration file stays behind [%1]").arg(taken));
         for (const auto& r : records)
             ConfigCodec::NotifyWritten(r.first);
+        StartupReport::Import(0, staged, QString());
         SVC_LOG(2, QStringLiteral("Imported configuration applied [%1 records]").arg(records.size()));
         return 0;
     });

@@ -22,7 +22,9 @@ class ConfigCodec
 public:
     virtual ~ConfigCodec() = default;
     virtual void SetDefaults(void* pRecord) const = 0;
-    virtual QJsonObject ToJson(const void* pRecord) const = 0;
+    // The stored form: 0, or the code sealing a secret failed with (no
+    // record is stored with an empty secret in place of the given one).
+    virtual int ToJson(const void* pRecord, QJsonObject& o) const = 0;
     virtual void FromJson(const QJsonObject& o, void* pRecord) const = 0;
     // 0, or the code a write of this record is refused with.
     virtual int Validate(const void* pRecord) const { return 0; }
@@ -30,6 +32,10 @@ public:
     virtual bool ReadOnly() const { return false; }
     // Validate applied to the record a stored or imported object describes.
     virtual int CheckJson(const QJsonObject& o) const = 0;
+    // The stored form of a record in an import: fields read as the record
+    // type has them, secrets given in plain text sealed; 0, 5034 for a
+    // record that is refused (why in pWhy), or the sealing code.
+    virtual int ImportJson(const QJsonObject& in, QJsonObject& out, QString* pWhy) const = 0;
 
     static void Register(int nId, std::shared_ptr<ConfigCodec> codec);
     static const ConfigCodec* Find(int nId);
@@ -48,14 +54,14 @@ public:
     RecordCodec& Int(const char* szKey, int R::*pMember)
     {
         m_fields.push_back({szKey,
-                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = r.*pMember; },
+                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = r.*pMember; return 0; },
                             [=](const QJsonValue& v, R& r) { if (v.isDouble()) r.*pMember = v.toInt(); }});
         return *this;
     }
     RecordCodec& UInt(const char* szKey, unsigned int R::*pMember)
     {
         m_fields.push_back({szKey,
-                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = static_cast<double>(r.*pMember); },
+                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = static_cast<double>(r.*pMember); return 0; },
                             [=](const QJsonValue& v, R& r) {
                                 if (v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= 4294967295.0)
                                     r.*pMember = static_cast<unsigned int>(v.toDouble());
@@ -65,26 +71,48 @@ public:
     RecordCodec& Str(const char* szKey, std::string R::*pMember)
     {
         m_fields.push_back({szKey,
-                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = QString::fromStdString(r.*pMember); },
+                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = QString::fromStdString(r.*pMember); return 0; },
                             [=](const QJsonValue& v, R& r) { if (v.isString()) r.*pMember = v.toString().toStdString(); }});
         return *this;
     }
     // A secret: sealed with the installation key at rest, plain in the record.
     RecordCodec& Secret(const char* szKey, std::string R::*pMember)
     {
-        m_fields.push_back({szKey,
-                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = QString::fromStdString(Crypto::Seal(r.*pMember)); },
-                            [=](const QJsonValue& v, R& r) {
-                                std::string plain;
-                                if (v.isString() && Crypto::Open(v.toString().toStdString(), plain))
-                                    r.*pMember = plain;
-                            }});
+        Field f{szKey,
+                [=](const R& r, QJsonObject& o) {
+                    std::string sealed;
+                    const int rc = Crypto::Seal(r.*pMember, sealed);
+                    o[QLatin1String(szKey)] = QString::fromStdString(sealed);
+                    return rc;
+                },
+                [=](const QJsonValue& v, R& r) {
+                    std::string plain;
+                    if (v.isString() && Crypto::Open(v.toString().toStdString(), plain))
+                        r.*pMember = plain;
+                }};
+        // An import carries secrets in plain text; a sealed one must open
+        // with this installation's key.
+        f.import = [=](const QJsonValue& v, R& r) {
+            if (!v.isString())
+                return v.isUndefined();
+            const std::string text = v.toString().toStdString();
+            if (!Crypto::LooksSealed(text)) {
+                r.*pMember = text;
+                return true;
+            }
+            std::string plain;
+            if (!Crypto::Open(text, plain))
+                return false;
+            r.*pMember = plain;
+            return true;
+        };
+        m_fields.push_back(std::move(f));
         return *this;
     }
     RecordCodec& QStr(const char* szKey, QString R::*pMember)
     {
         m_fields.push_back({szKey,
-                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = r.*pMember; },
+                            [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = r.*pMember; return 0; },
                             [=](const QJsonValue& v, R& r) { if (v.isString()) r.*pMember = v.toString(); }});
         return *this;
     }
@@ -96,6 +124,7 @@ public:
                                 for (const auto& kv : r.*pMember)
                                     m[QString::fromStdString(kv.first)] = QString::fromStdString(kv.second);
                                 o[QLatin1String(szKey)] = m;
+                                return 0;
                             },
                             [=](const QJsonValue& v, R& r) {
                                 if (!v.isObject())
@@ -118,12 +147,13 @@ public:
         if (m_defaults)
             m_defaults(r);
     }
-    QJsonObject ToJson(const void* pRecord) const override
+    int ToJson(const void* pRecord, QJsonObject& o) const override
     {
-        QJsonObject o;
+        o = QJsonObject();
         for (const Field& f : m_fields)
-            f.out(*static_cast<const R*>(pRecord), o);
-        return o;
+            if (const int rc = f.out(*static_cast<const R*>(pRecord), o))
+                return rc;
+        return 0;
     }
     void FromJson(const QJsonObject& o, void* pRecord) const override
     {
@@ -142,13 +172,36 @@ public:
         FromJson(o, &r);
         return Validate(&r);
     }
+    int ImportJson(const QJsonObject& in, QJsonObject& out, QString* pWhy) const override
+    {
+        R r;
+        SetDefaults(&r);
+        for (const Field& f : m_fields) {
+            const QJsonValue v = in.value(QLatin1String(f.key));
+            if (!f.import) {
+                f.in(v, r);
+            } else if (!f.import(v, r)) {
+                if (pWhy)
+                    *pWhy = QStringLiteral("the secret [%1] was sealed by another installation").arg(QLatin1String(f.key));
+                return 5034;
+            }
+        }
+        if (Validate(&r) != 0) {
+            if (pWhy)
+                *pWhy = QStringLiteral("a value is out of range");
+            return 5034;
+        }
+        return ToJson(&r, out);
+    }
 
 private:
     struct Field
     {
         const char* key;
-        std::function<void(const R&, QJsonObject&)> out;
+        std::function<int(const R&, QJsonObject&)> out;
         std::function<void(const QJsonValue&, R&)> in;
+        // Secrets only: reads an imported value; false refuses the import.
+        std::function<bool(const QJsonValue&, R&)> import = nullptr;
     };
     std::vector<Field> m_fields;
     std::function<void(R&)> m_defaults;

@@ -2,9 +2,11 @@
 #include "Control.h"
 #include "Log.h"
 #include "Paths.h"
+#include "Store.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 #include <sodium.h>
@@ -16,37 +18,80 @@ namespace Crypto {
 namespace {
 
 const char kPrefix[] = "v1:";
+const char kKeyIdMeta[] = "key_id";
 
+// g_keyMutex guards the cached key only and is never held across a store
+// call: a secret may be sealed inside a write transaction.
 std::mutex g_keyMutex;
 QByteArray g_key;
+// Serialises PrepareKey, which reads and writes the store.
+std::mutex g_prepareMutex;
+const char kDecoyMeta[] = "login_decoy";
+std::mutex g_decoyMutex;
+std::string g_decoy;
 
-QByteArray Key()
+enum class KeyFileState { Loaded, Missing, Unusable };
+
+KeyFileState ReadKeyFileBytes(QByteArray& key, QString& why)
+{
+    QFile in(KeyPath());
+    if (!in.exists())
+        return KeyFileState::Missing;
+    if (!in.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("the key file cannot be read (%1)").arg(in.errorString());
+        return KeyFileState::Unusable;
+    }
+    // Never read more than a key's worth plus one byte: the size is all we judge.
+    key = in.read(crypto_secretbox_KEYBYTES + 1);
+    if (key.size() != int(crypto_secretbox_KEYBYTES)) {
+        why = QStringLiteral("the key file is damaged (%1 bytes instead of %2)").arg(key.size()).arg(crypto_secretbox_KEYBYTES);
+        key.clear();
+        return KeyFileState::Unusable;
+    }
+    return KeyFileState::Loaded;
+}
+
+bool WriteKeyFile(const QByteArray& key, QString& why)
+{
+    QSaveFile out(KeyPath());
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        || out.write(key) != key.size() || !out.commit()) {
+        why = QStringLiteral("a new key file cannot be written (%1)").arg(out.errorString());
+        return false;
+    }
+    return true;
+}
+
+// A fingerprint of the key kept in the store, so a store is never used with
+// a key its secrets were not sealed with. It reveals nothing of the key.
+std::string KeyId(const QByteArray& key)
+{
+    unsigned char id[16];
+    static const char context[] = "corvane-key-id";
+    crypto_generichash(id, sizeof id, reinterpret_cast<const unsigned char*>(context), sizeof context - 1,
+                       reinterpret_cast<const unsigned char*>(key.constData()), key.size());
+    return QByteArray(reinterpret_cast<const char*>(id), sizeof id).toHex().toStdString();
+}
+
+int KeyFail(QString* pWhy, const QString& why, int nCode = 6)
+{
+    SVC_LOG(5, QStringLiteral("The key [%1] cannot be used: %2").arg(KeyPath(), why));
+    if (pWhy)
+        *pWhy = why;
+    return nCode;
+}
+
+// The cached key; before PrepareKey ran, an existing well-formed key file.
+// Empty when there is no usable key: a key is only ever made by PrepareKey.
+QByteArray CachedKey()
 {
     std::lock_guard<std::mutex> lock(g_keyMutex);
-    if (!g_key.isEmpty())
-        return g_key;
-    const QString path = DataDir() + QStringLiteral("key.bin");
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly)) {
-        QByteArray key = in.readAll();
-        if (key.size() == crypto_secretbox_KEYBYTES) {
+    if (g_key.isEmpty()) {
+        QByteArray key;
+        QString why;
+        if (ReadKeyFileBytes(key, why) == KeyFileState::Loaded)
             g_key = key;
-            return g_key;
-        }
-        SVC_LOG(4, QStringLiteral("The key file has the wrong size; stored secrets cannot be read"));
-        return QByteArray();
     }
-    QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
-    crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(key) != key.size()) {
-        SVC_LOG(4, QStringLiteral("Cannot write the key file"));
-        return QByteArray();
-    }
-    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!out.commit())
-        return QByteArray();
-    g_key = key;
     return g_key;
 }
 
@@ -58,39 +103,104 @@ bool Init()
     return ok;
 }
 
-void ResetKey()
+QString KeyPath() { return DataDir() + QStringLiteral("key.bin"); }
+
+int PrepareKey(QString* pWhy)
 {
+    std::lock_guard<std::mutex> prepare(g_prepareMutex);
+    if (!Init())
+        return KeyFail(pWhy, QStringLiteral("the crypto library cannot be initialised"), 3);
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return KeyFail(pWhy, QStringLiteral("the store is not open"), 1000);
+    std::string recorded;
+    {
+        Stmt st(db, "SELECT value FROM meta WHERE key=?1");
+        st.Bind(1, kKeyIdMeta);
+        if (st.Step())
+            recorded = st.Text(0);
+        else if (st.Finished() != 0)
+            return KeyFail(pWhy, QStringLiteral("the store cannot be read"), 1001);
+    }
+    QByteArray key;
+    QString why;
+    switch (ReadKeyFileBytes(key, why)) {
+    case KeyFileState::Unusable:
+        return KeyFail(pWhy, why);
+    case KeyFileState::Missing:
+        if (!recorded.empty())
+            return KeyFail(pWhy, QStringLiteral("the key file is missing, and the secrets stored with it cannot be read without it"));
+        key = QByteArray(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
+        crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
+        if (!WriteKeyFile(key, why))
+            return KeyFail(pWhy, why);
+        SVC_LOG(2, QStringLiteral("A new key was made [%1]").arg(KeyPath()));
+        break;
+    case KeyFileState::Loaded:
+        break;
+    }
+    const std::string id = KeyId(key);
+    if (!recorded.empty() && recorded != id)
+        return KeyFail(pWhy, QStringLiteral("the key file belongs to another store; the secrets stored here cannot be read with it"));
+    if (recorded.empty()) {
+        const int rc = Store::Instance().Write([&](sqlite3* w) {
+            Stmt st(w, "INSERT INTO meta(key, value) VALUES(?1, ?2)");
+            st.Bind(1, kKeyIdMeta).Bind(2, id);
+            return st.Exec() ? 0 : 1001;
+        });
+        if (rc != 0)
+            return KeyFail(pWhy, QStringLiteral("the key cannot be recorded in the store"), rc);
+    }
     std::lock_guard<std::mutex> lock(g_keyMutex);
-    g_key.clear();
+    g_key = key;
+    return 0;
 }
 
-std::string Seal(const std::string& strPlain)
+void ResetKey()
 {
-    if (strPlain.empty() || !Init())
-        return std::string();
-    const QByteArray key = Key();
-    if (key.isEmpty())
-        return std::string();
+    {
+        std::lock_guard<std::mutex> lock(g_keyMutex);
+        g_key.clear();
+    }
+    std::lock_guard<std::mutex> lock(g_decoyMutex);
+    g_decoy.clear();
+}
+
+int Seal(const std::string& strPlain, std::string& strSealed)
+{
+    strSealed.clear();
+    if (strPlain.empty())
+        return 0;
+    if (!Init())
+        return 3;
+    const QByteArray key = CachedKey();
+    if (key.isEmpty()) {
+        SVC_LOG(4, QStringLiteral("A secret cannot be sealed: no usable key [%1]").arg(KeyPath()));
+        return 6;
+    }
     QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + strPlain.size(), Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(box.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
                           reinterpret_cast<const unsigned char*>(strPlain.data()), strPlain.size(), nonce,
                           reinterpret_cast<const unsigned char*>(key.constData()));
-    return std::string(kPrefix) + box.toBase64().toStdString();
+    strSealed = std::string(kPrefix) + box.toBase64().toStdString();
+    return 0;
 }
+
+bool LooksSealed(const std::string& strText) { return strText.compare(0, sizeof(kPrefix) - 1, kPrefix) == 0; }
 
 bool Open(const std::string& strSealed, std::string& strPlain)
 {
     strPlain.clear();
     if (strSealed.empty())
         return true;
-    if (!Init() || strSealed.compare(0, sizeof(kPrefix) - 1, kPrefix) != 0)
+    if (!Init() || !LooksSealed(strSealed))
         return false;
     const QByteArray box = QByteArray::fromBase64(QByteArray::fromStdString(strSealed.substr(sizeof(kPrefix) - 1)));
     if (box.size() < int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         return false;
-    const QByteArray key = Key();
+    const QByteArray key = CachedKey();
     if (key.isEmpty())
         return false;
     const size_t plainLen = box.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES;
@@ -122,6 +232,49 @@ bool VerifyPassword(const std::string& strHash, const std::string& strPassword)
     if (!Init() || strHash.empty())
         return false;
     return crypto_pwhash_str_verify(strHash.c_str(), strPassword.data(), strPassword.size()) == 0;
+}
+
+int PrepareDecoy()
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 1000;
+    std::string decoy;
+    {
+        Stmt st(db, "SELECT value FROM meta WHERE key=?1");
+        st.Bind(1, kDecoyMeta);
+        if (st.Step())
+            decoy = st.Text(0);
+        else if (st.Finished() != 0)
+            return 1001;
+    }
+    if (decoy.empty()) {
+        unsigned char random[16];
+        randombytes_buf(random, sizeof random);
+        decoy = HashPassword(QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex().toStdString());
+        const int rc = Store::Instance().Write([&](sqlite3* w) {
+            Stmt st(w, "INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)");
+            st.Bind(1, kDecoyMeta).Bind(2, decoy);
+            return st.Exec() ? 0 : 1001;
+        });
+        if (rc != 0)
+            return rc;
+    }
+    std::lock_guard<std::mutex> lock(g_decoyMutex);
+    g_decoy = decoy;
+    return 0;
+}
+
+void VerifyDecoy(const std::string& strPassword)
+{
+    std::string decoy;
+    {
+        std::lock_guard<std::mutex> lock(g_decoyMutex);
+        if (g_decoy.empty())
+            g_decoy = HashPassword("decoy");
+        decoy = g_decoy;
+    }
+    VerifyPassword(decoy, strPassword);
 }
 
 } // namespace Crypto

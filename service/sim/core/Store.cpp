@@ -1,9 +1,12 @@
 #include "Store.h"
+#include "Clock.h"
 #include "Log.h"
 #include "Paths.h"
+#include "StartupReport.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <sqlite3.h>
 
@@ -217,13 +220,16 @@ bool Store::Exec(sqlite3* pDb, const char* szSql)
     return true;
 }
 
-sqlite3* Store::OpenConnection(QString* pError)
+sqlite3* Store::OpenConnection(QString* pError, int* pCode)
 {
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(Path());
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
         if (pError)
             *pError = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        if (pCode)
+            *pCode = rc;
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -234,6 +240,74 @@ sqlite3* Store::OpenConnection(QString* pError)
     return db;
 }
 
+namespace {
+
+const char* const kStoreFileSuffixes[] = {"", "-wal", "-shm"};
+
+// Only these mean the file itself is damaged; a full disk, a read-only
+// folder or a locked file leave a healthy store that must stay where it is.
+bool IsCorruption(int nSqliteCode)
+{
+    const int primary = nSqliteCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+QString MarkerPath(const QString& strStore) { return strStore + QStringLiteral(".set-aside"); }
+
+// A store file left read-only (a restore from a backup, a copy) would open
+// for reading only, or with a read-only shared-memory file that fails every
+// later write: give the owner write access back to all three files.
+void MakeStoreWritable(const QString& strStore)
+{
+    for (const char* suffix : kStoreFileSuffixes) {
+        const QString file = strStore + QLatin1String(suffix);
+        const QFileInfo info(file);
+        if (info.exists() && !(info.permissions() & QFile::WriteOwner)
+            && QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner))
+            SVC_LOG(3, QStringLiteral("Store file made writable again [%1]").arg(file));
+    }
+}
+
+} // namespace
+
+int Store::Fail(int nStage, int nCode, const QString& strPath, const QString& strDetail)
+{
+    m_openResult = nCode;
+    return StartupReport::Fail(nStage, nCode, strPath, strDetail);
+}
+
+int Store::SetAside(const QString& strWhy)
+{
+    const QString store = Path();
+    const QString aside = store + QStringLiteral(".corrupt-%1").arg(Clock::NowMs() / 1000);
+    m_damaged = true; // never start afresh behind the user's back in this run
+    // The main file moves first: if it cannot, nothing has changed. Its WAL
+    // holds committed pages and goes with it, or the move is undone.
+    QFile main(store);
+    if (!main.rename(aside)) {
+        StartupReport::StoreSetAside(store, true);
+        return Fail(STARTUP_STAGE_STORE, 1001, store,
+                    QStringLiteral("the store is damaged (%1) and could not be moved aside (%2)").arg(strWhy, main.errorString()));
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        QFile part(store + QLatin1String(suffix));
+        if (part.exists() && !part.rename(aside + QLatin1String(suffix))) {
+            const QString error = part.errorString();
+            QFile::rename(aside, store);
+            StartupReport::StoreSetAside(store, true);
+            return Fail(STARTUP_STAGE_STORE, 1001, store,
+                        QStringLiteral("the store is damaged (%1) and its %2 file could not be moved aside (%3)")
+                            .arg(strWhy, QLatin1String(suffix + 1), error));
+        }
+    }
+    // Tells the next start, which builds a fresh store, where the old one went.
+    QFile marker(MarkerPath(store));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate) || marker.write(QFile::encodeName(aside)) < 0)
+        SVC_LOG(4, QStringLiteral("Cannot note where the damaged store went [%1]").arg(marker.fileName()));
+    StartupReport::StoreSetAside(aside, false);
+    return Fail(STARTUP_STAGE_STORE, 1001, aside, QStringLiteral("the store is damaged (%1) and was moved aside").arg(strWhy));
+}
+
 int Store::Open()
 {
     std::lock_guard<std::mutex> lock(m_openMutex);
@@ -241,35 +315,55 @@ int Store::Open()
         return 0;
     if (m_damaged)
         return 1001;
+    const QString folder = DataDir();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir())
+        return Fail(STARTUP_STAGE_DATA_FOLDER, 1000, folder, QStringLiteral("the data folder does not exist and cannot be made"));
+    if (!folderInfo.isWritable())
+        return Fail(STARTUP_STAGE_DATA_FOLDER, 1000, folder, QStringLiteral("the data folder is not writable"));
+    MakeStoreWritable(Path());
+
     QString error;
-    sqlite3* db = OpenConnection(&error);
+    int code = 0;
+    sqlite3* db = OpenConnection(&error, &code);
     if (!db) {
-        SVC_LOG(5, QStringLiteral("Cannot open the store [%1]: %2").arg(Path(), error));
-        m_openResult = 1000;
-        return 1000;
+        if (IsCorruption(code))
+            return SetAside(error);
+        return Fail(STARTUP_STAGE_STORE, 1000, Path(), QStringLiteral("the store cannot be opened (%1)").arg(error));
     }
-    Stmt check(db, "PRAGMA quick_check");
-    const bool healthy = check.Step() && check.Text(0) == "ok";
-    if (!healthy) {
+    {
+        Stmt check(db, "PRAGMA quick_check");
+        const bool row = check.Step();
+        const int rc = check.Error();
+        const QString verdict = row ? check.QText(0) : QString::fromUtf8(sqlite3_errmsg(db));
+        if (!row || verdict != QLatin1String("ok")) {
+            sqlite3_close_v2(db);
+            if (row || IsCorruption(rc))
+                return SetAside(verdict.left(200));
+            return Fail(STARTUP_STAGE_STORE, 1000, Path(), QStringLiteral("the store cannot be read (%1)").arg(verdict));
+        }
+    }
+    // A store that opens but cannot take a write lock (read-only file or
+    // folder, another process holding it) is not usable either.
+    if (sqlite3_db_readonly(db, "main") == 1 || !Exec(db, "BEGIN IMMEDIATE") || !Exec(db, "ROLLBACK")) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close_v2(db);
-        // Never replace the user's data silently: keep the damaged file aside.
-        const QString aside = Path() + QStringLiteral(".corrupt-%1").arg(QDateTime::currentSecsSinceEpoch());
-        QFile::rename(Path(), aside);
-        QFile::remove(Path() + QStringLiteral("-wal"));
-        QFile::remove(Path() + QStringLiteral("-shm"));
-        SVC_LOG(5, QStringLiteral("The store is damaged and was moved to [%1]").arg(aside));
-        m_openResult = 1001;
-        m_damaged = true;
-        return 1001;
+        return Fail(STARTUP_STAGE_STORE, 1000, Path(), QStringLiteral("the store cannot be written (%1)").arg(error));
     }
     std::lock_guard<std::mutex> writeLock(m_writeMutex);
     const int rc = Migrations::Apply(db);
     if (rc != 0) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close_v2(db);
-        m_openResult = rc;
-        return rc;
+        return Fail(STARTUP_STAGE_STORE, rc, Path(), QStringLiteral("the store's tables cannot be brought up to date (%1)").arg(error));
     }
     QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile marker(MarkerPath(Path()));
+    if (marker.open(QIODevice::ReadOnly)) {
+        StartupReport::StoreSetAside(QFile::decodeName(marker.readAll()), false);
+        marker.close();
+        marker.remove();
+    }
     // Hand this connection to the opening thread.
     if (t_connection.db)
         sqlite3_close_v2(t_connection.db);
@@ -306,6 +400,7 @@ void Store::Destroy()
     QFile::remove(Path());
     QFile::remove(Path() + QStringLiteral("-wal"));
     QFile::remove(Path() + QStringLiteral("-shm"));
+    QFile::remove(MarkerPath(Path()));
     m_openResult = 0;
     m_damaged = false;
 }
@@ -318,7 +413,7 @@ sqlite3* Store::Db()
         return t_connection.db;
     if (t_connection.db)
         sqlite3_close_v2(t_connection.db);
-    t_connection.db = OpenConnection(nullptr);
+    t_connection.db = OpenConnection(nullptr, nullptr);
     t_connection.generation = m_generation;
     return t_connection.db;
 }

@@ -71,7 +71,9 @@ class Store
 public:
     static Store& Instance();
 
-    // Opens (creating and migrating) the database; 0 or 1000 / 1001.
+    // Opens (creating and migrating) the database: 0; 1001 for a damaged
+    // file, which is set aside; 1000 (files untouched) when the folder or
+    // the file cannot be opened, read or written.
     int Open();
     bool IsOpen() const { return m_open.load(); }
     // Checkpoints the WAL and closes; connections of other threads reopen on demand.
@@ -94,7 +96,11 @@ public:
 
 private:
     Store() = default;
-    sqlite3* OpenConnection(QString* pError);
+    sqlite3* OpenConnection(QString* pError, int* pCode);
+    // Records why the store cannot be used, for the start-up report.
+    int Fail(int nStage, int nCode, const QString& strPath, const QString& strDetail);
+    // Moves a damaged store, its WAL and shared memory aside together: 1001.
+    int SetAside(const QString& strWhy);
 
     std::mutex m_openMutex;
     std::mutex m_writeMutex;

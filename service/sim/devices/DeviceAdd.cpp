@@ -8,6 +8,7 @@
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../session/Capability.h"
 #include "../site/SiteGenerator.h"
@@ -23,6 +24,7 @@ namespace {
 
 const int kPermDeviceManagement = 31;
 const int kMaxChannels = 64;
+const size_t kMaxNameBytes = 128;
 const int kDefaultPort = 80;
 const int kVideoKind = 0;
 
@@ -117,9 +119,18 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
             return 2025;
         const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
         if (!IsKnownType(oDev.nDevType) || !IsValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535
-            || oDev.strName.size() > 128 || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128
+            || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128
             || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)
             return 2;
+        // An empty name is made from the model and address, which become a name too.
+        if (!oDev.strName.empty())
+            if (const int invalid = CheckName(oDev.strName, kMaxNameBytes))
+                return invalid;
+        if (!IsCleanText(oDev.strUser) || !IsCleanText(oDev.strModel) || !IsCleanText(oDev.strDevCode))
+            return 2;
+        std::string sealed;
+        if (const int rc = Crypto::Seal(oDev.strPassword, sealed))
+            return rc;
         const std::string name = oDev.strName.empty() ? MakeupDevCamName(1, oDev.strModel.c_str(), address.c_str()) : oDev.strName;
         const int channels = oDev.nDevType == DEVICE_TYPE_ENCODER ? std::max(1, oDev.nChannelCount) : 0;
         long long devId = 0;
@@ -148,7 +159,7 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
                 .Bind(5, address)
                 .Bind(6, oDev.nPort > 0 ? oDev.nPort : kDefaultPort)
                 .Bind(7, oDev.strUser)
-                .Bind(8, oDev.strPassword.empty() ? std::string() : Crypto::Seal(oDev.strPassword))
+                .Bind(8, sealed)
                 .Bind(9, oDev.strModel)
                 .Bind(10, oDev.strDevCode);
             if (!dev.Exec())

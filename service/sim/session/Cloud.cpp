@@ -66,8 +66,10 @@ int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, co
         // An account lives in one service area; elsewhere it is unknown.
         Stmt find(db, "SELECT id, name, pw_hash FROM cloud_accounts WHERE name=?1 COLLATE NOCASE AND area=?2");
         find.Bind(1, strUser).Bind(2, nArea);
-        if (!find.Step())
+        if (!find.Step()) {
+            Crypto::VerifyDecoy(strPassword); // as long as a wrong password
             return 5013;
+        }
         CloudAccount account;
         account.lId = find.Int64(0);
         account.strName = find.Text(1);

@@ -111,8 +111,17 @@ int Login(const std::string& strServer, int nPort, const std::string& strUser, c
         return 1000;
 
     UserRow user;
-    if (!FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user))
+    if (!FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user)) {
+        // An unknown name takes as long as a wrong password: the same hash
+        // check and a write like the failure count's.
+        Crypto::VerifyDecoy(strPassword);
+        Store::Instance().Write([](sqlite3* w) {
+            Stmt st(w, "INSERT INTO meta(key, value) VALUES('unknown_logins', 1)"
+                       " ON CONFLICT(key) DO UPDATE SET value=value+1");
+            return st.Exec() ? 0 : 1001;
+        });
         return 5013;
+    }
     const int rc = CheckPassword(user, strPassword);
     if (rc != 0) {
         if (rc == 5013)

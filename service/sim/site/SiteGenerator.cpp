@@ -1,4 +1,5 @@
 #include "SiteGenerator.h"
+#include "SiteCheck.h"
 
 #include "../core/Crypto.h"
 #include "../core/Log.h"
@@ -30,29 +31,33 @@ struct Site
     QJsonObject root;
 };
 
-int Refuse(const QString& why)
+int Refuse(const QString& why, QString* pWhy = nullptr)
 {
     SVC_LOG(4, QStringLiteral("Site description refused: %1").arg(why));
+    if (pWhy)
+        *pWhy = why;
     return 2;
 }
 
-int LoadDescription(const std::string& strFixture, Site& site)
+int LoadDescription(const std::string& strFixture, Site& site, QString* pWhy)
 {
     const QString name = QString::fromStdString(strFixture);
     // The fixture names a file of res/site/, nothing else.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1String("..")))
-        return Refuse(QStringLiteral("fixture name [%1]").arg(name));
-    QFile file(ModuleDir() + QStringLiteral("res/site/%1.json").arg(name));
+        return Refuse(QStringLiteral("[%1] is not the name of a site description").arg(name), pWhy);
+    QFile file(SiteGenerator::DescriptionPath(strFixture));
     if (!file.open(QIODevice::ReadOnly))
-        return Refuse(QStringLiteral("cannot read [%1]").arg(file.fileName()));
+        return Refuse(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()), pWhy);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return Refuse(QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset), pWhy);
     if (!doc.isObject())
-        return Refuse(error.errorString());
+        return Refuse(QStringLiteral("the description is not a JSON object"), pWhy);
     site.root = doc.object();
-    if (site.root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-site")
-        || site.root.value(QStringLiteral("version")).toInt() != 1)
-        return Refuse(QStringLiteral("not a site description"));
+    const QString invalid = CheckSiteDescription(site.root);
+    if (!invalid.isEmpty())
+        return Refuse(invalid, pWhy);
     site.seed = static_cast<long long>(site.root.value(QStringLiteral("seed")).toDouble());
     return 0;
 }
@@ -186,7 +191,9 @@ int BuildSite(sqlite3* db, const Site& site)
 
     const QJsonObject login = root.value(QStringLiteral("deviceLogin")).toObject();
     const std::string devUser = login.value(QStringLiteral("user")).toString().toStdString();
-    const std::string devPassword = Crypto::Seal(login.value(QStringLiteral("password")).toString().toStdString());
+    std::string devPassword;
+    if (const int rc = Crypto::Seal(login.value(QStringLiteral("password")).toString().toStdString(), devPassword))
+        return rc;
 
     // Device clocks: the site's zone unless a device names its own.
     const int siteZone = root.value(QStringLiteral("deviceTime")).toObject().value(QStringLiteral("timeZoneMinutes")).toInt(0);
@@ -236,8 +243,7 @@ int BuildSite(sqlite3* db, const Site& site)
             return st.Exec();
         };
         for (int i = 1; i <= videoCount; ++i) {
-            QString chnName = pattern.isEmpty() ? (videoCount == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i))
-                                                : pattern.arg(i, 2, 10, QLatin1Char('0'));
+            const QString chnName = SiteGenerator::VideoChannelName(name, pattern, videoCount, i);
             // An offline device has offline channels; a recorder loses one camera in eight.
             int chnStatus = status;
             if (status == 0 && videoCount > 1 && SiteGenerator::Hash(site.seed, HashChannelOffline, devId * 1000 + i) % 8 == 0)
@@ -409,22 +415,45 @@ long long SiteGenerator::ChannelId(long long nDeviceId, int nKind, int nIndex)
     return static_cast<long long>((high << 32) | static_cast<uint32_t>(nDeviceId));
 }
 
-int SiteGenerator::EnsureSite(const std::string& strFixture)
+QString SiteGenerator::VideoChannelName(const QString& strDevice, const QString& strPattern, int nCount, int nIndex)
+{
+    if (strPattern.isEmpty())
+        return nCount == 1 ? strDevice : QStringLiteral("%1-%2").arg(strDevice).arg(nIndex);
+    // A pattern without %1 names every channel alike rather than failing.
+    return strPattern.contains(QLatin1String("%1")) ? strPattern.arg(nIndex, 2, 10, QLatin1Char('0')) : strPattern;
+}
+
+QString SiteGenerator::DescriptionPath(const std::string& strFixture)
+{
+    return ModuleDir() + QStringLiteral("res/site/%1.json").arg(QString::fromStdString(strFixture));
+}
+
+int SiteGenerator::EnsureSite(const std::string& strFixture, QString* pWhy)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
         return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : 1000;
-    {
-        Stmt built(db, "SELECT value FROM meta WHERE key='site_seed'");
-        if (built.Step())
-            return 0;
-    }
+    auto built = [](sqlite3* pDb) {
+        Stmt st(pDb, "SELECT value FROM meta WHERE key='site_seed'");
+        return st.Step();
+    };
+    if (built(db))
+        return 0;
     Site site;
-    if (const int rc = LoadDescription(strFixture, site))
+    if (const int rc = LoadDescription(strFixture, site, pWhy))
         return rc;
-    const int rc = Store::Instance().Write([&](sqlite3* w) { return BuildSite(w, site); });
-    if (rc == 0)
+    // Checked again inside the transaction: another starter may have built it.
+    bool fresh = false;
+    const int rc = Store::Instance().Write([&](sqlite3* w) {
+        if (built(w))
+            return 0;
+        fresh = true;
+        return BuildSite(w, site);
+    });
+    if (rc == 0 && fresh)
         SVC_LOG(2, QStringLiteral("Simulated site built from [%1]").arg(QString::fromStdString(strFixture)));
+    else if (rc != 0 && pWhy)
+        *pWhy = QStringLiteral("the site could not be stored (code %1)").arg(rc);
     return rc;
 }
 

@@ -38,7 +38,12 @@ void CCommonUtil::SelectAssignedFile(const QString& strPath)
         QProcess::startDetached(QStringLiteral("xdg-open"), {info.isDir() ? info.absoluteFilePath() : info.absolutePath()});
 }
 
-std::string CCommonUtil::ClearTextEncrypt(const std::string& strPlain) { return Svc::Crypto::Seal(strPlain); }
+std::string CCommonUtil::ClearTextEncrypt(const std::string& strPlain)
+{
+    std::string sealed;
+    Svc::Crypto::Seal(strPlain, sealed);
+    return sealed;
+}
 
 std::string CCommonUtil::ClearTextDecrypt(const std::string& strStored)
 {

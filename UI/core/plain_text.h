@@ -1,0 +1,14 @@
+#pragma once
+// Text from outside (names of users, devices, channels, files, servers,
+// alarms) is shown as it is and never read as markup: labels that show it
+// are set to Qt::PlainText, and rich text built around it escapes it.
+
+#include <QtCore/QString>
+
+namespace PlainText {
+
+// A tool tip showing the text as it is. Tool tips guess at rich text, so the
+// text goes in escaped, inside a paragraph that keeps its spaces and lines.
+QString ToolTip(const QString& strText);
+
+} // namespace PlainText

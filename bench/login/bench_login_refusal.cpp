@@ -1,0 +1,80 @@
+// A refused login takes as long for an unknown user as for a wrong password,
+// so the time does not tell which names exist: both timed in one run, with
+// the ratio of their medians (near 1).
+//   bench_login_refusal [runs]
+#include "ServiceManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double TimeLoginMs(const std::string& user)
+{
+    QElapsedTimer timer;
+    timer.start();
+    CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, user, "not-the-password");
+    return timer.nsecsElapsed() / 1e6;
+}
+
+std::string PasswordOf(const QString& user)
+{
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
+    file.open(QIODevice::ReadOnly);
+    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
+        if (u.toObject().value(QStringLiteral("name")).toString() == user)
+            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
+    return std::string();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    qputenv("CORVANE_DATA_DIR", root.path().toUtf8());
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0) {
+        std::fprintf(stderr, "bench_login_refusal: the service did not start\n");
+        return 1;
+    }
+    // Four failures a round stay below the lock-out after five; a good
+    // login ends each round and clears the count.
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const std::string password = PasswordOf(QStringLiteral("operator"));
+    std::vector<double> wrong, unknown;
+    for (int r = 0; r < rounds; ++r) {
+        for (int i = 0; i < 4; ++i) {
+            wrong.push_back(TimeLoginMs("operator"));
+            unknown.push_back(TimeLoginMs("nobody-" + std::to_string(r * 4 + i)));
+        }
+        if (svc->SessionLogin("127.0.0.1", 9000, "operator", password) != 0) {
+            std::fprintf(stderr, "bench_login_refusal: login refused\n");
+            return 1;
+        }
+        svc->SessionLogout();
+    }
+    const double w = Median(wrong);
+    const double u = Median(unknown);
+    std::printf("refused login, median of %zu: wrong password %.1f ms, unknown user %.1f ms, ratio %.2f\n", wrong.size(), w, u,
+                w > 0 ? u / w : 0.0);
+    svc->CleanupService();
+    return 0;
+}

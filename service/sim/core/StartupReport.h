@@ -1,0 +1,23 @@
+#pragma once
+// What start-up found, kept for GetStartupReport. The store, the key, the
+// site and the import each record their own failure or notice here; the
+// failure is cleared once the service started.
+
+#include "beans/Startup.h"
+
+#include <QtCore/QString>
+
+namespace Svc {
+namespace StartupReport {
+
+// Records the failure (the latest one wins) and logs it at level 5.
+int Fail(int nStage, int nCode, const QString& strPath, const QString& strDetail);
+void ClearFailure();
+void StoreSetAside(const QString& strWhere, bool bFailed);
+void Import(int nResult, const QString& strPath, const QString& strDetail);
+CStartupReport Get();
+// Forgets everything (the data folder changed).
+void Reset();
+
+} // namespace StartupReport
+} // namespace Svc
