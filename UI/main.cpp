@@ -12,6 +12,7 @@
 #include "mainwindow/frame.h"
 
 #include "ServiceManager.h"
+#include "StartupReport.h"
 #include "SvcConfigIds.h"
 #include "corvane_version.h"
 
@@ -120,8 +121,7 @@ int main(int argc, char* argv[])
         return StartupFailure::kExitNoDisplay;
     }
     const int status = svc->StartupService();
-    CStartupReport report;
-    svc->GetStartupReport(report);
+    const CStartupReport report = CStartupReport::Get();
     if (status != 0) {
         SYS_LOG(5, QStringLiteral("service starup failed"));
         TellUser(StartupFailure::MessageOf(report, status), watcher);

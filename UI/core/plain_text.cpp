@@ -6,7 +6,8 @@ namespace PlainText {
 
 QString ToolTip(const QString& strText)
 {
-    return strText.isEmpty() ? QString() : Qt::convertFromPlainText(strText, Qt::WhiteSpacePre);
+    // A text a tool tip would not take for markup stays as it is.
+    return Qt::mightBeRichText(strText) ? Qt::convertFromPlainText(strText, Qt::WhiteSpacePre) : strText;
 }
 
 } // namespace PlainText

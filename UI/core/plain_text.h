@@ -7,8 +7,9 @@
 
 namespace PlainText {
 
-// A tool tip showing the text as it is. Tool tips guess at rich text, so the
-// text goes in escaped, inside a paragraph that keeps its spaces and lines.
+// A tool tip showing the text as it is. Tool tips guess at rich text: a text
+// they would take for markup goes in escaped, inside a paragraph that keeps
+// its spaces and lines.
 QString ToolTip(const QString& strText);
 
 } // namespace PlainText

@@ -2,7 +2,8 @@
 
 #include "txterrcode.h"
 
-#include "beans/Startup.h"
+#include "SvcResult.h"
+#include "StartupReport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -22,7 +23,7 @@ int ExitStatusOf(const CStartupReport& oReport, int nCode)
     case STARTUP_STAGE_DATA_FOLDER:
         return kExitDataFolder;
     case STARTUP_STAGE_STORE:
-        return nCode == 1001 && !oReport.strStoreSetAside.empty() ? kExitStoreDamaged : kExitStore;
+        return nCode == SVC_ERR_DB_OPERATION_FAILED && !oReport.strStoreSetAside.empty() ? kExitStoreDamaged : kExitStore;
     case STARTUP_STAGE_SITE:
         return kExitSite;
     case STARTUP_STAGE_KEY:

@@ -4,7 +4,6 @@
 #include "beans/Config.h"
 #include "beans/Device.h"
 #include "beans/Session.h"
-#include "beans/Startup.h"
 #include "beans/Av.h"
 #include "beans/Face.h"
 #include "beans/Alarm.h"

@@ -43,8 +43,6 @@ public:
     static QString GetRecordFileChnName(QString& strFileName);
 
     // ---- Secrets: reversible encryption for stored credentials
-    // Empty for an empty text, and when the installation's key cannot be
-    // used: a caller with a non-empty text stores nothing then.
     static std::string ClearTextEncrypt(const std::string& strPlain);
     // Empty when the stored text is damaged or was written by another installation.
     static std::string ClearTextDecrypt(const std::string& strStored);

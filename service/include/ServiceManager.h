@@ -38,9 +38,6 @@ public:
     int CleanupService();
     int WriteVersionRecord();
     int TakeImportCfgEffect();
-    // What the last start-up and import found, for the client to tell the
-    // user (what failed and where, a store set aside, an import refused).
-    int GetStartupReport(CStartupReport& oReport);
     int SysLog(long long nPid, long long nTid, int nLevel, const char* szFile, int nLine, const QString& strText);
     int AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup eGroup);
     int AttachServiceEvent(IObserver<CEventBean>* pObserver, const std::list<tagEventGroup>& listGroup);

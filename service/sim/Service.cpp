@@ -2,13 +2,14 @@
 #include "core/Crypto.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/StartupReport.h"
+#include "core/StartupRecord.h"
 #include "core/Store.h"
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
 #include "upgrade/Upgrade.h"
 
 #include "SimControl.h"
+#include "SvcResult.h"
 
 namespace Svc {
 
@@ -27,7 +28,7 @@ int Service::Startup()
     if (m_started)
         return 0;
     if (!Crypto::Init())
-        return StartupReport::Fail(STARTUP_STAGE_NONE, 3, QString(), QStringLiteral("the crypto library cannot be initialised"));
+        return StartupReport::Fail(STARTUP_STAGE_NONE, SVC_ERR_SYSTEM_FAILED, QString(), QStringLiteral("the crypto library cannot be initialised"));
     Store& store = Store::Instance();
     int rc = store.Open();
     if (rc != 0)

@@ -3,7 +3,7 @@
 #include "core/single_application.h"
 #include "core/startup_failure.h"
 
-#include "Beans.h"
+#include "StartupReport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>

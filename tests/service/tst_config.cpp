@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "ServiceManager.h"
+#include "StartupReport.h"
 #include "SimControl.h"
 #include "core/Store.h"
 
@@ -190,8 +191,7 @@ private slots:
         QVERIFY(!QFile::exists(StagedPath()));
         const QStringList aside = QDir(TestEnv::DataDir() + QStringLiteral("import")).entryList({QStringLiteral("pending.cfg.refused-*")});
         QCOMPARE(aside.size(), 1);
-        CStartupReport report;
-        svc()->GetStartupReport(report);
+        CStartupReport report = CStartupReport::Get();
         QCOMPARE(report.nImportResult, 5034);
         QCOMPARE(QString::fromStdString(report.strImportPath), TestEnv::DataDir() + QStringLiteral("import/") + aside.first());
         QVERIFY(!report.strImportDetail.empty());

@@ -3,6 +3,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "StartupReport.h"
 #include "SimControl.h"
 #include "core/Crypto.h"
 #include "core/Store.h"
@@ -44,6 +45,12 @@ private:
 
 private slots:
     void init() { QCOMPARE(TestEnv::FreshService(), 0); }
+    // A fresh site keeps the key file; a spoilt one goes with the case.
+    void cleanup()
+    {
+        QFile::remove(KeyFile());
+        Svc::Crypto::ResetKey();
+    }
 
     void keyIsMadeOnceWithOwnerOnlyAccess()
     {
@@ -82,8 +89,7 @@ private slots:
             Write(KeyFile(), content);
 
         QCOMPARE(svc()->StartupService(), 6);
-        CStartupReport report;
-        QCOMPARE(svc()->GetStartupReport(report), 0);
+        CStartupReport report = CStartupReport::Get();
         QCOMPARE(report.nStage, int(STARTUP_STAGE_KEY));
         QCOMPARE(QString::fromStdString(report.strPath), KeyFile());
         QVERIFY2(QString::fromStdString(report.strDetail).contains(reason), report.strDetail.c_str());

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "ServiceManager.h"
+#include "StartupReport.h"
 #include "SimControl.h"
 #include "core/Store.h"
 #include "site/SiteCheck.h"
@@ -104,8 +105,7 @@ private slots:
     {
         SimControl::Reset("broken-admin");
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 2);
-        CStartupReport report;
-        CServiceManager::GetInstance()->GetStartupReport(report);
+        CStartupReport report = CStartupReport::Get();
         QCOMPARE(report.nStage, int(STARTUP_STAGE_SITE));
         QVERIFY(QString::fromStdString(report.strPath).endsWith(QStringLiteral("res/site/broken-admin.json")));
         QVERIFY2(QString::fromStdString(report.strDetail).contains(QStringLiteral("users[1].name: [ADMIN] is used twice")),

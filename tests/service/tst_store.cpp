@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "ServiceManager.h"
+#include "StartupReport.h"
 #include "SimControl.h"
 #include "core/Store.h"
 #include "site/SiteGenerator.h"
@@ -42,6 +43,17 @@ private:
 
 private slots:
     void init() { QCOMPARE(TestEnv::FreshService(), 0); }
+    // What a failed case leaves behind must not spoil the next one.
+    void cleanup()
+    {
+        SimControl::SetClock(0);
+        QDir data(TestEnv::DataDir());
+        for (const QString& name : data.entryList({QStringLiteral("svc.db*")}, QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (QFileInfo(data.filePath(name)).isDir())
+                QDir(data.filePath(name)).removeRecursively();
+            else if (name != QLatin1String("svc.db") && !name.startsWith(QLatin1String("svc.db-")))
+                QFile::remove(data.filePath(name));
+    }
 
     // A read that fails is told apart from one that found nothing.
     void aFailedReadIsNotAnEmptyResult()
@@ -104,8 +116,7 @@ private slots:
         QVERIFY(QFile::exists(aside));
         QVERIFY(QFile::exists(aside + QStringLiteral("-wal"))); // moved with it, not deleted
         QVERIFY(!QFile::exists(data + QStringLiteral("svc.db-wal")));
-        CStartupReport report;
-        QCOMPARE(svc()->GetStartupReport(report), 0);
+        CStartupReport report = CStartupReport::Get();
         QCOMPARE(report.nStage, int(STARTUP_STAGE_STORE));
         QCOMPARE(report.nCode, 1001);
         QCOMPARE(QString::fromStdString(report.strStoreSetAside), aside);
@@ -144,8 +155,7 @@ private slots:
         QVERIFY(db.open(QIODevice::ReadOnly));
         QCOMPARE(db.readAll(), before);
         db.close();
-        CStartupReport report;
-        svc()->GetStartupReport(report);
+        CStartupReport report = CStartupReport::Get();
         QCOMPARE(report.nStage, int(STARTUP_STAGE_STORE));
         QCOMPARE(report.nCode, 1000);
         QVERIFY(report.strStoreSetAside.empty());
@@ -170,15 +180,15 @@ private slots:
         const long long now = 1900000100;
         // Something already holds the name the file would move to.
         QVERIFY(QDir().mkpath(data + QStringLiteral("svc.db.corrupt-%1/x").arg(now)));
+        const int logBefore = ReadLog().size();
         SimControl::SetClock(now);
         QCOMPARE(svc()->StartupService(), 1001);
         SimControl::SetClock(0);
         QVERIFY(QFile::exists(data + QStringLiteral("svc.db"))); // still in place, and said so
-        CStartupReport report;
-        svc()->GetStartupReport(report);
+        CStartupReport report = CStartupReport::Get();
         QVERIFY(report.bSetAsideFailed);
         QVERIFY2(QString::fromStdString(report.strDetail).contains(QStringLiteral("could not be moved")), report.strDetail.c_str());
-        QVERIFY(!ReadLog().contains(QStringLiteral("was moved aside")));
+        QVERIFY(!ReadLog().mid(logBefore).contains(QStringLiteral("was moved aside")));
         QDir(data + QStringLiteral("svc.db.corrupt-%1").arg(now)).removeRecursively();
     }
 
@@ -212,8 +222,7 @@ private slots:
         svc()->CleanupService();
         qputenv("CORVANE_DATA_DIR", file.toUtf8());
         const int rc = svc()->StartupService();
-        CStartupReport report;
-        svc()->GetStartupReport(report);
+        CStartupReport report = CStartupReport::Get();
         qputenv("CORVANE_DATA_DIR", own);
         QCOMPARE(rc, 1000);
         QCOMPARE(report.nStage, int(STARTUP_STAGE_DATA_FOLDER));

@@ -185,7 +185,9 @@ private slots:
         for (const QString& s : shown) {
             if (!s.contains(QLatin1String("bob")))
                 continue;
-            QVERIFY2(s.contains(text), qPrintable(QStringLiteral("shown as [%1]").arg(s)));
+            // A label too narrow for it shows the start of it, elided.
+            const bool elided = s.endsWith(QChar(0x2026)) && text.startsWith(s.chopped(1));
+            QVERIFY2(s.contains(text) || elided, qPrintable(QStringLiteral("shown as [%1]").arg(s)));
             found = true;
         }
         QVERIFY2(found, qPrintable(shown.join(QLatin1String(" | "))));

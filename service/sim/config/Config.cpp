@@ -9,7 +9,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"
-#include "../core/StartupReport.h"
+#include "../core/StartupRecord.h"
 #include "../core/Store.h"
 
 #include <QtCore/QDateTime>
@@ -71,7 +71,7 @@ public:
         if (Validate(&value) != 0) {
             if (pWhy)
                 *pWhy = QStringLiteral("a value is out of range");
-            return 5034;
+            return SVC_ERR_INVALID_CONFIGURATION_FILE;
         }
         out = Json(&value);
         return 0;
@@ -392,13 +392,13 @@ int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QSt
     const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         why = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object");
-        return 5034;
+        return SVC_ERR_INVALID_CONFIGURATION_FILE;
     }
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-config")
         || root.value(QStringLiteral("version")).toInt() != 1 || !root.value(QStringLiteral("records")).isObject()) {
         why = QStringLiteral("not a configuration file");
-        return 5034;
+        return SVC_ERR_INVALID_CONFIGURATION_FILE;
     }
     // Check every record before touching the store: all or nothing.
     const QJsonObject list = root.value(QStringLiteral("records")).toObject();
@@ -408,7 +408,7 @@ int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QSt
         const ConfigCodec* codec = isNumber ? ConfigCodec::Find(id) : nullptr;
         if (!codec || codec->ReadOnly() || !it.value().isObject()) {
             why = QStringLiteral("record [%1] cannot be imported").arg(it.key());
-            return 5034;
+            return SVC_ERR_INVALID_CONFIGURATION_FILE;
         }
         QString reason;
         QJsonObject stored;
@@ -423,13 +423,13 @@ int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QSt
 
 int ApplyImport(const std::map<int, QJsonObject>& records)
 {
-    return Store::Instance().Write([&](sqlite3* db) {
+    return Store::Instance().Write([&](sqlite3* db) -> int {
         if (!Store::Exec(db, "DELETE FROM sys_config_backup")
             || !Store::Exec(db, "INSERT INTO sys_config_backup SELECT id, json, updated_at FROM sys_config"))
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         for (const auto& r : records)
             if (!Upsert(db, r.first, r.second))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         return 0;
     });
 }
@@ -456,14 +456,14 @@ int CServiceManager::TakeImportCfgEffect()
         const bool regular = S_ISREG(st.st_mode);
         const QString taken = MoveStaged(staged, regular ? "taken" : "refused");
         if (taken.isEmpty())
-            return refuse(6, staged, QStringLiteral("it cannot be moved out of the way, so it is not applied; remove it"));
+            return refuse(SVC_ERR_IO_FAILED, staged, QStringLiteral("it cannot be moved out of the way, so it is not applied; remove it"));
         if (!regular)
-            return refuse(5034, taken, QStringLiteral("it is not a regular file"));
+            return refuse(SVC_ERR_INVALID_CONFIGURATION_FILE, taken, QStringLiteral("it is not a regular file"));
 
         QByteArray data;
         QString why;
         std::map<int, QJsonObject> records;
-        int rc = ReadRegularFile(taken, data, why) ? ParseImport(data, records, why) : 5034;
+        int rc = ReadRegularFile(taken, data, why) ? ParseImport(data, records, why) : SVC_ERR_INVALID_CONFIGURATION_FILE;
         if (rc == 0)
             rc = ApplyImport(records);
         if (rc != 0) {

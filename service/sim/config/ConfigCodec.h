@@ -5,6 +5,7 @@
 
 #include "../core/Crypto.h"
 #include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
@@ -183,13 +184,13 @@ public:
             } else if (!f.import(v, r)) {
                 if (pWhy)
                     *pWhy = QStringLiteral("the secret [%1] was sealed by another installation").arg(QLatin1String(f.key));
-                return 5034;
+                return SVC_ERR_INVALID_CONFIGURATION_FILE;
             }
         }
         if (Validate(&r) != 0) {
             if (pWhy)
                 *pWhy = QStringLiteral("a value is out of range");
-            return 5034;
+            return SVC_ERR_INVALID_CONFIGURATION_FILE;
         }
         return ToJson(&r, out);
     }

@@ -4,6 +4,8 @@
 #include "Paths.h"
 #include "Store.h"
 
+#include "SvcResult.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -73,7 +75,7 @@ std::string KeyId(const QByteArray& key)
     return QByteArray(reinterpret_cast<const char*>(id), sizeof id).toHex().toStdString();
 }
 
-int KeyFail(QString* pWhy, const QString& why, int nCode = 6)
+int KeyFail(QString* pWhy, const QString& why, int nCode = SVC_ERR_IO_FAILED)
 {
     SVC_LOG(5, QStringLiteral("The key [%1] cannot be used: %2").arg(KeyPath(), why));
     if (pWhy)
@@ -109,10 +111,10 @@ int PrepareKey(QString* pWhy)
 {
     std::lock_guard<std::mutex> prepare(g_prepareMutex);
     if (!Init())
-        return KeyFail(pWhy, QStringLiteral("the crypto library cannot be initialised"), 3);
+        return KeyFail(pWhy, QStringLiteral("the crypto library cannot be initialised"), SVC_ERR_SYSTEM_FAILED);
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return KeyFail(pWhy, QStringLiteral("the store is not open"), 1000);
+        return KeyFail(pWhy, QStringLiteral("the store is not open"), SVC_ERR_DB_CONNECT_FAILED);
     std::string recorded;
     {
         Stmt st(db, "SELECT value FROM meta WHERE key=?1");
@@ -120,7 +122,7 @@ int PrepareKey(QString* pWhy)
         if (st.Step())
             recorded = st.Text(0);
         else if (st.Finished() != 0)
-            return KeyFail(pWhy, QStringLiteral("the store cannot be read"), 1001);
+            return KeyFail(pWhy, QStringLiteral("the store cannot be read"), SVC_ERR_DB_OPERATION_FAILED);
     }
     QByteArray key;
     QString why;
@@ -146,14 +148,14 @@ int PrepareKey(QString* pWhy)
         const int rc = Store::Instance().Write([&](sqlite3* w) {
             Stmt st(w, "INSERT INTO meta(key, value) VALUES(?1, ?2)");
             st.Bind(1, kKeyIdMeta).Bind(2, id);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)
             return KeyFail(pWhy, QStringLiteral("the key cannot be recorded in the store"), rc);
     }
     std::lock_guard<std::mutex> lock(g_keyMutex);
     g_key = key;
-    return 0;
+    return SVC_OK;
 }
 
 void ResetKey()
@@ -170,13 +172,13 @@ int Seal(const std::string& strPlain, std::string& strSealed)
 {
     strSealed.clear();
     if (strPlain.empty())
-        return 0;
+        return SVC_OK;
     if (!Init())
-        return 3;
+        return SVC_ERR_SYSTEM_FAILED;
     const QByteArray key = CachedKey();
     if (key.isEmpty()) {
         SVC_LOG(4, QStringLiteral("A secret cannot be sealed: no usable key [%1]").arg(KeyPath()));
-        return 6;
+        return SVC_ERR_IO_FAILED;
     }
     QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + strPlain.size(), Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(box.data());
@@ -185,7 +187,7 @@ int Seal(const std::string& strPlain, std::string& strSealed)
                           reinterpret_cast<const unsigned char*>(strPlain.data()), strPlain.size(), nonce,
                           reinterpret_cast<const unsigned char*>(key.constData()));
     strSealed = std::string(kPrefix) + box.toBase64().toStdString();
-    return 0;
+    return SVC_OK;
 }
 
 bool LooksSealed(const std::string& strText) { return strText.compare(0, sizeof(kPrefix) - 1, kPrefix) == 0; }
@@ -238,7 +240,7 @@ int PrepareDecoy()
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1000;
+        return SVC_ERR_DB_CONNECT_FAILED;
     std::string decoy;
     {
         Stmt st(db, "SELECT value FROM meta WHERE key=?1");
@@ -246,7 +248,7 @@ int PrepareDecoy()
         if (st.Step())
             decoy = st.Text(0);
         else if (st.Finished() != 0)
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     if (decoy.empty()) {
         unsigned char random[16];
@@ -255,14 +257,14 @@ int PrepareDecoy()
         const int rc = Store::Instance().Write([&](sqlite3* w) {
             Stmt st(w, "INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)");
             st.Bind(1, kDecoyMeta).Bind(2, decoy);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)
             return rc;
     }
     std::lock_guard<std::mutex> lock(g_decoyMutex);
     g_decoy = decoy;
-    return 0;
+    return SVC_OK;
 }
 
 void VerifyDecoy(const std::string& strPassword)

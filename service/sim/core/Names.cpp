@@ -1,4 +1,5 @@
 #include "Names.h"
+#include "SvcResult.h"
 
 namespace Svc {
 
@@ -61,10 +62,10 @@ bool IsCleanText(const std::string& strText)
 int CheckName(const std::string& strName, size_t nMaxBytes)
 {
     if (strName.empty())
-        return 2139;
+        return SVC_ERR_NAME_EMPTY;
     if (strName.size() > nMaxBytes)
-        return 2140;
-    return IsCleanText(strName) ? 0 : 2;
+        return SVC_ERR_NAME_TOO_LONG;
+    return IsCleanText(strName) ? SVC_OK : SVC_ERR_INVALID_PARAMETER;
 }
 
 } // namespace Svc

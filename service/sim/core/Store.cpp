@@ -2,11 +2,13 @@
 #include "Clock.h"
 #include "Log.h"
 #include "Paths.h"
-#include "StartupReport.h"
+#include "StartupRecord.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+
+#include "SvcResult.h"
 
 #include <sqlite3.h>
 
@@ -286,7 +288,7 @@ int Store::SetAside(const QString& strWhy)
     QFile main(store);
     if (!main.rename(aside)) {
         StartupReport::StoreSetAside(store, true);
-        return Fail(STARTUP_STAGE_STORE, 1001, store,
+        return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_OPERATION_FAILED, store,
                     QStringLiteral("the store is damaged (%1) and could not be moved aside (%2)").arg(strWhy, main.errorString()));
     }
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -295,7 +297,7 @@ int Store::SetAside(const QString& strWhy)
             const QString error = part.errorString();
             QFile::rename(aside, store);
             StartupReport::StoreSetAside(store, true);
-            return Fail(STARTUP_STAGE_STORE, 1001, store,
+            return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_OPERATION_FAILED, store,
                         QStringLiteral("the store is damaged (%1) and its %2 file could not be moved aside (%3)")
                             .arg(strWhy, QLatin1String(suffix + 1), error));
         }
@@ -305,22 +307,22 @@ int Store::SetAside(const QString& strWhy)
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate) || marker.write(QFile::encodeName(aside)) < 0)
         SVC_LOG(4, QStringLiteral("Cannot note where the damaged store went [%1]").arg(marker.fileName()));
     StartupReport::StoreSetAside(aside, false);
-    return Fail(STARTUP_STAGE_STORE, 1001, aside, QStringLiteral("the store is damaged (%1) and was moved aside").arg(strWhy));
+    return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_OPERATION_FAILED, aside, QStringLiteral("the store is damaged (%1) and was moved aside").arg(strWhy));
 }
 
 int Store::Open()
 {
     std::lock_guard<std::mutex> lock(m_openMutex);
     if (m_open)
-        return 0;
+        return SVC_OK;
     if (m_damaged)
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     const QString folder = DataDir();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir())
-        return Fail(STARTUP_STAGE_DATA_FOLDER, 1000, folder, QStringLiteral("the data folder does not exist and cannot be made"));
+        return Fail(STARTUP_STAGE_DATA_FOLDER, SVC_ERR_DB_CONNECT_FAILED, folder, QStringLiteral("the data folder does not exist and cannot be made"));
     if (!folderInfo.isWritable())
-        return Fail(STARTUP_STAGE_DATA_FOLDER, 1000, folder, QStringLiteral("the data folder is not writable"));
+        return Fail(STARTUP_STAGE_DATA_FOLDER, SVC_ERR_DB_CONNECT_FAILED, folder, QStringLiteral("the data folder is not writable"));
     MakeStoreWritable(Path());
 
     QString error;
@@ -329,7 +331,7 @@ int Store::Open()
     if (!db) {
         if (IsCorruption(code))
             return SetAside(error);
-        return Fail(STARTUP_STAGE_STORE, 1000, Path(), QStringLiteral("the store cannot be opened (%1)").arg(error));
+        return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be opened (%1)").arg(error));
     }
     {
         Stmt check(db, "PRAGMA quick_check");
@@ -337,10 +339,12 @@ int Store::Open()
         const int rc = check.Error();
         const QString verdict = row ? check.QText(0) : QString::fromUtf8(sqlite3_errmsg(db));
         if (!row || verdict != QLatin1String("ok")) {
+            // Closing must not checkpoint into the file or drop its WAL.
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite3_close_v2(db);
             if (row || IsCorruption(rc))
                 return SetAside(verdict.left(200));
-            return Fail(STARTUP_STAGE_STORE, 1000, Path(), QStringLiteral("the store cannot be read (%1)").arg(verdict));
+            return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be read (%1)").arg(verdict));
         }
     }
     // A store that opens but cannot take a write lock (read-only file or
@@ -348,7 +352,7 @@ int Store::Open()
     if (sqlite3_db_readonly(db, "main") == 1 || !Exec(db, "BEGIN IMMEDIATE") || !Exec(db, "ROLLBACK")) {
         error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close_v2(db);
-        return Fail(STARTUP_STAGE_STORE, 1000, Path(), QStringLiteral("the store cannot be written (%1)").arg(error));
+        return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be written (%1)").arg(error));
     }
     std::lock_guard<std::mutex> writeLock(m_writeMutex);
     const int rc = Migrations::Apply(db);
@@ -371,7 +375,7 @@ int Store::Open()
     t_connection.generation = m_generation;
     m_openResult = 0;
     m_open = true;
-    return 0;
+    return SVC_OK;
 }
 
 void Store::Close()

@@ -2,6 +2,7 @@
 // the names given to devices to add, organisation records and the
 // device-management camera groups.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "DeviceStore.h"
 #include "../Service.h"
@@ -127,7 +128,7 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
             if (const int invalid = CheckName(oDev.strName, kMaxNameBytes))
                 return invalid;
         if (!IsCleanText(oDev.strUser) || !IsCleanText(oDev.strModel) || !IsCleanText(oDev.strDevCode))
-            return 2;
+            return int(SVC_ERR_INVALID_PARAMETER);
         std::string sealed;
         if (const int rc = Crypto::Seal(oDev.strPassword, sealed))
             return rc;

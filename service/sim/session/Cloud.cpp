@@ -2,6 +2,7 @@
 // VMS devices, logging in to one of them, and the NAT type of the local
 // network as the cloud service would detect it.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "SessionStore.h"
 
@@ -68,7 +69,7 @@ int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, co
         find.Bind(1, strUser).Bind(2, nArea);
         if (!find.Step()) {
             Crypto::VerifyDecoy(strPassword); // as long as a wrong password
-            return 5013;
+            return int(SVC_ERR_WRONG_USER_OR_PASSWORD);
         }
         CloudAccount account;
         account.lId = find.Int64(0);

@@ -2,6 +2,7 @@
 // user, unlocking a locked client, the push subscription and the per-user
 // initialisation after a login.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 #include "SimControl.h"
 
 #include "SessionStore.h"
@@ -118,9 +119,9 @@ int Login(const std::string& strServer, int nPort, const std::string& strUser, c
         Store::Instance().Write([](sqlite3* w) {
             Stmt st(w, "INSERT INTO meta(key, value) VALUES('unknown_logins', 1)"
                        " ON CONFLICT(key) DO UPDATE SET value=value+1");
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
         });
-        return 5013;
+        return SVC_ERR_WRONG_USER_OR_PASSWORD;
     }
     const int rc = CheckPassword(user, strPassword);
     if (rc != 0) {

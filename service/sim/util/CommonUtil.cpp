@@ -38,6 +38,8 @@ void CCommonUtil::SelectAssignedFile(const QString& strPath)
         QProcess::startDetached(QStringLiteral("xdg-open"), {info.isDir() ? info.absoluteFilePath() : info.absolutePath()});
 }
 
+// Empty for an empty text, and when the installation's key cannot be used:
+// a caller with a non-empty text then stores nothing.
 std::string CCommonUtil::ClearTextEncrypt(const std::string& strPlain)
 {
     std::string sealed;

@@ -1,8 +1,10 @@
 #pragma once
 // What the service found while starting: the failure that stopped it, and
-// what the user should hear about even when it started.
+// what the user should hear about even when it started. Not an operation of
+// the facade: the client reads it once, after StartupService, to tell the
+// user what failed and where.
 
-#include "../SvcTypes.h"
+#include "SvcTypes.h"
 #include <string>
 
 // The part of the installation a start-up failure concerns.
@@ -35,4 +37,7 @@ public:
     int nImportResult = -1;
     std::string strImportPath;
     std::string strImportDetail;
+
+    // The report of the last StartupService and TakeImportCfgEffect.
+    static CStartupReport Get();
 };

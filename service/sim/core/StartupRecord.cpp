@@ -1,8 +1,6 @@
-#include "StartupReport.h"
+#include "StartupRecord.h"
 #include "Log.h"
 
-#include "ServiceManager.h"
-#include "Control.h"
 
 #include <mutex>
 
@@ -65,10 +63,7 @@ void Reset()
 } // namespace StartupReport
 } // namespace Svc
 
-int CServiceManager::GetStartupReport(CStartupReport& oReport)
+CStartupReport CStartupReport::Get()
 {
-    return Svc::Run("GetStartupReport", [&] {
-        oReport = Svc::StartupReport::Get();
-        return 0;
-    });
+    return Svc::StartupReport::Get();
 }

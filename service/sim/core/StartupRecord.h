@@ -1,9 +1,9 @@
 #pragma once
-// What start-up found, kept for GetStartupReport. The store, the key, the
+// What start-up found, kept for CStartupReport::Get. The store, the key, the
 // site and the import each record their own failure or notice here; the
 // failure is cleared once the service started.
 
-#include "beans/Startup.h"
+#include "StartupReport.h"
 
 #include <QtCore/QString>
 
