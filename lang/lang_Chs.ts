@@ -1683,6 +1683,89 @@
     </message>
 </context>
 <context>
+    <name>StartupFailure</name>
+    <message>
+        <source>The data folder cannot be used: %1.
+
+Folder: %2</source>
+        <translation>数据目录不可用：%1。
+
+目录：%2</translation>
+    </message>
+    <message>
+        <source>The store of logins and settings cannot be opened: %1.
+
+File: %2
+
+Nothing was changed. Free some disk space or check the folder&apos;s permissions, then start again.</source>
+        <translation>无法打开登录信息与设置数据库：%1。
+
+文件：%2
+
+未做任何更改。请释放磁盘空间或检查该目录的权限，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>The store of logins and settings is damaged: %1.
+
+File: %2</source>
+        <translation>登录信息与设置数据库已损坏：%1。
+
+文件：%2</translation>
+    </message>
+    <message>
+        <source>The store of logins and settings is damaged and was set aside.
+
+It was moved to: %1
+
+The next start makes a new store; the old file stays there for recovery.</source>
+        <translation>登录信息与设置数据库已损坏，已被移至别处。
+
+移至：%1
+
+下次启动时将新建数据库；原文件保留在该位置，以便恢复。</translation>
+    </message>
+    <message>
+        <source>The site description is invalid: %1.
+
+File: %2</source>
+        <translation>站点描述文件无效：%1。
+
+文件：%2</translation>
+    </message>
+    <message>
+        <source>The key of the stored passwords cannot be used: %1.
+
+File: %2
+
+Restore the file from a backup: a new key would leave every stored password unreadable.</source>
+        <translation>已存储密码的密钥不可用：%1。
+
+文件：%2
+
+请从备份中恢复该文件：新建密钥将导致所有已存储的密码无法读取。</translation>
+    </message>
+    <message>
+        <source>The service could not be started: %1</source>
+        <translation>服务无法启动：%1</translation>
+    </message>
+    <message>
+        <source>A damaged store of logins and settings was set aside at an earlier start, and a new one was made.
+
+The old file is at: %1</source>
+        <translation>上次启动时，已损坏的登录信息与设置数据库已被移至别处，并已新建数据库。
+
+原文件位于：%1</translation>
+    </message>
+    <message>
+        <source>The imported configuration was not applied: %1.
+
+File: %2</source>
+        <translation>导入的配置未生效：%1。
+
+文件：%2</translation>
+    </message>
+</context>
+<context>
     <name>SuperExportThread</name>
     <message>
         <source>Export failed.</source>

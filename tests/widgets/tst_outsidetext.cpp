@@ -86,7 +86,7 @@ const std::vector<Case>& Cases()
              w->resize(600, 300);
              w->show();
              w->StartLive((1LL << 32) | (i + 1), 1, false, true, WND_PLAY_TYPE_LIVE);
-             QTest::qWaitFor([w] { return !w->toolTip().startsWith(QLatin1String("Window")); }, 5000);
+             (void)QTest::qWaitFor([w] { return !w->toolTip().startsWith(QLatin1String("Window")); }, 5000);
              return static_cast<QWidget*>(w);
          }},
         {"dialog title", [](const QString& name, int) {
