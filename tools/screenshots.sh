@@ -1,10 +1,18 @@
 #!/bin/sh
-# Screenshots of the main window after login, light and dark skin, under a
-# virtual X server: docs/mainwindow_white.png and docs/mainwindow_black.png.
+# The README's pictures, taken from the current build under a virtual X
+# server of 1440 x 900, light and dark skin: the home page, the main window
+# with a live view tab, a message box and a notification
+# (docs/{home,live,message,notification}_{white,black}.png), and the video
+# windows of the gallery (docs/video_windows.png).
 #
 #   tools/screenshots.sh            (after a build into build/)
 set -e
 cd "$(dirname "$0")/.."
-cmake --build build --target corvane-mainwindow-shots -j4 >/dev/null
+cmake --build build --target corvane-readme-shots corvane-gallery -j4 >/dev/null
 mkdir -p docs
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-mainwindow-shots docs
+export QT_QPA_PLATFORM=xcb
+xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-readme-shots docs
+shots=$(mktemp -d)
+xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows >/dev/null
+cp "$shots/video_windows_Black.png" docs/video_windows.png
+rm -rf "$shots"

@@ -89,7 +89,8 @@ PopInfo::PopInfo() : QDialog(nullptr)
     contentRow->setContentsMargins(0, 0, 0, 0);
     m_pNormalFrame = new QFrame(m_pBody);
     m_pNormalFrame->setObjectName(QStringLiteral("NormalFrame"));
-    m_pNormalFrame->setMinimumSize(320, 91);
+    // Within the 327 px window less the body's margins of 9.
+    m_pNormalFrame->setMinimumSize(309, 91);
     m_pNormalFrame->setMaximumHeight(150);
     auto* normalRow = new QHBoxLayout(m_pNormalFrame);
     normalRow->setContentsMargins(0, 0, 0, 0);

@@ -164,7 +164,31 @@ void SingleApplication::ActivateWindow()
         return;
     }
     SYS_LOG(2, QStringLiteral("Another launch knocked: main window activated"));
-    pActiveWindow->activateWindow();
+    BringToFront(pActiveWindow);
+}
+
+void SingleApplication::BringToFront(QWidget* pWindow)
+{
+    QWidget* target = pWindow && pWindow->isVisible() ? pWindow->window() : nullptr;
+    if (!target) {
+        // Logged out: the login side's dialog.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowType() == Qt::Dialog && !target)
+                target = top;
+    }
+    if (!target)
+        return;
+    if (target->isMinimized())
+        target->setWindowState((target->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    target->raise();
+    target->activateWindow();
+    // A question open over the window must not end up behind it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal != target) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
 }
 
 void SingleApplication::LoadStyleSheet()
@@ -177,7 +201,7 @@ void SingleApplication::LoadStyleSheet()
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
     QString qss;
     if (ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), theme.strQssFile, *styles, qss))
-        setStyleSheet(qss);
+        qApp->setStyleSheet(qss);
 }
 
 void SingleApplication::ReplaceSvgColor(const QString& strSkin)

@@ -15,8 +15,9 @@ public:
 
     bool IsRunning() const;
     // Theme step: rebuilds the style table, recolours the skin's SVG
-    // pictures into res/custom_pic/svg/ and loads the theme's style sheet.
-    void LoadStyleSheet();
+    // pictures into res/custom_pic/svg/ and loads the theme's style sheet
+    // into the running application (whatever its application class).
+    static void LoadStyleSheet();
 
     // The folder the lock and the server live in: the runtime folder when it
     // is the user's alone, else "corvane-run" in the cache folder, made with
@@ -26,6 +27,13 @@ public:
     // The window a second launch activates; null until a login succeeded.
     QWidget* pActiveWindow = nullptr;
 
+    // What a second launch does to the running client: the window comes back
+    // from the task bar in the state it had (maximised stays maximised), goes
+    // on top and takes the focus; a dialog open over it stays on top of it.
+    // A hidden window (the user logged out) stays hidden: the login side is
+    // brought forward instead.
+    static void BringToFront(QWidget* pWindow);
+
 private slots:
     void newLocalConnection();
 
@@ -33,7 +41,7 @@ private:
     void InitLocalConnection();
     void NewLocalServer();
     void ActivateWindow();
-    void ReplaceSvgColor(const QString& strSkin);
+    static void ReplaceSvgColor(const QString& strSkin);
 
     bool m_bRunning = false;
     QLocalServer* m_pLocalServer = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 
 namespace ThemeFiles {
 
@@ -29,37 +30,28 @@ bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, 
 void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
                          const QString& strTargetDir)
 {
-    const QString source = strModuleDir + QStringLiteral("res/custom_pic/") + strSkin + QLatin1Char('/');
+    const QString sourceDir = strModuleDir + QStringLiteral("res/custom_pic/") + strSkin + QLatin1Char('/');
     const QString target = QDir(strTargetDir).absolutePath() + QLatin1Char('/');
     QDir().mkpath(target);
-    const QStringList entries = QDir(source).entryList();
+    const QStringList entries = QDir(sourceDir).entryList();
     for (const QString& name : entries) {
         if (!name.contains(QLatin1String(".svg"), Qt::CaseSensitive))
             continue;
-        const QString copy = target + name;
-        if (QFile::exists(copy))
-            QFile::remove(copy);
-        if (!QFile::copy(source + name, copy)) {
-            SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
-            continue;
-        }
-        // A copy of a read-only installed picture must still be writable.
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        QFile file(copy);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            // Keep the plain copy rather than emptying it.
+        QFile source(sourceDir + name);
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
             SYS_LOG(4, QStringLiteral("svg image open(read):%1 failed").arg(name));
             continue;
         }
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
+        QString text = QString::fromUtf8(source.readAll());
         styles.ReplaceColor(text);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            SYS_LOG(4, QStringLiteral("svg image open(write):%1 failed").arg(name));
+        // Written aside and renamed over the old copy: a client painting the
+        // picture at that moment never reads it half written.
+        QSaveFile copy(target + name);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(text.toUtf8()) < 0 || !copy.commit()) {
+            SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }
-        file.write(text.toUtf8());
-        file.close();
+        QFile::setPermissions(target + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 }
 

@@ -173,7 +173,9 @@ void DevicePanel::hideEvent(QHideEvent* pEvent)
 
 void DevicePanel::slotSwitchStyle()
 {
-    RefreshTree(true);
+    // New pictures for the same tree: what the user opened, ticked, chose
+    // and typed in the search box stays.
+    RefreshTree(false);
 }
 
 void DevicePanel::RefreshTree(bool bReset)

@@ -70,9 +70,9 @@ void DialogEx::OnCloseWindow()
 
 void DialogEx::showEvent(QShowEvent* event)
 {
-    // QDialog's own show handling is skipped on purpose: a dialog that wants
-    // a position sets it itself.
-    Q_UNUSED(event);
+    // A dialog nobody placed opens over the middle of its parent window (or
+    // of the screen when it has none), as every Qt dialog does.
+    QDialog::showEvent(event);
     m_pTitle->SetTitle(windowTitle());
     activateWindow();
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || minimumSize() == maximumSize()) {

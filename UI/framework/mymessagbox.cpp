@@ -16,6 +16,8 @@
 namespace {
 MyMessagBox* g_instance = nullptr;
 MyMessagBox::Responder g_responder;
+QPointer<QWidget> g_mainFrame;
+int g_screenWidth = 0;
 } // namespace
 
 MyMessagBox::MyMessagBox(QWidget* parent) : DialogEx(parent)
@@ -98,9 +100,31 @@ MyMessagBox::MyMessagBox(QWidget* parent) : DialogEx(parent)
 
 MyMessagBox* MyMessagBox::GetInstance()
 {
-    if (!g_instance)
+    if (!g_instance) {
         g_instance = new MyMessagBox(nullptr);
+        g_instance->pMainFrame = g_mainFrame;
+        g_instance->nScreenWidth = g_screenWidth;
+    }
     return g_instance;
+}
+
+void MyMessagBox::SetMainFrame(QWidget* pFrame, int nScreenWidth)
+{
+    if (g_mainFrame && g_mainFrame != pFrame)
+        QObject::disconnect(g_mainFrame, &QObject::destroyed, nullptr, nullptr);
+    g_mainFrame = pFrame;
+    g_screenWidth = nScreenWidth;
+    if (g_instance) {
+        g_instance->pMainFrame = pFrame;
+        g_instance->nScreenWidth = nScreenWidth;
+    }
+    if (pFrame) {
+        // A main window that goes takes its registration along.
+        QObject::connect(pFrame, &QObject::destroyed, pFrame, [pFrame]() {
+            if (g_instance && g_instance->pMainFrame == pFrame)
+                g_instance->pMainFrame = nullptr;
+        });
+    }
 }
 
 void MyMessagBox::DestroyInstance()

@@ -36,7 +36,11 @@ public:
     // its right when the pointer is there.
     static QPoint CalcPos(const QRect& rcArea, int nPointerX, int nScreenWidth, const QSize& szBox);
 
-    // Registered by the main window once it has sized itself.
+    // The main window registers itself once it has sized itself; the
+    // registration outlives the box, so a box rebuilt later (in a new
+    // language, after the updates dialog) is still placed on its screen.
+    static void SetMainFrame(QWidget* pFrame, int nScreenWidth);
+
     QWidget* pMainFrame = nullptr;
     int nScreenWidth = 0;
 

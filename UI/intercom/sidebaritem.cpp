@@ -1,5 +1,7 @@
 #include "sidebaritem.h"
 
+#include "widgets/repolish.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
@@ -83,8 +85,7 @@ QString SidebarItem::State() const
 void SidebarItem::SetState(const char* szState)
 {
     m_pFrame->setProperty("state", QString::fromLatin1(szState));
-    m_pFrame->style()->unpolish(m_pFrame);
-    m_pFrame->style()->polish(m_pFrame);
+    Repolish(m_pFrame);
 }
 
 bool SidebarItem::eventFilter(QObject* watched, QEvent* event)

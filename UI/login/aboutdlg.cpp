@@ -137,7 +137,9 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     ui->copyright->setObjectName(QStringLiteral("CopyrightIcon"));
     ui->okBtn->setObjectName(QStringLiteral("btnOk"));
     ui->bottomFrame->setObjectName(QStringLiteral("DialogBottomFrame"));
-    ui->pushButton->setStyleSheet(QStringLiteral("QPushButton{    background-image:url(res/custom/logo.png);    max-height:48px;"
+    // The product mark, square like its place (the wide logo belongs to the
+    // dark login banner and was cut and invisible here).
+    ui->pushButton->setStyleSheet(QStringLiteral("QPushButton{    background-image:url(res/custom/about_logo.png);    max-height:48px;"
                                                  "    max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}"));
     TxtRc::SetDefaultBtn(ui->okBtn);
 

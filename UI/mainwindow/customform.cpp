@@ -140,7 +140,8 @@ void CustomForm::BuildForm()
 
     auto* right = new QFrame(this);
     right->setObjectName(QStringLiteral("RightCentralFrameBg"));
-    right->setFixedWidth(390);
+    // The lists' 390 px and the 1 px line the style sheet draws on the left.
+    right->setFixedWidth(391);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(0);

@@ -135,9 +135,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     const QRect area = AvailableArea(this);
     setGeometry(area);
     const int width = area.right() - area.left() + 1;
-    MyMessagBox* box = MyMessagBox::GetInstance();
-    box->pMainFrame = this;
-    box->nScreenWidth = width;
+    MyMessagBox::SetMainFrame(this, width);
     PopInfo* pop = PopInfo::GetInstance();
     pop->pMainFrame = this;
     pop->nScreenWidth = width;

@@ -316,10 +316,7 @@ void FrameTitle::SwitchTheme(int nTheme)
     }
     // The new style table and style sheet are in place before anyone hears
     // of the switch.
-    if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
-        app->LoadStyleSheet();
-    else
-        StyleSheet::GetInstance()->InitStyle();
+    SingleApplication::LoadStyleSheet();
     svc->ReportEvent(CEventBean(134, 0, 0, -1));
     m_pTabWidget->RefreshTabStyle();
 }

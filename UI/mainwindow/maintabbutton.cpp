@@ -38,7 +38,8 @@ MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), 
     // Its inner spacer must not make the whole tab grow with the strip.
     m_pMiddle->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* inner = new QHBoxLayout(m_pMiddle);
-    inner->setSpacing(0);
+    // Keeps the close mark off the title of the narrowest tab.
+    inner->setSpacing(6);
     inner->setContentsMargins(32, 0, 16, 0);
     m_pTitle = new QLabel(m_pMiddle);
     m_pTitle->setObjectName(QStringLiteral("MainMenuLabel"));

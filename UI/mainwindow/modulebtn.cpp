@@ -57,7 +57,8 @@ const Module kModules[PAGE_BTN_COUNT] = {
     {QT_TRANSLATE_NOOP("ModuleBtn", "Access Control"), QT_TRANSLATE_NOOP("ModuleBtn", "Manage door access control."), "access"},
     {QT_TRANSLATE_NOOP("ModuleBtn", "Attendance Management"),
      QT_TRANSLATE_NOOP("ModuleBtn", "Use the attendance management program to manage personnel and attendance."), "access_manage"},
-    {QT_TRANSLATE_NOOP("ModuleBtn", "Screen Control"), nullptr, nullptr},
+    // Opens the wall's screen control; its tile needs a picture like any other.
+    {QT_TRANSLATE_NOOP("ModuleBtn", "Screen Control"), nullptr, "screen_control"},
     {QT_TRANSLATE_NOOP("ModuleBtn", "Behavior Search"),
      QT_TRANSLATE_NOOP("ModuleBtn", "View VCA alarm records and alarm-triggered snapshots and videos."), "behavior"},
     {QT_TRANSLATE_NOOP("ModuleBtn", "Mixed-Traffic Detection"),

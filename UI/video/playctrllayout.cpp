@@ -1,5 +1,7 @@
 #include "playctrllayout.h"
 
+#include "core/style_sheet.h"
+
 #include "face/videoctrlpanelbtn.h"
 #include "live/viewcustomlayoutdlg.h"
 #include "video/layout_manager.h"
@@ -256,7 +258,9 @@ void PlayCtrlLayout::RebuildCustom()
         pixmap.fill(QColor(255, 255, 255, 0));
         layout.oIcon = pixmap;
         unsigned int out = 0;
-        QPen pen(QColor(255, 255, 255, 255));
+        // Drawn in the theme's accent, as the layout editor draws them: white
+        // lines vanished on the light skin's picker.
+        QPen pen(StyleSheet::GetInstance()->GetColor(532));
         CCommonUtil::DrawCustomLayoutIcon(layout, 0, 0, out, pen);
         auto* entry = new CustomEntry;
         entry->nLayoutId = layout.nId;

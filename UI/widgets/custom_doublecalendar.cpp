@@ -161,6 +161,7 @@ void CDoubleCalendar::BuildForm()
         else
             vbox->setContentsMargins(0, 0, 5, 0);
         auto* header = new QHBoxLayout;
+        header->setSpacing(4); // "2024 Feb", not "2024Feb"
         QPushButton* year = makeCaption(column, "btnYearInCalendar");
         QPushButton* month = makeCaption(column, "btnMonthInCalendar");
         if (bLeft) {

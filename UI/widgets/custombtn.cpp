@@ -7,6 +7,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QCursor>
 #include <QtGui/QPixmap>
 
 #include <memory>
@@ -214,7 +215,8 @@ void CustomPicBtn::enterEvent(QEvent* event)
 void CustomPicBtn::leaveEvent(QEvent* event)
 {
     setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
-    QWidget::leaveEvent(event);
+    if (event)
+        QWidget::leaveEvent(event);
 }
 
 void CustomPicBtn::changeEvent(QEvent* event)
@@ -222,6 +224,19 @@ void CustomPicBtn::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
     QAbstractButton::changeEvent(event);
+}
+
+void CustomPicBtn::mousePressEvent(QMouseEvent* event)
+{
+    QPushButton::mousePressEvent(event);
+    // A menu of the button ran and closed inside the press. The pointer
+    // left over the menu, so no leave event came: end the hover look here
+    // unless the pointer is back on the button.
+    if (menu() && !rect().contains(mapFromGlobal(QCursor::pos()))) {
+        setAttribute(Qt::WA_UnderMouse, false);
+        leaveEvent(nullptr);
+        update();
+    }
 }
 
 // ---- CustomTranPicBtn

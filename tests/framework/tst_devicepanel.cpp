@@ -237,6 +237,32 @@ private slots:
         QVERIFY(ids.isEmpty());
     }
 
+    // New pictures for the same tree: the user's work in it stays.
+    void themeSwitchKeepsWhatTheUserDid()
+    {
+        PhysicalPanel panel;
+        panel.InitTree(true, false, false, false);
+        panel.show();
+        TreeModel* model = panel.GetModel();
+        TreeViewEx* view = panel.GetTreeView();
+        view->expand(model->IndexOf(Find(model, QStringLiteral("Building A"))));
+        view->expand(model->IndexOf(Find(model, QStringLiteral("NVR Building A"))));
+        TreeItem* cam = Find(model, QStringLiteral("A-Cam 05"));
+        const qint64 id = TreeModel::IdOf(cam->bean.id);
+        model->setData(model->IndexOf(cam), Qt::Checked, Qt::CheckStateRole);
+        panel.OnSetSelectChn(id);
+
+        QSignalSpy refreshed(&panel, &DevicePanel::tree_refresh);
+        SimControl::RaiseEvent(36, CEventBean(134, 0, 0, -1));
+        QTRY_COMPARE(refreshed.count(), 1);
+        cam = Find(panel.GetModel(), QStringLiteral("A-Cam 05"));
+        QVERIFY(view->isExpanded(model->IndexOf(Find(model, QStringLiteral("NVR Building A")))));
+        QList<CHN_ID> ids;
+        QVERIFY(panel.GetCheckedChnList(ids, false));
+        QCOMPARE(ids, QList<CHN_ID>{id});
+        QCOMPARE(panel.GetCurItemId(TREE_NODE_CHANNEL), id);
+    }
+
     void eventBurstRebuildsOnce()
     {
         PhysicalPanel panel;

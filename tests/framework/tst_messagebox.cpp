@@ -157,29 +157,40 @@ private slots:
         QCOMPARE(MyMessagBox::CalcPos(area, pointerX, 1920, QSize(317, 171)), pos);
     }
 
-    void placedOnTheRegisteredMainWindowsScreenUntilDestroyed()
+    void placedOnTheRegisteredMainWindowsScreenAcrossRebuilds()
     {
-        QWidget main;
-        MyMessagBox* box = MyMessagBox::GetInstance();
-        const QRect area = main.screen()->availableGeometry();
-        box->pMainFrame = &main;
-        box->nScreenWidth = area.width();
+        auto* main = new QWidget;
+        MyMessagBox::SetMainFrame(main, main->screen()->availableGeometry().width());
+        const QRect area = main->screen()->availableGeometry();
         QPoint seen;
         MyMessagBox::SetTestResponder([&](MyMessagBox* b) {
             seen = b->pos();
             return 0;
         });
         MyMessagBox::ShowMessage(0, QStringLiteral("Centred?"));
-        QCOMPARE(seen, MyMessagBox::CalcPos(area, QCursor::pos().x(), area.width(), box->size()));
+        QCOMPARE(seen, MyMessagBox::CalcPos(area, QCursor::pos().x(), area.width(), MyMessagBox::GetInstance()->size()));
 
-        QPointer<MyMessagBox> old(box);
+        // Rebuilt (the language changed, the updates dialog closed): still
+        // placed by the main window's screen.
+        QPointer<MyMessagBox> old(MyMessagBox::GetInstance());
         MyMessagBox::DestroyInstance();
         QVERIFY(!old);
         MyMessagBox* fresh = MyMessagBox::GetInstance();
+        QCOMPARE(fresh->pMainFrame, main);
+        fresh->move(7, 9);
+        MyMessagBox::ShowMessage(0, QStringLiteral("Centred again?"));
+        QCOMPARE(seen, MyMessagBox::CalcPos(area, QCursor::pos().x(), area.width(), fresh->size()));
+
+        // Once the main window is gone the box is left where it is.
+        delete main;
+        QVERIFY(!fresh->pMainFrame);
+        MyMessagBox::DestroyInstance();
+        fresh = MyMessagBox::GetInstance();
         QVERIFY(!fresh->pMainFrame);
         fresh->move(7, 9);
         MyMessagBox::ShowMessage(0, QStringLiteral("Not moved"));
         QCOMPARE(seen, QPoint(7, 9));
+        MyMessagBox::SetTestResponder(nullptr);
     }
 };
 

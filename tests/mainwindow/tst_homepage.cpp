@@ -22,6 +22,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
 #include <QtGui/QDropEvent>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -229,8 +230,10 @@ private slots:
         QVERIFY(ModuleBtn::GetPageName(26).isEmpty());
         QCOMPARE(ModuleBtn::GetModuleName(22), QStringLiteral("Screen Control"));
         QVERIFY(ModuleBtn::GetModuleDesc(22).isEmpty());
-        QVERIFY(ModuleBtn::GetModuleIcon(22).isEmpty());
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Invalid model btn [22]")));
+        // Every module has a picture on its tile.
+        for (int id = 1; id < PAGE_BTN_COUNT; ++id)
+            QVERIFY2(!QImage(ModuleBtn::GetModuleIcon(id).mid(4).chopped(1)).isNull(), qPrintable(ModuleBtn::GetModuleIcon(id)));
     }
 
     void aMenuTileNeverDrags()

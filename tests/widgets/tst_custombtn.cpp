@@ -185,6 +185,41 @@ private slots:
         QCOMPARE(ShownIcon(btn), QStringLiteral("disabled"));
     }
 
+    // The pointer goes to the menu and the menu closes: no leave event
+    // reaches the button, yet its hover look must end.
+    void hoverEndsWhenItsMenuClosesElsewhere_data()
+    {
+        QTest::addColumn<bool>("pointerBack");
+        QTest::newRow("pointer over the menu") << false;
+        QTest::newRow("pointer back on the button") << true;
+    }
+    void hoverEndsWhenItsMenuClosesElsewhere()
+    {
+        QFETCH(bool, pointerBack);
+        QWidget window;
+        window.resize(300, 200);
+        auto* btn = new CustomPicBtn(&window);
+        btn->setGeometry(10, 10, 24, 24);
+        btn->SetIconIds(12, 13, 14);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Light Theme"));
+        btn->setMenu(&menu);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCursor::setPos(btn->mapToGlobal(QPoint(5, 5)));
+        btn->setAttribute(Qt::WA_UnderMouse, true);
+        Send(btn, QEvent::Enter);
+        QCOMPARE(ShownIcon(*btn), QStringLiteral("active"));
+        QTimer::singleShot(50, &menu, [&]() {
+            QCursor::setPos(pointerBack ? btn->mapToGlobal(QPoint(5, 5)) : menu.geometry().center());
+            menu.close();
+        });
+        QTest::mousePress(btn, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(btn, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(btn->testAttribute(Qt::WA_UnderMouse), pointerBack);
+        QCOMPARE(ShownIcon(*btn), pointerBack ? QStringLiteral("active") : QStringLiteral("normal"));
+    }
+
     void transparentButtonTakesItsPictureSize()
     {
         CustomTranPicBtn btn(nullptr);

@@ -384,8 +384,11 @@ void DrawGlyph(QPainter& p, const QRectF& r, const QString& kind, const QString&
         p.setPen(QPen(c, lw * 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(r.left() + lw, r.center().y()), QPointF(r.right() - lw, r.center().y()));
     } else if (kind == QLatin1String("logo")) {
-        const qreal h = r.height();
-        const QRectF mark(r.left() + h * 0.1, r.top() + h * 0.1, h * 0.8, h * 0.8);
+        // "mark": the ring alone, centred (a square logo).
+        const bool markOnly = arg == QLatin1String("mark");
+        const qreal h = markOnly ? qMin(r.width(), r.height()) : r.height();
+        const QRectF mark = markOnly ? QRectF(r.center().x() - h * 0.4, r.center().y() - h * 0.4, h * 0.8, h * 0.8)
+                                     : QRectF(r.left() + h * 0.1, r.top() + h * 0.1, h * 0.8, h * 0.8);
         p.setPen(QPen(c, h * 0.09));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(mark);
@@ -393,6 +396,8 @@ void DrawGlyph(QPainter& p, const QRectF& r, const QString& kind, const QString&
         p.setBrush(c);
         p.drawEllipse(mark.center(), h * 0.16, h * 0.16);
         p.drawEllipse(QPointF(mark.right() - h * 0.2, mark.top() + h * 0.2), h * 0.06, h * 0.06);
+        if (markOnly)
+            return;
         p.setPen(c);
         const QRectF textRect(mark.right() + h * 0.22, r.top(), r.right() - mark.right() - h * 0.3, h);
         QFont f = GlyphFont(h * 0.56);
@@ -434,8 +439,10 @@ void DrawGlyph(QPainter& p, const QRectF& r, const QString& kind, const QString&
         path.lineTo(r.right() - r.width() * 0.25, r.center().y() - dy * r.height() * 0.12);
         p.drawPath(path);
     } else if (kind == QLatin1String("cross")) {
-        p.setPen(QPen(c, lw * 1.5, Qt::SolidLine, Qt::RoundCap));
-        const QRectF x = r.adjusted(r.width() * 0.25, r.height() * 0.25, -r.width() * 0.25, -r.height() * 0.25);
+        // "full" spans the canvas: a small close mark that must still read.
+        const qreal inset = arg == QLatin1String("full") ? 0.12 : 0.25;
+        p.setPen(QPen(c, arg == QLatin1String("full") ? qMax<qreal>(1.4, r.width() / 7.0) : lw * 1.5, Qt::SolidLine, Qt::RoundCap));
+        const QRectF x = r.adjusted(r.width() * inset, r.height() * inset, -r.width() * inset, -r.height() * inset);
         p.drawLine(x.topLeft(), x.bottomRight());
         p.drawLine(x.topRight(), x.bottomLeft());
     } else {

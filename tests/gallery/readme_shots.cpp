@@ -1,0 +1,139 @@
+// The README's pictures, taken from the current build under a virtual X
+// server of 1440 x 900 (tools/screenshots.sh):
+//
+//   xvfb-run -s "-screen 0 1440x900x24" build/bin/corvane-readme-shots docs
+//
+// Logs in to a fresh simulated site as the administrator and grabs the
+// screen, in the light and then the dark skin (switched through the title
+// bar, as a user does): the home page, the main window with a live view tab,
+// a message box and a notification over the main window.
+
+#include "testenv.h"
+
+#include "core/pop_info.h"
+#include "core/single_application.h"
+#include "framework/mymessagbox.h"
+#include "framework/pageform.h"
+#include "mainwindow/frame.h"
+#include "mainwindow/frametitle.h"
+#include "video/livevideomanager.h"
+#include "video/video_play.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QScreen>
+#include <QtWidgets/QStyleFactory>
+
+#include <cstdio>
+
+namespace {
+
+void Settle(int nMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < nMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        SimControl::WaitIdle(50);
+    }
+}
+
+bool Shoot(const QString& strPath)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen->grabWindow(0);
+    if (shot.isNull() || !shot.save(strPath)) {
+        std::fprintf(stderr, "corvane-readme-shots: could not write %s\n", qPrintable(strPath));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(strPath));
+    return true;
+}
+
+CHN_ID Camera(int nDevice, int nChannel)
+{
+    return static_cast<CHN_ID>((static_cast<long long>(nDevice) << 32) | nChannel);
+}
+
+// Plays cameras in the live tab's windows, where the live page has them.
+void PlayLive(Frame& frame)
+{
+    auto* manager = frame.Page(TAB_PAGE_LIVE_1) ? frame.Page(TAB_PAGE_LIVE_1)->findChild<LiveVideoManager*>() : nullptr;
+    if (!manager)
+        return;
+    const CHN_ID cameras[] = {Camera(1, 1), Camera(1, 2), Camera(1, 3), Camera(1, 4)};
+    for (int i = 0; i < 4; ++i)
+        if (VideoPlay* pane = manager->GetPane(i))
+            pane->StartLive(cameras[i], 1, false, true, static_cast<PLAY_TYPE_E>(3));
+}
+
+bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
+{
+    bool ok = true;
+    frame.showTab_slot(0);
+    Settle(1000);
+    ok = Shoot(out + QStringLiteral("/home_%1.png").arg(skin)) && ok;
+
+    frame.showTab_slot(1);
+    PlayLive(frame);
+    Settle(2000);
+    ok = Shoot(out + QStringLiteral("/live_%1.png").arg(skin)) && ok;
+
+    MyMessagBox* box = MyMessagBox::GetInstance();
+    box->SetMessage(1, QCoreApplication::translate("README", "Delete the selected devices?"), QString(), QString());
+    box->show();
+    Settle(500);
+    ok = Shoot(out + QStringLiteral("/message_%1.png").arg(skin)) && ok;
+    box->hide();
+
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(3600 * 1000);
+    pop->ShowMsg(PopMsg(0, QStringLiteral("The device \"NVR Building A\" did not answer: the connection timed out.")));
+    pop->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
+    Settle(500);
+    ok = Shoot(out + QStringLiteral("/notification_%1.png").arg(skin)) && ok;
+    pop->hide();
+    frame.showTab_slot(0);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TestEnv::PrepareProcess();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")).absolutePath();
+    QDir().mkpath(out);
+    // Style texts name pictures relative to the application folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (TestEnv::FreshService() != 0 || TestEnv::Login("admin") != 0) {
+        std::fprintf(stderr, "corvane-readme-shots: no session on the simulated service\n");
+        return 1;
+    }
+    int light = 0;
+    CServiceManager::GetInstance()->SetSysConfig(1100, &light);
+    SingleApplication::LoadStyleSheet();
+
+    bool ok = true;
+    {
+        Frame frame;
+        frame.InitPages();
+        frame.ShowFrame(true);
+        for (int button : {2, 3, 16, 7})
+            frame.showTab_slot(button);
+        ok = ShootSkin(frame, out, QStringLiteral("white")) && ok;
+        frame.TitleBar()->SwitchTheme(1);
+        Settle(1000);
+        ok = ShootSkin(frame, out, QStringLiteral("black")) && ok;
+        frame.TitleBar()->SwitchTheme(0);
+        Settle(200);
+    }
+    CServiceManager::GetInstance()->CleanupService();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,55 @@
+// Gallery screens of the application core: the notification pop-up with an
+// error and with a file that is ready, and the notification history.
+
+#include "gallery.h"
+
+#include "core/pop_info.h"
+#include "core/popinfolist.h"
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// The pop-up stays up while the screen is open and forgets its queue after.
+GalleryShot Notification(const PopMsg& first, const PopMsg& next)
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->pMainFrame = Gallery::Host();
+    pop->nScreenWidth = Gallery::Host()->screen()->availableGeometry().width();
+    pop->SetIntervalForTest(3600 * 1000);
+    pop->ShowMsg(first);
+    pop->ShowMsg(next);
+    return GalleryShot(pop, [pop]() {
+        pop->hide();
+        PopInfo::DestroyInstance();
+    });
+}
+
+} // namespace
+
+GALLERY_SCREEN(notification_error)
+{
+    return Notification(PopMsg(0, QStringLiteral("The device \"NVR Building A\" did not answer: the connection timed out.")),
+                        PopMsg(1, QStringLiteral("Operation succeeded.")));
+}
+
+GALLERY_SCREEN(notification_file)
+{
+    return Notification(PopMsg(2, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"), QStringLiteral("/tmp"), -1,
+                               QStringLiteral("/tmp/A-Cam 02_20240518093012.jpg")),
+                        PopMsg(1, QStringLiteral("Operation succeeded.")));
+}
+
+GALLERY_SCREEN(notification_history)
+{
+    auto* list = new PopInfoList(nullptr);
+    list->resize(700, 300);
+    PopInfo* pop = PopInfo::GetInstance();
+    const PopMsg messages[] = {PopMsg(0, QStringLiteral("Failed to connect to the device.")),
+                               PopMsg(1, QStringLiteral("Operation succeeded.")),
+                               PopMsg(2, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"))};
+    for (PopMsg msg : messages)
+        emit pop->already_show_msg(msg);
+    return GalleryShot(list);
+}

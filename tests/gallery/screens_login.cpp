@@ -1,0 +1,79 @@
+// Gallery screens of the login side: the login dialog, its progress window,
+// the cloud device chooser, About and Updates.
+
+#include "gallery.h"
+
+#include "testenv.h"
+
+#include "login/aboutdlg.h"
+#include "login/cversiondlg.h"
+#include "login/loginclouddevice.h"
+#include "login/logindlg.h"
+#include "login/loginprogress.h"
+
+#include "ServiceManager.h"
+#include "corvane_version.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace {
+
+std::string CloudPassword()
+{
+    QFile site(TestEnv::BinDir() + QStringLiteral("res/site/default.json"));
+    site.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(site.readAll())
+        .object()
+        .value(QStringLiteral("cloud"))
+        .toObject()
+        .value(QStringLiteral("password"))
+        .toString()
+        .toStdString();
+}
+
+} // namespace
+
+GALLERY_SCREEN(login)
+{
+    LoginDlg* login = LoginDlg::GetInstance();
+    return GalleryShot(login, [login]() { login->hide(); });
+}
+
+GALLERY_SCREEN(login_progress)
+{
+    LoginProgress* progress = LoginDlg::GetInstance()->Progress();
+    progress->show();
+    progress->OnEventReport(14);
+    return GalleryShot(progress, [progress]() {
+        progress->hide();
+        progress->ResetProgress();
+    });
+}
+
+GALLERY_SCREEN(login_cloud_devices)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->SessionLogout();
+    svc->SessionLoginCloud(1, "demo", CloudPassword());
+    LoginCloudDevice* chooser = LoginDlg::GetInstance()->CloudChooser();
+    chooser->SetCloudAccount(QStringLiteral("demo"));
+    return GalleryShot(chooser, [chooser]() {
+        chooser->hide();
+        CServiceManager::GetInstance()->SessionLogout();
+        TestEnv::Login("admin");
+    });
+}
+
+GALLERY_SCREEN(about)
+{
+    return GalleryShot(new AboutDlg(Gallery::Host()));
+}
+
+GALLERY_SCREEN(updates)
+{
+    auto* updates = new CVersionDlg(Gallery::Host());
+    updates->SetVersionInfo(2, QStringLiteral("Updates(" CORVANE_VERSION " Built on 24/01/05)"), CDeviceBean());
+    return GalleryShot(updates);
+}

@@ -1,0 +1,159 @@
+// The visual check: every screen of the gallery, built in the light and the
+// dark skin and switched live into the other, must show no fault a user
+// sees at a glance (visualcheck.h), and a live switch must leave every
+// widget the size a fresh start in that skin gives it. A page or dialog
+// joins by becoming a gallery screen (gallery.h); nothing here changes.
+
+#include "gallery.h"
+#include "visualcheck.h"
+
+#include "testmain.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QMutex>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+
+namespace {
+
+QMutex g_warningsLock;
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+// Qt's own complaints while a screen is open (style sheets that do not
+// parse, painting outside a paint event, layouts fighting) are faults too.
+void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        // Platform remarks that say nothing about our screens.
+        static const char* const kNoise[] = {"propagateSizeHints", "QXcbConnection", "XDG_RUNTIME_DIR", "QStandardPaths"};
+        bool noise = false;
+        for (const char* n : kNoise)
+            noise = noise || text.contains(QLatin1String(n));
+        if (!noise) {
+            QMutexLocker lock(&g_warningsLock);
+            g_warnings << text;
+        }
+    }
+    if (g_previous)
+        g_previous(type, context, text);
+}
+
+QStringList TakeWarnings()
+{
+    QMutexLocker lock(&g_warningsLock);
+    QStringList out;
+    out.swap(g_warnings);
+    return out;
+}
+
+// Faults by text, with the skins and switches they were seen in.
+class Faults
+{
+public:
+    void Add(const QString& when, const QStringList& faults)
+    {
+        for (const QString& f : faults) {
+            if (!m_seen.contains(f))
+                m_order << f;
+            if (!m_seen[f].contains(when))
+                m_seen[f] << when;
+        }
+    }
+    bool IsEmpty() const { return m_order.isEmpty(); }
+    QString Text() const
+    {
+        QStringList lines;
+        for (const QString& f : m_order)
+            lines << QStringLiteral("%1   [%2]").arg(f, m_seen[f].join(QStringLiteral(", ")));
+        return lines.join(QLatin1Char('\n'));
+    }
+    int Count() const { return m_order.size(); }
+
+private:
+    QStringList m_order;
+    QMap<QString, QStringList> m_seen;
+};
+
+} // namespace
+
+class TestVisualCheck : public QObject
+{
+    Q_OBJECT
+private:
+    static QStringList CheckOpen(const GalleryShot& shot)
+    {
+        QStringList faults = VisualCheck::Check(shot.window, qApp->styleSheet(), shot.allowClipped);
+        faults << VisualCheck::CheckPlacement(Gallery::Host());
+        for (const QString& w : TakeWarnings())
+            faults << QStringLiteral("Qt warning: ") + w;
+        return faults;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_previous = qInstallMessageHandler(CollectWarnings);
+        VisualCheck::WatchCodeSizes();
+        QVERIFY(Gallery::StartSite());
+        TakeWarnings();
+    }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previous);
+        Gallery::Finish();
+    }
+
+    // The skins' own style sheets name only pictures that exist.
+    void skinSheets()
+    {
+        QStringList faults;
+        for (int theme : {0, 1}) {
+            Gallery::SetSkin(theme);
+            faults << VisualCheck::CheckSheetPictures(qApp->styleSheet(), Gallery::SkinName(theme));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<int>("index");
+        const std::vector<Gallery::Screen> screens = Gallery::Screens();
+        for (size_t i = 0; i < screens.size(); ++i)
+            QTest::newRow(qPrintable(screens[i].name)) << int(i);
+    }
+    void screens()
+    {
+        QFETCH(int, index);
+        const Gallery::Screen screen = Gallery::Screens()[size_t(index)];
+        Faults faults;
+        QMap<QString, QSize> fresh[2];
+        // Each skin fresh, then each switched live into the other.
+        for (int theme : {1, 0}) {
+            Gallery::SetSkin(theme);
+            TakeWarnings();
+            GalleryShot shot = Gallery::Open(screen);
+            QVERIFY2(shot.window, "the screen built no window");
+            faults.Add(Gallery::SkinName(theme), CheckOpen(shot));
+            fresh[theme] = VisualCheck::Sizes(shot.window);
+            if (theme == 0) {
+                for (int other : {1, 0}) {
+                    Gallery::SetSkin(other);
+                    const QString when = QStringLiteral("switched to %1").arg(Gallery::SkinName(other));
+                    faults.Add(when, CheckOpen(shot));
+                    faults.Add(when, VisualCheck::CompareSizes(fresh[other], VisualCheck::Sizes(shot.window)));
+                }
+            }
+            Gallery::Close(shot);
+        }
+        if (!faults.IsEmpty())
+            std::fprintf(stderr, "%s: %d fault(s):\n%s\n", qPrintable(screen.name), faults.Count(), qPrintable(faults.Text()));
+        QVERIFY2(faults.IsEmpty(), qPrintable(QStringLiteral("%1 fault(s), listed above").arg(faults.Count())));
+    }
+};
+
+CORVANE_TEST(TestVisualCheck)
+#include "tst_visualcheck.moc"
