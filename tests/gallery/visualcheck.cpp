@@ -336,6 +336,11 @@ void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, co
             CheckSqueezed(w, faults);
         CheckStylePictures(w, rules, faults);
         const bool picture = button && button->text().trimmed().isEmpty() && (!button->icon().isNull() || HasStylePicture(w, rules));
+        // A plain push button paints nothing of its own: without a text, an
+        // icon, a picture or something laid inside, it is an empty box.
+        if (button && !picture && button->text().trimmed().isEmpty() && w->metaObject() == &QPushButton::staticMetaObject
+            && w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            faults << QStringLiteral("%1: a button that shows nothing").arg(Describe(w));
         const bool text = (button && !button->text().trimmed().isEmpty()) || (label && !label->text().trimmed().isEmpty());
         if (picture || text) {
             // Only what shows: a widget scrolled out of sight has nothing to see.
