@@ -73,11 +73,12 @@ void PlayLive(Frame& frame)
 bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
 {
     bool ok = true;
-    frame.showTab_slot(0);
+    frame.OpenTab(TAB_PAGE_HOME);
     Settle(1000);
     ok = Shoot(out + QStringLiteral("/home_%1.png").arg(skin)) && ok;
 
-    frame.showTab_slot(1);
+    // The live tab opened before the first skin: both skins show the same tabs.
+    frame.OpenTab(TAB_PAGE_LIVE_1);
     PlayLive(frame);
     Settle(2000);
     ok = Shoot(out + QStringLiteral("/live_%1.png").arg(skin)) && ok;
@@ -96,7 +97,6 @@ bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
     Settle(500);
     ok = Shoot(out + QStringLiteral("/notification_%1.png").arg(skin)) && ok;
     pop->hide();
-    frame.showTab_slot(0);
     return ok;
 }
 
@@ -125,6 +125,7 @@ int main(int argc, char** argv)
         Frame frame;
         frame.InitPages();
         frame.ShowFrame(true);
+        frame.OpenTab(TAB_PAGE_LIVE_1);
         for (int button : {2, 3, 16, 7})
             frame.showTab_slot(button);
         ok = ShootSkin(frame, out, QStringLiteral("white")) && ok;
