@@ -15,6 +15,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtNetwork/QLocalServer>
+#include <QtWidgets/QDialog>
 #include <QtNetwork/QLocalSocket>
 
 #include <memory>
@@ -159,25 +160,29 @@ void SingleApplication::newLocalConnection()
 
 void SingleApplication::ActivateWindow()
 {
-    if (!pActiveWindow) {
-        SYS_LOG(2, QStringLiteral("Another launch knocked before login"));
-        return;
-    }
-    SYS_LOG(2, QStringLiteral("Another launch knocked: main window activated"));
-    BringToFront(pActiveWindow);
+    // Before login (or after a logout) the login side is what the user sees.
+    QWidget* shown = BringToFront(pActiveWindow);
+    if (!shown)
+        SYS_LOG(2, QStringLiteral("Another launch knocked: no window to bring forward"));
+    else if (pActiveWindow && shown == pActiveWindow->window())
+        SYS_LOG(2, QStringLiteral("Another launch knocked: main window activated"));
+    else
+        SYS_LOG(2, QStringLiteral("Another launch knocked: login window brought forward"));
 }
 
-void SingleApplication::BringToFront(QWidget* pWindow)
+QWidget* SingleApplication::BringToFront(QWidget* pWindow)
 {
     QWidget* target = pWindow && pWindow->isVisible() ? pWindow->window() : nullptr;
     if (!target) {
-        // Logged out: the login side's dialog.
+        // Not logged in (or logged out): the login side's dialog, which the
+        // start-up runs modally.
+        target = QApplication::activeModalWidget();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowType() == Qt::Dialog && !target)
+            if (!target && top->isVisible() && (top->windowType() == Qt::Dialog || qobject_cast<QDialog*>(top)))
                 target = top;
     }
     if (!target)
-        return;
+        return nullptr;
     if (target->isMinimized())
         target->setWindowState((target->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     target->raise();
@@ -189,6 +194,7 @@ void SingleApplication::BringToFront(QWidget* pWindow)
             modal->activateWindow();
         }
     }
+    return target;
 }
 
 void SingleApplication::LoadStyleSheet()

@@ -31,8 +31,8 @@ public:
     // from the task bar in the state it had (maximised stays maximised), goes
     // on top and takes the focus; a dialog open over it stays on top of it.
     // A hidden window (the user logged out) stays hidden: the login side is
-    // brought forward instead.
-    static void BringToFront(QWidget* pWindow);
+    // brought forward instead. Answers the window brought forward, if any.
+    static QWidget* BringToFront(QWidget* pWindow);
 
 private slots:
     void newLocalConnection();

@@ -37,7 +37,7 @@ private slots:
         main.setWindowState(main.windowState() | Qt::WindowMinimized);
         QVERIFY(main.isMinimized());
 
-        SingleApplication::BringToFront(&main);
+        QCOMPARE(SingleApplication::BringToFront(&main), &main);
         QVERIFY(!main.isMinimized());
         QCOMPARE(main.isMaximized(), maximised);
         QTRY_VERIFY(main.isActiveWindow());
@@ -68,10 +68,14 @@ private slots:
         other.activateWindow();
         QTRY_VERIFY(other.isActiveWindow());
 
-        SingleApplication::BringToFront(&main);
+        QCOMPARE(SingleApplication::BringToFront(&main), static_cast<QWidget*>(&login));
         QVERIFY(main.isHidden());
         QVERIFY(!login.isMinimized());
         QTRY_VERIFY(login.isActiveWindow());
+
+        // Nothing shown at all: nothing to bring forward.
+        login.hide();
+        QCOMPARE(SingleApplication::BringToFront(&main), static_cast<QWidget*>(nullptr));
     }
 };
 

@@ -265,7 +265,7 @@ private slots:
     {
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<QString>("reaction");
-        QTest::newRow("before login") << false << QStringLiteral("Another launch knocked before login");
+        QTest::newRow("before login") << false << QStringLiteral("Another launch knocked: login window brought forward");
         QTest::newRow("after login") << true << QStringLiteral("Another launch knocked: main window activated");
     }
     void secondLaunchKnocks()
@@ -277,13 +277,19 @@ private slots:
         Launch first(data, runtime);
         QVERIFY(first.WaitForLog(loggedIn ? QStringLiteral("Logged in [admin]") : QStringLiteral("Auto-login is false")));
 
-        QElapsedTimer timer;
-        timer.start();
-        Launch second(NewDir(QStringLiteral("data")), runtime);
-        QCOMPARE(second.Finish(), 0);
-        QVERIFY(timer.elapsed() < 5000);
-        QVERIFY(second.Log().isEmpty()); // the second copy never started a service
-        QVERIFY(first.WaitForLog(reaction, 5000));
+        // The main window shows a moment after the login; a knock before
+        // that brings the login side forward, so knock again until it is up.
+        bool reacted = false;
+        for (int knock = 0; knock < 10 && !reacted; ++knock) {
+            QElapsedTimer timer;
+            timer.start();
+            Launch second(NewDir(QStringLiteral("data")), runtime);
+            QCOMPARE(second.Finish(), 0);
+            QVERIFY(timer.elapsed() < 5000);
+            QVERIFY(second.Log().isEmpty()); // the second copy never started a service
+            reacted = first.WaitForLog(reaction, 2000);
+        }
+        QVERIFY2(reacted, qPrintable(first.Log().right(600)));
         QVERIFY(first.Running());
 
         // Another user's runtime folder is another world: a launch there runs on its own.

@@ -8,6 +8,7 @@
 // bar, as a user does): the home page, the main window with a live view tab,
 // a message box and a notification over the main window.
 
+#include "gallery.h"
 #include "testenv.h"
 
 #include "core/pop_info.h"
@@ -20,10 +21,8 @@
 #include "video/video_play.h"
 
 #include "ServiceManager.h"
-#include "SimControl.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QStyleFactory>
 
@@ -31,15 +30,7 @@
 
 namespace {
 
-void Settle(int nMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < nMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        SimControl::WaitIdle(50);
-    }
-}
+using Gallery::Settle;
 
 bool Shoot(const QString& strPath)
 {
@@ -110,9 +101,7 @@ int main(int argc, char** argv)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")).absolutePath();
     QDir().mkpath(out);
-    // Style texts name pictures relative to the application folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (TestEnv::FreshService() != 0 || TestEnv::Login("admin") != 0) {
+    if (!Gallery::StartSite()) {
         std::fprintf(stderr, "corvane-readme-shots: no session on the simulated service\n");
         return 1;
     }
