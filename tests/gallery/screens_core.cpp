@@ -1,5 +1,6 @@
 // Gallery screens of the application core: the notification pop-up with an
-// error and with a file that is ready, and the notification history.
+// error, with a file that is ready and with a face alert, and the
+// notification history.
 
 #include "gallery.h"
 
@@ -39,6 +40,18 @@ GALLERY_SCREEN(notification_file)
     return Notification(PopMsg(2, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"), QStringLiteral("/tmp"), -1,
                                QStringLiteral("/tmp/A-Cam 02_20240518093012.jpg")),
                         PopMsg(1, QStringLiteral("Operation succeeded.")));
+}
+
+// A face alert shows only its card: the capture beside the member it matched.
+GALLERY_SCREEN(notification_face)
+{
+    CFaceRecordLogInfo face;
+    face.nRecordType = 0;
+    face.nAlarmTime = 1716024612;
+    face.strAlarmSource = "Gate 1 Entrance";
+    face.nSimilarity = 92;
+    face.oFaceInfo.strName = "Chen Wei";
+    return Notification(PopMsg(4, QString(), QString(), -1, QString(), face), PopMsg(1, QStringLiteral("Operation succeeded.")));
 }
 
 GALLERY_SCREEN(notification_history)

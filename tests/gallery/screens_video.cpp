@@ -1,6 +1,6 @@
 // Gallery screens of the video windows and their tools: single windows in
 // their states, a play area with its floating PTZ panel, the layout picker,
-// the speed and volume pop-ups, the fisheye and camera information panels,
+// the speed, volume and box-dome link pop-ups, the fisheye and camera information panels,
 // the custom layout dialog, manual snapshots and the image settings.
 
 #include "gallery.h"
@@ -9,6 +9,7 @@
 #include "ptz/cfisheyeex.h"
 #include "ptz/imageenhance.h"
 #include "ptz/manualsnap.h"
+#include "ptz/videolinkball.h"
 #include "ptz/videoptz.h"
 #include "video/livevideomanager.h"
 #include "video/playctrllayout.h"
@@ -114,15 +115,20 @@ GALLERY_SCREEN(layout_picker)
     return GalleryShot(picker);
 }
 
+// The pop-ups are windows of their own that a toolbar button shows over the
+// video: here side by side over a panel.
 GALLERY_SCREEN(speed_and_volume)
 {
-    QWidget* host = Panel(420, 200);
-    auto* row = new QHBoxLayout(host);
-    auto* speed = new VideoSpeed(host);
-    auto* volume = new VideoVolume(true, true, host);
-    row->addWidget(speed);
-    row->addWidget(volume);
-    row->addStretch();
+    QWidget* host = Panel(560, 220);
+    host->show();
+    Gallery::Settle();
+    QWidget* const popups[] = {new VideoSpeed(host), new VideoVolume(true, true, host), new VideoLinkBall(host)};
+    int x = 20;
+    for (QWidget* popup : popups) {
+        popup->move(host->mapToGlobal(QPoint(x, 20)));
+        popup->show();
+        x += popup->width() + 20;
+    }
     return GalleryShot(host);
 }
 
