@@ -55,7 +55,13 @@ public:
             return -1;
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
     }
-    void Terminate() { ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM); }
+    // Only a running client: pid 0 would signal the whole process group, the
+    // test runner included.
+    void Terminate()
+    {
+        if (const qint64 pid = m_process.processId(); pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGTERM);
+    }
     bool Running() const { return m_process.state() == QProcess::Running; }
 
     QString Log() const { return ReadFile(m_data + QStringLiteral("svc.log")); }

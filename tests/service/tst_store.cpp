@@ -268,6 +268,8 @@ private slots:
             }
         }
         QVERIFY(acknowledged >= 150);
+        // Pid 0 would signal the whole process group, the test runner included.
+        QVERIFY(child.processId() > 0);
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
 
