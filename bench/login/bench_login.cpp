@@ -12,14 +12,12 @@
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"
+#include "site_passwords.h"
 #include "SimControl.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
@@ -31,16 +29,6 @@
 namespace {
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
-
-std::string PasswordOf(const QString& user)
-{
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    file.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == user)
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
 {
@@ -89,7 +77,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string user = "admin";
-    const std::string password = PasswordOf(QStringLiteral("admin"));
+    const std::string password = DemoPasswordOf(QStringLiteral("admin"));
 
     std::printf("Login to the main window shown; per-user initialisation %d ms by default; %d runs\n",
                 SimControl::SwitchUserInitializeMs(), runs);

@@ -3,14 +3,11 @@
 // the ratio of their medians (near 1).
 //   bench_login_refusal [runs]
 #include "ServiceManager.h"
+#include "site_passwords.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -33,16 +30,6 @@ double TimeLoginMs(const std::string& user)
     return timer.nsecsElapsed() / 1e6;
 }
 
-std::string PasswordOf(const QString& user)
-{
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    file.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == user)
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,7 +45,7 @@ int main(int argc, char** argv)
     // Four failures a round stay below the lock-out after five; a good
     // login ends each round and clears the count.
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const std::string password = PasswordOf(QStringLiteral("operator"));
+    const std::string password = DemoPasswordOf(QStringLiteral("operator"));
     std::vector<double> wrong, unknown;
     for (int r = 0; r < rounds; ++r) {
         for (int i = 0; i < 4; ++i) {
