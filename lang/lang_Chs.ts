@@ -1518,6 +1518,100 @@
     </message>
 </context>
 <context>
+    <name>PlayBackForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation>搜索时间</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation>切换来源将清除当前搜索结果，是否继续？</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许选择%1个视频通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackTimelineForm</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>智能</translation>
+    </message>
+</context>
+<context>
     <name>PlayCtrlLayout</name>
     <message>
         <source>Edit</source>
@@ -1533,6 +1627,105 @@
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPlayctrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>画面布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Start Locking</source>
+        <translation>开始锁定</translation>
+    </message>
+    <message>
+        <source>Default Tag</source>
+        <translation>默认标签</translation>
+    </message>
+    <message>
+        <source>Custom Tag</source>
+        <translation>自定义标签</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Draw Area</source>
+        <translation>移动侦测：绘制区域</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Full Screen</source>
+        <translation>移动侦测：全屏</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Normal Playback</source>
+        <translation>常规回放</translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation>单帧后退</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation>单帧前进</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation>同步回放</translation>
+    </message>
+    <message>
+        <source>Stop Locking</source>
+        <translation>停止锁定</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Finish Drawing</source>
+        <translation>移动侦测：完成绘制</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1775,77 @@
     <message>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <source>Normal Recording Playback</source>
+        <translation>常规录像回放</translation>
+    </message>
+    <message>
+        <source>Smart Recording Playback</source>
+        <translation>智能录像回放</translation>
+    </message>
+    <message>
+        <source>Event Recording Playback</source>
+        <translation>事件录像回放</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>声音检测</translation>
+    </message>
+    <message>
+        <source>VCA Recording Playback</source>
+        <translation>智能分析录像回放</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵检测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation>虚焦检测</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>场景变更</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation>物品遗留</translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation>物品移除</translation>
+    </message>
+    <message>
+        <source>Human Body Detection</source>
+        <translation>人体检测</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,1036 @@
 #include "playbackform.h"
 
-#include <QtCore/QCoreApplication>
+#include "playbackplayctrl.h"
+#include "playbacktimelineform.h"
+
+#include "core/pop_info.h"
+#include "core/syslog.h"
+#include "face/videoctrlpanelbtn.h"
+#include "framework/mymessagbox.h"
+#include "framework/sidebar.h"
+#include "video/playctrllayout.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "widgets/cshowpicturewidget.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QDesktopWidget>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const char* const kPbFormSource = "UI/playback_form";
+const int kPbPaneCount = 16;
+const int kPbRecordTypeAll = 21;
+const uint kPbMaskRemote = RECORD_SRC_CENTER | RECORD_SRC_DEVICE | RECORD_SRC_BACKUP;
+// Play types of a window that plays recordings (recorded video, a file).
+const int kPbPlayTypeRecord = VIDEO_PLAY_TYPE_PLAYBACK;
+const int kPbPlayTypeFile = VIDEO_PLAY_TYPE_FILE;
+
+QFrame* PbFrame(const char* szName, QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(szName));
+    return f;
+}
+
+void Repolish(QWidget* w)
+{
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+
+} // namespace
+
+int PlayBackForm::MapPlaybackType(int nCode)
+{
+    switch (nCode) {
+    case PB_TYPE_NORMAL:
+    case PB_TYPE_TAG:
+    case PB_TYPE_LOCK:
+    case PB_TYPE_SMART:
+        return nCode;
+    default:
+        break;
+    }
+    if (nCode >= 1000 && nCode <= 1004)
+        return PB_TYPE_EVENT;
+    if (nCode == PB_TYPE_VCA || (nCode >= 3002 && nCode <= 3010))
+        return PB_TYPE_VCA;
+    SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(nCode));
+    return nCode;
+}
+
+QList<CHN_ID> PlayBackForm::LimitChannels(const QList<CHN_ID>& listRemembered, const QList<CHN_ID>& listChecked, bool& bOverflow)
+{
+    bOverflow = listChecked.size() > kMaxChannels;
+    if (!bOverflow)
+        return listChecked;
+    QList<CHN_ID> kept = listRemembered;
+    for (CHN_ID id : listChecked) {
+        if (kept.size() >= kMaxChannels)
+            break;
+        if (!kept.contains(id))
+            kept << id;
+    }
+    return kept;
+}
 
 PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent) : PageForm(parent), m_nPlayArea(nPlayArea)
 {
+    m_ePageId = TAB_PAGE_PLAYBACK;
+    BuildLayout();
+    m_pVideoPlay->Init(m_nPlayArea, false, kPbPaneCount);
+    m_pPlayCtrl->SetPlaybackType(PB_TYPE_NORMAL);
+    m_pTimeline->SetPlaybackType(PB_TYPE_NORMAL);
+    m_pRcdType->setCurrentIndex(m_pRcdType->findData(0, Qt::UserRole));
+    connect(m_pRcdType, QOverload<int>::of(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
+    ConnectAll();
+    AdjustPanels();
+    ApplyPlaybackType(PB_TYPE_NORMAL);
+    m_pVideoPlay->SetPaneLayout(VIDEO_LAYOUT_4);
+    m_pVideoPlay->SetSelPane(0);
+    m_pPlayCtrl->installEventFilter(this);
+    m_pBlankFrame->installEventFilter(this);
+}
+
+PlayBackForm::~PlayBackForm() = default;
+
+QWidget* PlayBackForm::GetTimePanelCalendar() const
+{
+    return m_pCalendar;
+}
+
+void PlayBackForm::BuildLayout()
+{
     setObjectName(QStringLiteral("PlayBackForm"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QCoreApplication::translate("ModuleBtn", "Playback"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("splitter"));
+    m_pSplitter->setHandleWidth(1);
+    page->addWidget(m_pSplitter);
+
+    // Left column: source switch, side bar with the channel sources, record type, time.
+    m_pLeftPanel = new QWidget(m_pSplitter);
+    m_pLeftPanel->setObjectName(QStringLiteral("oLeftPanel"));
+    auto* left = new QVBoxLayout(m_pLeftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    m_pSearchType = PbFrame("PanelBackgroud", m_pLeftPanel);
+    auto* sourceRow = new QHBoxLayout(m_pSearchType);
+    m_pBtnDevice = new QPushButton(tr("Device"), m_pSearchType);
+    m_pBtnLocal = new QPushButton(tr("Local"), m_pSearchType);
+    m_pSourceGroup = new QButtonGroup(this);
+    m_pSourceGroup->setExclusive(true);
+    for (QPushButton* b : {m_pBtnDevice, m_pBtnLocal}) {
+        b->setObjectName(QStringLiteral("CustomTabBtn2"));
+        b->setCheckable(true);
+        b->setMinimumWidth(80);
+        m_pSourceGroup->addButton(b);
+        sourceRow->addWidget(b);
+    }
+    m_pBtnDevice->setChecked(true);
+    left->addWidget(m_pSearchType);
+    m_pLine = PbFrame("LineInPlayback", m_pLeftPanel);
+    m_pLine->setFixedHeight(1);
+    left->addWidget(m_pLine);
+
+    auto* body = new QHBoxLayout();
+    body->setSpacing(0);
+    auto* sideFrame = PbFrame("oSidebarframe", m_pLeftPanel);
+    sideFrame->setFixedWidth(40);
+    auto* sideBox = new QVBoxLayout(sideFrame);
+    sideBox->setContentsMargins(0, 0, 0, 0);
+    m_pSidebar = new Sidebar(sideFrame);
+    sideBox->addWidget(m_pSidebar);
+    body->addWidget(sideFrame);
+    auto* column = new QVBoxLayout();
+    column->setSpacing(0);
+    m_pFrameRcdType = PbFrame("oFrameRcdType", m_pLeftPanel);
+    auto* typeRow = new QHBoxLayout(m_pFrameRcdType);
+    m_pRcdType = new RcdTypeComboBox(m_pFrameRcdType);
+    m_pRcdType->setObjectName(QStringLiteral("oRcdType"));
+    m_pRcdType->setMinimumWidth(135);
+    typeRow->addWidget(m_pRcdType);
+    column->addWidget(m_pFrameRcdType);
+    m_pStack = new QStackedWidget(m_pLeftPanel);
+    m_pStack->setObjectName(QStringLiteral("stackedWidget"));
+    m_pGroupPanel = new PlaybackVideoChnPanel(nullptr);
+    m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
+    m_pStack->addWidget(m_pGroupPanel);
+    column->addWidget(m_pStack, 1);
+
+    auto* btnTime = new QPushButton(tr("Search Time"), m_pLeftPanel);
+    btnTime->setObjectName(QStringLiteral("PanelCtrlInPlayback"));
+    column->addWidget(btnTime);
+    m_pTimePanel = new QWidget(m_pLeftPanel);
+    m_pTimePanel->setObjectName(QStringLiteral("PanelBackgroud"));
+    m_pTimePanel->setMinimumHeight(100);
+    m_pTimePanel->setMaximumHeight(300);
+    auto* time = new QVBoxLayout(m_pTimePanel);
+    m_pCalendar = new CustomCalendar(m_pTimePanel, false);
+    m_pCalendar->setObjectName(QStringLiteral("oCalendar"));
+    m_pCalendar->setMinimumHeight(230);
+    m_pCalendar->SetMinYear(2001);
+    m_pCalendar->SetMaxYear(2036);
+    time->addWidget(m_pCalendar);
+    m_pTimeRange = new QWidget(m_pTimePanel);
+    m_pTimeRange->setObjectName(QStringLiteral("oTimeRangeInPlayback"));
+    auto* range = new QVBoxLayout(m_pTimeRange);
+    m_pStartTime = new CustomDateTimeEdit(m_pTimeRange);
+    m_pEndTime = new CustomDateTimeEdit(m_pTimeRange);
+    m_pStartTime->setObjectName(QStringLiteral("oStartTime"));
+    m_pEndTime->setObjectName(QStringLiteral("oEndTime"));
+    const QDate today = QDate::currentDate();
+    for (CustomDateTimeEdit* e : {m_pStartTime, m_pEndTime}) {
+        e->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        e->SetDefaultRange(true);
+        e->SetCalendarMode(2);
+        e->SetTimeType(0);
+    }
+    m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    range->addWidget(new QLabel(tr("Start Time"), m_pTimeRange));
+    range->addWidget(m_pStartTime);
+    range->addWidget(new QLabel(tr("End Time"), m_pTimeRange));
+    range->addWidget(m_pEndTime);
+    time->addWidget(m_pTimeRange);
+    m_pRadioPanel = new QWidget(m_pTimePanel);
+    m_pRadioPanel->setObjectName(QStringLiteral("LeftBottomframeInPlayback"));
+    auto* radios = new QHBoxLayout(m_pRadioPanel);
+    m_pRadioRecord = new QRadioButton(tr("Recording"), m_pRadioPanel);
+    m_pRadioPicture = new QRadioButton(tr("Picture"), m_pRadioPanel);
+    m_pRadioRecord->setChecked(true);
+    radios->addWidget(m_pRadioRecord);
+    radios->addWidget(m_pRadioPicture);
+    time->addWidget(m_pRadioPanel);
+    column->addWidget(m_pTimePanel);
+    auto* queryFrame = PbFrame("LeftBottomframeInPlayback", m_pLeftPanel);
+    auto* queryRow = new QHBoxLayout(queryFrame);
+    m_pBtnQuery = new CustomMainBtn(queryFrame);
+    m_pBtnQuery->setText(tr("Search"));
+    queryRow->addWidget(m_pBtnQuery);
+    column->addWidget(queryFrame);
+    body->addLayout(column, 1);
+    left->addLayout(body, 1);
+
+    // Right part: video windows over the control bar and the timeline.
+    auto* rightPart = new QWidget(m_pSplitter);
+    rightPart->setObjectName(QStringLiteral("RightPanelInPlayback"));
+    auto* right = new QVBoxLayout(rightPart);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    m_pLiveFrm = PbFrame("LiveFrm", rightPart);
+    m_pLiveFrm->setProperty("state", QStringLiteral("normal"));
+    auto* videoRow = new QHBoxLayout(m_pLiveFrm);
+    videoRow->setContentsMargins(0, 0, 0, 0);
+    videoRow->setSpacing(0);
+    m_pVideoPlay = new PlaybackVideoManager(m_pLiveFrm);
+    m_pVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
+    videoRow->addWidget(m_pVideoPlay, 1);
+    m_pPicturePanel = new CShowPictureWidget(m_pLiveFrm);
+    m_pPicturePanel->setObjectName(QStringLiteral("oPicturePanel"));
+    m_pPicturePanel->hide();
+    videoRow->addWidget(m_pPicturePanel, 1);
+    m_pDivider = new QPushButton(m_pLiveFrm);
+    m_pDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
+    m_pDivider->setCheckable(true);
+    m_pDivider->setFixedSize(10, 80);
+    videoRow->addWidget(m_pDivider);
+    // The right panel (record files, tags, locks, pictures) is built by its own
+    // work; until then the divider and its place stay hidden.
+    m_pRightPanel = new QWidget(m_pLiveFrm);
+    m_pRightPanel->setObjectName(QStringLiteral("oRightPanel"));
+    m_pRightPanel->setFixedWidth(222);
+    videoRow->addWidget(m_pRightPanel);
+    right->addWidget(m_pLiveFrm, 1);
+    m_pPlayCtrl = new PlaybackPlayctrl(rightPart);
+    m_pPlayCtrl->setObjectName(QStringLiteral("oPlayCtrl"));
+    right->addWidget(m_pPlayCtrl);
+    m_pBlankFrame = PbFrame("blankFrame", rightPart);
+    m_pBlankFrame->setMinimumHeight(2);
+    m_pBlankFrame->setMaximumHeight(5);
+    m_pBlankFrame->hide();
+    right->addWidget(m_pBlankFrame);
+    m_pPushBtnFrame = PbFrame("pushBtnFrame", rightPart);
+    m_pPushBtnFrame->setMaximumHeight(10);
+    auto* pushRow = new QHBoxLayout(m_pPushBtnFrame);
+    pushRow->setContentsMargins(0, 0, 0, 0);
+    m_pPushButton = new QPushButton(m_pPushBtnFrame);
+    m_pPushButton->setObjectName(QStringLiteral("btnBottomPanelCtrl"));
+    m_pPushButton->setCheckable(true);
+    m_pPushButton->setFixedSize(80, 10);
+    pushRow->addWidget(m_pPushButton, 0, Qt::AlignHCenter);
+    m_pPushBtnFrame->hide();
+    right->addWidget(m_pPushBtnFrame);
+    m_pTimeline = new PlayBackTimelineForm(rightPart);
+    m_pTimeline->setObjectName(QStringLiteral("oSearchResult"));
+    m_pTimeline->setMaximumHeight(144);
+    right->addWidget(m_pTimeline);
+
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setStretchFactor(0, 0);
+    m_pSplitter->setStretchFactor(1, 1);
+
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+}
+
+void PlayBackForm::ConnectAll()
+{
+    connect(m_pGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
+    connect(m_pGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+
+    connect(m_pPlayCtrl->GetLayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideoPlay, &VideoManager::SetPaneLayout);
+    connect(m_pPlayCtrl->btnFullScreen, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);
+    connect(m_pPlayCtrl->btnCloseAll, &QPushButton::clicked, this, &PlayBackForm::OnCloseAll);
+    connect(m_pPlayCtrl->btnSnapAll, &QPushButton::clicked, m_pVideoPlay, &VideoManager::OnClickSnapAll);
+    connect(m_pPlayCtrl->btnStop, &QPushButton::clicked, this, &PlayBackForm::OnStop);
+    connect(m_pPlayCtrl->btnStepBack, &QPushButton::clicked, this, &PlayBackForm::OnStepBack);
+    connect(m_pPlayCtrl->btnStepForward, &QPushButton::clicked, this, &PlayBackForm::OnStepForward);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
+
+    connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &PlayBackForm::OnPlayRecord);
+    connect(m_pTimeline, &PlayBackTimelineForm::playSyncRecord, this, &PlayBackForm::OnPlaySyncRecord);
+    connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &PlayBackForm::OnGetPlayTime);
+    connect(m_pTimeline, &PlayBackTimelineForm::sync_play_time, this, &PlayBackForm::OnSyncPlayTime);
+    connect(m_pTimeline, &PlayBackTimelineForm::pop_calendar_daliyrec, this, &PlayBackForm::OnPopCalendarDailyRec);
+    connect(m_pTimeline, &PlayBackTimelineForm::date_changed, this, &PlayBackForm::OnCurDateChanged);
+
+    connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackForm::OnCalendarCurrentPageChanged);
+    connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &PlayBackForm::OnCalendarClicked);
+    connect(m_pVideoPlay, &VideoManager::sel_pane_refresh, this, &PlayBackForm::OnSelPaneRefresh);
+    connect(m_pVideoPlay, &VideoManager::sig_full_screen, this, &PlayBackForm::OnFullScreen);
+    connect(m_pVideoPlay, &VideoManager::close_all_panel, this, &PlayBackForm::OnCloseAll);
+    connect(m_pBtnDevice, &QPushButton::clicked, this, &PlayBackForm::OnBtnDeviceRecordClicked);
+    connect(m_pBtnLocal, &QPushButton::clicked, this, &PlayBackForm::OnBtnLocalRecordClicked);
+    connect(m_pRadioRecord, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
+    connect(m_pRadioPicture, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
+    connect(m_pBtnQuery, &QPushButton::clicked, this, &PlayBackForm::on_btnQuery_clicked);
+    connect(m_pDivider, &QPushButton::clicked, this, &PlayBackForm::on_oDivider_clicked);
+    connect(m_pPushButton, &QPushButton::clicked, this, &PlayBackForm::on_pushButton_clicked);
+    connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &PlayBackForm::slotSidebarClick);
+    ConnectPanes();
+}
+
+void PlayBackForm::ConnectPanes()
+{
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+        if (!mgr)
+            continue;
+        connect(mgr, &VideoPlaybackMgr::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
+        connect(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record), this,
+                &PlayBackForm::OnRefreshRecord);
+        connect(mgr, &VideoPlaybackMgr::refresh_dailyrecresult, this, &PlayBackForm::OnRefreshDailyRecResult);
+        connect(mgr, QOverload<RECORD_SRC_E, int>::of(&VideoPlaybackMgr::finish_playback), this, &PlayBackForm::OnFinshRecPlay);
+        connect(mgr, &VideoPlaybackMgr::finish_close_playback, this, &PlayBackForm::OnFinishClosePlayBack);
+        connect(mgr, &VideoPlaybackMgr::setBtnLockStatus, m_pPlayCtrl, &PlaybackPlayctrl::OnSetBtnLockStatus);
+    }
+}
+
+VideoPlay* PlayBackForm::SelPane() const
+{
+    const int sel = m_pVideoPlay->GetSelPaneId();
+    return sel >= 0 && sel < kPbPaneCount ? m_pVideoPlay->GetPane(sel) : nullptr;
+}
+
+int PlayBackForm::SelPaneIndex() const
+{
+    return m_pVideoPlay->GetSelPaneId();
+}
+
+void PlayBackForm::InitPage()
+{
+    m_pGroupPanel->listPlayingChn.clear();
+    m_pGroupPanel->ReloadTree();
+}
+
+void PlayBackForm::AdjustPanels()
+{
+    const bool local = m_eRecordSrc == RECORD_SRC_LOCAL;
+    m_pRadioPanel->setVisible(local);
+    m_pFrameRcdType->setVisible(!local);
+    m_pSearchType->setVisible(!m_bFullScreen);
+    const bool viewItem = m_eRecordSrc == RECORD_SRC_DEVICE && m_nPlaybackType != PB_TYPE_SMART;
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, false); // the view tree joins with its own work
+    if (!viewItem)
+        m_pStack->setCurrentWidget(m_pGroupPanel);
+    // No right panel yet: its divider stays hidden as well.
+    m_pDivider->hide();
+    m_pRightPanel->hide();
+
+    switch (m_nPlaybackType) {
+    case PB_TYPE_NORMAL:
+    case PB_TYPE_LOCAL_RECORD:
+    case PB_TYPE_SMART:
+        if (m_bFullScreen) {
+            m_pLeftPanel->hide();
+            m_pTimeline->hide();
+            m_pPushBtnFrame->show();
+            m_pPushButton->show();
+        } else {
+            m_pLeftPanel->show();
+            m_pPlayCtrl->show();
+            m_pTimeline->show();
+        }
+        m_pCalendar->show();
+        m_pTimeRange->hide();
+        break;
+    case PB_TYPE_EVENT:
+    case PB_TYPE_VCA:
+        if (m_bFullScreen) {
+            m_pLeftPanel->hide();
+            m_pPushButton->hide();
+            m_pPushBtnFrame->hide();
+        } else {
+            m_pLeftPanel->show();
+            m_pPlayCtrl->show();
+        }
+        m_pTimeline->hide();
+        m_pCalendar->hide();
+        m_pTimeRange->show();
+        break;
+    case PB_TYPE_LOCAL_PICTURE:
+        m_pPlayCtrl->show();
+        m_pLeftPanel->setVisible(!m_bFullScreen);
+        m_pPushButton->hide();
+        m_pPushBtnFrame->hide();
+        m_pCalendar->hide();
+        m_pTimeRange->show();
+        m_pTimeline->hide();
+        m_pVideoPlay->hide();
+        m_pPicturePanel->show();
+        update();
+        return;
+    default:
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nPlaybackType));
+        return;
+    }
+    m_pVideoPlay->show();
+    m_pPicturePanel->hide();
+    update();
+}
+
+void PlayBackForm::ApplyPlaybackType(int nType)
+{
+    AdjustPanels();
+    if (m_bTreeFollowsType) {
+        m_pGroupPanel->nPlaybackType = nType;
+        m_pGroupPanel->InitTree(nType != PB_TYPE_SMART, false, false, false);
+    }
+    m_pTimeline->SetPlaybackType(nType);
+    m_pPlayCtrl->SetPlaybackType(nType);
+    m_pGroupPanel->nRecordSrc = m_eRecordSrc;
+    RefreshCtrl();
+}
+
+void PlayBackForm::ApplyTypeLayout(int nType)
+{
+    if (nType != PB_TYPE_LOCAL_PICTURE)
+        m_bRightPanelShown = true;
+    if (nType == PB_TYPE_SMART) {
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->AvSetRenderScale(m_pVideoPlay->GetPaneHandle(0), 0);
+    }
+    m_pVideoPlay->SetPaneLayout(nType == PB_TYPE_NORMAL || nType == PB_TYPE_LOCAL_RECORD ? VIDEO_LAYOUT_4 : VIDEO_LAYOUT_1);
+}
+
+// The common part of entering a type: windows closed, marks and choice forgotten.
+void PlayBackForm::EnterType(int nType)
+{
+    OnCloseAll();
+    m_nPlaybackType = nType;
+    m_bSyncMode = false;
+    m_pTimeline->Reset();
+    m_listCheckedChn.clear();
+    m_pCalendar->ClearRecMonthResult();
+    m_pVideoPlay->bSmartMode = nType == PB_TYPE_SMART;
+}
+
+void PlayBackForm::OnSetPlaybackType(int)
+{
+    const int type = MapPlaybackType(m_pRcdType->currentData(Qt::UserRole).toInt());
+    if (type == m_nPlaybackType)
+        return;
+    EnterType(type);
+    ApplyPlaybackType(type);
+    ApplyTypeLayout(type);
+    m_pVideoPlay->SetSelPane(0);
+}
+
+void PlayBackForm::OnBtnDeviceRecordClicked()
+{
+    if (m_eRecordSrc == RECORD_SRC_DEVICE)
+        return;
+    const int answer = MyMessagBox::ShowMessage(1, tr("Switching the source will clear current search results. Continue?"));
+    if (answer != 1) {
+        if (m_eRecordSrc == RECORD_SRC_LOCAL)
+            m_pBtnLocal->setChecked(true);
+        return;
+    }
+    if (m_nPlaybackType == PB_TYPE_LOCAL_PICTURE) {
+        m_pPicturePanel->ResetPictures();
+        RebuildPlayingChannels();
+    } else if (m_nPlaybackType == PB_TYPE_LOCAL_RECORD) {
+        OnCloseAll();
+    }
+    m_eRecordSrc = RECORD_SRC_DEVICE;
+    m_eSpeed = PLAYBACK_SPEED_1;
+    m_nPlaybackType = m_pRcdType->currentData(Qt::UserRole).toInt();
+    m_pRcdType->setEnabled(true);
+    m_pCalendar->ClearRecMonthResult();
+    m_pVideoPlay->bSmartMode = m_nPlaybackType == PB_TYPE_SMART;
+    const int mapped = MapPlaybackType(m_nPlaybackType);
+    ApplyPlaybackType(mapped);
+    ApplyTypeLayout(mapped);
+    m_pVideoPlay->SetSelPane(0);
+    OnSetPlaybackType(m_pRcdType->currentIndex());
+}
+
+void PlayBackForm::OnBtnLocalRecordClicked()
+{
+    if (m_eRecordSrc == RECORD_SRC_LOCAL)
+        return;
+    const int answer = MyMessagBox::ShowMessage(1, tr("Switching the source will clear current search results. Continue?"));
+    if (answer != 1) {
+        if (m_eRecordSrc == RECORD_SRC_DEVICE)
+            m_pBtnDevice->setChecked(true);
+        return;
+    }
+    m_eRecordSrc = RECORD_SRC_LOCAL;
+    const int type = m_pRadioRecord->isChecked() ? PB_TYPE_LOCAL_RECORD : PB_TYPE_LOCAL_PICTURE;
+    EnterType(type);
+    m_eSpeed = PLAYBACK_SPEED_1;
+    m_pVideoPlay->bSmartMode = false;
+    ApplyPlaybackType(type);
+    ApplyTypeLayout(type);
+}
+
+void PlayBackForm::OnRadioBtnClicked()
+{
+    m_bTreeFollowsType = false;
+    if (m_pRadioPicture->isChecked()) {
+        if (m_nPlaybackType != PB_TYPE_LOCAL_RECORD) {
+            m_bTreeFollowsType = true;
+            return;
+        }
+        OnCloseAll();
+        m_nPlaybackType = PB_TYPE_LOCAL_PICTURE;
+    } else {
+        if (m_nPlaybackType != PB_TYPE_LOCAL_PICTURE) {
+            m_bTreeFollowsType = true;
+            return;
+        }
+        m_pPicturePanel->ResetPictures();
+        RebuildPlayingChannels();
+        m_nPlaybackType = PB_TYPE_LOCAL_RECORD;
+    }
+    ApplyPlaybackType(m_nPlaybackType);
+    m_bTreeFollowsType = true;
+}
+
+void PlayBackForm::RebuildPlayingChannels()
+{
+    m_pGroupPanel->listPlayingChn.clear();
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+            m_pGroupPanel->listPlayingChn << pane->GetPlaybackMgr()->GetChnId();
+    }
+    m_pGroupPanel->DelayRefresh();
+}
+
+void PlayBackForm::OnChnCheckedChanged()
+{
+    if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD)
+        return;
+    QList<CHN_ID> checked;
+    m_pGroupPanel->GetCheckedChnList(checked, false);
+    UpdateCheckedChannels(checked);
+}
+
+void PlayBackForm::SetCheckedChnList(const QList<CHN_ID>& listChn)
+{
+    m_pGroupPanel->SetCheckedList(QList<qint64>(listChn.begin(), listChn.end()), 3);
+    OnChnCheckedChanged();
+}
+
+void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked)
+{
+    bool overflow = false;
+    const QList<CHN_ID> kept = LimitChannels(m_listCheckedChn, listChecked, overflow);
+    if (!overflow) {
+        if (kept == m_listCheckedChn)
+            return;
+        m_listCheckedChn = kept;
+    } else {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        m_listCheckedChn = kept;
+        m_pGroupPanel->SetCheckedList(QList<qint64>(kept.begin(), kept.end()), 3);
+    }
+    if (!m_listCheckedChn.isEmpty()
+        && (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_SMART || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)) {
+        int year = 0;
+        int month = 0;
+        m_pCalendar->GetCurrentPage(year, month);
+        OnCalendarCurrentPageChanged(year, month);
+    } else {
+        m_pCalendar->ClearRecMonthResult();
+    }
+}
+
+QList<CHN_ID> PlayBackForm::GetSelIdList()
+{
+    QList<CHN_ID> ids;
+    if (m_nPlaybackType == PB_TYPE_SMART)
+        return ids;
+    m_pGroupPanel->GetCheckedChnList(ids, false);
+    if (ids.size() > kMaxChannels) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        ids = ids.mid(0, kMaxChannels);
+    }
+    return ids;
+}
+
+void PlayBackForm::GetSelSmartChn(CHN_ID lChnId)
+{
+    m_listCheckedChn.clear();
+    if (lChnId > 0)
+        m_listCheckedChn << lChnId;
+}
+
+void PlayBackForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
+{
+    if (eBtn == SIDEBAR_BTN_VIDEO_CHANNEL)
+        m_pStack->setCurrentWidget(m_pGroupPanel);
+}
+
+void PlayBackForm::RequestMonthMarks(int nYear, int nMonth)
+{
+    VideoPlay* pane = SelPane();
+    if (!pane || !pane->GetPlaybackMgr() || m_listCheckedChn.isEmpty())
+        return;
+    CRecMonthInfo query;
+    for (CHN_ID id : m_listCheckedChn)
+        query.listChnId.push_back(id);
+    query.nRecordSrc = m_eRecordSrc == RECORD_SRC_LOCAL ? RECORD_SRC_LOCAL : static_cast<int>(kPbMaskRemote);
+    query.nYear = nYear;
+    query.nMonth = nMonth;
+    query.nRecordType = kPbRecordTypeAll;
+    pane->GetPlaybackMgr()->SearchRecDailyStatus(static_cast<uint>(query.nRecordSrc), query);
+}
+
+void PlayBackForm::OnCalendarCurrentPageChanged(int nYear, int nMonth)
+{
+    RequestMonthMarks(nYear, nMonth);
+}
+
+void PlayBackForm::OnRefreshDailyRecResult(CRecMonthResult& result)
+{
+    m_pCalendar->SetRecMonthResult(result);
+    m_pTimeline->GetCalendar()->SetRecMonthResult(result);
+}
+
+void PlayBackForm::OnPopCalendarDailyRec(QDate oDate)
+{
+    RequestMonthMarks(oDate.year(), oDate.month());
+}
+
+void PlayBackForm::OnCalendarClicked(QDate oDate)
+{
+    m_oCurDate = oDate;
+}
+
+// Channels go to the windows from the selected one on (at most up to the
+// 16th); each window searches its day and plays it.
+void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDate)
+{
+    int first = SelPaneIndex();
+    if (first < 0 || first >= kPbPaneCount)
+        first = 0;
+    const int count = qMin(listChn.size(), kPbPaneCount - first);
+    const int needed = first + count;
+    if (needed > CCommonUtil::GetWndCountByViewLayout(m_pVideoPlay->GetCurLayout()))
+        m_pVideoPlay->SetPaneLayoutByNum(needed);
+    const uint mask = m_eRecordSrc == RECORD_SRC_LOCAL ? static_cast<uint>(RECORD_SRC_LOCAL) : kPbMaskRemote;
+    for (int i = 0; i < count; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(first + i);
+        if (!pane || !pane->GetPlaybackMgr())
+            continue;
+        if (m_bSyncMode)
+            pane->GetPlaybackMgr()->SearchRecord(listChn.at(i), mask, kPbRecordTypeAll, oDate);
+        else
+            pane->GetPlaybackMgr()->SearchAndPlayback(listChn.at(i), mask, kPbRecordTypeAll, oDate);
+        if (!m_pGroupPanel->listPlayingChn.contains(listChn.at(i)))
+            m_pGroupPanel->listPlayingChn << listChn.at(i);
+    }
+    m_pGroupPanel->DelayRefresh();
+}
+
+void PlayBackForm::on_btnQuery_clicked()
+{
+    if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD) {
+        // Smart, event, VCA and picture searches arrive with their own work.
+        SYS_LOG_AT(2, kPbFormSource, __LINE__, QStringLiteral("Search of playback type [%1] not offered").arg(m_nPlaybackType));
+        return;
+    }
+    const QList<CHN_ID> ids = GetSelIdList();
+    if (ids.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+        return;
+    }
+    m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+    SearchChannels(ids, m_oCurDate);
+}
+
+void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, int nWndId)
+{
+    if (nWndId != SelPaneIndex() || !pRecords)
+        return;
+    VideoPlay* pane = SelPane();
+    const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
+    m_oCurDate = oDate;
+    m_pTimeline->SetRecordResult(chn, oDate, *pRecords, kPbRecordTypeAll, -1);
+    RefreshCtrl();
+}
+
+void PlayBackForm::ShowSelPaneResult()
+{
+    VideoPlay* pane = SelPane();
+    VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+    if (!mgr || mgr->GetChnId() <= 0) {
+        m_pTimeline->ClearResult();
+        m_pTimeline->SetPlayTime(-1);
+        return;
+    }
+    QDate day = mgr->GetDate();
+    QMap<RECORD_SRC_E, RECORD_LIST> records = mgr->mapRecords.value(day);
+    m_pTimeline->SetRecordResult(mgr->GetChnId(), day, records, kPbRecordTypeAll, -1);
+    m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
+}
+
+void PlayBackForm::OnSelPaneRefresh()
+{
+    ShowSelPaneResult();
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E eSrc, int nWndId)
+{
+    if (nWndId == SelPaneIndex())
+        m_pTimeline->SetPlaySrc(eSrc);
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnFinishClosePlayBack()
+{
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnSetPlayPos(N_TIME_T lTime, int nWndId)
+{
+    if (nWndId != SelPaneIndex())
+        return;
+    m_pTimeline->SetPlayTime(lTime > 0 ? lTime : -1);
+}
+
+void PlayBackForm::OnGetPlayTime()
+{
+    VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlaybackMgr())
+        pane->GetPlaybackMgr()->GetPlayTime();
+}
+
+void PlayBackForm::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
+{
+    VideoPlay* pane = SelPane();
+    VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+    if (!mgr || mgr->GetChnId() <= 0)
+        return;
+    mgr->PlayRecord(lTime, eSrc, m_eSpeed, false, true);
+}
+
+void PlayBackForm::OnPlaySyncRecord(QDateTime& oTime, RECORD_SRC_E eSrc)
+{
+    m_bSyncPaused = false;
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+            pane->GetPlaybackMgr()->PlaySyncRecord(oTime, eSrc, m_eSpeed, false, true);
+    }
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T lThreshold)
+{
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+            pane->GetPlaybackMgr()->SyncPlayTime(eSrc, oTime, lThreshold, m_eSpeed);
+    }
+}
+
+void PlayBackForm::OnCurDateChanged(QDate oDate)
+{
+    m_oCurDate = oDate;
+}
+
+void PlayBackForm::RefreshCtrl()
+{
+    const int sel = SelPaneIndex();
+    if (sel > 15) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        return;
+    }
+    VideoPlay* pane = SelPane();
+    if (!pane)
+        return;
+    CPlayStatusBean status = pane->GetPlayStatus();
+    VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
+    const int src = mgr ? mgr->enPlaySrc : 0;
+    bool noRecords = true;
+    if (mgr) {
+        for (const RECORD_LIST& list : mgr->mapRecords.value(mgr->GetDate()))
+            if (!list.empty())
+                noRecords = false;
+    }
+    if (m_bSyncMode && m_nPlaybackType == PB_TYPE_NORMAL) {
+        status.nPlayType = kPbPlayTypeRecord;
+        status.bPlaying = !m_bSyncPaused;
+        status.bPaused = m_bSyncPaused;
+        status.nSpeed = m_eSpeed;
+    }
+    m_pPlayCtrl->UpdateCtrlStatus(m_bSyncMode, src, noRecords, status, pane->IsLocking());
+}
+
+void PlayBackForm::OnPausePlay(bool bPlay)
+{
+    const bool pause = !bPlay;
+    if (m_bSyncMode) {
+        m_bSyncPaused = pause;
+        m_pTimeline->SetSyncPause(pause);
+        for (int i = 0; i < kPbPaneCount; ++i) {
+            VideoPlay* pane = m_pVideoPlay->GetPane(i);
+            if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+                pane->GetPlaybackMgr()->PausePlay(pause);
+        }
+    } else if (VideoPlay* pane = SelPane()) {
+        VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
+        const int state = pane->GetPlayStatus().nPlayType;
+        if (mgr && (state == kPbPlayTypeRecord || state == kPbPlayTypeFile))
+            mgr->PausePlay(pause);
+        else if (mgr && mgr->GetChnId() > 0 && bPlay) {
+            int pos = 0;
+            m_pTimeline->GetPlayPos(pos);
+            mgr->PlayRecord(pos > 0 ? pos : m_pTimeline->GetBeginTime(), static_cast<uint>(mgr->enPlaySrc), m_eSpeed, false, true);
+        }
+    }
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnChangeSpeed(PLAYBACK_SPEED_E eSpeed)
+{
+    m_eSpeed = eSpeed;
+    m_pTimeline->SetSyncSpeed(eSpeed);
+    if (m_bSyncMode) {
+        for (int i = 0; i < kPbPaneCount; ++i) {
+            VideoPlay* pane = m_pVideoPlay->GetPane(i);
+            if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+                pane->GetPlaybackMgr()->SetPlaySpeed(eSpeed);
+        }
+    } else if (VideoPlay* pane = SelPane()) {
+        if (pane->GetPlaybackMgr())
+            pane->GetPlaybackMgr()->SetPlaySpeed(eSpeed);
+    }
+}
+
+void PlayBackForm::OnSyncPlay(bool bSync)
+{
+    m_bSyncMode = bSync;
+    m_bSyncPaused = true;
+    m_pTimeline->SetSyncMode(bSync);
+    if (bSync) {
+        m_pTimeline->ClearSyncTime();
+        m_pTimeline->SetSyncSpeed(m_eSpeed);
+    }
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        if (pane && pane->GetPlaybackMgr())
+            pane->GetPlaybackMgr()->SetSync(bSync);
+    }
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnCloseAll()
+{
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+            pane->GetPlaybackMgr()->ClosePlayback();
+    }
+    m_pTimeline->ClearResult();
+    m_pTimeline->SetPlayTime(-1);
+    m_pGroupPanel->listPlayingChn.clear();
+    m_pGroupPanel->DelayRefresh();
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnStop()
+{
+    VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlaybackMgr())
+        pane->GetPlaybackMgr()->ClosePlayback();
+    m_pTimeline->SetPlayTime(-1);
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnStepBack()
+{
+    if (VideoPlay* pane = SelPane())
+        pane->StepBack();
+}
+
+void PlayBackForm::OnStepForward()
+{
+    if (VideoPlay* pane = SelPane())
+        pane->StepForward();
+}
+
+void PlayBackForm::on_oDivider_clicked()
+{
+    m_bRightPanelShown = !m_bRightPanelShown;
+    m_pDivider->setChecked(!m_bRightPanelShown);
+}
+
+void PlayBackForm::on_pushButton_clicked()
+{
+    const bool show = m_pTimeline->isHidden();
+    m_pTimeline->setVisible(show);
+    m_pPushButton->setChecked(show);
+}
+
+void PlayBackForm::PlaceCtrlBar(bool bWithTimeline)
+{
+    const QRect screen = QApplication::desktop()->screenGeometry(this);
+    int bottom = screen.bottom() + 1;
+    if (m_pPushBtnFrame->isVisible())
+        bottom -= m_pPushBtnFrame->height();
+    if (bWithTimeline && m_pTimeline->isVisible())
+        bottom -= m_pTimeline->height();
+    m_pPlayCtrl->setGeometry(0, bottom - m_pPlayCtrl->height() - screen.top(), screen.width(), m_pPlayCtrl->height());
+}
+
+void PlayBackForm::OnFullScreen()
+{
+    if (!m_bFullScreen) {
+        m_pLiveFrm->setProperty("state", QStringLiteral("active"));
+        m_pLine->hide();
+        m_pPushBtnFrame->show();
+        m_pBlankFrame->show();
+        m_bFullScreen = true;
+        AdjustPanels();
+        m_pTimeline->hide();
+        m_pPushButton->setChecked(false);
+        PlaceCtrlBar(false);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        QTimer::singleShot(100, this, &PlayBackForm::OnFullScreenTimeout);
+    } else {
+        m_pLiveFrm->setProperty("state", QStringLiteral("normal"));
+        m_pLine->show();
+        m_bFullScreen = false;
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+        emit sig_full_screen(m_ePageId, false);
+        AdjustPanels();
+        m_pBlankFrame->hide();
+        m_pPushBtnFrame->hide();
+    }
+    Repolish(m_pLiveFrm);
+    m_pPlayCtrl->SetFullScreenBtn(m_bFullScreen);
+    m_pVideoPlay->SetFullScreenState(m_bFullScreen);
+}
+
+void PlayBackForm::OnFullScreenTimeout()
+{
+    if (!m_bFullScreen)
+        return;
+    emit sig_full_screen(m_ePageId, true);
+    showFullScreen();
+    setGeometry(QApplication::desktop()->screenGeometry(this));
+}
+
+bool PlayBackForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bFullScreen) {
+        if (watched == m_pPlayCtrl && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate)) {
+            if (!m_pPlayCtrl->GetLayoutPicker()->isVisible())
+                m_pPlayCtrl->hide();
+        } else if (watched == m_pBlankFrame && event->type() == QEvent::Enter) {
+            PlaceCtrlBar(true);
+            m_pPlayCtrl->show();
+        }
+    }
+    return PageForm::eventFilter(watched, event);
+}
+
+void PlayBackForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_bFullScreen)
+        OnFullScreen();
+    PageForm::keyReleaseEvent(event);
+}
+
+void PlayBackForm::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_Mapped);
+    PageForm::showEvent(event);
+}
+
+void PlayBackForm::OnPageClose()
+{
+    OnCloseAll();
+    m_pTimeline->Reset();
+    m_pGroupPanel->listPlayingChn.clear();
+    m_pGroupPanel->ReloadTree();
+    m_pCalendar->ClearRecMonthResult();
+    const QDate today = QDate::currentDate();
+    m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_pCalendar->ShowDateTime(QDateTime::currentDateTime());
+    m_nPlaybackType = PB_TYPE_NONE;
+    m_pPicturePanel->ResetPictures();
+    m_eRecordSrc = RECORD_SRC_DEVICE;
+    m_pBtnDevice->setChecked(true);
+    m_pRcdType->setCurrentIndex(m_pRcdType->findData(0, Qt::UserRole));
+    m_pRcdType->setEnabled(true);
+    OnSetPlaybackType(m_pRcdType->currentIndex());
+    m_bSyncMode = false;
+    m_eSpeed = PLAYBACK_SPEED_1;
+    m_bSyncPaused = true;
 }

@@ -1,18 +1,260 @@
 #pragma once
-// The Playback page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Playback page: the operator picks a record source (device recordings
+// or local files), a playback type, up to 16 channels and a day; the page
+// searches, shows the selected window's recordings on the timeline and plays
+// them in up to 16 windows, alone or in step. Beside the page: its channel
+// tree, its grid of video windows and its record-type choice.
 
+#include "framework/logicdevicepanel.h"
 #include "framework/pageform.h"
+#include "framework/sidebar.h"
+#include "video/video_manager.h"
+#include "widgets/custombasecombobox.h"
+
+#include "beans/Av.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+
+class CShowPictureWidget;
+class CustomCalendar;
+class CustomDateTimeEdit;
+class PlayBackTimelineForm;
+class PlaybackPlayctrl;
+class QButtonGroup;
+class QFrame;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStackedWidget;
+class QTreeWidget;
+class Sidebar;
+
+// Playback types of the page.
+enum : int {
+    PB_TYPE_NORMAL = 0,
+    PB_TYPE_TAG = 100,
+    PB_TYPE_LOCK = 200,
+    PB_TYPE_SMART = 300,
+    PB_TYPE_EVENT = 1000,
+    PB_TYPE_LOCAL_RECORD = 2000,
+    PB_TYPE_LOCAL_PICTURE = 2001,
+    PB_TYPE_VCA = 3000,
+    PB_TYPE_NONE = 3011,
+};
+
+// The channel tree of the page: devices of the recording classes, channels
+// with module 6 (2048 for local files), check boxes except in smart search,
+// where a click chooses the single channel.
+class PlaybackVideoChnPanel : public LogicDevicePanel
+{
+    Q_OBJECT
+public:
+    explicit PlaybackVideoChnPanel(QWidget* pParent = nullptr);
+
+    CHN_ID lSelChnId = -1;
+    int nPlaybackType = 0;
+    bool bShowColBtn = true;
+    int nRecordSrc = RECORD_SRC_DEVICE;
+    QList<CHN_ID> listPlayingChn;
+
+    int ModuleType() const { return nRecordSrc == RECORD_SRC_LOCAL ? 2048 : 6; }
+
+signals:
+    void select_chn(CHN_ID lChnId);
+
+protected slots:
+    void OnShowColFlag(bool bNeed) { bShowColBtn = bNeed; }
+    void onTreeItemLeftClicked(long lBtnId, QModelIndex& index) override;
+
+protected:
+    void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override;
+    bool FilterDevice(const CDeviceBean& oDev, bool& bKeepNode) override;
+    bool FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon) override;
+    bool GetChannelButtons(const CChannelBean& oChn, QList<TreeButton>& listBtn, QStringList& listHoverPic) override;
+    void GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
+    void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
+
+    friend class PlayBackForm;
+};
+
+// The page's grid of video windows; in smart search a double click keeps the layout.
+class PlaybackVideoManager : public VideoManager
+{
+    Q_OBJECT
+public:
+    explicit PlaybackVideoManager(QWidget* parent = nullptr) : VideoManager(parent) {}
+
+    bool bSmartMode = false;
+
+public slots:
+    virtual void OnDoubleClickPane(int nPane);
+};
+
+// The record-type choice: four families, the event and VCA families with
+// their sub-types, the code in each entry's user data.
+class RcdTypeComboBox : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit RcdTypeComboBox(QWidget* parent = nullptr);
+
+    QTreeWidget* GetTreeView() const { return m_pTreeView; }
+
+private:
+    QTreeWidget* m_pTreeView = nullptr;
+};
 
 class PlayBackForm : public PageForm
 {
     Q_OBJECT
 public:
-    explicit PlayBackForm(int nPlayArea, QWidget* parent = nullptr);
+    static constexpr int kMaxChannels = 16;
 
-    void InitPage() override {}
+    explicit PlayBackForm(int nPlayArea, QWidget* parent = nullptr);
+    ~PlayBackForm() override;
+
+    void InitPage() override;
+    void OnPageClose() override;
+    void SetCheckedChnList(const QList<CHN_ID>& listChn);
+
+    // The page's playback type for a record-type code (event and VCA sub-types
+    // fold into their family); other values are logged and kept.
+    static int MapPlaybackType(int nCode);
+    // The channels a change leaves remembered: at most 16, earlier ones kept
+    // first; bOverflow tells the caller to warn and re-check the tree.
+    static QList<CHN_ID> LimitChannels(const QList<CHN_ID>& listRemembered, const QList<CHN_ID>& listChecked, bool& bOverflow);
+
     int GetPlayArea() const { return m_nPlayArea; }
+    int GetPlaybackType() const { return m_nPlaybackType; }
+    int GetRecordSrc() const { return m_eRecordSrc; }
+    bool IsSyncMode() const { return m_bSyncMode; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    const QList<CHN_ID>& GetCheckedChannels() const { return m_listCheckedChn; }
+    QDate GetCurDate() const { return m_oCurDate; }
+
+    PlaybackVideoChnPanel* GetChannelPanel() const { return m_pGroupPanel; }
+    PlaybackVideoManager* GetVideoManager() const { return m_pVideoPlay; }
+    RcdTypeComboBox* GetRecordTypeCombo() const { return m_pRcdType; }
+    PlaybackPlayctrl* GetPlayCtrl() const { return m_pPlayCtrl; }
+    PlayBackTimelineForm* GetTimeline() const { return m_pTimeline; }
+    CustomCalendar* GetCalendar() const { return m_pCalendar; }
+    QPushButton* GetDeviceButton() const { return m_pBtnDevice; }
+    QPushButton* GetLocalButton() const { return m_pBtnLocal; }
+    QPushButton* GetQueryButton() const { return m_pBtnQuery; }
+    QWidget* GetTimePanelCalendar() const;
+    QWidget* GetTimeRange() const { return m_pTimeRange; }
+    QWidget* GetLeftPanel() const { return m_pLeftPanel; }
+    QWidget* GetRadioPanel() const { return m_pRadioPanel; }
+    QWidget* GetBlankFrame() const { return m_pBlankFrame; }
+
+public slots:
+    void OnSetPlaybackType(int nIndex);
+    void OnBtnDeviceRecordClicked();
+    void OnBtnLocalRecordClicked();
+    void OnRadioBtnClicked();
+    void OnChnCheckedChanged();
+    QList<CHN_ID> GetSelIdList();
+    void slotSidebarClick(SIDEBAR_BTN_E eBtn);
+    void OnFullScreen();
+    void OnFullScreenTimeout();
+    void on_oDivider_clicked();
+    void on_pushButton_clicked();
+    void on_btnQuery_clicked();
+    void GetSelSmartChn(CHN_ID lChnId);
+
+    // Play control.
+    void OnPausePlay(bool bPlay);
+    void OnChangeSpeed(PLAYBACK_SPEED_E eSpeed);
+    void OnSyncPlay(bool bSync);
+    void OnCloseAll();
+    void OnStop();
+    void OnStepBack();
+    void OnStepForward();
+
+    // Timeline and windows.
+    void OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc);
+    void OnPlaySyncRecord(QDateTime& oTime, RECORD_SRC_E eSrc);
+    void OnGetPlayTime();
+    void OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T lThreshold);
+    void OnPopCalendarDailyRec(QDate oDate);
+    void OnCurDateChanged(QDate oDate);
+    void OnCalendarClicked(QDate oDate);
+    void OnCalendarCurrentPageChanged(int nYear, int nMonth);
+    void OnSelPaneRefresh();
+    void OnSetPlayPos(N_TIME_T lTime, int nWndId);
+    void OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, int nWndId);
+    void OnRefreshDailyRecResult(CRecMonthResult& result);
+    void OnFinshRecPlay(RECORD_SRC_E eSrc, int nWndId);
+    void OnFinishClosePlayBack();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildLayout();
+    void ConnectAll();
+    void ConnectPanes();
+    void AdjustPanels();
+    void ApplyPlaybackType(int nType);
+    void ApplyTypeLayout(int nType);
+    void EnterType(int nType);
+    void UpdateCheckedChannels(const QList<CHN_ID>& listChecked);
+    void RefreshCtrl();
+    void ShowSelPaneResult();
+    void RebuildPlayingChannels();
+    void PlaceCtrlBar(bool bWithTimeline);
+    void SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDate);
+    VideoPlay* SelPane() const;
+    int SelPaneIndex() const;
+    void RequestMonthMarks(int nYear, int nMonth);
+
     int m_nPlayArea = 1;
+    RECORD_SRC_E m_eRecordSrc = RECORD_SRC_DEVICE;
+    int m_nPlaybackType = PB_TYPE_NORMAL;
+    bool m_bRightPanelShown = true;
+    bool m_bFullScreen = false;
+    bool m_bSyncMode = false;
+    PLAYBACK_SPEED_E m_eSpeed = PLAYBACK_SPEED_1;
+    bool m_bSyncPaused = true;
+    bool m_bTreeFollowsType = true;
+    QDate m_oCurDate;
+    QList<CHN_ID> m_listCheckedChn;
+    QButtonGroup* m_pSourceGroup = nullptr;
+
+    QFrame* m_pSearchType = nullptr;
+    QPushButton* m_pBtnDevice = nullptr;
+    QPushButton* m_pBtnLocal = nullptr;
+    QFrame* m_pLine = nullptr;
+    QSplitter* m_pSplitter = nullptr;
+    QWidget* m_pLeftPanel = nullptr;
+    Sidebar* m_pSidebar = nullptr;
+    QFrame* m_pFrameRcdType = nullptr;
+    RcdTypeComboBox* m_pRcdType = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    PlaybackVideoChnPanel* m_pGroupPanel = nullptr;
+    QWidget* m_pTimePanel = nullptr;
+    CustomCalendar* m_pCalendar = nullptr;
+    QWidget* m_pTimeRange = nullptr;
+    CustomDateTimeEdit* m_pStartTime = nullptr;
+    CustomDateTimeEdit* m_pEndTime = nullptr;
+    QWidget* m_pRadioPanel = nullptr;
+    QRadioButton* m_pRadioRecord = nullptr;
+    QRadioButton* m_pRadioPicture = nullptr;
+    QPushButton* m_pBtnQuery = nullptr;
+    QFrame* m_pLiveFrm = nullptr;
+    PlaybackVideoManager* m_pVideoPlay = nullptr;
+    CShowPictureWidget* m_pPicturePanel = nullptr;
+    QPushButton* m_pDivider = nullptr;
+    QWidget* m_pRightPanel = nullptr;
+    PlaybackPlayctrl* m_pPlayCtrl = nullptr;
+    QFrame* m_pBlankFrame = nullptr;
+    QFrame* m_pPushBtnFrame = nullptr;
+    QPushButton* m_pPushButton = nullptr;
+    PlayBackTimelineForm* m_pTimeline = nullptr;
 };

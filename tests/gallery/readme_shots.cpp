@@ -17,6 +17,9 @@
 #include "framework/pageform.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
+#include "playback/playbackform.h"
+#include "playback/playbacktimelineform.h"
+#include "widgets/custom_calendar.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 
@@ -61,6 +64,19 @@ void PlayLive(Frame& frame)
             pane->StartLive(cameras[i], 1, false, true, static_cast<PLAY_TYPE_E>(3));
 }
 
+// Searches yesterday for four cameras in the playback tab's windows, once.
+void PlayRecordings(Frame& frame)
+{
+    auto* playback = qobject_cast<PlayBackForm*>(frame.Page(TAB_PAGE_PLAYBACK));
+    if (!playback || !playback->GetTimeline()->GetRecords().isEmpty())
+        return;
+    emit playback->GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
+    playback->SetCheckedChnList({Camera(1, 3), Camera(1, 4), Camera(1, 5), Camera(1, 6)});
+    playback->on_btnQuery_clicked();
+    for (int i = 0; i < 50 && playback->GetTimeline()->GetRecords().isEmpty(); ++i)
+        Settle(200);
+}
+
 bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
 {
     bool ok = true;
@@ -73,6 +89,11 @@ bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
     PlayLive(frame);
     Settle(2000);
     ok = Shoot(out + QStringLiteral("/live_%1.png").arg(skin)) && ok;
+
+    frame.OpenTab(TAB_PAGE_PLAYBACK);
+    PlayRecordings(frame);
+    Settle(2500);
+    ok = Shoot(out + QStringLiteral("/playback_%1.png").arg(skin)) && ok;
 
     MyMessagBox* box = MyMessagBox::GetInstance();
     box->SetMessage(1, QCoreApplication::translate("README", "Delete the selected devices?"), QString(), QString());

@@ -21,6 +21,11 @@ const char* const kDeviceColumns =
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id";
 
+// Capability bits of a video channel (CChannelBean::nCapSet): 0x04 download,
+// 0x10 frame steps in playback, 0x20 smart search of recordings.
+const unsigned int kChnCapFrameStep = 0x10;
+const unsigned int kChnCapSmartSearch = 0x20;
+
 const char* const kChannelColumns =
     "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status";
 
@@ -96,6 +101,11 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
             oChn.nAbility |= 0x08;
         oChn.nFaceCapture = flag("faceCapture");
         oChn.nVehicleCap = flag("vehicle");
+        // Cameras step frames and search motion in their recordings unless the site says otherwise.
+        if (!flags.contains(QLatin1String("frameStep")) || flag("frameStep"))
+            oChn.nCapSet |= kChnCapFrameStep;
+        if (!flags.contains(QLatin1String("smartSearch")) || flag("smartSearch"))
+            oChn.nCapSet |= kChnCapSmartSearch;
         for (const QJsonValue& s : flags.value(QStringLiteral("streams")).toArray()) {
             const QJsonArray a = s.toArray();
             CVideoStreamDetailInfo info;

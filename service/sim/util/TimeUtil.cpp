@@ -96,3 +96,45 @@ void CCommonUtil::SwitchTimeToLocal(const CDevTimeCfg& oCfg, int& nTime)
     const qint64 summer = standard - static_cast<qint64>(oCfg.nDstBiasMinutes) * 60;
     nTime = static_cast<int>(InDst(oCfg, summer) ? summer : standard);
 }
+
+// Timeline texts. The times a timeline shows are already on the scale the
+// user asked for (device times as SwitchTimeToDev leaves them), so the
+// device variants format them like local ones.
+std::string CCommonUtil::GetLocalTimeString2(int nTime)
+{
+    return QDateTime::fromSecsSinceEpoch(nTime, Qt::LocalTime).toString(QStringLiteral("HH:mm")).toStdString();
+}
+
+std::string CCommonUtil::GetLocalTimeString4(int nTime)
+{
+    return QDateTime::fromSecsSinceEpoch(nTime, Qt::LocalTime).toString(QStringLiteral("HH:mm:ss")).toStdString();
+}
+
+std::string CCommonUtil::GetDevTimeString2(const CDevTimeCfg& oCfg, int nTime)
+{
+    Q_UNUSED(oCfg);
+    return GetLocalTimeString2(nTime);
+}
+
+std::string CCommonUtil::GetDevTimeString4(const CDevTimeCfg& oCfg, int nTime)
+{
+    Q_UNUSED(oCfg);
+    return GetLocalTimeString4(nTime);
+}
+
+int CCommonUtil::GetDST()
+{
+    return QDateTime::currentDateTime().isDaylightTime() ? 1 : 0;
+}
+
+// Whole hours of this machine's standard offset from UTC.
+int CCommonUtil::GetTimeZone()
+{
+    return QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTimeUtc()) / 3600;
+}
+
+// Device settings carry their zone in minutes east of UTC; the "index" is that value.
+int CCommonUtil::GetTimeZoneBias(int nTimeZoneIndex)
+{
+    return nTimeZoneIndex;
+}

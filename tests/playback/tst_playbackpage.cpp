@@ -1,0 +1,445 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/pop_info.h"
+#include "framework/mymessagbox.h"
+#include "framework/treemodel.h"
+#include "playback/playbackform.h"
+#include "playback/playbackplayctrl.h"
+#include "playback/playbacktimelineform.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/customheightlabel.h"
+#include "widgets/sliderdisplay.h"
+
+#include "ServiceManager.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(PLAYBACK_SPEED_E)
+
+namespace {
+
+// Video channel idx of device dev in the default site (ids carry the device in the low 32 bits).
+CHN_ID Chn(long long dev, int idx) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
+
+// The default site's 16-channel recorder is device 1, the 8-channel one device 2.
+QList<CHN_ID> SiteChannels(int n)
+{
+    QList<CHN_ID> ids;
+    for (int i = 1; i <= 16 && ids.size() < n; ++i)
+        ids << Chn(1, i);
+    for (int i = 1; i <= 8 && ids.size() < n; ++i)
+        ids << Chn(2, i);
+    return ids;
+}
+
+QString PopText()
+{
+    auto* label = PopInfo::GetInstance()->findChild<CustomHeightLabel*>(QStringLiteral("Infolabel"));
+    return label ? label->text() : QString();
+}
+
+CPlayStatusBean Status(bool playing, bool paused, int speed = 3)
+{
+    CPlayStatusBean s;
+    s.nPlayType = playing ? VIDEO_PLAY_TYPE_PLAYBACK : 0;
+    s.bPlaying = playing;
+    s.bPaused = paused;
+    s.nSpeed = speed;
+    s.lChnId = Chn(1, 1);
+    return s;
+}
+
+} // namespace
+
+// The playback control bar: controls per type, speed lists and the inverted button rules.
+class TestPlaybackCtrl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<PLAYBACK_SPEED_E>();
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void freshBar()
+    {
+        PlaybackPlayctrl bar;
+        QVERIFY(bar.btnSync->isChecked());
+        QCOMPARE(bar.btnSync->toolTip(), QStringLiteral("Normal Playback"));
+        QCOMPARE(bar.labelSpeed->text(), QStringLiteral("1x"));
+        QVERIFY(!bar.GetLayoutPicker()->isVisible());
+        QVERIFY(!bar.btnSmartAll->isEnabled());
+        QVERIFY(!bar.btnSmartClear->isEnabled());
+        QVERIFY(bar.btnLock->isHidden());
+        QVERIFY(bar.btnTag->isHidden());
+    }
+
+    void visibilityPerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download" << "smart";
+        QTest::newRow("event") << 1000 << "step play stop speed download" << "layout closeall snap sync smart";
+        QTest::newRow("vca") << 3000 << "step play stop speed download" << "layout snap sync smart";
+        QTest::newRow("smart") << 300 << "smart play" << "layout snap sync step stop speed download";
+        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed" << "snap sync step download smart";
+        QTest::newRow("local pictures") << 2001 << "" << "layout snap sync step play stop speed download smart";
+    }
+    void visibilityPerType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        PlaybackPlayctrl bar;
+        bar.SetPlaybackType(type);
+        const QMap<QString, QWidget*> controls = {
+            {"layout", bar.btnLayout},  {"closeall", bar.btnCloseAll}, {"snap", bar.btnSnapAll},
+            {"sync", bar.btnSync},      {"step", bar.btnStepBack},     {"play", bar.btnPlay},
+            {"stop", bar.btnStop},      {"speed", bar.sliderSpeed},    {"download", bar.btnDownload},
+            {"smart", bar.smartFrame}};
+        for (const QString& name : shown.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(!controls.value(name)->isHidden(), qPrintable(name));
+        for (const QString& name : hidden.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(controls.value(name)->isHidden(), qPrintable(name));
+        QVERIFY(bar.btnLock->isHidden());
+    }
+
+    void localTypeOffersFiveSpeedsAndEmitsSevenThenThree()
+    {
+        PlaybackPlayctrl bar;
+        QSignalSpy speeds(&bar, &PlaybackPlayctrl::changePlaySpeed);
+        bar.SetPlaybackType(2000);
+        QCOMPARE(bar.GetSpeedCount(), 5);
+        QCOMPARE(speeds.count(), 2);
+        QCOMPARE(speeds.at(0).at(0).value<PLAYBACK_SPEED_E>(), PLAYBACK_SPEED_16);
+        QCOMPARE(speeds.at(1).at(0).value<PLAYBACK_SPEED_E>(), PLAYBACK_SPEED_1);
+        QCOMPARE(bar.GetSelectedSpeed(), 3);
+        bar.SetPlaybackType(0);
+        QCOMPARE(bar.GetSpeedCount(), 12);
+        QCOMPARE(bar.GetSelectedSpeed(), 3);
+    }
+
+    void syncOnReturnsToNormalSpeedOffKeepsIt()
+    {
+        PlaybackPlayctrl bar;
+        bar.SetPlaybackType(0);
+        bar.SetSpeed(PLAYBACK_SPEED_4);
+        QSignalSpy speeds(&bar, &PlaybackPlayctrl::changePlaySpeed);
+        QSignalSpy syncs(&bar, &PlaybackPlayctrl::sync_play);
+        bar.btnSync->click(); // on
+        QCOMPARE(syncs.count(), 1);
+        QCOMPARE(syncs.at(0).at(0).toBool(), true);
+        QVERIFY(!bar.btnSync->isChecked());
+        QCOMPARE(bar.btnSync->toolTip(), QStringLiteral("Synchronous Playback"));
+        QCOMPARE(speeds.count(), 1);
+        QCOMPARE(speeds.at(0).at(0).value<PLAYBACK_SPEED_E>(), PLAYBACK_SPEED_1);
+        bar.SetSpeed(PLAYBACK_SPEED_2);
+        speeds.clear();
+        bar.btnSync->click(); // off
+        QCOMPARE(syncs.at(1).at(0).toBool(), false);
+        QVERIFY(bar.btnSync->isChecked());
+        QCOMPARE(speeds.count(), 0);
+        QCOMPARE(bar.GetSelectedSpeed(), int(PLAYBACK_SPEED_2));
+    }
+
+    void refreshSpeedSevenLeavesTheNormalSlider()
+    {
+        PlaybackPlayctrl bar;
+        bar.SetPlaybackType(0);
+        bar.SetSpeed(PLAYBACK_SPEED_2);
+        bar.UpdateCtrlStatus(false, RECORD_SRC_DEVICE, false, Status(true, false, PLAYBACK_SPEED_16), false);
+        QCOMPARE(bar.GetSelectedSpeed(), int(PLAYBACK_SPEED_2));
+        bar.UpdateCtrlStatus(false, RECORD_SRC_DEVICE, false, Status(true, false, PLAYBACK_SPEED_FAST_16), false);
+        QCOMPARE(bar.GetSelectedSpeed(), int(PLAYBACK_SPEED_FAST_16));
+        QCOMPARE(bar.labelSpeed->text(), QStringLiteral("16x"));
+    }
+
+    void playButtonShowsWhatAClickDoes_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("noRecords");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("playing") << true << false << false << false << true << "Pause" << true;
+        QTest::newRow("paused") << true << true << false << false << false << "Play" << true;
+        QTest::newRow("idle with recordings") << false << false << false << false << false << "Play" << true;
+        QTest::newRow("idle without recordings") << false << false << true << false << false << "Play" << false;
+        QTest::newRow("idle without recordings, sync") << false << false << true << true << false << "Play" << true;
+    }
+    void playButtonShowsWhatAClickDoes()
+    {
+        QFETCH(bool, playing);
+        QFETCH(bool, paused);
+        QFETCH(bool, noRecords);
+        QFETCH(bool, sync);
+        QFETCH(bool, checked);
+        QFETCH(QString, tip);
+        QFETCH(bool, enabled);
+        PlaybackPlayctrl bar;
+        bar.SetPlaybackType(0);
+        bar.UpdateCtrlStatus(sync, RECORD_SRC_DEVICE, noRecords, Status(playing, paused), false);
+        QCOMPARE(bar.btnPlay->isChecked(), checked);
+        QCOMPARE(bar.btnPlay->toolTip(), tip);
+        QCOMPARE(bar.btnPlay->isEnabled(), enabled);
+        // Frame steps never during synchronous playback.
+        QCOMPARE(bar.btnStepForward->isEnabled(), playing && !sync);
+        QSignalSpy plays(&bar, &PlaybackPlayctrl::play_record);
+        if (bar.btnPlay->isEnabled()) {
+            bar.btnPlay->click();
+            QCOMPARE(plays.count(), 1);
+            QCOMPARE(plays.at(0).at(0).toBool(), !checked); // idle asks to play, busy to pause
+            QCOMPARE(bar.btnPlay->isChecked(), checked);   // the look stays until the refresh
+        }
+    }
+
+    void pictureTypeRefreshIsLoggedAndChangesNothing()
+    {
+        PlaybackPlayctrl bar;
+        bar.SetPlaybackType(2001);
+        const bool before = bar.btnPlay->isEnabled();
+        bar.UpdateCtrlStatus(false, RECORD_SRC_LOCAL, false, Status(!before, false), false);
+        QCOMPARE(bar.btnPlay->isEnabled(), before);
+        QTRY_VERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Invalid playback type [2001]")));
+    }
+
+    void smartSearchEndsDrawing()
+    {
+        PlaybackPlayctrl bar;
+        bar.SetPlaybackType(300);
+        bar.UpdateCtrlStatus(false, RECORD_SRC_DEVICE, false, Status(true, false), false);
+        QSignalSpy areas(&bar, &PlaybackPlayctrl::smart_area);
+        QSignalSpy searches(&bar, &PlaybackPlayctrl::samrtrecord_search);
+        bar.btnSmartEdit->click();
+        QVERIFY(bar.btnSmartEdit->isChecked());
+        QVERIFY(bar.btnSmartAll->isEnabled());
+        QCOMPARE(bar.btnSmartEdit->toolTip(), QStringLiteral("Motion Detection: Finish Drawing"));
+        bar.btnSmartSearch->click();
+        QCOMPARE(searches.count(), 1);
+        QCOMPARE(areas.count(), 2);
+        QCOMPARE(areas.at(1).at(0).toBool(), false);
+        QVERIFY(!bar.btnSmartEdit->isChecked());
+        QVERIFY(!bar.btnSmartClear->isEnabled());
+    }
+};
+
+// The playback page: record types, the source switch, the channel limit and playing from the timeline.
+class TestPlaybackPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+    void cleanup() { MyMessagBox::SetTestResponder(nullptr); }
+
+    void recordTypeEntries()
+    {
+        RcdTypeComboBox combo;
+        QTreeWidget* tree = combo.GetTreeView();
+        QList<int> codes;
+        std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+            codes << item->data(0, Qt::UserRole).toInt();
+            QVERIFY(item->childCount() == 0 || item->isExpanded());
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i));
+        };
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            walk(tree->topLevelItem(i));
+        QCOMPARE(codes, (QList<int>{0, 300, 1000, 1001, 1002, 1003, 1004, 3000, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009,
+                                    3010}));
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        QCOMPARE(tree->topLevelItem(2)->child(2)->text(0), QStringLiteral("Video Loss"));
+    }
+
+    void mapPlaybackType_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("type");
+        QTest::newRow("normal") << 0 << 0;
+        QTest::newRow("smart") << 300 << 300;
+        QTest::newRow("event family") << 1000 << 1000;
+        QTest::newRow("video loss") << 1003 << 1000;
+        QTest::newRow("vca family") << 3000 << 3000;
+        QTest::newRow("human body") << 3010 << 3000;
+        QTest::newRow("no 3001") << 3001 << 3001;
+    }
+    void mapPlaybackType()
+    {
+        QFETCH(int, code);
+        QFETCH(int, type);
+        QCOMPARE(PlayBackForm::MapPlaybackType(code), type);
+    }
+
+    void limitChannels_data()
+    {
+        QTest::addColumn<int>("remembered");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<bool>("overflow");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("sixteen") << 0 << 16 << false << 16;
+        QTest::newRow("seventeen at once") << 0 << 17 << true << 16;
+        QTest::newRow("a 17th after 16") << 16 << 17 << true << 16;
+        QTest::newRow("more after 3") << 3 << 20 << true << 16;
+    }
+    void limitChannels()
+    {
+        QFETCH(int, remembered);
+        QFETCH(int, checked);
+        QFETCH(bool, overflow);
+        QFETCH(int, kept);
+        const QList<CHN_ID> all = SiteChannels(24);
+        // The remembered ones are the last of the list, so that "earlier kept first" shows.
+        const QList<CHN_ID> before = all.mid(24 - remembered, remembered);
+        bool over = false;
+        const QList<CHN_ID> out = PlayBackForm::LimitChannels(before, all.mid(0, checked), over);
+        QCOMPARE(over, overflow);
+        QCOMPARE(out.size(), kept);
+        QCOMPARE(out.mid(0, remembered), before);
+    }
+
+    void seventeenthChannelInTheTreeIsRefused()
+    {
+        PlayBackForm page(1);
+        int monthRequests = 0;
+        for (int i = 0; i < 16; ++i)
+            connect(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr(), &VideoPlaybackMgr::searchrec_dailystatus, &page,
+                    [&](quint32, CRecMonthInfo* p) {
+                        delete p;
+                        ++monthRequests;
+                    });
+        const QList<CHN_ID> ids = SiteChannels(17);
+        page.SetCheckedChnList(ids.mid(0, 16));
+        QCOMPARE(page.GetCheckedChannels(), ids.mid(0, 16));
+        QCOMPARE(monthRequests, 1);
+        // The same channels again: no new month request.
+        page.SetCheckedChnList(ids.mid(0, 16));
+        QCOMPARE(monthRequests, 1);
+
+        page.SetCheckedChnList(ids);
+        QCOMPARE(PopText(), QStringLiteral("Up to 16 video channels are allowed at a time."));
+        QCOMPARE(page.GetCheckedChannels(), ids.mid(0, 16));
+        QList<CHN_ID> checked;
+        page.GetChannelPanel()->GetCheckedChnList(checked, false);
+        QCOMPARE(checked.size(), 16);
+        QVERIFY(!checked.contains(ids.last()));
+    }
+
+    void sameTypeAgainDoesNothing()
+    {
+        PlayBackForm page(1);
+        RcdTypeComboBox* combo = page.GetRecordTypeCombo();
+        combo->setCurrentIndex(combo->findData(1001, Qt::UserRole));
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 1000);
+        QVERIFY(page.GetTimeRange()->isVisibleTo(&page));
+        QVERIFY(!page.GetTimeline()->isVisibleTo(&page));
+        page.SetCheckedChnList(SiteChannels(2));
+        // Another event sub-type maps to the same type: the choice survives.
+        combo->setCurrentIndex(combo->findData(1003, Qt::UserRole));
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 1000);
+        combo->setCurrentIndex(combo->findData(0, Qt::UserRole));
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 0);
+        QVERIFY(page.GetTimeline()->isVisibleTo(&page));
+        QCOMPARE(page.GetVideoManager()->GetCurLayout(), int(VIDEO_LAYOUT_4));
+    }
+
+    void sourceSwitchAsksFirst()
+    {
+        PlayBackForm page(1);
+        QString asked;
+        int answer = 0;
+        MyMessagBox::SetTestResponder([&](MyMessagBox*) {
+            asked = QStringLiteral("asked");
+            return answer;
+        });
+        page.GetLocalButton()->click();
+        QCOMPARE(asked, QStringLiteral("asked"));
+        QCOMPARE(page.GetRecordSrc(), int(RECORD_SRC_DEVICE));
+        QVERIFY(page.GetDeviceButton()->isChecked());
+        answer = 1;
+        page.GetLocalButton()->click();
+        QCOMPARE(page.GetRecordSrc(), int(RECORD_SRC_LOCAL));
+        QCOMPARE(page.GetPlaybackType(), 2000);
+        QVERIFY(page.GetRadioPanel()->isVisibleTo(&page));
+        QCOMPARE(page.GetChannelPanel()->ModuleType(), 2048);
+        QCOMPARE(page.GetPlayCtrl()->GetSpeedCount(), 5);
+        page.GetDeviceButton()->click();
+        QCOMPARE(page.GetRecordSrc(), int(RECORD_SRC_DEVICE));
+        QCOMPARE(page.GetPlaybackType(), 0);
+        QCOMPARE(page.GetChannelPanel()->ModuleType(), 6);
+        // Device while device is shown: no question.
+        asked.clear();
+        page.GetDeviceButton()->click();
+        QVERIFY(asked.isEmpty());
+    }
+
+    void smartTypeKeepsTheLayoutOnDoubleClick()
+    {
+        PlayBackForm page(1);
+        RcdTypeComboBox* combo = page.GetRecordTypeCombo();
+        combo->setCurrentIndex(combo->findData(300, Qt::UserRole));
+        page.OnSetPlaybackType(0);
+        QVERIFY(page.GetVideoManager()->bSmartMode);
+        page.GetVideoManager()->OnDoubleClickPane(0);
+        QVERIFY(!page.GetVideoManager()->IsSinglePane());
+        combo->setCurrentIndex(combo->findData(0, Qt::UserRole));
+        page.OnSetPlaybackType(0);
+        QVERIFY(!page.GetVideoManager()->bSmartMode);
+        page.GetVideoManager()->OnDoubleClickPane(0);
+        QVERIFY(page.GetVideoManager()->IsSinglePane());
+    }
+
+    void searchShowsRecordingsAndTheTimelinePlays()
+    {
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const CHN_ID chn = Chn(1, 1);
+        page.SetCheckedChnList({chn});
+        page.GetQueryButton()->click();
+        PlayBackTimelineForm* timeline = page.GetTimeline();
+        QTRY_VERIFY_WITH_TIMEOUT(!timeline->GetRecords().isEmpty(), 10000);
+        QCOMPARE(timeline->GetChnId(), chn);
+        QVERIFY(!timeline->GetTitleText().isEmpty());
+        VideoPlay* pane = page.GetVideoManager()->GetPane(0);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_PLAYBACK), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->GetPlayTime() > 0, 5000);
+        QVERIFY(page.GetPlayCtrl()->btnPlay->isChecked());
+
+        // A click on the timeline seeks there.
+        const RECORD_LIST& list = timeline->GetRecords().first();
+        const N_TIME_T target = list.front().nBeginTime + 60;
+        page.OnPlayRecord(target, timeline->GetRecords().firstKey());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(timeline->GetPlayTime() - target) < 30, 5000);
+
+        // Closing the tab resets the page.
+        page.OnPageClose();
+        QCOMPARE(page.GetPlaybackType(), 0);
+        QVERIFY(timeline->GetRecords().isEmpty());
+        QVERIFY(page.GetCheckedChannels().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetPlayStatus().nPlayType, 0, 5000);
+    }
+};
+
+CORVANE_TEST(TestPlaybackCtrl)
+CORVANE_TEST(TestPlaybackPage)
+#include "tst_playbackpage.moc"
