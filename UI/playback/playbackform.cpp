@@ -8,6 +8,7 @@
 #include "face/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
+#include "framework/treemodel.h"
 #include "video/playctrllayout.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtCore/QSet>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QFrame>
@@ -569,14 +571,39 @@ void PlayBackForm::OnChnCheckedChanged()
 {
     if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD)
         return;
-    QList<CHN_ID> checked;
-    m_pGroupPanel->GetCheckedChnList(checked, false);
-    UpdateCheckedChannels(checked);
+    UpdateCheckedChannels(CheckedVideoChannels());
+}
+
+// Only video channels count: a device checked whole also checks its alarm nodes.
+QList<CHN_ID> PlayBackForm::CheckedVideoChannels() const
+{
+    QList<qint64> ids;
+    m_pGroupPanel->GetModel()->GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, true);
+    // A channel listed under several groups comes once.
+    QList<CHN_ID> out;
+    QSet<CHN_ID> seen;
+    for (qint64 id : ids)
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            out << id;
+        }
+    return out;
+}
+
+// Exactly these channels checked; earlier checks go first, quietly.
+void PlayBackForm::CheckExactly(const QList<CHN_ID>& listChn)
+{
+    TreeModel* model = m_pGroupPanel->GetModel();
+    {
+        const QSignalBlocker quiet(model);
+        model->ClearChecked();
+    }
+    model->SetCheckedIdList(QList<qint64>(listChn.begin(), listChn.end()), TREE_NODE_CHANNEL);
 }
 
 void PlayBackForm::SetCheckedChnList(const QList<CHN_ID>& listChn)
 {
-    m_pGroupPanel->SetCheckedList(QList<qint64>(listChn.begin(), listChn.end()), 3);
+    CheckExactly(listChn);
     OnChnCheckedChanged();
 }
 
@@ -585,13 +612,15 @@ void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked)
     bool overflow = false;
     const QList<CHN_ID> kept = LimitChannels(m_listCheckedChn, listChecked, overflow);
     if (!overflow) {
-        if (kept == m_listCheckedChn)
+        // The tree hands its checked ids in no fixed order: the same set is no change.
+        if (kept.size() == m_listCheckedChn.size()
+            && QSet<CHN_ID>(kept.begin(), kept.end()) == QSet<CHN_ID>(m_listCheckedChn.begin(), m_listCheckedChn.end()))
             return;
         m_listCheckedChn = kept;
     } else {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         m_listCheckedChn = kept;
-        m_pGroupPanel->SetCheckedList(QList<qint64>(kept.begin(), kept.end()), 3);
+        CheckExactly(kept);
     }
     if (!m_listCheckedChn.isEmpty()
         && (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_SMART || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)) {
@@ -609,7 +638,7 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
     QList<CHN_ID> ids;
     if (m_nPlaybackType == PB_TYPE_SMART)
         return ids;
-    m_pGroupPanel->GetCheckedChnList(ids, false);
+    ids = CheckedVideoChannels();
     if (ids.size() > kMaxChannels) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         ids = ids.mid(0, kMaxChannels);
@@ -704,7 +733,8 @@ void PlayBackForm::on_btnQuery_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
         return;
     }
-    m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+    if (!m_oCurDate.isValid())
+        m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
     SearchChannels(ids, m_oCurDate);
 }
 
@@ -890,7 +920,11 @@ void PlayBackForm::OnCloseAll()
 {
     for (int i = 0; i < kPbPaneCount; ++i) {
         VideoPlay* pane = m_pVideoPlay->GetPane(i);
-        if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+        if (!pane || !pane->GetPlaybackMgr())
+            continue;
+        if (pane->GetPlayStatus().nPlayType != 0)
+            pane->StopPlay();
+        if (pane->GetPlaybackMgr()->GetChnId() > 0)
             pane->GetPlaybackMgr()->ClosePlayback();
     }
     m_pTimeline->ClearResult();
@@ -903,6 +937,8 @@ void PlayBackForm::OnCloseAll()
 void PlayBackForm::OnStop()
 {
     VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlayStatus().nPlayType != 0)
+        pane->StopPlay();
     if (pane && pane->GetPlaybackMgr())
         pane->GetPlaybackMgr()->ClosePlayback();
     m_pTimeline->SetPlayTime(-1);

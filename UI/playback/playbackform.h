@@ -205,6 +205,8 @@ private:
     void ApplyTypeLayout(int nType);
     void EnterType(int nType);
     void UpdateCheckedChannels(const QList<CHN_ID>& listChecked);
+    QList<CHN_ID> CheckedVideoChannels() const;
+    void CheckExactly(const QList<CHN_ID>& listChn);
     void RefreshCtrl();
     void ShowSelPaneResult();
     void RebuildPlayingChannels();

@@ -2,11 +2,13 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "face/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbacktimelineform.h"
+#include "video/playctrllayout.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/custom_calendar.h"
@@ -57,6 +59,22 @@ CPlayStatusBean Status(bool playing, bool paused, int speed = 3)
     return s;
 }
 
+// Chooses the entry of a code as the drop-down does, children included.
+void Choose(RcdTypeComboBox* combo, int nCode)
+{
+    QTreeWidget* tree = combo->GetTreeView();
+    QList<QTreeWidgetItem*> items = tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+    for (QTreeWidgetItem* item : items) {
+        if (item->data(0, Qt::UserRole).toInt() != nCode)
+            continue;
+        const QModelIndex index = tree->model()->index(tree->indexOfTopLevelItem(item->parent() ? item->parent() : item), 0);
+        combo->setRootModelIndex(item->parent() ? index : QModelIndex());
+        combo->setCurrentIndex(item->parent() ? item->parent()->indexOfChild(item) : tree->indexOfTopLevelItem(item));
+        combo->setRootModelIndex(QModelIndex());
+        return;
+    }
+}
+
 } // namespace
 
 // The playback control bar: controls per type, speed lists and the inverted button rules.
@@ -103,7 +121,7 @@ private slots:
         QFETCH(QString, hidden);
         PlaybackPlayctrl bar;
         bar.SetPlaybackType(type);
-        const QMap<QString, QWidget*> controls = {
+        const QMap<QString, QWidget*> controls{
             {"layout", bar.btnLayout},  {"closeall", bar.btnCloseAll}, {"snap", bar.btnSnapAll},
             {"sync", bar.btnSync},      {"step", bar.btnStepBack},     {"play", bar.btnPlay},
             {"stop", bar.btnStop},      {"speed", bar.sliderSpeed},    {"download", bar.btnDownload},
@@ -316,42 +334,51 @@ private slots:
     void seventeenthChannelInTheTreeIsRefused()
     {
         PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page; // the notification shows over the page
         int monthRequests = 0;
         for (int i = 0; i < 16; ++i)
             connect(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr(), &VideoPlaybackMgr::searchrec_dailystatus, &page,
-                    [&](quint32, CRecMonthInfo* p) {
-                        delete p;
-                        ++monthRequests;
-                    });
-        const QList<CHN_ID> ids = SiteChannels(17);
-        page.SetCheckedChnList(ids.mid(0, 16));
-        QCOMPARE(page.GetCheckedChannels(), ids.mid(0, 16));
+                    [&](quint32, CRecMonthInfo*) { ++monthRequests; }); // the window's worker owns the request
+        page.SetCheckedChnList({Chn(2, 1), Chn(2, 2)});
         QCOMPARE(monthRequests, 1);
-        // The same channels again: no new month request.
-        page.SetCheckedChnList(ids.mid(0, 16));
+        // The same channels reported again: no new month request.
+        page.OnChnCheckedChanged();
         QCOMPARE(monthRequests, 1);
 
+        const QList<CHN_ID> ids = SiteChannels(17);
+        page.SetCheckedChnList(ids.mid(0, 16));
+        QCOMPARE(page.GetCheckedChannels().size(), 16);
+        QCOMPARE(monthRequests, 2);
+
+        // A 17th channel checked in the tree.
+        TreeModel* model = page.GetChannelPanel()->GetModel();
+        QList<TreeItem*> all;
+        model->GetChildItems(nullptr, all);
+        TreeItem* seventeenth = nullptr;
+        for (TreeItem* item : all)
+            if (item->bean.nodeType == TREE_NODE_CHANNEL && TreeModel::IdOf(item->bean.id) == ids.last())
+                seventeenth = item;
+        QVERIFY(seventeenth);
         page.SetCheckedChnList(ids);
-        QCOMPARE(PopText(), QStringLiteral("Up to 16 video channels are allowed at a time."));
-        QCOMPARE(page.GetCheckedChannels(), ids.mid(0, 16));
-        QList<CHN_ID> checked;
-        page.GetChannelPanel()->GetCheckedChnList(checked, false);
-        QCOMPARE(checked.size(), 16);
-        QVERIFY(!checked.contains(ids.last()));
+        QVERIFY(PopText().endsWith(QStringLiteral("Up to 16 video channels are allowed at a time.")));
+        QCOMPARE(QSet<CHN_ID>(page.GetCheckedChannels().begin(), page.GetCheckedChannels().end()),
+                 QSet<CHN_ID>(ids.begin(), ids.begin() + 16));
+        QVERIFY(!seventeenth->checked);
+        PopInfo::DestroyInstance();
     }
 
     void sameTypeAgainDoesNothing()
     {
         PlayBackForm page(1);
         RcdTypeComboBox* combo = page.GetRecordTypeCombo();
-        combo->setCurrentIndex(combo->findData(1001, Qt::UserRole));
+        Choose(combo, 1001);
         page.OnSetPlaybackType(0);
         QCOMPARE(page.GetPlaybackType(), 1000);
         QVERIFY(page.GetTimeRange()->isVisibleTo(&page));
         QVERIFY(!page.GetTimeline()->isVisibleTo(&page));
         page.SetCheckedChnList(SiteChannels(2));
         // Another event sub-type maps to the same type: the choice survives.
-        combo->setCurrentIndex(combo->findData(1003, Qt::UserRole));
+        Choose(combo, 1003);
         page.OnSetPlaybackType(0);
         QCOMPARE(page.GetPlaybackType(), 1000);
         combo->setCurrentIndex(combo->findData(0, Qt::UserRole));
@@ -413,9 +440,13 @@ private slots:
         page.resize(1280, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const CHN_ID chn = Chn(1, 1);
+        const CHN_ID chn = Chn(5, 1); // the counter camera, device recordings only
+        emit page.GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
         page.SetCheckedChnList({chn});
+        QSignalSpy answers(page.GetVideoManager()->GetPane(0)->GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
         page.GetQueryButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 10000);
+
         PlayBackTimelineForm* timeline = page.GetTimeline();
         QTRY_VERIFY_WITH_TIMEOUT(!timeline->GetRecords().isEmpty(), 10000);
         QCOMPARE(timeline->GetChnId(), chn);
@@ -426,9 +457,10 @@ private slots:
         QVERIFY(page.GetPlayCtrl()->btnPlay->isChecked());
 
         // A click on the timeline seeks there.
-        const RECORD_LIST& list = timeline->GetRecords().first();
-        const N_TIME_T target = list.front().nBeginTime + 60;
-        page.OnPlayRecord(target, timeline->GetRecords().firstKey());
+        const RECORD_LIST list = timeline->GetRecords().value(RECORD_SRC_DEVICE);
+        QVERIFY(!list.empty());
+        const N_TIME_T target = list.back().nBeginTime + 60;
+        page.OnPlayRecord(target, RECORD_SRC_DEVICE);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(timeline->GetPlayTime() - target) < 30, 5000);
 
         // Closing the tab resets the page.

@@ -7,6 +7,7 @@
 #include "playback/timelineviewheader.h"
 
 #include "core/style_sheet.h"
+#include "video/video_background.h" // the lock pointer type of the signals
 
 #include "CommonUtil.h"
 
@@ -21,6 +22,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(RECORD_SRC_E)
+
 
 namespace {
 
@@ -83,6 +85,9 @@ class TestTimeline : public QObject
 private slots:
     void initTestCase()
     {
+        qRegisterMetaType<RECORD_SRC_E>();
+        qRegisterMetaType<CPlaybackLockInfo*>();
+        qRegisterMetaType<N_TIME_T>("N_TIME_T");
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
@@ -285,11 +290,13 @@ private slots:
     {
         PlayBackTimelineForm form;
         form.SetSyncMode(true);
-        QSignalSpy syncs(&form, &PlayBackTimelineForm::sync_play_time);
-        QSignalSpy plays(&form, &PlayBackTimelineForm::playSyncRecord);
-        form.GetTableView()->GetDelegate();
+        QList<int> syncs; // the thresholds reported
+        connect(&form, &PlayBackTimelineForm::sync_play_time, this,
+                [&](RECORD_SRC_E, QDateTime&, N_TIME_T threshold) { syncs << threshold; });
+        int plays = 0;
+        connect(&form, &PlayBackTimelineForm::playSyncRecord, this, [&](QDateTime&, RECORD_SRC_E) { ++plays; });
         form.OnPlayRecord(kNoon, RECORD_SRC_DEVICE);
-        QCOMPARE(plays.count(), 1);
+        QCOMPARE(plays, 1);
         const QDateTime start = form.GetSyncTime();
         QList<int> emittedAt;
         for (int tick = 1; tick <= 10; ++tick) {
@@ -299,7 +306,7 @@ private slots:
         }
         QCOMPARE(emittedAt, (QList<int>{5, 10}));
         QCOMPARE(form.GetSyncTime(), start.addSecs(10)); // 1x: a second a tick
-        QCOMPARE(syncs.at(0).at(2).toInt(), 5);
+        QCOMPARE(syncs.at(0), 5);
 
         // After a reset the clock seeds from the ruler and reports at once.
         form.Reset();
@@ -309,8 +316,7 @@ private slots:
         form.SetSyncPause(false);
         QVERIFY(form.GetSyncTime().isValid());
         form.OnSyncTimeOut();
-        QCOMPARE(syncs.count(), 1);
-        QCOMPARE(syncs.at(0).at(2).toInt(), 20);
+        QCOMPARE(syncs, QList<int>{20});
         // Paused: the time stands still.
         form.SetSyncPause(true);
         const QDateTime held = form.GetSyncTime();
