@@ -147,7 +147,7 @@ void PlaybackPlayctrl::BuildLayout()
     smart->addLayout(areaRow);
     auto* sensitive = new QLabel(tr("Sensitivity"), smartFrame);
     sensitive->setObjectName(QStringLiteral("label_sensitive"));
-    sensitive->setStyleSheet(QStringLiteral("color: rgb(249, 251, 252);"));
+    // Its colour comes from the skin's style sheet, so that it reads on the light skin too.
     smart->addWidget(sensitive);
     auto* minus = new QPushButton(smartFrame);
     minus->setObjectName(QStringLiteral("btnSpeedDe"));
@@ -209,7 +209,6 @@ void PlaybackPlayctrl::BuildLayout()
     labelSpeed->setObjectName(QStringLiteral("label_speed"));
     labelSpeed->setFixedWidth(30);
     labelSpeed->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    labelSpeed->setStyleSheet(QStringLiteral("color: rgb(249, 251, 252);"));
     speedBlock->addWidget(labelSpeed);
     row->addLayout(speedBlock);
 

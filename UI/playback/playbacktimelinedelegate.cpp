@@ -118,6 +118,15 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     if (m_lSpan > 0) {
         const auto it = m_pRecords->constFind(TimelineView::GetSrcByRow(row));
         if (it != m_pRecords->constEnd()) {
+            // Neighbouring bars of one colour are filled as one: a day of short
+            // recordings covers each pixel many times over.
+            QRect pending;
+            int pendingColor = 0;
+            auto flush = [&] {
+                if (!pending.isNull())
+                    painter->fillRect(pending, style->GetColor(pendingColor));
+                pending = QRect();
+            };
             for (const CRecordBean& rec : it.value()) {
                 if (rec.nBeginTime == -1 || rec.nEndTime == -1)
                     continue;
@@ -133,8 +142,17 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
                 int to = x2 - 1 >= right ? right - 1 : x2 - 1;
                 if (to < from)
                     continue;
-                painter->fillRect(QRect(from, band.top(), to - from + 1, band.height()), style->GetColor(ColorOfType(rec.nRecordType)));
+                const int color = ColorOfType(rec.nRecordType);
+                if (!pending.isNull() && color == pendingColor && from <= pending.right() + 1 && to >= pending.left() - 1) {
+                    pending.setLeft(qMin(pending.left(), from));
+                    pending.setRight(qMax(pending.right(), to));
+                    continue;
+                }
+                flush();
+                pending = QRect(from, band.top(), to - from + 1, band.height());
+                pendingColor = color;
             }
+            flush();
         }
         if (row == 0 && m_pLockBegin && m_pLockEnd && m_pPlayTime && *m_pLockBegin > 0 && *m_pPlayTime > 0) {
             const N_TIME_T end = *m_pLockEnd > 0 ? *m_pLockEnd : *m_pPlayTime;
