@@ -71,7 +71,7 @@ void PlayRecordings(Frame& frame)
     if (!playback || !playback->GetTimeline()->GetRecords().isEmpty())
         return;
     emit playback->GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
-    playback->SetCheckedChnList({Camera(1, 3), Camera(1, 4), Camera(1, 5), Camera(1, 6)});
+    playback->SetCheckedChnList({Camera(3, 1), Camera(4, 1), Camera(5, 1), Camera(6, 1)}); // cameras 3 to 6 of the first recorder
     playback->on_btnQuery_clicked();
     for (int i = 0; i < 50 && playback->GetTimeline()->GetRecords().isEmpty(); ++i)
         Settle(200);
