@@ -1,8 +1,14 @@
 #pragma once
-// The Alarm Records page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Alarm Records page (its "Latest Alarm" tab) and the alarm texts and
+// colours every page shows alarm codes with. The texts are returned as
+// values of their own, so the export thread may ask for them too.
 
 #include "framework/pageform.h"
+
+#include <QtGui/QColor>
+
+class AlarmRecordLatest;
+class QTabWidget;
 
 class AlarmRecordForm : public PageForm
 {
@@ -10,19 +16,23 @@ class AlarmRecordForm : public PageForm
 public:
     explicit AlarmRecordForm(QWidget* parent = nullptr);
 
-    void InitPage() override {}
-    // Selects a tab of the page (0 the latest alarms).
-    void SetCurrentTab(int nIndex) { m_nCurrentTab = nIndex; }
-    int CurrentTab() const { return m_nCurrentTab; }
-    // The name of an alarm type. The placeholder names it by its number until
-    // the page brings the alarm type table.
-    static QString GetAlarmTypeName(int nMode, int nType, int nSubType)
-    {
-        Q_UNUSED(nMode);
-        Q_UNUSED(nSubType);
-        return QString::number(nType);
-    }
+    // After every login: an empty latest list on the first tab.
+    void InitPage() override;
+    void SetCurrentTab(int nIndex);
+    int CurrentTab() const;
+    QTabWidget* TabWidget() const { return m_pTabs; }
+    AlarmRecordLatest* LatestList() const { return m_pLatest; }
+
+    // nMode is not used (callers pass 0). Types 701 and 801 are named by
+    // their sub-type when the service knows it.
+    static QString GetAlarmTypeName(int nMode, int nType, long long lSubType);
+    static QString GetAlarmGroupName(int nGroup);
+    static QString GetAlarmLevelName(int nLevel);
+    static QColor GetAlarmLevelColor(int nLevel);
+    static QString GetAckStatusName(bool bAcknowledged);
+    static QString GetEmergencyBellName(int nKind);
 
 private:
-    int m_nCurrentTab = 0;
+    QTabWidget* m_pTabs = nullptr;
+    AlarmRecordLatest* m_pLatest = nullptr;
 };

@@ -1,16 +1,488 @@
 #include "alarmviewwidget.h"
 
+#include "alarmlogic.h"
+#include "alarmview_models.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "face/videoctrlpanelbtn.h"
+#include "framework/tableviewex.h"
+#include "framework/widgettitle.h"
+#include "video/livevideomanager.h"
+#include "video/playctrllayout.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 
-AlarmViewWidget::AlarmViewWidget(int nLayout, QWidget* parent) : QWidget(parent), m_nLayout(nLayout)
+namespace {
+
+const char* const kSeparatorStyle =
+    "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 #141414, stop:1 #424242); max-width:2px;}";
+const int kTickMs = 1000;
+const int kRefreshMs = 1000;
+
+QLabel* Separator(QWidget* parent, const char* szName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(szName));
+    label->setFixedSize(2, 40);
+    label->setStyleSheet(QLatin1String(kSeparatorStyle));
+    return label;
+}
+
+QRect ScreenRect(const QWidget* pWidget, bool bAvailable)
+{
+    QScreen* screen = pWidget->screen();
+    if (!screen)
+        return QRect(0, 0, 1280, 800);
+    return bAvailable ? screen->availableGeometry() : screen->geometry();
+}
+
+} // namespace
+
+AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(parent)
+{
+    AlarmLogic::RegisterMetaTypes();
+    BuildForm();
+    setObjectName(QStringLiteral("AlarmWidget"));
+    m_pTitle->SetAlarmVisible(true);
+    ApplyTheme();
+    m_pVideo->Init(nPlayArea, true, 0);
+    connect(m_pVideo, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
+    connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
+    m_pLayoutPicker = new PlayCtrlLayout(nullptr, false);
+    m_pLayoutPicker->hide();
+    connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, m_pVideo, &VideoManager::SetPaneLayout);
+    connect(m_pLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
+    connect(m_pRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
+    m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);
+
+    m_pSrcModel = new AlarmSrcDevModelEx(m_pSrcTable, &m_listAlarm, nullptr);
+    m_pSrcTable->setModel(m_pSrcModel);
+    m_pSrcTable->setColumnWidth(0, 150);
+    m_pSrcTable->setColumnWidth(1, 90);
+    m_pSrcTable->setColumnWidth(2, 150);
+    m_pDestModel = new AlarmLinkDevModelEx(m_pDestTable, &m_listChn, nullptr);
+    m_pDestTable->setModel(m_pDestModel);
+    m_pDestTable->setColumnWidth(0, 100);
+    connect(m_pSrcTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
+
+    m_pGotoRecord->setToolTip(tr("Alarm Records"));
+    m_pMapBtn->setToolTip(tr("Locate on Map"));
+    m_pFullBtn->setToolTip(tr("Full Screen"));
+    m_pFullBtn->setCheckable(true);
+    setWindowTitle(tr("Alarm Triggered Live Video"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::WindowModal);
+    m_pTitle->SetTitle(tr("Alarm-triggered View"));
+    connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
+    connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &QWidget::close);
+    m_pVideo->SetSelPane(0);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
+}
+
+AlarmViewWidget::~AlarmViewWidget()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
+    m_pSrcTable->setModel(nullptr);
+    m_pDestTable->setModel(nullptr);
+    delete m_pSrcModel;
+    delete m_pDestModel;
+    delete m_pLayoutPicker;
+}
+
+void AlarmViewWidget::BuildForm()
 {
     setObjectName(QStringLiteral("AlarmViewWidget"));
-    setWindowTitle(tr("Alarm Live View"));
-    resize(960, 600);
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(tr("Alarm Live View"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    resize(1160, 680);
+    setMinimumSize(1160, 680);
+    auto* column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout_4"));
+    column->setSpacing(0);
+    column->setContentsMargins(1, 1, 1, 1);
+    m_pTitle = new WidgetTitle(this);
+    m_pTitle->setObjectName(QStringLiteral("titleWidget"));
+    m_pTitle->setFixedHeight(30);
+    column->addWidget(m_pTitle);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("splitter"));
+    m_pSplitter->setHandleWidth(0);
+    column->addWidget(m_pSplitter, 1);
+
+    auto* left = new QWidget(m_pSplitter);
+    left->setObjectName(QStringLiteral("layoutWidget"));
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setObjectName(QStringLiteral("verticalLayout"));
+    leftColumn->setSpacing(0);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    m_pRecordBtn = new QPushButton(tr("Alarm Info"), left);
+    m_pRecordBtn->setObjectName(QStringLiteral("btnRecord"));
+    leftColumn->addWidget(m_pRecordBtn);
+    m_pSrcTable = new TableViewEx(left);
+    m_pSrcTable->setObjectName(QStringLiteral("srcDevTable"));
+    m_pSrcTable->setFrameShape(QFrame::NoFrame);
+    m_pSrcTable->horizontalHeader()->setStretchLastSection(true);
+    m_pSrcTable->setShowGrid(true);
+    leftColumn->addWidget(m_pSrcTable, 1);
+    m_pVideoBtn = new QPushButton(tr("Linked Video Channel"), left);
+    m_pVideoBtn->setObjectName(QStringLiteral("btnVideo"));
+    leftColumn->addWidget(m_pVideoBtn);
+    m_pDestTable = new TableViewEx(left);
+    m_pDestTable->setObjectName(QStringLiteral("destDevTable"));
+    m_pDestTable->setFrameShape(QFrame::NoFrame);
+    m_pDestTable->setShowGrid(true);
+    leftColumn->addWidget(m_pDestTable, 1);
+    auto* recordBar = new QFrame(left);
+    recordBar->setObjectName(QStringLiteral("Link_View_Frame_3"));
+    recordBar->setFixedHeight(40);
+    auto* recordRow = new QHBoxLayout(recordBar);
+    m_pGotoRecord = new CustomTranPicBtn(recordBar);
+    m_pGotoRecord->setObjectName(QStringLiteral("btnGotoRecord"));
+    m_pGotoRecord->SetIconIds(508, 509, 510);
+    recordRow->addWidget(m_pGotoRecord);
+    recordRow->addStretch();
+    leftColumn->addWidget(recordBar);
+
+    auto* right = new QWidget(m_pSplitter);
+    right->setObjectName(QStringLiteral("oRightPanel"));
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setObjectName(QStringLiteral("verticalLayout_2"));
+    rightColumn->setSpacing(0);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(right);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* frameColumn = new QVBoxLayout(frame);
+    frameColumn->setObjectName(QStringLiteral("verticalLayout_3"));
+    frameColumn->setSpacing(0);
+    frameColumn->setContentsMargins(0, 0, 0, 0);
+    m_pVideo = new LiveVideoManager(frame);
+    m_pVideo->setObjectName(QStringLiteral("oVideoPlay"));
+    frameColumn->addWidget(m_pVideo, 1);
+    auto* tools = new QFrame(frame);
+    tools->setObjectName(QStringLiteral("Link_View_Frame_2"));
+    auto* toolRow = new QHBoxLayout(tools);
+    toolRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    toolRow->setSpacing(0);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    m_pLayoutBtn = new VideoCtrlPanelBtn(tools);
+    m_pLayoutBtn->setObjectName(QStringLiteral("btnLayout"));
+    toolRow->addWidget(m_pLayoutBtn);
+    toolRow->addWidget(Separator(tools, "label_2"));
+    auto* checks = new QHBoxLayout;
+    checks->setObjectName(QStringLiteral("horizontalLayout_2"));
+    checks->setSpacing(12);
+    checks->setContentsMargins(2, 0, 6, 0);
+    m_pLock = new CustomCheck(tools);
+    m_pLock->setObjectName(QStringLiteral("ckLock"));
+    m_pLock->SetText(tr("Lock Layout"));
+    checks->addWidget(m_pLock);
+    m_pRefresh = new CustomCheck(tools);
+    m_pRefresh->setObjectName(QStringLiteral("ckRefresh"));
+    m_pRefresh->SetText(tr("Lock Current Live View"));
+    checks->addWidget(m_pRefresh);
+    toolRow->addLayout(checks);
+    toolRow->addWidget(Separator(tools, "label_4"));
+    m_pMapBtn = new VideoCtrlPanelBtn(tools);
+    m_pMapBtn->setObjectName(QStringLiteral("btnGotoMap"));
+    toolRow->addWidget(m_pMapBtn);
+    toolRow->addStretch();
+    m_pFullBtn = new VideoCtrlPanelBtn(tools);
+    m_pFullBtn->setObjectName(QStringLiteral("btnFullScreen"));
+    toolRow->addWidget(m_pFullBtn);
+    frameColumn->addWidget(tools);
+    rightColumn->addWidget(frame);
+    m_pSplitter->setStretchFactor(0, 0);
+    m_pSplitter->setStretchFactor(1, 1);
+    m_pSplitter->setSizes({390, 770});
+    QMetaObject::connectSlotsByName(this);
+
+    tools->setObjectName(QStringLiteral("PanelBackgroudRight"));
+    m_pLayoutBtn->setObjectName(QStringLiteral("btnSplitPanel"));
+}
+
+void AlarmViewWidget::ApplyTheme()
+{
+    const QString style = StyleSheet::GetInstance()->GetStyle(513);
+    m_pRecordBtn->setStyleSheet(style);
+    m_pVideoBtn->setStyleSheet(style);
+}
+
+QPushButton* AlarmViewWidget::MapButton() const
+{
+    return m_pMapBtn;
+}
+
+QPushButton* AlarmViewWidget::FullScreenButton() const
+{
+    return m_pFullBtn;
+}
+
+bool AlarmViewWidget::IsTimerRunning() const
+{
+    return m_pTimer->isActive();
+}
+
+// ---- Events
+
+void AlarmViewWidget::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == 134) {
+        emit report_event(new CEventBean(*pEvent));
+        return;
+    }
+    if (pEvent->nType != 42)
+        return;
+    emit show_alarm_view();
+    const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
+    const auto* actions = reinterpret_cast<const std::list<CLinkLiveBean>*>(pEvent->lParam2);
+    if (!alarm)
+        return;
+    auto* copy = new CEventBean(*pEvent);
+    auto* list = new QList<CLinkLiveBean>;
+    if (actions)
+        for (const CLinkLiveBean& action : *actions)
+            list->append(action);
+    copy->lParam2 = reinterpret_cast<long long>(list);
+    copy->lParam1 = reinterpret_cast<long long>(new CAlarmBean(*alarm));
+    emit report_event(copy);
+}
+
+void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == 134) {
+        ApplyTheme();
+    } else if (pEvent->nType == 42) {
+        auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
+        auto* actions = reinterpret_cast<QList<CLinkLiveBean>*>(pEvent->lParam2);
+        if (alarm && actions)
+            RecordAlarm(*alarm, *actions);
+        delete actions;
+        delete alarm;
+    }
+    delete pEvent;
+}
+
+void AlarmViewWidget::RecordAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBean>& listAction)
+{
+    // An alarm is recorded once, with the actions of its first report.
+    if (m_mapLink.contains(alarm.lAlarmId))
+        return;
+    m_mapLink.insert(alarm.lAlarmId, listAction);
+    m_listAlarm.prepend(alarm);
+    if (m_listAlarm.size() > kMaxAlarms)
+        m_mapLink.remove(m_listAlarm.takeLast().lAlarmId);
+    if (m_bFollow)
+        m_current = alarm;
+    if (!m_bLinkView)
+        return;
+    if (!m_bRefreshPending) {
+        QTimer::singleShot(kRefreshMs, this, &AlarmViewWidget::OnRefresh);
+        m_bRefreshPending = true;
+    }
+    if (m_bFollow)
+        m_bPlayPending = true;
+}
+
+void AlarmViewWidget::OnRefresh()
+{
+    m_bRefreshPending = false;
+    m_pSrcModel->RefreshAll();
+    if (m_current.lAlarmId <= 0)
+        return;
+    const int row = m_listAlarm.indexOf(m_current);
+    m_pSrcTable->selectRow(row);
+    if (m_bPlayPending) {
+        PlayActions(m_mapLink.value(m_current.lAlarmId));
+        m_bPlayPending = false;
+    }
+}
+
+void AlarmViewWidget::PlayActions(const QList<CLinkLiveBean>& listAction)
+{
+    if (listAction.isEmpty())
+        return;
+    m_listTime.clear();
+    m_pTimer->stop();
+    const AlarmLogic::PlayPlan plan = AlarmLogic::MakePlayPlan(listAction, kMaxChannels);
+    m_nLongest = plan.nLongest;
+    m_listTime = plan.listTime;
+    if (!m_bLockLayout)
+        m_pVideo->SetPaneLayoutByNum(plan.listChn.size());
+    m_nTick = 0;
+    m_listChn = plan.listChn;
+    m_pDestModel->RefreshAll();
+    m_pVideo->PlayChannelList(m_listChn);
+    m_pTimer->start(kTickMs);
+}
+
+void AlarmViewWidget::OnTimeout()
+{
+    if (!m_bFollow)
+        return;
+    ++m_nTick;
+    for (int pane : AlarmLogic::PanesEndingAt(m_listTime, m_nTick))
+        m_pVideo->ClosePane(pane);
+    if (m_nTick == m_nLongest) {
+        m_nTick = 0;
+        m_pTimer->stop();
+    }
+}
+
+// ---- Operator actions
+
+void AlarmViewWidget::RefreshWindow(QModelIndex index)
+{
+    if (!index.isValid() || index.row() >= m_listAlarm.size())
+        return;
+    m_current = m_listAlarm.at(index.row());
+    m_bPlayPending = true;
+    OnRefresh();
+}
+
+void AlarmViewWidget::OnLockWindow(bool bLock)
+{
+    m_bLockLayout = bLock;
+}
+
+void AlarmViewWidget::OnAutoRefreshWindow(bool bNotAuto)
+{
+    m_bFollow = !bNotAuto;
+    if (bNotAuto)
+        m_pTimer->stop();
+    else
+        m_pTimer->start(kTickMs);
+}
+
+void AlarmViewWidget::on_btnLayout_clicked()
+{
+    if (m_pLayoutPicker->isHidden()) {
+        const QPoint below = m_pLayoutBtn->mapToGlobal(QPoint(0, 0));
+        m_pLayoutPicker->adjustSize();
+        m_pLayoutPicker->move(below.x(), below.y() - m_pLayoutPicker->height());
+        m_pLayoutPicker->show();
+    } else {
+        m_pLayoutPicker->hide();
+    }
+}
+
+void AlarmViewWidget::on_btnGotoRecord_clicked()
+{
+    close();
+    emit show_alarm_record();
+}
+
+void AlarmViewWidget::on_btnGotoMap_clicked()
+{
+    if (m_current.lAlarmId < 1)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc && svc->IsDeviceAlarm(static_cast<tagAlarmType>(m_current.nAlarmType), m_current.lSourceId) == 0)
+        emit locate_chn_on_map(m_current.lSourceId);
+    else
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot locate device on map.")));
+}
+
+// ---- Window states
+
+void AlarmViewWidget::OnMaximize()
+{
+    if (m_bMaximized) {
+        showNormal();
+        resize(m_sizeNormal);
+        move(m_ptNormal);
+        m_bMaximized = false;
+        m_pTitle->GetMaxRestoreBtn()->setChecked(false);
+    } else {
+        m_sizeNormal = size();
+        m_ptNormal = pos();
+        setGeometry(ScreenRect(this, true));
+        showMaximized();
+        m_bMaximized = true;
+        m_pTitle->GetMaxRestoreBtn()->setChecked(true);
+    }
+}
+
+void AlarmViewWidget::on_btnFullScreen_clicked()
+{
+    OnFullScreen();
+}
+
+void AlarmViewWidget::OnFullScreen()
+{
+    if (!m_bFullScreen) {
+        if (!m_bMaximized) {
+            m_sizeNormal = size();
+            m_ptNormal = pos();
+        }
+        m_pFullBtn->setChecked(true);
+        m_pFullBtn->setToolTip(tr("Exit Full Screen"));
+        m_bFullScreen = true;
+        m_listSplitter = m_pSplitter->sizes();
+        m_pSplitter->setSizes({0, 1});
+        m_pTitle->hide();
+        setGeometry(ScreenRect(this, false));
+        showFullScreen();
+        m_pVideo->SetFullScreenState(true);
+        return;
+    }
+    m_pFullBtn->setChecked(false);
+    m_pFullBtn->setToolTip(tr("Full Screen"));
+    m_bFullScreen = false;
+    if (m_bMaximized) {
+        setGeometry(ScreenRect(this, true));
+        showMaximized();
+    } else {
+        showNormal();
+        resize(m_sizeNormal);
+        move(m_ptNormal);
+    }
+    // The alarm list comes back as wide as it was.
+    m_pSplitter->setSizes(m_listSplitter);
+    m_pVideo->SetFullScreenState(false);
+    m_pTitle->show();
+}
+
+void AlarmViewWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_bFullScreen)
+        OnFullScreen();
+}
+
+// ---- Login
+
+void AlarmViewWidget::ResetView()
+{
+    m_listTime.clear();
+    m_pTimer->stop();
+    m_pVideo->OnCloseAllInThread();
+    m_listAlarm.clear();
+    m_current.lAlarmId = -1;
+    m_listChn.clear();
+    m_mapLink.clear();
+    m_bRefreshPending = false;
+    m_pSrcModel->RefreshAll();
+    m_pDestModel->RefreshAll();
+    m_pLock->SetChecked(false);
+    m_pRefresh->SetChecked(false);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    m_pMapBtn->setVisible(svc && (svc->SessionQueryUserPermission(3) == 1 || svc->SessionQueryUserPermission(4) == 1));
 }

@@ -1,6 +1,163 @@
 #include "popalarmlist.h"
 
+#include "alarmlogic.h"
+#include "alarmrecord_model.h"
+#include "sendemailthread.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QVBoxLayout>
+
 PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
 {
+    AlarmLogic::RegisterMetaTypes();
     setObjectName(QStringLiteral("PopAlarmList"));
+    resize(589, 387);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* column = new QVBoxLayout(frame);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_pView = new AlarmRecordViewEx(frame);
+    m_pView->setObjectName(QStringLiteral("alarmList"));
+    m_pView->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_pView);
+    grid->addWidget(frame, 0, 0);
+    frame->setObjectName(QStringLiteral("FramePop"));
+
+    m_pModel = new ALarmRecordModelEx(m_pView, &m_listAlarm, nullptr);
+    m_pView->setModel(m_pModel);
+    m_pDelegate = new AlarmDelegate(m_pView, &m_listAlarm, this);
+    m_pView->setItemDelegate(m_pDelegate);
+    m_pView->setColumnHidden(ALarmRecordModelEx::ColCheck, true);
+    m_pView->setColumnWidth(ALarmRecordModelEx::ColTime, 180);
+    m_pView->setColumnWidth(ALarmRecordModelEx::ColSource, 200);
+    m_pView->setColumnWidth(ALarmRecordModelEx::ColType, 200);
+    m_pView->setColumnWidth(ALarmRecordModelEx::ColRemarks, 150);
+    m_pView->setColumnHidden(ALarmRecordModelEx::ColRemarks, true);
+    m_pView->verticalHeader()->setDefaultSectionSize(36);
+
+    connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport, Qt::QueuedConnection);
+    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport, Qt::QueuedConnection);
+    connect(m_pView, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
+    connect(m_pView, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
+    connect(m_pView, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
+    m_pView->setSortingEnabled(false);
+    connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this, &PopAlarmList::onHeaderClicked);
+    connect(m_pView, &QAbstractItemView::entered, this, &PopAlarmList::mouseEnterListView);
+    m_bRefreshPending = false;
+    m_pTimer = new QTimer(this);
+    m_pTimer->setSingleShot(true);
+    connect(m_pTimer, &QTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
+    m_pMail = new SendEmailThread;
+    m_pMail->start();
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        svc->AlarmAttachEvent(this);
+        svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
+    }
+}
+
+PopAlarmList::~PopAlarmList()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        svc->AlarmDetachEvent(this);
+        svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
+    }
+    // Asked to stop and waited for: never terminated.
+    m_pMail->StopAndWait();
+    delete m_pMail;
+    m_pView->setModel(nullptr);
+    delete m_pModel;
+}
+
+void PopAlarmList::OnNotify(CAlarmBean* pAlarm)
+{
+    if (pAlarm)
+        emit alarm_report(new CAlarmBean(*pAlarm));
+}
+
+void PopAlarmList::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent || pEvent->nType != 9)
+        return;
+    const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam2);
+    if (!alarm)
+        return;
+    auto* copy = new CEventBean(*pEvent);
+    copy->lParam2 = reinterpret_cast<long long>(new CAlarmBean(*alarm));
+    emit event_report(copy);
+}
+
+void PopAlarmList::OnAlarmReport(CAlarmBean* pAlarm)
+{
+    if (!pAlarm)
+        return;
+    AlarmLogic::PushNewest(m_listPending, *pAlarm, kMaxAlarms);
+    delete pAlarm;
+    if (isVisible() && !m_bRefreshPending) {
+        m_bRefreshPending = true;
+        m_pTimer->start(kRefreshMs);
+    }
+}
+
+void PopAlarmList::OnEventReport(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam2);
+    if (alarm) {
+        CDeviceBean dev;
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->DevGetElement(alarm->lSourceId, dev);
+        m_pMail->AddLetter(AlarmLogic::AlarmMail(*alarm, QString::fromUtf8(dev.strName.c_str())));
+    }
+    delete alarm;
+    delete pEvent;
+}
+
+void PopAlarmList::OnRefreshAllDelay()
+{
+    m_bRefreshPending = false;
+    m_listAlarm = m_listPending;
+    m_pModel->RefreshAll();
+}
+
+void PopAlarmList::showEvent(QShowEvent* event)
+{
+    OnRefreshAllDelay();
+    QWidget::showEvent(event);
+}
+
+void PopAlarmList::ClearAlarms()
+{
+    m_listPending.clear();
+    m_listAlarm.clear();
+    m_bRefreshPending = false;
+    m_pTimer->stop();
+    m_pModel->RefreshAll();
+}
+
+void PopAlarmList::showAlarmRecFromView()
+{
+    emit showAlarmRecSig();
+}
+
+void PopAlarmList::onHeaderClicked(int nSection)
+{
+    Q_UNUSED(nSection);
+    m_pView->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void PopAlarmList::mouseEnterListView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
 }

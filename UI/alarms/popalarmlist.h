@@ -1,24 +1,76 @@
 #pragma once
-// The latest-alarm list of the main window's pop-up panel. The alarms task
-// fills it with the ten newest alarms; until then it is an empty list.
+// The alarm page of the main window's pop-up panel: the ten newest alarms
+// the service pushes, refreshed at most once a second while shown. It is
+// also the client's sender of alarm mail: every mail request of the service
+// (group 6, event 9) becomes an "Alarm Mail" letter on its mail thread,
+// whether or not the list is shown.
 
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtCore/QList>
+#include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
+class ALarmRecordModelEx;
+class AlarmDelegate;
+class AlarmRecordViewEx;
 class Frame;
+class QTimer;
+class SendEmailThread;
 
-class PopAlarmList : public QWidget
+class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    explicit PopAlarmList(QWidget* parent = nullptr);
+    static constexpr int kMaxAlarms = 10;
+    static constexpr int kRefreshMs = 1000;
 
-    // The main window the list's rows open pages in.
+    explicit PopAlarmList(QWidget* parent = nullptr);
+    ~PopAlarmList() override;
+
+    void OnNotify(CAlarmBean* pAlarm) override;
+    void OnNotify(CEventBean* pEvent) override;
+
+    // After every login: nothing seen before it shows after it.
+    void ClearAlarms();
+    // The main window the rows open pages in.
     void SetFrame(Frame* pFrame) { m_pFrame = pFrame; }
-    void ClearAlarms() {}
+
+    // Arrivals go to the pending list; the table shows a copy of it taken at
+    // the last refresh, so the model never changes behind the view's back.
+    const QList<CAlarmBean>& PendingAlarms() const { return m_listPending; }
+    const QList<CAlarmBean>& Alarms() const { return m_listAlarm; }
+    bool IsRefreshPending() const { return m_bRefreshPending; }
+    ALarmRecordModelEx* Model() const { return m_pModel; }
+    AlarmRecordViewEx* View() const { return m_pView; }
+    SendEmailThread* MailThread() const { return m_pMail; }
 
 signals:
+    void hiddenSelf();
     void showAlarmRecSig();
+    void alarm_report(CAlarmBean* pAlarm);
+    void event_report(CEventBean* pEvent);
+
+private slots:
+    void OnAlarmReport(CAlarmBean* pAlarm);
+    void OnEventReport(CEventBean* pEvent);
+    void showAlarmRecFromView();
+    void onHeaderClicked(int nSection);
+    void mouseEnterListView(QModelIndex index);
+    void OnRefreshAllDelay();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QList<CAlarmBean> m_listPending;
+    QList<CAlarmBean> m_listAlarm;
+    ALarmRecordModelEx* m_pModel = nullptr;
+    AlarmRecordViewEx* m_pView = nullptr;
+    AlarmDelegate* m_pDelegate = nullptr;
+    QTimer* m_pTimer = nullptr;
+    bool m_bRefreshPending = false;
+    SendEmailThread* m_pMail = nullptr;
     Frame* m_pFrame = nullptr;
 };

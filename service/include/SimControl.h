@@ -63,6 +63,24 @@ public:
     // the playback rights). 0, 8 for an unknown channel, or the store's code.
     static int SetChannelRights(long long lChnId, unsigned int nRights);
 
+    // Alarms. The site's background alarm activity is off while the control
+    // is enabled, until a test turns it on; storms and injected alarms come
+    // whether it is on or not.
+    // Stores and reports one alarm as the site would (observers, linkage
+    // events): its id, or -1 when refused (unknown type, level or source).
+    static long long InjectAlarm(int nType, long long lSourceId, int nLevel = 1, int nSubType = 0);
+    static void SetAlarmActivity(bool bOn);
+    // Alarms per hour of the background activity; negative: the site's rate.
+    static void SetAlarmRate(double dPerHour);
+    // dPerSecond alarms a second from the sources of the site for the next
+    // nSeconds of the service clock.
+    static void AlarmStorm(double dPerSecond, int nSeconds);
+    // Waits until the site has raised its alarms up to the clock's present
+    // and every alarm reached its observers.
+    static bool WaitAlarms(int nTimeoutMs);
+    // The letters SendMail wrote into the outbox, oldest first.
+    static std::vector<std::string> Outbox();
+
     // Site and session.
     // Switches a module (tagUiCapability 0..24) of the simulated server on or
     // off; stored with the site, so it lasts until the next Reset.

@@ -1,4 +1,5 @@
 #include "Service.h"
+#include "alarms/Alarms.h"
 #include "core/Crypto.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -46,6 +47,7 @@ int Service::Startup()
     StartupReport::ClearFailure();
     m_started = true;
     Media::OnServiceStarted();
+    Alarms::StartEngine();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
 }
@@ -56,6 +58,7 @@ void Service::Cleanup()
     ClearUser();
     ClearCloud();
     Upgrade::Shutdown();
+    Alarms::StopEngine();
     Media::Engine::Instance().Shutdown();
     m_events.Stop();
     Store::Instance().Close();
@@ -128,6 +131,7 @@ void Service::ResetStore()
 {
     Cleanup();
     Store::Instance().Destroy();
+    Alarms::RemoveOutbox();
     Crypto::ResetKey();
     StartupReport::Reset();
     LogReopen();

@@ -1,6 +1,9 @@
-// The alarm sub-type filters a user chose for the alarm control panel's
-// detectors (group 5005) and the door access events (group 5006), kept per
-// user name, and whether an alarm belongs to a device or to a channel.
+// The alarm types of each group: the site's fixed table, and the sub-type
+// filters a user chose for the alarm control panel's detectors (group 5005)
+// and the door access events (group 5006), kept per user name; and whether
+// an alarm belongs to a device or to a channel.
+#include "AlarmTypes.h"
+
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -41,9 +44,14 @@ int CServiceManager::GetAlarmType(tagAlarmGroupType eGroup, std::list<long long>
 {
     return Run("GetAlarmType", [&] {
         listType.clear();
-        // The other groups' type lists come with the alarm records.
-        if (!IsFilterGroup(eGroup))
-            return 4;
+        // The other groups are the site's fixed type table.
+        if (!IsFilterGroup(eGroup)) {
+            const std::vector<int> types = Alarms::TypesOfGroup(eGroup);
+            if (types.empty())
+                return 2;
+            listType.assign(types.begin(), types.end());
+            return 0;
+        }
         Service& service = Service::Instance();
         if (!service.LoggedIn())
             return 2022;

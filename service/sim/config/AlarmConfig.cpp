@@ -7,6 +7,7 @@
 #include "../core/Control.h"
 #include "../core/EventBus.h"
 #include "../core/Log.h"
+#include "../session/Capability.h"
 
 namespace Svc {
 namespace {
@@ -54,7 +55,9 @@ const bool g_alarmRecord = [] {
         .Str("tamperingSound", &CAlarmParam::strTamperingSound)
         .Str("motionSound", &CAlarmParam::strMotionSound)
         .Str("otherSound", &CAlarmParam::strOtherSound)
-        .Check(CheckAlarmParam);
+        .Check(CheckAlarmParam)
+        // One record for every user of the site: changing it is alarm configuration.
+        .WriteRight([] { return CheckActionRight(RightAlarmConfig); });
     ConfigCodec::Register(SYS_CFG_ALARM, codec);
     // Every stored change of the record reaches the observers, the client's
     // own changes included: the pop-up panel waits for this report.

@@ -308,6 +308,8 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
             return 2;
         }
+        if (const int refused = codec->CheckWriteRight())
+            return refused;
         if (const int invalid = codec->Validate(pRecord))
             return invalid;
         QJsonObject json;
@@ -326,6 +328,8 @@ int CServiceManager::ResetSysConfig(int nId)
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!codec || codec->ReadOnly())
             return 2;
+        if (const int refused = codec->CheckWriteRight())
+            return refused;
         const int rc = Store::Instance().Write([&](sqlite3* db) {
             Stmt st(db, "DELETE FROM sys_config WHERE id=?1");
             st.Bind(1, nId);

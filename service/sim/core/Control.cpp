@@ -4,6 +4,7 @@
 #include "Store.h"
 #include "Unsupported.h"
 #include "../Service.h"
+#include "../alarms/Alarms.h"
 #include "../devices/DeviceStore.h"
 #include "../session/Capability.h"
 
@@ -236,7 +237,8 @@ int SimControl::SetChannelRights(long long lChnId, unsigned int nRights)
 
 bool SimControl::WaitIdle(int nTimeoutMs)
 {
-    return Svc::Service::Instance().Events().WaitIdle(nTimeoutMs);
+    // Alarms first: reporting one may raise further events.
+    return Svc::Alarms::WaitIdle(nTimeoutMs) && Svc::Service::Instance().Events().WaitIdle(nTimeoutMs);
 }
 
 std::vector<SimControl::CallRecord> SimControl::CallLog()

@@ -41,8 +41,19 @@ int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
         if (const int rc = SessionRead(db))
             return rc;
         CDeviceBean dev;
-        if (!Devices::ReadDevice(db, lDevId, dev))
+        if (Devices::ReadDevice(db, lDevId, dev)) {
+            oDev = dev;
+            return 0;
+        }
+        // Cameras share the id space of devices: a camera reads as its
+        // device under the camera's own id, name and status.
+        CChannelBean chn;
+        if (!Devices::ReadChannel(db, lDevId, chn) || !Devices::ReadDevice(db, chn.lDevId, dev))
             return 8;
+        dev.lDevId = chn.lChnId;
+        dev.strName = chn.strChnName;
+        dev.nStatus = chn.nStatus;
+        dev.nConnState = Devices::IsOnline(chn.nStatus) ? 1 : 0;
         oDev = dev;
         return 0;
     });

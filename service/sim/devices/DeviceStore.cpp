@@ -1,6 +1,7 @@
 #include "DeviceStore.h"
 
 #include "../Service.h"
+#include "../alarms/Alarms.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "SvcResult.h"
@@ -147,13 +148,14 @@ bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn)
 int SetDeviceStatus(long long lDevId, int nStatus)
 {
     int subType = 0;
+    int oldStatus = 0;
     const int rc = Store::Instance().Write([&](sqlite3* db) {
         Stmt find(db, "SELECT sub_type, status FROM devices WHERE id=?1");
         find.Bind(1, lDevId);
         if (!find.Step())
             return 8;
         subType = find.Int(0);
-        const int oldStatus = find.Int(1);
+        oldStatus = find.Int(1);
         Stmt st(db, "UPDATE devices SET status=?2 WHERE id=?1");
         st.Bind(1, lDevId).Bind(2, nStatus);
         if (!st.Exec())
@@ -177,6 +179,7 @@ int SetDeviceStatus(long long lDevId, int nStatus)
     service.Raise(34, lDevId, 0, subType);
     // The statuses in every channel list of the device changed with it.
     service.Raise(35);
+    Alarms::OnDeviceStatus(lDevId, oldStatus, nStatus);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "ServiceManager.h"
 
 #include "../Service.h"
+#include "../alarms/Alarms.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
@@ -203,7 +204,12 @@ int CServiceManager::AlarmTriggerEmergency(long long lChnId)
         if (rc != 0)
             return rc;
         SVC_LOG(2, QStringLiteral("Manual alarm [%1] by [%2]").arg(lChnId).arg(QString::fromStdString(user)));
-        return 0;
+        // The manual alarm reaches the alarm lists like any other, at the highest level.
+        Alarms::Spec manual;
+        manual.nType = ALARM_TYPE_MANUAL_ALARM;
+        manual.lSourceId = lChnId;
+        manual.nLevel = 0;
+        return Alarms::Raise({manual});
     });
 }
 

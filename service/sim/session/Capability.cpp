@@ -174,7 +174,9 @@ int Svc::CheckActionRight(ActionRight eRight)
         return 2022;
     bool held = false;
     switch (eRight) {
-    case RightManualAlarm: held = HoldsPermission(2); break;
+    case RightManualAlarm:
+    case RightAlarmConfig: held = HoldsPermission(2); break;
+    case RightAckAlarm: held = HoldsPermission(34); break;
     case RightOpenDoor: held = HoldsPermission(16); break;
     case RightPtz:
     case RightCentralRecord: held = service.User().nLevel == 0 || service.User().nLevel == 1; break;

@@ -14,10 +14,11 @@ void ClearPermissionOverrides();
 bool HoldsPermission(int nPermission);
 // Acts that change things at a camera or a door, checked against the
 // session user: 0, 2022 without a session, 2025 when the user lacks it.
-// Manual alarms need alarm configuration (permission 2), opening a door door
-// access (16); PTZ control and central recording belong to administrators
-// and managers (operators watch and play back).
-enum ActionRight { RightPtz, RightCentralRecord, RightManualAlarm, RightOpenDoor };
+// Manual alarms and the alarm settings everyone shares (record 200) need
+// alarm configuration (permission 2), acknowledging alarms permission 34,
+// opening a door door access (16); PTZ control and central recording belong
+// to administrators and managers (operators watch and play back).
+enum ActionRight { RightPtz, RightCentralRecord, RightManualAlarm, RightOpenDoor, RightAlarmConfig, RightAckAlarm };
 int CheckActionRight(ActionRight eRight);
 // Takes every disk out of the site's recorders and raises event 101;
 // false when there was none left.

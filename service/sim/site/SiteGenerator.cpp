@@ -1,6 +1,7 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
 
+#include "../alarms/Alarms.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"
@@ -309,6 +310,8 @@ int BuildSite(sqlite3* db, const Site& site)
     }
 
     if (const int rc = Rec::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Alarms::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;

@@ -1,0 +1,127 @@
+#include "alarmlogic.h"
+
+#include "alarmrecordform.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QMetaType>
+#include <QtCore/QStringList>
+
+Q_DECLARE_METATYPE(CAlarmBean*)
+Q_DECLARE_METATYPE(CEventBean*)
+
+namespace AlarmLogic {
+
+void RegisterMetaTypes()
+{
+    static const bool s_done = [] {
+        qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
+        qRegisterMetaType<CEventBean*>("CEventBean*");
+        qRegisterMetaType<CHN_ID>("CHN_ID");
+        return true;
+    }();
+    Q_UNUSED(s_done);
+}
+
+int PushNewest(QList<CAlarmBean>& list, const CAlarmBean& alarm, int nCap)
+{
+    list.prepend(alarm);
+    int dropped = 0;
+    while (list.size() > nCap && !list.isEmpty()) {
+        list.removeLast();
+        ++dropped;
+    }
+    return dropped;
+}
+
+void RemoveIds(QList<CAlarmBean>& list, const QList<qint64>& listId)
+{
+    for (qint64 id : listId) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).lAlarmId == id) {
+                list.removeAt(i);
+                break;
+            }
+        }
+    }
+}
+
+qint64 AlarmSeconds(const CAlarmBean& alarm)
+{
+    const QDateTime t = QDateTime::fromString(QString::fromUtf8(alarm.strAlarmTime.c_str()), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return t.isValid() ? t.toSecsSinceEpoch() : -1;
+}
+
+QString TypeFilterText(const QList<qint64>& listType, int nAllCount)
+{
+    if (listType.size() == nAllCount)
+        return QCoreApplication::translate("AlarmRecordLatest", "All");
+    QStringList names;
+    for (qint64 id : listType)
+        names << AlarmRecordForm::GetAlarmTypeName(0, static_cast<int>(id), -1);
+    return names.join(QLatin1Char(','));
+}
+
+bool UsesRecordedPreview(int nDevType)
+{
+    return nDevType == 36865 || nDevType == 36871;
+}
+
+Span PreviewSpan(qint64 nAlarmTime, int nBefore, int nAfter)
+{
+    Span span;
+    span.nBegin = nAlarmTime - nBefore;
+    span.nEnd = nAlarmTime + nAfter;
+    return span;
+}
+
+QPoint PreviewPosition(const QPoint& ptCursor, const QSize& sizeWindow, const QRect& rcView)
+{
+    QPoint pt(ptCursor.x() - sizeWindow.width() - 48, ptCursor.y());
+    if (pt.y() + sizeWindow.height() > rcView.bottom())
+        pt.setY(rcView.bottom() - sizeWindow.height());
+    else if (pt.y() < rcView.top())
+        pt.setY(rcView.top());
+    return pt;
+}
+
+CEmailLetter AlarmMail(const CAlarmBean& alarm, const QString& strSourceName)
+{
+    const QStringList lines = {
+        QCoreApplication::translate("PopAlarmList", "Alarm Time: %1")
+            .arg(QString::fromUtf8(alarm.strAlarmTime.c_str()).toHtmlEscaped()),
+        QCoreApplication::translate("PopAlarmList", "Alarm Source: %1").arg(strSourceName.toHtmlEscaped()),
+        QCoreApplication::translate("PopAlarmList", "Alarm Type: %1")
+            .arg(AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, 0).toHtmlEscaped()),
+        QCoreApplication::translate("PopAlarmList", "Alarm Level: %1")
+            .arg(AlarmRecordForm::GetAlarmLevelName(alarm.nAlarmLevel).toHtmlEscaped()),
+    };
+    CEmailLetter letter;
+    letter.strSubject = "Alarm Mail";
+    letter.strContent = lines.join(QStringLiteral("<br>")).toUtf8().toStdString();
+    return letter;
+}
+
+PlayPlan MakePlayPlan(const QList<CLinkLiveBean>& listAction, int nMax)
+{
+    PlayPlan plan;
+    for (const CLinkLiveBean& action : listAction) {
+        if (plan.listChn.size() >= nMax)
+            break;
+        plan.listChn << action.lChnId;
+        plan.listTime << action.nPlayTime;
+        plan.nLongest = qMax(plan.nLongest, action.nPlayTime);
+    }
+    return plan;
+}
+
+QList<int> PanesEndingAt(const QList<int>& listTime, int nTick)
+{
+    QList<int> panes;
+    for (int i = 0; i < listTime.size(); ++i)
+        if (listTime.at(i) == nTick)
+            panes << i;
+    return panes;
+}
+
+} // namespace AlarmLogic

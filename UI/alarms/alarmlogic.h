@@ -1,0 +1,63 @@
+#pragma once
+// The decisions of the alarm lists, the preview windows, the alarm mail and
+// the alarm-triggered view, as functions of their inputs: what a list keeps,
+// which span a preview plays, where its window goes, what a letter says and
+// which linked channels play for how long.
+
+#include "Beans.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
+namespace AlarmLogic {
+
+// The types the alarm widgets hand from the service's threads to the GUI
+// thread; called by each before it connects.
+void RegisterMetaTypes();
+
+// Copies the alarm to the front; the oldest go once the list holds more than
+// nCap. Returns how many were dropped.
+int PushNewest(QList<CAlarmBean>& list, const CAlarmBean& alarm, int nCap);
+// Removes the first record of each id.
+void RemoveIds(QList<CAlarmBean>& list, const QList<qint64>& listId);
+// The alarm time ("yyyy-MM-dd HH:mm:ss", local time) in seconds since 1970;
+// -1 when it cannot be read.
+qint64 AlarmSeconds(const CAlarmBean& alarm);
+
+// The type filter's text: the names of the chosen types joined by ",", or
+// "All" when as many types were chosen as there are.
+QString TypeFilterText(const QList<qint64>& listType, int nAllCount);
+
+// Recorder families whose preview plays the recordings around the alarm.
+bool UsesRecordedPreview(int nDevType);
+struct Span
+{
+    qint64 nBegin = 0;
+    qint64 nEnd = 0;
+};
+// Seconds before and after come from record 200.
+Span PreviewSpan(qint64 nAlarmTime, int nBefore, int nAfter);
+// The preview window's top-left: its right edge 49 px left of the pointer,
+// its top at the pointer, moved up or down to stay within the view's area.
+QPoint PreviewPosition(const QPoint& ptCursor, const QSize& sizeWindow, const QRect& rcView);
+
+// The alarm mail of an alarm: subject "Alarm Mail", four lines joined by
+// "<br>", every value HTML-escaped.
+CEmailLetter AlarmMail(const CAlarmBean& alarm, const QString& strSourceName);
+
+// What the alarm-triggered view plays for an alarm: the first nMax linked
+// channels in order, each with its play time, and the longest of these
+// (-1 for none).
+struct PlayPlan
+{
+    QList<CHN_ID> listChn;
+    QList<int> listTime;
+    int nLongest = -1;
+};
+PlayPlan MakePlayPlan(const QList<CLinkLiveBean>& listAction, int nMax);
+// The panes whose play time ends at this tick.
+QList<int> PanesEndingAt(const QList<int>& listTime, int nTick);
+
+} // namespace AlarmLogic

@@ -1,0 +1,461 @@
+#include "alarmrecord_model.h"
+
+#include "alarmrecordform.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/txterrcode.h"
+#include "framework/widgetform.h"
+#include "video/videoplaydlg.h"
+
+#include "ServiceManager.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+const int kAlarmRecord = 200;
+
+bool IsOnline(int nStatus)
+{
+    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+}
+
+void ShowError(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+} // namespace
+
+// ---- Model
+
+ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pList, QObject* pParent)
+    : ModelEx(pView, pParent), pList(pList)
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        for (int group = 5000; group <= 5008; ++group) {
+            std::list<long long> types;
+            svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
+            for (long long type : types)
+                typeSet.insert(static_cast<int>(type));
+        }
+    }
+    for (int level = 0; level <= 4; ++level)
+        levelSet.insert(level);
+    headerList << QStringLiteral("\u221A") << tr("Alarm Time") << tr("Alarm Source") << tr("Alarm Type") << tr("Alarm Level")
+               << tr("Remarks") << tr("Preview");
+    connect(this, &ModelEx::changePos, this, &ALarmRecordModelEx::OnChangePos);
+    connect(this, &ModelEx::sigSetAllChecked, this, &ALarmRecordModelEx::slotSetAllChecked);
+}
+
+ALarmRecordModelEx::~ALarmRecordModelEx()
+{
+    for (const QPointer<WidgetForm>& form : mapPreview)
+        delete form.data();
+}
+
+int ALarmRecordModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !pList ? 0 : pList->size();
+}
+
+int ALarmRecordModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount;
+}
+
+QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() < 0 || !pList || index.row() >= pList->size())
+        return QVariant();
+    const CAlarmBean& alarm = pList->at(index.row());
+    if (role == kTextRole) {
+        switch (index.column()) {
+        case ColCheck: return QString();
+        case ColTime: return QString::fromUtf8(alarm.strAlarmTime.c_str());
+        case ColSource: {
+            const QString name = QString::fromUtf8(alarm.strSourceName.c_str());
+            if (alarm.strSourceDetail.empty())
+                return name;
+            return QStringLiteral("%1 [%2]").arg(name, QString::fromUtf8(alarm.strSourceDetail.c_str()));
+        }
+        case ColType: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
+        default: return QVariant();
+        }
+    }
+    if (role == Qt::UserRole && index.column() == ColPreview)
+        return alarm.bHasVideo != 0;
+    if (role == Qt::CheckStateRole && index.column() == ColCheck) {
+        if (checkedIds.contains(alarm.lAlarmId))
+            return Qt::Checked;
+        // An unchecked row clears the header's check-all box.
+        if (bAllChecked)
+            emit const_cast<ALarmRecordModelEx*>(this)->sigSetAllChecked(false);
+        return Qt::Unchecked;
+    }
+    if (role == Qt::DisplayRole)
+        return QVariant();
+    return ModelEx::data(index, role);
+}
+
+bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !pList || index.row() >= pList->size())
+        return false;
+    if (role != Qt::CheckStateRole || index.column() != ColCheck)
+        return true;
+    const qint64 id = pList->at(index.row()).lAlarmId;
+    if (value.toInt() == Qt::Unchecked)
+        checkedIds.removeOne(id);
+    else if (value.toInt() == Qt::Checked)
+        checkedIds.append(id);
+    emit dataChanged(index, index);
+    const bool was = bAllChecked;
+    if (pList->isEmpty() || !AnyRowVisible())
+        return true;
+    bAllChecked = ComputeAllChecked();
+    if (was != bAllChecked)
+        emit AllCheckedChanged(bAllChecked);
+    return true;
+}
+
+bool ALarmRecordModelEx::AnyRowVisible() const
+{
+    if (!pView)
+        return !pList->isEmpty();
+    for (int r = 0; r < pList->size(); ++r)
+        if (!pView->isRowHidden(r))
+            return true;
+    return false;
+}
+
+bool ALarmRecordModelEx::ComputeAllChecked() const
+{
+    if (checkedIds.isEmpty())
+        return false;
+    for (int r = 0; r < pList->size(); ++r)
+        if ((!pView || !pView->isRowHidden(r)) && !checkedIds.contains(pList->at(r).lAlarmId))
+            return false;
+    return true;
+}
+
+void ALarmRecordModelEx::SetFilterText(const QString& strText)
+{
+    Q_UNUSED(strText);
+    if (!pView || !pList)
+        return;
+    const bool updates = pView->updatesEnabled();
+    if (updates)
+        pView->setUpdatesEnabled(false);
+    for (int r = 0; r < pList->size(); ++r) {
+        const CAlarmBean& alarm = pList->at(r);
+        const bool hide = !levelSet.contains(alarm.nAlarmLevel) || !typeSet.contains(alarm.nAlarmType);
+        if (pView->isRowHidden(r) != hide)
+            pView->setRowHidden(r, hide);
+    }
+    if (updates)
+        pView->setUpdatesEnabled(true);
+    UpdateAfterFilter();
+}
+
+void ALarmRecordModelEx::UpdateAfterFilter()
+{
+    if (AnyRowVisible() && !checkedIds.isEmpty()) {
+        const bool now = ComputeAllChecked();
+        if (now != bAllChecked) {
+            bAllChecked = now;
+            emit AllCheckedChanged(bAllChecked);
+        }
+    } else if (bAllChecked) {
+        bAllChecked = false;
+        emit AllCheckedChanged(false);
+    }
+}
+
+void ALarmRecordModelEx::ToggleCheckAll()
+{
+    const bool empty = pList->isEmpty() || !AnyRowVisible();
+    bAllChecked = empty ? !bAllChecked : ComputeAllChecked();
+    checkedIds.clear();
+    if (empty)
+        return;
+    if (!bAllChecked)
+        for (int r = 0; r < pList->size(); ++r)
+            if (!pView || !pView->isRowHidden(r))
+                checkedIds.append(pList->at(r).lAlarmId);
+    bAllChecked = !bAllChecked;
+    RefreshAll();
+}
+
+void ALarmRecordModelEx::slotSetAllChecked(bool bChecked)
+{
+    bAllChecked = bChecked;
+    emit AllCheckedChanged(bChecked);
+}
+
+void ALarmRecordModelEx::OnChangePos(int nRowA, int nRowB)
+{
+    if (pList && nRowA >= 0 && nRowB >= 0 && nRowA < pList->size() && nRowB < pList->size())
+        pList->swapItemsAt(nRowA, nRowB);
+}
+
+void ALarmRecordModelEx::ApplySortOrder(const QVector<int>& order)
+{
+    if (!pList || order.size() != pList->size())
+        return;
+    QList<CAlarmBean> sorted;
+    sorted.reserve(order.size());
+    for (int from : order)
+        sorted.append(pList->at(from));
+    *pList = sorted;
+}
+
+void ALarmRecordModelEx::OnOpenLatestPicture()
+{
+    RefreshAll();
+}
+
+void ALarmRecordModelEx::OnGetAlarmInfoSlot(int nRow)
+{
+    if (!pList || nRow < 0 || nRow >= pList->size())
+        return;
+    const CAlarmBean& alarm = pList->at(nRow);
+    emit open_latest_pic(static_cast<int>(alarm.lSourceId), static_cast<N_TIME_T>(AlarmLogic::AlarmSeconds(alarm)),
+                         static_cast<ALARM_TYPE_E>(alarm.nAlarmType), alarm.nSubType);
+}
+
+QMap<qint64, WidgetForm*> ALarmRecordModelEx::PreviewWindows() const
+{
+    QMap<qint64, WidgetForm*> map;
+    for (auto it = mapPreview.begin(); it != mapPreview.end(); ++it)
+        if (it.value())
+            map.insert(it.key(), it.value().data());
+    return map;
+}
+
+// ---- Preview windows
+
+bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback, AlarmLogic::Span& span, RECORD_LIST& listRecord,
+                                        QString& strTitle)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return false;
+    CDeviceBean dev;
+    if (svc->DevGetElement(alarm.lSourceId, dev) != 0) {
+        ShowError(tr("The device does not exist."));
+        return false;
+    }
+    if (!IsOnline(dev.nStatus)) {
+        ShowError(tr("The device is offline."));
+        return false;
+    }
+    if (dev.lDevId == -1)
+        return false;
+    strTitle = QString::fromUtf8(dev.strName.c_str());
+    bPlayback = false;
+    if (!AlarmLogic::UsesRecordedPreview(dev.nDevType))
+        return true;
+    CAlarmParam param;
+    svc->GetSysConfig(kAlarmRecord, &param);
+    span = AlarmLogic::PreviewSpan(AlarmLogic::AlarmSeconds(alarm), param.nPlaybackBefore, param.nPlaybackAfter);
+    const int rc = svc->AvSearchRecord(alarm.lSourceId, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, static_cast<N_TIME_T>(span.nBegin),
+                                       static_cast<N_TIME_T>(span.nEnd), listRecord);
+    if (rc != 0)
+        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
+    else if (listRecord.empty())
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording found within the specified period of time.")));
+    else
+        bPlayback = true;
+    return true;
+}
+
+void ALarmRecordModelEx::PlacePreview(WidgetForm* pForm)
+{
+    if (!pView)
+        return;
+    const QRect area(pView->mapToGlobal(QPoint(0, 0)), pView->size());
+    pForm->move(AlarmLogic::PreviewPosition(QCursor::pos(), pForm->size(), area));
+}
+
+void ALarmRecordModelEx::openPreviewSlot(int nRow)
+{
+    if (!pList || nRow < 0 || nRow >= pList->size())
+        return;
+    const CAlarmBean alarm = pList->at(nRow);
+    bool playback = false;
+    AlarmLogic::Span span;
+    RECORD_LIST records;
+    QString title;
+    if (!PreparePreview(alarm, playback, span, records, title))
+        return;
+    const qint64 source = alarm.lSourceId;
+    WidgetForm* form = mapPreview.value(source).data();
+    if (form) {
+        if (playback)
+            form->GetVideoPlayDlg()->PlayRecord(source, static_cast<N_TIME_T>(span.nBegin), static_cast<N_TIME_T>(span.nEnd), records);
+        PlacePreview(form);
+        form->raise();
+        return;
+    }
+    form = new WidgetForm(!playback, pView);
+    form->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    if (playback)
+        form->GetVideoPlayDlg()->PlayRecord(source, static_cast<N_TIME_T>(span.nBegin), static_cast<N_TIME_T>(span.nEnd), records);
+    else
+        form->GetVideoPlayDlg()->PlayLive(source);
+    form->SetTitle(title);
+    form->id = source;
+    connect(form, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
+    connect(form, &WidgetForm::closePlayView, this, &ALarmRecordModelEx::closePlayView);
+    PlacePreview(form);
+    form->show();
+    mapPreview.insert(source, form);
+}
+
+void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* pPlayWdt)
+{
+    if (!pPlayWdt)
+        return;
+    pPlayWdt->hide();
+    mapPreview.remove(pPlayWdt->id);
+    pPlayWdt->StopPlay();
+    pPlayWdt->deleteLater();
+}
+
+void ALarmRecordModelEx::hideViewSlot()
+{
+    const QList<QPointer<WidgetForm>> forms = mapPreview.values();
+    for (const QPointer<WidgetForm>& form : forms)
+        if (form)
+            form->close();
+    mapPreview.clear();
+}
+
+void ALarmRecordModelEx::closePlayView()
+{
+    auto* form = qobject_cast<WidgetForm*>(sender());
+    if (!form)
+        return;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("%1 is disconnected from the network.").arg(form->GetTitle())));
+    form->close();
+}
+
+// ---- View
+
+AlarmRecordViewEx::AlarmRecordViewEx(QWidget* pParent) : TableViewEx(pParent), rects(kRectSlots)
+{
+    setMouseTracking(true);
+}
+
+void AlarmRecordViewEx::SetPreviewRect(int nRow, const QRect& rect)
+{
+    rects.fill(QRect());
+    if (nRow >= 0 && nRow < kRectSlots)
+        rects[nRow] = rect;
+}
+
+bool AlarmRecordViewEx::InPreviewArea(int nRow, const QPoint& pt) const
+{
+    if (nRow < 0 || nRow >= kRectSlots || rects.at(nRow).isNull())
+        return false;
+    const QRect& cell = rects.at(nRow);
+    return pt.x() > cell.left() + 20 && pt.x() < cell.left() + 44 && pt.y() > cell.top() && pt.y() < cell.bottom();
+}
+
+void AlarmRecordViewEx::mousePressEvent(QMouseEvent* pEvent)
+{
+    TableViewEx::mousePressEvent(pEvent);
+    const QModelIndex index = indexAt(pEvent->pos());
+    if (!index.isValid()) {
+        if (selectionModel())
+            selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (index.column() == ALarmRecordModelEx::ColPreview && InPreviewArea(index.row(), pEvent->pos())) {
+        nHoverPreviewRow = -1;
+        emit openPreviewSig(index.row());
+    }
+}
+
+void AlarmRecordViewEx::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    QAbstractItemView::mouseMoveEvent(pEvent);
+    nHoverPreviewRow = -1;
+    const QModelIndex index = indexAt(pEvent->pos());
+    if (!index.isValid())
+        return;
+    if (index.column() == ALarmRecordModelEx::ColPreview) {
+        if (InPreviewArea(index.row(), pEvent->pos())) {
+            nHoverPreviewRow = index.row();
+            viewport()->setCursor(Qt::PointingHandCursor);
+        } else {
+            viewport()->setCursor(Qt::ArrowCursor);
+        }
+        update(index);
+    } else {
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void AlarmRecordViewEx::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        emit hiddenAlarmList();
+    QAbstractItemView::mouseDoubleClickEvent(pEvent);
+}
+
+void AlarmRecordViewEx::hideEvent(QHideEvent* pEvent)
+{
+    emit hideViewSig();
+    TableViewEx::hideEvent(pEvent);
+}
+
+// ---- Delegate
+
+AlarmDelegate::AlarmDelegate(AlarmRecordViewEx* pView, QList<CAlarmBean>* pList, QObject* pParent)
+    : NoFocusDelegate(pView, pParent), pAlarmView(pView), pList(pList)
+{
+}
+
+void AlarmDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    opt.state &= ~QStyle::State_HasFocus;
+    const QVariant fg = index.data(Qt::ForegroundRole);
+    if (fg.canConvert<QColor>())
+        opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, fg.value<QColor>());
+    NoFocusDelegate::paint(pPainter, opt, index);
+
+    const QRect& r = option.rect;
+    if (index.column() == ALarmRecordModelEx::ColLevel && pList && index.row() < pList->size()) {
+        const int level = pList->at(index.row()).nAlarmLevel;
+        pPainter->save();
+        pPainter->setPen(StyleSheet::GetInstance()->GetColor(556));
+        pPainter->drawText(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11, AlarmRecordForm::GetAlarmLevelName(level));
+        const QColor colour = AlarmRecordForm::GetAlarmLevelColor(level);
+        pPainter->setPen(colour);
+        pPainter->setBrush(colour);
+        pPainter->setRenderHint(QPainter::Antialiasing);
+        pPainter->drawRoundedRect(QRect(r.left() + 20, r.top() + (r.bottom() - r.top() - 10) / 2, 11, 11), 2, 2);
+        pPainter->restore();
+    } else if (index.column() == ALarmRecordModelEx::ColPreview && pAlarmView) {
+        pAlarmView->SetPreviewRect(index.row(), r);
+        const int y0 = r.top() + (r.bottom() - r.top() - 23) / 2;
+        StyleSheet* style = StyleSheet::GetInstance();
+        pPainter->save();
+        if (index.row() == pAlarmView->HoveredPreviewRow()) {
+            pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine));
+            pPainter->setBrush(style->GetColor(658));
+            pPainter->drawRect(QRect(QPoint(r.left() + 20, y0), QPoint(r.left() + 43, y0 + 23)));
+            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(516)));
+        } else {
+            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(515)));
+        }
+        pPainter->restore();
+    }
+}

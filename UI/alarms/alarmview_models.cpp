@@ -1,0 +1,71 @@
+#include "alarmview_models.h"
+
+#include "alarmrecordform.h"
+
+#include "ServiceManager.h"
+
+AlarmSrcDevModelEx::AlarmSrcDevModelEx(QTableView* pView, const QList<CAlarmBean>* pList, QObject* pParent)
+    : ModelEx(pView, pParent), pList(pList)
+{
+    SetCheckable(false);
+    headerList << tr("Alarm Source") << tr("Alarm Type") << tr("Alarm Time");
+}
+
+int AlarmSrcDevModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !pList ? 0 : pList->size();
+}
+
+int AlarmSrcDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant AlarmSrcDevModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !pList || index.row() >= pList->size())
+        return QVariant();
+    if (role != kTextRole)
+        return ModelEx::data(index, role);
+    const CAlarmBean& alarm = pList->at(index.row());
+    switch (index.column()) {
+    case 0: return QString::fromUtf8(alarm.strSourceName.c_str());
+    case 1: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
+    case 2: return QString::fromUtf8(alarm.strAlarmTime.c_str());
+    default: return QVariant();
+    }
+}
+
+AlarmLinkDevModelEx::AlarmLinkDevModelEx(QTableView* pView, const QList<CHN_ID>* pList, QObject* pParent)
+    : ModelEx(pView, pParent), pList(pList)
+{
+    SetCheckable(false);
+    headerList << tr("Window") << tr("Video Channel");
+}
+
+int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !pList ? 0 : pList->size();
+}
+
+int AlarmLinkDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !pList || index.row() >= pList->size())
+        return QVariant();
+    if (role != kTextRole)
+        return ModelEx::data(index, role);
+    if (index.column() == 0)
+        return QString::number(index.row() + 1);
+    if (index.column() != 1)
+        return QVariant();
+    CChannelBean chn;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->GetChnInfo(pList->at(index.row()), chn) != 0)
+        return QString();
+    return QString::fromUtf8(chn.strChnName.c_str());
+}

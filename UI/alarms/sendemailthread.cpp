@@ -1,0 +1,80 @@
+#include "sendemailthread.h"
+
+#include "core/syslog.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QDeadlineTimer>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_pauseMs{1000};
+}
+
+SendEmailThread::SendEmailThread() = default;
+
+SendEmailThread::~SendEmailThread()
+{
+    StopAndWait();
+}
+
+void SendEmailThread::SetPauseForTest(int nMs)
+{
+    g_pauseMs = nMs > 0 ? nMs : 1000;
+}
+
+void SendEmailThread::AddLetter(const CEmailLetter& oLetter)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_queue.size() >= kMaxQueued) {
+        m_queue.removeFirst();
+        ++m_nDropped;
+        SYS_LOG(3, QStringLiteral("Mail queue full: the oldest letter was dropped"));
+    }
+    m_queue.append(oLetter);
+    m_wake.wakeAll();
+}
+
+int SendEmailThread::QueuedCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_queue.size();
+}
+
+void SendEmailThread::Stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop = true;
+    m_wake.wakeAll();
+}
+
+void SendEmailThread::StopAndWait()
+{
+    Stop();
+    if (isRunning())
+        wait();
+}
+
+void SendEmailThread::run()
+{
+    QMutexLocker lock(&m_mutex);
+    while (!m_bStop) {
+        if (m_queue.isEmpty()) {
+            m_wake.wait(&m_mutex, g_pauseMs.load());
+            continue;
+        }
+        CEmailLetter letter = m_queue.takeFirst();
+        lock.unlock();
+        // The letter is gone from the queue whatever happens to it; a failed
+        // one is not sent again.
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            if (const int rc = svc->SendMail(letter))
+                SYS_LOG(4, QStringLiteral("Mail not sent [%1]").arg(rc));
+        lock.relock();
+        // One letter a second; only a stop cuts the pause short.
+        QDeadlineTimer pause(g_pauseMs.load());
+        while (!m_bStop && !pause.hasExpired())
+            m_wake.wait(&m_mutex, pause);
+    }
+}

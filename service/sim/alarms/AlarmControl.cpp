@@ -1,0 +1,50 @@
+// Test control of the site's alarms and mail.
+#include "Alarms.h"
+
+#include "SimControl.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+
+using namespace Svc;
+
+long long SimControl::InjectAlarm(int nType, long long lSourceId, int nLevel, int nSubType)
+{
+    if (!ControlEnabled())
+        return -1;
+    Alarms::Spec spec;
+    spec.nType = nType;
+    spec.lSourceId = lSourceId;
+    spec.nLevel = nLevel;
+    spec.nSubType = nSubType;
+    std::vector<long long> ids;
+    return Alarms::Raise({spec}, &ids) == 0 && !ids.empty() ? ids.front() : -1;
+}
+
+void SimControl::SetAlarmActivity(bool bOn)
+{
+    if (ControlEnabled())
+        Alarms::SetActivity(bOn);
+}
+
+void SimControl::SetAlarmRate(double dPerHour)
+{
+    if (ControlEnabled())
+        Alarms::SetRatePerHour(dPerHour);
+}
+
+void SimControl::AlarmStorm(double dPerSecond, int nSeconds)
+{
+    if (ControlEnabled())
+        Alarms::Storm(dPerSecond, nSeconds);
+}
+
+bool SimControl::WaitAlarms(int nTimeoutMs)
+{
+    return Alarms::WaitEngine(nTimeoutMs) && Alarms::WaitIdle(nTimeoutMs) && Service::Instance().Events().WaitIdle(nTimeoutMs);
+}
+
+std::vector<std::string> SimControl::Outbox()
+{
+    return Alarms::OutboxFiles();
+}

@@ -1,0 +1,182 @@
+// The alarm side of a new site: which sources raise which alarms (and how
+// often, relative to each other), the background rate, the linkage rules and
+// the mail account alarm mail goes out with.
+#include "Alarms.h"
+#include "AlarmTypes.h"
+
+#include "Beans.h"
+
+#include "../config/ConfigCodec.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../site/SiteGenerator.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <sqlite3.h>
+
+namespace Svc {
+namespace Alarms {
+namespace {
+
+enum { KindVideo = 0, KindAlarmIn = 2 };
+const int kMailRecord = 202;
+
+int RefuseAlarms(const QString& why)
+{
+    SVC_LOG(4, QStringLiteral("Site description refused: alarms %1").arg(why));
+    return 2;
+}
+
+struct Source
+{
+    int nType;
+    int nLevel;
+    int nWeight;
+};
+
+// The analytics a camera of the description carries decide its smart alarms.
+std::vector<Source> SmartSources(const QJsonObject& dev)
+{
+    std::vector<Source> v;
+    if (dev.value(QStringLiteral("faceCapture")).toBool())
+        v.insert(v.end(), {{ALARM_TYPE_FACE_DETECTION, 2, 3}, {ALARM_TYPE_FACE_MATCH, 1, 1}});
+    if (dev.value(QStringLiteral("vehicle")).toBool())
+        v.insert(v.end(), {{ALARM_TYPE_VEHICLE_MATCH, 1, 2}, {ALARM_TYPE_PARKING_BLACKLIST_VEHICLE, 0, 1}});
+    if (dev.value(QStringLiteral("structured")).toBool())
+        v.insert(v.end(), {{ALARM_TYPE_INTRUSION, 1, 3}, {ALARM_TYPE_CROSS_LINE, 1, 2}, {ALARM_TYPE_LOITERING, 2, 1}});
+    if (dev.value(QStringLiteral("peopleCounting")).toBool())
+        v.push_back({ALARM_TYPE_PEOPLE_GATHERING, 2, 1});
+    if (dev.value(QStringLiteral("audio")).toBool())
+        v.push_back({ALARM_TYPE_AUDIO_DETECTION_START, 3, 1});
+    return v;
+}
+
+bool AddSource(sqlite3* db, long long lSource, long long lDevice, const Source& s)
+{
+    Stmt st(db, "INSERT INTO alarm_sources(source_id, device_id, type, level, weight) VALUES(?1, ?2, ?3, ?4, ?5)");
+    st.Bind(1, lSource).Bind(2, lDevice).Bind(3, s.nType).Bind(4, s.nLevel).Bind(5, s.nWeight);
+    return st.Exec();
+}
+
+int SeedSources(sqlite3* db, const QJsonObject& root)
+{
+    for (const QJsonValue& v : root.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject d = v.toObject();
+        Stmt find(db, "SELECT id FROM devices WHERE name=?1");
+        find.Bind(1, d.value(QStringLiteral("name")).toString());
+        if (!find.Step())
+            return RefuseAlarms(QStringLiteral("device [%1]").arg(d.value(QStringLiteral("name")).toString()));
+        const long long devId = find.Int64(0);
+        const int videoCount = d.value(QStringLiteral("videoChannels")).toInt(0);
+        const std::vector<Source> smart = SmartSources(d);
+        for (int i = 1; i <= videoCount; ++i) {
+            const long long chn = SiteGenerator::ChannelId(devId, KindVideo, i);
+            if (!AddSource(db, chn, devId, {ALARM_TYPE_MOTION_START, 2, 9}) || !AddSource(db, chn, devId, {ALARM_TYPE_TAMPERING_START, 1, 1}))
+                return 1001;
+            for (const Source& s : smart)
+                if (!AddSource(db, chn, devId, s))
+                    return 1001;
+        }
+        for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
+            if (!AddSource(db, SiteGenerator::ChannelId(devId, KindAlarmIn, i), devId, {ALARM_TYPE_ALARM_INPUT_START, 1, 4}))
+                return 1001;
+    }
+    return 0;
+}
+
+// A channel named by the description: a device's name, its kind (video
+// unless given) and its index (1 unless given).
+bool ChannelOf(sqlite3* db, const QJsonObject& ref, long long& lChnId)
+{
+    Stmt find(db, "SELECT c.id FROM channels c JOIN devices d ON d.id=c.device_id WHERE d.name=?1 AND c.kind=?2 AND c.idx=?3");
+    find.Bind(1, ref.value(QStringLiteral("device")).toString())
+        .Bind(2, ref.value(QStringLiteral("kind")).toInt(KindVideo))
+        .Bind(3, ref.value(QStringLiteral("index")).toInt(1));
+    if (!find.Step())
+        return false;
+    lChnId = find.Int64(0);
+    return true;
+}
+
+int SeedLinkage(sqlite3* db, const QJsonArray& rules)
+{
+    for (const QJsonValue& v : rules) {
+        const QJsonObject rule = v.toObject();
+        long long source = 0;
+        if (!ChannelOf(db, rule.value(QStringLiteral("source")).toObject(), source))
+            return RefuseAlarms(QStringLiteral("linkage source"));
+        QJsonArray types = rule.value(QStringLiteral("types")).toArray();
+        if (types.isEmpty())
+            types.append(0); // every alarm of the source
+        for (const QJsonValue& t : types) {
+            if (t.toInt() != 0 && !IsKnownType(t.toInt()))
+                return RefuseAlarms(QStringLiteral("linkage type [%1]").arg(t.toInt()));
+            Stmt st(db, "INSERT INTO alarm_linkage(source_id, alarm_type, send_mail, sound_text) VALUES(?1, ?2, ?3, ?4)");
+            st.Bind(1, source).Bind(2, t.toInt()).Bind(3, rule.value(QStringLiteral("mail")).toBool() ? 1 : 0)
+                .Bind(4, rule.value(QStringLiteral("sound")).toString());
+            if (!st.Exec())
+                return 1001;
+            const long long ruleId = sqlite3_last_insert_rowid(db);
+            int seq = 0;
+            for (const QJsonValue& l : rule.value(QStringLiteral("live")).toArray()) {
+                long long chn = 0;
+                if (!ChannelOf(db, l.toObject(), chn))
+                    return RefuseAlarms(QStringLiteral("linked channel"));
+                Stmt live(db, "INSERT INTO alarm_linkage_live(rule_id, seq, channel_id, play_time) VALUES(?1, ?2, ?3, ?4)");
+                live.Bind(1, ruleId).Bind(2, ++seq).Bind(3, chn).Bind(4, l.toObject().value(QStringLiteral("seconds")).toInt(30));
+                if (!live.Exec())
+                    return 1001;
+            }
+        }
+    }
+    return 0;
+}
+
+// The account alarm mail is sent with; its password, if any, is sealed like
+// every stored secret.
+int SeedMailAccount(sqlite3* db, const QJsonObject& mail)
+{
+    const ConfigCodec* codec = ConfigCodec::Find(kMailRecord);
+    if (mail.isEmpty() || !codec)
+        return 0;
+    CEmailParam param;
+    codec->SetDefaults(&param);
+    param.strSmtpServer = mail.value(QStringLiteral("server")).toString().toStdString();
+    param.nPort = mail.value(QStringLiteral("port")).toInt(25);
+    param.strSender = mail.value(QStringLiteral("sender")).toString().toStdString();
+    const QJsonArray to = mail.value(QStringLiteral("recipients")).toArray();
+    std::string* recipients[] = {&param.strRecipient1, &param.strRecipient2, &param.strRecipient3};
+    for (int i = 0; i < 3 && i < to.size(); ++i)
+        *recipients[i] = to.at(i).toString().toStdString();
+    if (const int invalid = codec->Validate(&param))
+        return RefuseAlarms(QStringLiteral("mail account [%1]").arg(invalid));
+    Stmt st(db, "INSERT OR REPLACE INTO sys_config(id, json, updated_at) VALUES(?1, ?2, 0)");
+    st.Bind(1, kMailRecord).BindBlob(2, QJsonDocument(codec->ToJson(&param)).toJson(QJsonDocument::Compact));
+    return st.Exec() ? 0 : 1001;
+}
+
+} // namespace
+
+int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
+{
+    Q_UNUSED(nSeed); // the schedule hashes the site seed at run time
+    if (const int rc = SeedSources(db, root))
+        return rc;
+    const QJsonObject alarms = root.value(QStringLiteral("alarms")).toObject();
+    const double rate = alarms.value(QStringLiteral("perHour")).toDouble(0);
+    if (rate < 0 || rate > 360000)
+        return RefuseAlarms(QStringLiteral("rate"));
+    Stmt st(db, "INSERT INTO meta(key, value) VALUES('alarm_rate_per_hour', ?1)");
+    st.Bind(1, QString::number(rate));
+    if (!st.Exec())
+        return 1001;
+    if (const int rc = SeedLinkage(db, alarms.value(QStringLiteral("linkage")).toArray()))
+        return rc;
+    return SeedMailAccount(db, root.value(QStringLiteral("mail")).toObject());
+}
+
+} // namespace Alarms
+} // namespace Svc

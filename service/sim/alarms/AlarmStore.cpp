@@ -1,0 +1,361 @@
+// The alarm store: every alarm the site raises, with its source, type, level,
+// times, acknowledgement and linked recordings and pictures; the observers
+// each stored alarm is pushed to; acknowledgement; and the events the
+// alarm's linkage asks for.
+#include "Alarms.h"
+#include "AlarmTypes.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../devices/DeviceStore.h"
+#include "../session/Capability.h"
+
+#include <QtCore/QDateTime>
+
+#include <memory>
+#include <sqlite3.h>
+
+namespace Svc {
+namespace Alarms {
+namespace {
+
+// The first alarm id already needs 64 bits, so no reader can get away with less.
+const long long kFirstAlarmId = 1LL << 32;
+const int kMaxRemarks = 128;
+// Seconds of recording linked before and after an alarm of a video channel.
+const int kLinkedBefore = 10;
+const int kLinkedAfter = 20;
+
+enum MediaKind { MediaRecording = 0, MediaPicture = 1 };
+
+ObserverHub<int, CAlarmBean>& AlarmHub()
+{
+    // Never destroyed: the dispatcher may still deliver while the process ends.
+    static auto* s = new ObserverHub<int, CAlarmBean>("alarms");
+    return *s;
+}
+
+std::string TimeText(long long nSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(nSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
+struct Source
+{
+    std::string strName;
+    std::string strDetail;
+    long long lDeviceId = 0;
+    bool bVideo = false;
+    int nZoneMinutes = 0;
+};
+
+std::string DeviceName(sqlite3* db, long long lDevId)
+{
+    Stmt st(db, "SELECT name FROM devices WHERE id=?1");
+    st.Bind(1, lDevId);
+    return st.Step() ? st.Text(0) : std::string();
+}
+
+int ZoneOf(sqlite3* db, long long lDevId)
+{
+    Stmt st(db, "SELECT tz_minutes FROM dev_time WHERE device_id=?1");
+    st.Bind(1, lDevId);
+    return st.Step() ? st.Int(0) : 0;
+}
+
+// A channel's alarm names the channel and its device; a device's the device.
+bool ResolveSource(sqlite3* db, long long lSourceId, Source& src)
+{
+    CChannelBean chn;
+    if (Devices::ReadChannel(db, lSourceId, chn)) {
+        src.strName = chn.strChnName;
+        src.lDeviceId = chn.lDevId;
+        src.strDetail = DeviceName(db, chn.lDevId);
+        src.bVideo = chn.nChnType == CHN_TYPE_VIDEO;
+    } else {
+        CDeviceBean dev;
+        if (!Devices::ReadDevice(db, lSourceId, dev))
+            return false;
+        src.strName = dev.strName;
+        src.lDeviceId = lSourceId;
+    }
+    src.nZoneMinutes = ZoneOf(db, src.lDeviceId);
+    return true;
+}
+
+// What the linkage of an alarm asks for.
+struct Linkage
+{
+    bool bMail = false;
+    std::string strSound;
+    std::list<CLinkLiveBean> listLive;
+};
+
+bool ReadLinkage(sqlite3* db, long long lSourceId, int nType, Linkage& link)
+{
+    Stmt rules(db, "SELECT id, send_mail, sound_text FROM alarm_linkage WHERE source_id=?1 AND (alarm_type=?2 OR alarm_type=0)"
+                   " ORDER BY id");
+    rules.Bind(1, lSourceId).Bind(2, nType);
+    while (rules.Step()) {
+        link.bMail = link.bMail || rules.Int(1) != 0;
+        if (link.strSound.empty())
+            link.strSound = rules.Text(2);
+        Stmt live(db, "SELECT channel_id, play_time FROM alarm_linkage_live WHERE rule_id=?1 ORDER BY seq");
+        live.Bind(1, rules.Int64(0));
+        while (live.Step()) {
+            CLinkLiveBean action;
+            action.lChnId = live.Int64(0);
+            action.nPlayTime = live.Int(1);
+            link.listLive.push_back(action);
+        }
+        if (live.Finished() != 0)
+            return false;
+    }
+    return rules.Finished() == 0;
+}
+
+struct Stored
+{
+    CAlarmBean alarm;
+    Linkage link;
+};
+
+// Payloads of the events an alarm raises: the service owns them until the
+// last observer returned.
+struct LivePayload
+{
+    CAlarmBean alarm;
+    std::list<CLinkLiveBean> listLive;
+};
+struct MailPayload
+{
+    CAlarmBean alarm;
+};
+struct SoundPayload
+{
+    CAlarmBean alarm;
+    std::list<std::string> listText;
+};
+
+void Report(const Stored& s)
+{
+    AlarmHub().Post(0, s.alarm);
+    EventHub& events = Service::Instance().Events();
+    if (!s.link.listLive.empty()) {
+        auto p = std::make_shared<LivePayload>();
+        p->alarm = s.alarm;
+        p->listLive = s.link.listLive;
+        events.Post(EventHub::GroupOfType(42),
+                    CEventBean(42, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listLive), 0), {}, p);
+    }
+    if (s.link.bMail) {
+        auto p = std::make_shared<MailPayload>();
+        p->alarm = s.alarm;
+        events.Post(EventHub::GroupOfType(9), CEventBean(9, 0, reinterpret_cast<long long>(&p->alarm), 0), {}, p);
+    }
+    if (!s.link.strSound.empty()) {
+        auto p = std::make_shared<SoundPayload>();
+        p->alarm = s.alarm;
+        p->listText.push_back(s.link.strSound);
+        events.Post(EventHub::GroupOfType(43),
+                    CEventBean(43, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listText), 0), {}, p);
+    }
+}
+
+int InsertMedia(sqlite3* db, long long lAlarmId, const Spec& spec, long long nTime)
+{
+    Stmt rec(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?5)");
+    rec.Bind(1, lAlarmId).Bind(2, static_cast<int>(MediaRecording)).Bind(3, spec.lSourceId).Bind(4, nTime - kLinkedBefore)
+        .Bind(5, nTime + kLinkedAfter);
+    Stmt pic(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?4)");
+    pic.Bind(1, lAlarmId).Bind(2, static_cast<int>(MediaPicture)).Bind(3, spec.lSourceId).Bind(4, nTime);
+    return rec.Exec() && pic.Exec() ? 0 : 1001;
+}
+
+int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>& out)
+{
+    long long nextId = kFirstAlarmId;
+    {
+        Stmt last(db, "SELECT MAX(id) FROM alarms");
+        if (!last.Step())
+            return 1001;
+        if (!last.IsNull(0) && last.Int64(0) >= nextId)
+            nextId = last.Int64(0);
+    }
+    const long long now = Clock::NowMs() / 1000;
+    for (const Spec& spec : vecSpec) {
+        Source src;
+        if (!ResolveSource(db, spec.lSourceId, src))
+            return 8;
+        Stored s;
+        CAlarmBean& a = s.alarm;
+        const long long t = spec.nTime > 0 ? spec.nTime : now;
+        a.lAlarmId = ++nextId;
+        a.nAlarmType = spec.nType;
+        a.nSubType = spec.nSubType;
+        a.nAlarmLevel = spec.nLevel;
+        a.lSourceId = spec.lSourceId;
+        a.strAlarmTime = TimeText(t);
+        a.strDeviceTime = QDateTime::fromSecsSinceEpoch(t, Qt::OffsetFromUTC, src.nZoneMinutes * 60)
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                              .toStdString();
+        a.strSourceName = src.strName;
+        a.strSourceDetail = src.strDetail;
+        a.bHasVideo = src.bVideo ? 1 : 0;
+        Stmt st(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail, has_video)"
+                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        st.Bind(1, a.lAlarmId).Bind(2, a.nAlarmType).Bind(3, a.nSubType).Bind(4, a.nAlarmLevel).Bind(5, a.lSourceId).Bind(6, t)
+            .Bind(7, a.strDeviceTime).Bind(8, a.strSourceName).Bind(9, a.strSourceDetail).Bind(10, a.bHasVideo);
+        if (!st.Exec())
+            return 1001;
+        if (src.bVideo)
+            if (const int rc = InsertMedia(db, a.lAlarmId, spec, t))
+                return rc;
+        if (!ReadLinkage(db, spec.lSourceId, spec.nType, s.link))
+            return 1001;
+        out.push_back(std::move(s));
+    }
+    return 0;
+}
+
+bool ValidRemarks(const char* szRemarks, std::string& strOut)
+{
+    strOut = szRemarks ? szRemarks : "";
+    const QString text = QString::fromUtf8(strOut.c_str());
+    if (text.toUtf8() != QByteArray(strOut.c_str()))
+        return false; // not UTF-8
+    const QVector<uint> chars = text.toUcs4();
+    if (chars.size() > kMaxRemarks)
+        return false;
+    for (uint c : chars)
+        if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7f)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds)
+{
+    for (const Spec& spec : vecSpec) {
+        if (!IsKnownType(spec.nType) || spec.nLevel < 0 || spec.nLevel > 4) {
+            SVC_LOG(3, QStringLiteral("Invalid alarm [type %1, level %2]").arg(spec.nType).arg(spec.nLevel));
+            return 2;
+        }
+    }
+    if (vecSpec.empty())
+        return 0;
+    std::vector<Stored> stored;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        stored.clear();
+        return StoreAll(db, vecSpec, stored);
+    });
+    if (rc != 0)
+        return rc;
+    for (const Stored& s : stored) {
+        if (pIds)
+            pIds->push_back(s.alarm.lAlarmId);
+        Report(s);
+    }
+    return 0;
+}
+
+bool WaitIdle(int nTimeoutMs)
+{
+    return AlarmHub().WaitIdle(nTimeoutMs);
+}
+
+} // namespace Alarms
+} // namespace Svc
+
+using namespace Svc;
+
+int CServiceManager::AlarmAttachEvent(IObserver<CAlarmBean>* pObserver)
+{
+    return Run("AlarmAttachEvent", [&] {
+        if (!pObserver)
+            return 2;
+        Alarms::AlarmHub().Attach(0, pObserver);
+        return 0;
+    });
+}
+
+int CServiceManager::AlarmDetachEvent(IObserver<CAlarmBean>* pObserver)
+{
+    // Works while the test control fails calls: the observer is going away.
+    if (!pObserver)
+        return 2;
+    Alarms::AlarmHub().Detach(0, pObserver);
+    return 0;
+}
+
+int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* szRemarks)
+{
+    return Run("AlarmCheck", [&] {
+        if (const int rc = CheckActionRight(RightAckAlarm))
+            return rc;
+        std::string remarks;
+        if (listAlarmId.empty() || !Alarms::ValidRemarks(szRemarks, remarks)) {
+            SVC_LOG(3, QStringLiteral("Invalid acknowledgement [%1 alarms]").arg(listAlarmId.size()));
+            return 2;
+        }
+        const std::string user = Service::Instance().User().strName;
+        const long long now = Clock::NowMs() / 1000;
+        return Store::Instance().Write([&](sqlite3* db) {
+            for (long long id : listAlarmId) {
+                Stmt find(db, "SELECT acked FROM alarms WHERE id=?1");
+                find.Bind(1, id);
+                if (!find.Step())
+                    return find.Finished() != 0 ? 1001 : 8;
+                // The first acknowledgement stands: who and when are not rewritten.
+                if (find.Int(0) != 0)
+                    continue;
+                Stmt ack(db, "UPDATE alarms SET acked=1, ack_user=?2, ack_time=?3, remarks=?4 WHERE id=?1");
+                ack.Bind(1, id).Bind(2, user).Bind(3, now).Bind(4, remarks);
+                if (!ack.Exec())
+                    return 1001;
+            }
+            return 0;
+        });
+    });
+}
+
+int CServiceManager::AlarmGetSubTypeName(long long lSubType, std::string& strName)
+{
+    return Run("AlarmGetSubTypeName", [&] {
+        std::string name;
+        if (!Alarms::SubTypeName(lSubType, name))
+            return 8;
+        strName = name;
+        return 0;
+    });
+}
+
+namespace Svc {
+// Alarms are searched by time, type and source (history, maps), so each has an index.
+SVC_MIGRATION("alarms", 2,
+              "CREATE TABLE alarms(id INTEGER PRIMARY KEY, type INTEGER NOT NULL, sub_type INTEGER NOT NULL,"
+              " level INTEGER NOT NULL, source_id INTEGER NOT NULL, time INTEGER NOT NULL, device_time TEXT NOT NULL,"
+              " source_name TEXT NOT NULL, detail TEXT NOT NULL, acked INTEGER NOT NULL DEFAULT 0,"
+              " ack_user TEXT NOT NULL DEFAULT '', ack_time INTEGER, remarks TEXT NOT NULL DEFAULT '',"
+              " has_video INTEGER NOT NULL DEFAULT 0, spare1 INTEGER NOT NULL DEFAULT 0, spare2 INTEGER NOT NULL DEFAULT 0);"
+              "CREATE INDEX alarms_time ON alarms(time);"
+              "CREATE INDEX alarms_type ON alarms(type, time);"
+              "CREATE INDEX alarms_source ON alarms(source_id, time);"
+              "CREATE INDEX alarms_acked ON alarms(acked, time);"
+              "CREATE TABLE alarm_media(alarm_id INTEGER NOT NULL REFERENCES alarms(id) ON DELETE CASCADE,"
+              " kind INTEGER NOT NULL, channel_id INTEGER NOT NULL, begin_time INTEGER NOT NULL, end_time INTEGER NOT NULL);"
+              "CREATE INDEX alarm_media_alarm ON alarm_media(alarm_id);"
+              "CREATE TABLE alarm_sources(source_id INTEGER NOT NULL, device_id INTEGER NOT NULL, type INTEGER NOT NULL,"
+              " level INTEGER NOT NULL, weight INTEGER NOT NULL, PRIMARY KEY(source_id, type));"
+              "CREATE TABLE alarm_linkage(id INTEGER PRIMARY KEY, source_id INTEGER NOT NULL, alarm_type INTEGER NOT NULL,"
+              " send_mail INTEGER NOT NULL DEFAULT 0, sound_text TEXT NOT NULL DEFAULT '');"
+              "CREATE INDEX alarm_linkage_source ON alarm_linkage(source_id, alarm_type);"
+              "CREATE TABLE alarm_linkage_live(rule_id INTEGER NOT NULL REFERENCES alarm_linkage(id) ON DELETE CASCADE,"
+              " seq INTEGER NOT NULL, channel_id INTEGER NOT NULL, play_time INTEGER NOT NULL, PRIMARY KEY(rule_id, seq));");
+} // namespace Svc

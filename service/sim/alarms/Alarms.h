@@ -1,0 +1,69 @@
+#pragma once
+// Alarms of the simulated site: the store every alarm goes into, the
+// observers every stored alarm is pushed to, the linkage that turns an
+// alarm into events (live view 42, mail 9, sound text 43), and the activity
+// engine that raises them from the site seed and the service clock.
+//
+// An alarm is stored first and reported after its transaction committed;
+// observers are called on the alarm dispatcher thread, never on the caller's.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QJsonObject;
+struct sqlite3;
+
+namespace Svc {
+namespace Alarms {
+
+struct Spec
+{
+    int nType = 0;
+    int nSubType = 0;
+    long long lSourceId = 0;
+    int nLevel = 0;
+    // Seconds since 1970 on the service clock; 0 takes the clock's now.
+    long long nTime = 0;
+};
+
+// Stores the alarms in one transaction, then pushes each to the alarm
+// observers and raises the events its linkage asks for. 0, 2 for an
+// impossible type or level, 8 for an unknown source, or the store's code;
+// nothing is stored or reported unless every alarm could be.
+int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds = nullptr);
+
+// A device's status changed (test control, device operations): going off
+// line raises device offline and video loss on its video channels, coming
+// back the matching ends.
+void OnDeviceStatus(long long lDevId, int nOldStatus, int nNewStatus);
+
+// Site build (inside its transaction): the alarm sources with the alarms
+// each can raise, the base rate and the linkage rules of the description's
+// "alarms" entry. 0, 2 for a description naming an unknown device, 1001.
+int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root);
+
+// The activity engine: started with the service, quiet without a session.
+void StartEngine();
+void StopEngine();
+// The seeded background activity (the site's rate) on or off. It is on by
+// default, off while the test control is enabled until a test turns it on.
+void SetActivity(bool bOn);
+// Alarms per hour of the background activity; negative: the site's rate.
+void SetRatePerHour(double dPerHour);
+// A storm: dPerSecond further alarms a second for the next nSeconds of the
+// service clock, whether the background activity is on or not.
+void Storm(double dPerSecond, int nSeconds);
+// True once every stored alarm has reached its observers.
+bool WaitIdle(int nTimeoutMs);
+// True once the engine has raised the alarms up to the clock's present (at
+// once without a session).
+bool WaitEngine(int nTimeoutMs);
+
+// The letters SendMail wrote, oldest first (test control).
+std::vector<std::string> OutboxFiles();
+// Goes with the store it belongs to (test control's reset).
+void RemoveOutbox();
+
+} // namespace Alarms
+} // namespace Svc

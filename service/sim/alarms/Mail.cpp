@@ -1,0 +1,219 @@
+// Mail of the simulated site. No mail server is contacted: each letter is
+// written as an RFC 5322 message (HTML body, pictures attached) into the
+// outbox folder of the data folder, addressed as the account of record 202
+// says. A letter that a real server would refuse is refused the same way.
+#include "Alarms.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../config/ConfigCodec.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+#include <QtCore/QUuid>
+
+#include <atomic>
+
+namespace Svc {
+namespace Alarms {
+namespace {
+
+const int kMailRecord = 202;
+const qint64 kMaxPicture = 5 * 1024 * 1024;
+const char* const kCrlf = "\r\n";
+
+enum { CodeConnect = 2039, CodeRecipient = 2041 };
+
+std::atomic<unsigned> g_sequence{0};
+
+QString OutboxDir()
+{
+    return DataDir() + QStringLiteral("outbox/");
+}
+
+// A bare address: no display name, no folding, nothing a header could be
+// continued with.
+bool ValidAddress(const std::string& strAddress)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$"));
+    return strAddress.size() <= 254 && re.match(QString::fromStdString(strAddress)).hasMatch();
+}
+
+QByteArray Base64Lines(const QByteArray& data)
+{
+    const QByteArray b64 = data.toBase64();
+    QByteArray out;
+    for (int i = 0; i < b64.size(); i += 76)
+        out += b64.mid(i, 76) + kCrlf;
+    return out;
+}
+
+// Printable ASCII goes as it is; anything else as encoded words, each short
+// enough for its own folded line.
+QByteArray HeaderText(const std::string& strText)
+{
+    bool plain = strText.size() <= 70;
+    for (unsigned char c : strText)
+        plain = plain && c >= 0x20 && c < 0x7f;
+    if (plain)
+        return QByteArray::fromStdString(strText);
+    const QByteArray utf8 = QString::fromUtf8(strText.c_str()).toUtf8();
+    QByteArray out;
+    int i = 0;
+    while (i < utf8.size()) {
+        int n = std::min(45, utf8.size() - i);
+        // Never split a UTF-8 sequence between two words.
+        while (n > 1 && i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80)
+            --n;
+        if (!out.isEmpty())
+            out += QByteArray(kCrlf) + ' ';
+        out += "=?UTF-8?B?" + utf8.mid(i, n).toBase64() + "?=";
+        i += n;
+    }
+    return out.isEmpty() ? QByteArray("=?UTF-8?B?" "?=") : out;
+}
+
+QByteArray HtmlPart(const std::string& strContent)
+{
+    const QByteArray html = QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>")
+                            + QString::fromUtf8(strContent.c_str()).toUtf8() + "</body></html>";
+    return QByteArray("Content-Type: text/html; charset=UTF-8") + kCrlf + "Content-Transfer-Encoding: base64" + kCrlf + kCrlf
+           + Base64Lines(html);
+}
+
+// A picture the letter refers to, when it is one: a readable image file of
+// reasonable size; anything else is left out and logged.
+bool PicturePart(const std::string& strPath, QByteArray& part)
+{
+    if (strPath.empty())
+        return false;
+    const QFileInfo info(QString::fromStdString(strPath));
+    const QString suffix = info.suffix().toLower();
+    const bool image = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png")
+                       || suffix == QLatin1String("bmp");
+    QFile file(info.absoluteFilePath());
+    if (!image || !info.isFile() || info.size() > kMaxPicture || !file.open(QIODevice::ReadOnly)) {
+        SVC_LOG(3, QStringLiteral("Mail picture left out [%1]").arg(info.fileName()));
+        return false;
+    }
+    const QByteArray type = suffix == QLatin1String("png") ? "image/png" : suffix == QLatin1String("bmp") ? "image/bmp" : "image/jpeg";
+    QByteArray name = info.fileName().toUtf8();
+    name.replace('"', '_');
+    part = "Content-Type: " + type + kCrlf + "Content-Transfer-Encoding: base64" + kCrlf
+           + "Content-Disposition: attachment; filename=\"" + HeaderText(name.toStdString()) + "\"" + kCrlf + kCrlf
+           + Base64Lines(file.readAll());
+    return true;
+}
+
+QByteArray Compose(const CEmailParam& account, const std::vector<std::string>& to, const CEmailLetter& letter, long long nNowMs)
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(nNowMs);
+    const std::string domain = account.strSender.substr(account.strSender.find('@') + 1);
+    QByteArray head;
+    head += "Date: " + now.toString(Qt::RFC2822Date).toLatin1() + kCrlf;
+    head += "From: " + QByteArray::fromStdString(account.strSender) + kCrlf;
+    QByteArray rcpt;
+    for (const std::string& r : to)
+        rcpt += (rcpt.isEmpty() ? "" : ", ") + QByteArray::fromStdString(r);
+    head += "To: " + rcpt + kCrlf;
+    head += "Subject: " + HeaderText(letter.strSubject) + kCrlf;
+    head += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" + QByteArray::fromStdString(domain)
+            + ">" + kCrlf;
+    head += QByteArray("MIME-Version: 1.0") + kCrlf;
+
+    QList<QByteArray> pictures;
+    for (const std::string* path : {&letter.strPicPath1, &letter.strPicPath2}) {
+        QByteArray part;
+        if (PicturePart(*path, part))
+            pictures << part;
+    }
+    if (pictures.isEmpty())
+        return head + HtmlPart(letter.strContent);
+    const QByteArray boundary = "corvane-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    QByteArray body = head + "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"" + kCrlf + kCrlf;
+    body += "--" + boundary + kCrlf + HtmlPart(letter.strContent);
+    for (const QByteArray& part : pictures)
+        body += "--" + boundary + kCrlf + part;
+    return body + "--" + boundary + "--" + kCrlf;
+}
+
+int WriteLetter(const CEmailParam& account, const CEmailLetter& letter)
+{
+    if (account.strSmtpServer.empty() || !ValidAddress(account.strSender))
+        return CodeConnect;
+    std::vector<std::string> to;
+    for (const std::string* r : {&account.strRecipient1, &account.strRecipient2, &account.strRecipient3}) {
+        if (r->empty())
+            continue;
+        if (!ValidAddress(*r))
+            return CodeRecipient;
+        to.push_back(*r);
+    }
+    if (to.empty())
+        return CodeRecipient;
+    if (!MakePrivateDir(OutboxDir()))
+        return 1001;
+    const long long nowMs = Clock::NowMs();
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    QString path;
+    do {
+        path = OutboxDir() + QStringLiteral("%1-%2.eml").arg(stamp).arg(++g_sequence, 6, 10, QLatin1Char('0'));
+    } while (QFileInfo::exists(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Compose(account, to, letter, nowMs)) < 0 || !file.commit()) {
+        SVC_LOG(4, QStringLiteral("Mail could not be written [%1]").arg(path));
+        return 1001;
+    }
+    SVC_LOG(2, QStringLiteral("Mail written [%1]").arg(QFileInfo(path).fileName()));
+    return 0;
+}
+
+} // namespace
+
+std::vector<std::string> OutboxFiles()
+{
+    std::vector<std::string> files;
+    const QDir dir(OutboxDir());
+    for (const QString& name : dir.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name))
+        files.push_back(dir.filePath(name).toStdString());
+    return files;
+}
+
+void RemoveOutbox()
+{
+    QDir(OutboxDir()).removeRecursively();
+}
+
+} // namespace Alarms
+} // namespace Svc
+
+using namespace Svc;
+
+int CServiceManager::SendMail(CEmailLetter& oLetter)
+{
+    return Run("SendMail", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        CEmailParam account;
+        if (const int rc = ReadConfig(202, &account))
+            return rc;
+        return Alarms::WriteLetter(account, oLetter);
+    });
+}
+
+int CServiceManager::SendMail(CEmailParam& oSettings, CEmailLetter& oLetter)
+{
+    return Run("SendMail", [&] {
+        if (!Service::Instance().LoggedIn())
+            return 2022;
+        return Alarms::WriteLetter(oSettings, oLetter);
+    });
+}

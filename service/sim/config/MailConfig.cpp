@@ -1,0 +1,40 @@
+// Record 202, the account mail is sent with. Its password is sealed at rest
+// like every stored secret.
+#include "ConfigCodec.h"
+
+#include "Beans.h"
+
+namespace Svc {
+namespace {
+
+const int kMailRecord = 202;
+const size_t kMaxText = 255;
+
+int CheckEmailParam(const CEmailParam& r)
+{
+    const bool texts = r.strSmtpServer.size() <= kMaxText && r.strUser.size() <= kMaxText && r.strPassword.size() <= kMaxText
+                       && r.strSender.size() <= kMaxText && r.strRecipient1.size() <= kMaxText
+                       && r.strRecipient2.size() <= kMaxText && r.strRecipient3.size() <= kMaxText;
+    const bool flags = r.nEncryption >= 0 && r.nEncryption <= 2 && (r.nAuthentication == 0 || r.nAuthentication == 1);
+    return texts && flags && r.nPort >= 1 && r.nPort <= 65535 ? 0 : 2;
+}
+
+const bool g_mailRecord = [] {
+    auto codec = std::make_shared<RecordCodec<CEmailParam>>();
+    codec->Str("server", &CEmailParam::strSmtpServer)
+        .Int("port", &CEmailParam::nPort)
+        .Int("encryption", &CEmailParam::nEncryption)
+        .Int("authentication", &CEmailParam::nAuthentication)
+        .Str("user", &CEmailParam::strUser)
+        .Secret("password", &CEmailParam::strPassword)
+        .Str("sender", &CEmailParam::strSender)
+        .Str("recipient1", &CEmailParam::strRecipient1)
+        .Str("recipient2", &CEmailParam::strRecipient2)
+        .Str("recipient3", &CEmailParam::strRecipient3)
+        .Check(CheckEmailParam);
+    ConfigCodec::Register(kMailRecord, codec);
+    return true;
+}();
+
+} // namespace
+} // namespace Svc

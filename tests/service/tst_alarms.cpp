@@ -1,0 +1,424 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/Store.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtTest/QtTest>
+
+#include <sqlite3.h>
+
+#include <mutex>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Collects what the service pushes, on its threads.
+class AlarmSink : public IObserver<CAlarmBean>, public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CAlarmBean* p) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        alarms.push_back(*p);
+    }
+    void OnNotify(CEventBean* p) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Event e;
+        e.type = p->nType;
+        if (p->nType == 42) {
+            e.alarm = *reinterpret_cast<const CAlarmBean*>(p->lParam1);
+            e.live = *reinterpret_cast<const std::list<CLinkLiveBean>*>(p->lParam2);
+        } else if (p->nType == 9) {
+            e.alarm = *reinterpret_cast<const CAlarmBean*>(p->lParam2);
+        } else if (p->nType == 43) {
+            e.alarm = *reinterpret_cast<const CAlarmBean*>(p->lParam1);
+            e.texts = *reinterpret_cast<const std::list<std::string>*>(p->lParam2);
+        }
+        events.push_back(e);
+    }
+    struct Event
+    {
+        int type = 0;
+        CAlarmBean alarm;
+        std::list<CLinkLiveBean> live;
+        std::list<std::string> texts;
+    };
+    std::vector<CAlarmBean> Alarms()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return alarms;
+    }
+    std::vector<Event> Events()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return events;
+    }
+    std::mutex mutex;
+    std::vector<CAlarmBean> alarms;
+    std::vector<Event> events;
+};
+
+long long DeviceId(const char* name)
+{
+    QList<CDeviceBean> list;
+    svc()->DevQueryListByType({}, {}, list);
+    for (const CDeviceBean& d : list)
+        if (d.strName == name)
+            return d.lDevId;
+    return -1;
+}
+
+long long ChannelId(long long lDevId, int nKind, int nIndex)
+{
+    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
+    return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
+}
+
+int Relogin(const std::string& strUser)
+{
+    svc()->SessionLogout();
+    return TestEnv::Login(strUser);
+}
+
+int Count(const char* szSql)
+{
+    sqlite3* db = Svc::Store::Instance().Db();
+    Svc::Stmt st(db, szSql);
+    return st.Step() ? st.Int(0) : -1;
+}
+
+QByteArray ReadFile(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// The decoded body of a single-part letter.
+QByteArray Body(const QByteArray& letter)
+{
+    const int start = letter.indexOf("\r\n\r\n");
+    return QByteArray::fromBase64(letter.mid(start + 4));
+}
+
+} // namespace
+
+// Alarms of the simulated site: raised deterministically from the seed and
+// the service clock, stored with what they link, reported to observers and
+// as the events their linkage asks for, acknowledged with who and when.
+class TestAlarmService : public QObject
+{
+    Q_OBJECT
+private:
+    AlarmSink sink;
+    long long cloudRecorder = 0;
+    long long gate = 0;
+
+    void Attach()
+    {
+        QCOMPARE(svc()->AlarmAttachEvent(&sink), 0);
+        QCOMPARE(svc()->AttachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
+                                                                             static_cast<tagEventGroup>(5)}),
+                 0);
+    }
+    void Detach()
+    {
+        svc()->AlarmDetachEvent(&sink);
+        svc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
+                                                                    static_cast<tagEventGroup>(5)});
+        sink.alarms.clear();
+        sink.events.clear();
+    }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService("alarms"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        cloudRecorder = DeviceId("Cloud Recorder");
+        gate = DeviceId("Gate <script>alert(1)</script>");
+        QVERIFY(cloudRecorder > 0 && gate > 0);
+        Attach();
+    }
+    void cleanup()
+    {
+        Detach();
+        SimControl::SetClock(0);
+    }
+
+    void aStormIsStoredAndReachesObserversTheSameEveryTime()
+    {
+        std::vector<std::tuple<int, long long, std::string>> first;
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1) {
+                Detach();
+                QCOMPARE(TestEnv::FreshService("alarms"), 0);
+                QCOMPARE(TestEnv::Login("admin"), 0);
+                Attach();
+            }
+            SimControl::SetClock(1767225600); // 2026-01-01 00:00:00 UTC
+            QVERIFY(SimControl::WaitAlarms(5000));
+            SimControl::AlarmStorm(100, 3);
+            SimControl::AdvanceClock(3);
+            QVERIFY(SimControl::WaitAlarms(10000));
+            const std::vector<CAlarmBean> got = sink.Alarms();
+            // 100 a second: about 300, and every one stored.
+            QVERIFY2(got.size() > 250 && got.size() < 350, QByteArray::number(int(got.size())).constData());
+            QCOMPARE(Count("SELECT COUNT(*) FROM alarms"), int(got.size()));
+            std::vector<std::tuple<int, long long, std::string>> seen;
+            for (const CAlarmBean& a : got) {
+                QVERIFY(a.lAlarmId > (1LL << 32));
+                QVERIFY(!a.strSourceName.empty());
+                seen.emplace_back(a.nAlarmType, a.lSourceId, a.strAlarmTime);
+            }
+            if (run == 0)
+                first = seen;
+            else
+                QVERIFY(seen == first);
+        }
+    }
+
+    void theBackgroundActivityFollowsItsRate()
+    {
+        SimControl::SetClock(1767225600);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        SimControl::SetAlarmActivity(true);
+        SimControl::SetAlarmRate(3600); // one a second on average
+        SimControl::AdvanceClock(120);
+        QVERIFY(SimControl::WaitAlarms(10000));
+        SimControl::SetAlarmActivity(false);
+        const size_t n = sink.Alarms().size();
+        QVERIFY2(n > 80 && n < 160, QByteArray::number(int(n)).constData());
+        // Stopped: the clock moves, nothing comes.
+        SimControl::AdvanceClock(120);
+        QVERIFY(SimControl::WaitAlarms(10000));
+        QCOMPARE(sink.Alarms().size(), n);
+    }
+
+    void anInjectedAlarmNamesItsSourceAndLinksItsMedia()
+    {
+        const long long chn = ChannelId(cloudRecorder, 0, 2);
+        const long long id = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, chn, 2);
+        QVERIFY(id > (1LL << 32));
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QCOMPARE(sink.Alarms().size(), size_t(1));
+        const CAlarmBean a = sink.Alarms().front();
+        QCOMPARE(a.lAlarmId, id);
+        QCOMPARE(a.strSourceName, std::string("Cloud-Cam 02"));
+        QCOMPARE(a.strSourceDetail, std::string("Cloud Recorder"));
+        QCOMPARE(a.bHasVideo, 1);
+        QCOMPARE(a.nAlarmLevel, 2);
+        QVERIFY(QDateTime::fromString(QString::fromStdString(a.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+        QCOMPARE(Count("SELECT COUNT(*) FROM alarm_media WHERE kind=0"), 1);
+        QCOMPARE(Count("SELECT COUNT(*) FROM alarm_media WHERE kind=1"), 1);
+        // A device's own alarm: no detail, no video.
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_DEVICE_OFFLINE, cloudRecorder, 1) > 0);
+        // Refused: unknown source, unknown type, impossible level; nothing stored.
+        QCOMPARE(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, 123456789, 1), -1LL);
+        QCOMPARE(SimControl::InjectAlarm(20, chn, 1), -1LL);
+        QCOMPARE(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, chn, 5), -1LL);
+        QCOMPARE(Count("SELECT COUNT(*) FROM alarms"), 2);
+    }
+
+    void linkageRaisesLiveMailAndSoundEvents()
+    {
+        const long long input = ChannelId(cloudRecorder, 2, 1);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, input, 1) > 0);
+        // A source without linkage raises none.
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloudRecorder, 0, 1), 1) > 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        std::map<int, AlarmSink::Event> byType;
+        for (const AlarmSink::Event& e : sink.Events())
+            byType[e.type] = e;
+        QCOMPARE(int(sink.Events().size()), 3);
+        const AlarmSink::Event live = byType[42];
+        QCOMPARE(live.alarm.lSourceId, input);
+        QCOMPARE(int(live.live.size()), 3);
+        QCOMPARE(live.live.front().lChnId, ChannelId(cloudRecorder, 0, 1));
+        QCOMPARE(live.live.front().nPlayTime, 10);
+        QCOMPARE(live.live.back().lChnId, ChannelId(gate, 0, 1));
+        QCOMPARE(byType[9].alarm.lSourceId, input);
+        QCOMPARE(byType[43].texts, (std::list<std::string>{"${4} ${2}"}));
+    }
+
+    void aDeviceGoingOffLineRaisesVideoLossOnItsChannels()
+    {
+        QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, 2005), 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, 0), 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QList<QPair<int, long long>> got;
+        for (const CAlarmBean& a : sink.Alarms())
+            got << qMakePair(a.nAlarmType, a.lSourceId);
+        const QList<QPair<int, long long>> expected = {
+            {ALARM_TYPE_DEVICE_OFFLINE, cloudRecorder},
+            {ALARM_TYPE_VIDEO_LOSS_START, ChannelId(cloudRecorder, 0, 1)},
+            {ALARM_TYPE_VIDEO_LOSS_START, ChannelId(cloudRecorder, 0, 2)},
+            {ALARM_TYPE_DEVICE_ONLINE, cloudRecorder},
+            {ALARM_TYPE_VIDEO_LOSS_END, ChannelId(cloudRecorder, 0, 1)},
+            {ALARM_TYPE_VIDEO_LOSS_END, ChannelId(cloudRecorder, 0, 2)},
+        };
+        QCOMPARE(got, expected);
+    }
+
+    void acknowledgementStoresWhoAndWhen_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("remarks");
+        QTest::addColumn<bool>("knownId");
+        QTest::addColumn<int>("code");
+        QTest::newRow("administrator") << "admin" << QByteArray("Checked on site") << true << 0;
+        QTest::newRow("empty remarks") << "admin" << QByteArray() << true << 0;
+        QTest::newRow("128 characters") << "admin" << QString(128, QChar(0x8B66)).toUtf8() << true << 0;
+        QTest::newRow("129 characters") << "admin" << QByteArray(129, 'x') << true << 2;
+        QTest::newRow("not UTF-8") << "admin" << QByteArray("ok \xff\xfe") << true << 2;
+        QTest::newRow("control character") << "admin" << QByteArray("bell\x07") << true << 2;
+        QTest::newRow("unknown alarm") << "admin" << QByteArray("x") << false << 8;
+        QTest::newRow("operator lacks the permission") << "operator" << QByteArray("x") << true << 2025;
+    }
+    void acknowledgementStoresWhoAndWhen()
+    {
+        QFETCH(QString, user);
+        QFETCH(QByteArray, remarks);
+        QFETCH(bool, knownId);
+        QFETCH(int, code);
+        SimControl::SetClock(1767225600);
+        const long long a = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(gate, 0, 1), 1);
+        const long long b = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(gate, 0, 1), 1);
+        QCOMPARE(Relogin(user.toStdString()), 0);
+        std::list<long long> ids = {a, knownId ? b : b + 1000};
+        SimControl::AdvanceClock(5);
+        QCOMPARE(svc()->AlarmCheck(ids, remarks.constData()), code);
+        if (code != 0) {
+            QCOMPARE(Count("SELECT COUNT(*) FROM alarms WHERE acked<>0"), 0); // all or nothing
+            return;
+        }
+        sqlite3* db = Svc::Store::Instance().Db();
+        Svc::Stmt st(db, "SELECT acked, ack_user, ack_time, remarks FROM alarms ORDER BY id");
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(st.Step());
+            QCOMPARE(st.Int(0), 1);
+            QCOMPARE(st.QText(1), user);
+            QCOMPARE(st.Int64(2), 1767225605LL);
+            QCOMPARE(st.Blob(3), remarks);
+        }
+        // A second acknowledgement keeps the first one's who and when.
+        SimControl::AdvanceClock(60);
+        std::list<long long> again = {a};
+        QCOMPARE(svc()->AlarmCheck(again, "later"), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM alarms WHERE remarks='later' OR ack_time<>1767225605"), 0);
+    }
+
+    void anEmptyAcknowledgementIsRefused()
+    {
+        std::list<long long> none;
+        QCOMPARE(svc()->AlarmCheck(none, ""), 2);
+    }
+
+    void theSharedAlarmSettingsNeedAlarmConfiguration()
+    {
+        struct SoundSink : IObserver<int>
+        {
+            std::atomic<int> last{-1};
+            void OnNotify(int* p) override { last = *p; }
+        } sound;
+        QCOMPARE(svc()->AlarmSoundAttachEvent(&sound), 0);
+        CAlarmParam param;
+        QCOMPARE(svc()->GetSysConfig(200, &param), 0);
+        param.nSoundOn = param.nSoundOn ? 0 : 1;
+        QCOMPARE(Relogin("operator"), 0);
+        QCOMPARE(svc()->SetSysConfig(200, &param), 2025);
+        QCOMPARE(svc()->ResetSysConfig(200), 2025);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(sound.last.load(), -1);
+        QCOMPARE(Relogin("admin"), 0);
+        QCOMPARE(svc()->SetSysConfig(200, &param), 0);
+        QTRY_COMPARE(sound.last.load(), param.nSoundOn);
+        svc()->AlarmSoundDetachEvent(&sound);
+    }
+
+    void typeGroupsAndSubTypes()
+    {
+        std::list<long long> types;
+        QCOMPARE(svc()->GetAlarmType(ALARM_GROUP_ALARM_INPUT, types), 0);
+        QCOMPARE(types, (std::list<long long>{601, 602}));
+        QCOMPARE(svc()->GetAlarmType(ALARM_GROUP_VIDEO_CHANNEL, types), 0);
+        QCOMPARE(int(types.size()), 8);
+        std::string name;
+        QCOMPARE(svc()->AlarmGetSubTypeName(1, name), 0);
+        QCOMPARE(name, std::string("Smoke Detector"));
+        QCOMPARE(svc()->AlarmGetSubTypeName(-1, name), 8);
+    }
+
+    void aCameraReadsAsItsDeviceUnderItsOwnId()
+    {
+        CDeviceBean dev;
+        const long long chn = ChannelId(cloudRecorder, 0, 1);
+        QCOMPARE(svc()->DevGetElement(chn, dev), 0);
+        QCOMPARE(dev.lDevId, chn);
+        QCOMPARE(dev.strName, std::string("Cloud-Cam 01"));
+        QCOMPARE(dev.nDevType, 36865);
+        QCOMPARE(svc()->DevGetElement(ChannelId(cloudRecorder, 0, 9), dev), 8);
+    }
+
+    void mailIsWrittenIntoTheOutbox()
+    {
+        CEmailLetter letter;
+        letter.strSubject = "Alarm Mail\r\nBcc: intruder@evil.example";
+        letter.strContent = "Alarm Source: &lt;script&gt;";
+        QCOMPARE(svc()->SendMail(letter), 0);
+        const std::vector<std::string> outbox = SimControl::Outbox();
+        QCOMPARE(int(outbox.size()), 1);
+        const QByteArray eml = ReadFile(outbox.front());
+        const QByteArray head = eml.left(eml.indexOf("\r\n\r\n"));
+        QVERIFY(head.contains("From: alarms@alarms.example\r\n"));
+        QVERIFY(head.contains("To: duty@alarms.example, chief@alarms.example\r\n"));
+        QVERIFY(head.contains("\r\nDate: ") || head.startsWith("Date: "));
+        QVERIFY(head.contains("MIME-Version: 1.0\r\n"));
+        QVERIFY(head.contains("Content-Type: text/html; charset=UTF-8"));
+        // The subject cannot add a header line of its own.
+        QVERIFY(!head.contains("\r\nBcc:"));
+        QVERIFY(head.contains("Subject: =?UTF-8?B?"));
+        QVERIFY(Body(eml).contains("<body>Alarm Source: &lt;script&gt;</body>"));
+    }
+
+    void mailARealServerWouldRefuseIsRefused_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no server") << "" << "a@b.example" << "c@d.example" << 2039;
+        QTest::newRow("no sender") << "smtp.example" << "" << "c@d.example" << 2039;
+        QTest::newRow("no recipient") << "smtp.example" << "a@b.example" << "" << 2041;
+        QTest::newRow("folded recipient") << "smtp.example" << "a@b.example" << "c@d.example\r\nBcc: e@f.example" << 2041;
+    }
+    void mailARealServerWouldRefuseIsRefused()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, sender);
+        QFETCH(QString, recipient);
+        QFETCH(int, code);
+        CEmailParam account;
+        account.strSmtpServer = server.toStdString();
+        account.strSender = sender.toStdString();
+        account.strRecipient1 = recipient.toStdString();
+        CEmailLetter letter;
+        letter.strSubject = "Test";
+        QCOMPARE(svc()->SendMail(account, letter), code);
+        QVERIFY(SimControl::Outbox().empty());
+    }
+};
+
+CORVANE_TEST(TestAlarmService)
+#include "tst_alarms.moc"
