@@ -13,6 +13,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/repolish.h"
 
 #include "ServiceManager.h"
 
@@ -158,6 +159,7 @@ void AlarmRecordLatest::BuildForm()
         btn->setCheckable(true);
         btn->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.svg").arg(level + 1)));
         const QString name = AlarmRecordForm::GetAlarmLevelName(level);
+        btn->ensurePolished(); // the skin's font, not the default one
         const QFontMetrics fm(btn->font());
         if (fm.horizontalAdvance(name) >= 57) {
             btn->setText(fm.elidedText(name, Qt::ElideRight, 56));
@@ -234,6 +236,10 @@ void AlarmRecordLatest::BuildForm()
     m_pDivider->setObjectName(QStringLiteral("btnRightPanelCtrlLight"));
     filter->setObjectName(QStringLiteral("PanelBackgroud1"));
     tools->setObjectName(QStringLiteral("OptUpPanelBKG"));
+    // Renamed after the skin may already have styled them.
+    for (QWidget* w : {static_cast<QWidget*>(m_pTypeBtn), static_cast<QWidget*>(m_pDivider), static_cast<QWidget*>(filter),
+                       static_cast<QWidget*>(tools)})
+        Repolish(w);
 }
 
 // ---- Arrivals and refresh

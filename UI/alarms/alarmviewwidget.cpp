@@ -12,6 +12,7 @@
 #include "video/playctrllayout.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
+#include "widgets/repolish.h"
 
 #include "ServiceManager.h"
 
@@ -57,6 +58,7 @@ AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(paren
     AlarmLogic::RegisterMetaTypes();
     BuildForm();
     setObjectName(QStringLiteral("AlarmWidget"));
+    setAttribute(Qt::WA_StyledBackground);
     m_pTitle->SetAlarmVisible(true);
     ApplyTheme();
     m_pVideo->Init(nPlayArea, true, 0);
@@ -213,6 +215,9 @@ void AlarmViewWidget::BuildForm()
 
     tools->setObjectName(QStringLiteral("PanelBackgroudRight"));
     m_pLayoutBtn->setObjectName(QStringLiteral("btnSplitPanel"));
+    // Renamed after the skin may already have styled them.
+    Repolish(tools);
+    Repolish(m_pLayoutBtn);
 }
 
 void AlarmViewWidget::ApplyTheme()
@@ -459,6 +464,16 @@ void AlarmViewWidget::OnFullScreen()
     m_pSplitter->setSizes(m_listSplitter);
     m_pVideo->SetFullScreenState(false);
     m_pTitle->show();
+}
+
+void AlarmViewWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The alarm tables get their width once the window has its own.
+    if (!m_bSized) {
+        m_bSized = true;
+        m_pSplitter->setSizes({390, qMax(1, m_pSplitter->width() - 390)});
+    }
 }
 
 void AlarmViewWidget::keyReleaseEvent(QKeyEvent* event)

@@ -93,6 +93,7 @@ private slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildForm();
@@ -134,4 +135,5 @@ private:
     QPoint m_ptNormal{0, 0};
     QSize m_sizeNormal{1160, 680};
     QList<int> m_listSplitter;
+    bool m_bSized = false;
 };

@@ -7,6 +7,7 @@
 // the end.
 //   bench_alarm_storm [per second] [seconds]   (offscreen unless DISPLAY is set)
 #include "alarms/alarmrecord_latest.h"
+#include "alarms/alarmrecord_model.h"
 #include "alarms/popalarmlist.h"
 #include "core/single_application.h"
 

@@ -156,6 +156,8 @@ private slots:
 
     void alarmRecordDefaultsAndChecks()
     {
+        // Shared by every user: written under alarm configuration.
+        QCOMPARE(TestEnv::Login("admin"), 0);
         CAlarmParam record;
         record.nSoundOn = 9;
         QCOMPARE(svc()->GetSysConfig(200, &record), 0);
@@ -187,6 +189,7 @@ private slots:
 
     void soundObserversHearEveryStoredChange()
     {
+        QCOMPARE(TestEnv::Login("admin"), 0);
         SoundObserver a;
         SoundObserver b;
         QCOMPARE(svc()->AlarmSoundAttachEvent(&a), 0);

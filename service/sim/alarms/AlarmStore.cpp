@@ -76,6 +76,9 @@ bool ResolveSource(sqlite3* db, long long lSourceId, Source& src)
         src.strName = chn.strChnName;
         src.lDeviceId = chn.lDevId;
         src.strDetail = DeviceName(db, chn.lDevId);
+        // A camera named after its device needs no detail.
+        if (src.strDetail == src.strName)
+            src.strDetail.clear();
         src.bVideo = chn.nChnType == CHN_TYPE_VIDEO;
     } else {
         CDeviceBean dev;
