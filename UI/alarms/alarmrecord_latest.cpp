@@ -1,6 +1,7 @@
 #include "alarmrecord_latest.h"
 
 #include "alarmconfig_subtype.h"
+#include "alarmfeed.h"
 #include "alarmlogic.h"
 #include "alarmrecord_confirmdlg.h"
 #include "alarmrecord_model.h"
@@ -17,7 +18,6 @@
 
 #include "ServiceManager.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -36,10 +36,11 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     AlarmLogic::RegisterMetaTypes();
     BuildForm();
 
-    m_pModel = new ALarmRecordModelEx(m_pView, &m_listShown, nullptr);
+    m_pFeed = new AlarmFeed(kMaxAlarms, this);
+    m_pModel = new ALarmRecordModelEx(m_pView, &m_pFeed->Shown(), nullptr);
     m_pModel->sort(ALarmRecordModelEx::ColTime, Qt::DescendingOrder);
     m_pView->setModel(m_pModel);
-    m_pDelegate = new AlarmDelegate(m_pView, &m_listShown, this);
+    m_pDelegate = new AlarmDelegate(m_pView, &m_pFeed->Shown(), this);
     m_pView->setItemDelegate(m_pDelegate);
 
     const int widths[] = {25, 150, 300, 200, 150, 150};
@@ -55,10 +56,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     m_pTypeDlg->SelectAllTypes();
     m_pTypeEdit->setText(tr("All"));
 
-    m_pTimer = new QTimer(this);
-    m_pTimer->setSingleShot(true);
-    connect(m_pTimer, &QTimer::timeout, this, &AlarmRecordLatest::OnRefreshAllDelay);
-    m_bRefreshPending = false;
+    connect(m_pFeed, &AlarmFeed::refreshDue, this, &AlarmRecordLatest::OnRefreshAllDelay);
+    connect(m_pFeed, &AlarmFeed::refreshed, m_pModel, &ModelEx::RefreshAll);
     m_nHeaderColumn = 1;
 
     m_pSelectAll->SetChecked(true);
@@ -268,12 +267,8 @@ void AlarmRecordLatest::OnAlarmReport(CAlarmBean* pAlarm)
 {
     if (!pAlarm)
         return;
-    AlarmLogic::PushNewest(m_listPending, *pAlarm, kMaxAlarms);
+    m_pFeed->Arrive(*pAlarm, isVisible());
     delete pAlarm;
-    if (isVisible() && !m_bRefreshPending) {
-        m_bRefreshPending = true;
-        m_pTimer->start(kRefreshMs);
-    }
 }
 
 void AlarmRecordLatest::OnReportEvent(CEventBean* pEvent)
@@ -285,9 +280,22 @@ void AlarmRecordLatest::OnReportEvent(CEventBean* pEvent)
 
 void AlarmRecordLatest::OnRefreshAllDelay()
 {
-    m_bRefreshPending = false;
-    m_listShown = m_listPending;
-    m_pModel->RefreshAll();
+    m_pFeed->Refresh();
+}
+
+const QList<CAlarmBean>& AlarmRecordLatest::PendingList() const
+{
+    return m_pFeed->Pending();
+}
+
+const QList<CAlarmBean>& AlarmRecordLatest::DisplayedList() const
+{
+    return m_pFeed->Shown();
+}
+
+bool AlarmRecordLatest::IsRefreshPending() const
+{
+    return m_pFeed->IsRefreshPending();
 }
 
 void AlarmRecordLatest::showEvent(QShowEvent* event)
@@ -298,10 +306,7 @@ void AlarmRecordLatest::showEvent(QShowEvent* event)
 
 void AlarmRecordLatest::ResetList()
 {
-    m_listPending.clear();
-    m_listShown.clear();
-    m_bRefreshPending = false;
-    m_pTimer->stop();
+    m_pFeed->Clear();
     m_pSelectAll->SetChecked(true);
     OnSelectLevelAll();
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -374,23 +379,22 @@ void AlarmRecordLatest::latestConfirmBtn_slot()
 
 void AlarmRecordLatest::doubleClickedLatest_slot(QModelIndex index)
 {
-    if (!index.isValid() || index.row() >= m_listShown.size())
+    if (!index.isValid() || index.row() >= m_pFeed->Shown().size())
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc || svc->SessionQueryUserPermission(kAckPermission) != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
         return;
     }
-    if (Acknowledge({m_listShown.at(index.row()).lAlarmId}))
+    if (Acknowledge({m_pFeed->Shown().at(index.row()).lAlarmId}))
         removeData_slot();
 }
 
 void AlarmRecordLatest::removeData_slot()
 {
-    AlarmLogic::RemoveIds(m_listPending, m_pModel->checkedIds);
-    m_listShown = m_listPending;
+    AlarmLogic::RemoveIds(m_pFeed->Pending(), m_pModel->checkedIds);
     m_pModel->checkedIds.clear();
-    m_pModel->RefreshAll();
+    m_pFeed->Refresh();
 }
 
 void AlarmRecordLatest::onLateViewHeaderClicked(int nColumn)

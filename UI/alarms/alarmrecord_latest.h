@@ -15,6 +15,7 @@
 #include <atomic>
 
 class ALarmRecordModelEx;
+class AlarmFeed;
 class AlarmConfigSubType;
 class AlarmDelegate;
 class AlarmRecordViewEx;
@@ -24,14 +25,12 @@ class CustomIconBtn;
 class CustomTranPicBtn;
 class QFrame;
 class QPushButton;
-class QTimer;
 
 class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public IObserver<int>, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     static constexpr int kMaxAlarms = 300;
-    static constexpr int kRefreshMs = 1000;
 
     explicit AlarmRecordLatest(QWidget* parent = nullptr);
     ~AlarmRecordLatest() override;
@@ -45,9 +44,9 @@ public:
     void ResetList();
 
     // State, for tests and the page.
-    const QList<CAlarmBean>& PendingList() const { return m_listPending; }
-    const QList<CAlarmBean>& DisplayedList() const { return m_listShown; }
-    bool IsRefreshPending() const { return m_bRefreshPending; }
+    const QList<CAlarmBean>& PendingList() const;
+    const QList<CAlarmBean>& DisplayedList() const;
+    bool IsRefreshPending() const;
     bool IsSoundOn() const { return m_bSound.load(); }
     ALarmRecordModelEx* Model() const { return m_pModel; }
     AlarmRecordViewEx* View() const { return m_pView; }
@@ -94,15 +93,12 @@ private:
     // Acknowledges the ids in a dialog; true when it was accepted.
     bool Acknowledge(const std::list<long long>& listId);
 
-    QList<CAlarmBean> m_listPending;
-    QList<CAlarmBean> m_listShown;
+    AlarmFeed* m_pFeed = nullptr;
     std::atomic<bool> m_bSound{false};
-    bool m_bRefreshPending = false;
     int m_nHeaderColumn = 1;
     int m_nAlarmInfoRow = -1;
     QList<qint64> m_listSelectedTypes;
 
-    QTimer* m_pTimer = nullptr;
     ALarmRecordModelEx* m_pModel = nullptr;
     AlarmRecordViewEx* m_pView = nullptr;
     AlarmDelegate* m_pDelegate = nullptr;

@@ -1,12 +1,12 @@
 #include "popalarmlist.h"
 
+#include "alarmfeed.h"
 #include "alarmlogic.h"
 #include "alarmrecord_model.h"
 #include "sendemailthread.h"
 
 #include "ServiceManager.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
@@ -34,9 +34,10 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
     grid->addWidget(frame, 0, 0);
     frame->setObjectName(QStringLiteral("FramePop"));
 
-    m_pModel = new ALarmRecordModelEx(m_pView, &m_listAlarm, nullptr);
+    m_pFeed = new AlarmFeed(kMaxAlarms, this);
+    m_pModel = new ALarmRecordModelEx(m_pView, &m_pFeed->Shown(), nullptr);
     m_pView->setModel(m_pModel);
-    m_pDelegate = new AlarmDelegate(m_pView, &m_listAlarm, this);
+    m_pDelegate = new AlarmDelegate(m_pView, &m_pFeed->Shown(), this);
     m_pView->setItemDelegate(m_pDelegate);
     m_pView->setColumnHidden(ALarmRecordModelEx::ColCheck, true);
     m_pView->setColumnWidth(ALarmRecordModelEx::ColTime, 180);
@@ -54,10 +55,8 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
     m_pView->setSortingEnabled(false);
     connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this, &PopAlarmList::onHeaderClicked);
     connect(m_pView, &QAbstractItemView::entered, this, &PopAlarmList::mouseEnterListView);
-    m_bRefreshPending = false;
-    m_pTimer = new QTimer(this);
-    m_pTimer->setSingleShot(true);
-    connect(m_pTimer, &QTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
+    connect(m_pFeed, &AlarmFeed::refreshDue, this, &PopAlarmList::OnRefreshAllDelay);
+    connect(m_pFeed, &AlarmFeed::refreshed, m_pModel, &ModelEx::RefreshAll);
     m_pMail = new SendEmailThread;
     m_pMail->start();
     if (CServiceManager* svc = CServiceManager::GetInstance()) {
@@ -101,12 +100,8 @@ void PopAlarmList::OnAlarmReport(CAlarmBean* pAlarm)
 {
     if (!pAlarm)
         return;
-    AlarmLogic::PushNewest(m_listPending, *pAlarm, kMaxAlarms);
+    m_pFeed->Arrive(*pAlarm, isVisible());
     delete pAlarm;
-    if (isVisible() && !m_bRefreshPending) {
-        m_bRefreshPending = true;
-        m_pTimer->start(kRefreshMs);
-    }
 }
 
 void PopAlarmList::OnEventReport(CEventBean* pEvent)
@@ -126,9 +121,22 @@ void PopAlarmList::OnEventReport(CEventBean* pEvent)
 
 void PopAlarmList::OnRefreshAllDelay()
 {
-    m_bRefreshPending = false;
-    m_listAlarm = m_listPending;
-    m_pModel->RefreshAll();
+    m_pFeed->Refresh();
+}
+
+const QList<CAlarmBean>& PopAlarmList::PendingAlarms() const
+{
+    return m_pFeed->Pending();
+}
+
+const QList<CAlarmBean>& PopAlarmList::Alarms() const
+{
+    return m_pFeed->Shown();
+}
+
+bool PopAlarmList::IsRefreshPending() const
+{
+    return m_pFeed->IsRefreshPending();
 }
 
 void PopAlarmList::showEvent(QShowEvent* event)
@@ -139,11 +147,7 @@ void PopAlarmList::showEvent(QShowEvent* event)
 
 void PopAlarmList::ClearAlarms()
 {
-    m_listPending.clear();
-    m_listAlarm.clear();
-    m_bRefreshPending = false;
-    m_pTimer->stop();
-    m_pModel->RefreshAll();
+    m_pFeed->Clear();
 }
 
 void PopAlarmList::showAlarmRecFromView()

@@ -13,10 +13,10 @@
 #include <QtWidgets/QWidget>
 
 class ALarmRecordModelEx;
+class AlarmFeed;
 class AlarmDelegate;
 class AlarmRecordViewEx;
 class Frame;
-class QTimer;
 class SendEmailThread;
 
 class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
@@ -24,7 +24,6 @@ class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObser
     Q_OBJECT
 public:
     static constexpr int kMaxAlarms = 10;
-    static constexpr int kRefreshMs = 1000;
 
     explicit PopAlarmList(QWidget* parent = nullptr);
     ~PopAlarmList() override;
@@ -39,9 +38,9 @@ public:
 
     // Arrivals go to the pending list; the table shows a copy of it taken at
     // the last refresh, so the model never changes behind the view's back.
-    const QList<CAlarmBean>& PendingAlarms() const { return m_listPending; }
-    const QList<CAlarmBean>& Alarms() const { return m_listAlarm; }
-    bool IsRefreshPending() const { return m_bRefreshPending; }
+    const QList<CAlarmBean>& PendingAlarms() const;
+    const QList<CAlarmBean>& Alarms() const;
+    bool IsRefreshPending() const;
     ALarmRecordModelEx* Model() const { return m_pModel; }
     AlarmRecordViewEx* View() const { return m_pView; }
     SendEmailThread* MailThread() const { return m_pMail; }
@@ -64,13 +63,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QList<CAlarmBean> m_listPending;
-    QList<CAlarmBean> m_listAlarm;
+    AlarmFeed* m_pFeed = nullptr;
     ALarmRecordModelEx* m_pModel = nullptr;
     AlarmRecordViewEx* m_pView = nullptr;
     AlarmDelegate* m_pDelegate = nullptr;
-    QTimer* m_pTimer = nullptr;
-    bool m_bRefreshPending = false;
     SendEmailThread* m_pMail = nullptr;
     Frame* m_pFrame = nullptr;
 };

@@ -1,17 +1,17 @@
 #pragma once
 // Helpers of the alarm tests: the "alarms" site's ids, alarm records made
-// by hand, the notifications shown, and answering a modal dialog.
+// by hand, and the notifications shown.
+
+#include "answermodal.h"
 
 #include "core/pop_info.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"
 
-#include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
-#include <functional>
 
 namespace AlarmTest {
 
@@ -65,27 +65,5 @@ public:
     QWidget host;
     QStringList texts;
 };
-
-// Runs fn on the modal dialog of type T once it is open.
-template <class T>
-void AnswerModal(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, fn] {
-        if (T* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-            fn(dlg);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-        }
-    });
-    timer->start();
-}
 
 } // namespace AlarmTest

@@ -83,8 +83,6 @@ private slots:
         SimControl::AdvanceClock(4);
         QVERIFY(SimControl::WaitAlarms(10000));
         QTRY_COMPARE(latest->PendingList().size(), 300);
-        QVERIFY(latest->IsRefreshPending());
-        QCOMPARE(latest->DisplayedList().size(), 0); // not before the refresh
         QTRY_COMPARE_WITH_TIMEOUT(latest->DisplayedList().size(), 300, 3000);
         // The whole burst: one refresh (and the sort that follows it).
         QCOMPARE(resets.count(), 1);

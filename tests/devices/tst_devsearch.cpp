@@ -1,3 +1,4 @@
+#include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -82,27 +83,6 @@ QStringList Sorted(QStringList list)
     return list;
 }
 
-// Runs fn on the modal dialog of type T once it is open.
-template <class T>
-void AnswerModal(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    int* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, fn] {
-        if (T* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-            fn(dlg);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-        }
-    });
-    timer->start();
-}
 
 // Encoding devices of the network (every category but "ADU" and "ACCESS").
 const QStringList kEncoders{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51", "192.168.10.52",
