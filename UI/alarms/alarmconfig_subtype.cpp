@@ -21,7 +21,6 @@
 
 namespace {
 
-enum { MainDevice = 0, MainVideo = 1, MainVca = 2, MainInput = 3, MainDetector = 4, MainEvent = 5, MainAll = 6 };
 const int kSelectAllId = 1;
 
 void ReadGroup(int nGroup, QList<AlarmTypeItem>& listOut)
@@ -108,18 +107,18 @@ AlarmConfigSubType::AlarmConfigSubType(bool bPanelGroup, QWidget* parent, bool b
     connect(m_pSearch, &SearchEdit::input_changed, this, &AlarmConfigSubType::on_FilterAlarm);
     connect(m_pTree, &TreeViewEx::sig_switch_style, this, &AlarmConfigSubType::slotSwitchStyle);
 
-    m_pMainType->addItem(tr("All"), MainAll);
-    m_pMainType->addItem(tr("Device"), MainDevice);
-    m_pMainType->addItem(tr("VCA"), MainVca);
-    m_pMainType->addItem(tr("Event"), MainEvent);
-    m_nShownMainType = MainAll;
-    m_nConfirmedMainType = MainAll;
+    m_pMainType->addItem(tr("All"), ALARM_MAIN_ALL);
+    m_pMainType->addItem(tr("Device"), ALARM_MAIN_DEVICE);
+    m_pMainType->addItem(tr("VCA"), ALARM_MAIN_VCA);
+    m_pMainType->addItem(tr("Event"), ALARM_MAIN_EVENT);
+    m_nShownMainType = ALARM_MAIN_ALL;
+    m_nConfirmedMainType = ALARM_MAIN_ALL;
     m_pMainType->setCurrentIndex(0);
     connect(m_pMainType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AlarmConfigSubType::slotChangeAlarmType);
     setWindowTitle(tr("Alarm Type"));
     slotChangeAlarmType(0);
     QList<AlarmTypeItem> all;
-    GetSubTypeList(MainAll, all);
+    GetSubTypeList(ALARM_MAIN_ALL, all);
     m_nAllTypeCount = all.size();
 }
 
@@ -134,13 +133,13 @@ AlarmConfigSubType::~AlarmConfigSubType()
 void AlarmConfigSubType::GetSubTypeList(int nMainType, QList<AlarmTypeItem>& listOut)
 {
     switch (nMainType) {
-    case MainDevice: ReadGroup(5000, listOut); break;
-    case MainVideo: ReadGroup(5002, listOut); break;
-    case MainVca: ReadGroup(5003, listOut); break;
-    case MainInput: ReadGroup(5004, listOut); break;
-    case MainEvent: ReadGroup(5008, listOut); break;
-    case MainAll:
-        for (int group : {5000, 5003, 5008})
+    case ALARM_MAIN_DEVICE: ReadGroup(ALARM_GROUP_DEVICE, listOut); break;
+    case ALARM_MAIN_VIDEO_CHANNEL: ReadGroup(ALARM_GROUP_VIDEO_CHANNEL, listOut); break;
+    case ALARM_MAIN_VCA: ReadGroup(ALARM_GROUP_VCA, listOut); break;
+    case ALARM_MAIN_ALARM_INPUT: ReadGroup(ALARM_GROUP_ALARM_INPUT, listOut); break;
+    case ALARM_MAIN_EVENT: ReadGroup(ALARM_GROUP_EVENT, listOut); break;
+    case ALARM_MAIN_ALL:
+        for (int group : {ALARM_GROUP_DEVICE, ALARM_GROUP_VCA, ALARM_GROUP_EVENT})
             ReadGroup(group, listOut);
         break;
     default: break;
@@ -207,8 +206,8 @@ void AlarmConfigSubType::on_btnOK_clicked()
         CServiceManager* svc = CServiceManager::GetInstance();
         std::list<long long> panel, door;
         if (svc) {
-            svc->GetAlarmType(static_cast<tagAlarmGroupType>(5005), panel);
-            svc->GetAlarmType(static_cast<tagAlarmGroupType>(5006), door);
+            svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panel);
+            svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, door);
         }
         QList<qint64> checked;
         m_pModel->GetCheckedIdList(checked, TREE_NODE_ALARM_TYPE, true, false);
@@ -252,7 +251,7 @@ void AlarmConfigSubType::ResetSelection()
 {
     m_confirmed.clear();
     m_working.clear();
-    m_nConfirmedMainType = MainAll;
+    m_nConfirmedMainType = ALARM_MAIN_ALL;
     m_pMainType->setCurrentIndex(0);
     SelectAllTypes();
 }
@@ -260,8 +259,8 @@ void AlarmConfigSubType::ResetSelection()
 void AlarmConfigSubType::SelectAllTypes()
 {
     QList<AlarmTypeItem> all;
-    GetSubTypeList(MainAll, all);
-    m_nShownMainType = MainAll;
+    GetSubTypeList(ALARM_MAIN_ALL, all);
+    m_nShownMainType = ALARM_MAIN_ALL;
     m_confirmed.clear();
     m_working.clear();
     for (const AlarmTypeItem& item : all)

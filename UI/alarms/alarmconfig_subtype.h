@@ -19,6 +19,18 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
+// The main alarm types the dialog offers types under.
+enum ALARMRECORD_MAIN_TYPE
+{
+    ALARM_MAIN_DEVICE = 0,
+    ALARM_MAIN_VIDEO_CHANNEL = 1,
+    ALARM_MAIN_VCA = 2,
+    ALARM_MAIN_ALARM_INPUT = 3,
+    ALARM_MAIN_DETECTOR = 4,
+    ALARM_MAIN_EVENT = 5,
+    ALARM_MAIN_ALL = 6
+};
+
 // One alarm type of the client's lists.
 struct AlarmTypeItem
 {
@@ -64,8 +76,8 @@ private:
 
     bool m_bPanelGroup;
     bool m_bWriteService;
-    int m_nShownMainType = 6;
-    int m_nConfirmedMainType = 6;
+    int m_nShownMainType = ALARM_MAIN_ALL;
+    int m_nConfirmedMainType = ALARM_MAIN_ALL;
     QList<AlarmTypeItem> m_listShown;
     QList<qint64> m_working;
     QList<qint64> m_confirmed;

@@ -64,7 +64,7 @@ QString TypeFilterText(const QList<qint64>& listType, int nAllCount)
 
 bool UsesRecordedPreview(int nDevType)
 {
-    return nDevType == 36865 || nDevType == 36871;
+    return nDevType == DEVICE_TYPE_CLOUD_FIRST || nDevType == DEVICE_TYPE_CLOUD_LAST;
 }
 
 Span PreviewSpan(qint64 nAlarmTime, int nBefore, int nAfter)

@@ -17,6 +17,8 @@
 #include "widgets/repolish.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QFrame>
@@ -27,8 +29,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const int kAlarmRecord = 200;
-const int kAckPermission = 34;
 } // namespace
 
 AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
@@ -83,7 +83,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
         svc->AlarmAttachEvent(this);
         svc->AlarmSoundAttachEvent(this);
         svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
-        svc->GetSysConfig(kAlarmRecord, &param);
+        svc->GetSysConfig(SYS_CFG_ALARM, &param);
     }
     m_bSound = param.nSoundOn != 0;
     UpdateAlarmSound();
@@ -259,7 +259,7 @@ void AlarmRecordLatest::OnNotify(int* pState)
 
 void AlarmRecordLatest::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == 134)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         emit report_event(new CEventBean(*pEvent));
 }
 
@@ -273,7 +273,7 @@ void AlarmRecordLatest::OnAlarmReport(CAlarmBean* pAlarm)
 
 void AlarmRecordLatest::OnReportEvent(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == 134)
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
         UpdateAlarmSound();
     delete pEvent;
 }
@@ -310,7 +310,7 @@ void AlarmRecordLatest::ResetList()
     m_pSelectAll->SetChecked(true);
     OnSelectLevelAll();
     CServiceManager* svc = CServiceManager::GetInstance();
-    m_pConfirmBtn->setEnabled(svc && svc->SessionQueryUserPermission(kAckPermission) == 1);
+    m_pConfirmBtn->setEnabled(svc && svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) == 1);
     m_pModel->checkedIds.clear();
     m_pModel->RefreshAll();
     emit ResetCtrlSignal();
@@ -382,7 +382,7 @@ void AlarmRecordLatest::doubleClickedLatest_slot(QModelIndex index)
     if (!index.isValid() || index.row() >= m_pFeed->Shown().size())
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc || svc->SessionQueryUserPermission(kAckPermission) != 1) {
+    if (!svc || svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
         return;
     }
@@ -419,10 +419,10 @@ void AlarmRecordLatest::OnClickAlarmSound()
     // Only a record read whole is written back; the button follows the
     // service's report of what was stored.
     CAlarmParam param;
-    int rc = svc->GetSysConfig(kAlarmRecord, &param);
+    int rc = svc->GetSysConfig(SYS_CFG_ALARM, &param);
     if (rc == 0) {
         param.nSoundOn = m_bSound.load() ? 0 : 1;
-        rc = svc->SetSysConfig(kAlarmRecord, &param);
+        rc = svc->SetSysConfig(SYS_CFG_ALARM, &param);
     }
     if (rc != 0)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));

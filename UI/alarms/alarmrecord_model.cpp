@@ -9,6 +9,8 @@
 #include "video/videoplaydlg.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -17,12 +19,6 @@
 
 namespace {
 
-const int kAlarmRecord = 200;
-
-bool IsOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 void ShowError(const QString& strText)
 {
@@ -37,7 +33,7 @@ ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pLi
     : ModelEx(pView, pParent), pList(pList)
 {
     if (CServiceManager* svc = CServiceManager::GetInstance()) {
-        for (int group = 5000; group <= 5008; ++group) {
+        for (int group = ALARM_GROUP_DEVICE; group <= ALARM_GROUP_EVENT; ++group) {
             std::list<long long> types;
             svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
             for (long long type : types)
@@ -250,7 +246,7 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
         ShowError(tr("The device does not exist."));
         return false;
     }
-    if (!IsOnline(dev.nStatus)) {
+    if (!SvcStatusIsOnline(dev.nStatus)) {
         ShowError(tr("The device is offline."));
         return false;
     }
@@ -261,7 +257,7 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
     if (!AlarmLogic::UsesRecordedPreview(dev.nDevType))
         return true;
     CAlarmParam param;
-    svc->GetSysConfig(kAlarmRecord, &param);
+    svc->GetSysConfig(SYS_CFG_ALARM, &param);
     span = AlarmLogic::PreviewSpan(AlarmLogic::AlarmSeconds(alarm), param.nPlaybackBefore, param.nPlaybackAfter);
     const int rc = svc->AvSearchRecord(alarm.lSourceId, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, static_cast<N_TIME_T>(span.nBegin),
                                        static_cast<N_TIME_T>(span.nEnd), listRecord);

@@ -156,9 +156,9 @@ int AlarmRecordForm::CurrentTab() const
 QString AlarmRecordForm::GetAlarmTypeName(int nMode, int nType, long long lSubType)
 {
     Q_UNUSED(nMode);
-    if (nType == 701)
+    if (nType == ALARM_TYPE_ALARM_PANEL)
         return SubTypeName(lSubType, QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"));
-    if (nType == 801)
+    if (nType == ALARM_TYPE_DOOR_ACCESS)
         return SubTypeName(lSubType, QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control"));
     for (const TypeText& t : kTypeTexts)
         if (t.nType == nType)
@@ -170,15 +170,15 @@ QString AlarmRecordForm::GetAlarmTypeName(int nMode, int nType, long long lSubTy
 QString AlarmRecordForm::GetAlarmGroupName(int nGroup)
 {
     switch (nGroup) {
-    case 5000: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Device"));
-    case 5001: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "System"));
-    case 5002: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Video Channel"));
-    case 5003: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "VCA"));
-    case 5004: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Input"));
-    case 5005: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"));
-    case 5006: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control"));
-    case 5007: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "External Alarm"));
-    case 5008: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Event"));
+    case ALARM_GROUP_DEVICE: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Device"));
+    case ALARM_GROUP_SYSTEM: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "System"));
+    case ALARM_GROUP_VIDEO_CHANNEL: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Video Channel"));
+    case ALARM_GROUP_VCA: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "VCA"));
+    case ALARM_GROUP_ALARM_INPUT: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Input"));
+    case ALARM_GROUP_ALARM_PANEL: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"));
+    case ALARM_GROUP_DOOR_ACCESS: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control"));
+    case ALARM_GROUP_EXTERNAL: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "External Alarm"));
+    case ALARM_GROUP_EVENT: return Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Event"));
     default: return QString();
     }
 }

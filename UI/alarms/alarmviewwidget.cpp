@@ -15,6 +15,7 @@
 #include "widgets/repolish.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -248,11 +249,11 @@ void AlarmViewWidget::OnNotify(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
-    if (pEvent->nType == 134) {
+    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
         emit report_event(new CEventBean(*pEvent));
         return;
     }
-    if (pEvent->nType != 42)
+    if (pEvent->nType != SVC_EVENT_ALARM_LIVE_LINK)
         return;
     emit show_alarm_view();
     const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
@@ -273,9 +274,9 @@ void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
-    if (pEvent->nType == 134) {
+    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
         ApplyTheme();
-    } else if (pEvent->nType == 42) {
+    } else if (pEvent->nType == SVC_EVENT_ALARM_LIVE_LINK) {
         auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
         auto* actions = reinterpret_cast<QList<CLinkLiveBean>*>(pEvent->lParam2);
         if (alarm && actions)
@@ -499,5 +500,5 @@ void AlarmViewWidget::ResetView()
     m_pLock->SetChecked(false);
     m_pRefresh->SetChecked(false);
     CServiceManager* svc = CServiceManager::GetInstance();
-    m_pMapBtn->setVisible(svc && (svc->SessionQueryUserPermission(3) == 1 || svc->SessionQueryUserPermission(4) == 1));
+    m_pMapBtn->setVisible(svc && (svc->SessionQueryUserPermission(USER_PERM_EDIT_MAP) == 1 || svc->SessionQueryUserPermission(USER_PERM_BROWSE_MAP) == 1));
 }

@@ -6,6 +6,7 @@
 #include "sendemailthread.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -86,7 +87,7 @@ void PopAlarmList::OnNotify(CAlarmBean* pAlarm)
 
 void PopAlarmList::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent || pEvent->nType != 9)
+    if (!pEvent || pEvent->nType != SVC_EVENT_ALARM_MAIL)
         return;
     const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam2);
     if (!alarm)

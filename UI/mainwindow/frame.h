@@ -151,7 +151,7 @@ public slots:
     void showAlarmViewSlot();
     void showViewSlot(bool bShow);
     void OnVideoFullScreen(TAB_PAGE_E id, bool bFull);
-    void OnLocateChnOnMap(int lChnId);
+    void OnLocateChnOnMap(CHN_ID lChnId);
     void OnReportEvent(CEventBean* pEvent);
     void OnTransferFinished();
     void OnShowAlarmPage();

@@ -306,10 +306,11 @@ void Frame::OnVideoFullScreen(TAB_PAGE_E id, bool bFull)
         show();
 }
 
-void Frame::OnLocateChnOnMap(int lChnId)
+void Frame::OnLocateChnOnMap(CHN_ID lChnId)
 {
+    // The whole 64-bit id: channel ids carry their kind and index above 32 bits.
     auto* map = qobject_cast<MapForm*>(m_arrPages[TAB_PAGE_EMAP]);
-    if (map && map->LocateChannel(static_cast<qint64>(lChnId)))
+    if (map && map->LocateChannel(lChnId))
         OpenTab(TAB_PAGE_EMAP);
 }
 

@@ -63,19 +63,19 @@ private slots:
         AlarmConfigSubType dlg(true, nullptr, writes);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Alarm Type"));
         Check(dlg, {});
-        ShowMainType(dlg, 0);
+        ShowMainType(dlg, ALARM_MAIN_DEVICE);
         Check(dlg, {18});
-        ShowMainType(dlg, 2);
+        ShowMainType(dlg, ALARM_MAIN_VCA);
         Check(dlg, {904, 905});
         PressOk(dlg);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.GetSelectedTypes(), (QList<qint64>{18, 904, 905}));
-        QCOMPARE(dlg.GetMainType(), 2);
+        QCOMPARE(dlg.GetMainType(), int(ALARM_MAIN_VCA));
         // Only the checks shown at OK reach the service, and only from alarm configuration.
-        std::list<long long> panel = Group(5005);
+        std::list<long long> panel = Group(ALARM_GROUP_ALARM_PANEL);
         panel.sort();
         QCOMPARE(panel, writes ? (std::list<long long>{904, 905}) : std::list<long long>());
-        QVERIFY(Group(5006).empty());
+        QVERIFY(Group(ALARM_GROUP_DOOR_ACCESS).empty());
     }
 
     void nothingCheckedConfirmsNothing()
@@ -86,8 +86,8 @@ private slots:
         Check(dlg, {});
         PressOk(dlg);
         QVERIFY(dlg.GetSelectedTypes().isEmpty());
-        QCOMPARE(Group(5006), std::list<long long>());
-        QCOMPARE(Group(5005), (std::list<long long>{1, 2})); // the other group as read
+        QCOMPARE(Group(ALARM_GROUP_DOOR_ACCESS), std::list<long long>());
+        QCOMPARE(Group(ALARM_GROUP_ALARM_PANEL), (std::list<long long>{1, 2})); // the other group as read
     }
 
     void selectAllMatchesTheAllTypeCount()
@@ -100,7 +100,7 @@ private slots:
         Check(dlg, {});
         PressOk(dlg);
         QCOMPARE(dlg.GetSelectedTypes().size(), 0);
-        ShowMainType(dlg, 6);
+        ShowMainType(dlg, ALARM_MAIN_ALL);
         QVERIFY(dlg.Model()->setData(dlg.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole)); // "Select All"
         QList<qint64> all;
         dlg.Model()->GetCheckedIdList(all, TREE_NODE_ALARM_TYPE, true, false);

@@ -19,6 +19,8 @@
 #include "widgets/customedit.h"
 
 #include "SimControl.h"
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -193,9 +195,9 @@ private slots:
         QCOMPARE(latest.DisplayedList().size(), 1);
         // The service refuses as well, whatever the client offers.
         std::list<long long> ids = {id};
-        QCOMPARE(Svc()->AlarmCheck(ids, ""), 2025);
+        QCOMPARE(Svc()->AlarmCheck(ids, ""), int(SVC_ERR_NO_DEVICE_PERMISSION));
         // Granted the permission, the double-click acknowledges.
-        SimControl::SetPermissionOverride(34, true);
+        SimControl::SetPermissionOverride(USER_PERM_ALARM_ACK, true);
         AnswerModal<AlarmRecordConfirmDlg>(
             [](AlarmRecordConfirmDlg* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("okBtn"))->click(); });
         DoubleClickRow(latest, 0);
@@ -211,7 +213,7 @@ private slots:
         Svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panelBefore);
         // Keep two types, unchecking the rest under "All".
         AnswerModal<AlarmConfigSubType>([](AlarmConfigSubType* dlg) {
-            QCOMPARE(dlg->MainTypeCombo()->currentData().toInt(), 6);
+            QCOMPARE(dlg->MainTypeCombo()->currentData().toInt(), int(ALARM_MAIN_ALL));
             dlg->Model()->SetCheckedIdList({}, TREE_NODE_ALARM_TYPE);
             dlg->Model()->SetCheckedIdList({18, 19}, TREE_NODE_ALARM_TYPE);
             dlg->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
@@ -253,10 +255,10 @@ private slots:
     void thePreviewPlaysTheRecordingsAroundTheAlarm()
     {
         CAlarmParam param;
-        QCOMPARE(Svc()->GetSysConfig(200, &param), 0);
+        QCOMPARE(Svc()->GetSysConfig(SYS_CFG_ALARM, &param), 0);
         param.nPlaybackBefore = 10;
         param.nPlaybackAfter = 20;
-        QCOMPARE(Svc()->SetSysConfig(200, &param), 0);
+        QCOMPARE(Svc()->SetSysConfig(SYS_CFG_ALARM, &param), 0);
         AlarmRecordLatest latest;
         latest.ResetList();
         latest.resize(1000, 500);
@@ -300,7 +302,7 @@ private slots:
         latest.show();
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(gate, 0, 1), 1) > 0);
         QVERIFY(SimControl::WaitAlarms(5000));
-        QCOMPARE(SimControl::SetDeviceStatus(gate, 2005), 0);
+        QCOMPARE(SimControl::SetDeviceStatus(gate, SVC_ERR_DISCONNECTED), 0);
         QTRY_VERIFY(!latest.PendingList().isEmpty());
         latest.OnRefreshAllDelay();
         const int row = latest.DisplayedList().size() - 1; // the motion alarm, oldest

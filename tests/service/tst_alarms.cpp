@@ -5,6 +5,9 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -35,12 +38,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         Event e;
         e.type = p->nType;
-        if (p->nType == 42) {
+        if (p->nType == SVC_EVENT_ALARM_LIVE_LINK) {
             e.alarm = *reinterpret_cast<const CAlarmBean*>(p->lParam1);
             e.live = *reinterpret_cast<const std::list<CLinkLiveBean>*>(p->lParam2);
-        } else if (p->nType == 9) {
+        } else if (p->nType == SVC_EVENT_ALARM_MAIL) {
             e.alarm = *reinterpret_cast<const CAlarmBean*>(p->lParam2);
-        } else if (p->nType == 43) {
+        } else if (p->nType == SVC_EVENT_ALARM_SOUND_TEXTS) {
             e.alarm = *reinterpret_cast<const CAlarmBean*>(p->lParam1);
             e.texts = *reinterpret_cast<const std::list<std::string>*>(p->lParam2);
         }
@@ -128,14 +131,14 @@ private:
     {
         QCOMPARE(svc()->AlarmAttachEvent(&sink), 0);
         QCOMPARE(svc()->AttachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
-                                                                             static_cast<tagEventGroup>(5)}),
+                                                                             EVENT_GROUP_MAIN_5}),
                  0);
     }
     void Detach()
     {
         svc()->AlarmDetachEvent(&sink);
         svc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
-                                                                    static_cast<tagEventGroup>(5)});
+                                                                    EVENT_GROUP_MAIN_5});
         sink.alarms.clear();
         sink.events.clear();
     }
@@ -241,19 +244,19 @@ private slots:
         for (const AlarmSink::Event& e : sink.Events())
             byType[e.type] = e;
         QCOMPARE(int(sink.Events().size()), 3);
-        const AlarmSink::Event live = byType[42];
+        const AlarmSink::Event live = byType[SVC_EVENT_ALARM_LIVE_LINK];
         QCOMPARE(live.alarm.lSourceId, input);
         QCOMPARE(int(live.live.size()), 3);
         QCOMPARE(live.live.front().lChnId, ChannelId(cloudRecorder, 0, 1));
         QCOMPARE(live.live.front().nPlayTime, 10);
         QCOMPARE(live.live.back().lChnId, ChannelId(gate, 0, 1));
-        QCOMPARE(byType[9].alarm.lSourceId, input);
-        QCOMPARE(byType[43].texts, (std::list<std::string>{"${4} ${2}"}));
+        QCOMPARE(byType[SVC_EVENT_ALARM_MAIL].alarm.lSourceId, input);
+        QCOMPARE(byType[SVC_EVENT_ALARM_SOUND_TEXTS].texts, (std::list<std::string>{"${4} ${2}"}));
     }
 
     void aDeviceGoingOffLineRaisesVideoLossOnItsChannels()
     {
-        QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, 2005), 0);
+        QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, SVC_ERR_DISCONNECTED), 0);
         QVERIFY(SimControl::WaitAlarms(5000));
         QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, 0), 0);
         QVERIFY(SimControl::WaitAlarms(5000));
@@ -277,14 +280,14 @@ private slots:
         QTest::addColumn<QByteArray>("remarks");
         QTest::addColumn<bool>("knownId");
         QTest::addColumn<int>("code");
-        QTest::newRow("administrator") << "admin" << QByteArray("Checked on site") << true << 0;
-        QTest::newRow("empty remarks") << "admin" << QByteArray() << true << 0;
-        QTest::newRow("128 characters") << "admin" << QString(128, QChar(0x8B66)).toUtf8() << true << 0;
-        QTest::newRow("129 characters") << "admin" << QByteArray(129, 'x') << true << 2;
-        QTest::newRow("not UTF-8") << "admin" << QByteArray("ok \xff\xfe") << true << 2;
-        QTest::newRow("control character") << "admin" << QByteArray("bell\x07") << true << 2;
-        QTest::newRow("unknown alarm") << "admin" << QByteArray("x") << false << 8;
-        QTest::newRow("operator lacks the permission") << "operator" << QByteArray("x") << true << 2025;
+        QTest::newRow("administrator") << "admin" << QByteArray("Checked on site") << true << int(SVC_OK);
+        QTest::newRow("empty remarks") << "admin" << QByteArray() << true << int(SVC_OK);
+        QTest::newRow("128 characters") << "admin" << QString(128, QChar(0x8B66)).toUtf8() << true << int(SVC_OK);
+        QTest::newRow("129 characters") << "admin" << QByteArray(129, 'x') << true << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("not UTF-8") << "admin" << QByteArray("ok \xff\xfe") << true << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("control character") << "admin" << QByteArray("bell\x07") << true << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("unknown alarm") << "admin" << QByteArray("x") << false << int(SVC_ERR_OBJECT_NOT_FOUND);
+        QTest::newRow("operator lacks the permission") << "operator" << QByteArray("x") << true << int(SVC_ERR_NO_DEVICE_PERMISSION);
     }
     void acknowledgementStoresWhoAndWhen()
     {
@@ -322,7 +325,7 @@ private slots:
     void anEmptyAcknowledgementIsRefused()
     {
         std::list<long long> none;
-        QCOMPARE(svc()->AlarmCheck(none, ""), 2);
+        QCOMPARE(svc()->AlarmCheck(none, ""), int(SVC_ERR_INVALID_PARAMETER));
     }
 
     void theSharedAlarmSettingsNeedAlarmConfiguration()
@@ -334,15 +337,15 @@ private slots:
         } sound;
         QCOMPARE(svc()->AlarmSoundAttachEvent(&sound), 0);
         CAlarmParam param;
-        QCOMPARE(svc()->GetSysConfig(200, &param), 0);
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_ALARM, &param), 0);
         param.nSoundOn = param.nSoundOn ? 0 : 1;
         QCOMPARE(Relogin("operator"), 0);
-        QCOMPARE(svc()->SetSysConfig(200, &param), 2025);
-        QCOMPARE(svc()->ResetSysConfig(200), 2025);
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_ALARM, &param), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(svc()->ResetSysConfig(SYS_CFG_ALARM), int(SVC_ERR_NO_DEVICE_PERMISSION));
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(sound.last.load(), -1);
         QCOMPARE(Relogin("admin"), 0);
-        QCOMPARE(svc()->SetSysConfig(200, &param), 0);
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_ALARM, &param), 0);
         QTRY_COMPARE(sound.last.load(), param.nSoundOn);
         svc()->AlarmSoundDetachEvent(&sound);
     }
@@ -357,7 +360,7 @@ private slots:
         std::string name;
         QCOMPARE(svc()->AlarmGetSubTypeName(1, name), 0);
         QCOMPARE(name, std::string("Smoke Detector"));
-        QCOMPARE(svc()->AlarmGetSubTypeName(-1, name), 8);
+        QCOMPARE(svc()->AlarmGetSubTypeName(-1, name), int(SVC_ERR_OBJECT_NOT_FOUND));
     }
 
     void aCameraReadsAsItsDeviceUnderItsOwnId()
@@ -368,7 +371,7 @@ private slots:
         QCOMPARE(dev.lDevId, chn);
         QCOMPARE(dev.strName, std::string("Cloud-Cam 01"));
         QCOMPARE(dev.nDevType, 36865);
-        QCOMPARE(svc()->DevGetElement(ChannelId(cloudRecorder, 0, 9), dev), 8);
+        QCOMPARE(svc()->DevGetElement(ChannelId(cloudRecorder, 0, 9), dev), int(SVC_ERR_OBJECT_NOT_FOUND));
     }
 
     void mailIsWrittenIntoTheOutbox()
@@ -398,10 +401,10 @@ private slots:
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<int>("code");
-        QTest::newRow("no server") << "" << "a@b.example" << "c@d.example" << 2039;
-        QTest::newRow("no sender") << "smtp.example" << "" << "c@d.example" << 2039;
-        QTest::newRow("no recipient") << "smtp.example" << "a@b.example" << "" << 2041;
-        QTest::newRow("folded recipient") << "smtp.example" << "a@b.example" << "c@d.example\r\nBcc: e@f.example" << 2041;
+        QTest::newRow("no server") << "" << "a@b.example" << "c@d.example" << int(SVC_ERR_SMTP_CONNECT_FAILED);
+        QTest::newRow("no sender") << "smtp.example" << "" << "c@d.example" << int(SVC_ERR_SMTP_CONNECT_FAILED);
+        QTest::newRow("no recipient") << "smtp.example" << "a@b.example" << "" << int(SVC_ERR_SMTP_SEND_FAILED);
+        QTest::newRow("folded recipient") << "smtp.example" << "a@b.example" << "c@d.example\r\nBcc: e@f.example" << int(SVC_ERR_SMTP_SEND_FAILED);
     }
     void mailARealServerWouldRefuseIsRefused()
     {

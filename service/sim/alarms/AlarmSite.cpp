@@ -2,6 +2,9 @@
 // often, relative to each other), the background rate, the linkage rules and
 // the mail account alarm mail goes out with.
 #include "Alarms.h"
+
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
 #include "AlarmTypes.h"
 
 #include "Beans.h"
@@ -22,12 +25,11 @@ namespace Alarms {
 namespace {
 
 enum { KindVideo = 0, KindAlarmIn = 2 };
-const int kMailRecord = 202;
 
 int RefuseAlarms(const QString& why)
 {
     SVC_LOG(4, QStringLiteral("Site description refused: alarms %1").arg(why));
-    return 2;
+    return SVC_ERR_INVALID_PARAMETER;
 }
 
 struct Source
@@ -75,14 +77,14 @@ int SeedSources(sqlite3* db, const QJsonObject& root)
         for (int i = 1; i <= videoCount; ++i) {
             const long long chn = SiteGenerator::ChannelId(devId, KindVideo, i);
             if (!AddSource(db, chn, devId, {ALARM_TYPE_MOTION_START, 2, 9}) || !AddSource(db, chn, devId, {ALARM_TYPE_TAMPERING_START, 1, 1}))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
             for (const Source& s : smart)
                 if (!AddSource(db, chn, devId, s))
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
         }
         for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
             if (!AddSource(db, SiteGenerator::ChannelId(devId, KindAlarmIn, i), devId, {ALARM_TYPE_ALARM_INPUT_START, 1, 4}))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
 }
@@ -118,7 +120,7 @@ int SeedLinkage(sqlite3* db, const QJsonArray& rules)
             st.Bind(1, source).Bind(2, t.toInt()).Bind(3, rule.value(QStringLiteral("mail")).toBool() ? 1 : 0)
                 .Bind(4, rule.value(QStringLiteral("sound")).toString());
             if (!st.Exec())
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
             const long long ruleId = sqlite3_last_insert_rowid(db);
             int seq = 0;
             for (const QJsonValue& l : rule.value(QStringLiteral("live")).toArray()) {
@@ -128,7 +130,7 @@ int SeedLinkage(sqlite3* db, const QJsonArray& rules)
                 Stmt live(db, "INSERT INTO alarm_linkage_live(rule_id, seq, channel_id, play_time) VALUES(?1, ?2, ?3, ?4)");
                 live.Bind(1, ruleId).Bind(2, ++seq).Bind(3, chn).Bind(4, l.toObject().value(QStringLiteral("seconds")).toInt(30));
                 if (!live.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             }
         }
     }
@@ -139,7 +141,7 @@ int SeedLinkage(sqlite3* db, const QJsonArray& rules)
 // every stored secret.
 int SeedMailAccount(sqlite3* db, const QJsonObject& mail)
 {
-    const ConfigCodec* codec = ConfigCodec::Find(kMailRecord);
+    const ConfigCodec* codec = ConfigCodec::Find(SYS_CFG_EMAIL);
     if (mail.isEmpty() || !codec)
         return 0;
     CEmailParam param;
@@ -154,8 +156,8 @@ int SeedMailAccount(sqlite3* db, const QJsonObject& mail)
     if (const int invalid = codec->Validate(&param))
         return RefuseAlarms(QStringLiteral("mail account [%1]").arg(invalid));
     Stmt st(db, "INSERT OR REPLACE INTO sys_config(id, json, updated_at) VALUES(?1, ?2, 0)");
-    st.Bind(1, kMailRecord).BindBlob(2, QJsonDocument(codec->ToJson(&param)).toJson(QJsonDocument::Compact));
-    return st.Exec() ? 0 : 1001;
+    st.Bind(1, SYS_CFG_EMAIL).BindBlob(2, QJsonDocument(codec->ToJson(&param)).toJson(QJsonDocument::Compact));
+    return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
 }
 
 } // namespace
@@ -172,7 +174,7 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
     Stmt st(db, "INSERT INTO meta(key, value) VALUES('alarm_rate_per_hour', ?1)");
     st.Bind(1, QString::number(rate));
     if (!st.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     if (const int rc = SeedLinkage(db, alarms.value(QStringLiteral("linkage")).toArray()))
         return rc;
     return SeedMailAccount(db, root.value(QStringLiteral("mail")).toObject());

@@ -3,6 +3,9 @@
 // each stored alarm is pushed to; acknowledgement; and the events the
 // alarm's linkage asks for.
 #include "Alarms.h"
+
+#include "SvcEvents.h"
+#include "SvcResult.h"
 #include "AlarmTypes.h"
 
 #include "ServiceManager.h"
@@ -153,20 +156,20 @@ void Report(const Stored& s)
         auto p = std::make_shared<LivePayload>();
         p->alarm = s.alarm;
         p->listLive = s.link.listLive;
-        events.Post(EventHub::GroupOfType(42),
-                    CEventBean(42, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listLive), 0), {}, p);
+        events.Post(EventHub::GroupOfType(SVC_EVENT_ALARM_LIVE_LINK),
+                    CEventBean(SVC_EVENT_ALARM_LIVE_LINK, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listLive), 0), {}, p);
     }
     if (s.link.bMail) {
         auto p = std::make_shared<MailPayload>();
         p->alarm = s.alarm;
-        events.Post(EventHub::GroupOfType(9), CEventBean(9, 0, reinterpret_cast<long long>(&p->alarm), 0), {}, p);
+        events.Post(EventHub::GroupOfType(SVC_EVENT_ALARM_MAIL), CEventBean(SVC_EVENT_ALARM_MAIL, 0, reinterpret_cast<long long>(&p->alarm), 0), {}, p);
     }
     if (!s.link.strSound.empty()) {
         auto p = std::make_shared<SoundPayload>();
         p->alarm = s.alarm;
         p->listText.push_back(s.link.strSound);
-        events.Post(EventHub::GroupOfType(43),
-                    CEventBean(43, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listText), 0), {}, p);
+        events.Post(EventHub::GroupOfType(SVC_EVENT_ALARM_SOUND_TEXTS),
+                    CEventBean(SVC_EVENT_ALARM_SOUND_TEXTS, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listText), 0), {}, p);
     }
 }
 
@@ -177,7 +180,7 @@ int InsertMedia(sqlite3* db, long long lAlarmId, const Spec& spec, long long nTi
         .Bind(5, nTime + kLinkedAfter);
     Stmt pic(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?4)");
     pic.Bind(1, lAlarmId).Bind(2, static_cast<int>(MediaPicture)).Bind(3, spec.lSourceId).Bind(4, nTime);
-    return rec.Exec() && pic.Exec() ? 0 : 1001;
+    return rec.Exec() && pic.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
 }
 
 int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>& out)
@@ -186,7 +189,7 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
     {
         Stmt last(db, "SELECT MAX(id) FROM alarms");
         if (!last.Step())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         if (!last.IsNull(0) && last.Int64(0) >= nextId)
             nextId = last.Int64(0);
     }
@@ -194,7 +197,7 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
     for (const Spec& spec : vecSpec) {
         Source src;
         if (!ResolveSource(db, spec.lSourceId, src))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         Stored s;
         CAlarmBean& a = s.alarm;
         const long long t = spec.nTime > 0 ? spec.nTime : now;
@@ -215,12 +218,12 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
         st.Bind(1, a.lAlarmId).Bind(2, a.nAlarmType).Bind(3, a.nSubType).Bind(4, a.nAlarmLevel).Bind(5, a.lSourceId).Bind(6, t)
             .Bind(7, a.strDeviceTime).Bind(8, a.strSourceName).Bind(9, a.strSourceDetail).Bind(10, a.bHasVideo);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         if (src.bVideo)
             if (const int rc = InsertMedia(db, a.lAlarmId, spec, t))
                 return rc;
         if (!ReadLinkage(db, spec.lSourceId, spec.nType, s.link))
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         out.push_back(std::move(s));
     }
     return 0;
@@ -248,13 +251,13 @@ int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds)
     for (const Spec& spec : vecSpec) {
         if (!IsKnownType(spec.nType) || spec.nLevel < 0 || spec.nLevel > 4) {
             SVC_LOG(3, QStringLiteral("Invalid alarm [type %1, level %2]").arg(spec.nType).arg(spec.nLevel));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
     }
     if (vecSpec.empty())
         return 0;
     std::vector<Stored> stored;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         stored.clear();
         return StoreAll(db, vecSpec, stored);
     });
@@ -280,9 +283,9 @@ using namespace Svc;
 
 int CServiceManager::AlarmAttachEvent(IObserver<CAlarmBean>* pObserver)
 {
-    return Run("AlarmAttachEvent", [&] {
+    return Run("AlarmAttachEvent", [&]() -> int {
         if (!pObserver)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Alarms::AlarmHub().Attach(0, pObserver);
         return 0;
     });
@@ -292,36 +295,36 @@ int CServiceManager::AlarmDetachEvent(IObserver<CAlarmBean>* pObserver)
 {
     // Works while the test control fails calls: the observer is going away.
     if (!pObserver)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     Alarms::AlarmHub().Detach(0, pObserver);
     return 0;
 }
 
 int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* szRemarks)
 {
-    return Run("AlarmCheck", [&] {
+    return Run("AlarmCheck", [&]() -> int {
         if (const int rc = CheckActionRight(RightAckAlarm))
             return rc;
         std::string remarks;
         if (listAlarmId.empty() || !Alarms::ValidRemarks(szRemarks, remarks)) {
             SVC_LOG(3, QStringLiteral("Invalid acknowledgement [%1 alarms]").arg(listAlarmId.size()));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         const std::string user = Service::Instance().User().strName;
         const long long now = Clock::NowMs() / 1000;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             for (long long id : listAlarmId) {
                 Stmt find(db, "SELECT acked FROM alarms WHERE id=?1");
                 find.Bind(1, id);
                 if (!find.Step())
-                    return find.Finished() != 0 ? 1001 : 8;
+                    return find.Finished() != 0 ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_ERR_OBJECT_NOT_FOUND);
                 // The first acknowledgement stands: who and when are not rewritten.
                 if (find.Int(0) != 0)
                     continue;
                 Stmt ack(db, "UPDATE alarms SET acked=1, ack_user=?2, ack_time=?3, remarks=?4 WHERE id=?1");
                 ack.Bind(1, id).Bind(2, user).Bind(3, now).Bind(4, remarks);
                 if (!ack.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             }
             return 0;
         });
@@ -330,10 +333,10 @@ int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* s
 
 int CServiceManager::AlarmGetSubTypeName(long long lSubType, std::string& strName)
 {
-    return Run("AlarmGetSubTypeName", [&] {
+    return Run("AlarmGetSubTypeName", [&]() -> int {
         std::string name;
         if (!Alarms::SubTypeName(lSubType, name))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         strName = name;
         return 0;
     });

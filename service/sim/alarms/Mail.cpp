@@ -4,6 +4,9 @@
 // says. A letter that a real server would refuse is refused the same way.
 #include "Alarms.h"
 
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
+
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -26,11 +29,8 @@ namespace Svc {
 namespace Alarms {
 namespace {
 
-const int kMailRecord = 202;
 const qint64 kMaxPicture = 5 * 1024 * 1024;
 const char* const kCrlf = "\r\n";
-
-enum { CodeConnect = 2039, CodeRecipient = 2041 };
 
 std::atomic<unsigned> g_sequence{0};
 
@@ -148,19 +148,19 @@ QByteArray Compose(const CEmailParam& account, const std::vector<std::string>& t
 int WriteLetter(const CEmailParam& account, const CEmailLetter& letter)
 {
     if (account.strSmtpServer.empty() || !ValidAddress(account.strSender))
-        return CodeConnect;
+        return SVC_ERR_SMTP_CONNECT_FAILED;
     std::vector<std::string> to;
     for (const std::string* r : {&account.strRecipient1, &account.strRecipient2, &account.strRecipient3}) {
         if (r->empty())
             continue;
         if (!ValidAddress(*r))
-            return CodeRecipient;
+            return SVC_ERR_SMTP_SEND_FAILED;
         to.push_back(*r);
     }
     if (to.empty())
-        return CodeRecipient;
+        return SVC_ERR_SMTP_SEND_FAILED;
     if (!MakePrivateDir(OutboxDir()))
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     const long long nowMs = Clock::NowMs();
     const QString stamp = QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
     QString path;
@@ -170,7 +170,7 @@ int WriteLetter(const CEmailParam& account, const CEmailLetter& letter)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(Compose(account, to, letter, nowMs)) < 0 || !file.commit()) {
         SVC_LOG(4, QStringLiteral("Mail could not be written [%1]").arg(path));
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     }
     SVC_LOG(2, QStringLiteral("Mail written [%1]").arg(QFileInfo(path).fileName()));
     return 0;
@@ -199,11 +199,11 @@ using namespace Svc;
 
 int CServiceManager::SendMail(CEmailLetter& oLetter)
 {
-    return Run("SendMail", [&] {
+    return Run("SendMail", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         CEmailParam account;
-        if (const int rc = ReadConfig(202, &account))
+        if (const int rc = ReadConfig(SYS_CFG_EMAIL, &account))
             return rc;
         return Alarms::WriteLetter(account, oLetter);
     });
@@ -211,9 +211,9 @@ int CServiceManager::SendMail(CEmailLetter& oLetter)
 
 int CServiceManager::SendMail(CEmailParam& oSettings, CEmailLetter& oLetter)
 {
-    return Run("SendMail", [&] {
+    return Run("SendMail", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         return Alarms::WriteLetter(oSettings, oLetter);
     });
 }

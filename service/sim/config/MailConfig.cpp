@@ -2,12 +2,13 @@
 // like every stored secret.
 #include "ConfigCodec.h"
 
+#include "SvcConfigIds.h"
+
 #include "Beans.h"
 
 namespace Svc {
 namespace {
 
-const int kMailRecord = 202;
 const size_t kMaxText = 255;
 
 int CheckEmailParam(const CEmailParam& r)
@@ -32,7 +33,7 @@ const bool g_mailRecord = [] {
         .Str("recipient2", &CEmailParam::strRecipient2)
         .Str("recipient3", &CEmailParam::strRecipient3)
         .Check(CheckEmailParam);
-    ConfigCodec::Register(kMailRecord, codec);
+    ConfigCodec::Register(SYS_CFG_EMAIL, codec);
     return true;
 }();
 

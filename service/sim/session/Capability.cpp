@@ -175,8 +175,8 @@ int Svc::CheckActionRight(ActionRight eRight)
     bool held = false;
     switch (eRight) {
     case RightManualAlarm:
-    case RightAlarmConfig: held = HoldsPermission(2); break;
-    case RightAckAlarm: held = HoldsPermission(34); break;
+    case RightAlarmConfig: held = HoldsPermission(USER_PERM_ALARM_CONFIG); break;
+    case RightAckAlarm: held = HoldsPermission(USER_PERM_ALARM_ACK); break;
     case RightOpenDoor: held = HoldsPermission(16); break;
     case RightPtz:
     case RightCentralRecord: held = service.User().nLevel == 0 || service.User().nLevel == 1; break;
