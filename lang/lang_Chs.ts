@@ -2,6 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Device Time</source>
+        <translation>设备时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation>设备不存在。</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <source>No recording found within the specified period of time.</source>
+        <translation>指定时间段内未找到录像。</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1网络已断开。</translation>
+    </message>
+</context>
+<context>
     <name>AboutDlg</name>
     <message>
         <source>Name:</source>
@@ -196,6 +282,56 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>Alarm Main Type</source>
+        <translation>报警主类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+</context>
+<context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <source>Alarm Output Control</source>
@@ -211,10 +347,498 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation>报警确认</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <source>Disk Offline</source>
+        <translation>硬盘离线</translation>
+    </message>
+    <message>
+        <source>Disk Offline Cleared</source>
+        <translation>硬盘离线消除</translation>
+    </message>
+    <message>
+        <source>Disk Abnormal</source>
+        <translation>硬盘异常</translation>
+    </message>
+    <message>
+        <source>Storage Error</source>
+        <translation>存储错误</translation>
+    </message>
+    <message>
+        <source>Running Out of Recording Space</source>
+        <translation>录像空间即将用尽</translation>
+    </message>
+    <message>
+        <source>Running Out of Recording Space Cleared</source>
+        <translation>录像空间即将用尽消除</translation>
+    </message>
+    <message>
+        <source>Recording Space Used Up</source>
+        <translation>录像空间已满</translation>
+    </message>
+    <message>
+        <source>Recording Space Used Up Cleared</source>
+        <translation>录像空间已满消除</translation>
+    </message>
+    <message>
+        <source>Disk Abnormal Cleared</source>
+        <translation>硬盘异常消除</translation>
+    </message>
+    <message>
+        <source>Array Back to Normal</source>
+        <translation>阵列恢复正常</translation>
+    </message>
+    <message>
+        <source>Array Damaged</source>
+        <translation>阵列损坏</translation>
+    </message>
+    <message>
+        <source>Array Damaged Cleared</source>
+        <translation>阵列损坏消除</translation>
+    </message>
+    <message>
+        <source>Array Degraded</source>
+        <translation>阵列降级</translation>
+    </message>
+    <message>
+        <source>Array Degraded Cleared</source>
+        <translation>阵列降级消除</translation>
+    </message>
+    <message>
+        <source>Disk Online</source>
+        <translation>硬盘上线</translation>
+    </message>
+    <message>
+        <source>Disk Online Cleared</source>
+        <translation>硬盘上线消除</translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation>设备上线</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Video Stream Changed</source>
+        <translation>视频码流变更</translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation>高温报警</translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation>低温报警</translation>
+    </message>
+    <message>
+        <source>Temperature Alarm Cleared</source>
+        <translation>温度报警消除</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>非法访问</translation>
+    </message>
+    <message>
+        <source>High Temperature Cleared</source>
+        <translation>高温报警消除</translation>
+    </message>
+    <message>
+        <source>Low Temperature Cleared</source>
+        <translation>低温报警消除</translation>
+    </message>
+    <message>
+        <source>Fan Failure</source>
+        <translation>风扇故障</translation>
+    </message>
+    <message>
+        <source>Fan Failure Cleared</source>
+        <translation>风扇故障消除</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box High Temperature</source>
+        <translation>LED配电箱高温</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box High Temperature Cleared</source>
+        <translation>LED配电箱高温消除</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box Smoke Alarm</source>
+        <translation>LED配电箱烟雾报警</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box Smoke Alarm Cleared</source>
+        <translation>LED配电箱烟雾报警消除</translation>
+    </message>
+    <message>
+        <source>Network Disconnection</source>
+        <translation>网络断开</translation>
+    </message>
+    <message>
+        <source>Network Disconnection Cleared</source>
+        <translation>网络断开消除</translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation>IP地址冲突</translation>
+    </message>
+    <message>
+        <source>Array Normal</source>
+        <translation>阵列正常</translation>
+    </message>
+    <message>
+        <source>Server Fault</source>
+        <translation>服务器故障</translation>
+    </message>
+    <message>
+        <source>Server Fault Cleared</source>
+        <translation>服务器故障消除</translation>
+    </message>
+    <message>
+        <source>Motion Detection Started</source>
+        <translation>移动侦测开始</translation>
+    </message>
+    <message>
+        <source>Motion Detection Ended</source>
+        <translation>移动侦测结束</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Started</source>
+        <translation>遮挡报警开始</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Ended</source>
+        <translation>遮挡报警结束</translation>
+    </message>
+    <message>
+        <source>Video Loss Started</source>
+        <translation>视频丢失开始</translation>
+    </message>
+    <message>
+        <source>Video Loss Ended</source>
+        <translation>视频丢失结束</translation>
+    </message>
+    <message>
+        <source>IPC Online</source>
+        <translation>IPC上线</translation>
+    </message>
+    <message>
+        <source>IPC Offline</source>
+        <translation>IPC离线</translation>
+    </message>
+    <message>
+        <source>Alarm Input Started</source>
+        <translation>报警输入开始</translation>
+    </message>
+    <message>
+        <source>Alarm Input Ended</source>
+        <translation>报警输入结束</translation>
+    </message>
+    <message>
+        <source>Audio Detection Started</source>
+        <translation>声音检测开始</translation>
+    </message>
+    <message>
+        <source>Audio Detection Ended</source>
+        <translation>声音检测结束</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵检测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界检测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Started</source>
+        <translation>虚焦检测开始</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Ended</source>
+        <translation>虚焦检测结束</translation>
+    </message>
+    <message>
+        <source>Scene Change Detection</source>
+        <translation>场景变更检测</translation>
+    </message>
+    <message>
+        <source>Face Recognition Not Match Alarm</source>
+        <translation>人脸比对未匹配报警</translation>
+    </message>
+    <message>
+        <source>Face Recognition Not Match Alarm Cleared</source>
+        <translation>人脸比对未匹配报警消除</translation>
+    </message>
+    <message>
+        <source>Face Recognition Match Alarm</source>
+        <translation>人脸比对匹配报警</translation>
+    </message>
+    <message>
+        <source>Face Recognition Match Alarm Cleared</source>
+        <translation>人脸比对匹配报警消除</translation>
+    </message>
+    <message>
+        <source>People Gathering</source>
+        <translation>人员聚集</translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation>物品遗留</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation>自动跟踪报警消除</translation>
+    </message>
+    <message>
+        <source>Loitering Detection</source>
+        <translation>徘徊检测</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Match Alarm</source>
+        <translation>车辆比对匹配报警</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Match Alarm Cleared</source>
+        <translation>车辆比对匹配报警消除</translation>
+    </message>
+    <message>
+        <source>Enter Area</source>
+        <translation>进入区域</translation>
+    </message>
+    <message>
+        <source>Leave Area</source>
+        <translation>离开区域</translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation>物品移除</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Not Match Alarm</source>
+        <translation>车辆比对未匹配报警</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Not Match Alarm Cleared</source>
+        <translation>车辆比对未匹配报警消除</translation>
+    </message>
+    <message>
+        <source>Human Body Detection</source>
+        <translation>人体检测</translation>
+    </message>
+    <message>
+        <source>Parking Lot Blacklist Vehicle Alarm</source>
+        <translation>停车场黑名单车辆报警</translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁控制</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>一级</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>二级</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>三级</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>四级</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>五级</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <source>Emergency Bell (Type A)</source>
+        <translation>紧急求助按钮（A型）</translation>
+    </message>
+    <message>
+        <source>Emergency Bell (Type B)</source>
+        <translation>紧急求助按钮（B型）</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation>报警级别过滤</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+</context>
+<context>
     <name>AlarmViewWidget</name>
     <message>
-        <source>Alarm Live View</source>
-        <translation>报警预览</translation>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation>地图定位</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Alarm Triggered Live Video</source>
+        <translation>报警联动实时视频</translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation>报警联动预览</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation>联动视频通道</translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation>锁定布局</translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation>锁定当前预览</translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
+        <translation>无法在地图上定位该设备。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +2350,25 @@
     <message>
         <source>Motion Detection: Finish Drawing</source>
         <translation>移动侦测：完成绘制</translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Type: %1</source>
+        <translation>报警类型：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Level: %1</source>
+        <translation>报警级别：%1</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ using namespace AlarmTest;
 
 namespace {
 
-const long long kClock = 1767258000; // 2026-01-01 09:00:00 UTC
+const long long kLatestListClock = 1767258000; // 2026-01-01 09:00:00 UTC
 
 int Relogin(const char* szUser)
 {
@@ -62,7 +62,7 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService("alarms"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        SimControl::SetClock(kClock);
+        SimControl::SetClock(kLatestListClock);
         QVERIFY(SimControl::WaitAlarms(5000));
         cloud = DeviceId("Cloud Recorder");
         gate = DeviceId("Gate <script>alert(1)</script>");
@@ -280,8 +280,8 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->GetTitle(), QStringLiteral("Cloud-Cam 01"));
         const QPair<CRecordBean, RECORD_LIST>& played = form->GetVideoPlayDlg()->GetPlay()->GetPlaybackMgr()->GetPlayRecord();
-        QCOMPARE(played.first.nBeginTime, static_cast<N_TIME_T>(kClock + 60 - 10));
-        QCOMPARE(played.first.nEndTime, static_cast<N_TIME_T>(kClock + 60 + 20));
+        QCOMPARE(played.first.nBeginTime, static_cast<N_TIME_T>(kLatestListClock + 60 - 10));
+        QCOMPARE(played.first.nEndTime, static_cast<N_TIME_T>(kLatestListClock + 60 + 20));
         // The same source again: the same window.
         model->openPreviewSlot(0);
         QCOMPARE(model->PreviewWindows().size(), 1);

@@ -15,7 +15,7 @@ using namespace AlarmTest;
 
 namespace {
 
-const long long kClock = 1767258000; // 2026-01-01 09:00:00 UTC
+const long long kPopListClock = 1767258000; // 2026-01-01 09:00:00 UTC
 
 QByteArray Letter(const std::string& strPath)
 {
@@ -56,7 +56,7 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService("alarms"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        SimControl::SetClock(kClock);
+        SimControl::SetClock(kPopListClock);
         QVERIFY(SimControl::WaitAlarms(5000));
         SendEmailThread::SetPauseForTest(10);
     }

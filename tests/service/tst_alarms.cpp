@@ -19,7 +19,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* AlarmSvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -71,36 +71,36 @@ public:
     std::vector<Event> events;
 };
 
-long long DeviceId(const char* name)
+long long AlarmDeviceId(const char* name)
 {
     QList<CDeviceBean> list;
-    svc()->DevQueryListByType({}, {}, list);
+    AlarmSvc()->DevQueryListByType({}, {}, list);
     for (const CDeviceBean& d : list)
         if (d.strName == name)
             return d.lDevId;
     return -1;
 }
 
-long long ChannelId(long long lDevId, int nKind, int nIndex)
+long long AlarmChannelId(long long lDevId, int nKind, int nIndex)
 {
     const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
     return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
 }
 
-int Relogin(const std::string& strUser)
+int AlarmRelogin(const std::string& strUser)
 {
-    svc()->SessionLogout();
+    AlarmSvc()->SessionLogout();
     return TestEnv::Login(strUser);
 }
 
-int Count(const char* szSql)
+int AlarmRowCount(const char* szSql)
 {
     sqlite3* db = Svc::Store::Instance().Db();
     Svc::Stmt st(db, szSql);
     return st.Step() ? st.Int(0) : -1;
 }
 
-QByteArray ReadFile(const std::string& path)
+QByteArray ReadLetterFile(const std::string& path)
 {
     QFile f(QString::fromStdString(path));
     f.open(QIODevice::ReadOnly);
@@ -108,7 +108,7 @@ QByteArray ReadFile(const std::string& path)
 }
 
 // The decoded body of a single-part letter.
-QByteArray Body(const QByteArray& letter)
+QByteArray LetterBody(const QByteArray& letter)
 {
     const int start = letter.indexOf("\r\n\r\n");
     return QByteArray::fromBase64(letter.mid(start + 4));
@@ -129,15 +129,15 @@ private:
 
     void Attach()
     {
-        QCOMPARE(svc()->AlarmAttachEvent(&sink), 0);
-        QCOMPARE(svc()->AttachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
+        QCOMPARE(AlarmSvc()->AlarmAttachEvent(&sink), 0);
+        QCOMPARE(AlarmSvc()->AttachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
                                                                              EVENT_GROUP_MAIN_5}),
                  0);
     }
     void Detach()
     {
-        svc()->AlarmDetachEvent(&sink);
-        svc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
+        AlarmSvc()->AlarmDetachEvent(&sink);
+        AlarmSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
                                                                     EVENT_GROUP_MAIN_5});
         sink.alarms.clear();
         sink.events.clear();
@@ -148,8 +148,8 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService("alarms"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        cloudRecorder = DeviceId("Cloud Recorder");
-        gate = DeviceId("Gate <script>alert(1)</script>");
+        cloudRecorder = AlarmDeviceId("Cloud Recorder");
+        gate = AlarmDeviceId("Gate <script>alert(1)</script>");
         QVERIFY(cloudRecorder > 0 && gate > 0);
         Attach();
     }
@@ -177,7 +177,7 @@ private slots:
             const std::vector<CAlarmBean> got = sink.Alarms();
             // 100 a second: about 300, and every one stored.
             QVERIFY2(got.size() > 250 && got.size() < 350, QByteArray::number(int(got.size())).constData());
-            QCOMPARE(Count("SELECT COUNT(*) FROM alarms"), int(got.size()));
+            QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarms"), int(got.size()));
             std::vector<std::tuple<int, long long, std::string>> seen;
             for (const CAlarmBean& a : got) {
                 QVERIFY(a.lAlarmId > (1LL << 32));
@@ -210,7 +210,7 @@ private slots:
 
     void anInjectedAlarmNamesItsSourceAndLinksItsMedia()
     {
-        const long long chn = ChannelId(cloudRecorder, 0, 2);
+        const long long chn = AlarmChannelId(cloudRecorder, 0, 2);
         const long long id = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, chn, 2);
         QVERIFY(id > (1LL << 32));
         QVERIFY(SimControl::WaitAlarms(5000));
@@ -222,23 +222,23 @@ private slots:
         QCOMPARE(a.bHasVideo, 1);
         QCOMPARE(a.nAlarmLevel, 2);
         QVERIFY(QDateTime::fromString(QString::fromStdString(a.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
-        QCOMPARE(Count("SELECT COUNT(*) FROM alarm_media WHERE kind=0"), 1);
-        QCOMPARE(Count("SELECT COUNT(*) FROM alarm_media WHERE kind=1"), 1);
+        QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarm_media WHERE kind=0"), 1);
+        QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarm_media WHERE kind=1"), 1);
         // A device's own alarm: no detail, no video.
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_DEVICE_OFFLINE, cloudRecorder, 1) > 0);
         // Refused: unknown source, unknown type, impossible level; nothing stored.
         QCOMPARE(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, 123456789, 1), -1LL);
         QCOMPARE(SimControl::InjectAlarm(20, chn, 1), -1LL);
         QCOMPARE(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, chn, 5), -1LL);
-        QCOMPARE(Count("SELECT COUNT(*) FROM alarms"), 2);
+        QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarms"), 2);
     }
 
     void linkageRaisesLiveMailAndSoundEvents()
     {
-        const long long input = ChannelId(cloudRecorder, 2, 1);
+        const long long input = AlarmChannelId(cloudRecorder, 2, 1);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, input, 1) > 0);
         // A source without linkage raises none.
-        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloudRecorder, 0, 1), 1) > 0);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, AlarmChannelId(cloudRecorder, 0, 1), 1) > 0);
         QVERIFY(SimControl::WaitAlarms(5000));
         std::map<int, AlarmSink::Event> byType;
         for (const AlarmSink::Event& e : sink.Events())
@@ -247,9 +247,9 @@ private slots:
         const AlarmSink::Event live = byType[SVC_EVENT_ALARM_LIVE_LINK];
         QCOMPARE(live.alarm.lSourceId, input);
         QCOMPARE(int(live.live.size()), 3);
-        QCOMPARE(live.live.front().lChnId, ChannelId(cloudRecorder, 0, 1));
+        QCOMPARE(live.live.front().lChnId, AlarmChannelId(cloudRecorder, 0, 1));
         QCOMPARE(live.live.front().nPlayTime, 10);
-        QCOMPARE(live.live.back().lChnId, ChannelId(gate, 0, 1));
+        QCOMPARE(live.live.back().lChnId, AlarmChannelId(gate, 0, 1));
         QCOMPARE(byType[SVC_EVENT_ALARM_MAIL].alarm.lSourceId, input);
         QCOMPARE(byType[SVC_EVENT_ALARM_SOUND_TEXTS].texts, (std::list<std::string>{"${4} ${2}"}));
     }
@@ -265,11 +265,11 @@ private slots:
             got << qMakePair(a.nAlarmType, a.lSourceId);
         const QList<QPair<int, long long>> expected = {
             {ALARM_TYPE_DEVICE_OFFLINE, cloudRecorder},
-            {ALARM_TYPE_VIDEO_LOSS_START, ChannelId(cloudRecorder, 0, 1)},
-            {ALARM_TYPE_VIDEO_LOSS_START, ChannelId(cloudRecorder, 0, 2)},
+            {ALARM_TYPE_VIDEO_LOSS_START, AlarmChannelId(cloudRecorder, 0, 1)},
+            {ALARM_TYPE_VIDEO_LOSS_START, AlarmChannelId(cloudRecorder, 0, 2)},
             {ALARM_TYPE_DEVICE_ONLINE, cloudRecorder},
-            {ALARM_TYPE_VIDEO_LOSS_END, ChannelId(cloudRecorder, 0, 1)},
-            {ALARM_TYPE_VIDEO_LOSS_END, ChannelId(cloudRecorder, 0, 2)},
+            {ALARM_TYPE_VIDEO_LOSS_END, AlarmChannelId(cloudRecorder, 0, 1)},
+            {ALARM_TYPE_VIDEO_LOSS_END, AlarmChannelId(cloudRecorder, 0, 2)},
         };
         QCOMPARE(got, expected);
     }
@@ -296,14 +296,14 @@ private slots:
         QFETCH(bool, knownId);
         QFETCH(int, code);
         SimControl::SetClock(1767225600);
-        const long long a = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(gate, 0, 1), 1);
-        const long long b = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(gate, 0, 1), 1);
-        QCOMPARE(Relogin(user.toStdString()), 0);
+        const long long a = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, AlarmChannelId(gate, 0, 1), 1);
+        const long long b = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, AlarmChannelId(gate, 0, 1), 1);
+        QCOMPARE(AlarmRelogin(user.toStdString()), 0);
         std::list<long long> ids = {a, knownId ? b : b + 1000};
         SimControl::AdvanceClock(5);
-        QCOMPARE(svc()->AlarmCheck(ids, remarks.constData()), code);
+        QCOMPARE(AlarmSvc()->AlarmCheck(ids, remarks.constData()), code);
         if (code != 0) {
-            QCOMPARE(Count("SELECT COUNT(*) FROM alarms WHERE acked<>0"), 0); // all or nothing
+            QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarms WHERE acked<>0"), 0); // all or nothing
             return;
         }
         sqlite3* db = Svc::Store::Instance().Db();
@@ -318,14 +318,14 @@ private slots:
         // A second acknowledgement keeps the first one's who and when.
         SimControl::AdvanceClock(60);
         std::list<long long> again = {a};
-        QCOMPARE(svc()->AlarmCheck(again, "later"), 0);
-        QCOMPARE(Count("SELECT COUNT(*) FROM alarms WHERE remarks='later' OR ack_time<>1767225605"), 0);
+        QCOMPARE(AlarmSvc()->AlarmCheck(again, "later"), 0);
+        QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarms WHERE remarks='later' OR ack_time<>1767225605"), 0);
     }
 
     void anEmptyAcknowledgementIsRefused()
     {
         std::list<long long> none;
-        QCOMPARE(svc()->AlarmCheck(none, ""), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(AlarmSvc()->AlarmCheck(none, ""), int(SVC_ERR_INVALID_PARAMETER));
     }
 
     void theSharedAlarmSettingsNeedAlarmConfiguration()
@@ -335,43 +335,43 @@ private slots:
             std::atomic<int> last{-1};
             void OnNotify(int* p) override { last = *p; }
         } sound;
-        QCOMPARE(svc()->AlarmSoundAttachEvent(&sound), 0);
+        QCOMPARE(AlarmSvc()->AlarmSoundAttachEvent(&sound), 0);
         CAlarmParam param;
-        QCOMPARE(svc()->GetSysConfig(SYS_CFG_ALARM, &param), 0);
+        QCOMPARE(AlarmSvc()->GetSysConfig(SYS_CFG_ALARM, &param), 0);
         param.nSoundOn = param.nSoundOn ? 0 : 1;
-        QCOMPARE(Relogin("operator"), 0);
-        QCOMPARE(svc()->SetSysConfig(SYS_CFG_ALARM, &param), int(SVC_ERR_NO_DEVICE_PERMISSION));
-        QCOMPARE(svc()->ResetSysConfig(SYS_CFG_ALARM), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(AlarmRelogin("operator"), 0);
+        QCOMPARE(AlarmSvc()->SetSysConfig(SYS_CFG_ALARM, &param), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(AlarmSvc()->ResetSysConfig(SYS_CFG_ALARM), int(SVC_ERR_NO_DEVICE_PERMISSION));
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(sound.last.load(), -1);
-        QCOMPARE(Relogin("admin"), 0);
-        QCOMPARE(svc()->SetSysConfig(SYS_CFG_ALARM, &param), 0);
+        QCOMPARE(AlarmRelogin("admin"), 0);
+        QCOMPARE(AlarmSvc()->SetSysConfig(SYS_CFG_ALARM, &param), 0);
         QTRY_COMPARE(sound.last.load(), param.nSoundOn);
-        svc()->AlarmSoundDetachEvent(&sound);
+        AlarmSvc()->AlarmSoundDetachEvent(&sound);
     }
 
     void typeGroupsAndSubTypes()
     {
         std::list<long long> types;
-        QCOMPARE(svc()->GetAlarmType(ALARM_GROUP_ALARM_INPUT, types), 0);
+        QCOMPARE(AlarmSvc()->GetAlarmType(ALARM_GROUP_ALARM_INPUT, types), 0);
         QCOMPARE(types, (std::list<long long>{601, 602}));
-        QCOMPARE(svc()->GetAlarmType(ALARM_GROUP_VIDEO_CHANNEL, types), 0);
+        QCOMPARE(AlarmSvc()->GetAlarmType(ALARM_GROUP_VIDEO_CHANNEL, types), 0);
         QCOMPARE(int(types.size()), 8);
         std::string name;
-        QCOMPARE(svc()->AlarmGetSubTypeName(1, name), 0);
+        QCOMPARE(AlarmSvc()->AlarmGetSubTypeName(1, name), 0);
         QCOMPARE(name, std::string("Smoke Detector"));
-        QCOMPARE(svc()->AlarmGetSubTypeName(-1, name), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(AlarmSvc()->AlarmGetSubTypeName(-1, name), int(SVC_ERR_OBJECT_NOT_FOUND));
     }
 
     void aCameraReadsAsItsDeviceUnderItsOwnId()
     {
         CDeviceBean dev;
-        const long long chn = ChannelId(cloudRecorder, 0, 1);
-        QCOMPARE(svc()->DevGetElement(chn, dev), 0);
+        const long long chn = AlarmChannelId(cloudRecorder, 0, 1);
+        QCOMPARE(AlarmSvc()->DevGetElement(chn, dev), 0);
         QCOMPARE(dev.lDevId, chn);
         QCOMPARE(dev.strName, std::string("Cloud-Cam 01"));
         QCOMPARE(dev.nDevType, 36865);
-        QCOMPARE(svc()->DevGetElement(ChannelId(cloudRecorder, 0, 9), dev), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(AlarmSvc()->DevGetElement(AlarmChannelId(cloudRecorder, 0, 9), dev), int(SVC_ERR_OBJECT_NOT_FOUND));
     }
 
     void mailIsWrittenIntoTheOutbox()
@@ -379,10 +379,10 @@ private slots:
         CEmailLetter letter;
         letter.strSubject = "Alarm Mail\r\nBcc: intruder@evil.example";
         letter.strContent = "Alarm Source: &lt;script&gt;";
-        QCOMPARE(svc()->SendMail(letter), 0);
+        QCOMPARE(AlarmSvc()->SendMail(letter), 0);
         const std::vector<std::string> outbox = SimControl::Outbox();
         QCOMPARE(int(outbox.size()), 1);
-        const QByteArray eml = ReadFile(outbox.front());
+        const QByteArray eml = ReadLetterFile(outbox.front());
         const QByteArray head = eml.left(eml.indexOf("\r\n\r\n"));
         QVERIFY(head.contains("From: alarms@alarms.example\r\n"));
         QVERIFY(head.contains("To: duty@alarms.example, chief@alarms.example\r\n"));
@@ -392,7 +392,7 @@ private slots:
         // The subject cannot add a header line of its own.
         QVERIFY(!head.contains("\r\nBcc:"));
         QVERIFY(head.contains("Subject: =?UTF-8?B?"));
-        QVERIFY(Body(eml).contains("<body>Alarm Source: &lt;script&gt;</body>"));
+        QVERIFY(LetterBody(eml).contains("<body>Alarm Source: &lt;script&gt;</body>"));
     }
 
     void mailARealServerWouldRefuseIsRefused_data()
@@ -418,7 +418,7 @@ private slots:
         account.strRecipient1 = recipient.toStdString();
         CEmailLetter letter;
         letter.strSubject = "Test";
-        QCOMPARE(svc()->SendMail(account, letter), code);
+        QCOMPARE(AlarmSvc()->SendMail(account, letter), code);
         QVERIFY(SimControl::Outbox().empty());
     }
 };

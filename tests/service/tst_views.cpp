@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "mediatest.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -8,10 +9,10 @@
 
 namespace {
 CServiceManager* svc() { return CServiceManager::GetInstance(); }
-CHN_ID Channel(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
-const long long kCounterCam = 5;
-const long long kOfflineCam = 10;
 } // namespace
+using MediaTest::Channel;
+using MediaTest::kCounterCam;
+using MediaTest::kOfflineCam;
 
 // Sequence resources, and finding the channel of a view resource again by
 // its device key.
