@@ -155,8 +155,11 @@ int SeedMailAccount(sqlite3* db, const QJsonObject& mail)
         *recipients[i] = to.at(i).toString().toStdString();
     if (const int invalid = codec->Validate(&param))
         return RefuseAlarms(QStringLiteral("mail account [%1]").arg(invalid));
+    QJsonObject json;
+    if (const int rc = codec->ToJson(&param, json)) // sealing the password failed
+        return rc;
     Stmt st(db, "INSERT OR REPLACE INTO sys_config(id, json, updated_at) VALUES(?1, ?2, 0)");
-    st.Bind(1, SYS_CFG_EMAIL).BindBlob(2, QJsonDocument(codec->ToJson(&param)).toJson(QJsonDocument::Compact));
+    st.Bind(1, SYS_CFG_EMAIL).BindBlob(2, QJsonDocument(json).toJson(QJsonDocument::Compact));
     return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
 }
 
