@@ -1,0 +1,142 @@
+// Gallery screens of the alarms: the alarm records page with the latest
+// alarms, the main window's pop-up list, the acknowledgement, details and
+// alarm type dialogs, and the alarm-triggered view playing linked channels.
+
+#include "gallery.h"
+
+#include "alarms/alarmconfig_subtype.h"
+#include "alarms/alarmrecord_confirmdlg.h"
+#include "alarms/alarmrecord_historydetailinfodlg.h"
+#include "alarms/alarmrecord_latest.h"
+#include "alarms/alarmrecord_model.h"
+#include "alarms/alarmrecordform.h"
+#include "alarms/alarmviewwidget.h"
+#include "alarms/popalarmlist.h"
+#include "widgets/customedit.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Alarms of every level from cameras, alarm inputs and devices of the
+// default site, raised through the test control once per gallery run (every
+// screen and skin shows the same ones).
+void RaiseAlarmsForGallery()
+{
+    static bool s_raised = false;
+    if (s_raised)
+        return;
+    s_raised = true;
+    QList<CDeviceBean> devices;
+    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+    auto device = [&](const char* name) {
+        for (const CDeviceBean& d : devices)
+            if (d.strName == name)
+                return d.lDevId;
+        return -1LL;
+    };
+    auto channel = [](long long dev, int kind, int index) {
+        return static_cast<long long>(((static_cast<unsigned long long>(kind) << 16 | unsigned(index)) << 32) | uint32_t(dev));
+    };
+    const long long nvr = device("NVR Building A");
+    SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, channel(nvr, 0, 3), 2);
+    SimControl::InjectAlarm(ALARM_TYPE_INTRUSION, channel(device("Yard Analytics Camera"), 0, 1), 1);
+    SimControl::InjectAlarm(ALARM_TYPE_DEVICE_OFFLINE, device("NVR Building B"), 3);
+    SimControl::InjectAlarm(ALARM_TYPE_FACE_MATCH, channel(device("Reception Face Camera"), 0, 1), 4);
+    SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, channel(nvr, 2, 1), 0);
+    SimControl::WaitAlarms(5000);
+    Gallery::Settle();
+}
+
+const char kGalleryRemarks[] = "Checked on camera: delivery van at the gate.";
+
+} // namespace
+
+// The latest alarms of every level, two of them checked.
+GALLERY_SCREEN(alarm_records)
+{
+    auto* page = new AlarmRecordForm(nullptr);
+    page->setGeometry(200, 150, 1180, 520);
+    page->InitPage();
+    page->show();
+    RaiseAlarmsForGallery();
+    AlarmRecordLatest* latest = page->LatestList();
+    latest->OnRefreshAllDelay();
+    const QList<CAlarmBean>& shown = latest->DisplayedList();
+    if (shown.size() > 2)
+        latest->Model()->checkedIds = {shown.at(0).lAlarmId, shown.at(2).lAlarmId};
+    latest->Model()->RefreshAll();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(alarm_popup)
+{
+    auto* list = new PopAlarmList(nullptr);
+    list->setGeometry(400, 300, 640, 300);
+    list->show();
+    RaiseAlarmsForGallery();
+    QMetaObject::invokeMethod(list, "OnRefreshAllDelay");
+    return GalleryShot(list);
+}
+
+GALLERY_SCREEN(alarm_acknowledge)
+{
+    auto* confirm = new AlarmRecordConfirmDlg(Gallery::Host());
+    confirm->SetAlarmIds({1});
+    confirm->RemarksEdit()->setPlainText(QString::fromLatin1(kGalleryRemarks));
+    return GalleryShot(confirm);
+}
+
+GALLERY_SCREEN(alarm_details)
+{
+    CAlarmBean alarm;
+    alarm.nAlarmType = ALARM_TYPE_INTRUSION;
+    alarm.strSourceName = "Yard Analytics Camera";
+    alarm.strAlarmTime = "2026-01-01 08:15:02";
+    alarm.strDeviceTime = "2026-01-01 16:15:02";
+    alarm.bAcknowledged = 1;
+    alarm.strAckUser = "admin";
+    alarm.strAckTime = "2026-01-01 08:16:40";
+    alarm.strRemarks = kGalleryRemarks;
+    return GalleryShot(new ALarmRecordHistoryDetailInfoDlg(alarm, Gallery::Host()));
+}
+
+GALLERY_SCREEN(alarm_type_filter)
+{
+    auto* types = new AlarmConfigSubType(true, Gallery::Host());
+    types->SelectAllTypes();
+    return GalleryShot(types);
+}
+
+// The alarm-triggered view playing the channels linked to an alarm input.
+GALLERY_SCREEN(alarm_view)
+{
+    auto* view = new AlarmViewWidget(5, nullptr);
+    view->ResetView();
+    view->show();
+    const long long nvr = [] {
+        QList<CDeviceBean> devices;
+        CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+        for (const CDeviceBean& d : devices)
+            if (d.strName == "NVR Building A")
+                return d.lDevId;
+        return -1LL;
+    }();
+    // The site links the first alarm input of this recorder to live view.
+    SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START,
+                            static_cast<long long>((static_cast<unsigned long long>(2) << 16 | 1u) << 32 | uint32_t(nvr)), 0);
+    SimControl::WaitAlarms(5000);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return GalleryShot(view, [view] {
+        view->ResetView();
+        Gallery::Settle();
+        delete view;
+    });
+}
