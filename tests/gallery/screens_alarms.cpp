@@ -23,14 +23,10 @@
 namespace {
 
 // Alarms of every level from cameras, alarm inputs and devices of the
-// default site, raised through the test control once per gallery run (every
-// screen and skin shows the same ones).
+// default site, raised through the test control. The lists show what
+// arrives while they are open, so each screen raises its own.
 void RaiseAlarmsForGallery()
 {
-    static bool s_raised = false;
-    if (s_raised)
-        return;
-    s_raised = true;
     QList<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
     auto device = [&](const char* name) {
