@@ -1,14 +1,43 @@
 #pragma once
-// The Video Wall page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Video Wall page. The wall page proper (wall bar, resource panels,
+// toolbars, one tab per wall) is its own task; until it exists, the page
+// shows the first wall of the site on a canvas, with the channel tree to
+// drag cameras from and the toolbar's open and close commands, and keeps the
+// canvas in step with the service's wall events.
 
 #include "framework/pageform.h"
 
-class WallForm : public PageForm
+#include "Beans.h"
+#include "Observer.h"
+
+class DevicePanel;
+class WallCtrlPanel;
+class WallScene;
+
+class WallForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit WallForm(QWidget* parent = nullptr);
+    ~WallForm() override;
 
-    void InitPage() override {}
+    void InitPage() override;
+    void OnNotify(CEventBean* pEvent) override;
+
+    WallScene* GetCanvas() const { return m_pCanvas; }
+
+signals:
+    // A wall event copied on the service's thread; windows changes carry
+    // their items with them.
+    void report_wall_event(int nType, int nOperation, const VideoWallChangeList& listItem);
+
+private slots:
+    void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
+
+private:
+    void LoadFirstWall();
+
+    DevicePanel* m_pChannels = nullptr;
+    WallCtrlPanel* m_pCtrlPanel = nullptr;
+    WallScene* m_pCanvas = nullptr;
 };

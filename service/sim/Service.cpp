@@ -8,6 +8,7 @@
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
 #include "upgrade/Upgrade.h"
+#include "walls/WallStore.h"
 
 #include "SimControl.h"
 #include "SvcResult.h"
@@ -48,6 +49,7 @@ int Service::Startup()
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();
+    Walls::OnServiceStarted();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
 }

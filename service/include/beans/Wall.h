@@ -79,8 +79,8 @@ public:
     std::list<std::pair<long long, std::list<int>>> listResolutionEntry;
     long long lReserved6 = 0;
     int nReserved7 = 0;
-    int nReserved8 = 0;
-    char cReserved9 = 0;
+    int nWndManage = 0;              // windows offer the alarming-window and window-information entries
+    char cClientOperate = 0;         // walls the operator picks from (task editor, play to wall)
     bool bDecodeSupport = false;     // the wall can decode streams
 };
 
@@ -119,14 +119,14 @@ public:
     int nStream = 0;
     int nPlayType = 0;               // 0 idle, 2 live, 4 playback, 11 alarm-linked live, 12 encoder input
     int nPlayHandle = 0;
-    int nReserved = 0;
+    int nState = 0;                  // what stops the decoding: 0 none, else the error (2019 camera offline, 2058 decoder offline)
     int nPreset = 0;
     CAudioOutInfo oAudioOut;
 
     bool operator==(const CVideoWallSceneSubWndInfo& o) const
     {
         return nSubWndId == o.nSubWndId && lChnId == o.lChnId && nChnKind == o.nChnKind && nStream == o.nStream
-               && nPlayType == o.nPlayType && nPlayHandle == o.nPlayHandle && nReserved == o.nReserved
+               && nPlayType == o.nPlayType && nPlayHandle == o.nPlayHandle && nState == o.nState
                && nPreset == o.nPreset && oAudioOut == o.oAudioOut;
     }
     bool operator!=(const CVideoWallSceneSubWndInfo& o) const { return !(*this == o); }
@@ -362,6 +362,11 @@ public:
     int nSwitchType = 1;             // tagScreenSwitchType: 1 off
     int nDelayMinutes = 0;
 };
+
+// Items of the wall change events 48 (windows) and 49 (LED windows): (item id,
+// wall id), a wall id of 0 standing for every wall. The list is the
+// service's; an observer copies what it needs during the callback.
+typedef std::list<std::pair<long long, WALL_ID>> VideoWallChangeList;
 
 // State of a wall window taken over by an alarm (kept by the client in its ini file).
 class CORVANE_SVC_EXPORT CHVWndIniInfo

@@ -192,6 +192,26 @@ const bool g_coreRecords = [] {
         return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : 2;
     }));
     ConfigCodec::Register(SYS_CFG_THEME, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : 2; }));
+
+    auto video = std::make_shared<RecordCodec<CVideoParam>>();
+    video->Int("processMode", &CVideoParam::nProcessMode)
+        .Int("defaultStream", &CVideoParam::nDefaultStream)
+        .Int("displayMode", &CVideoParam::nDisplayMode)
+        .Int("protocol", &CVideoParam::nProtocol)
+        .Int("maxWndMainStream", &CVideoParam::nMaxWndMainStream)
+        .Int("gpu", &CVideoParam::nGpu)
+        .Int("showVcaRules", &CVideoParam::nShowVcaRules)
+        .Int("shortPtz", &CVideoParam::nShortPtz)
+        .Int("transPolicy", &CVideoParam::nTransPolicy)
+        .Check([](const CVideoParam& v) {
+            const bool stream = (v.nDefaultStream >= 0 && v.nDefaultStream <= 2) || v.nDefaultStream == 255;
+            return stream && Flag(v.nProtocol) && Flag(v.nTransPolicy) ? 0 : 2;
+        });
+    ConfigCodec::Register(0, video);
+
+    auto wall = std::make_shared<RecordCodec<CWallParam>>();
+    wall->Int("wndOnTop", &CWallParam::nWndOnTop).Check([](const CWallParam& w) { return Flag(w.nWndOnTop) ? 0 : 2; });
+    ConfigCodec::Register(1000, wall);
     return true;
 }();
 

@@ -6,6 +6,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../session/Capability.h"
 
 #include <sqlite3.h>
 
@@ -119,6 +120,7 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
         CChannelBean chn;
         if (!Devices::ReadChannel(db, lChnId, chn))
             return 2018;
+        chn.nRights |= SessionChannelRights();
         oChn = chn;
         return 0;
     });

@@ -130,6 +130,15 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
     case CHN_TYPE_AUDIO:
         oChn.oAudioChn.nCamAudio = flag("camera");
         break;
+    case CHN_TYPE_DECODE_OUT:
+    case CHN_TYPE_CARD_OUT:
+        for (const QJsonValue& code : flags.value(QStringLiteral("resolutions")).toArray())
+            oChn.oDecodeChn.listResolution.push_back(code.toInt());
+        oChn.oDecodeChn.nStatus = oChn.nStatus;
+        break;
+    case CHN_TYPE_LOCAL_INPUT:
+        oChn.oAduEncChn.nInterface = flags.value(QStringLiteral("interface")).toInt();
+        break;
     default:
         break;
     }

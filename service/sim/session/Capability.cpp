@@ -167,6 +167,11 @@ SVC_MIGRATION("capability", 1,
               "CREATE TABLE disks(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
               " idx INTEGER NOT NULL, capacity_gb INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0);");
 
+unsigned int Svc::SessionChannelRights()
+{
+    return (HoldsPermission(0) ? 0x1u : 0u) | (HoldsPermission(1) ? 0x2u : 0u);
+}
+
 int Svc::CheckActionRight(ActionRight eRight)
 {
     Service& service = Service::Instance();

@@ -8,6 +8,7 @@
 #include "../core/Store.h"
 #include "../recordings/RecordSeed.h"
 #include "../layouts/Layouts.h"
+#include "../walls/WallStore.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -22,7 +23,7 @@
 namespace Svc {
 namespace {
 
-enum ChannelKind { KindVideo = 0, KindAlarmIn = 2, KindAlarmOut = 3 };
+enum ChannelKind { KindVideo = 0, KindDecodeOut = 1, KindAlarmIn = 2, KindAlarmOut = 3, KindLocalInput = 9, KindCardOut = 12 };
 enum HashKind { HashSerial = 1, HashChannelOffline = 2, HashDisk = 3, HashNetwork = 4 };
 const int kDefaultPresets = 8;
 
@@ -75,6 +76,15 @@ QString StreamsJson(const QJsonObject& dev)
         if (dev.value(QLatin1String(key)).toBool())
             flags[QLatin1String(key)] = true;
     return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
+}
+
+// Resolution codes a decoder output offers: 720p and up.
+QString DecoderOutputsJson()
+{
+    QJsonArray codes;
+    for (int code = 3; code <= 26; ++code)
+        codes.append(code);
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("resolutions"), codes}}).toJson(QJsonDocument::Compact));
 }
 
 // The favourites root, the cloud account with its devices and the NAT type
@@ -277,6 +287,20 @@ int BuildSite(sqlite3* db, const Site& site)
         for (int i = 1; i <= d.value(QStringLiteral("alarmOut")).toInt(0); ++i)
             if (!addChannel(KindAlarmOut, i, QStringLiteral("%1 Alarm Out %2").arg(name).arg(i), status, QStringLiteral("{}")))
                 return 1001;
+        // Decoders and wall controllers drive screens through their outputs; a
+        // controller also takes local inputs; a recorder may carry a decoding card.
+        const QString outputs = DecoderOutputsJson();
+        const QString outputName = d.value(QStringLiteral("outputName")).toString(QStringLiteral("Output %1"));
+        for (int i = 1; i <= d.value(QStringLiteral("outputs")).toInt(0); ++i)
+            if (!addChannel(KindDecodeOut, i, outputName.arg(i), status, outputs))
+                return 1001;
+        for (int i = 1; i <= d.value(QStringLiteral("cardOutputs")).toInt(0); ++i)
+            if (!addChannel(KindCardOut, i, QStringLiteral("Card Output %1").arg(i), status, outputs))
+                return 1001;
+        for (int i = 1; i <= d.value(QStringLiteral("inputs")).toInt(0); ++i)
+            if (!addChannel(KindLocalInput, i, QStringLiteral("Input %1").arg(i), status,
+                            QStringLiteral("{\"interface\":%1}").arg((i - 1) % 7)))
+                return 1001;
     }
 
     // Logical groups: channels of any device gathered beside the physical tree.
@@ -312,6 +336,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Rec::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Alarms::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Walls::SeedWalls(db, root, devIds))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;

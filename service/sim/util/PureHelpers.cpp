@@ -124,3 +124,36 @@ int CCommonUtil::ClearTextDecrypt(const std::string& strStored, std::string& str
     // An empty stored text is an empty secret; anything else must open.
     return (strPlain.empty() && !strStored.empty()) ? 1 : 0;
 }
+
+int CCommonUtil::GetRealPixel(int nFormat, int& nWidth, int& nHeight)
+{
+    // Output resolution codes 0..26 (27 = not set has no size).
+    static const int kSize[][2] = {{720, 486},   {720, 576},   {1024, 768},  {1280, 720},  {1280, 720},  {1280, 720},
+                                   {1280, 720},  {1280, 720},  {1280, 1024}, {1366, 768},  {1400, 1050}, {1440, 900},
+                                   {1600, 1200}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
+                                   {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1200}, {2048, 1536}, {2560, 1600},
+                                   {2560, 1440}, {3840, 2160}, {3840, 2160}};
+    if (nFormat < 0 || nFormat >= static_cast<int>(sizeof(kSize) / sizeof(kSize[0])))
+        return 0;
+    nWidth = kSize[nFormat][0];
+    nHeight = kSize[nFormat][1];
+    return 1;
+}
+
+int CCommonUtil::SwitchStreamId(int nLayout)
+{
+    // Small panes decode a smaller stream: main up to 4 panes, sub up to 16, else third.
+    const int count = GetWndCountByViewLayout(nLayout);
+    if (count <= 0)
+        return 1;
+    return count <= 4 ? 0 : (count <= 16 ? 1 : 2);
+}
+
+int CCommonUtil::SwitchWallStreamId(int nLayout)
+{
+    // An alarm taking over a wall window is worth the main stream up to 9 panes.
+    const int count = GetWndCountByViewLayout(nLayout);
+    if (count <= 0)
+        return 0;
+    return count <= 9 ? 0 : (count <= 16 ? 1 : 2);
+}

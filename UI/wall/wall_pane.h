@@ -1,0 +1,163 @@
+#pragma once
+// One decoding pane of a wall window: the sub-window of the decoder output
+// that shows a channel. A camera dropped on it plays on the wall (the request
+// runs on the pane's own task thread); its label shows the channel's name,
+// or the name and the error that stops it. The pane stops and unbinds what
+// it shows and offers its context menu.
+//
+// Drops are taken only from this process, and several channels travel as
+// their ids, never as the address of a list.
+
+#include "framework/waitingdlg.h"
+
+#include "Beans.h"
+
+#include <QtWidgets/QFrame>
+
+class QLabel;
+class QMenu;
+class QVBoxLayout;
+class QHBoxLayout;
+class WallPaneStatus;
+class WallScreen;
+
+// The framed area of a pane; while its window runs a sequence it draws the
+// split pattern of the window's layout as dotted lines.
+class WallGrid : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit WallGrid(QWidget* parent) : QFrame(parent) {}
+
+    int m_nLayout = 0;
+    bool m_bShowPattern = false;
+
+    static void DrawVLines(QPainter* p, const QRect& rc, int n);
+    static void DrawHLines(QPainter* p, const QRect& rc, int n);
+    static void DrawCellLine(QPainter* p, const QRect& rc, int rows, int cols, int c1, int r1, int c2, int r2);
+    // The lines a layout's pattern draws on a rectangle of that size.
+    static void DrawPattern(QPainter* p, const QRect& rc, int nLayout);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Plays one channel on a pane of the wall, away from the GUI thread.
+class WallDropPlayThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    WallDropPlayThread(const CVideoWallLiveParam& oParam, int nOperateMode) : m_oParam(oParam), m_nOperateMode(nOperateMode) {}
+
+    CVideoWallLiveParam m_oParam;
+    CVideoWallSceneSubWndInfo m_oWndInfo;
+    int m_nOperateMode = 1;
+
+protected:
+    int RunTask() override;
+};
+
+class WallPane : public WaitTaskWidget
+{
+    Q_OBJECT
+public:
+    WallPane(WALL_ID lWallId, int nScreenId, int nOperateMode, WallScreen* parent);
+    ~WallPane() override;
+
+    int PlayLive(CHN_ID lChnId, int nStream, int nChnKind);
+    void BatchPlay(QList<CHN_ID>& listChn, int nStream, bool bScreen);
+    int PlayLinkLive(CHN_ID lChnId);
+    void ReplayLive();
+    int RestorePlay();
+    void DropEncoderInput(CHN_ID lChnId);
+    void StopAndUnbind();
+    void Unbind();
+    void SetWndInfo(const CVideoWallSceneSubWndInfo& oInfo);
+    const CVideoWallSceneSubWndInfo& GetWndInfo() const { return m_oWndInfo; }
+    void SetSelected(bool bSelected);
+    bool IsSelected() const { return m_bSelected; }
+    void RefreshStyle(bool bHighlight);
+    void PlaceStatusBars();
+    void ShowResult(int nCode);
+    void RefreshLabel() { ShowResult(m_nLastError); }
+    bool HasContent() const;
+    void RefreshChnRight(CHN_ID lChnId);
+    void SetEventsBlocked(bool bBlocked) { m_bBlockEvents = bBlocked; }
+    QString GetLabelText() const;
+    int GetLastError() const { return m_nLastError; }
+
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
+
+    // Drag data accepted by a pane: from this process, of a kind it plays.
+    static bool AcceptsDrag(const QDropEvent* pEvent);
+
+signals:
+    void pane_selected(WallPane* pPane, bool bMultiSel);
+    void finish_playback(WallPane* pPane);
+    void refresh_play_time(N_TIME_T nTime, WallPane* pPane);
+    void batch_play(COMMON_ID lSubWndId, QList<CHN_ID>& listChn, qint32 nStream, bool bScreen);
+    void pane_double_click();
+    void sel_chn(CHN_ID lChnId);
+    void start_preview();
+    void show_ptz(bool bShow);
+    void recover_play();
+    void screen_contextmenuevent(QMenu& menu);
+    void refresh_audioInfo();
+
+public slots:
+    void OnClose();
+    int OnStop();
+    void OnSetAlarmWnd();
+    void OnCancelAlarmWnd();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void UnbindOnWall();
+    void ClearBinding();
+
+    struct Form
+    {
+        QVBoxLayout* verticalLayout = nullptr;
+        WallGrid* frame = nullptr;
+        QVBoxLayout* verticalLayout_2 = nullptr;
+        QWidget* oVideoPlayArea = nullptr;
+        QVBoxLayout* layout_frame = nullptr;
+        QHBoxLayout* horizontalLayout = nullptr;
+        QLabel* label = nullptr;
+    };
+
+    WallPaneStatus* m_pStatusBar = nullptr;
+    WallPaneStatus* m_pCloseBar = nullptr;
+    WallScreen* m_pParentScreen = nullptr;
+    Form* ui = nullptr;
+    bool m_bSelected = false;
+    int m_nOperateMode = 1;
+    bool m_bHover = false;
+    bool m_bShowStatus = false;
+    bool m_bLinkLive = false;
+    int m_nChnRight = 0;
+    WALL_ID m_lWallId = 0;
+    int m_nScreenId = 0;
+    CVideoWallSceneSubWndInfo m_oWndInfo;
+    QAction* m_pActSetAlarm = nullptr;
+    QAction* m_pActCancelAlarm = nullptr;
+    bool m_bBlockEvents = false;
+    bool m_bEncoderDrop = false;
+    int m_nLastError = 0;
+    int m_nWallType = 0;
+    bool m_bAudioOut = false;
+    QString m_strStyle;
+};

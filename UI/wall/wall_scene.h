@@ -1,0 +1,231 @@
+#pragma once
+// The canvas of one video wall: the wall's physical screens drawn in wall
+// units (10080 x 10080 per screen) with the decoder outputs bound to them,
+// the windows of the scene shown (WallScreen, each split into WallPanes), and
+// the conversions between wall units, canvas pixels and output pixels.
+//
+// Operating modes: 0 view only, 1 every change goes to the service first and
+// is applied only when it answers 0, 2 local editing (changes stay in the
+// held scene; new windows get negative ids).
+//
+// The model and geometry are in wall_scene.cpp, painting and right-drag in
+// wall_scene_paint.cpp, window editing in wall_scene_edit.cpp, refreshing
+// from the service in wall_scene_refresh.cpp.
+
+#include "framework/waitingdlg.h"
+
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+
+#include <map>
+
+class WallCustomScreen;
+class WallPane;
+class WallScreen;
+
+// One physical screen of the wall.
+struct WallScreenArea
+{
+    CHN_ID lBindChnId = 0; // the decoder output driving it, 0 when none
+    QRect rcArea;          // wall units, right and bottom inclusive
+};
+
+class WallScene : public WaitTaskWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    enum { OperateView = 0, OperateService = 1, OperateLocal = 2 };
+
+    explicit WallScene(bool bLive, QWidget* parent = nullptr);
+    ~WallScene() override;
+
+    void OnNotify(CEventBean* pEvent) override;
+
+    // ---- Model (wall_scene.cpp)
+    void SetOperateMode(int nMode) { m_nOperateMode = nMode; }
+    int GetOperateMode() const { return m_nOperateMode; }
+    void SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap);
+    void LoadScene(const CVideoWallScene& oScene);
+    void ClearScene();
+    void ClearSelection();
+    void CreateSceneItems();
+    void SetShowType(int nType);
+    const CVideoWallInfo& GetWallInfo() const { return m_oWallInfo; }
+    const CADUCapability& GetCapability() const { return m_oCapability; }
+    bool IsCheckMode() const { return m_bCheckMode; }
+    int CalcRealSize();
+    const QList<WallScreen*>& GetScreens() const { return m_lstScreens; }
+    const QList<WallScreenArea>& GetScreenAreas() const { return m_lstScreenArea; }
+    int GetTopLayer() const { return m_nTopLayer; }
+    int GetMaxXPos() const { return m_lMaxXPos; }
+    int GetMaxYPos() const { return m_lMaxYPos; }
+    int GetRealWidth() const { return m_nRealWidth; }
+    int GetRealHeight() const { return m_nRealHeight; }
+    bool IsAudioOutValid() const { return m_bAudioOutValid; }
+
+    // ---- Geometry (wall_scene.cpp)
+    int PosToScreenX(int x) const;
+    int PosToScreenY(int y) const;
+    int ScreenToPosX(int x) const;
+    int ScreenToPosY(int y) const;
+    QRect PosRectToScreen(const QRect& rc) const;
+    QRect ScreenRectToPos(const QRect& rc) const;
+    QPoint ScreenPointToPos(const QPoint& pt) const;
+    QRect PosToPixel(const QRect& rc) const;
+    QRect PixelToPos(const QRect& rc) const;
+    int GetDrawnWidth() const;
+    int GetDrawnHeight() const;
+    void ClampToWall(QRect& rc) const;
+
+    // ---- Painting and right-drag (wall_scene_paint.cpp)
+    void SetRightPressed(bool bPressed);
+    bool CanStartDrag();
+    void CreateWindowFromDrag(const QPoint& ptTopLeft, const QPoint& ptBottomRight);
+    QString GetScreenCaption(CHN_ID lChnId) const;
+    QString GetDragHint() const;
+
+    // ---- Window editing (wall_scene_edit.cpp)
+    bool ResolveOpenArea(QRect& area, qint64& outputId);
+    bool IsAreaUnbound(const QRect& area) const;
+    WallScreen* OpenWindow(QRect& area, qint64 outputId, bool bNoSnap);
+    void OpenWindowByInfo();
+    void OpenWindows(const QList<QRect>& areas, const qint64& outputId);
+    WallScreen* CreateScreen(const CVideoWallSceneWndBean& rec);
+    void SnapToScreenEdges(QRect& area) const;
+    void ApplyMinWndSize(QRect& area) const;
+    QRect ExpandToScreens(const QRect& area) const;
+    void ApplyScreenMinSize(QWidget* pScreen) const;
+    int GetPaneCount() const;
+    void SetScreenLayer(WallScreen* pScreen, int nLayer);
+    void RestackWindows();
+    void SyncSceneWnds();
+    void ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap);
+    void DeleteWindows();
+    // Local window ids count down from -1 for the life of the process.
+    static int NextLocalWndId();
+
+    // ---- Refresh, queries and maximising (wall_scene_refresh.cpp)
+    WallScreen* GetSelScreen() const { return m_pCurScreen; }
+    WallPane* GetSelPane() const;
+    CVideoWallScene& GetCurScene();
+    const CVideoWallScene& GetSceneRecord() const { return m_oCurScene; }
+    bool IsWndListEmpty() const { return m_oCurScene.listWnd.empty(); }
+    WallScreen* FindScreen(int nWndId) const;
+    void RefreshCurScene();
+    bool OnWndsChanged(const VideoWallChangeList& listItem, int nOperation);
+    bool ApplyWndChange(int nWndId, int nOperation);
+    void RefreshScreens();
+    void RefreshPaneLabels();
+    void ClearAlarmWnds();
+    void RefreshScreenGeometry(WallScreen* pScreen);
+    void ToggleMaximize(WallScreen* pScreen);
+    // Windows that sequence bindings run on: the canvas keeps no bindings
+    // yet, so taking a window out of them changes nothing.
+    void RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen);
+
+signals:
+    void led_moved(COMMON_ID lLedId, QRect& oArea);
+    void select_changed();
+    void closeCamSignal();
+    void finish_playback(WallPane* pPane);
+    void refresh_play_time(N_TIME_T nTime, WallPane* pPane);
+    void sel_chn(CHN_ID lChnId);
+    void show_ptz(WallScreen* pScreen, bool bShow);
+    void alarm_screen_changed();
+    void show_screen_coord(bool bShow);
+    void show_led_coord(bool bShow);
+    void sel_patrol(int nBindId);
+    void sig_SelectScreen(WallScreen* pPrevious, WallScreen* pCurrent);
+    // Service events of the canvas's own groups, copied for the GUI thread.
+    void report_event(CEventBean* pEvent);
+
+private slots:
+    void OnScreenMoved(CVideoWallSceneWndInfo& rec);
+    void OnScreenSelected(WallScreen* pScreen, bool bMulti);
+    void OnScreenClosed(WallScreen* pScreen);
+    void OnScreenToTop(WallScreen* pScreen);
+    void OnScreenToBottom(WallScreen* pScreen);
+    void OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_ID>& listChn, int nStream, bool bScreen);
+    void OnPaneDoubleClicked(WallScreen* pScreen);
+    void OnScreen2PosX(int nX, qint32& lPos);
+    void OnScreen2PosY(int nY, qint32& lPos);
+    void OnPos2Screen(QRect oArea, QRect& oRect);
+    void OnPos2Pixel(QRect oArea, QRect& oRect);
+    void OnPixel2Pos(QRect oArea, QRect& oRect);
+    void OnStartPreview();
+    void OnShowPtz(WallScreen* pScreen, bool bShow);
+    void OnMaxWnd(WallScreen* pScreen);
+    void OnWndAreaChanged(QRect& oArea);
+    void OnEditScreen(CVideoWallSceneWndInfo& rec);
+    void OnReportEvent(CEventBean* pEvent);
+
+public slots:
+    void OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent);
+    void OnRefreshAudioInfo();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LoadAudioOutList();
+    void BuildAudioChnMap(const std::list<long long>& listChn);
+    bool FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) const;
+    bool FindAudioUseOnOtherWall(long long lChn, CVideoWallAudioOut& oOut) const;
+    void RefreshPatrolPanes();
+    void SelectScreen(WallScreen* pScreen);
+    int RunWindowDialog(const QRect* pInitial, QRect& oPixels);
+    // Painting steps (wall_scene_paint.cpp).
+    void DrawScreens(QPainter& painter);
+    void DrawGrid(QPainter& painter);
+    void DrawOutside(QPainter& painter);
+    void DrawLedGrid(QPainter& painter);
+    void DrawDragHint(QPainter& painter);
+    void DrawDragRect(QPainter& painter);
+    void ReadScreenStates();
+
+    CVideoWallInfo m_oWallInfo;
+    CVideoWallScene m_oCurScene;
+    CADUCapability m_oCapability;
+    int m_nOperateMode = OperateService;
+    int m_lMaxXPos = 10080;
+    int m_lMaxYPos = 10080;
+    int m_nTopLayer = 1024;
+    int m_nRealWidth = 0;
+    int m_nRealHeight = 0;
+    QList<WallScreenArea> m_lstScreenArea;
+    long long m_lAudioChnInUse = 0;
+    bool m_bAudioOutValid = true;
+    std::list<long long> m_lstAudioOutChn;
+    std::map<long long, std::pair<QString, bool>> m_mapAudioChn;
+    bool m_bDrawRect = false;
+    QPoint m_oCurPoint;
+    QPoint m_oPressPoint;
+    QPoint m_oStartPoint;
+    QPoint m_oMovePoint;
+    bool m_bDragging = false;
+    bool m_bRightPressed = false;
+    bool m_bLive = false;
+    QList<WallScreen*> m_lstScreens;
+    WallScreen* m_pCurScreen = nullptr;
+    int m_nShowType = 0;
+    bool m_bShowLedCoord = false;
+    bool m_bCheckMode = false;
+    QList<WallScreen*> m_lstTickedScreens;
+    WallCustomScreen* m_pCustomScreen = nullptr;
+    // The bound outputs' captions and states, read when the wall or its
+    // decoders change rather than at every paint.
+    struct ScreenState
+    {
+        bool bOnline = false;
+        QString strCaption;
+    };
+    std::map<CHN_ID, ScreenState> m_mapScreenState;
+};

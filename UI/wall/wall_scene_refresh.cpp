@@ -1,0 +1,249 @@
+// Keeping the canvas in step with the service (scene reloads, window change
+// events, screen states), maximising windows, and the small queries and
+// relays the hosts use.
+#include "wall/wall_scene.h"
+
+#include "wall/wall_pane.h"
+#include "wall/wall_screen.h"
+#include "wall/wallcustomscreen.h"
+
+#include "core/pop_info.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+
+#include "ServiceManager.h"
+
+namespace {
+
+const char* const kLogSource = "UI/wall_scene";
+
+} // namespace
+
+WallPane* WallScene::GetSelPane() const
+{
+    return m_pCurScreen ? m_pCurScreen->GetSelPane() : nullptr;
+}
+
+CVideoWallScene& WallScene::GetCurScene()
+{
+    SyncSceneWnds();
+    return m_oCurScene;
+}
+
+WallScreen* WallScene::FindScreen(int nWndId) const
+{
+    for (WallScreen* screen : m_lstScreens)
+        if (screen->GetWndRecord().nWndId == nWndId)
+            return screen;
+    return nullptr;
+}
+
+void WallScene::RefreshCurScene()
+{
+    if (!m_bLive || m_nOperateMode == OperateLocal)
+        return;
+    CVideoWallScene scene;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene);
+    LoadScene(scene);
+}
+
+bool WallScene::OnWndsChanged(const VideoWallChangeList& listItem, int nOperation)
+{
+    bool changed = false;
+    for (const auto& item : listItem)
+        if (item.second == 0 || item.second == m_oWallInfo.lWallId)
+            changed = ApplyWndChange(static_cast<int>(item.first), nOperation);
+    return changed;
+}
+
+bool WallScene::ApplyWndChange(int nWndId, int nOperation)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    WallScreen* screen = FindScreen(nWndId);
+    if (screen) {
+        if (nOperation == 1) {
+            if (screen == m_pCurScreen)
+                m_pCurScreen = nullptr;
+            m_lstScreens.removeAll(screen);
+            m_lstTickedScreens.removeAll(screen);
+            SyncSceneWnds();
+            delete screen;
+            return true;
+        }
+        if (nOperation != 2)
+            return false;
+        CVideoWallSceneWndBean rec;
+        if (!svc || svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, rec) != 0) {
+            SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Failed to get wnd %1").arg(nWndId));
+            return false;
+        }
+        screen->SetWndInfo(rec);
+        screen->RefreshTitle();
+        RefreshScreenGeometry(screen);
+        SyncSceneWnds();
+        return true;
+    }
+    if (nOperation != 0)
+        return false;
+    CVideoWallSceneWndBean rec;
+    if (!svc || svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, rec) != 0) {
+        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Failed to add wnd %1").arg(nWndId));
+        return false;
+    }
+    CreateScreen(rec);
+    if (rec.nLayer > m_nTopLayer) {
+        m_nTopLayer = rec.nLayer + 1;
+        RestackWindows();
+    }
+    SetShowType(3);
+    SyncSceneWnds();
+    return true;
+}
+
+void WallScene::RefreshScreens()
+{
+    for (WallScreen* screen : m_lstScreens)
+        screen->Refresh();
+    ReadScreenStates();
+    repaint();
+}
+
+void WallScene::RefreshPaneLabels()
+{
+    for (WallScreen* screen : m_lstScreens)
+        screen->RefreshPaneLabels();
+}
+
+void WallScene::ClearAlarmWnds()
+{
+    for (WallScreen* screen : m_lstScreens)
+        screen->SetAlarmWnd(false);
+}
+
+void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
+{
+    if (!pScreen)
+        return;
+    const CVideoWallSceneWndBean rec = pScreen->GetWndRecord();
+    if (rec.nFullScreenState == 2) {
+        pScreen->SetArea(ExpandToScreens(rec.Area()), false);
+    } else if (m_nOperateMode == OperateLocal) {
+        pScreen->SetArea(rec.Area(), false);
+    } else {
+        CVideoWallSceneWndBean stored;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (svc && svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, rec.nWndId, stored) == 0)
+            pScreen->SetArea(stored.Area(), false);
+        else
+            SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Failed to get wnd (%1)").arg(rec.nWndId));
+    }
+    pScreen->GetWndInfo();
+    pScreen->ApplyLayout();
+}
+
+void WallScene::ToggleMaximize(WallScreen* pScreen)
+{
+    if (!pScreen) {
+        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("pScreen == NULL"));
+        return;
+    }
+    bool full = false, canFull = false;
+    pScreen->GetFullScreenState(full, canFull);
+    if (!canFull)
+        return;
+    const CVideoWallSceneWndBean& rec = pScreen->GetWndRecord();
+    if (m_nOperateMode == OperateLocal) {
+        if (rec.nLayout != VIDEO_LAYOUT_1)
+            pScreen->ChangeLayout(VIDEO_LAYOUT_1);
+        else
+            pScreen->SetArea(ExpandToScreens(rec.Area()), true);
+        return;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int rc = 0;
+    if (svc) {
+        switch (rec.nFullScreenState) {
+        case 0:
+            rc = rec.nLayout != VIDEO_LAYOUT_1 ? svc->VideoWallMaxSubWnd(m_oWallInfo.lWallId, rec.nWndId, rec.nFullScreenPane, 1)
+                                               : svc->VideoWallMaxWnd(m_oWallInfo.lWallId, rec.nWndId, 1);
+            break;
+        case 1: rc = svc->VideoWallMaxSubWnd(m_oWallInfo.lWallId, rec.nWndId, rec.nFullScreenPane, 0); break;
+        case 2: rc = svc->VideoWallMaxWnd(m_oWallInfo.lWallId, rec.nWndId, 0); break;
+        default: break;
+        }
+    }
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    pScreen->ToggleFullScreen(rec.nFullScreenPane);
+    RefreshScreenGeometry(pScreen);
+}
+
+void WallScene::RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen)
+{
+    Q_UNUSED(listScreen);
+}
+
+void WallScene::OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_ID>& listChn, int nStream, bool bScreen)
+{
+    Q_UNUSED(bScreen);
+    if (!pScreen)
+        return;
+    // The channels go to this pane and the ones after it, one each.
+    const QList<WallPane*> panes = pScreen->GetPanes();
+    int index = static_cast<int>(lSubWndId);
+    for (CHN_ID chn : listChn) {
+        if (index < 0 || index >= panes.size())
+            break;
+        panes[index++]->PlayLive(chn, nStream, 0);
+    }
+}
+
+void WallScene::OnPaneDoubleClicked(WallScreen* pScreen)
+{
+    ToggleMaximize(pScreen);
+}
+
+void WallScene::OnMaxWnd(WallScreen* pScreen)
+{
+    ToggleMaximize(pScreen);
+}
+
+void WallScene::OnStartPreview()
+{
+    RestackWindows();
+}
+
+void WallScene::OnShowPtz(WallScreen* pScreen, bool bShow)
+{
+    if (pScreen == m_pCurScreen)
+        emit show_ptz(pScreen, bShow);
+}
+
+void WallScene::OnWndAreaChanged(QRect& oArea)
+{
+    if (m_nRealWidth == 0 || m_nRealHeight == 0) {
+        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid param"));
+        return;
+    }
+    const long long w = GetDrawnWidth(), h = GetDrawnHeight();
+    m_pCustomScreen->resize(static_cast<int>((oArea.right() - oArea.left() + 1) * w / m_nRealWidth),
+                            static_cast<int>((oArea.bottom() - oArea.top() + 1) * h / m_nRealHeight));
+    m_pCustomScreen->move(static_cast<int>(w * oArea.left() / m_nRealWidth), static_cast<int>(h * oArea.top() / m_nRealHeight));
+}
+
+void WallScene::OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent)
+{
+    // Windows related by a sequence binding are highlighted together; the
+    // canvas keeps no bindings yet.
+    Q_UNUSED(pPrevious);
+    Q_UNUSED(pCurrent);
+}
+
+void WallScene::OnRefreshAudioInfo()
+{
+    if (m_bAudioOutValid)
+        BuildAudioChnMap(m_lstAudioOutChn);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The wall toolbar, as far as the canvas needs it so far: opening a window
+// by typed coordinates and closing all windows of the canvas it is bound to.
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class CustomComBtn;
+class WallScene;
+
+class WallCtrlPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WallCtrlPanel(QWidget* parent = nullptr);
+
+    // Binds the toolbar to a canvas (or none); enabled only for a stored wall.
+    void SetCurScene(WallScene* pScene);
+
+public slots:
+    void on_btnOpen_clicked();
+    void on_btnClose_clicked();
+
+private:
+    void UpdateButtons();
+
+    QPointer<WallScene> m_pCurScene;
+    CustomComBtn* m_pBtnOpen = nullptr;
+    CustomComBtn* m_pBtnClose = nullptr;
+};

@@ -1,0 +1,146 @@
+// The wall canvas at its largest: 36 x 36 screens (1296 bound outputs) with
+// 64 windows of 64 panes each (4096 panes), edited locally. Measured: the
+// time to build the scene, a full repaint of the canvas, and a window moved
+// (the window and its 64 panes placed again), each beside the same steps on
+// a small wall (2 x 2 screens, 4 one-pane windows) in the same run, and the
+// longest single step on the GUI thread (goal: under 100 ms).
+// Run by hand: bench_wall_canvas [repeats].
+
+#include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int kUnits = 10080;
+
+struct Figures
+{
+    double buildMs = 0;
+    double repaintMs = 0;   // median of the repeats
+    double moveMs = 0;      // median of the repeats
+    double longestMs = 0;   // the longest single step
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+CVideoWallInfo Wall(int nSide)
+{
+    CVideoWallInfo wall;
+    wall.lWallId = 900;
+    wall.nWallType = VIDEO_WALL_JN;
+    wall.nColumns = wall.nRows = nSide;
+    wall.nResolution = 20;
+    for (int n = 1; n <= nSide * nSide; ++n)
+        wall.mapBind[n].lOutputId = 1000 + n;
+    return wall;
+}
+
+// nWindows windows of one layout side by side in a square.
+CVideoWallScene Scene(int nSide, int nWindows, int nLayout)
+{
+    CVideoWallScene scene;
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(double(nWindows))));
+    const int size = nSide * kUnits / perRow;
+    for (int i = 0; i < nWindows; ++i) {
+        CVideoWallSceneWndBean w;
+        w.nWndId = -(i + 1);
+        w.nWndNo = i + 1;
+        w.nLayout = nLayout;
+        w.nLayer = 10 + i;
+        w.nLeft = (i % perRow) * size;
+        w.nTop = (i / perRow) * size;
+        w.nRight = w.nLeft + size - 1;
+        w.nBottom = w.nTop + size - 1;
+        scene.listWnd.push_back(w);
+    }
+    return scene;
+}
+
+Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRepeats)
+{
+    Figures f;
+    CADUCapability cap;
+    cap.nOpenWndMode = 3;
+    cap.nLayerSupport = cap.nOverlapSupport = 1;
+    cap.nMaxWnd = 4096;
+    WallScene canvas(true);
+    canvas.SetOperateMode(WallScene::OperateLocal);
+    canvas.resize(1600, 900);
+    canvas.show();
+    app.processEvents();
+    QElapsedTimer t;
+    t.start();
+    canvas.SetWall(Wall(nSide), cap);
+    canvas.LoadScene(Scene(nSide, nWindows, nLayout));
+    app.processEvents();
+    f.buildMs = t.nsecsElapsed() / 1e6;
+
+    std::vector<double> repaints, moves;
+    for (int i = 0; i < nRepeats; ++i) {
+        t.restart();
+        canvas.repaint();
+        repaints.push_back(t.nsecsElapsed() / 1e6);
+
+        WallScreen* wnd = canvas.GetScreens().at(i % canvas.GetScreens().size());
+        CVideoWallSceneWndInfo rec = wnd->GetWndRecord();
+        const int step = (i % 2 ? -1 : 1) * 3000;
+        rec.nLeft += step;
+        rec.nRight += step;
+        t.restart();
+        canvas.ApplyScreenEdit(rec, true);
+        app.processEvents();
+        moves.push_back(t.nsecsElapsed() / 1e6);
+    }
+    f.repaintMs = Median(repaints);
+    f.moveMs = Median(moves);
+    f.longestMs = std::max(*std::max_element(repaints.begin(), repaints.end()), *std::max_element(moves.begin(), moves.end()));
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    SimControl::Enable();
+    SimControl::SetFastPasswordHashing(true);
+    SimControl::Reset("default");
+    if (CServiceManager::GetInstance()->StartupService() != 0) {
+        std::fprintf(stderr, "service start failed\n");
+        return 1;
+    }
+
+    const Figures small = Measure(app, 2, 4, VIDEO_LAYOUT_1, repeats);
+    const Figures large = Measure(app, 36, 64, VIDEO_LAYOUT_64, repeats);
+    std::printf("wall canvas             small (2x2, 4x1 panes)   large (36x36, 64x64 panes)   ratio\n");
+    std::printf("build scene   [ms]      %10.2f               %10.2f                 %8.1f\n", small.buildMs, large.buildMs,
+                large.buildMs / std::max(0.01, small.buildMs));
+    std::printf("repaint       [ms]      %10.2f               %10.2f                 %8.1f\n", small.repaintMs, large.repaintMs,
+                large.repaintMs / std::max(0.01, small.repaintMs));
+    std::printf("window move   [ms]      %10.2f               %10.2f                 %8.1f\n", small.moveMs, large.moveMs,
+                large.moveMs / std::max(0.01, small.moveMs));
+    std::printf("longest step  [ms]      %10.2f               %10.2f   (goal < 100)\n", small.longestMs, large.longestMs);
+    CServiceManager::GetInstance()->CleanupService();
+    return 0;
+}

@@ -1,0 +1,210 @@
+// What the panes of wall windows decode: live video of a camera or of a
+// controller's local input, alarm-linked live video, stops and bindings.
+// A play needs the wall operation right and the live right, a decoder that
+// is on line and a camera that is on line.
+#include "WallStore.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../devices/DeviceStore.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+using namespace Svc::Walls;
+
+namespace {
+
+struct PaneContext
+{
+    CVideoWallInfo wall;
+    CVideoWallSceneWndBean wnd;
+    CVideoWallSceneSubWndInfo pane;
+};
+
+int LoadPane(sqlite3* db, WALL_ID lWallId, int nWndId, int nSubWndId, PaneContext& ctx)
+{
+    if (!ReadWall(db, lWallId, ctx.wall) || !ReadWindow(db, ctx.wall, nWndId, ctx.wnd))
+        return 8;
+    if (nSubWndId < 0 || nSubWndId >= PaneCount(ctx.wnd.nLayout))
+        return 2;
+    auto it = ctx.wnd.mapSubWnd.find(nSubWndId);
+    if (it != ctx.wnd.mapSubWnd.end())
+        ctx.pane = it->second;
+    ctx.pane.nSubWndId = nSubWndId;
+    return 0;
+}
+
+bool DeviceOnline(sqlite3* db, long long lDevId)
+{
+    Stmt st(db, "SELECT status FROM devices WHERE id=?1");
+    st.Bind(1, lDevId);
+    return st.Step() && Devices::IsOnline(st.Int(0));
+}
+
+int NextHandle(sqlite3* db)
+{
+    Stmt st(db, "SELECT COALESCE(MAX(handle), 0) + 1 FROM wall_panes");
+    return st.Step() ? st.Int(0) : 1;
+}
+
+// Starts a channel on a pane; nPlayType 2 live, 12 local input, 11 alarm-linked.
+int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
+{
+    if (oParam.nStream < 0 || oParam.nStream > 2)
+        return 2;
+    if (const int rc = CheckPermission(PermOperateWalls))
+        return rc;
+    if (const int rc = CheckPermission(PermLive))
+        return rc;
+    int handle = 0;
+    int kind = 0;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        PaneContext ctx;
+        if (const int rc2 = LoadPane(db, oParam.lWallId, oParam.nWndId, oParam.nSubWndId, ctx))
+            return rc2;
+        CChannelBean chn;
+        if (!Devices::ReadChannel(db, oParam.lChnId, chn))
+            return 2018;
+        kind = chn.nChnType;
+        // A local input is decoded by the controller it belongs to.
+        if (kind == CHN_TYPE_LOCAL_INPUT
+            && (ctx.wall.nWallType != VIDEO_WALL_JN || chn.lDevId != ctx.wall.lDevId || nPlayType == WND_PLAY_TYPE_ALARM_LIVE))
+            return 2;
+        if (kind != CHN_TYPE_VIDEO && kind != CHN_TYPE_LOCAL_INPUT && kind != CHN_TYPE_11)
+            return 2;
+        if (!DeviceOnline(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
+            return 2058;
+        if (!Devices::IsOnline(chn.nStatus))
+            return 2019;
+        CVideoWallSceneSubWndInfo pane = ctx.pane;
+        pane.lChnId = oParam.lChnId;
+        pane.nChnKind = kind;
+        pane.nStream = oParam.nStream;
+        pane.nPlayType = kind == CHN_TYPE_LOCAL_INPUT || kind == CHN_TYPE_11 ? WND_PLAY_TYPE_ENCODER_INPUT : nPlayType;
+        pane.nPlayHandle = handle = NextHandle(db);
+        pane.nPreset = 0;
+        return WritePane(db, oParam.nWndId, pane) ? 0 : 1001;
+    });
+    if (rc != 0)
+        return rc;
+    oParam.lPlayHandle = handle;
+    oParam.nChnKind = kind;
+    SVC_LOG(1, QStringLiteral("%1 [%2] on wall [%3:%4:%5]")
+                   .arg(QLatin1String(szWhat))
+                   .arg(oParam.lChnId)
+                   .arg(oParam.lWallId)
+                   .arg(oParam.nWndId)
+                   .arg(oParam.nSubWndId));
+    RaiseWindowsChanged({{oParam.nWndId, oParam.lWallId}}, 2);
+    return 0;
+}
+
+// Changes one pane's record; change answers 0 or why not.
+int ChangePane(WALL_ID lWallId, int nWndId, int nSubWndId,
+               const std::function<int(sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo&)>& change)
+{
+    if (const int rc = CheckPermission(PermOperateWalls))
+        return rc;
+    bool changed = false;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        PaneContext ctx;
+        if (const int rc2 = LoadPane(db, lWallId, nWndId, nSubWndId, ctx))
+            return rc2;
+        CVideoWallSceneSubWndInfo pane = ctx.pane;
+        if (const int rc2 = change(db, ctx, pane))
+            return rc2;
+        changed = !(pane == ctx.pane);
+        return !changed || WritePane(db, nWndId, pane) ? 0 : 1001;
+    });
+    if (rc == 0 && changed)
+        RaiseWindowsChanged({{nWndId, lWallId}}, 2);
+    return rc;
+}
+
+void StopRecord(CVideoWallSceneSubWndInfo& pane)
+{
+    pane.nPlayType = 0;
+    pane.nPlayHandle = 0;
+    pane.nPreset = 0;
+    pane.nState = 0;
+}
+
+} // namespace
+
+int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& oParam)
+{
+    return Run("VideoWallRealPlay", [&] {
+        if (oParam.nPlayType != WND_PLAY_TYPE_WALL_LIVE && oParam.nPlayType != WND_PLAY_TYPE_ENCODER_INPUT)
+            return 2;
+        return StartPane(oParam, WND_PLAY_TYPE_WALL_LIVE, "Live");
+    });
+}
+
+int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& oParam)
+{
+    return Run("VideoWallStartLive", [&] { return StartPane(oParam, WND_PLAY_TYPE_ALARM_LIVE, "Alarm live"); });
+}
+
+int CServiceManager::VideoWallStopPlay(WALL_ID lWallId, int nWndId, int nSubWndId)
+{
+    return Run("VideoWallStopPlay", [&] {
+        return ChangePane(lWallId, nWndId, nSubWndId, [](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+            if (pane.nPlayType == WND_PLAY_TYPE_WALL_LIVE || pane.nPlayType == WND_PLAY_TYPE_ENCODER_INPUT)
+                StopRecord(pane);
+            return 0;
+        });
+    });
+}
+
+int CServiceManager::VideoWallStopPlayback(WALL_ID lWallId, int nWndId, int nSubWndId, long long lPlayHandle)
+{
+    return Run("VideoWallStopPlayback", [&] {
+        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+            if (pane.nPlayType != WND_PLAY_TYPE_PLAYBACK)
+                return 0;
+            if (pane.nPlayHandle != lPlayHandle)
+                return 2;
+            StopRecord(pane);
+            return 0;
+        });
+    });
+}
+
+int CServiceManager::VideoWallStopLinkLive(WALL_ID lWallId, int nWndId, int nSubWndId, long long lPlayHandle)
+{
+    return Run("VideoWallStopLinkLive", [&] {
+        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+            if (pane.nPlayType != WND_PLAY_TYPE_ALARM_LIVE)
+                return 0;
+            if (pane.nPlayHandle != lPlayHandle)
+                return 2;
+            StopRecord(pane);
+            return 0;
+        });
+    });
+}
+
+int CServiceManager::VideoWallSubWndBindChn(WALL_ID lWallId, int nWndId, int nSubWndId, CHN_ID lChnId, int nStream, int nReserved)
+{
+    Q_UNUSED(nReserved);
+    return Run("VideoWallSubWndBindChn", [&] {
+        if (lChnId < 0 || nStream < 0 || nStream > 2)
+            return 2;
+        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3* db, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+            CChannelBean chn;
+            if (lChnId > 0 && !Devices::ReadChannel(db, lChnId, chn))
+                return 2018;
+            // Binding changes what the pane shows next; it never plays by itself.
+            StopRecord(pane);
+            pane.lChnId = lChnId;
+            pane.nChnKind = lChnId > 0 ? chn.nChnType : 0;
+            pane.nStream = lChnId > 0 ? nStream : 0;
+            return 0;
+        });
+    });
+}

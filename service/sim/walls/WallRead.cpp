@@ -1,0 +1,258 @@
+// Reading video walls: the walls, what their devices can do, the current
+// scene with its windows and panes, and the audio outputs of controllers.
+#include "WallStore.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../devices/DeviceStore.h"
+
+#include <sqlite3.h>
+
+using namespace Svc;
+using namespace Svc::Walls;
+
+namespace {
+
+// Decoder sub-types of the site: 128 wall controller, 130 decoder.
+const int kControllerSubType = 128;
+
+// The layouts a decoding device splits windows into: any device with
+// decoder or decoding-card outputs.
+int DecodingDeviceLayouts(sqlite3* db, long long lDevId, std::list<int>& listLayout)
+{
+    Stmt dev(db, "SELECT category FROM devices WHERE id=?1");
+    dev.Bind(1, lDevId);
+    if (!dev.Step())
+        return dev.Error() == SQLITE_DONE ? 8 : 1001;
+    Stmt outputs(db, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind IN (1, 12)");
+    outputs.Bind(1, lDevId);
+    if (!outputs.Step() || outputs.Int(0) == 0)
+        return 2;
+    listLayout = CapabilityOfKind(VIDEO_WALL_JN, outputs.Int(0)).listLayout;
+    return 0;
+}
+
+int ControllerOutputs(sqlite3* db, long long lDevId, int& nOutputs)
+{
+    Stmt dev(db, "SELECT sub_type FROM devices WHERE id=?1 AND category=1");
+    dev.Bind(1, lDevId);
+    if (!dev.Step())
+        return dev.Error() == SQLITE_DONE ? 8 : 1001;
+    if (dev.Int(0) != kControllerSubType)
+        return 2;
+    Stmt count(db, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind=1");
+    count.Bind(1, lDevId);
+    nOutputs = count.Step() ? count.Int(0) : 0;
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& listWall)
+{
+    return Run("VideoWallGetList", [&] {
+        listWall.clear();
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        std::list<CVideoWallInfo> walls;
+        if (const int rc = ReadWalls(db, walls))
+            return rc;
+        listWall.swap(walls);
+        return 0;
+    });
+}
+
+int CServiceManager::VideoWallGetWall(WALL_ID lWallId, CVideoWallInfo& oWall)
+{
+    return Run("VideoWallGetWall", [&] {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        CVideoWallInfo wall;
+        if (!ReadWall(db, lWallId, wall))
+            return 8;
+        oWall = wall;
+        return 0;
+    });
+}
+
+int CServiceManager::VideoWallGetCap(CVideoWallInfo& oWall, CADUCapability& oCap)
+{
+    return Run("VideoWallGetCap", [&] {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        // A wall being set up is not stored yet: its kind and device answer.
+        CVideoWallInfo wall = oWall;
+        if (oWall.lWallId > 0 && !ReadWall(db, oWall.lWallId, wall))
+            return 8;
+        if (wall.nWallType < VIDEO_WALL_DECODER || wall.nWallType > VIDEO_WALL_CARD)
+            return 2;
+        oCap = CapabilityOf(db, wall);
+        return 0;
+    });
+}
+
+int CServiceManager::JnDevGetCap(long long lDevId, CADUCapability& oCap)
+{
+    return Run("JnDevGetCap", [&] {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        int outputs = 0;
+        if (const int rc = ControllerOutputs(db, lDevId, outputs))
+            return rc;
+        oCap = CapabilityOfKind(VIDEO_WALL_JN, outputs);
+        return 0;
+    });
+}
+
+int CServiceManager::AduGetLayoutItems(long long lDevId, std::list<tagVideoLayout>& listLayout)
+{
+    return Run("AduGetLayoutItems", [&] {
+        listLayout.clear();
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        std::list<int> layouts;
+        if (const int rc = DecodingDeviceLayouts(db, lDevId, layouts))
+            return rc;
+        for (int layout : layouts)
+            listLayout.push_back(static_cast<tagVideoLayout>(layout));
+        return 0;
+    });
+}
+
+int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideoWallScene& oScene)
+{
+    Q_UNUSED(nWallType); // the stored wall knows its kind
+    return Run("VideoWallGetCurScene", [&] {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        CVideoWallInfo wall;
+        if (!ReadWall(db, lWallId, wall))
+            return 8;
+        CVideoWallScene scene;
+        scene.lWallId = lWallId;
+        Stmt st(db, "SELECT id, name FROM wall_scenes WHERE wall_id=?1 AND current=1");
+        st.Bind(1, lWallId);
+        if (st.Step()) {
+            scene.lTaskId = st.Int64(0);
+            scene.strName = st.Text(1);
+        } else if (st.Error() != SQLITE_DONE) {
+            return 1001;
+        }
+        if (const int rc = ReadSceneWindows(db, wall, scene.listWnd))
+            return rc;
+        oScene = scene;
+        return 0;
+    });
+}
+
+int CServiceManager::VideoWallGetSceneWndList(WALL_ID lWallId, std::list<CVideoWallSceneWndBean>& listWnd)
+{
+    return Run("VideoWallGetSceneWndList", [&] {
+        listWnd.clear();
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        CVideoWallInfo wall;
+        if (!ReadWall(db, lWallId, wall))
+            return 8;
+        std::list<CVideoWallSceneWndBean> list;
+        if (const int rc = ReadSceneWindows(db, wall, list))
+            return rc;
+        listWnd.swap(list);
+        return 0;
+    });
+}
+
+int CServiceManager::VideoWallGetSceneWnd(WALL_ID lWallId, int nWndId, CVideoWallSceneWndBean& oWnd)
+{
+    return Run("VideoWallGetSceneWnd", [&] {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        CVideoWallInfo wall;
+        CVideoWallSceneWndBean wnd;
+        if (!ReadWall(db, lWallId, wall) || !ReadWindow(db, wall, nWndId, wnd))
+            return 8;
+        oWnd = wnd;
+        return 0;
+    });
+}
+
+int CServiceManager::VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<long long>& listAudioOutChnId)
+{
+    return Run("VideoWallGetAudioOutChnlList", [&] {
+        listAudioOutChnId.clear();
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        CVideoWallInfo wall;
+        if (!ReadWall(db, lWallId, wall))
+            return 8;
+        // Only controllers carry audio outputs; other walls have none.
+        Stmt st(db, "SELECT id FROM wall_audio_outputs WHERE device_id=?1 ORDER BY idx");
+        st.Bind(1, wall.nWallType == VIDEO_WALL_JN ? wall.lDevId : 0LL);
+        std::list<long long> list;
+        while (st.Step())
+            list.push_back(st.Int64(0));
+        if (const int rc = st.Finished())
+            return rc;
+        listAudioOutChnId.swap(list);
+        return 0;
+    });
+}
+
+QString CServiceManager::GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId)
+{
+    QString name;
+    Run("GetHvAudioChnName", [&] {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        Stmt st(db, "SELECT a.name FROM wall_audio_outputs a JOIN walls w ON w.device_id=a.device_id"
+                    " WHERE w.id=?1 AND a.id=?2");
+        st.Bind(1, lWallId).Bind(2, lAudioChnId);
+        if (!st.Step())
+            return st.Error() == SQLITE_DONE ? 8 : 1001;
+        name = st.QText(0);
+        return 0;
+    });
+    return name;
+}
+
+int CServiceManager::VideoWallGetAudioOutInfoList(std::map<WALL_ID, std::list<CVideoWallAudioOut>>& mapAudioOut)
+{
+    return Run("VideoWallGetAudioOutInfoList", [&] {
+        mapAudioOut.clear();
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        Stmt st(db, "SELECT w.wall_id, p.window_id, p.pane, p.audio_chn, p.volume, p.mute FROM wall_panes p"
+                    " JOIN wall_windows w ON w.id=p.window_id JOIN wall_scenes s ON s.id=w.scene_id"
+                    " WHERE s.current=1 AND p.audio_chn>0 ORDER BY w.wall_id, p.window_id, p.pane");
+        std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
+        while (st.Step()) {
+            CVideoWallAudioOut out;
+            out.lWallId = st.Int64(0);
+            out.nWndId = st.Int(1);
+            out.nPaneNo = st.Int(2);
+            out.oAudioOut.lAudioOutChnId = st.Int64(3);
+            out.oAudioOut.nVolume = st.Int(4);
+            out.oAudioOut.nMute = st.Int(5);
+            map[out.lWallId].push_back(out);
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        mapAudioOut.swap(map);
+        return 0;
+    });
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Video walls in the store: walls and their screen bindings, scenes, the
+// windows of a scene and what each pane decodes. Shared by the wall
+// operations, the site generator and the watcher of device states.
+//
+// A pane's decode state is not stored: it follows from the decoder's, the
+// channel's and the camera's states whenever the pane is read, so a device
+// going off line can never leave a stale state behind.
+
+#include "Beans.h"
+
+#include <QtCore/QString>
+
+#include <list>
+#include <map>
+#include <set>
+
+struct sqlite3;
+class QJsonObject;
+
+namespace Svc {
+namespace Walls {
+
+const int kUnitsPerScreen = 10080;
+
+// Rights: reading needs a session; changing windows and what they decode
+// needs "operate walls" (8); playing a camera needs live view (0) as well.
+enum { PermLive = 0, PermOperateWalls = 8 };
+// 0, 2022 without a session, 2025 without the permission.
+int CheckPermission(int nPermission);
+
+// False when there is no such wall.
+bool ReadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall);
+// Every wall in display order; 1001 on a failed read.
+int ReadWalls(sqlite3* pDb, std::list<CVideoWallInfo>& listWall);
+// What the wall's device can do (decoder, controller or decoding card).
+CADUCapability CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall);
+CADUCapability CapabilityOfKind(int nWallType, int nOutputs);
+
+// The scene a wall shows; 0 when it has none.
+long long CurrentSceneId(sqlite3* pDb, WALL_ID lWallId);
+// The windows of the current scene with their panes, in layer order.
+int ReadSceneWindows(sqlite3* pDb, const CVideoWallInfo& oWall, std::list<CVideoWallSceneWndBean>& listWnd);
+// False when the wall has no such window in its current scene.
+bool ReadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWallSceneWndBean& oWnd);
+
+// The device that decodes a window: the decoder of its output on a decoder
+// wall, the wall's own device on the other kinds.
+long long DecoderOfWindow(const CVideoWallInfo& oWall, const CVideoWallSceneWndInfo& oWnd);
+
+// Writes: each inside the caller's transaction.
+bool InsertWindow(sqlite3* pDb, long long lSceneId, WALL_ID lWallId, CVideoWallSceneWndInfo& oWnd);
+bool UpdateWindow(sqlite3* pDb, const CVideoWallSceneWndInfo& oWnd);
+bool WritePane(sqlite3* pDb, int nWndId, const CVideoWallSceneSubWndInfo& oPane);
+// Drops the panes from nFirstGone on (a layout with fewer panes).
+bool DropPanes(sqlite3* pDb, int nWndId, int nFirstGone);
+
+// Panes a layout splits a window into; 0 for a layout a wall cannot show.
+int PaneCount(int nLayout);
+
+// Events 48 (windows) and 49 (LED windows): the items with their walls and the
+// operation (0 added, 1 deleted, 2 modified), raised after the commit.
+void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation);
+
+// The walls of the site description's "walls", with their scenes, windows
+// and panes. devIds maps device names to ids; 0 or a refusal.
+int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds);
+
+// Watches device states so that the walls they feed or decode report it.
+void OnServiceStarted();
+
+} // namespace Walls
+} // namespace Svc

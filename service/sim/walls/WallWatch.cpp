@@ -1,0 +1,77 @@
+// A decoder or camera that goes off line or comes back changes what the
+// walls show: the screens it drives (event 41) and the windows whose panes
+// it decodes or feeds (event 48, modified). The panes' states themselves are
+// read from the devices, so only the events are needed here.
+#include "WallStore.h"
+
+#include "Observer.h"
+
+#include "../Service.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../devices/DeviceStore.h"
+
+#include <atomic>
+#include <set>
+#include <sqlite3.h>
+
+namespace Svc {
+namespace Walls {
+namespace {
+
+class WallDeviceWatcher : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* pEvent) override
+    {
+        if (pEvent && pEvent->nType == 0)
+            OnDeviceStatus(pEvent->lParam1);
+    }
+
+private:
+    static void OnDeviceStatus(long long lDevId)
+    {
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return;
+        std::list<CVideoWallInfo> walls;
+        if (ReadWalls(db, walls) != 0)
+            return;
+        bool outputs = false;
+        VideoWallChangeList changed;
+        for (const CVideoWallInfo& wall : walls) {
+            bool drives = wall.lDevId == lDevId;
+            for (const auto& bind : wall.mapBind)
+                drives = drives || Devices::DeviceOfChannel(bind.second.lOutputId) == lDevId;
+            outputs = outputs || drives;
+            std::list<CVideoWallSceneWndBean> windows;
+            if (ReadSceneWindows(db, wall, windows) != 0)
+                continue;
+            for (const CVideoWallSceneWndBean& wnd : windows) {
+                bool touched = DecoderOfWindow(wall, wnd) == lDevId;
+                for (const auto& pane : wnd.mapSubWnd)
+                    touched = touched || (pane.second.nPlayType != 0 && Devices::DeviceOfChannel(pane.second.lChnId) == lDevId);
+                if (touched)
+                    changed.push_back({wnd.nWndId, wall.lWallId});
+            }
+        }
+        if (outputs)
+            Service::Instance().Raise(41);
+        RaiseWindowsChanged(changed, 2);
+    }
+};
+
+std::atomic<bool> g_watching{false};
+
+} // namespace
+
+void OnServiceStarted()
+{
+    if (!g_watching.exchange(true)) {
+        static WallDeviceWatcher* watcher = new WallDeviceWatcher;
+        Service::Instance().Events().Attach(EVENT_GROUP_DEVICE, watcher);
+    }
+}
+
+} // namespace Walls
+} // namespace Svc

@@ -1,0 +1,422 @@
+// Video walls of the simulated site: the walls, scenes and panes the site
+// description gives, window changes checked against the wall's device and
+// the session's rights, pane plays, and what a decoder or camera going off
+// line does to the panes and events.
+#include "testenv.h"
+#include "testmain.h"
+
+#include "CommonUtil.h"
+#include "Observer.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Devices and walls of the default site.
+const long long kNvrA = 1;
+const long long kPtzDome = 3;
+const long long kCounterCam = 5;
+const long long kLoadingBay = 10; // off line in the description
+const long long kDecoder = 11;
+const long long kController = 12;
+const WALL_ID kLobbyWall = 1;    // decoder wall, 2 x 2
+const WALL_ID kControlRoom = 2;  // controller wall, 3 x 3, screen 9 unbound
+const WALL_ID kCardWall = 3;     // decoding card, 2 x 1
+const int kUnits = 10080;
+
+CHN_ID Channel(long long dev, int kind, int idx)
+{
+    return static_cast<CHN_ID>(((static_cast<unsigned long long>(kind) << 16 | static_cast<unsigned>(idx)) << 32) | dev);
+}
+
+CHN_ID Camera(long long dev, int idx = 1)
+{
+    return Channel(dev, CHN_TYPE_VIDEO, idx);
+}
+
+// Events of the wall groups, with the change lists of event 48 copied.
+class WallEvents : public IObserver<CEventBean>
+{
+public:
+    struct Event
+    {
+        int nType;
+        long long nOperation;
+        VideoWallChangeList items;
+    };
+
+    void OnNotify(CEventBean* e) override
+    {
+        Event ev{e->nType, e->lParam2, {}};
+        if (e->nType == 48 && e->lParam1)
+            ev.items = *reinterpret_cast<const VideoWallChangeList*>(e->lParam1);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(ev);
+    }
+    std::vector<Event> Take()
+    {
+        SimControl::WaitIdle(2000);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Event> out;
+        out.swap(m_events);
+        return out;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Event> m_events;
+};
+
+CVideoWallSceneWndBean Window(WALL_ID wall, int wndId)
+{
+    CVideoWallSceneWndBean wnd;
+    svc()->VideoWallGetSceneWnd(wall, wndId, wnd);
+    return wnd;
+}
+
+std::list<CVideoWallSceneWndBean> Windows(WALL_ID wall)
+{
+    CVideoWallScene scene;
+    svc()->VideoWallGetCurScene(wall, 0, scene);
+    return scene.listWnd;
+}
+
+CVideoWallSceneWndInfo Area(int x1, int y1, int x2, int y2)
+{
+    CVideoWallSceneWndInfo wnd;
+    wnd.nLeft = x1;
+    wnd.nTop = y1;
+    wnd.nRight = x2;
+    wnd.nBottom = y2;
+    return wnd;
+}
+
+} // namespace
+
+class TestWalls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        SimControl::ClearFaults();
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+    void cleanup() { SimControl::ClearFaults(); }
+
+    void siteHasWallsOfEachKind()
+    {
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(int(walls.size()), 3);
+        const CVideoWallInfo lobby = walls.front();
+        QCOMPARE(lobby.strName, std::string("Lobby Wall"));
+        QCOMPARE(lobby.nWallType, int(VIDEO_WALL_DECODER));
+        QCOMPARE(lobby.lDevId, kDecoder);
+        QCOMPARE(int(lobby.mapBind.size()), 4);
+        QCOMPARE(lobby.mapBind.at(3).lOutputId, Channel(kDecoder, CHN_TYPE_DECODE_OUT, 3));
+
+        CVideoWallInfo room;
+        QCOMPARE(svc()->VideoWallGetWall(kControlRoom, room), 0);
+        QCOMPARE(room.nWallType, int(VIDEO_WALL_JN));
+        QCOMPARE(int(room.mapBind.size()), 8);
+        QVERIFY(!room.mapBind.count(9));
+        CVideoWallInfo card;
+        QCOMPARE(svc()->VideoWallGetWall(kCardWall, card), 0);
+        QCOMPARE(card.nWallType, int(VIDEO_WALL_CARD));
+        QCOMPARE(card.mapBind.at(1).lOutputId, Channel(kNvrA, CHN_TYPE_CARD_OUT, 1));
+
+        // The bound outputs are real decoder channels, named for the screens.
+        CChannelBean output;
+        QCOMPARE(svc()->GetChnInfo(lobby.mapBind.at(1).lOutputId, output), 0);
+        QCOMPARE(output.nChnType, int(CHN_TYPE_DECODE_OUT));
+        QCOMPARE(output.strChnName, std::string("HDMI 1"));
+        QVERIFY(!output.oDecodeChn.listResolution.empty());
+
+        CADUCapability cap;
+        QCOMPARE(svc()->VideoWallGetCap(room, cap), 0);
+        QCOMPARE(cap.nOpenWndMode, 3);
+        QVERIFY(cap.nLayerSupport && cap.nOverlapSupport && cap.nWndManage);
+        QCOMPARE(svc()->VideoWallGetCap(lobby, cap), 0);
+        QCOMPARE(cap.nOpenWndMode, 1);
+        QVERIFY(!cap.nOverlapSupport);
+        int w = 0, h = 0;
+        QCOMPARE(CCommonUtil::GetRealPixel(lobby.nResolution, w, h), 1);
+        QCOMPARE(QSize(w, h), QSize(1920, 1080));
+        QCOMPARE(CCommonUtil::GetRealPixel(27, w, h), 0);
+    }
+
+    void sceneHoldsWindowsAndPanes()
+    {
+        CVideoWallScene scene;
+        QCOMPARE(svc()->VideoWallGetCurScene(kLobbyWall, VIDEO_WALL_DECODER, scene), 0);
+        QCOMPARE(scene.strName, std::string("Day"));
+        QCOMPARE(int(scene.listWnd.size()), 4);
+        const CVideoWallSceneWndBean first = scene.listWnd.front();
+        QCOMPARE(first.Area(), QRect(QPoint(0, 0), QPoint(kUnits - 1, kUnits - 1)));
+        QCOMPARE(first.nLayout, int(VIDEO_LAYOUT_4));
+        QCOMPARE(first.lChnId, Channel(kDecoder, CHN_TYPE_DECODE_OUT, 1));
+        QCOMPARE(int(first.mapSubWnd.size()), 4);
+        QCOMPARE(first.mapSubWnd.at(2).lChnId, Camera(kNvrA, 3));
+        QCOMPARE(first.mapSubWnd.at(2).nPlayType, int(WND_PLAY_TYPE_WALL_LIVE));
+        QCOMPARE(first.mapSubWnd.at(2).nState, 0);
+        // The fourth screen shows a camera that is off line: the pane says so.
+        const CVideoWallSceneWndBean last = scene.listWnd.back();
+        QCOMPARE(last.mapSubWnd.at(0).lChnId, Camera(kLoadingBay));
+        QCOMPARE(last.mapSubWnd.at(0).nState, 2019);
+
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, VIDEO_WALL_JN, scene), 0);
+        QCOMPARE(int(scene.listWnd.size()), 4);
+        QCOMPARE(scene.listWnd.front().lChnId, kController);
+        // A local input of the controller plays as an encoder input.
+        const CVideoWallSceneWndBean input = *std::next(scene.listWnd.begin());
+        QVERIFY(input.bLocked);
+        QCOMPARE(input.mapSubWnd.at(0).nChnKind, int(CHN_TYPE_LOCAL_INPUT));
+        QCOMPARE(input.mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ENCODER_INPUT));
+
+        std::list<long long> audio;
+        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(kControlRoom, audio), 0);
+        QCOMPARE(int(audio.size()), 2);
+        QCOMPARE(svc()->GetHvAudioChnName(kControlRoom, audio.front()), QStringLiteral("Audio Out 1"));
+        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(kLobbyWall, audio), 0);
+        QVERIFY(audio.empty());
+    }
+
+    void windowChangesAreCheckedStoredAndEvented_data()
+    {
+        QTest::addColumn<qlonglong>("wall");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("expected");
+
+        const QRect screen4(QPoint(kUnits, kUnits), QPoint(2 * kUnits - 1, 2 * kUnits - 1));
+        QTest::newRow("controller, anywhere") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 0 << 0 << 0;
+        QTest::newRow("controller, reaching the wall's edge") << qlonglong(kControlRoom)
+                                                              << QRect(QPoint(20000, 20000), QPoint(3 * kUnits, 3 * kUnits)) << 0 << 0 << 0;
+        QTest::newRow("beyond the wall") << qlonglong(kControlRoom) << QRect(QPoint(20000, 20000), QPoint(3 * kUnits + 1, 25000)) << 0 << 0 << 2;
+        QTest::newRow("empty area") << qlonglong(kControlRoom) << QRect(QPoint(500, 500), QPoint(500, 900)) << 0 << 0 << 2;
+        QTest::newRow("number taken") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 0 << 1 << 2055;
+        QTest::newRow("layout not offered") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 5 << 0 << 2;
+        QTest::newRow("more panes than the controller decodes") << qlonglong(kControlRoom)
+                                                                << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 20 << 0 << 18;
+        QTest::newRow("decoder wall, a screen already shown") << qlonglong(kLobbyWall) << screen4 << 0 << 0 << 2094;
+    }
+    void windowChangesAreCheckedStoredAndEvented()
+    {
+        QFETCH(qlonglong, wall);
+        QFETCH(QRect, area);
+        QFETCH(int, layout);
+        QFETCH(int, number);
+        QFETCH(int, expected);
+        WallEvents events;
+        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        const int before = int(Windows(wall).size());
+        CVideoWallSceneWndInfo wnd = Area(area.left(), area.top(), area.right(), area.bottom());
+        wnd.nLayout = layout;
+        wnd.nWndNo = number;
+        wnd.lChnId = -1;
+        QCOMPARE(svc()->VideoWallAddSceneWnd(wall, wnd), expected);
+        const auto seen = events.Take();
+        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        if (expected != 0) {
+            QCOMPARE(int(Windows(wall).size()), before);
+            QVERIFY(seen.empty());
+            return;
+        }
+        QVERIFY(wnd.nWndId > 0);
+        QVERIFY(wnd.nWndNo > 0);
+        const CVideoWallSceneWndBean stored = Window(wall, wnd.nWndId);
+        QCOMPARE(stored.Area(), area);
+        QCOMPARE(stored.lChnId, kController);
+        QCOMPARE(int(seen.size()), 1);
+        QCOMPARE(seen[0].nType, 48);
+        QCOMPARE(seen[0].nOperation, 0LL);
+        QCOMPARE(seen[0].items, (VideoWallChangeList{{wnd.nWndId, wall}}));
+    }
+
+    void editMoveSplitLockAndDelete()
+    {
+        const int wndId = Windows(kControlRoom).front().nWndId;
+        CVideoWallSceneWndInfo wnd = Window(kControlRoom, wndId);
+        wnd.nLeft += 1000;
+        wnd.nRight += 1000;
+        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), 0);
+        QCOMPARE(Window(kControlRoom, wndId).nLeft, 1000);
+
+        // Fewer panes: those beyond the new layout stop with it.
+        QCOMPARE(Window(kControlRoom, wndId).mapSubWnd.count(3), size_t(1));
+        QCOMPARE(svc()->VideoWallSetLayout(kControlRoom, wndId, VIDEO_LAYOUT_2), 0);
+        QCOMPARE(Window(kControlRoom, wndId).nLayout, int(VIDEO_LAYOUT_2));
+        QCOMPARE(Window(kControlRoom, wndId).mapSubWnd.count(3), size_t(0));
+
+        QCOMPARE(svc()->VideoWallSetLocked(kControlRoom, wndId, 1), 0);
+        wnd = Window(kControlRoom, wndId);
+        wnd.nLeft += 500;
+        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), 2);
+        QCOMPARE(Window(kControlRoom, wndId).nLeft, 1000);
+        QCOMPARE(svc()->VideoWallSetLayer(kControlRoom, wndId, 1500), 0);
+        QCOMPARE(Window(kControlRoom, wndId).nLayer, 1500);
+        QCOMPARE(svc()->VideoWallMaxSubWnd(kControlRoom, wndId, 1, 1), 0);
+        QCOMPARE(Window(kControlRoom, wndId).nFullScreenState, 1);
+        QCOMPARE(svc()->VideoWallMaxSubWnd(kControlRoom, wndId, 2, 1), 2);
+
+        // A decoder wall has no layers.
+        QCOMPARE(svc()->VideoWallSetLayer(kLobbyWall, Windows(kLobbyWall).front().nWndId, 20), 4);
+
+        std::list<CBatchTaskResult> items{CBatchTaskResult(wndId, -1), CBatchTaskResult(999999, -1)};
+        QCOMPARE(svc()->VideoWallDelSceneWnd(kControlRoom, items), 0);
+        QCOMPARE(items.front().nResult, 0);
+        QCOMPARE(items.back().nResult, 8);
+        CVideoWallSceneWndBean gone;
+        QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, wndId, gone), 8);
+    }
+
+    void batchAddIsAllOrNothing()
+    {
+        std::list<CVideoWallSceneWndInfo> list{Area(0, 0, 5000, 5000), Area(100, 100, 200, 50)};
+        QCOMPARE(svc()->VideoWallAddSceneWnds(kControlRoom, list), 2);
+        QCOMPARE(int(Windows(kControlRoom).size()), 4);
+        list = {Area(0, 0, 5000, 5000), Area(6000, 0, 9000, 5000)};
+        QCOMPARE(svc()->VideoWallAddSceneWnds(kControlRoom, list), 0);
+        QVERIFY(list.front().nWndId > 0 && list.back().nWndId > list.front().nWndId);
+        QCOMPARE(int(Windows(kControlRoom).size()), 6);
+    }
+
+    void rightsAreCheckedByTheService()
+    {
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        CVideoWallSceneWndInfo wnd = Area(0, 0, 5000, 5000);
+        QCOMPARE(svc()->VideoWallAddSceneWnd(kControlRoom, wnd), 2025);
+        CVideoWallLiveParam play;
+        play.lWallId = kControlRoom;
+        play.nWndId = Windows(kControlRoom).front().nWndId;
+        play.lChnId = Camera(kCounterCam);
+        QCOMPARE(svc()->VideoWallRealPlay(play), 2025);
+        // Reading needs only the session.
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->VideoWallGetList(walls), 2022);
+    }
+
+    void playStopAndBindPanes()
+    {
+        const CVideoWallSceneWndBean wnd = Windows(kLobbyWall).front();
+        CVideoWallLiveParam play;
+        play.lWallId = kLobbyWall;
+        play.nWndId = wnd.nWndId;
+        play.nSubWndId = 1;
+        play.lChnId = Camera(kCounterCam);
+        play.nStream = 1;
+        QCOMPARE(svc()->VideoWallRealPlay(play), 0);
+        QVERIFY(play.lPlayHandle > 0);
+        CVideoWallSceneSubWndInfo pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
+        QCOMPARE(pane.lChnId, Camera(kCounterCam));
+        QCOMPARE(pane.nStream, 1);
+        QCOMPARE(pane.nPlayType, int(WND_PLAY_TYPE_WALL_LIVE));
+
+        // An off-line camera, an unknown one, a pane beyond the layout.
+        play.lChnId = Camera(kLoadingBay);
+        QCOMPARE(svc()->VideoWallRealPlay(play), 2019);
+        play.lChnId = Camera(kCounterCam, 9);
+        QCOMPARE(svc()->VideoWallRealPlay(play), 2018);
+        play.lChnId = Camera(kCounterCam);
+        play.nSubWndId = 4;
+        QCOMPARE(svc()->VideoWallRealPlay(play), 2);
+        pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
+        QCOMPARE(pane.lChnId, Camera(kCounterCam));
+
+        QCOMPARE(svc()->VideoWallStopPlay(kLobbyWall, wnd.nWndId, 1), 0);
+        pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
+        QCOMPARE(pane.nPlayType, 0);
+        QCOMPARE(pane.lChnId, Camera(kCounterCam));
+        QCOMPARE(svc()->VideoWallSubWndBindChn(kLobbyWall, wnd.nWndId, 1, 0, 0, 0), 0);
+        QCOMPARE(Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1).lChnId, 0LL);
+
+        // A local input plays only on its own controller.
+        const CVideoWallSceneWndBean room = Windows(kControlRoom).front();
+        play = CVideoWallLiveParam();
+        play.lWallId = kLobbyWall;
+        play.nWndId = wnd.nWndId;
+        play.lChnId = Channel(kController, CHN_TYPE_LOCAL_INPUT, 2);
+        QCOMPARE(svc()->VideoWallRealPlay(play), 2);
+        play.lWallId = kControlRoom;
+        play.nWndId = room.nWndId;
+        play.nPlayType = WND_PLAY_TYPE_ENCODER_INPUT;
+        QCOMPARE(svc()->VideoWallRealPlay(play), 0);
+        QCOMPARE(Window(kControlRoom, room.nWndId).mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ENCODER_INPUT));
+    }
+
+    void devicesGoingOfflineShowOnThePanes()
+    {
+        WallEvents events;
+        svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
+        const int dayWnd = Windows(kLobbyWall).front().nWndId;
+
+        // The camera of a pane goes off line, then comes back.
+        QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 2005), 0);
+        QVERIFY(SimControl::WaitIdle(2000));
+        auto seen = events.Take();
+        QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, 2019);
+        bool windowEvent = false;
+        for (const auto& e : seen)
+            windowEvent = windowEvent || (e.nType == 48 && e.nOperation == 2 && std::count(e.items.begin(), e.items.end(),
+                                                                                          std::make_pair(static_cast<long long>(dayWnd), kLobbyWall)));
+        QVERIFY(windowEvent);
+        QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 0), 0);
+        QVERIFY(SimControl::WaitIdle(2000));
+        QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, 0);
+        events.Take();
+
+        // The decoder goes off line: every playing pane of its windows, its
+        // screens (41), and no new play.
+        QCOMPARE(SimControl::SetDeviceStatus(kDecoder, 2005), 0);
+        QVERIFY(SimControl::WaitIdle(2000));
+        seen = events.Take();
+        bool outputs = false;
+        for (const auto& e : seen)
+            outputs = outputs || e.nType == 41;
+        QVERIFY(outputs);
+        for (const auto& wnd : Windows(kLobbyWall))
+            for (const auto& pane : wnd.mapSubWnd)
+                if (pane.second.nPlayType != 0)
+                    QCOMPARE(pane.second.nState, 2058);
+        CChannelBean output;
+        QCOMPARE(svc()->GetChnInfo(Channel(kDecoder, CHN_TYPE_DECODE_OUT, 1), output), 0);
+        QCOMPARE(output.nStatus, 2005);
+        CVideoWallLiveParam play;
+        play.lWallId = kLobbyWall;
+        play.nWndId = dayWnd;
+        play.lChnId = Camera(kPtzDome);
+        QCOMPARE(svc()->VideoWallRealPlay(play), 2058);
+        svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
+    }
+
+    void failedWriteLeavesTheSceneAsItWas()
+    {
+        const CVideoWallSceneWndBean before = Windows(kControlRoom).front();
+        SimControl::FailNext("VideoWallEditSceneWnd", 1001);
+        CVideoWallSceneWndInfo wnd = before;
+        wnd.nLeft += 2000;
+        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), 1001);
+        QCOMPARE(Window(kControlRoom, before.nWndId).Area(), before.Area());
+    }
+};
+
+CORVANE_TEST(TestWalls)
+#include "tst_walls.moc"

@@ -1,0 +1,86 @@
+#pragma once
+// Small fixture of the wall canvas tests: wall records built in the test,
+// the walls of the default site, and waiting for a condition.
+
+#include "Beans.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QtTest>
+
+namespace WallTest {
+
+const int kUnits = 10080;
+
+// Devices and walls of the default site.
+const long long kNvrA = 1;
+const long long kCounterCam = 5;
+const long long kLoadingBay = 10; // off line
+const long long kDecoder = 11;
+const long long kController = 12;
+const WALL_ID kLobbyWall = 1;
+const WALL_ID kControlRoom = 2;
+
+inline CHN_ID Channel(long long dev, int kind, int idx)
+{
+    return static_cast<CHN_ID>(((static_cast<unsigned long long>(kind) << 16 | static_cast<unsigned>(idx)) << 32) | dev);
+}
+inline CHN_ID Camera(long long dev, int idx = 1) { return Channel(dev, 0, idx); }
+
+// A wall of columns x rows screens of a resolution (20: 1920 x 1080), every
+// screen bound to output 100 + its number unless listed as unbound.
+inline CVideoWallInfo Wall(int nColumns, int nRows, int nType = 0, long long lDevId = 1, QList<int> unbound = {})
+{
+    CVideoWallInfo wall;
+    wall.lWallId = 77;
+    wall.nWallType = nType;
+    wall.lDevId = lDevId;
+    wall.nColumns = nColumns;
+    wall.nRows = nRows;
+    wall.nResolution = 20;
+    for (int n = 1; n <= nColumns * nRows; ++n)
+        if (!unbound.contains(n))
+            wall.mapBind[n].lOutputId = 100 + n;
+    return wall;
+}
+
+inline CADUCapability Capability(int nOpenMode, bool bLayers = true, bool bOverlap = true, int nMaxWnd = 64)
+{
+    CADUCapability cap;
+    cap.nOpenWndMode = nOpenMode;
+    cap.nLayerSupport = bLayers ? 1 : 0;
+    cap.nOverlapSupport = bOverlap ? 1 : 0;
+    cap.nMaxWnd = nMaxWnd;
+    cap.nSplitMode = 2;
+    for (int layout : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
+        cap.listLayout.push_back(layout);
+    return cap;
+}
+
+inline CVideoWallSceneWndBean WindowRecord(int nId, int nNo, const QRect& area, int nLayout = 0, int nLayer = 10)
+{
+    CVideoWallSceneWndBean w;
+    w.nWndId = nId;
+    w.nWndNo = nNo;
+    w.nLeft = area.left();
+    w.nTop = area.top();
+    w.nRight = area.right();
+    w.nBottom = area.bottom();
+    w.nLayout = nLayout;
+    w.nLayer = nLayer;
+    return w;
+}
+
+template <class F>
+bool WaitFor(F&& cond, int nTimeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > nTimeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+} // namespace WallTest
