@@ -15,6 +15,8 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
@@ -27,7 +29,6 @@
 namespace {
 
 const char* const kLogSource = "UI/wall_pane";
-const int kNoLiveRight = 2025;
 const int kChooseStream = 255;
 
 CServiceManager* Svc()
@@ -38,13 +39,6 @@ CServiceManager* Svc()
 void ShowError(int nCode)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
-
-QString IconStyle(const QString& strPicture)
-{
-    return QStringLiteral("QLabel{min-width:16px;max-width:16px;min-height:16px;max-height:16px;"
-                          "background-image:url(%1);color:#FFFFFF;border:none;}")
-        .arg(strPicture);
 }
 
 } // namespace
@@ -119,12 +113,34 @@ void WallGrid::DrawPattern(QPainter* p, const QRect& rc, int nLayout)
     }
 }
 
+void WallGrid::SetLook(Border eBorder, bool bPlaying)
+{
+    if (eBorder == m_eBorder && bPlaying == m_bPlaying)
+        return;
+    m_eBorder = eBorder;
+    m_bPlaying = bPlaying;
+    update();
+}
+
 void WallGrid::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
+    Q_UNUSED(event);
+    QPainter painter(this);
+    // Background #222222 while the pane shows something, else #333333; a
+    // 1-pixel black frame, 2 pixels #FFB94B when selected, 2 dotted pixels
+    // rgb(255, 153, 51) for the windows of the selected window's sequence.
+    painter.fillRect(rect(), m_bPlaying ? QColor(0x22, 0x22, 0x22) : QColor(0x33, 0x33, 0x33));
+    QPen frame(QColor(Qt::black), 1);
+    if (m_eBorder == BorderSelected)
+        frame = QPen(QColor(0xFF, 0xB9, 0x4B), 2);
+    else if (m_eBorder == BorderSequence)
+        frame = QPen(QColor(255, 153, 51), 2, Qt::DotLine);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = frame.width() / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - (frame.width() == 1 ? 1 : 0), -inset - (frame.width() == 1 ? 1 : 0)));
     if (!m_bShowPattern)
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(Qt::black), 1, Qt::DotLine));
     DrawPattern(&painter, QRect(0, 0, width(), height()), m_nLayout);
@@ -139,7 +155,7 @@ int WallDropPlayThread::RunTask()
     m_oWndInfo.nStream = m_oParam.nStream;
     if (m_nOperateMode != WallScene::OperateLocal) {
         CServiceManager* svc = Svc();
-        const int rc = svc ? svc->VideoWallRealPlay(m_oParam) : 1;
+        const int rc = svc ? svc->VideoWallRealPlay(m_oParam) : SVC_ERR_FAILED;
         if (rc != 0) {
             m_oWndInfo.nPlayType = 0;
             return rc;
@@ -168,6 +184,8 @@ WallPane::WallPane(WALL_ID lWallId, int nScreenId, int nOperateMode, WallScreen*
     ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
     ui->frame = new WallGrid(this);
     ui->frame->setObjectName(QStringLiteral("frame"));
+    // The grid paints all of the pane: nothing beneath needs painting.
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent);
     ui->frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->frame->setFrameShape(QFrame::NoFrame);
     ui->frame->setLineWidth(1);
@@ -196,15 +214,6 @@ WallPane::WallPane(WALL_ID lWallId, int nScreenId, int nOperateMode, WallScreen*
     ui->verticalLayout_2->addWidget(ui->oVideoPlayArea);
     ui->verticalLayout->addWidget(ui->frame);
 
-    m_pStatusBar = new WallPaneStatus(this);
-    m_pCloseBar = new WallPaneStatus(this);
-    m_pCloseBar->hide();
-    connect(m_pCloseBar->ui->btnClose, &QPushButton::clicked, this, &WallPane::OnClose);
-
-    m_pActSetAlarm = new QAction(tr("Set Alarming Window"), this);
-    m_pActCancelAlarm = new QAction(tr("Cancel Alarming Window"), this);
-    connect(m_pActSetAlarm, &QAction::triggered, this, &WallPane::OnSetAlarmWnd);
-    connect(m_pActCancelAlarm, &QAction::triggered, this, &WallPane::OnCancelAlarmWnd);
     RefreshStyle(false);
 }
 
@@ -213,6 +222,23 @@ WallPane::~WallPane()
     delete m_pStatusBar;
     delete m_pCloseBar;
     delete ui;
+}
+
+WallPaneStatus* WallPane::StatusBar()
+{
+    if (!m_pStatusBar)
+        m_pStatusBar = new WallPaneStatus(this);
+    return m_pStatusBar;
+}
+
+WallPaneStatus* WallPane::CloseBar()
+{
+    if (!m_pCloseBar) {
+        m_pCloseBar = new WallPaneStatus(this);
+        m_pCloseBar->hide();
+        connect(m_pCloseBar->ui->btnClose, &QPushButton::clicked, this, &WallPane::OnClose);
+    }
+    return m_pCloseBar;
 }
 
 bool WallPane::HasContent() const
@@ -227,21 +253,12 @@ bool WallPane::HasContent() const
 void WallPane::RefreshStyle(bool bHighlight)
 {
     const bool runsPatrol = m_pParentScreen && m_pParentScreen->RunsPatrol();
-    QString border = QStringLiteral("border: 1px solid #000000;");
+    WallGrid::Border border = WallGrid::BorderNormal;
     if (bHighlight)
-        border = QStringLiteral("border: 2px dotted rgb(255, 153, 51);");
+        border = WallGrid::BorderSequence;
     else if (m_bSelected)
-        border = QStringLiteral("border: 2px solid #FFB94B;");
-    const QString background = HasContent() && (runsPatrol || m_oWndInfo.nPlayType != 0)
-                                   ? QStringLiteral("background-color: #222222;")
-                                   : QStringLiteral("background-color: #333333;");
-    const QString style = QStringLiteral("WallGrid{%1 %2}").arg(border, background);
-    // Re-polishing thousands of panes is costly: only a change is applied.
-    if (style != m_strStyle) {
-        m_strStyle = style;
-        ui->frame->setStyleSheet(style);
-    }
-    QLabel* status = m_pStatusBar->ui->labelStatus;
+        border = WallGrid::BorderSelected;
+    ui->frame->SetLook(border, HasContent() && (runsPatrol || m_oWndInfo.nPlayType != 0));
     m_bShowStatus = true;
     const int type = m_oWndInfo.nPlayType;
     QString picture;
@@ -253,17 +270,15 @@ void WallPane::RefreshStyle(bool bHighlight)
         picture = QStringLiteral(":/piccommon/status/wall-rec-status.png");
     else
         m_bShowStatus = false;
-    if (m_bShowStatus) {
-        const QString iconStyle = IconStyle(picture);
-        if (status->styleSheet() != iconStyle)
-            status->setStyleSheet(iconStyle);
-        const QString strip = type == WND_PLAY_TYPE_PLAYBACK && !runsPatrol
-                                  ? QStringLiteral("QFrame{background: transparent;                                            border: 0px;}")
-                                  : QStringLiteral("QFrame{background: transparent;}");
-        if (m_pStatusBar->ui->frame->styleSheet() != strip)
-            m_pStatusBar->ui->frame->setStyleSheet(strip);
+    // The icon is a picture of the label, its strip transparent by the skin's
+    // rule: thousands of playing panes need no style sheet each.
+    QLabel* status = m_bShowStatus ? StatusBar()->ui->labelStatus : nullptr;
+    if (status && status->property("picture").toString() != picture) {
+        status->setProperty("picture", picture);
+        status->setPixmap(QPixmap(picture));
     }
-    m_pStatusBar->ui->btnAlarm->hide();
+    if (m_pStatusBar)
+        m_pStatusBar->ui->btnAlarm->hide();
     m_bAudioOut = m_oWndInfo.oAudioOut.lAudioOutChnId > 0;
     PlaceStatusBars();
     ui->frame->m_bShowPattern = runsPatrol;
@@ -273,12 +288,23 @@ void WallPane::RefreshStyle(bool bHighlight)
 
 void WallPane::PlaceStatusBars()
 {
-    m_pCloseBar->SetShow(m_bHover, false, false, false);
-    m_pCloseBar->move(width() - m_pCloseBar->width(), 1);
-    m_pStatusBar->SetShow(false, m_bShowStatus, m_bLinkLive, m_bAudioOut);
-    m_pStatusBar->move(width() - m_pCloseBar->width() - m_pStatusBar->width() - 1, 2);
-    m_pStatusBar->raise();
-    m_pCloseBar->raise();
+    int closeWidth = 1;
+    if (m_bHover || m_pCloseBar) {
+        WallPaneStatus* close = CloseBar();
+        close->SetShow(m_bHover, false, false, false);
+        close->move(width() - close->width(), 1);
+        close->raise();
+        closeWidth = close->width();
+    }
+    // An empty status strip is hidden, not painted (thousands of idle panes).
+    if (m_bShowStatus || m_bLinkLive || m_bAudioOut || m_pStatusBar) {
+        WallPaneStatus* strip = StatusBar();
+        strip->setVisible(strip->SetShow(false, m_bShowStatus, m_bLinkLive, m_bAudioOut) > 0);
+        strip->move(width() - closeWidth - strip->width() - 1, 2);
+        strip->raise();
+    }
+    if (m_pCloseBar)
+        m_pCloseBar->raise();
 }
 
 QString WallPane::GetLabelText() const
@@ -302,6 +328,7 @@ void WallPane::ShowResult(int nCode)
     const QString text = nCode == 0 ? name : name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrText(nCode);
     ui->label->setText(text);
     ui->label->setToolTip(text.toHtmlEscaped());
+    ui->label->setVisible(!text.isEmpty());
 }
 
 void WallPane::RefreshChnRight(CHN_ID lChnId)
@@ -360,7 +387,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
         m_oWndInfo.lChnId = lChnId;
         m_oWndInfo.nStream = nStream == kChooseStream ? 0 : nStream;
         m_oWndInfo.nPlayType = 0;
-        ShowResult(kNoLiveRight);
+        ShowResult(SVC_ERR_NO_DEVICE_PERMISSION);
         SYS_LOG_AT(2, kLogSource, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
         return 0;
     }
@@ -376,7 +403,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     if (stream == kChooseStream) {
         CVideoParam video;
         if (svc)
-            svc->GetSysConfig(0, &video);
+            svc->GetSysConfig(SYS_CFG_VIDEO, &video);
         stream = video.nDefaultStream;
         if (stream == kChooseStream)
             stream = CCommonUtil::SwitchStreamId(m_pParentScreen->GetWndRecord().nLayout);
@@ -421,7 +448,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     m_oWndInfo.lChnId = lChnId;
     m_oWndInfo.nChnKind = 0;
     m_oWndInfo.nStream = stream;
-    const int rc = m_nOperateMode == WallScene::OperateLocal ? 0 : (svc ? svc->VideoWallStartLive(param) : 1);
+    const int rc = m_nOperateMode == WallScene::OperateLocal ? 0 : (svc ? svc->VideoWallStartLive(param) : SVC_ERR_FAILED);
     if (rc == 0) {
         m_bLinkLive = true;
         m_oWndInfo.nPlayType = WND_PLAY_TYPE_ALARM_LIVE;
@@ -528,7 +555,7 @@ void WallPane::UnbindOnWall()
     if (m_nOperateMode != WallScene::OperateLocal) {
         CServiceManager* svc = Svc();
         // An unbind the wall refused leaves the channel bound, and says so.
-        const int rc = svc ? svc->VideoWallSubWndBindChn(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, 0, 0, 0) : 1;
+        const int rc = svc ? svc->VideoWallSubWndBindChn(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, 0, 0, 0) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowError(rc);
             return;
@@ -547,11 +574,14 @@ void WallPane::ClearBinding()
 
 void WallPane::OnClose()
 {
-    m_pCloseBar->hide();
-    m_pStatusBar->ui->btnClose->hide();
-    m_pStatusBar->ui->btnAlarm->hide();
-    m_pStatusBar->ui->labelStatus->hide();
-    m_pStatusBar->ui->labelAlarming->hide();
+    if (m_pCloseBar)
+        m_pCloseBar->hide();
+    if (m_pStatusBar) {
+        m_pStatusBar->ui->btnClose->hide();
+        m_pStatusBar->ui->btnAlarm->hide();
+        m_pStatusBar->ui->labelStatus->hide();
+        m_pStatusBar->ui->labelAlarming->hide();
+    }
     if (OnStop() == 0)
         UnbindOnWall();
     emit pane_selected(this, false);
@@ -583,9 +613,8 @@ void WallPane::OnCancelAlarmWnd()
     PlaceStatusBars();
 }
 
-bool WallPane::AcceptsDrag(const QDropEvent* pEvent)
+bool WallPane::AcceptsDrag(const QMimeData* data)
 {
-    const QMimeData* data = pEvent->mimeData();
     // Drag data travels in dynamic properties of the drag's own QMimeData,
     // which only a drag started in this process carries: a drop from outside
     // has no "type" and is refused.
@@ -603,7 +632,7 @@ bool WallPane::AcceptsDrag(const QDropEvent* pEvent)
 
 void WallPane::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (m_nOperateMode == WallScene::OperateView || !AcceptsDrag(event))
+    if (m_nOperateMode == WallScene::OperateView || !AcceptsDrag(event->mimeData()))
         return;
     event->setDropAction(Qt::MoveAction);
     event->accept();
@@ -611,28 +640,33 @@ void WallPane::dragEnterEvent(QDragEnterEvent* event)
 
 void WallPane::dropEvent(QDropEvent* event)
 {
-    if (m_nOperateMode == WallScene::OperateView || !AcceptsDrag(event))
-        return;
+    if (DropData(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool WallPane::DropData(const QMimeData* data)
+{
+    if (m_nOperateMode == WallScene::OperateView || !AcceptsDrag(data))
+        return false;
     m_bEncoderDrop = false;
-    const QMimeData* data = event->mimeData();
     const int node = data->property("lNodeType").toInt();
     bool ok = false;
     const qint64 id = data->property("id").toLongLong(&ok);
-    event->acceptProposedAction();
     if (DragPayload::Type(data) == DRAG_TYPE_CHECKED_CHANNELS) {
         QList<CHN_ID> list;
         for (qint64 chn : DragPayload::ChannelIds(data))
             list.append(chn);
         emit batch_play(m_oWndInfo.nSubWndId, list, kChooseStream, true);
         emit pane_selected(this, false);
-        return;
+        return true;
     }
     if (node == TREE_NODE_SIGNAL_SOURCE) {
         DropEncoderInput(ok ? id : 0);
-        return;
+        return true;
     }
     PlayLive(ok ? id : 0, kChooseStream, 0);
     emit pane_selected(this, false);
+    return true;
 }
 
 void WallPane::mousePressEvent(QMouseEvent* event)
@@ -664,14 +698,16 @@ void WallPane::enterEvent(QEvent* event)
 {
     m_bHover = HasContent() && m_nOperateMode != WallScene::OperateView;
     PlaceStatusBars();
-    m_pCloseBar->setVisible(m_bHover);
+    if (m_bHover)
+        CloseBar()->show();
     WaitTaskWidget::enterEvent(event);
 }
 
 void WallPane::leaveEvent(QEvent* event)
 {
     m_bHover = false;
-    m_pCloseBar->hide();
+    if (m_pCloseBar)
+        m_pCloseBar->hide();
     PlaceStatusBars();
     WaitTaskWidget::leaveEvent(event);
 }
@@ -699,8 +735,16 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
         cap = *m_pParentScreen->GetCapability();
     else if (svc)
         svc->VideoWallGetCap(wall, cap);
-    if (cap.nWndManage && m_pParentScreen && m_nOperateMode != WallScene::OperateView)
+    if (cap.nWndManage && m_pParentScreen && m_nOperateMode != WallScene::OperateView) {
+        // The actions are made when the menu first needs them, not with each pane.
+        if (!m_pActSetAlarm) {
+            m_pActSetAlarm = new QAction(tr("Set Alarming Window"), this);
+            m_pActCancelAlarm = new QAction(tr("Cancel Alarming Window"), this);
+            connect(m_pActSetAlarm, &QAction::triggered, this, &WallPane::OnSetAlarmWnd);
+            connect(m_pActCancelAlarm, &QAction::triggered, this, &WallPane::OnCancelAlarmWnd);
+        }
         menu.addAction(m_pParentScreen->IsAlarmWnd() ? m_pActCancelAlarm : m_pActSetAlarm);
+    }
     if (!menu.isEmpty())
         menu.addSeparator();
     emit screen_contextmenuevent(menu);

@@ -15,6 +15,7 @@
 #include <QtWidgets/QFrame>
 
 class QLabel;
+class QMimeData;
 class QMenu;
 class QVBoxLayout;
 class QHBoxLayout;
@@ -32,6 +33,13 @@ public:
     int m_nLayout = 0;
     bool m_bShowPattern = false;
 
+    // The pane's frame and background. They are painted here rather than
+    // given as a style sheet per pane: a wall holds thousands of panes.
+    enum Border { BorderNormal, BorderSelected, BorderSequence };
+    void SetLook(Border eBorder, bool bPlaying);
+    Border GetBorder() const { return m_eBorder; }
+    bool IsPlayingLook() const { return m_bPlaying; }
+
     static void DrawVLines(QPainter* p, const QRect& rc, int n);
     static void DrawHLines(QPainter* p, const QRect& rc, int n);
     static void DrawCellLine(QPainter* p, const QRect& rc, int rows, int cols, int c1, int r1, int c2, int r2);
@@ -40,6 +48,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    Border m_eBorder = BorderNormal;
+    bool m_bPlaying = false;
 };
 
 // Plays one channel on a pane of the wall, away from the GUI thread.
@@ -89,7 +101,9 @@ public:
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
     // Drag data accepted by a pane: from this process, of a kind it plays.
-    static bool AcceptsDrag(const QDropEvent* pEvent);
+    static bool AcceptsDrag(const QMimeData* pData);
+    // What a drop on the pane does with its data; false when it is refused.
+    bool DropData(const QMimeData* pData);
 
 signals:
     void pane_selected(WallPane* pPane, bool bMultiSel);
@@ -127,6 +141,10 @@ protected:
 private:
     void UnbindOnWall();
     void ClearBinding();
+    // The strips, made the first time they show something: a wall may hold
+    // thousands of idle panes.
+    WallPaneStatus* StatusBar();
+    WallPaneStatus* CloseBar();
 
     struct Form
     {
@@ -159,5 +177,4 @@ private:
     int m_nLastError = 0;
     int m_nWallType = 0;
     bool m_bAudioOut = false;
-    QString m_strStyle;
 };

@@ -5,6 +5,7 @@
 #include "core/syslog.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -28,7 +29,7 @@ bool WndOnTop()
         CWallParam param;
         CServiceManager* svc = CServiceManager::GetInstance();
         // A failed read keeps the default (off) and is tried again next time.
-        if (svc && svc->GetSysConfig(1000, &param) == 0) {
+        if (svc && svc->GetSysConfig(SYS_CFG_WALL, &param) == 0) {
             g_wallParamRead = true;
             g_wndOnTop = param.nWndOnTop != 0;
         } else {

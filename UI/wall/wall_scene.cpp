@@ -11,6 +11,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void WallScene::LoadAudioOutList()
 {
     m_lstAudioOutChn.clear();
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VideoWallGetAudioOutChnlList(m_oWallInfo.lWallId, m_lstAudioOutChn) : 1;
+    const int rc = svc ? svc->VideoWallGetAudioOutChnlList(m_oWallInfo.lWallId, m_lstAudioOutChn) : SVC_ERR_FAILED;
     if (rc == 0) {
         m_bAudioOutValid = !m_lstAudioOutChn.empty();
         if (m_bAudioOutValid)

@@ -20,6 +20,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <QtGui/QPixmap>
 
 #include <map>
 
@@ -228,4 +229,7 @@ private:
         QString strCaption;
     };
     std::map<CHN_ID, ScreenState> m_mapScreenState;
+    // The screens, grid and outside drawn once per size and state: a wall
+    // of 1296 screens is too many captions to lay out at every paint.
+    QPixmap m_oScreenLayer;
 };

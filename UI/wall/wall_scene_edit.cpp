@@ -15,6 +15,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <set>
 
@@ -227,7 +228,7 @@ WallScreen* WallScene::OpenWindow(QRect& area, qint64 outputId, bool bNoSnap)
     } else {
         CServiceManager* svc = CServiceManager::GetInstance();
         CVideoWallSceneWndInfo& info = rec;
-        const int rc = svc ? svc->VideoWallAddSceneWnd(m_oWallInfo.lWallId, info) : 1;
+        const int rc = svc ? svc->VideoWallAddSceneWnd(m_oWallInfo.lWallId, info) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowError(rc);
             return nullptr;
@@ -310,7 +311,7 @@ void WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
             rec.nWndId = NextLocalWndId();
     } else {
         CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : 1;
+        const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : SVC_ERR_FAILED;
         if (rc != 0) {
             m_nTopLayer = topLayer;
             ShowError(rc);
@@ -370,7 +371,7 @@ void WallScene::SetScreenLayer(WallScreen* pScreen, int nLayer)
         return;
     if (m_nOperateMode != OperateLocal) {
         CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallSetLayer(m_oWallInfo.lWallId, pScreen->GetWndRecord().nWndId, nLayer) : 1;
+        const int rc = svc ? svc->VideoWallSetLayer(m_oWallInfo.lWallId, pScreen->GetWndRecord().nWndId, nLayer) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowError(rc);
             return;
@@ -459,7 +460,7 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     RemoveFromPatrolBinds({pScreen});
     if (m_nOperateMode != OperateLocal) {
         CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : 1;
+        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowError(rc);
             return;
@@ -500,7 +501,7 @@ void WallScene::DeleteWindows()
             return;
         RemoveFromPatrolBinds(m_lstScreens);
         CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : 1;
+        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowError(rc);
             return;
@@ -538,7 +539,7 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
     int rc = 0;
     if (m_nOperateMode != OperateLocal) {
         CServiceManager* svc = CServiceManager::GetInstance();
-        rc = svc ? svc->VideoWallEditSceneWnd(m_oWallInfo.lWallId, rec) : 1;
+        rc = svc ? svc->VideoWallEditSceneWnd(m_oWallInfo.lWallId, rec) : SVC_ERR_FAILED;
     }
     QRect placement = rec.Area();
     if (rc != 0) {
@@ -560,6 +561,7 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
 
 void WallScene::resizeEvent(QResizeEvent* event)
 {
+    m_oScreenLayer = QPixmap();
     for (WallScreen* screen : m_lstScreens) {
         ApplyScreenMinSize(screen);
         screen->RefreshGeometry();

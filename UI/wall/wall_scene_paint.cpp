@@ -52,6 +52,7 @@ QString WallScene::GetDragHint() const
 
 void WallScene::ReadScreenStates()
 {
+    m_oScreenLayer = QPixmap();
     m_mapScreenState.clear();
     CServiceManager* svc = CServiceManager::GetInstance();
     for (const WallScreenArea& area : m_lstScreenArea) {
@@ -70,10 +71,19 @@ void WallScene::ReadScreenStates()
 void WallScene::paintEvent(QPaintEvent* event)
 {
     if (m_oWallInfo.nColumns > 0 && m_oWallInfo.nRows > 0) {
+        const qreal ratio = devicePixelRatioF();
+        if (m_oScreenLayer.size() != size() * ratio) {
+            m_oScreenLayer = QPixmap(size() * ratio);
+            m_oScreenLayer.setDevicePixelRatio(ratio);
+            m_oScreenLayer.fill(palette().color(QPalette::Window));
+            QPainter layer(&m_oScreenLayer);
+            layer.setFont(font());
+            DrawScreens(layer);
+            DrawGrid(layer);
+            DrawOutside(layer);
+        }
         QPainter painter(this);
-        DrawScreens(painter);
-        DrawGrid(painter);
-        DrawOutside(painter);
+        painter.drawPixmap(0, 0, m_oScreenLayer);
         if (m_nShowType == 1)
             DrawLedGrid(painter);
         if (m_nOperateMode != OperateView && m_oCapability.nLayerSupport != 0 && !m_bCheckMode) {

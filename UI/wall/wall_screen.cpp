@@ -14,6 +14,8 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAction>
@@ -161,7 +163,7 @@ WallScene* WallScreen::GetScene() const
 void WallScreen::OnNotify(CEventBean* pEvent)
 {
     // Only the end of an alarm takeover (51) concerns a window.
-    if (pEvent && pEvent->nType == 51)
+    if (pEvent && pEvent->nType == SVC_EVENT_WALL_ALARM_TAKEOVER_END)
         emit report_event(new CEventBean(*pEvent));
 }
 
@@ -359,7 +361,7 @@ bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& listLayout)
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (svc->GetChnInfo(m_oWndInfo.lChnId, chn) != 0) {
-        ShowError(8);
+        ShowError(SVC_ERR_OBJECT_NOT_FOUND);
         return false;
     }
     // A window of a decoder output offers what the output's device splits into.
@@ -396,7 +398,7 @@ void WallScreen::SetLocked()
     const int locked = m_oWndInfo.bLocked ? 0 : 1;
     if (m_nOperateMode != WallScene::OperateLocal) {
         CServiceManager* svc = Svc();
-        const int rc = svc ? svc->VideoWallSetLocked(m_lWallId, m_oWndInfo.nWndId, locked) : 1;
+        const int rc = svc ? svc->VideoWallSetLocked(m_lWallId, m_oWndInfo.nWndId, locked) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowError(rc);
             return;
@@ -513,7 +515,7 @@ bool WallScreen::Reload()
 {
     CVideoWallSceneWndBean rec;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : 1;
+    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : SVC_ERR_FAILED;
     if (rc != 0) {
         ShowError(rc);
         return false;
@@ -529,7 +531,7 @@ int WallScreen::ReloadWndInfo()
 {
     CVideoWallSceneWndBean rec;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : 1;
+    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : SVC_ERR_FAILED;
     if (rc == 0) {
         const int maximized = m_oWndInfo.bMaximized;
         m_oWndInfo = rec;

@@ -2,18 +2,19 @@
 
 #include "wall/wall_panebase.h"
 #include "wall/wall_scene.h"
+#include "wall/wallchannelpanel.h"
 #include "wall/wallctrlpanel.h"
 
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
-#include "framework/device_panel.h"
 
 #include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
-Q_DECLARE_METATYPE(VideoWallChangeList)
 
 WallForm::WallForm(QWidget* parent) : PageForm(parent)
 {
@@ -22,8 +23,7 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_pChannels = new DevicePanel(this);
-    m_pChannels->setObjectName(QStringLiteral("WallChannelPanel"));
+    m_pChannels = new WallChannelPanel(this);
     m_pChannels->setFixedWidth(260);
     layout->addWidget(m_pChannels);
     auto* right = new QVBoxLayout;
@@ -51,15 +51,15 @@ void WallForm::InitPage()
 {
     // Record 1000 is read again once per login.
     WallParamCache::Invalidate();
-    m_pChannels->InitTree(true, true, false, false);
     LoadFirstWall();
+    m_pChannels->InitTree(true, true, false, false);
 }
 
 void WallForm::LoadFirstWall()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVideoWallInfo> walls;
-    const int rc = svc ? svc->VideoWallGetList(walls) : 1;
+    const int rc = svc ? svc->VideoWallGetList(walls) : SVC_ERR_FAILED;
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
@@ -73,6 +73,8 @@ void WallForm::LoadFirstWall()
     CVideoWallInfo wall = walls.front();
     CADUCapability cap;
     svc->VideoWallGetCap(wall, cap);
+    m_pChannels->SetWallKind(wall.nWallType);
+    m_pChannels->SetWallDevice(wall.lDevId);
     m_pCanvas->SetWall(wall, cap);
     m_pCanvas->RefreshCurScene();
     m_pCtrlPanel->SetCurScene(m_pCanvas);
@@ -84,19 +86,23 @@ void WallForm::OnNotify(CEventBean* pEvent)
         return;
     // The change list belongs to the service: copied before this returns.
     VideoWallChangeList items;
-    if (pEvent->nType == 48 && pEvent->lParam1 != 0)
+    if (pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED && pEvent->lParam1 != 0)
         items = *reinterpret_cast<const VideoWallChangeList*>(pEvent->lParam1);
-    if (pEvent->nType == 41 || pEvent->nType == 44 || pEvent->nType == 46 || pEvent->nType == 48)
+    if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED || pEvent->nType == SVC_EVENT_WALL_CHANGED
+        || pEvent->nType == SVC_EVENT_WALL_SCENES_CHANGED || pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED)
         emit report_wall_event(pEvent->nType, static_cast<int>(pEvent->lParam2), items);
 }
 
 void WallForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem)
 {
     switch (nType) {
-    case 41: m_pCanvas->RefreshScreens(); break;
-    case 44:
-    case 46: LoadFirstWall(); break;
-    case 48: m_pCanvas->OnWndsChanged(listItem, nOperation); break;
+    case SVC_EVENT_DECODER_OUTPUTS_CHANGED: m_pCanvas->RefreshScreens(); break;
+    case SVC_EVENT_WALL_CHANGED:
+    case SVC_EVENT_WALL_SCENES_CHANGED:
+        LoadFirstWall();
+        m_pChannels->DelayRefresh();
+        break;
+    case SVC_EVENT_WALL_WINDOWS_CHANGED: m_pCanvas->OnWndsChanged(listItem, nOperation); break;
     default: break;
     }
 }

@@ -10,7 +10,11 @@
 #include "Beans.h"
 #include "Observer.h"
 
-class DevicePanel;
+#include <QtCore/QMetaType>
+
+Q_DECLARE_METATYPE(VideoWallChangeList)
+
+class WallChannelPanel;
 class WallCtrlPanel;
 class WallScene;
 
@@ -37,7 +41,7 @@ private slots:
 private:
     void LoadFirstWall();
 
-    DevicePanel* m_pChannels = nullptr;
+    WallChannelPanel* m_pChannels = nullptr;
     WallCtrlPanel* m_pCtrlPanel = nullptr;
     WallScene* m_pCanvas = nullptr;
 };

@@ -46,9 +46,9 @@ WallPaneStatus::WallPaneStatus(QWidget* parent) : QWidget(parent), ui(new Form)
     };
     ui->labelAlarming = label("labelAlarming");
     ui->btnAlarm = button("btnAlarm");
+    // Its picture comes from the skin's rule for "labelAudioOut": a style
+    // sheet per strip would cost thousands of parses on a large wall.
     ui->labelAudioOut = label("labelAudioOut");
-    ui->labelAudioOut->setStyleSheet(
-        QStringLiteral("QLabel{border-image: url(:/piccommon/status/wall_audioout_status.png);}"));
     ui->labelStatus = label("labelStatus");
     ui->btnClose = button("btnClose");
     ui->verticalLayout->addWidget(ui->frame);
@@ -58,10 +58,6 @@ WallPaneStatus::WallPaneStatus(QWidget* parent) : QWidget(parent), ui(new Form)
                        static_cast<QWidget*>(ui->labelAudioOut), static_cast<QWidget*>(ui->labelStatus),
                        static_cast<QWidget*>(ui->btnClose)})
         w->hide();
-    // Created now, run only while it is shown: a wall of thousands of panes
-    // would otherwise animate them all.
-    m_pMovie = new QMovie(QStringLiteral(":/piccommon/gif/wall_alarm.gif"));
-    ui->labelAlarming->setMovie(m_pMovie);
 }
 
 WallPaneStatus::~WallPaneStatus()
@@ -76,9 +72,15 @@ int WallPaneStatus::SetShow(bool bClose, bool bStatus, bool bAlarming, bool bAud
     ui->labelStatus->setVisible(bStatus);
     ui->labelAlarming->setVisible(bAlarming);
     ui->labelAudioOut->setVisible(bAudioOut);
-    if (bAlarming && m_pMovie->state() != QMovie::Running)
+    // The animation is made and run only while it is shown: a wall of
+    // thousands of panes would otherwise animate them all.
+    if (bAlarming && !m_pMovie) {
+        m_pMovie = new QMovie(QStringLiteral(":/piccommon/gif/wall_alarm.gif"));
+        ui->labelAlarming->setMovie(m_pMovie);
+    }
+    if (m_pMovie && bAlarming && m_pMovie->state() != QMovie::Running)
         m_pMovie->start();
-    else if (!bAlarming && m_pMovie->state() == QMovie::Running)
+    else if (m_pMovie && !bAlarming && m_pMovie->state() == QMovie::Running)
         m_pMovie->stop();
     const int shown = int(bClose) + int(bStatus) + int(bAlarming) + int(bAudioOut);
     resize(shown > 0 ? kItemWidth * shown : 1, height());

@@ -1,7 +1,8 @@
 // The wall canvas at its largest: 36 x 36 screens (1296 bound outputs) with
 // 64 windows of 64 panes each (4096 panes), edited locally. Measured: the
-// time to build the scene, a full repaint of the canvas, and a window moved
-// (the window and its 64 panes placed again), each beside the same steps on
+// time to build the scene, a full repaint of the canvas (1920 x 1080, every
+// window and pane painted), and a window moved (the window and its 64 panes
+// placed again), each beside the same steps on
 // a small wall (2 x 2 screens, 4 one-pane windows) in the same run, and the
 // longest single step on the GUI thread (goal: under 100 ms).
 // Run by hand: bench_wall_canvas [repeats].
@@ -14,6 +15,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -81,7 +83,7 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     cap.nMaxWnd = 4096;
     WallScene canvas(true);
     canvas.SetOperateMode(WallScene::OperateLocal);
-    canvas.resize(1600, 900);
+    canvas.resize(1920, 1080);
     canvas.show();
     app.processEvents();
     QElapsedTimer t;
@@ -89,12 +91,17 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     canvas.SetWall(Wall(nSide), cap);
     canvas.LoadScene(Scene(nSide, nWindows, nLayout));
     app.processEvents();
-    f.buildMs = t.nsecsElapsed() / 1e6;
 
+    // Painted into an image, so that every window and pane paints, whatever
+    // part of the canvas the (offscreen) screen shows.
+    QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    // The first paint polishes every widget: part of showing the scene.
+    canvas.render(&target);
+    f.buildMs = t.nsecsElapsed() / 1e6;
     std::vector<double> repaints, moves;
     for (int i = 0; i < nRepeats; ++i) {
         t.restart();
-        canvas.repaint();
+        canvas.render(&target);
         repaints.push_back(t.nsecsElapsed() / 1e6);
 
         WallScreen* wnd = canvas.GetScreens().at(i % canvas.GetScreens().size());
@@ -132,9 +139,11 @@ int main(int argc, char** argv)
     }
 
     const Figures small = Measure(app, 2, 4, VIDEO_LAYOUT_1, repeats);
+    const Figures screens = Measure(app, 36, 1, VIDEO_LAYOUT_1, repeats);
     const Figures large = Measure(app, 36, 64, VIDEO_LAYOUT_64, repeats);
+    std::printf("(36x36 screens with one one-pane window: repaint %.2f ms, move %.2f ms)\n", screens.repaintMs, screens.moveMs);
     std::printf("wall canvas             small (2x2, 4x1 panes)   large (36x36, 64x64 panes)   ratio\n");
-    std::printf("build scene   [ms]      %10.2f               %10.2f                 %8.1f\n", small.buildMs, large.buildMs,
+    std::printf("build + show  [ms]      %10.2f               %10.2f                 %8.1f\n", small.buildMs, large.buildMs,
                 large.buildMs / std::max(0.01, small.buildMs));
     std::printf("repaint       [ms]      %10.2f               %10.2f                 %8.1f\n", small.repaintMs, large.repaintMs,
                 large.repaintMs / std::max(0.01, small.repaintMs));

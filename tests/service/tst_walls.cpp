@@ -9,6 +9,8 @@
 #include "Observer.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtTest/QtTest>
 
@@ -59,7 +61,7 @@ public:
     void OnNotify(CEventBean* e) override
     {
         Event ev{e->nType, e->lParam2, {}};
-        if (e->nType == 48 && e->lParam1)
+        if (e->nType == SVC_EVENT_WALL_WINDOWS_CHANGED && e->lParam1)
             ev.items = *reinterpret_cast<const VideoWallChangeList*>(e->lParam1);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_events.push_back(ev);
@@ -119,9 +121,9 @@ private slots:
     void siteHasWallsOfEachKind()
     {
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(svc()->VideoWallGetList(walls), int(SVC_OK));
         QCOMPARE(int(walls.size()), 3);
-        const CVideoWallInfo lobby = walls.front();
+        CVideoWallInfo lobby = walls.front();
         QCOMPARE(lobby.strName, std::string("Lobby Wall"));
         QCOMPARE(lobby.nWallType, int(VIDEO_WALL_DECODER));
         QCOMPARE(lobby.lDevId, kDecoder);
@@ -129,27 +131,27 @@ private slots:
         QCOMPARE(lobby.mapBind.at(3).lOutputId, Channel(kDecoder, CHN_TYPE_DECODE_OUT, 3));
 
         CVideoWallInfo room;
-        QCOMPARE(svc()->VideoWallGetWall(kControlRoom, room), 0);
+        QCOMPARE(svc()->VideoWallGetWall(kControlRoom, room), int(SVC_OK));
         QCOMPARE(room.nWallType, int(VIDEO_WALL_JN));
         QCOMPARE(int(room.mapBind.size()), 8);
         QVERIFY(!room.mapBind.count(9));
         CVideoWallInfo card;
-        QCOMPARE(svc()->VideoWallGetWall(kCardWall, card), 0);
+        QCOMPARE(svc()->VideoWallGetWall(kCardWall, card), int(SVC_OK));
         QCOMPARE(card.nWallType, int(VIDEO_WALL_CARD));
         QCOMPARE(card.mapBind.at(1).lOutputId, Channel(kNvrA, CHN_TYPE_CARD_OUT, 1));
 
         // The bound outputs are real decoder channels, named for the screens.
         CChannelBean output;
-        QCOMPARE(svc()->GetChnInfo(lobby.mapBind.at(1).lOutputId, output), 0);
+        QCOMPARE(svc()->GetChnInfo(lobby.mapBind.at(1).lOutputId, output), int(SVC_OK));
         QCOMPARE(output.nChnType, int(CHN_TYPE_DECODE_OUT));
         QCOMPARE(output.strChnName, std::string("HDMI 1"));
         QVERIFY(!output.oDecodeChn.listResolution.empty());
 
         CADUCapability cap;
-        QCOMPARE(svc()->VideoWallGetCap(room, cap), 0);
+        QCOMPARE(svc()->VideoWallGetCap(room, cap), int(SVC_OK));
         QCOMPARE(cap.nOpenWndMode, 3);
         QVERIFY(cap.nLayerSupport && cap.nOverlapSupport && cap.nWndManage);
-        QCOMPARE(svc()->VideoWallGetCap(lobby, cap), 0);
+        QCOMPARE(svc()->VideoWallGetCap(lobby, cap), int(SVC_OK));
         QCOMPARE(cap.nOpenWndMode, 1);
         QVERIFY(!cap.nOverlapSupport);
         int w = 0, h = 0;
@@ -161,7 +163,7 @@ private slots:
     void sceneHoldsWindowsAndPanes()
     {
         CVideoWallScene scene;
-        QCOMPARE(svc()->VideoWallGetCurScene(kLobbyWall, VIDEO_WALL_DECODER, scene), 0);
+        QCOMPARE(svc()->VideoWallGetCurScene(kLobbyWall, VIDEO_WALL_DECODER, scene), int(SVC_OK));
         QCOMPARE(scene.strName, std::string("Day"));
         QCOMPARE(int(scene.listWnd.size()), 4);
         const CVideoWallSceneWndBean first = scene.listWnd.front();
@@ -175,9 +177,9 @@ private slots:
         // The fourth screen shows a camera that is off line: the pane says so.
         const CVideoWallSceneWndBean last = scene.listWnd.back();
         QCOMPARE(last.mapSubWnd.at(0).lChnId, Camera(kLoadingBay));
-        QCOMPARE(last.mapSubWnd.at(0).nState, 2019);
+        QCOMPARE(last.mapSubWnd.at(0).nState, int(SVC_ERR_CAMERA_OFFLINE));
 
-        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, VIDEO_WALL_JN, scene), 0);
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, VIDEO_WALL_JN, scene), int(SVC_OK));
         QCOMPARE(int(scene.listWnd.size()), 4);
         QCOMPARE(scene.listWnd.front().lChnId, kController);
         // A local input of the controller plays as an encoder input.
@@ -187,10 +189,10 @@ private slots:
         QCOMPARE(input.mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ENCODER_INPUT));
 
         std::list<long long> audio;
-        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(kControlRoom, audio), 0);
+        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(kControlRoom, audio), int(SVC_OK));
         QCOMPARE(int(audio.size()), 2);
         QCOMPARE(svc()->GetHvAudioChnName(kControlRoom, audio.front()), QStringLiteral("Audio Out 1"));
-        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(kLobbyWall, audio), 0);
+        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(kLobbyWall, audio), int(SVC_OK));
         QVERIFY(audio.empty());
     }
 
@@ -203,16 +205,16 @@ private slots:
         QTest::addColumn<int>("expected");
 
         const QRect screen4(QPoint(kUnits, kUnits), QPoint(2 * kUnits - 1, 2 * kUnits - 1));
-        QTest::newRow("controller, anywhere") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 0 << 0 << 0;
+        QTest::newRow("controller, anywhere") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 0 << 0 << int(SVC_OK);
         QTest::newRow("controller, reaching the wall's edge") << qlonglong(kControlRoom)
-                                                              << QRect(QPoint(20000, 20000), QPoint(3 * kUnits, 3 * kUnits)) << 0 << 0 << 0;
-        QTest::newRow("beyond the wall") << qlonglong(kControlRoom) << QRect(QPoint(20000, 20000), QPoint(3 * kUnits + 1, 25000)) << 0 << 0 << 2;
-        QTest::newRow("empty area") << qlonglong(kControlRoom) << QRect(QPoint(500, 500), QPoint(500, 900)) << 0 << 0 << 2;
-        QTest::newRow("number taken") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 0 << 1 << 2055;
-        QTest::newRow("layout not offered") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 5 << 0 << 2;
+                                                              << QRect(QPoint(20000, 20000), QPoint(3 * kUnits, 3 * kUnits)) << 0 << 0 << int(SVC_OK);
+        QTest::newRow("beyond the wall") << qlonglong(kControlRoom) << QRect(QPoint(20000, 20000), QPoint(3 * kUnits + 1, 25000)) << 0 << 0 << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("empty area") << qlonglong(kControlRoom) << QRect(QPoint(500, 500), QPoint(500, 900)) << 0 << 0 << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("number taken") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 0 << 1 << int(SVC_ERR_INVALID_WINDOW_NUMBER);
+        QTest::newRow("layout not offered") << qlonglong(kControlRoom) << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 5 << 0 << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("more panes than the controller decodes") << qlonglong(kControlRoom)
-                                                                << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 20 << 0 << 18;
-        QTest::newRow("decoder wall, a screen already shown") << qlonglong(kLobbyWall) << screen4 << 0 << 0 << 2094;
+                                                                << QRect(QPoint(100, 200), QPoint(9000, 8000)) << 20 << 0 << int(SVC_ERR_NO_MORE_DECODING_CHANNELS_ALLOWED);
+        QTest::newRow("decoder wall, a screen already shown") << qlonglong(kLobbyWall) << screen4 << 0 << 0 << int(SVC_ERR_TOO_MANY_WINDOWS_OVERLAP);
     }
     void windowChangesAreCheckedStoredAndEvented()
     {
@@ -242,7 +244,7 @@ private slots:
         QCOMPARE(stored.Area(), area);
         QCOMPARE(stored.lChnId, kController);
         QCOMPARE(int(seen.size()), 1);
-        QCOMPARE(seen[0].nType, 48);
+        QCOMPARE(seen[0].nType, int(SVC_EVENT_WALL_WINDOWS_CHANGED));
         QCOMPARE(seen[0].nOperation, 0LL);
         QCOMPARE(seen[0].items, (VideoWallChangeList{{wnd.nWndId, wall}}));
     }
@@ -253,65 +255,65 @@ private slots:
         CVideoWallSceneWndInfo wnd = Window(kControlRoom, wndId);
         wnd.nLeft += 1000;
         wnd.nRight += 1000;
-        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), 0);
+        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), int(SVC_OK));
         QCOMPARE(Window(kControlRoom, wndId).nLeft, 1000);
 
         // Fewer panes: those beyond the new layout stop with it.
         QCOMPARE(Window(kControlRoom, wndId).mapSubWnd.count(3), size_t(1));
-        QCOMPARE(svc()->VideoWallSetLayout(kControlRoom, wndId, VIDEO_LAYOUT_2), 0);
+        QCOMPARE(svc()->VideoWallSetLayout(kControlRoom, wndId, VIDEO_LAYOUT_2), int(SVC_OK));
         QCOMPARE(Window(kControlRoom, wndId).nLayout, int(VIDEO_LAYOUT_2));
         QCOMPARE(Window(kControlRoom, wndId).mapSubWnd.count(3), size_t(0));
 
-        QCOMPARE(svc()->VideoWallSetLocked(kControlRoom, wndId, 1), 0);
+        QCOMPARE(svc()->VideoWallSetLocked(kControlRoom, wndId, 1), int(SVC_OK));
         wnd = Window(kControlRoom, wndId);
         wnd.nLeft += 500;
-        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), 2);
+        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), int(SVC_ERR_INVALID_PARAMETER));
         QCOMPARE(Window(kControlRoom, wndId).nLeft, 1000);
-        QCOMPARE(svc()->VideoWallSetLayer(kControlRoom, wndId, 1500), 0);
+        QCOMPARE(svc()->VideoWallSetLayer(kControlRoom, wndId, 1500), int(SVC_OK));
         QCOMPARE(Window(kControlRoom, wndId).nLayer, 1500);
-        QCOMPARE(svc()->VideoWallMaxSubWnd(kControlRoom, wndId, 1, 1), 0);
+        QCOMPARE(svc()->VideoWallMaxSubWnd(kControlRoom, wndId, 1, 1), int(SVC_OK));
         QCOMPARE(Window(kControlRoom, wndId).nFullScreenState, 1);
-        QCOMPARE(svc()->VideoWallMaxSubWnd(kControlRoom, wndId, 2, 1), 2);
+        QCOMPARE(svc()->VideoWallMaxSubWnd(kControlRoom, wndId, 2, 1), int(SVC_ERR_INVALID_PARAMETER));
 
         // A decoder wall has no layers.
-        QCOMPARE(svc()->VideoWallSetLayer(kLobbyWall, Windows(kLobbyWall).front().nWndId, 20), 4);
+        QCOMPARE(svc()->VideoWallSetLayer(kLobbyWall, Windows(kLobbyWall).front().nWndId, 20), int(SVC_ERR_NOT_SUPPORTED));
 
         std::list<CBatchTaskResult> items{CBatchTaskResult(wndId, -1), CBatchTaskResult(999999, -1)};
-        QCOMPARE(svc()->VideoWallDelSceneWnd(kControlRoom, items), 0);
+        QCOMPARE(svc()->VideoWallDelSceneWnd(kControlRoom, items), int(SVC_OK));
         QCOMPARE(items.front().nResult, 0);
-        QCOMPARE(items.back().nResult, 8);
+        QCOMPARE(items.back().nResult, int(SVC_ERR_OBJECT_NOT_FOUND));
         CVideoWallSceneWndBean gone;
-        QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, wndId, gone), 8);
+        QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, wndId, gone), int(SVC_ERR_OBJECT_NOT_FOUND));
     }
 
     void batchAddIsAllOrNothing()
     {
         std::list<CVideoWallSceneWndInfo> list{Area(0, 0, 5000, 5000), Area(100, 100, 200, 50)};
-        QCOMPARE(svc()->VideoWallAddSceneWnds(kControlRoom, list), 2);
+        QCOMPARE(svc()->VideoWallAddSceneWnds(kControlRoom, list), int(SVC_ERR_INVALID_PARAMETER));
         QCOMPARE(int(Windows(kControlRoom).size()), 4);
         list = {Area(0, 0, 5000, 5000), Area(6000, 0, 9000, 5000)};
-        QCOMPARE(svc()->VideoWallAddSceneWnds(kControlRoom, list), 0);
+        QCOMPARE(svc()->VideoWallAddSceneWnds(kControlRoom, list), int(SVC_OK));
         QVERIFY(list.front().nWndId > 0 && list.back().nWndId > list.front().nWndId);
         QCOMPARE(int(Windows(kControlRoom).size()), 6);
     }
 
     void rightsAreCheckedByTheService()
     {
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->SessionLogout(), int(SVC_OK));
         QCOMPARE(TestEnv::Login("operator"), 0);
         CVideoWallSceneWndInfo wnd = Area(0, 0, 5000, 5000);
-        QCOMPARE(svc()->VideoWallAddSceneWnd(kControlRoom, wnd), 2025);
+        QCOMPARE(svc()->VideoWallAddSceneWnd(kControlRoom, wnd), int(SVC_ERR_NO_DEVICE_PERMISSION));
         CVideoWallLiveParam play;
         play.lWallId = kControlRoom;
         play.nWndId = Windows(kControlRoom).front().nWndId;
         play.lChnId = Camera(kCounterCam);
-        QCOMPARE(svc()->VideoWallRealPlay(play), 2025);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_NO_DEVICE_PERMISSION));
         // Reading needs only the session.
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(svc()->VideoWallGetList(walls), int(SVC_OK));
 
-        QCOMPARE(svc()->SessionLogout(), 0);
-        QCOMPARE(svc()->VideoWallGetList(walls), 2022);
+        QCOMPARE(svc()->SessionLogout(), int(SVC_OK));
+        QCOMPARE(svc()->VideoWallGetList(walls), int(SVC_ERR_USER_OFFLINE));
     }
 
     void playStopAndBindPanes()
@@ -323,7 +325,7 @@ private slots:
         play.nSubWndId = 1;
         play.lChnId = Camera(kCounterCam);
         play.nStream = 1;
-        QCOMPARE(svc()->VideoWallRealPlay(play), 0);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_OK));
         QVERIFY(play.lPlayHandle > 0);
         CVideoWallSceneSubWndInfo pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
         QCOMPARE(pane.lChnId, Camera(kCounterCam));
@@ -332,20 +334,20 @@ private slots:
 
         // An off-line camera, an unknown one, a pane beyond the layout.
         play.lChnId = Camera(kLoadingBay);
-        QCOMPARE(svc()->VideoWallRealPlay(play), 2019);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_CAMERA_OFFLINE));
         play.lChnId = Camera(kCounterCam, 9);
-        QCOMPARE(svc()->VideoWallRealPlay(play), 2018);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_CAMERA_NOT_FOUND));
         play.lChnId = Camera(kCounterCam);
         play.nSubWndId = 4;
-        QCOMPARE(svc()->VideoWallRealPlay(play), 2);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_INVALID_PARAMETER));
         pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
         QCOMPARE(pane.lChnId, Camera(kCounterCam));
 
-        QCOMPARE(svc()->VideoWallStopPlay(kLobbyWall, wnd.nWndId, 1), 0);
+        QCOMPARE(svc()->VideoWallStopPlay(kLobbyWall, wnd.nWndId, 1), int(SVC_OK));
         pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
         QCOMPARE(pane.nPlayType, 0);
         QCOMPARE(pane.lChnId, Camera(kCounterCam));
-        QCOMPARE(svc()->VideoWallSubWndBindChn(kLobbyWall, wnd.nWndId, 1, 0, 0, 0), 0);
+        QCOMPARE(svc()->VideoWallSubWndBindChn(kLobbyWall, wnd.nWndId, 1, 0, 0, 0), int(SVC_OK));
         QCOMPARE(Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1).lChnId, 0LL);
 
         // A local input plays only on its own controller.
@@ -354,11 +356,11 @@ private slots:
         play.lWallId = kLobbyWall;
         play.nWndId = wnd.nWndId;
         play.lChnId = Channel(kController, CHN_TYPE_LOCAL_INPUT, 2);
-        QCOMPARE(svc()->VideoWallRealPlay(play), 2);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_INVALID_PARAMETER));
         play.lWallId = kControlRoom;
         play.nWndId = room.nWndId;
         play.nPlayType = WND_PLAY_TYPE_ENCODER_INPUT;
-        QCOMPARE(svc()->VideoWallRealPlay(play), 0);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_OK));
         QCOMPARE(Window(kControlRoom, room.nWndId).mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ENCODER_INPUT));
     }
 
@@ -372,10 +374,10 @@ private slots:
         QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 2005), 0);
         QVERIFY(SimControl::WaitIdle(2000));
         auto seen = events.Take();
-        QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, 2019);
+        QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, int(SVC_ERR_CAMERA_OFFLINE));
         bool windowEvent = false;
         for (const auto& e : seen)
-            windowEvent = windowEvent || (e.nType == 48 && e.nOperation == 2 && std::count(e.items.begin(), e.items.end(),
+            windowEvent = windowEvent || (e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED && e.nOperation == 2 && std::count(e.items.begin(), e.items.end(),
                                                                                           std::make_pair(static_cast<long long>(dayWnd), kLobbyWall)));
         QVERIFY(windowEvent);
         QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 0), 0);
@@ -390,20 +392,20 @@ private slots:
         seen = events.Take();
         bool outputs = false;
         for (const auto& e : seen)
-            outputs = outputs || e.nType == 41;
+            outputs = outputs || e.nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED;
         QVERIFY(outputs);
         for (const auto& wnd : Windows(kLobbyWall))
             for (const auto& pane : wnd.mapSubWnd)
                 if (pane.second.nPlayType != 0)
-                    QCOMPARE(pane.second.nState, 2058);
+                    QCOMPARE(pane.second.nState, int(SVC_ERR_DECODING_DEVICE_OFFLINE));
         CChannelBean output;
-        QCOMPARE(svc()->GetChnInfo(Channel(kDecoder, CHN_TYPE_DECODE_OUT, 1), output), 0);
+        QCOMPARE(svc()->GetChnInfo(Channel(kDecoder, CHN_TYPE_DECODE_OUT, 1), output), int(SVC_OK));
         QCOMPARE(output.nStatus, 2005);
         CVideoWallLiveParam play;
         play.lWallId = kLobbyWall;
         play.nWndId = dayWnd;
         play.lChnId = Camera(kPtzDome);
-        QCOMPARE(svc()->VideoWallRealPlay(play), 2058);
+        QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_DECODING_DEVICE_OFFLINE));
         svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
     }
 
@@ -413,7 +415,7 @@ private slots:
         SimControl::FailNext("VideoWallEditSceneWnd", 1001);
         CVideoWallSceneWndInfo wnd = before;
         wnd.nLeft += 2000;
-        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), 1001);
+        QCOMPARE(svc()->VideoWallEditSceneWnd(kControlRoom, wnd), int(SVC_ERR_DB_OPERATION_FAILED));
         QCOMPARE(Window(kControlRoom, before.nWndId).Area(), before.Area());
     }
 };

@@ -52,12 +52,12 @@ void SendMouse(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton
     QApplication::sendEvent(w, &ev);
 }
 
+// What a drop delivers (Qt hands drop events only to a drag in progress).
 bool Drop(WallPane* pane, QMimeData* data)
 {
-    QDropEvent drop(QPointF(10, 10), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pane, &drop);
+    const bool accepted = pane->DropData(data);
     delete data;
-    return drop.isAccepted();
+    return accepted;
 }
 
 } // namespace
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(m_shown.last(), QStringLiteral("Failure. Too many windows overlap."));
 
         // Right-drag over screens 1 to 2 opens a window there, snapped.
-        const QPoint from(scene->PosToScreenX(1000), scene->PosToScreenY(21000));
+        const QPoint from(scene->PosToScreenX(300), scene->PosToScreenY(20400));
         const QPoint to(scene->PosToScreenX(18000), scene->PosToScreenY(28000));
         SendMouse(scene, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
         SendMouse(scene, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::RightButton);
@@ -292,7 +292,7 @@ private slots:
         // Data without the drag's properties (from outside) is refused.
         auto* foreign = new QMimeData;
         foreign->setText(QString::number(Camera(kCounterCam)));
-        Drop(big->GetPanes().at(9), foreign);
+        QVERIFY(!Drop(big->GetPanes().at(9), foreign));
         QVERIFY(!big->GetPanes().at(9)->IsTaskRunning());
         QCOMPARE(big->GetPanes().at(9)->GetWndInfo().lChnId, 0LL);
 

@@ -99,10 +99,11 @@ private slots:
         QFETCH(bool, emitted);
         QWidget host;
         WallScreen* wnd = Screen(&host, WindowRecord(-4, 1, QRect(QPoint(1000, 1000), QPoint(9000, 9000))));
-        QSignalSpy moved(wnd, &WallScreen::screen_moved);
+        int moved = 0;
+        connect(wnd, &WallScreen::screen_moved, this, [&moved](CVideoWallSceneWndInfo&) { ++moved; });
         QRect area(QPoint(1000 + step, 1000 + step), QPoint(9000 + step, 9000 + step));
         wnd->OnScreenMoved(area);
-        QCOMPARE(moved.count(), emitted ? 1 : 0);
+        QCOMPARE(moved, emitted ? 1 : 0);
     }
 
     void titleBarAndMarks()
@@ -174,16 +175,17 @@ private slots:
     {
         const int minW = 320, minH = 180, wallW = 3840, wallH = 2160;
         WallScreenInfo dialog(&minW, &minH, &wallW, &wallH, nullptr);
-        QSignalSpy changed(&dialog, &WallScreenInfo::sig_AreaChanged);
+        QList<QRect> changed;
+        connect(&dialog, &WallScreenInfo::sig_AreaChanged, this, [&changed](QRect& area) { changed << area; });
         dialog.SetArea(QRect(QPoint(1920, 0), QPoint(3840, 1080)));
         QRect area;
         dialog.GetArea(area);
         QCOMPARE(area, QRect(QPoint(1920, 0), QPoint(3840, 1080)));
-        QVERIFY(changed.count() > 0);
+        QCOMPARE(changed.last(), area);
         changed.clear();
         dialog.ui.edit_Y->clear();
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(0).toRect(), QRect(QPoint(0, 0), QPoint(0, 0)));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first(), QRect(QPoint(0, 0), QPoint(0, 0)));
 
         dialog.show();
         dialog.ui.edit_Y->setText(QStringLiteral("0"));

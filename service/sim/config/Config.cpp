@@ -4,6 +4,7 @@
 
 #include "ServiceManager.h"
 #include "corvane_version.h"
+#include "SvcConfigIds.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -207,11 +208,11 @@ const bool g_coreRecords = [] {
             const bool stream = (v.nDefaultStream >= 0 && v.nDefaultStream <= 2) || v.nDefaultStream == 255;
             return stream && Flag(v.nProtocol) && Flag(v.nTransPolicy) ? 0 : 2;
         });
-    ConfigCodec::Register(0, video);
+    ConfigCodec::Register(SYS_CFG_VIDEO, video);
 
     auto wall = std::make_shared<RecordCodec<CWallParam>>();
     wall->Int("wndOnTop", &CWallParam::nWndOnTop).Check([](const CWallParam& w) { return Flag(w.nWndOnTop) ? 0 : 2; });
-    ConfigCodec::Register(1000, wall);
+    ConfigCodec::Register(SYS_CFG_WALL, wall);
     return true;
 }();
 

@@ -4,6 +4,9 @@
 // is on line and a camera that is on line.
 #include "WallStore.h"
 
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -29,14 +32,14 @@ struct PaneContext
 int LoadPane(sqlite3* db, WALL_ID lWallId, int nWndId, int nSubWndId, PaneContext& ctx)
 {
     if (!ReadWall(db, lWallId, ctx.wall) || !ReadWindow(db, ctx.wall, nWndId, ctx.wnd))
-        return 8;
+        return SVC_ERR_OBJECT_NOT_FOUND;
     if (nSubWndId < 0 || nSubWndId >= PaneCount(ctx.wnd.nLayout))
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     auto it = ctx.wnd.mapSubWnd.find(nSubWndId);
     if (it != ctx.wnd.mapSubWnd.end())
         ctx.pane = it->second;
     ctx.pane.nSubWndId = nSubWndId;
-    return 0;
+    return SVC_OK;
 }
 
 bool DeviceOnline(sqlite3* db, long long lDevId)
@@ -56,31 +59,31 @@ int NextHandle(sqlite3* db)
 int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
 {
     if (oParam.nStream < 0 || oParam.nStream > 2)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     if (const int rc = CheckPermission(PermOperateWalls))
         return rc;
     if (const int rc = CheckPermission(PermLive))
         return rc;
     int handle = 0;
     int kind = 0;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         PaneContext ctx;
         if (const int rc2 = LoadPane(db, oParam.lWallId, oParam.nWndId, oParam.nSubWndId, ctx))
             return rc2;
         CChannelBean chn;
         if (!Devices::ReadChannel(db, oParam.lChnId, chn))
-            return 2018;
+            return SVC_ERR_CAMERA_NOT_FOUND;
         kind = chn.nChnType;
         // A local input is decoded by the controller it belongs to.
         if (kind == CHN_TYPE_LOCAL_INPUT
             && (ctx.wall.nWallType != VIDEO_WALL_JN || chn.lDevId != ctx.wall.lDevId || nPlayType == WND_PLAY_TYPE_ALARM_LIVE))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (kind != CHN_TYPE_VIDEO && kind != CHN_TYPE_LOCAL_INPUT && kind != CHN_TYPE_11)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!DeviceOnline(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
-            return 2058;
+            return SVC_ERR_DECODING_DEVICE_OFFLINE;
         if (!Devices::IsOnline(chn.nStatus))
-            return 2019;
+            return SVC_ERR_CAMERA_OFFLINE;
         CVideoWallSceneSubWndInfo pane = ctx.pane;
         pane.lChnId = oParam.lChnId;
         pane.nChnKind = kind;
@@ -88,7 +91,7 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
         pane.nPlayType = kind == CHN_TYPE_LOCAL_INPUT || kind == CHN_TYPE_11 ? WND_PLAY_TYPE_ENCODER_INPUT : nPlayType;
         pane.nPlayHandle = handle = NextHandle(db);
         pane.nPreset = 0;
-        return WritePane(db, oParam.nWndId, pane) ? 0 : 1001;
+        return WritePane(db, oParam.nWndId, pane) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
     });
     if (rc != 0)
         return rc;
@@ -101,7 +104,7 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
                    .arg(oParam.nWndId)
                    .arg(oParam.nSubWndId));
     RaiseWindowsChanged({{oParam.nWndId, oParam.lWallId}}, 2);
-    return 0;
+    return SVC_OK;
 }
 
 // Changes one pane's record; change answers 0 or why not.
@@ -111,7 +114,7 @@ int ChangePane(WALL_ID lWallId, int nWndId, int nSubWndId,
     if (const int rc = CheckPermission(PermOperateWalls))
         return rc;
     bool changed = false;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         PaneContext ctx;
         if (const int rc2 = LoadPane(db, lWallId, nWndId, nSubWndId, ctx))
             return rc2;
@@ -119,7 +122,7 @@ int ChangePane(WALL_ID lWallId, int nWndId, int nSubWndId,
         if (const int rc2 = change(db, ctx, pane))
             return rc2;
         changed = !(pane == ctx.pane);
-        return !changed || WritePane(db, nWndId, pane) ? 0 : 1001;
+        return !changed || WritePane(db, nWndId, pane) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
     });
     if (rc == 0 && changed)
         RaiseWindowsChanged({{nWndId, lWallId}}, 2);
@@ -138,53 +141,53 @@ void StopRecord(CVideoWallSceneSubWndInfo& pane)
 
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& oParam)
 {
-    return Run("VideoWallRealPlay", [&] {
+    return Run("VideoWallRealPlay", [&]() -> int {
         if (oParam.nPlayType != WND_PLAY_TYPE_WALL_LIVE && oParam.nPlayType != WND_PLAY_TYPE_ENCODER_INPUT)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         return StartPane(oParam, WND_PLAY_TYPE_WALL_LIVE, "Live");
     });
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& oParam)
 {
-    return Run("VideoWallStartLive", [&] { return StartPane(oParam, WND_PLAY_TYPE_ALARM_LIVE, "Alarm live"); });
+    return Run("VideoWallStartLive", [&]() -> int { return StartPane(oParam, WND_PLAY_TYPE_ALARM_LIVE, "Alarm live"); });
 }
 
 int CServiceManager::VideoWallStopPlay(WALL_ID lWallId, int nWndId, int nSubWndId)
 {
-    return Run("VideoWallStopPlay", [&] {
-        return ChangePane(lWallId, nWndId, nSubWndId, [](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+    return Run("VideoWallStopPlay", [&]() -> int {
+        return ChangePane(lWallId, nWndId, nSubWndId, [](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) -> int {
             if (pane.nPlayType == WND_PLAY_TYPE_WALL_LIVE || pane.nPlayType == WND_PLAY_TYPE_ENCODER_INPUT)
                 StopRecord(pane);
-            return 0;
+            return SVC_OK;
         });
     });
 }
 
 int CServiceManager::VideoWallStopPlayback(WALL_ID lWallId, int nWndId, int nSubWndId, long long lPlayHandle)
 {
-    return Run("VideoWallStopPlayback", [&] {
-        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+    return Run("VideoWallStopPlayback", [&]() -> int {
+        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) -> int {
             if (pane.nPlayType != WND_PLAY_TYPE_PLAYBACK)
-                return 0;
+                return SVC_OK;
             if (pane.nPlayHandle != lPlayHandle)
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             StopRecord(pane);
-            return 0;
+            return SVC_OK;
         });
     });
 }
 
 int CServiceManager::VideoWallStopLinkLive(WALL_ID lWallId, int nWndId, int nSubWndId, long long lPlayHandle)
 {
-    return Run("VideoWallStopLinkLive", [&] {
-        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+    return Run("VideoWallStopLinkLive", [&]() -> int {
+        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo& pane) -> int {
             if (pane.nPlayType != WND_PLAY_TYPE_ALARM_LIVE)
-                return 0;
+                return SVC_OK;
             if (pane.nPlayHandle != lPlayHandle)
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             StopRecord(pane);
-            return 0;
+            return SVC_OK;
         });
     });
 }
@@ -192,19 +195,19 @@ int CServiceManager::VideoWallStopLinkLive(WALL_ID lWallId, int nWndId, int nSub
 int CServiceManager::VideoWallSubWndBindChn(WALL_ID lWallId, int nWndId, int nSubWndId, CHN_ID lChnId, int nStream, int nReserved)
 {
     Q_UNUSED(nReserved);
-    return Run("VideoWallSubWndBindChn", [&] {
+    return Run("VideoWallSubWndBindChn", [&]() -> int {
         if (lChnId < 0 || nStream < 0 || nStream > 2)
-            return 2;
-        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3* db, PaneContext&, CVideoWallSceneSubWndInfo& pane) {
+            return SVC_ERR_INVALID_PARAMETER;
+        return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3* db, PaneContext&, CVideoWallSceneSubWndInfo& pane) -> int {
             CChannelBean chn;
             if (lChnId > 0 && !Devices::ReadChannel(db, lChnId, chn))
-                return 2018;
+                return SVC_ERR_CAMERA_NOT_FOUND;
             // Binding changes what the pane shows next; it never plays by itself.
             StopRecord(pane);
             pane.lChnId = lChnId;
             pane.nChnKind = lChnId > 0 ? chn.nChnType : 0;
             pane.nStream = lChnId > 0 ? nStream : 0;
-            return 0;
+            return SVC_OK;
         });
     });
 }

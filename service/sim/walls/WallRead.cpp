@@ -2,6 +2,9 @@
 // scene with its windows and panes, and the audio outputs of controllers.
 #include "WallStore.h"
 
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -27,13 +30,13 @@ int DecodingDeviceLayouts(sqlite3* db, long long lDevId, std::list<int>& listLay
     Stmt dev(db, "SELECT category FROM devices WHERE id=?1");
     dev.Bind(1, lDevId);
     if (!dev.Step())
-        return dev.Error() == SQLITE_DONE ? 8 : 1001;
+        return dev.Error() == SQLITE_DONE ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_OPERATION_FAILED;
     Stmt outputs(db, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind IN (1, 12)");
     outputs.Bind(1, lDevId);
     if (!outputs.Step() || outputs.Int(0) == 0)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     listLayout = CapabilityOfKind(VIDEO_WALL_JN, outputs.Int(0)).listLayout;
-    return 0;
+    return SVC_OK;
 }
 
 int ControllerOutputs(sqlite3* db, long long lDevId, int& nOutputs)
@@ -41,20 +44,20 @@ int ControllerOutputs(sqlite3* db, long long lDevId, int& nOutputs)
     Stmt dev(db, "SELECT sub_type FROM devices WHERE id=?1 AND category=1");
     dev.Bind(1, lDevId);
     if (!dev.Step())
-        return dev.Error() == SQLITE_DONE ? 8 : 1001;
+        return dev.Error() == SQLITE_DONE ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_OPERATION_FAILED;
     if (dev.Int(0) != kControllerSubType)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     Stmt count(db, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind=1");
     count.Bind(1, lDevId);
     nOutputs = count.Step() ? count.Int(0) : 0;
-    return 0;
+    return SVC_OK;
 }
 
 } // namespace
 
 int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& listWall)
 {
-    return Run("VideoWallGetList", [&] {
+    return Run("VideoWallGetList", [&]() -> int {
         listWall.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -63,44 +66,44 @@ int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& listWall)
         if (const int rc = ReadWalls(db, walls))
             return rc;
         listWall.swap(walls);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallGetWall(WALL_ID lWallId, CVideoWallInfo& oWall)
 {
-    return Run("VideoWallGetWall", [&] {
+    return Run("VideoWallGetWall", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CVideoWallInfo wall;
         if (!ReadWall(db, lWallId, wall))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         oWall = wall;
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& oWall, CADUCapability& oCap)
 {
-    return Run("VideoWallGetCap", [&] {
+    return Run("VideoWallGetCap", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         // A wall being set up is not stored yet: its kind and device answer.
         CVideoWallInfo wall = oWall;
         if (oWall.lWallId > 0 && !ReadWall(db, oWall.lWallId, wall))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         if (wall.nWallType < VIDEO_WALL_DECODER || wall.nWallType > VIDEO_WALL_CARD)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         oCap = CapabilityOf(db, wall);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::JnDevGetCap(long long lDevId, CADUCapability& oCap)
 {
-    return Run("JnDevGetCap", [&] {
+    return Run("JnDevGetCap", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
@@ -108,13 +111,13 @@ int CServiceManager::JnDevGetCap(long long lDevId, CADUCapability& oCap)
         if (const int rc = ControllerOutputs(db, lDevId, outputs))
             return rc;
         oCap = CapabilityOfKind(VIDEO_WALL_JN, outputs);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::AduGetLayoutItems(long long lDevId, std::list<tagVideoLayout>& listLayout)
 {
-    return Run("AduGetLayoutItems", [&] {
+    return Run("AduGetLayoutItems", [&]() -> int {
         listLayout.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -124,20 +127,20 @@ int CServiceManager::AduGetLayoutItems(long long lDevId, std::list<tagVideoLayou
             return rc;
         for (int layout : layouts)
             listLayout.push_back(static_cast<tagVideoLayout>(layout));
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideoWallScene& oScene)
 {
     Q_UNUSED(nWallType); // the stored wall knows its kind
-    return Run("VideoWallGetCurScene", [&] {
+    return Run("VideoWallGetCurScene", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CVideoWallInfo wall;
         if (!ReadWall(db, lWallId, wall))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         CVideoWallScene scene;
         scene.lWallId = lWallId;
         Stmt st(db, "SELECT id, name FROM wall_scenes WHERE wall_id=?1 AND current=1");
@@ -146,58 +149,58 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
             scene.lTaskId = st.Int64(0);
             scene.strName = st.Text(1);
         } else if (st.Error() != SQLITE_DONE) {
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         }
         if (const int rc = ReadSceneWindows(db, wall, scene.listWnd))
             return rc;
         oScene = scene;
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallGetSceneWndList(WALL_ID lWallId, std::list<CVideoWallSceneWndBean>& listWnd)
 {
-    return Run("VideoWallGetSceneWndList", [&] {
+    return Run("VideoWallGetSceneWndList", [&]() -> int {
         listWnd.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CVideoWallInfo wall;
         if (!ReadWall(db, lWallId, wall))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         std::list<CVideoWallSceneWndBean> list;
         if (const int rc = ReadSceneWindows(db, wall, list))
             return rc;
         listWnd.swap(list);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallGetSceneWnd(WALL_ID lWallId, int nWndId, CVideoWallSceneWndBean& oWnd)
 {
-    return Run("VideoWallGetSceneWnd", [&] {
+    return Run("VideoWallGetSceneWnd", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CVideoWallInfo wall;
         CVideoWallSceneWndBean wnd;
         if (!ReadWall(db, lWallId, wall) || !ReadWindow(db, wall, nWndId, wnd))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         oWnd = wnd;
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<long long>& listAudioOutChnId)
 {
-    return Run("VideoWallGetAudioOutChnlList", [&] {
+    return Run("VideoWallGetAudioOutChnlList", [&]() -> int {
         listAudioOutChnId.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CVideoWallInfo wall;
         if (!ReadWall(db, lWallId, wall))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         // Only controllers carry audio outputs; other walls have none.
         Stmt st(db, "SELECT id FROM wall_audio_outputs WHERE device_id=?1 ORDER BY idx");
         st.Bind(1, wall.nWallType == VIDEO_WALL_JN ? wall.lDevId : 0LL);
@@ -207,14 +210,14 @@ int CServiceManager::VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<lon
         if (const int rc = st.Finished())
             return rc;
         listAudioOutChnId.swap(list);
-        return 0;
+        return SVC_OK;
     });
 }
 
 QString CServiceManager::GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId)
 {
     QString name;
-    Run("GetHvAudioChnName", [&] {
+    Run("GetHvAudioChnName", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
@@ -222,16 +225,16 @@ QString CServiceManager::GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnI
                     " WHERE w.id=?1 AND a.id=?2");
         st.Bind(1, lWallId).Bind(2, lAudioChnId);
         if (!st.Step())
-            return st.Error() == SQLITE_DONE ? 8 : 1001;
+            return st.Error() == SQLITE_DONE ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_OPERATION_FAILED;
         name = st.QText(0);
-        return 0;
+        return SVC_OK;
     });
     return name;
 }
 
 int CServiceManager::VideoWallGetAudioOutInfoList(std::map<WALL_ID, std::list<CVideoWallAudioOut>>& mapAudioOut)
 {
-    return Run("VideoWallGetAudioOutInfoList", [&] {
+    return Run("VideoWallGetAudioOutInfoList", [&]() -> int {
         mapAudioOut.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -253,6 +256,6 @@ int CServiceManager::VideoWallGetAudioOutInfoList(std::map<WALL_ID, std::list<CV
         if (const int rc = st.Finished())
             return rc;
         mapAudioOut.swap(map);
-        return 0;
+        return SVC_OK;
     });
 }

@@ -3,6 +3,9 @@
 // windows and what their panes decode, all from the site description.
 #include "WallStore.h"
 
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
@@ -19,7 +22,7 @@ namespace {
 int RefuseWall(const QString& why)
 {
     SVC_LOG(4, QStringLiteral("Site description refused: wall %1").arg(why));
-    return 2;
+    return SVC_ERR_INVALID_PARAMETER;
 }
 
 // The area of the screens first..last (numbers from 1, row-major).
@@ -42,10 +45,10 @@ int SeedAudioOutputs(sqlite3* pDb, const QJsonObject& root, const std::map<QStri
             st.Bind(1, SiteGenerator::ChannelId(dev->second, CHN_TYPE_AUDIO, i)).Bind(2, dev->second).Bind(3, i)
                 .Bind(4, QStringLiteral("Audio Out %1").arg(i));
             if (!st.Exec())
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         }
     }
-    return 0;
+    return SVC_OK;
 }
 
 struct SeedWall
@@ -76,7 +79,7 @@ int SeedPanes(sqlite3* pDb, const SeedWall& wall, int nWndId, const QJsonArray& 
         if (!known.Step() || !WritePane(pDb, nWndId, pane))
             return RefuseWall(QStringLiteral("[%1] pane channel [%2]").arg(QString::fromStdString(wall.info.strName)).arg(pane.lChnId));
     }
-    return 0;
+    return SVC_OK;
 }
 
 int SeedScene(sqlite3* pDb, const SeedWall& wall, const QJsonObject& scene, int nSceneNo,
@@ -86,7 +89,7 @@ int SeedScene(sqlite3* pDb, const SeedWall& wall, const QJsonObject& scene, int 
     st.Bind(1, wall.info.lWallId).Bind(2, scene.value(QStringLiteral("name")).toString()).Bind(3, nSceneNo)
         .Bind(4, scene.value(QStringLiteral("current")).toBool() ? 1 : 0);
     if (!st.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     const long long sceneId = sqlite3_last_insert_rowid(pDb);
     int index = 0;
     for (const QJsonValue& wv : scene.value(QStringLiteral("windows")).toArray()) {
@@ -121,11 +124,11 @@ int SeedScene(sqlite3* pDb, const SeedWall& wall, const QJsonObject& scene, int 
             wnd.lChnId = bound == wall.info.mapBind.end() ? 0 : bound->second.lOutputId;
         }
         if (!InsertWindow(pDb, sceneId, wall.info.lWallId, wnd))
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         if (const int rc2 = SeedPanes(pDb, wall, wnd.nWndId, w.value(QStringLiteral("panes")).toArray(), devIds, nHandle))
             return rc2;
     }
-    return 0;
+    return SVC_OK;
 }
 
 } // namespace
@@ -157,7 +160,7 @@ int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, lon
         st.Bind(1, info.nWallType).Bind(2, info.lDevId).Bind(3, info.strName).Bind(4, info.nColumns).Bind(5, info.nRows)
             .Bind(6, info.nResolution).Bind(7, info.nWallNo).Bind(8, ++sort);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         info.lWallId = sqlite3_last_insert_rowid(pDb);
         // Screen n is driven by the device's output bindings[n - 1]; 0 leaves it unbound.
         long long screen = 0;
@@ -177,7 +180,7 @@ int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, lon
             if (const int rc = SeedScene(pDb, wall, s.toObject(), ++sceneNo, devIds, handle))
                 return rc;
     }
-    return 0;
+    return SVC_OK;
 }
 
 } // namespace Walls

@@ -1,5 +1,8 @@
 #include "WallStore.h"
 
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
 #include "CommonUtil.h"
 
 #include "../Service.h"
@@ -18,13 +21,13 @@ int CheckPermission(int nPermission)
 {
     Service& service = Service::Instance();
     if (!service.LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     if (HoldsPermission(nPermission))
-        return 0;
+        return SVC_OK;
     SVC_LOG(2, QStringLiteral("Wall operation refused for missing rights [%1] [%2]")
                    .arg(QString::fromStdString(service.User().strName))
                    .arg(nPermission));
-    return 2025;
+    return SVC_ERR_NO_DEVICE_PERMISSION;
 }
 
 namespace {
@@ -108,9 +111,9 @@ public:
         if (it != m_chn.end())
             return it->second;
         CChannelBean chn;
-        int state = 2018;
+        int state = SVC_ERR_CAMERA_NOT_FOUND;
         if (Devices::ReadChannel(m_db, lChnId, chn))
-            state = Devices::IsOnline(chn.nStatus) ? 0 : 2019;
+            state = Devices::IsOnline(chn.nStatus) ? SVC_OK : SVC_ERR_CAMERA_OFFLINE;
         m_chn[lChnId] = state;
         return state;
     }
@@ -140,7 +143,7 @@ void FillPanes(sqlite3* pDb, const CVideoWallInfo& oWall, CVideoWallSceneWndBean
         pane.oAudioOut.nVolume = st.Int(8);
         pane.oAudioOut.nMute = st.Int(9);
         if (pane.nPlayType != 0)
-            pane.nState = !decoderOnline ? 2058 : cache.ChannelState(pane.lChnId);
+            pane.nState = !decoderOnline ? SVC_ERR_DECODING_DEVICE_OFFLINE : cache.ChannelState(pane.lChnId);
         oWnd.mapSubWnd[pane.nSubWndId] = pane;
     }
 }
@@ -346,7 +349,7 @@ void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation)
     // The list lives until the last observer returned.
     auto payload = std::make_shared<VideoWallChangeList>(listItem);
     Service::Instance().Events().Post(EVENT_GROUP_VIDEO_WALL,
-                                      CEventBean(48, reinterpret_cast<long long>(payload.get()), nOperation, 0), {},
+                                      CEventBean(SVC_EVENT_WALL_WINDOWS_CHANGED, reinterpret_cast<long long>(payload.get()), nOperation, 0), {},
                                       payload);
 }
 

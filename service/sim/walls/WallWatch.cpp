@@ -4,6 +4,9 @@
 // read from the devices, so only the events are needed here.
 #include "WallStore.h"
 
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
 #include "Observer.h"
 
 #include "../Service.h"
@@ -24,7 +27,7 @@ class WallDeviceWatcher : public IObserver<CEventBean>
 public:
     void OnNotify(CEventBean* pEvent) override
     {
-        if (pEvent && pEvent->nType == 0)
+        if (pEvent && pEvent->nType == SVC_EVENT_DEVICE_STATUS)
             OnDeviceStatus(pEvent->lParam1);
     }
 
@@ -56,7 +59,7 @@ private:
             }
         }
         if (outputs)
-            Service::Instance().Raise(41);
+            Service::Instance().Raise(SVC_EVENT_DECODER_OUTPUTS_CHANGED);
         RaiseWindowsChanged(changed, 2);
     }
 };

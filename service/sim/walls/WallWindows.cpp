@@ -4,6 +4,9 @@
 // reported with event 48 after the commit.
 #include "WallStore.h"
 
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -40,11 +43,11 @@ struct WallContext
 int LoadContext(sqlite3* db, WALL_ID lWallId, WallContext& ctx)
 {
     if (!ReadWall(db, lWallId, ctx.wall))
-        return 8;
+        return SVC_ERR_OBJECT_NOT_FOUND;
     ctx.cap = CapabilityOf(db, ctx.wall);
     ctx.lSceneId = CurrentSceneId(db, lWallId);
     if (ctx.lSceneId == 0)
-        return 8;
+        return SVC_ERR_OBJECT_NOT_FOUND;
     return ReadSceneWindows(db, ctx.wall, ctx.listWnd);
 }
 
@@ -72,9 +75,9 @@ int CheckPlacement(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
     // Right and bottom may reach the wall's extent itself (clamped edges).
     if (wnd.nLeft < 0 || wnd.nTop < 0 || wnd.nLeft >= wnd.nRight || wnd.nTop >= wnd.nBottom || wnd.nRight > maxX
         || wnd.nBottom > maxY)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     if (ctx.cap.nOpenWndMode == 0)
-        return 4;
+        return SVC_ERR_NOT_SUPPORTED;
     if (ctx.wall.nWallType == VIDEO_WALL_JN) {
         wnd.lChnId = ctx.wall.lDevId;
     } else {
@@ -82,28 +85,28 @@ int CheckPlacement(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
         // screen its top-left corner is on.
         const CHN_ID output = OutputAt(ctx.wall, wnd.nLeft, wnd.nTop);
         if (output <= 0)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         wnd.lChnId = output;
     }
     if (!ctx.cap.nOverlapSupport) {
         const QRect area = wnd.Area();
         for (const CVideoWallSceneWndBean& other : ctx.listWnd)
             if (other.nWndId != wnd.nWndId && other.Area().intersects(area))
-                return 2094;
+                return SVC_ERR_TOO_MANY_WINDOWS_OVERLAP;
     }
-    return 0;
+    return SVC_OK;
 }
 
 int CheckLayout(const WallContext& ctx, const CVideoWallSceneWndInfo& wnd)
 {
     const int panes = PaneCount(wnd.nLayout);
     if (panes <= 0)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     int used = panes;
     for (const CVideoWallSceneWndBean& other : ctx.listWnd)
         if (other.nWndId != wnd.nWndId)
             used += PaneCount(other.nLayout);
-    return used > ctx.cap.nMaxWnd ? 18 : 0;
+    return used > ctx.cap.nMaxWnd ? SVC_ERR_NO_MORE_DECODING_CHANNELS_ALLOWED : SVC_OK;
 }
 
 int CheckNumber(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
@@ -116,9 +119,9 @@ int CheckNumber(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
         wnd.nWndNo = 1;
         while (taken.count(wnd.nWndNo))
             ++wnd.nWndNo;
-        return 0;
+        return SVC_OK;
     }
-    return taken.count(wnd.nWndNo) ? 2055 : 0;
+    return taken.count(wnd.nWndNo) ? SVC_ERR_INVALID_WINDOW_NUMBER : SVC_OK;
 }
 
 int TopLayer(const WallContext& ctx)
@@ -133,7 +136,7 @@ int TopLayer(const WallContext& ctx)
 int AddToContext(sqlite3* db, WallContext& ctx, CVideoWallSceneWndInfo& wnd)
 {
     if (wnd.strName.size() > 64)
-        return 2140;
+        return SVC_ERR_NAME_TOO_LONG;
     wnd.bLocked = wnd.bLocked ? 1 : 0;
     wnd.bMaximized = 0;
     wnd.nFullScreenState = 0;
@@ -151,11 +154,11 @@ int AddToContext(sqlite3* db, WallContext& ctx, CVideoWallSceneWndInfo& wnd)
     if (const int rc = CheckNumber(ctx, wnd))
         return rc;
     if (!InsertWindow(db, ctx.lSceneId, ctx.wall.lWallId, wnd))
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     CVideoWallSceneWndBean stored;
     static_cast<CVideoWallSceneWndInfo&>(stored) = wnd;
     ctx.listWnd.push_back(stored);
-    return 0;
+    return SVC_OK;
 }
 
 // One change of a stored window, decided on its current record.
@@ -164,17 +167,17 @@ int ChangeWindow(WALL_ID lWallId, int nWndId, const char* szOp,
 {
     if (const int rc = CheckPermission(PermOperateWalls))
         return rc;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         WallContext ctx;
         if (const int rc2 = LoadContext(db, lWallId, ctx))
             return rc2;
         const CVideoWallSceneWndBean* stored = ctx.Find(nWndId);
         if (!stored)
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         CVideoWallSceneWndInfo wnd = *stored;
         if (const int rc2 = change(db, ctx, wnd))
             return rc2;
-        return UpdateWindow(db, wnd) ? 0 : 1001;
+        return UpdateWindow(db, wnd) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
     });
     if (rc == 0) {
         SVC_LOG(1, QStringLiteral("%1 [%2:%3]").arg(QLatin1String(szOp)).arg(lWallId).arg(nWndId));
@@ -187,11 +190,11 @@ int ChangeWindow(WALL_ID lWallId, int nWndId, const char* szOp,
 
 int CServiceManager::VideoWallAddSceneWnd(WALL_ID lWallId, CVideoWallSceneWndInfo& oWnd)
 {
-    return Run("VideoWallAddSceneWnd", [&] {
+    return Run("VideoWallAddSceneWnd", [&]() -> int {
         if (const int rc = CheckPermission(PermOperateWalls))
             return rc;
         CVideoWallSceneWndInfo wnd = oWnd;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             WallContext ctx;
             if (const int rc2 = LoadContext(db, lWallId, ctx))
                 return rc2;
@@ -201,27 +204,27 @@ int CServiceManager::VideoWallAddSceneWnd(WALL_ID lWallId, CVideoWallSceneWndInf
             return rc;
         oWnd = wnd;
         RaiseWindowsChanged({{wnd.nWndId, lWallId}}, 0);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallAddSceneWnds(WALL_ID lWallId, std::list<CVideoWallSceneWndInfo>& listWnd)
 {
-    return Run("VideoWallAddSceneWnds", [&] {
+    return Run("VideoWallAddSceneWnds", [&]() -> int {
         if (const int rc = CheckPermission(PermOperateWalls))
             return rc;
         if (listWnd.empty())
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         std::list<CVideoWallSceneWndInfo> list = listWnd;
         // All or nothing: one refused window leaves the scene as it was.
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             WallContext ctx;
             if (const int rc2 = LoadContext(db, lWallId, ctx))
                 return rc2;
             for (CVideoWallSceneWndInfo& wnd : list)
                 if (const int rc2 = AddToContext(db, ctx, wnd))
                     return rc2;
-            return 0;
+            return SVC_OK;
         });
         if (rc != 0)
             return rc;
@@ -230,56 +233,56 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID lWallId, std::list<CVideoWall
         for (const CVideoWallSceneWndInfo& wnd : listWnd)
             items.push_back({wnd.nWndId, lWallId});
         RaiseWindowsChanged(items, 0);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallDelSceneWnd(WALL_ID lWallId, std::list<CBatchTaskResult>& listWnd)
 {
-    return Run("VideoWallDelSceneWnd", [&] {
+    return Run("VideoWallDelSceneWnd", [&]() -> int {
         if (const int rc = CheckPermission(PermOperateWalls))
             return rc;
         std::list<CBatchTaskResult> results = listWnd;
         VideoWallChangeList deleted;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             WallContext ctx;
             if (const int rc2 = LoadContext(db, lWallId, ctx))
                 return rc2;
             deleted.clear();
             for (CBatchTaskResult& item : results) {
                 if (!ctx.Find(static_cast<int>(item.lId))) {
-                    item.nResult = 8;
+                    item.nResult = SVC_ERR_OBJECT_NOT_FOUND;
                     continue;
                 }
                 // The panes stop with their window (cascade).
                 Stmt st(db, "DELETE FROM wall_windows WHERE id=?1");
                 st.Bind(1, item.lId);
                 if (!st.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
                 item.nResult = 0;
                 deleted.push_back({item.lId, lWallId});
             }
-            return 0;
+            return SVC_OK;
         });
         if (rc != 0)
             return rc;
         listWnd.swap(results);
         RaiseWindowsChanged(deleted, 1);
-        return 0;
+        return SVC_OK;
     });
 }
 
 int CServiceManager::VideoWallEditSceneWnd(WALL_ID lWallId, CVideoWallSceneWndInfo& oWnd)
 {
-    return Run("VideoWallEditSceneWnd", [&] {
+    return Run("VideoWallEditSceneWnd", [&]() -> int {
         CVideoWallSceneWndInfo result;
         const int rc = ChangeWindow(lWallId, oWnd.nWndId, "Wall window edited", [&](sqlite3* db, WallContext& ctx,
-                                                                                   CVideoWallSceneWndInfo& wnd) {
+                                                                                   CVideoWallSceneWndInfo& wnd) -> int {
             // A locked window keeps its place until it is unlocked.
             if (wnd.bLocked && wnd.Area() != oWnd.Area())
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             if (oWnd.strName.size() > 64)
-                return 2140;
+                return SVC_ERR_NAME_TOO_LONG;
             const int oldPanes = PaneCount(wnd.nLayout);
             wnd.nWndNo = oWnd.nWndNo;
             wnd.strName = oWnd.strName;
@@ -298,9 +301,9 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID lWallId, CVideoWallSceneWndIn
                 return rc2;
             const int panes = PaneCount(wnd.nLayout);
             if (panes < oldPanes && !DropPanes(db, wnd.nWndId, panes))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
             result = wnd;
-            return 0;
+            return SVC_OK;
         });
         if (rc == 0)
             oWnd = result;
@@ -310,74 +313,74 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID lWallId, CVideoWallSceneWndIn
 
 int CServiceManager::VideoWallSetLayer(WALL_ID lWallId, int nWndId, int nLayer)
 {
-    return Run("VideoWallSetLayer", [&] {
-        return ChangeWindow(lWallId, nWndId, "Wall window layer", [&](sqlite3*, WallContext& ctx, CVideoWallSceneWndInfo& wnd) {
+    return Run("VideoWallSetLayer", [&]() -> int {
+        return ChangeWindow(lWallId, nWndId, "Wall window layer", [&](sqlite3*, WallContext& ctx, CVideoWallSceneWndInfo& wnd) -> int {
             if (!ctx.cap.nLayerSupport)
-                return 4;
+                return SVC_ERR_NOT_SUPPORTED;
             wnd.nLayer = nLayer;
-            return 0;
+            return SVC_OK;
         });
     });
 }
 
 int CServiceManager::VideoWallSetLayout(WALL_ID lWallId, int nWndId, VIDEO_LAYOUT_E eLayout)
 {
-    return Run("VideoWallSetLayout", [&] {
-        return ChangeWindow(lWallId, nWndId, "Wall window split", [&](sqlite3* db, WallContext& ctx, CVideoWallSceneWndInfo& wnd) {
+    return Run("VideoWallSetLayout", [&]() -> int {
+        return ChangeWindow(lWallId, nWndId, "Wall window split", [&](sqlite3* db, WallContext& ctx, CVideoWallSceneWndInfo& wnd) -> int {
             bool offered = false;
             for (int layout : ctx.cap.listLayout)
                 offered = offered || layout == eLayout;
             if (ctx.cap.nSplitMode == 0 || !offered)
-                return 4;
+                return SVC_ERR_NOT_SUPPORTED;
             // Split mode 1: only windows within one screen are split.
             if (ctx.cap.nSplitMode == 1 && eLayout != VIDEO_LAYOUT_1
                 && (wnd.nRight - wnd.nLeft + 1 > kUnitsPerScreen + 1 || wnd.nBottom - wnd.nTop + 1 > kUnitsPerScreen + 1))
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             wnd.nLayout = eLayout;
             wnd.nFullScreenState = 0;
             wnd.nFullScreenPane = 0;
             if (const int rc = CheckLayout(ctx, wnd))
                 return rc;
-            return DropPanes(db, wnd.nWndId, PaneCount(eLayout)) ? 0 : 1001;
+            return DropPanes(db, wnd.nWndId, PaneCount(eLayout)) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
         });
     });
 }
 
 int CServiceManager::VideoWallSetLocked(WALL_ID lWallId, int nWndId, int nLocked)
 {
-    return Run("VideoWallSetLocked", [&] {
+    return Run("VideoWallSetLocked", [&]() -> int {
         if (nLocked != 0 && nLocked != 1)
-            return 2;
-        return ChangeWindow(lWallId, nWndId, "Wall window lock", [&](sqlite3*, WallContext&, CVideoWallSceneWndInfo& wnd) {
+            return SVC_ERR_INVALID_PARAMETER;
+        return ChangeWindow(lWallId, nWndId, "Wall window lock", [&](sqlite3*, WallContext&, CVideoWallSceneWndInfo& wnd) -> int {
             wnd.bLocked = nLocked;
-            return 0;
+            return SVC_OK;
         });
     });
 }
 
 int CServiceManager::VideoWallMaxWnd(WALL_ID lWallId, int nWndId, int nMax)
 {
-    return Run("VideoWallMaxWnd", [&] {
+    return Run("VideoWallMaxWnd", [&]() -> int {
         if (nMax != 0 && nMax != 1)
-            return 2;
-        return ChangeWindow(lWallId, nWndId, "Wall window maximised", [&](sqlite3*, WallContext&, CVideoWallSceneWndInfo& wnd) {
+            return SVC_ERR_INVALID_PARAMETER;
+        return ChangeWindow(lWallId, nWndId, "Wall window maximised", [&](sqlite3*, WallContext&, CVideoWallSceneWndInfo& wnd) -> int {
             wnd.nFullScreenState = nMax ? 2 : 0;
-            return 0;
+            return SVC_OK;
         });
     });
 }
 
 int CServiceManager::VideoWallMaxSubWnd(WALL_ID lWallId, int nWndId, int nSubWndId, int nMax)
 {
-    return Run("VideoWallMaxSubWnd", [&] {
+    return Run("VideoWallMaxSubWnd", [&]() -> int {
         if (nMax != 0 && nMax != 1)
-            return 2;
-        return ChangeWindow(lWallId, nWndId, "Wall pane maximised", [&](sqlite3*, WallContext&, CVideoWallSceneWndInfo& wnd) {
+            return SVC_ERR_INVALID_PARAMETER;
+        return ChangeWindow(lWallId, nWndId, "Wall pane maximised", [&](sqlite3*, WallContext&, CVideoWallSceneWndInfo& wnd) -> int {
             if (nSubWndId < 0 || nSubWndId >= PaneCount(wnd.nLayout))
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             wnd.nFullScreenState = nMax ? 1 : 0;
             wnd.nFullScreenPane = nSubWndId;
-            return 0;
+            return SVC_OK;
         });
     });
 }
