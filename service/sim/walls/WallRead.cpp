@@ -39,6 +39,14 @@ int DecodingDeviceLayouts(sqlite3* db, long long lDevId, std::list<int>& listLay
     return SVC_OK;
 }
 
+// The start of a read about one wall: the session's connection and the wall.
+int SessionWall(sqlite3*& db, WALL_ID lWallId, CVideoWallInfo& oWall)
+{
+    if (const int rc = SessionRead(db))
+        return rc;
+    return ReadWall(db, lWallId, oWall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+}
+
 int ControllerOutputs(sqlite3* db, long long lDevId, int& nOutputs)
 {
     Stmt dev(db, "SELECT sub_type FROM devices WHERE id=?1 AND category=1");
@@ -74,11 +82,9 @@ int CServiceManager::VideoWallGetWall(WALL_ID lWallId, CVideoWallInfo& oWall)
 {
     return Run("VideoWallGetWall", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
-            return rc;
         CVideoWallInfo wall;
-        if (!ReadWall(db, lWallId, wall))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = SessionWall(db, lWallId, wall))
+            return rc;
         oWall = wall;
         return SVC_OK;
     });
@@ -136,11 +142,9 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
     Q_UNUSED(nWallType); // the stored wall knows its kind
     return Run("VideoWallGetCurScene", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
-            return rc;
         CVideoWallInfo wall;
-        if (!ReadWall(db, lWallId, wall))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = SessionWall(db, lWallId, wall))
+            return rc;
         CVideoWallScene scene;
         scene.lWallId = lWallId;
         Stmt st(db, "SELECT id, name FROM wall_scenes WHERE wall_id=?1 AND current=1");
@@ -163,11 +167,9 @@ int CServiceManager::VideoWallGetSceneWndList(WALL_ID lWallId, std::list<CVideoW
     return Run("VideoWallGetSceneWndList", [&]() -> int {
         listWnd.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
-            return rc;
         CVideoWallInfo wall;
-        if (!ReadWall(db, lWallId, wall))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = SessionWall(db, lWallId, wall))
+            return rc;
         std::list<CVideoWallSceneWndBean> list;
         if (const int rc = ReadSceneWindows(db, wall, list))
             return rc;
@@ -180,11 +182,11 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID lWallId, int nWndId, CVideoWal
 {
     return Run("VideoWallGetSceneWnd", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
-            return rc;
         CVideoWallInfo wall;
+        if (const int rc = SessionWall(db, lWallId, wall))
+            return rc;
         CVideoWallSceneWndBean wnd;
-        if (!ReadWall(db, lWallId, wall) || !ReadWindow(db, wall, nWndId, wnd))
+        if (!ReadWindow(db, wall, nWndId, wnd))
             return SVC_ERR_OBJECT_NOT_FOUND;
         oWnd = wnd;
         return SVC_OK;
@@ -196,11 +198,9 @@ int CServiceManager::VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<lon
     return Run("VideoWallGetAudioOutChnlList", [&]() -> int {
         listAudioOutChnId.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
-            return rc;
         CVideoWallInfo wall;
-        if (!ReadWall(db, lWallId, wall))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = SessionWall(db, lWallId, wall))
+            return rc;
         // Only controllers carry audio outputs; other walls have none.
         Stmt st(db, "SELECT id FROM wall_audio_outputs WHERE device_id=?1 ORDER BY idx");
         st.Bind(1, wall.nWallType == VIDEO_WALL_JN ? wall.lDevId : 0LL);
