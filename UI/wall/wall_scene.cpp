@@ -38,7 +38,6 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     m_pCustomScreen = new WallCustomScreen(this);
     m_pCustomScreen->hide();
     connect(this, &WallScene::sig_SelectScreen, this, &WallScene::OnDrawRelatedWnds);
-    connect(this, &WallScene::report_event, this, &WallScene::OnReportEvent, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
 }
@@ -56,11 +55,6 @@ void WallScene::OnNotify(CEventBean* pEvent)
     // Sequence resources (group 11) matter to window sequences only; the
     // canvas keeps none yet, so nothing is handed on.
     Q_UNUSED(pEvent);
-}
-
-void WallScene::OnReportEvent(CEventBean* pEvent)
-{
-    delete pEvent;
 }
 
 void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)

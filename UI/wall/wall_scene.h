@@ -141,8 +141,6 @@ signals:
     void show_led_coord(bool bShow);
     void sel_patrol(int nBindId);
     void sig_SelectScreen(WallScreen* pPrevious, WallScreen* pCurrent);
-    // Service events of the canvas's own groups, copied for the GUI thread.
-    void report_event(CEventBean* pEvent);
 
 private slots:
     void OnScreenMoved(CVideoWallSceneWndInfo& rec);
@@ -162,7 +160,6 @@ private slots:
     void OnMaxWnd(WallScreen* pScreen);
     void OnWndAreaChanged(QRect& oArea);
     void OnEditScreen(CVideoWallSceneWndInfo& rec);
-    void OnReportEvent(CEventBean* pEvent);
 
 public slots:
     void OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent);

@@ -7,6 +7,7 @@
 
 #include "alarmconfig/alarmjnwallini.h"
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "widgets/custombtn.h"
@@ -26,6 +27,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -149,6 +151,7 @@ WallScreen::~WallScreen()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
+    QueuedCalls::Discard(this);
     m_pSelPane = nullptr;
     qDeleteAll(m_lstPanes);
     m_lstPanes.clear();
@@ -169,9 +172,9 @@ void WallScreen::OnNotify(CEventBean* pEvent)
 
 void WallScreen::OnReportEvent(CEventBean* pEvent)
 {
+    std::unique_ptr<CEventBean> owned(pEvent);
     // Restoring a window taken over by an alarm comes with the takeover
     // itself; until then the end of a takeover changes nothing here.
-    delete pEvent;
 }
 
 bool WallScreen::event(QEvent* event)

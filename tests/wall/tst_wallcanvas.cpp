@@ -9,6 +9,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "wall/wallform.h"
 
 #include "alarmconfig/alarmjnwallini.h"
 #include "core/pop_info.h"
@@ -337,6 +338,40 @@ private slots:
         m_scene->FindScreen(id)->CancelAlarmWnd();
         Load(kControlRoom);
         QVERIFY(!m_scene->FindScreen(id)->IsAlarmWnd());
+    }
+
+    void thePageFollowsTheService()
+    {
+        WallForm page;
+        page.resize(1200, 700);
+        page.InitPage();
+        page.show();
+        WallScene* canvas = page.GetCanvas();
+        QCOMPARE(canvas->GetWallInfo().lWallId, kLobbyWall);
+        QCOMPARE(canvas->GetScreens().size(), 4);
+
+        // Another client closes a window: the page's canvas follows.
+        const int closed = canvas->GetScreens().first()->GetWndRecord().nWndId;
+        std::list<CBatchTaskResult> items{CBatchTaskResult(closed, 0)};
+        QCOMPARE(svc()->VideoWallDelSceneWnd(kLobbyWall, items), 0);
+        QVERIFY(WaitFor([&] {
+            SimControl::WaitIdle(100);
+            return canvas->GetScreens().size() == 3;
+        }));
+
+        // The decoder goes off line: its panes say so.
+        QCOMPARE(SimControl::SetDeviceStatus(kDecoder, 2005), 0);
+        WallPane* ptz = canvas->GetScreens().first()->GetPanes().front();
+        QVERIFY(WaitFor([&] {
+            SimControl::WaitIdle(100);
+            return ptz->GetLabelText() == QStringLiteral("Lobby PTZ Dome:Decoding device offline.");
+        }));
+        QCOMPARE(canvas->GetScreenCaption(Channel(kDecoder, CHN_TYPE_DECODE_OUT, 2)), QStringLiteral("Channel Offline"));
+        QCOMPARE(SimControl::SetDeviceStatus(kDecoder, 0), 0);
+        QVERIFY(WaitFor([&] {
+            SimControl::WaitIdle(100);
+            return ptz->GetLabelText() == QStringLiteral("Lobby PTZ Dome");
+        }));
     }
 
     void windowEventsKeepTheCanvasInStep()
