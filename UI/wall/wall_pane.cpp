@@ -1,4 +1,5 @@
 #include "wall/wall_pane.h"
+#include "wall/wall_svc.h"
 
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -28,18 +29,8 @@
 
 namespace {
 
-const char* const kLogSource = "UI/wall_pane";
+const char* const kPaneLogSource = "UI/wall_pane";
 const int kChooseStream = 255;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-void ShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -154,7 +145,7 @@ int WallDropPlayThread::RunTask()
     m_oWndInfo.lChnId = m_oParam.lChnId;
     m_oWndInfo.nStream = m_oParam.nStream;
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = Svc();
+        CServiceManager* svc = WallSvc();
         const int rc = svc ? svc->VideoWallRealPlay(m_oParam) : SVC_ERR_FAILED;
         if (rc != 0) {
             m_oWndInfo.nPlayType = 0;
@@ -244,7 +235,7 @@ WallPaneStatus* WallPane::CloseBar()
 bool WallPane::HasContent() const
 {
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("pScreen is null"));
+        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
         return false;
     }
     return m_pParentScreen->RunsPatrol() || m_oWndInfo.lChnId > 0;
@@ -321,7 +312,7 @@ void WallPane::ShowResult(int nCode)
     } else if (m_oWndInfo.lChnId > 0) {
         CChannelBean chn;
         chn.nChnType = m_bEncoderDrop ? CHN_TYPE_LOCAL_INPUT : CHN_TYPE_VIDEO;
-        CServiceManager* svc = Svc();
+        CServiceManager* svc = WallSvc();
         if (svc && svc->GetChnInfo(m_oWndInfo.lChnId, chn) == 0)
             name = QString::fromUtf8(chn.strChnName.c_str());
     }
@@ -335,7 +326,7 @@ void WallPane::RefreshChnRight(CHN_ID lChnId)
 {
     CChannelBean chn;
     chn.nChnType = m_oWndInfo.nChnKind;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     if (svc && svc->GetChnInfo(lChnId, chn) == 0 && chn.nRights != 0)
         m_nChnRight = static_cast<int>(chn.nRights);
 }
@@ -371,12 +362,12 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     if (const int rc = OnStop())
         return rc;
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("pScreen is null"));
+        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
         return 0;
     }
     if (WallScene* scene = m_pParentScreen->GetScene())
         scene->RemoveFromPatrolBinds({m_pParentScreen});
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     CChannelBean chn;
     chn.nChnType = nChnKind == CHN_TYPE_LOCAL_INPUT ? CHN_TYPE_LOCAL_INPUT : CHN_TYPE_VIDEO;
     if (svc && svc->GetChnInfo(lChnId, chn) == 0)
@@ -388,7 +379,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
         m_oWndInfo.nStream = nStream == kChooseStream ? 0 : nStream;
         m_oWndInfo.nPlayType = 0;
         ShowResult(SVC_ERR_NO_DEVICE_PERMISSION);
-        SYS_LOG_AT(2, kLogSource, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
+        SYS_LOG_AT(2, kPaneLogSource, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
         return 0;
     }
     CVideoWallLiveParam param;
@@ -411,7 +402,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     if (chn.nChnType == CHN_TYPE_LOCAL_INPUT) {
         stream = 0;
     } else if (svc && !svc->GetRealSupportStream(chn, stream)) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
+        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
         m_oWndInfo.lChnId = lChnId;
         m_oWndInfo.nStream = stream;
     }
@@ -431,7 +422,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     if (!m_pParentScreen)
         return 1;
     m_bEncoderDrop = false;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     CChannelBean chn;
     if (svc)
         svc->GetChnInfo(lChnId, chn);
@@ -443,7 +434,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     param.nPlayType = WND_PLAY_TYPE_ALARM_LIVE;
     int stream = CCommonUtil::SwitchWallStreamId(m_pParentScreen->GetWndRecord().nLayout);
     if (svc && !svc->GetRealSupportStream(chn, stream))
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
+        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
     param.nStream = stream;
     m_oWndInfo.lChnId = lChnId;
     m_oWndInfo.nChnKind = 0;
@@ -484,12 +475,12 @@ void WallPane::DropEncoderInput(CHN_ID lChnId)
 {
     m_bEncoderDrop = true;
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("pScreen is null"));
+        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
         return;
     }
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_LOCAL_INPUT;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     if (svc && svc->GetChnInfo(lChnId, chn) == 0) {
         PlayLive(lChnId, kChooseStream, CHN_TYPE_LOCAL_INPUT);
         emit pane_selected(this, false);
@@ -524,7 +515,7 @@ int WallPane::OnStop()
     if (type == 0)
         return 0;
     int rc = 0;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     if (m_nOperateMode != WallScene::OperateLocal && svc) {
         const int sub = m_oWndInfo.nSubWndId;
         if (type == WND_PLAY_TYPE_WALL_LIVE || type == WND_PLAY_TYPE_ENCODER_INPUT) {
@@ -539,7 +530,7 @@ int WallPane::OnStop()
         }
     }
     if (rc != 0) {
-        ShowError(rc);
+        ShowWallError(rc);
         return rc;
     }
     m_oWndInfo.nPlayType = 0;
@@ -553,11 +544,11 @@ int WallPane::OnStop()
 void WallPane::UnbindOnWall()
 {
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = Svc();
+        CServiceManager* svc = WallSvc();
         // An unbind the wall refused leaves the channel bound, and says so.
         const int rc = svc ? svc->VideoWallSubWndBindChn(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, 0, 0, 0) : SVC_ERR_FAILED;
         if (rc != 0) {
-            ShowError(rc);
+            ShowWallError(rc);
             return;
         }
     }
@@ -727,7 +718,7 @@ void WallPane::resizeEvent(QResizeEvent* event)
 void WallPane::contextMenuEvent(QContextMenuEvent* event)
 {
     CustomMenu menu(this);
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     CVideoWallInfo wall;
     wall.lWallId = m_lWallId;
     CADUCapability cap;

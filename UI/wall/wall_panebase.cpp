@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kLogSource = "UI/wall_panebase";
+const char* const kPaneBaseLogSource = "UI/wall_panebase";
 const int kBand = 3;
 
 bool g_wallParamRead = false;
@@ -60,7 +60,7 @@ void WallPaneBase::SetArea(const QRect& area)
     const int maxX = m_pMaxXPos ? *m_pMaxXPos : 0;
     const int maxY = m_pMaxYPos ? *m_pMaxYPos : 0;
     if (maxX == 0 || maxY == 0) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid param: %1 %2").arg(maxX).arg(maxY));
+        SYS_LOG_AT(4, kPaneBaseLogSource, __LINE__, QStringLiteral("Invalid param: %1 %2").arg(maxX).arg(maxY));
         return;
     }
     m_oArea = area;

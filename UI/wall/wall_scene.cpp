@@ -1,4 +1,5 @@
 #include "wall/wall_scene.h"
+#include "wall/wall_svc.h"
 
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-const char* const kLogSource = "UI/wall_scene";
-const int kUnits = 10080;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+const char* const kSceneLogSource = "UI/wall_scene";
 
 } // namespace
 
@@ -38,13 +33,13 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     m_pCustomScreen = new WallCustomScreen(this);
     m_pCustomScreen->hide();
     connect(this, &WallScene::sig_SelectScreen, this, &WallScene::OnDrawRelatedWnds);
-    if (CServiceManager* svc = Svc())
+    if (CServiceManager* svc = WallSvc())
         svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
 }
 
 WallScene::~WallScene()
 {
-    if (CServiceManager* svc = Svc())
+    if (CServiceManager* svc = WallSvc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
     ClearScene();
     delete m_pCustomScreen;
@@ -59,14 +54,14 @@ void WallScene::OnNotify(CEventBean* pEvent)
 
 void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
 {
-    m_lMaxXPos = oWall.nColumns * kUnits;
-    m_lMaxYPos = oWall.nRows * kUnits;
+    m_lMaxXPos = oWall.nColumns * kWallUnits;
+    m_lMaxYPos = oWall.nRows * kWallUnits;
     m_oWallInfo = oWall;
     m_oCapability = oCap;
     CalcRealSize();
     if (oWall.nWallType == VIDEO_WALL_JN) {
         std::list<CChannelBean> outputs;
-        CServiceManager* svc = Svc();
+        CServiceManager* svc = WallSvc();
         if (svc)
             svc->DevGetChannelList(oWall.lDevId, CHN_TYPE_DECODE_OUT, 0, outputs);
         const int n = static_cast<int>(outputs.size());
@@ -78,7 +73,7 @@ void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
     for (int r = 0; r < oWall.nRows; ++r) {
         for (int c = 0; c < oWall.nColumns; ++c) {
             WallScreenArea area;
-            area.rcArea = QRect(QPoint(c * kUnits, r * kUnits), QPoint(c * kUnits + kUnits - 1, r * kUnits + kUnits - 1));
+            area.rcArea = QRect(QPoint(c * kWallUnits, r * kWallUnits), QPoint(c * kWallUnits + kWallUnits - 1, r * kWallUnits + kWallUnits - 1));
             auto it = oWall.mapBind.find(static_cast<long long>(r) * oWall.nColumns + c + 1);
             area.lBindChnId = it == oWall.mapBind.end() ? 0 : it->second.lOutputId;
             m_lstScreenArea.append(area);
@@ -159,7 +154,7 @@ void WallScene::SetShowType(int nType)
     for (WallScreen* screen : m_lstScreens)
         screen->setVisible(m_nShowType == 0);
     if (m_nShowType != 0 && m_nShowType != 1)
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
+        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
     SetRightPressed(m_bRightPressed);
     repaint();
 }
@@ -167,7 +162,7 @@ void WallScene::SetShowType(int nType)
 void WallScene::LoadAudioOutList()
 {
     m_lstAudioOutChn.clear();
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     const int rc = svc ? svc->VideoWallGetAudioOutChnlList(m_oWallInfo.lWallId, m_lstAudioOutChn) : SVC_ERR_FAILED;
     if (rc == 0) {
         m_bAudioOutValid = !m_lstAudioOutChn.empty();
@@ -182,7 +177,7 @@ void WallScene::LoadAudioOutList()
 void WallScene::BuildAudioChnMap(const std::list<long long>& listChn)
 {
     m_mapAudioChn.clear();
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     for (long long chn : listChn) {
         const QString name = svc ? svc->GetHvAudioChnName(m_oWallInfo.lWallId, chn) : QString();
         bool inUse = false;
@@ -217,7 +212,7 @@ bool WallScene::FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) co
 
 bool WallScene::FindAudioUseOnOtherWall(long long lChn, CVideoWallAudioOut& oOut) const
 {
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
     if (!svc || lChn <= 0 || svc->VideoWallGetAudioOutInfoList(map) != 0)
         return false;
@@ -310,10 +305,10 @@ int UnitsToScreen(const Axis& a, long long x)
     if (!a.bSpecial)
         return static_cast<int>(a.nDrawn * x / a.nMax);
     const long long first = FirstPixels(a);
-    const long long g = static_cast<long long>(a.nCells - 1) * kUnits;
+    const long long g = static_cast<long long>(a.nCells - 1) * kWallUnits;
     if (x > g)
-        return static_cast<int>(first + (x - g) * (a.nDrawn - first) / kUnits);
-    return static_cast<int>((x * first / (a.nCells - 1)) / kUnits);
+        return static_cast<int>(first + (x - g) * (a.nDrawn - first) / kWallUnits);
+    return static_cast<int>((x * first / (a.nCells - 1)) / kWallUnits);
 }
 
 int ScreenToUnits(const Axis& a, long long x)
@@ -322,8 +317,8 @@ int ScreenToUnits(const Axis& a, long long x)
         return static_cast<int>(a.nMax * x / a.nDrawn);
     const long long first = FirstPixels(a);
     if (first > 0 && x <= first)
-        return static_cast<int>((a.nCells - 1) * x * kUnits / first);
-    return static_cast<int>((x - first) * kUnits / (a.nDrawn - first) + static_cast<long long>(a.nCells - 1) * kUnits);
+        return static_cast<int>((a.nCells - 1) * x * kWallUnits / first);
+    return static_cast<int>((x - first) * kWallUnits / (a.nDrawn - first) + static_cast<long long>(a.nCells - 1) * kWallUnits);
 }
 
 } // namespace
@@ -331,7 +326,7 @@ int ScreenToUnits(const Axis& a, long long x)
 int WallScene::PosToScreenX(int x) const
 {
     if (m_lMaxXPos == 0) {
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("0 == m_lMaxXPos"));
+        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == m_lMaxXPos"));
         return 0;
     }
     return UnitsToScreen(AxisX(m_oWallInfo, m_lMaxXPos, GetDrawnWidth(), m_nRealWidth), x);
@@ -340,7 +335,7 @@ int WallScene::PosToScreenX(int x) const
 int WallScene::PosToScreenY(int y) const
 {
     if (m_lMaxYPos == 0) {
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("0 == m_lMaxYPos"));
+        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == m_lMaxYPos"));
         return 0;
     }
     return UnitsToScreen(AxisY(m_oWallInfo, m_lMaxYPos, GetDrawnHeight(), m_nRealHeight), y);
@@ -350,7 +345,7 @@ int WallScene::ScreenToPosX(int x) const
 {
     const int drawn = GetDrawnWidth();
     if (drawn == 0) {
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("0 == lWidth"));
+        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == lWidth"));
         return 0;
     }
     return ScreenToUnits(AxisX(m_oWallInfo, m_lMaxXPos, drawn, m_nRealWidth), x);
@@ -360,7 +355,7 @@ int WallScene::ScreenToPosY(int y) const
 {
     const int drawn = GetDrawnHeight();
     if (drawn == 0) {
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("0 == lHeight"));
+        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == lHeight"));
         return 0;
     }
     return ScreenToUnits(AxisY(m_oWallInfo, m_lMaxYPos, drawn, m_nRealHeight), y);
@@ -427,23 +422,23 @@ void WallScene::OnPos2Screen(QRect oArea, QRect& oRect)
 void WallScene::OnPos2Pixel(QRect oArea, QRect& oRect)
 {
     if (m_lMaxXPos == 0 || m_lMaxYPos == 0) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid param, max x or y is zero"));
+        SYS_LOG_AT(4, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, max x or y is zero"));
         return;
     }
     const CVideoWallInfo& w = m_oWallInfo;
     auto x = [&](long long v) -> int {
         if (!w.bCustomSize)
             return static_cast<int>(v * m_nRealWidth / m_lMaxXPos);
-        const long long g = static_cast<long long>(w.nColumns - 1) * kUnits;
-        return v < g ? static_cast<int>(v * w.nStdScreenWidth / kUnits)
-                     : static_cast<int>((v - g) * w.nLastColumnWidth / kUnits + static_cast<long long>(w.nStdScreenWidth) * (w.nColumns - 1));
+        const long long g = static_cast<long long>(w.nColumns - 1) * kWallUnits;
+        return v < g ? static_cast<int>(v * w.nStdScreenWidth / kWallUnits)
+                     : static_cast<int>((v - g) * w.nLastColumnWidth / kWallUnits + static_cast<long long>(w.nStdScreenWidth) * (w.nColumns - 1));
     };
     auto y = [&](long long v) -> int {
         if (!w.bCustomSize)
             return static_cast<int>(v * m_nRealHeight / m_lMaxYPos);
-        const long long g = static_cast<long long>(w.nRows - 1) * kUnits;
-        return v < g ? static_cast<int>(v * w.nStdScreenHeight / kUnits)
-                     : static_cast<int>((v - g) * w.nLastRowHeight / kUnits + static_cast<long long>(w.nStdScreenHeight) * (w.nRows - 1));
+        const long long g = static_cast<long long>(w.nRows - 1) * kWallUnits;
+        return v < g ? static_cast<int>(v * w.nStdScreenHeight / kWallUnits)
+                     : static_cast<int>((v - g) * w.nLastRowHeight / kWallUnits + static_cast<long long>(w.nStdScreenHeight) * (w.nRows - 1));
     };
     oRect = QRect(QPoint(x(oArea.left()), y(oArea.top())), QPoint(x(oArea.right()), y(oArea.bottom())));
 }
@@ -451,7 +446,7 @@ void WallScene::OnPos2Pixel(QRect oArea, QRect& oRect)
 void WallScene::OnPixel2Pos(QRect oArea, QRect& oRect)
 {
     if (m_nRealWidth == 0 || m_nRealHeight == 0) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid param, real width or height is zero"));
+        SYS_LOG_AT(4, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, real width or height is zero"));
         return;
     }
     const CVideoWallInfo& w = m_oWallInfo;
@@ -462,15 +457,15 @@ void WallScene::OnPixel2Pos(QRect oArea, QRect& oRect)
         return;
     }
     if (w.nLastColumnWidth == 0 || w.nLastRowHeight == 0) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid param, sepcial width or height is zero"));
+        SYS_LOG_AT(4, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, sepcial width or height is zero"));
         return;
     }
     // A zero standard size leaves that coordinate as it was.
     auto conv = [](long long v, int cells, int stdSize, int lastSize, int keep) -> int {
         const long long h = static_cast<long long>(cells - 1) * stdSize;
         if (v >= h)
-            return static_cast<int>(static_cast<long long>(cells - 1) * kUnits + (v - h) * kUnits / lastSize);
-        return stdSize != 0 ? static_cast<int>(v * kUnits / stdSize) : keep;
+            return static_cast<int>(static_cast<long long>(cells - 1) * kWallUnits + (v - h) * kWallUnits / lastSize);
+        return stdSize != 0 ? static_cast<int>(v * kWallUnits / stdSize) : keep;
     };
     oRect = QRect(QPoint(conv(oArea.left(), w.nColumns, w.nStdScreenWidth, w.nLastColumnWidth, oRect.left()),
                          conv(oArea.top(), w.nRows, w.nStdScreenHeight, w.nLastRowHeight, oRect.top())),

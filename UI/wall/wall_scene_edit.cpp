@@ -3,6 +3,7 @@
 // change is sent to the service first and applied only when it answers 0;
 // in local editing mode it stays in the held scene.
 #include "wall/wall_scene.h"
+#include "wall/wall_svc.h"
 
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
@@ -21,17 +22,12 @@
 
 namespace {
 
-const char* const kLogSource = "UI/wall_scene";
+const char* const kSceneEditLogSource = "UI/wall_scene";
 const int kSnapUnits = 500;
 const int kMinLayer = 10;
 const int kMaxLayer = 2048;
 
 int g_nextLocalWndId = -1;
-
-void ShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 bool ContainsInclusive(const QRect& rc, const QPoint& pt)
 {
@@ -74,7 +70,7 @@ bool WallScene::ResolveOpenArea(QRect& area, qint64& outputId)
         return false;
     case 2: {
         if (m_oWallInfo.lDevId <= 0) {
-            SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Open window multi monitor, but is not adu."));
+            SYS_LOG_AT(4, kSceneEditLogSource, __LINE__, QStringLiteral("Open window multi monitor, but is not adu."));
             return false;
         }
         outputId = m_oWallInfo.lDevId;
@@ -94,7 +90,7 @@ bool WallScene::ResolveOpenArea(QRect& area, qint64& outputId)
     }
     case 3:
         if (m_oWallInfo.nWallType != VIDEO_WALL_JN) {
-            SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Open window anywhere, but is not adu."));
+            SYS_LOG_AT(4, kSceneEditLogSource, __LINE__, QStringLiteral("Open window anywhere, but is not adu."));
             return false;
         }
         outputId = m_oWallInfo.lDevId;
@@ -230,7 +226,7 @@ WallScreen* WallScene::OpenWindow(QRect& area, qint64 outputId, bool bNoSnap)
         CVideoWallSceneWndInfo& info = rec;
         const int rc = svc ? svc->VideoWallAddSceneWnd(m_oWallInfo.lWallId, info) : SVC_ERR_FAILED;
         if (rc != 0) {
-            ShowError(rc);
+            ShowWallError(rc);
             return nullptr;
         }
     }
@@ -314,7 +310,7 @@ void WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
         const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : SVC_ERR_FAILED;
         if (rc != 0) {
             m_nTopLayer = topLayer;
-            ShowError(rc);
+            ShowWallError(rc);
             return;
         }
     }
@@ -373,7 +369,7 @@ void WallScene::SetScreenLayer(WallScreen* pScreen, int nLayer)
         CServiceManager* svc = CServiceManager::GetInstance();
         const int rc = svc ? svc->VideoWallSetLayer(m_oWallInfo.lWallId, pScreen->GetWndRecord().nWndId, nLayer) : SVC_ERR_FAILED;
         if (rc != 0) {
-            ShowError(rc);
+            ShowWallError(rc);
             return;
         }
     }
@@ -462,7 +458,7 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
         CServiceManager* svc = CServiceManager::GetInstance();
         const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
         if (rc != 0) {
-            ShowError(rc);
+            ShowWallError(rc);
             return;
         }
     }
@@ -472,7 +468,7 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     }
     for (const CBatchTaskResult& item : items) {
         if (item.nResult != 0) {
-            SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(item.lId).arg(item.nResult));
+            SYS_LOG_AT(3, kSceneEditLogSource, __LINE__, QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(item.lId).arg(item.nResult));
             continue;
         }
         for (int i = m_lstScreens.size() - 1; i >= 0; --i) {
@@ -503,7 +499,7 @@ void WallScene::DeleteWindows()
         CServiceManager* svc = CServiceManager::GetInstance();
         const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
         if (rc != 0) {
-            ShowError(rc);
+            ShowWallError(rc);
             return;
         }
     }
@@ -549,7 +545,7 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
             placement = rec.nFullScreenState == 2 ? ExpandToScreens(stored.Area()) : stored.Area();
             break;
         }
-        ShowError(rc);
+        ShowWallError(rc);
     }
     for (WallScreen* screen : m_lstScreens) {
         if (screen->GetWndRecord().nWndId == rec.nWndId) {

@@ -1,5 +1,6 @@
 // Painting of the wall canvas and the right-drag that opens a window.
 #include "wall/wall_scene.h"
+#include "wall/wall_svc.h"
 
 #include "wall/wall_screen.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-const int kUnits = 10080;
 const QColor kCaptionColor(0xa6, 0xa6, 0xa6);
 
 bool ChannelOnline(int nStatus)
@@ -128,11 +128,11 @@ void WallScene::DrawGrid(QPainter& painter)
     painter.setPen(QColor(Qt::black));
     const int w = GetDrawnWidth(), h = GetDrawnHeight();
     for (int i = 0; i <= m_oWallInfo.nRows; ++i) {
-        const int y = PosToScreenY(i * kUnits);
+        const int y = PosToScreenY(i * kWallUnits);
         painter.drawLine(0, y, w, y);
     }
     for (int j = 0; j <= m_oWallInfo.nColumns; ++j) {
-        const int x = PosToScreenX(j * kUnits);
+        const int x = PosToScreenX(j * kWallUnits);
         painter.drawLine(x, 0, x, h);
     }
     painter.restore();

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kLogSource = "UI/wall_scene";
+const char* const kSceneRefreshLogSource = "UI/wall_scene";
 
 } // namespace
 
@@ -75,7 +75,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOperation)
             return false;
         CVideoWallSceneWndBean rec;
         if (!svc || svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, rec) != 0) {
-            SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Failed to get wnd %1").arg(nWndId));
+            SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to get wnd %1").arg(nWndId));
             return false;
         }
         screen->SetWndInfo(rec);
@@ -88,7 +88,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOperation)
         return false;
     CVideoWallSceneWndBean rec;
     if (!svc || svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, rec) != 0) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Failed to add wnd %1").arg(nWndId));
+        SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to add wnd %1").arg(nWndId));
         return false;
     }
     CreateScreen(rec);
@@ -136,7 +136,7 @@ void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
         if (svc && svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, rec.nWndId, stored) == 0)
             pScreen->SetArea(stored.Area(), false);
         else
-            SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Failed to get wnd (%1)").arg(rec.nWndId));
+            SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to get wnd (%1)").arg(rec.nWndId));
     }
     pScreen->GetWndInfo();
     pScreen->ApplyLayout();
@@ -145,7 +145,7 @@ void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
 void WallScene::ToggleMaximize(WallScreen* pScreen)
 {
     if (!pScreen) {
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("pScreen == NULL"));
+        SYS_LOG_AT(3, kSceneRefreshLogSource, __LINE__, QStringLiteral("pScreen == NULL"));
         return;
     }
     bool full = false, canFull = false;
@@ -225,7 +225,7 @@ void WallScene::OnShowPtz(WallScreen* pScreen, bool bShow)
 void WallScene::OnWndAreaChanged(QRect& oArea)
 {
     if (m_nRealWidth == 0 || m_nRealHeight == 0) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Invalid param"));
+        SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Invalid param"));
         return;
     }
     const long long w = GetDrawnWidth(), h = GetDrawnHeight();

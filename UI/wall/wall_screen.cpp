@@ -1,4 +1,5 @@
 #include "wall/wall_screen.h"
+#include "wall/wall_svc.h"
 
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
@@ -31,19 +32,9 @@
 
 namespace {
 
-const char* const kLogSource = "UI/wall_screen";
+const char* const kScreenLogSource = "UI/wall_screen";
 const int kSmallWindowUnits = 10081;
 const int kMoveThreshold = 100;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-void ShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -143,13 +134,13 @@ WallScreen::WallScreen(int* pMaxXPos, int* pMaxYPos, WALL_ID lWallId, const CVid
     connect(m_pActFullScreen, &QAction::triggered, this, &WallScreen::MaxScreen);
     connect(this, &WallPaneBase::pane_moved, this, &WallScreen::OnScreenMoved);
 
-    if (CServiceManager* svc = Svc())
+    if (CServiceManager* svc = WallSvc())
         svc->AttachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
 }
 
 WallScreen::~WallScreen()
 {
-    if (CServiceManager* svc = Svc())
+    if (CServiceManager* svc = WallSvc())
         svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
     QueuedCalls::Discard(this);
     m_pSelPane = nullptr;
@@ -274,7 +265,7 @@ bool WallScreen::PlacePanesFor(int nLayout)
     if (m_oWndInfo.nFullScreenState == 1) {
         const int index = m_oWndInfo.nFullScreenPane;
         if (index < 0 || index >= m_lstPanes.size()) {
-            SYS_LOG_AT(3, kLogSource, __LINE__,
+            SYS_LOG_AT(3, kScreenLogSource, __LINE__,
                        QStringLiteral("Invalid splitIndex [%1](pane count: %2)").arg(index).arg(m_lstPanes.size()));
             return false;
         }
@@ -290,7 +281,7 @@ bool WallScreen::PlacePanesFor(int nLayout)
                 ui->gridLayout->addWidget(m_lstPanes[i], c.y(), c.x(), c.height(), c.width());
             }
         } else {
-            SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nLayout));
+            SYS_LOG_AT(3, kScreenLogSource, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nLayout));
             ui->gridLayout->addWidget(m_lstPanes[0], 0, 0);
         }
     }
@@ -312,7 +303,7 @@ void WallScreen::ChangeLayout(int nLayout)
         SetWndInfo(rec);
         return;
     }
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     if (!svc)
         return;
     if (m_oWndInfo.nFullScreenState == 2) {
@@ -330,7 +321,7 @@ void WallScreen::ChangeLayout(int nLayout)
     }
     const int rc = svc->VideoWallSetLayout(m_lWallId, m_oWndInfo.nWndId, static_cast<VIDEO_LAYOUT_E>(nLayout));
     if (rc != 0) {
-        ShowError(rc);
+        ShowWallError(rc);
         return;
     }
     CVideoWallSceneWndBean rec;
@@ -352,7 +343,7 @@ bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& listLayout)
         return true;
     if (rule == 1 && (m_oWndInfo.nRight - m_oWndInfo.nLeft + 1 > kSmallWindowUnits || m_oWndInfo.nBottom - m_oWndInfo.nTop + 1 > kSmallWindowUnits))
         return true;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     CVideoWallInfo wall;
     if (!svc)
         return false;
@@ -364,7 +355,7 @@ bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& listLayout)
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (svc->GetChnInfo(m_oWndInfo.lChnId, chn) != 0) {
-        ShowError(SVC_ERR_OBJECT_NOT_FOUND);
+        ShowWallError(SVC_ERR_OBJECT_NOT_FOUND);
         return false;
     }
     // A window of a decoder output offers what the output's device splits into.
@@ -400,10 +391,10 @@ void WallScreen::SetLocked()
 {
     const int locked = m_oWndInfo.bLocked ? 0 : 1;
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = Svc();
+        CServiceManager* svc = WallSvc();
         const int rc = svc ? svc->VideoWallSetLocked(m_lWallId, m_oWndInfo.nWndId, locked) : SVC_ERR_FAILED;
         if (rc != 0) {
-            ShowError(rc);
+            ShowWallError(rc);
             return;
         }
     }
@@ -423,7 +414,7 @@ void WallScreen::GetFullScreenState(bool& bFull, bool& bCanFull) const
         return;
     }
     CVideoWallInfo wall;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     bCanFull = svc && svc->VideoWallGetWall(m_lWallId, wall) == 0 && wall.nWallType == VIDEO_WALL_JN;
 }
 
@@ -445,7 +436,7 @@ void WallScreen::ExitMaximize()
 {
     if (!m_oWndInfo.bMaximized)
         return;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     if (m_nOperateMode != WallScene::OperateLocal && svc) {
         if (m_oWndInfo.nLayout == VIDEO_LAYOUT_1)
             svc->VideoWallMaxWnd(m_lWallId, m_oWndInfo.nWndId, 0);
@@ -477,7 +468,7 @@ void WallScreen::RaiseAll()
 void WallScreen::ShowSubWndResult(const CVideoWallSceneSubWndInfo& info, int nCode)
 {
     if (info.nSubWndId < 0 || info.nSubWndId >= m_lstPanes.size()) {
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(info.nSubWndId));
+        SYS_LOG_AT(3, kScreenLogSource, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(info.nSubWndId));
         return;
     }
     WallPane* pane = m_lstPanes[info.nSubWndId];
@@ -517,10 +508,10 @@ void WallScreen::ResetPanes()
 bool WallScreen::Reload()
 {
     CVideoWallSceneWndBean rec;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : SVC_ERR_FAILED;
     if (rc != 0) {
-        ShowError(rc);
+        ShowWallError(rc);
         return false;
     }
     const int maximized = m_oWndInfo.bMaximized;
@@ -533,7 +524,7 @@ bool WallScreen::Reload()
 int WallScreen::ReloadWndInfo()
 {
     CVideoWallSceneWndBean rec;
-    CServiceManager* svc = Svc();
+    CServiceManager* svc = WallSvc();
     const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : SVC_ERR_FAILED;
     if (rc == 0) {
         const int maximized = m_oWndInfo.bMaximized;

@@ -8,7 +8,7 @@
 #include <QtWidgets/QHBoxLayout>
 
 namespace {
-const char* const kLogSource = "UI/wallctrlpanel";
+const char* const kCtrlPanelLogSource = "UI/wallctrlpanel";
 }
 
 WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
@@ -51,7 +51,7 @@ void WallCtrlPanel::UpdateButtons()
 void WallCtrlPanel::on_btnOpen_clicked()
 {
     if (!m_pCurScene) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("pCurScene is null"));
+        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScene is null"));
         return;
     }
     m_pCurScene->OpenWindowByInfo();
@@ -60,7 +60,7 @@ void WallCtrlPanel::on_btnOpen_clicked()
 void WallCtrlPanel::on_btnClose_clicked()
 {
     if (!m_pCurScene) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("pCurScene is null"));
+        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScene is null"));
         return;
     }
     m_pCurScene->DeleteWindows();

@@ -18,7 +18,7 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+namespace WallServiceTests {
 
 CServiceManager* svc()
 {
@@ -103,8 +103,6 @@ CVideoWallSceneWndInfo Area(int x1, int y1, int x2, int y2)
     wnd.nBottom = y2;
     return wnd;
 }
-
-} // namespace
 
 class TestWalls : public QObject
 {
@@ -421,4 +419,7 @@ private slots:
 };
 
 CORVANE_TEST(TestWalls)
+
+} // namespace WallServiceTests
+
 #include "tst_walls.moc"

@@ -12,7 +12,7 @@
 #include <QtCore/QSettings>
 #include <QtTest/QtTest>
 
-namespace {
+namespace AlarmJnWallIniTests {
 
 CServiceManager* svc()
 {
@@ -63,8 +63,6 @@ CVideoWallSceneSubWndInfo Pane(int id, long long chn)
     p.nStream = 1;
     return p;
 }
-
-} // namespace
 
 class TestAlarmJnWallIni : public QObject
 {
@@ -208,4 +206,7 @@ private slots:
 };
 
 CORVANE_TEST(TestAlarmJnWallIni)
+
+} // namespace AlarmJnWallIniTests
+
 #include "tst_alarmjnwallini.moc"

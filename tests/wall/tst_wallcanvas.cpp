@@ -26,7 +26,7 @@
 
 using namespace WallTest;
 
-namespace {
+namespace WallCanvasTests {
 
 CServiceManager* svc()
 {
@@ -60,8 +60,6 @@ bool Drop(WallPane* pane, QMimeData* data)
     delete data;
     return accepted;
 }
-
-} // namespace
 
 class TestWallCanvas : public QObject
 {
@@ -397,4 +395,7 @@ private slots:
 };
 
 CORVANE_TEST(TestWallCanvas)
+
+} // namespace WallCanvasTests
+
 #include "tst_wallcanvas.moc"
