@@ -120,7 +120,8 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
         CChannelBean chn;
         if (!Devices::ReadChannel(db, lChnId, chn))
             return 2018;
-        chn.nRights |= SessionChannelRights();
+        // The channel's own rights word, narrowed to what the session user holds.
+        chn.nRights &= SessionChannelRights();
         oChn = chn;
         return 0;
     });

@@ -169,7 +169,7 @@ SVC_MIGRATION("capability", 1,
 
 unsigned int Svc::SessionChannelRights()
 {
-    return (HoldsPermission(0) ? 0x1u : 0u) | (HoldsPermission(1) ? 0x2u : 0u);
+    return (HoldsPermission(0) ? 0x1u : 0u) | (HoldsPermission(1) ? 0x6u : 0u);
 }
 
 int Svc::CheckActionRight(ActionRight eRight)

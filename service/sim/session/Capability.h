@@ -19,8 +19,8 @@ bool HoldsPermission(int nPermission);
 // opening a door door access (16); PTZ control and central recording belong
 // to administrators and managers (operators watch and play back).
 enum ActionRight { RightPtz, RightCentralRecord, RightManualAlarm, RightOpenDoor, RightAlarmConfig, RightAckAlarm };
-// The rights the session user holds on a channel, as the channel record's
-// rights word carries them: bit 0 live view, bit 1 playback.
+// The rights the session user holds on any channel, as the channel record's
+// rights word carries them: bit 0 live view, bits 1 and 2 playback.
 unsigned int SessionChannelRights();
 int CheckActionRight(ActionRight eRight);
 // Takes every disk out of the site's recorders and raises event 101;

@@ -497,7 +497,7 @@ SVC_MIGRATION("devices", 1,
               " sort INTEGER NOT NULL DEFAULT 0);"
               "CREATE TABLE channels(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
               " kind INTEGER NOT NULL, idx INTEGER NOT NULL, name TEXT NOT NULL, status INTEGER NOT NULL DEFAULT 0,"
-              " rights INTEGER NOT NULL DEFAULT 0, ability INTEGER NOT NULL DEFAULT 0, caps INTEGER NOT NULL DEFAULT 0,"
+              " rights INTEGER NOT NULL DEFAULT 7, ability INTEGER NOT NULL DEFAULT 0, caps INTEGER NOT NULL DEFAULT 0,"
               " flags TEXT NOT NULL DEFAULT '{}');"
               "CREATE INDEX channels_device ON channels(device_id, kind, idx);"
               "CREATE INDEX devices_org ON devices(org_id, sort);");
