@@ -6,7 +6,8 @@
 // Logs in to a fresh simulated site as the administrator and grabs the
 // screen, in the light and then the dark skin (switched through the title
 // bar, as a user does): the home page, the main window with a live view tab,
-// a message box and a notification over the main window.
+// a message box and a notification over the main window; the video-wall
+// page in the light skin.
 
 #include "gallery.h"
 #include "testenv.h"
@@ -94,6 +95,14 @@ bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
     PlayRecordings(frame);
     Settle(2500);
     ok = Shoot(out + QStringLiteral("/playback_%1.png").arg(skin)) && ok;
+
+    // The video-wall page on the first wall of the site (the README shows it
+    // in the light skin).
+    if (skin == QLatin1String("white")) {
+        frame.OpenTab(TAB_PAGE_VIDEO_WALL);
+        Settle(1500);
+        ok = Shoot(out + QStringLiteral("/video_wall.png")) && ok;
+    }
 
     MyMessagBox* box = MyMessagBox::GetInstance();
     box->SetMessage(1, QCoreApplication::translate("README", "Delete the selected devices?"), QString(), QString());
