@@ -585,26 +585,25 @@ void WallScreen::PlaceAlarmMarks()
 {
     if (!m_pLabWndNo)
         return;
+    // The alarm mark and the check box follow the window number along the
+    // window's top edge, inside the window so nothing of them is cut off.
     const int w = m_pLabWndNo->width();
     if (m_bAlarmWnd) {
         m_pBtnAlarm->show();
-        m_pBtnAlarm->move(w, -3);
+        m_pBtnAlarm->move(w, 0);
         m_pBtnAlarm->raise();
-        if (m_pCheckBox->isVisible())
-            m_pCheckBox->move(w + m_pBtnAlarm->width(), -10);
     } else {
         m_pBtnAlarm->hide();
-        m_pCheckBox->move(w, -7);
     }
+    m_pCheckBox->move(m_bAlarmWnd ? w + m_pBtnAlarm->width() : w, 0);
 }
 
 void WallScreen::ShowCheckBox()
 {
     if (!m_pCheckBox)
         return;
-    const int w = m_pLabWndNo->width();
     m_pCheckBox->show();
-    m_pCheckBox->move(m_bAlarmWnd ? w + m_pBtnAlarm->width() - 5 : w - 5, -7);
+    PlaceAlarmMarks();
     m_pCheckBox->raise();
 }
 

@@ -62,6 +62,7 @@ void Service::Cleanup()
     Upgrade::Shutdown();
     Alarms::StopEngine();
     Media::Engine::Instance().Shutdown();
+    Walls::OnServiceStopping();
     m_events.Stop();
     Store::Instance().Close();
     if (m_started)

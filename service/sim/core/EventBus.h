@@ -89,7 +89,10 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(Item{key, value, std::move(prepare), std::move(owner)});
-        if (!m_thread.joinable()) {
+        // While Stop drains the queue (a callback posting more), the draining
+        // loop delivers this too: restarting here would clear the stop and
+        // leave Stop joining a loop that never ends.
+        if (!m_thread.joinable() && !m_draining) {
             m_stopping = false;
             m_thread = std::thread([this] { RunLoop(); });
         }
@@ -120,10 +123,13 @@ public:
                 return;
             }
             m_stopping = true;
+            m_draining = true;
             m_queueCv.notify_one();
             thread = std::move(m_thread);
         }
         thread.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_draining = false;
     }
 
 private:
@@ -209,6 +215,7 @@ private:
     std::thread m_thread;
     std::atomic<std::thread::id> m_dispatcherId{};
     bool m_stopping = false;
+    bool m_draining = false;
     bool m_busy = false;
 };
 

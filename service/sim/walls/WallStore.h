@@ -68,6 +68,7 @@ int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, lon
 
 // Watches device states so that the walls they feed or decode report it.
 void OnServiceStarted();
+void OnServiceStopping();
 
 } // namespace Walls
 } // namespace Svc

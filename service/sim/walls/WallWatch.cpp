@@ -66,14 +66,26 @@ private:
 
 std::atomic<bool> g_watching{false};
 
+WallDeviceWatcher* WallWatcher()
+{
+    static WallDeviceWatcher* watcher = new WallDeviceWatcher;
+    return watcher;
+}
+
 } // namespace
 
 void OnServiceStarted()
 {
-    if (!g_watching.exchange(true)) {
-        static WallDeviceWatcher* watcher = new WallDeviceWatcher;
-        Service::Instance().Events().Attach(EVENT_GROUP_DEVICE, watcher);
-    }
+    if (!g_watching.exchange(true))
+        Service::Instance().Events().Attach(EVENT_GROUP_DEVICE, WallWatcher());
+}
+
+// Detached before the event dispatcher drains and stops, so no wall event is
+// raised into a stopping service and a restart attaches afresh.
+void OnServiceStopping()
+{
+    if (g_watching.exchange(false))
+        Service::Instance().Events().Detach(EVENT_GROUP_DEVICE, WallWatcher());
 }
 
 } // namespace Walls
