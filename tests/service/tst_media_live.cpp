@@ -275,7 +275,11 @@ private slots:
         QCOMPARE(data.baY.size(), data.nWidth * data.nHeight);
         QCOMPARE(data.baU.size(), data.nWidth * data.nHeight / 4);
         QCOMPARE(data.baV.size(), data.nWidth * data.nHeight / 4);
-        // The clock stands still: nothing new until the picture changes.
+        // Taking the first frame switches the window to pull mode, which may render
+        // once more at the window's own size; after that the still clock gives
+        // nothing new until the picture changes.
+        QTest::qWait(200);
+        QCOMPARE(svc()->AvGetVideoData(h, data), 0);
         QTest::qWait(200);
         QCOMPARE(svc()->AvGetVideoData(h, data), 0);
         QCOMPARE(data.nFrame, 0);
