@@ -3,6 +3,7 @@
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 
 #include <QtWidgets/QFrame>
@@ -15,7 +16,7 @@ Dev_AddEncodeInfo::Dev_AddEncodeInfo(QWidget* parent) : DialogEx(parent)
 {
     setWindowTitle(tr("Device Info"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(320, 194);
+    resize(320, 220);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 30, 0, 0);
@@ -36,6 +37,10 @@ Dev_AddEncodeInfo::Dev_AddEncodeInfo(QWidget* parent) : DialogEx(parent)
     grid->addWidget(m_pUser, 0, 1);
     grid->addWidget(pwLbl, 1, 0);
     grid->addWidget(m_pPassword, 1, 1);
+    m_pRemember = new CustomCheck(this);
+    m_pRemember->setObjectName(QStringLiteral("oRememberCheck"));
+    m_pRemember->SetText(tr("Save Password"));
+    grid->addWidget(m_pRemember, 2, 1);
     outer->addLayout(grid, 1);
 
     auto* bottom = new QFrame(this);
@@ -66,7 +71,15 @@ void Dev_AddEncodeInfo::on_btnOK_clicked()
         return;
     }
     m_strPassword = m_pPassword->text();
+    m_bRemember = m_pRemember->IsChecked();
     accept();
+}
+
+void Dev_AddEncodeInfo::SetUser(const QString& strUser)
+{
+    m_pUser->setText(strUser);
+    if (!strUser.isEmpty())
+        m_pPassword->setFocus(Qt::OtherFocusReason);
 }
 
 void Dev_AddEncodeInfo::on_btnCancel_clicked()

@@ -1,15 +1,140 @@
 #include "devmanageform.h"
 
-#include <QtCore/QCoreApplication>
+#include "devices/devencode.h"
+
+#include "ServiceManager.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QFrame* Panel(QWidget* parent, const char* szName)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(szName));
+    return panel;
+}
+
+} // namespace
 
 DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("DevManageForm"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QCoreApplication::translate("ModuleBtn", "Device Management"), this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(0);
+    outer->addWidget(frame);
+
+    auto* devices = new QSplitter(Qt::Horizontal, this);
+    devices->setObjectName(QStringLiteral("DeviceSplitter"));
+    devices->setHandleWidth(1);
+    QFrame* left = Panel(devices, "oDeviceLeft");
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setSpacing(0);
+    leftLayout->setContentsMargins(0, 10, 0, 0);
+    m_pTypes = new QListWidget(left);
+    m_pTypes->setObjectName(QStringLiteral("oDevType"));
+    m_pTypes->setFrameShape(QFrame::NoFrame);
+    leftLayout->addWidget(m_pTypes);
+    QFrame* right = Panel(devices, "oDeviceRight");
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_pStack = new QStackedWidget(right);
+    m_pStack->setObjectName(QStringLiteral("oDevList"));
+    rightLayout->addWidget(m_pStack);
+    m_pEncode = new DevEncode(m_pStack);
+    m_pStack->addWidget(m_pEncode);
+    m_pStack->addWidget(Placeholder("oPageDecord", tr("Decoding Device")));
+    m_pStack->addWidget(Placeholder("oPageCloud", tr("Cloud Device")));
+    m_pStack->addWidget(Placeholder("oPageAccess", tr("Access Control Device")));
+    m_pStack->addWidget(Placeholder("oPageKeybard", tr("Network Keyboard")));
+    devices->addWidget(left);
+    devices->addWidget(right);
+
+    auto* groups = new QSplitter(Qt::Horizontal, this);
+    groups->setObjectName(QStringLiteral("GroupSplitter"));
+    groups->setHandleWidth(1);
+    QFrame* groupLeft = Panel(groups, "oGroupLeft");
+    QFrame* groupRight = Panel(groups, "oGroupRight");
+    auto* groupLayout = new QVBoxLayout(groupRight);
+    auto* groupTitle = new QLabel(tr("Group"), groupRight);
+    groupTitle->setObjectName(QStringLiteral("PagePlaceholderTitle"));
+    groupTitle->setAlignment(Qt::AlignCenter);
+    groupLayout->addWidget(groupTitle);
+    groups->addWidget(groupLeft);
+    groups->addWidget(groupRight);
+
+    frame->setObjectName(QStringLiteral("FrameDevManager"));
+    for (QFrame* panel : {left, right, groupLeft, groupRight})
+        panel->setObjectName(QStringLiteral("PanelBackgroudDev"));
+    m_pTypes->setObjectName(QStringLiteral("DevListWidget"));
+
+    m_pTabs = new QTabWidget(this);
+    frameLayout->addWidget(m_pTabs);
+    m_pTabs->addTab(devices, tr("Device"));
+    m_pTabs->addTab(groups, tr("Group"));
+    for (QSplitter* splitter : {devices, groups}) {
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+    }
+    m_pTabs->setCurrentIndex(0);
+    m_pStack->setCurrentIndex(0);
+    connect(m_pTypes, &QListWidget::itemClicked, this, &DevManageForm::slotCurrentDevTypeChanged);
+
+    auto addType = [this](int nType, const QString& text, const char* icon) {
+        m_pTypes->addItem(new QListWidgetItem(QIcon(QLatin1String(icon)), text, nullptr, nType));
+    };
+    addType(0, tr("Encoding Device"), ":/piccommon/tree_node/encode_device_normal.png");
+    addType(1, tr("Decoding Device"), ":/piccommon/tree_node/decoder_normal.png");
+    m_pTypes->setIconSize(QSize(24, 24));
+    CCustomizedInfo custom;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(900, &custom);
+    if (custom.nCloudDevice == 1)
+        addType(2, tr("Cloud Device"), ":/piccommon/tree_node/cloud_dev_normal.png");
+    addType(3, tr("Access Control Device"), ":/piccommon/tree_node/access_device.png");
+    if (custom.nNetKeyboard == 1)
+        addType(4, tr("Network Keyboard"), ":/piccommon/tree_node/keyboard.png");
+    m_pTypes->setCurrentRow(0);
+}
+
+DevManageForm::~DevManageForm() = default;
+
+QWidget* DevManageForm::Placeholder(const char* szName, const QString& strTitle)
+{
+    auto* page = new QWidget(m_pStack);
+    page->setObjectName(QLatin1String(szName));
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(strTitle, page);
     title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
+    return page;
+}
+
+void DevManageForm::InitPage()
+{
+    m_pEncode->InitPage();
+}
+
+void DevManageForm::slotCurrentDevTypeChanged(QListWidgetItem* pItem)
+{
+    if (!pItem)
+        return;
+    const int type = pItem->type();
+    if (type >= 0 && type <= 4)
+        m_pStack->setCurrentIndex(type);
 }

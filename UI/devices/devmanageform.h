@@ -1,14 +1,40 @@
 #pragma once
-// The Device Management page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Device Management page: a "Device" tab whose device-type list drives
+// the stack of device pages (encoding, decoding, cloud, access control,
+// network keyboard), and a "Group" tab with the camera groups. Pages not
+// built yet stand as their titles in their places.
 
 #include "framework/pageform.h"
+
+class DevEncode;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class QTabWidget;
 
 class DevManageForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit DevManageForm(QWidget* parent = nullptr);
+    ~DevManageForm() override;
 
-    void InitPage() override {}
+    // After every login: each device page applies the device-management right.
+    void InitPage() override;
+
+    QListWidget* TypeList() const { return m_pTypes; }
+    QStackedWidget* Stack() const { return m_pStack; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+    DevEncode* EncodePage() const { return m_pEncode; }
+
+public slots:
+    void slotCurrentDevTypeChanged(QListWidgetItem* pItem);
+
+private:
+    QWidget* Placeholder(const char* szName, const QString& strTitle);
+
+    QTabWidget* m_pTabs = nullptr;
+    QListWidget* m_pTypes = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    DevEncode* m_pEncode = nullptr;
 };

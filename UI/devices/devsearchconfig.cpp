@@ -167,7 +167,7 @@ void DevSearchConfig::on_btnOK_clicked()
         return;
     }
     if (m_pStart->GetULongIp() > m_pEnd->GetULongIp()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Start IP should be less than end IP.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Start IP cannot be greater than end IP.")));
         return;
     }
     SaveConfig();

@@ -5,6 +5,7 @@
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "devices/dev_addencodeinfo.h"
+#include "devices/devlogin.h"
 #include "devices/devsearchconfig.h"
 #include "devices/devselectgroupdlg.h"
 #include "framework/nofocusdelegate.h"
@@ -17,6 +18,7 @@
 #include "CommonUtil.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFutureWatcher>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -128,6 +130,9 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     connect(m_pBtnRefresh, &QPushButton::clicked, this, &DevSearchForm::on_btnRefresh_clicked);
     connect(m_pBtnConfig, &QPushButton::clicked, this, &DevSearchForm::on_btnConfig_clicked);
 
+    m_pAddedWatcher = new QFutureWatcher<QSet<QString>>(this);
+    connect(m_pAddedWatcher, &QFutureWatcherBase::finished, this, &DevSearchForm::OnAddedStateReady);
+
     m_pTimer = new QTimer(this);
     m_pTimer->setSingleShot(false);
     connect(m_pTimer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
@@ -139,6 +144,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 DevSearchForm::~DevSearchForm()
 {
     m_pTimer->stop();
+    m_pAddedWatcher->disconnect(this);
     // No push arrives once this has returned.
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DevOnvifDetachEvent(this);
@@ -159,14 +165,7 @@ int DevSearchForm::CycleMs()
 
 QString DevSearchForm::LoginGroup(int nKind)
 {
-    switch (nKind) {
-    case 1:
-        return QStringLiteral("DecoderUserInfo");
-    case 8:
-        return QStringLiteral("AccessUserInfo");
-    default:
-        return QStringLiteral("EncoderUserInfo");
-    }
+    return DevLogin::Group(nKind);
 }
 
 QUrl DevSearchForm::WebPageUrl(const std::string& strIp, int nPort)
@@ -328,34 +327,29 @@ void DevSearchForm::OnNotify(CDiscoveryBean* pBean)
 {
     if (!pBean || !m_bActive.load())
         return;
-    emit updateDate_sig(*pBean);
+    // Whether the site holds the device is asked here, on the library's
+    // thread, so the GUI thread never waits for it.
+    CDiscoveryBean bean(*pBean);
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        CDeviceBean probe;
+        probe.nDevSubType = -1;
+        probe.strAddress = bean.strIp;
+        bean.bExist = svc->DevCheckExist(probe) == kExistCode;
+    }
+    emit updateDate_sig(bean);
 }
 
 void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean oBean)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
     const bool guide = m_pModel->IsGuideMode();
-    if (guide && svc) {
-        CDeviceBean probe;
-        probe.nDevSubType = -1;
-        probe.strAddress = oBean.strIp;
-        if (svc->DevCheckExist(probe) == kExistCode)
-            return;
-    }
+    if (guide && oBean.bExist)
+        return;
     COnLineDevBean row(oBean);
     row.bChecked = guide;
-    row.bAdded = false;
+    row.bAdded = oBean.bExist;
     if (!KindAccepts(m_nKind, oBean.strDevType))
         return;
     if (m_bFresh && IndexOf(m_listOnline, oBean) < 0) {
-        // Only the new row needs its added mark: asking again for every row
-        // at each arrival made a scan quadratic in service calls.
-        if (!guide && svc) {
-            CDeviceBean probe;
-            probe.nDevSubType = -1;
-            probe.strAddress = oBean.strIp;
-            row.bAdded = svc->DevCheckExist(probe) == kExistCode;
-        }
         if (guide)
             m_listOnline.prepend(row);
         else
@@ -397,16 +391,48 @@ void DevSearchForm::UpdateCount()
     m_pCount->setText(tr("Online Device ") + QStringLiteral("(") + QString::number(m_listOnline.size()) + QStringLiteral(")"));
 }
 
-void DevSearchForm::RefreshAddedState()
+QSet<QString> DevSearchForm::HeldAddresses(const QStringList& listIp)
 {
+    QSet<QString> held;
     CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return held;
     CDeviceBean probe;
     probe.nDevSubType = -1;
+    for (const QString& ip : listIp) {
+        probe.strAddress = ip.toStdString();
+        if (svc->DevCheckExist(probe) == kExistCode)
+            held.insert(ip);
+    }
+    return held;
+}
+
+// The service is asked on the pool, one look-up at a time: a request made
+// while one runs is answered by one more after it.
+void DevSearchForm::RefreshAddedState()
+{
+    if (m_pAddedWatcher->isRunning()) {
+        m_bAddedPending = true;
+        return;
+    }
+    m_bAddedPending = false;
+    QStringList ips;
+    for (const COnLineDevBean& row : qAsConst(m_listOnline))
+        ips << QString::fromStdString(row.strIp);
+    m_pAddedWatcher->setFuture(QtConcurrent::run(&DevSearchForm::HeldAddresses, ips));
+}
+
+void DevSearchForm::OnAddedStateReady()
+{
+    const QSet<QString> held = m_pAddedWatcher->result();
     for (COnLineDevBean& row : m_listOnline) {
-        probe.strAddress = row.strIp;
-        row.bAdded = svc && svc->DevCheckExist(probe) == kExistCode;
+        row.bAdded = held.contains(QString::fromStdString(row.strIp));
+        row.bExist = row.bAdded;
     }
     m_pModel->RefreshAll();
+    if (m_bAddedPending)
+        RefreshAddedState();
+    emit added_state_refreshed();
 }
 
 void DevSearchForm::mouseEnterOnlineView(QModelIndex index)
@@ -463,36 +489,21 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& oList)
         return;
     }
 
-    QString user;
-    QString stored;
-    {
-        QSettings ini(DevSearchConfig::ConfigFile(), QSettings::IniFormat);
-        ini.beginGroup(LoginGroup(m_nKind));
-        user = ini.value(QStringLiteral("User")).toString();
-        stored = ini.value(QStringLiteral("Password")).toString();
-        ini.endGroup();
-    }
-    std::string password;
-    if (user.isEmpty()) {
+    // A login is asked for when none of the kind is remembered in full.
+    DevLastLogin login = DevLogin::Read(m_nKind);
+    if (login.strUser.isEmpty() || !login.bRemembered) {
         Dev_AddEncodeInfo prompt(this);
+        prompt.SetUser(login.strUser);
         if (prompt.exec() != QDialog::Accepted) {
             oList.clear();
             return;
         }
-        user = prompt.GetUser();
-        password = prompt.GetPassword().toUtf8().toStdString();
-        QSettings ini(DevSearchConfig::ConfigFile(), QSettings::IniFormat);
-        ini.beginGroup(LoginGroup(m_nKind));
-        ini.setValue(QStringLiteral("User"), user);
-        const std::string sealed = CCommonUtil::ClearTextEncrypt(password);
-        if (sealed.empty() && !password.empty())
-            SYS_LOG(4, QStringLiteral("The device login password could not be sealed; it is not stored"));
-        else
-            ini.setValue(QStringLiteral("Password"), QString::fromStdString(sealed));
-        ini.endGroup();
-    } else {
-        password = CCommonUtil::ClearTextDecrypt(stored.toStdString());
+        login.strUser = prompt.GetUser();
+        login.strPassword = prompt.GetPassword();
+        DevLogin::Save(m_nKind, login.strUser, login.strPassword, prompt.GetRemember());
     }
+    const QString user = login.strUser;
+    const std::string password = login.strPassword.toUtf8().toStdString();
     const std::string userText = user.toUtf8().toStdString();
     for (CDeviceBean& dev : oList) {
         dev.strUser = userText;

@@ -14,6 +14,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
 #include <atomic>
@@ -25,6 +27,8 @@ class QAction;
 class QFrame;
 class QLabel;
 class QTimer;
+template <typename T>
+class QFutureWatcher;
 class SearchEdit;
 class TableViewEx;
 
@@ -60,6 +64,8 @@ public:
     void SetTableVisible(bool bVisible);
     bool IsTableVisible() const;
     void UpdateBtnRights();
+    // Asks the service again which rows it holds, off the GUI thread; the
+    // table follows when the answer is in (added_state_refreshed).
     void RefreshAddedState();
 
     // Library thread.
@@ -88,6 +94,7 @@ signals:
     void add_to_group(ORG_ID lGroupId, QList<CDeviceBean>& oList);
     void click_title();
     void updateDate_sig(CDiscoveryBean oBean);
+    void added_state_refreshed();
 
 public slots:
     void OnTimeOut();
@@ -103,6 +110,7 @@ private slots:
     void onOnlineTableViewHeaderClicked(int column);
     void show_OnlineViewContextMenu(QPoint pos);
     void onLineDevFilter(QString str);
+    void OnAddedStateReady();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,6 +123,7 @@ private:
     void UpdateOnlineInfo();
     void UpdateCount();
     static void DoDiscovery(DevSearchParam* pParam);
+    static QSet<QString> HeldAddresses(const QStringList& listIp);
 
     std::atomic<bool> m_bActive{false};
     bool m_bFresh = false;
@@ -125,6 +134,8 @@ private:
     QAction* m_pWebAction = nullptr;
     QTimer* m_pTimer = nullptr;
     std::shared_ptr<std::atomic<int>> m_pRunning;
+    QFutureWatcher<QSet<QString>>* m_pAddedWatcher = nullptr;
+    bool m_bAddedPending = false;
 
     QFrame* m_pToolPanel = nullptr;
     QLabel* m_pCount = nullptr;

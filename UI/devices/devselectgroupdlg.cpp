@@ -3,6 +3,8 @@
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "devices/groupinfo.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
@@ -38,6 +40,12 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent)
     auto* label = new QLabel(tr("Group"), header);
     label->setObjectName(QStringLiteral("label"));
     headerLayout->addWidget(label);
+    headerLayout->addStretch();
+    m_pAdd = new CustomTranPicBtn(header);
+    m_pAdd->setObjectName(QStringLiteral("addBtn"));
+    m_pAdd->setFlat(true);
+    m_pAdd->setToolTip(tr("Add"));
+    headerLayout->addWidget(m_pAdd);
     content->addWidget(header);
     m_pFilter = new SearchEdit(this);
     m_pFilter->setObjectName(QStringLiteral("oGroupFilter"));
@@ -71,6 +79,7 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     TxtRc::SetDefaultBtn(m_pOk);
     SetMaximizable(false);
+    m_pAdd->SetIconIds(12, 13, 14);
 
     m_pModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pModel);
@@ -119,6 +128,34 @@ void DevSelectGroupDlg::on_okBtn_clicked()
     }
     lGroupId = item->bean.id.toLongLong();
     accept();
+}
+
+void DevSelectGroupDlg::on_addBtn_clicked()
+{
+    GroupInfo info(this);
+    if (info.exec() != 1)
+        return;
+    const QString name = info.GetName();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    std::list<CGroupBean> groups;
+    svc->GroupQueryElement(groups, 1);
+    QString reserved;
+    for (const CGroupBean& group : groups)
+        if (group.strName.empty())
+            reserved = tr("Default Group");
+    if (!reserved.isEmpty() && reserved.compare(name, Qt::CaseInsensitive) == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(2032)));
+        return;
+    }
+    CGroupBean bean;
+    bean.strName = name.toUtf8().toStdString();
+    if (const int rc = svc->GroupAddElement(bean)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    LoadGroups();
 }
 
 void DevSelectGroupDlg::on_cancleBtn_clicked()

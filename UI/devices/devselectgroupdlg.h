@@ -9,6 +9,7 @@ class TreeModel;
 class TreeViewEx;
 class CustomMainBtn;
 class CustomComBtn;
+class CustomTranPicBtn;
 
 class DevSelectGroupDlg : public DialogEx
 {
@@ -21,12 +22,14 @@ public:
 
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* View() const { return m_pTree; }
+    CustomTranPicBtn* AddButton() const { return m_pAdd; }
 
     long long lGroupId = 1;
 
 private slots:
     void on_okBtn_clicked();
     void on_cancleBtn_clicked();
+    void on_addBtn_clicked();
     void onFilterGroup(QString strKeyword);
 
 private:
@@ -35,4 +38,5 @@ private:
     TreeModel* m_pModel = nullptr;
     CustomMainBtn* m_pOk = nullptr;
     CustomComBtn* m_pCancel = nullptr;
+    CustomTranPicBtn* m_pAdd = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "core/StartupRecord.h"
 #include "core/Store.h"
+#include "devices/DeviceStore.h"
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
 #include "upgrade/Upgrade.h"
@@ -50,6 +51,7 @@ int Service::Startup()
     Media::OnServiceStarted();
     Alarms::StartEngine();
     Walls::OnServiceStarted();
+    Devices::ResumeRestarts();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
 }
@@ -61,6 +63,7 @@ void Service::Cleanup()
     ClearCloud();
     Upgrade::Shutdown();
     Alarms::StopEngine();
+    Devices::StopRestarts();
     Media::Engine::Instance().Shutdown();
     Walls::OnServiceStopping();
     m_events.Stop();

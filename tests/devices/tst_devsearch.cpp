@@ -8,6 +8,7 @@
 #include "devices/devsearchform.h"
 #include "devices/devselectgroupdlg.h"
 #include "devices/onlinedevmodelex.h"
+#include "widgets/customcheck.h"
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
@@ -178,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("equal") << "10.1.2.7" << "10.1.2.7" << "";
         QTest::newRow("ordered") << "10.1.2.1" << "10.1.2.200" << "";
-        QTest::newRow("reversed") << "10.1.2.9" << "10.1.2.3" << "Start IP should be less than end IP.";
+        QTest::newRow("reversed") << "10.1.2.9" << "10.1.2.3" << "Start IP cannot be greater than end IP.";
         QTest::newRow("first part 0") << "0.1.2.1" << "0.1.2.5" << "Invalid IP.";
         QTest::newRow("part of 256") << "10.1.2.1" << "10.1.2.256" << "Invalid IP.";
     }
@@ -416,6 +417,7 @@ private slots:
             QVERIFY(dlg->isVisible());
             dlg->UserEdit()->setText(QStringLiteral("setup"));
             dlg->PasswordEdit()->setText(QStringLiteral("Typed#9"));
+            dlg->RememberCheck()->SetChecked(true);
             QMetaObject::invokeMethod(dlg, "on_btnOK_clicked");
         });
         form.GetCheckedDevices(list);
@@ -429,6 +431,24 @@ private slots:
         const QString stored = ini.value("EncoderUserInfo/Password").toString();
         QVERIFY(!stored.contains(QStringLiteral("Typed#9")));
         QCOMPARE(CCommonUtil::ClearTextDecrypt(stored.toStdString()), std::string("Typed#9"));
+
+        // Not remembered: only the user name is kept, and the next add asks
+        // for the password again with the user name filled in.
+        form.GetModel()->setData(form.GetModel()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        QString shownUser;
+        AnswerModal<Dev_AddEncodeInfo>([&shownUser](Dev_AddEncodeInfo* dlg) {
+            shownUser = dlg->UserEdit()->text();
+            dlg->PasswordEdit()->setText(QStringLiteral("Once#1"));
+            QMetaObject::invokeMethod(dlg, "on_btnOK_clicked");
+        });
+        ini.remove(QStringLiteral("EncoderUserInfo/Password"));
+        ini.sync();
+        form.GetCheckedDevices(list);
+        QCOMPARE(shownUser, QStringLiteral("setup"));
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].strPassword, std::string("Once#1"));
+        QSettings after(Ini(), QSettings::IniFormat);
+        QVERIFY(!after.contains(QStringLiteral("EncoderUserInfo/Password")));
     }
 
     void addToGroupCancelledUnticks()

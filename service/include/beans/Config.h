@@ -75,6 +75,11 @@ public:
     std::string strAreaLock;
     int nAddDeviceGuide = 1;
     int nPaneRecording = 1;
+    // Caption of the customised domain service devices can be reached
+    // through ("" = none: devices are added by address only).
+    std::string strDdnsName;
+    int nCloudDevice = 0;            // 1: device management offers cloud devices
+    int nNetKeyboard = 0;            // 1: device management offers the network keyboard
 };
 
 // Record 0: video.

@@ -220,12 +220,14 @@ public:
     int nDstEnd = 0;
 };
 
-// A camera as device management lists it.
+// A camera as device management lists it. strKey is the camera's code, the
+// one recording queries take (its channel id in decimal).
 class CORVANE_SVC_EXPORT CCameraInfo
 {
 public:
     std::string strKey;
     std::string strName;
+    int nStatus = 0;                 // 1 online, 0 off line
     CHN_ID lChnId = 0;
 };
 
@@ -279,18 +281,18 @@ class CORVANE_SVC_EXPORT CDiskInfo
 {
 public:
     int nDiskNo = 0;
-    int nStatus = 0;
     unsigned int nTotal = 0;         // MB
     unsigned int nUsed = 0;
+    int nState = 0;                  // 0 no disk, 3 running, 5 abnormal
 };
 
-// Disk states of a recorder.
+// Disk states of a recorder; sizes in MB.
 class CORVANE_SVC_EXPORT CDiskListInfo
 {
 public:
-    int nStatus = 0;
-    unsigned int nTotal = 0;
-    unsigned int nUsed = 0;
+    int nStatus = -1;                // -1 not reported, 0 no disk, 1 disk abnormal, 2 normal
+    int nTotal = 0;
+    int nUsed = 0;
     int nReserved = 0;
     std::list<CDiskInfo> lstDisk;
 };
@@ -309,7 +311,7 @@ public:
     unsigned int nCommonSnapTotal = 0;
     unsigned int nSmartSnapUsed = 0;
     unsigned int nSmartSnapTotal = 0;
-    int nStatus = 0;
+    int nStatus = -1;                // -1 not reported, 0 no card, 1 card abnormal, 2 normal
 };
 
 // Edition and feature flags of the installation.

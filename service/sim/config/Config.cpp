@@ -178,6 +178,9 @@ const bool g_coreRecords = [] {
         .Str("areaLock", &CCustomizedInfo::strAreaLock)
         .Int("addDeviceGuide", &CCustomizedInfo::nAddDeviceGuide)
         .Int("paneRecording", &CCustomizedInfo::nPaneRecording)
+        .Str("domainService", &CCustomizedInfo::strDdnsName)
+        .Int("cloudDevice", &CCustomizedInfo::nCloudDevice)
+        .Int("networkKeyboard", &CCustomizedInfo::nNetKeyboard)
         .Defaults([](CCustomizedInfo& r) {
             r.strAppName = "Corvane Client";
             r.strVersion = CORVANE_VERSION;

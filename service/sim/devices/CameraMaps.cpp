@@ -38,14 +38,16 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCamera
             if (!Done(dev))
                 return 1000;
         }
-        Stmt st(db, "SELECT c.device_id, c.id, c.name, CAST(d.id AS TEXT) FROM channels c JOIN devices d ON d.id=c.device_id"
+        Stmt st(db, "SELECT c.device_id, c.id, c.name, c.status, d.status FROM channels c JOIN devices d ON d.id=c.device_id"
                     " WHERE c.kind=?1 ORDER BY c.device_id, c.idx");
         st.Bind(1, kKindVideo);
         while (st.Step()) {
             CCameraInfo cam;
             cam.lChnId = st.Int64(1);
             cam.strName = st.Text(2);
-            cam.strKey = st.Text(3);
+            cam.strKey = std::to_string(cam.lChnId);
+            // A camera is as off line as its device (see Devices::FillChannel).
+            cam.nStatus = Devices::IsOnline(st.Int(4)) && Devices::IsOnline(st.Int(3)) ? 1 : 0;
             mapCamera[st.Int64(0)].push_back(cam);
         }
         return Done(st) ? 0 : 1000;
@@ -71,14 +73,15 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWi
         if (nWithCamera == 0)
             return 0;
         for (CGroupBean& group : listGroup) {
-            Stmt cam(db, "SELECT c.id, c.name, CAST(d.id AS TEXT) FROM group_cameras g JOIN channels c ON c.id=g.chn_id"
+            Stmt cam(db, "SELECT c.id, c.name, c.status, d.status FROM group_cameras g JOIN channels c ON c.id=g.chn_id"
                          " JOIN devices d ON d.id=c.device_id WHERE g.group_id=?1 AND c.kind=?2 ORDER BY g.sort, c.id");
             cam.Bind(1, group.nGroupId).Bind(2, kKindVideo);
             while (cam.Step()) {
                 CCameraInfo info;
                 info.lChnId = cam.Int64(0);
                 info.strName = cam.Text(1);
-                info.strKey = cam.Text(2);
+                info.strKey = std::to_string(info.lChnId);
+                info.nStatus = Devices::IsOnline(cam.Int(3)) && Devices::IsOnline(cam.Int(2)) ? 1 : 0;
                 group.lstCamera.push_back(info);
             }
             if (!Done(cam))

@@ -15,6 +15,10 @@ using namespace Svc;
 
 namespace {
 
+const int kPermDeviceManagement = 31;
+const unsigned int kRightDeviceConfig = 0x8000;
+const unsigned int kRightTimeSync = 0x10000;
+
 int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
 {
     Stmt dev(db, "SELECT 1 FROM devices WHERE id=?1");
@@ -111,6 +115,8 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
     });
 }
 
+// A device id (nothing above its low 32 bits) reads the device's own record,
+// whose rights word says what the user may do with the whole device.
 int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
 {
     return Run("GetChnInfo", [&] {
@@ -118,6 +124,20 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
         if (const int rc = SessionRead(db))
             return rc;
         CChannelBean chn;
+        if ((static_cast<unsigned long long>(lChnId) >> 32) == 0 && lChnId > 0) {
+            CDeviceBean dev;
+            if (!Devices::ReadDevice(db, lChnId, dev))
+                return 2018;
+            chn.lChnId = dev.lDevId;
+            chn.lDevId = dev.lDevId;
+            chn.nChnType = -1;
+            chn.strChnName = dev.strName;
+            chn.strDevName = dev.strName;
+            chn.nStatus = dev.nStatus;
+            chn.nRights = HoldsPermission(kPermDeviceManagement) ? (kRightDeviceConfig | kRightTimeSync) : 0;
+            oChn = chn;
+            return 0;
+        }
         if (!Devices::ReadChannel(db, lChnId, chn))
             return 2018;
         // The channel's own rights word, narrowed to what the session user holds.

@@ -54,9 +54,186 @@ bool AddressHeld(sqlite3* db, const std::string& strAddress)
     return st.Step();
 }
 
+const int kMaxGroupName = 64;
+const int kSubTypeNvr = 1;
+const int kSubTypeIpc = 2;
+
 // The streams a simulated camera offers, as the media engine reads them.
-const char* const kCameraFlags = "{\"streams\":[[0,1920,1080,25,4096,\"H.265\"],[1,704,576,15,512,\"H.264\"],"
-                                 "[2,352,288,10,256,\"H.264\"]]}";
+QString CameraFlags(bool bPtz, bool bAudio)
+{
+    QString flags = QStringLiteral("{\"streams\":[[0,1920,1080,25,4096,\"H.265\"],[1,704,576,15,512,\"H.264\"],"
+                                   "[2,352,288,10,256,\"H.264\"]]");
+    if (bPtz)
+        flags += QStringLiteral(",\"ptz\":true");
+    if (bAudio)
+        flags += QStringLiteral(",\"audio\":true");
+    return flags + QLatin1Char('}');
+}
+
+// A device being added, completed from what answers at its address.
+struct NewDevice
+{
+    CDeviceBean bean;
+    int nChannels = 0;
+    int nDisks = 0;
+    bool bPtz = false;
+    bool bAudio = false;
+    std::string strSealedPassword;
+};
+
+int CountBefore(const QString& strConfig, const QString& strUnit)
+{
+    const QRegularExpression re(QStringLiteral("(\\d+)") + strUnit);
+    const QRegularExpressionMatch m = re.match(strConfig);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// A device of the site's network tells its class, model and channels when it
+// is added; any other address is taken as the caller describes it.
+int Complete(sqlite3* db, NewDevice& dev)
+{
+    CDeviceBean& bean = dev.bean;
+    const bool encoder = bean.nDevType == DEVICE_TYPE_ENCODER;
+    dev.nChannels = encoder ? std::max(1, bean.nChannelCount) : 0;
+    Stmt net(db, "SELECT model, config, serial, version, type_text FROM network_devices WHERE address=?1 COLLATE NOCASE");
+    net.Bind(1, bean.strAddress);
+    if (!net.Step())
+        return net.Finished();
+    const QString config = net.QText(1);
+    const QString type = net.QText(4);
+    if (bean.strModel.empty())
+        bean.strModel = net.Text(0);
+    if (bean.strDevConfig.empty())
+        bean.strDevConfig = net.Text(1);
+    if (bean.strVersion.empty())
+        bean.strVersion = net.Text(3);
+    bean.strSerialNo = net.Text(2);
+    if (!encoder)
+        return 0;
+    if (bean.nDevSubType == -1 && type == QLatin1String("NVR"))
+        bean.nDevSubType = kSubTypeNvr;
+    else if (bean.nDevSubType == -1 && type == QLatin1String("IPC"))
+        bean.nDevSubType = kSubTypeIpc;
+    const int channels = CountBefore(config, QStringLiteral("CH"));
+    if (channels > 0)
+        dev.nChannels = std::min(channels, kMaxChannels);
+    dev.nDisks = bean.nDevSubType == kSubTypeNvr ? std::min(CountBefore(config, QStringLiteral("HDD")), 16) : 0;
+    dev.bPtz = config.contains(QLatin1String("PTZ"), Qt::CaseInsensitive);
+    dev.bAudio = config.contains(QLatin1String("Audio"), Qt::CaseInsensitive);
+    return 0;
+}
+
+// -1 is the default group (the one without a name), made on first use.
+int CameraGroupFor(sqlite3* db, long long nGroupId, long long& lGroupId)
+{
+    if (nGroupId != -1) {
+        Stmt group(db, "SELECT 1 FROM camera_groups WHERE id=?1");
+        group.Bind(1, nGroupId);
+        if (!group.Step())
+            return group.Finished() ? 1001 : 8;
+        lGroupId = nGroupId;
+        return 0;
+    }
+    Stmt def(db, "SELECT id FROM camera_groups WHERE name=''");
+    if (def.Step()) {
+        lGroupId = def.Int64(0);
+        return 0;
+    }
+    if (const int rc = def.Finished())
+        return rc;
+    Stmt make(db, "INSERT INTO camera_groups(name) VALUES('')");
+    if (!make.Exec())
+        return 1001;
+    lGroupId = sqlite3_last_insert_rowid(db);
+    return 0;
+}
+
+// Device ids are never given twice: a channel id carries its device id, and
+// what still names an old channel must not find a new one.
+long long NextDeviceId(sqlite3* db)
+{
+    Stmt st(db, "SELECT MAX(COALESCE((SELECT MAX(id) FROM devices), 0),"
+                " COALESCE((SELECT CAST(value AS INTEGER) FROM meta WHERE key='device_seq'), 0)) + 1");
+    return st.Step() ? st.Int64(0) : 0;
+}
+
+int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
+{
+    const long long devId = dev.bean.lDevId;
+    const QString name = QString::fromStdString(dev.bean.strName);
+    const QString flags = CameraFlags(dev.bPtz, dev.bAudio);
+    for (int i = 1; i <= dev.nChannels; ++i) {
+        const QString chnName = dev.nChannels == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i);
+        const long long chnId = SiteGenerator::ChannelId(devId, kVideoKind, i);
+        Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
+        chn.Bind(1, chnId).Bind(2, devId).Bind(3, kVideoKind).Bind(4, i).Bind(5, chnName).Bind(6, flags);
+        if (!chn.Exec())
+            return 1001;
+        Stmt link(db, "INSERT INTO group_cameras(group_id, chn_id, sort)"
+                      " SELECT ?1, ?2, COALESCE(MAX(sort), 0) + 1 FROM group_cameras");
+        link.Bind(1, lGroupId).Bind(2, chnId);
+        if (!link.Exec())
+            return 1001;
+    }
+    for (int i = 1; i <= dev.nDisks; ++i) {
+        Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
+        disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(0, 3, devId * 100 + i) % 4)));
+        if (!disk.Exec())
+            return 1001;
+    }
+    return 0;
+}
+
+int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
+{
+    CDeviceBean& bean = dev.bean;
+    if (AddressHeld(db, bean.strAddress))
+        return 2031;
+    long long groupId = 0;
+    if (const int rc = CameraGroupFor(db, nGroupId, groupId))
+        return rc;
+    Stmt root(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind IN (0, 4) ORDER BY sort, id LIMIT 1");
+    if (!root.Step())
+        return 8;
+    const long long orgId = root.Int64(0);
+    if (const int rc = Complete(db, dev))
+        return rc;
+    bean.lDevId = NextDeviceId(db);
+    if (bean.lDevId <= 0)
+        return 1001;
+    Stmt st(db, "INSERT INTO devices(id, org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
+                " version, serial, dev_code, config, addr_type, status, sort)"
+                " SELECT ?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0,"
+                " COALESCE(MAX(sort), 0) + 1 FROM devices");
+    st.Bind(1, bean.lDevId)
+        .Bind(2, orgId)
+        .Bind(3, bean.nDevType)
+        .Bind(4, bean.nDevSubType)
+        .Bind(5, bean.strName)
+        .Bind(6, bean.strAddress)
+        .Bind(7, bean.nPort > 0 ? bean.nPort : kDefaultPort)
+        .Bind(8, bean.strUser)
+        .Bind(9, dev.strSealedPassword)
+        .Bind(10, bean.strModel)
+        .Bind(11, bean.strVersion)
+        .Bind(12, bean.strSerialNo)
+        .Bind(13, bean.strDevCode.empty() ? bean.strSerialNo : bean.strDevCode)
+        .Bind(14, bean.strDevConfig)
+        .Bind(15, bean.nAddrType == 2 ? 2 : 1);
+    if (!st.Exec())
+        return 1001;
+    Stmt seq(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('device_seq', ?1)");
+    seq.Bind(1, QString::number(bean.lDevId));
+    if (!seq.Exec())
+        return 1001;
+    // The device's clock runs in the site's zone, off by a little until synchronised.
+    Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes, clock_offset)"
+                   " SELECT ?1, COALESCE((SELECT tz_minutes FROM dev_time ORDER BY device_id LIMIT 1), 0), ?2");
+    clock.Bind(1, bean.lDevId).Bind(2, Devices::InitialClockDrift(bean.lDevId));
+    if (!clock.Exec())
+        return 1001;
+    return InsertChannels(db, dev, groupId);
+}
 
 } // namespace
 
@@ -129,59 +306,58 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
                 return invalid;
         if (!IsCleanText(oDev.strUser) || !IsCleanText(oDev.strModel) || !IsCleanText(oDev.strDevCode))
             return int(SVC_ERR_INVALID_PARAMETER);
-        std::string sealed;
-        if (const int rc = Crypto::Seal(oDev.strPassword, sealed))
+        NewDevice dev;
+        if (const int rc = Crypto::Seal(oDev.strPassword, dev.strSealedPassword))
             return rc;
-        const std::string name = oDev.strName.empty() ? MakeupDevCamName(1, oDev.strModel.c_str(), address.c_str()) : oDev.strName;
-        const int channels = oDev.nDevType == DEVICE_TYPE_ENCODER ? std::max(1, oDev.nChannelCount) : 0;
-        long long devId = 0;
+        dev.bean = oDev;
+        dev.bean.strAddress = address;
+        if (dev.bean.strName.empty())
+            dev.bean.strName = MakeupDevCamName(1, oDev.strModel.c_str(), address.c_str());
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertDevice(db, nGroupId, dev); });
+        if (rc != 0)
+            return rc;
+        oDev.lDevId = dev.bean.lDevId;
+        SVC_LOG(2, QStringLiteral("Device added [%1]").arg(dev.bean.lDevId));
+        Service::Instance().Raise(34, dev.bean.lDevId, 0, dev.bean.nDevSubType);
+        Service::Instance().Raise(35, dev.bean.lDevId);
+        return 0;
+    });
+}
+
+int CServiceManager::GroupAddElement(CGroupBean& oGroup)
+{
+    return Run("GroupAddElement", [&] {
+        sqlite3* session = nullptr;
+        if (const int rc = SessionRead(session))
+            return rc;
+        if (!HoldsPermission(kPermDeviceManagement))
+            return 2025;
+        const QString name = QString::fromUtf8(oGroup.strName.c_str());
+        // The empty name is the default group's, which the service makes itself.
+        if (name.isEmpty() || name.size() > kMaxGroupName)
+            return 2;
+        if (!IsCleanText(oGroup.strName))
+            return int(SVC_ERR_INVALID_PARAMETER);
+        long long groupId = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) {
-            if (AddressHeld(db, address))
-                return 2031;
-            long long orgId = nGroupId;
-            if (nGroupId == -1) {
-                Stmt root(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind IN (0, 4) ORDER BY sort, id LIMIT 1");
-                if (!root.Step())
-                    return 8;
-                orgId = root.Int64(0);
-            } else {
-                Stmt org(db, "SELECT 1 FROM orgs WHERE id=?1 AND kind IN (0, 4)");
-                org.Bind(1, nGroupId);
-                if (!org.Step())
-                    return 8;
-            }
-            Stmt dev(db, "INSERT INTO devices(org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
-                         " dev_code, status, sort) SELECT ?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, 0,"
-                         " COALESCE(MAX(sort), 0) + 1 FROM devices");
-            dev.Bind(1, orgId)
-                .Bind(2, oDev.nDevType)
-                .Bind(3, oDev.nDevSubType)
-                .Bind(4, name)
-                .Bind(5, address)
-                .Bind(6, oDev.nPort > 0 ? oDev.nPort : kDefaultPort)
-                .Bind(7, oDev.strUser)
-                .Bind(8, sealed)
-                .Bind(9, oDev.strModel)
-                .Bind(10, oDev.strDevCode);
-            if (!dev.Exec())
+            Stmt taken(db, "SELECT 1 FROM camera_groups WHERE name=?1 COLLATE NOCASE");
+            taken.Bind(1, name);
+            if (taken.Step())
+                return 2032;
+            if (const int read = taken.Finished())
+                return read;
+            Stmt st(db, "INSERT INTO camera_groups(name) VALUES(?1)");
+            st.Bind(1, name);
+            if (!st.Exec())
                 return 1001;
-            devId = sqlite3_last_insert_rowid(db);
-            for (int i = 1; i <= channels; ++i) {
-                const QString chnName = channels == 1 ? QString::fromStdString(name) : QStringLiteral("%1-%2").arg(QString::fromStdString(name)).arg(i);
-                Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
-                chn.Bind(1, SiteGenerator::ChannelId(devId, kVideoKind, i)).Bind(2, devId).Bind(3, kVideoKind).Bind(4, i)
-                    .Bind(5, chnName).Bind(6, kCameraFlags);
-                if (!chn.Exec())
-                    return 1001;
-            }
+            groupId = sqlite3_last_insert_rowid(db);
             return 0;
         });
         if (rc != 0)
             return rc;
-        oDev.lDevId = devId;
-        SVC_LOG(2, QStringLiteral("Device added [%1]").arg(devId));
-        Service::Instance().Raise(34, devId, 0, oDev.nDevType);
-        Service::Instance().Raise(35, devId);
+        oGroup.nGroupId = groupId;
+        SVC_LOG(2, QStringLiteral("Camera group added [%1]").arg(groupId));
+        Service::Instance().Raise(36, groupId);
         return 0;
     });
 }
@@ -220,14 +396,15 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
         CGroupBean out;
         out.nGroupId = group.Int64(0);
         out.strName = group.Text(1);
-        Stmt cams(db, "SELECT c.id, c.name FROM group_cameras g JOIN channels c ON c.id=g.chn_id WHERE g.group_id=?1"
-                      " ORDER BY g.sort, c.id");
+        Stmt cams(db, "SELECT c.id, c.name, c.status, d.status FROM group_cameras g JOIN channels c ON c.id=g.chn_id"
+                      " JOIN devices d ON d.id=c.device_id WHERE g.group_id=?1 ORDER BY g.sort, c.id");
         cams.Bind(1, lGroupId);
         while (cams.Step()) {
             CCameraInfo cam;
             cam.lChnId = cams.Int64(0);
             cam.strName = cams.Text(1);
             cam.strKey = std::to_string(cam.lChnId);
+            cam.nStatus = Devices::IsOnline(cams.Int(3)) && Devices::IsOnline(cams.Int(2)) ? 1 : 0;
             out.lstCamera.push_back(cam);
         }
         oGroup = out;
@@ -236,6 +413,12 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
 }
 
 namespace Svc {
+SVC_MIGRATION("devices", 4,
+              "ALTER TABLE devices ADD COLUMN config TEXT NOT NULL DEFAULT '';"
+              "ALTER TABLE devices ADD COLUMN addr_type INTEGER NOT NULL DEFAULT 1;"
+              "ALTER TABLE devices ADD COLUMN reboot_until INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE devices ADD COLUMN reboot_resume INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE dev_time ADD COLUMN clock_offset INTEGER NOT NULL DEFAULT 0;");
 SVC_MIGRATION("devices", 3,
               "CREATE TABLE camera_groups(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
               "CREATE TABLE group_cameras(group_id INTEGER NOT NULL REFERENCES camera_groups(id) ON DELETE CASCADE,"

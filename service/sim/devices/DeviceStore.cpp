@@ -20,7 +20,7 @@ const char* const kDeviceColumns =
     " d.dev_code, d.protocol,"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=0),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
-    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id";
+    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id, d.config, d.addr_type";
 
 // Capability bits of a video channel (CChannelBean::nCapSet): 0x04 download,
 // 0x10 frame steps in playback, 0x20 smart search of recordings.
@@ -29,6 +29,21 @@ const unsigned int kChnCapSmartSearch = 0x20;
 
 const char* const kChannelColumns =
     "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status";
+
+int InitialClockDrift(long long lDevId)
+{
+    return static_cast<int>(static_cast<unsigned long long>(lDevId) * 7919ULL % 181ULL) - 90;
+}
+
+long long ClockOffset(long long lDevId)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return 0;
+    Stmt st(db, "SELECT clock_offset FROM dev_time WHERE device_id=?1");
+    st.Bind(1, lDevId);
+    return st.Step() ? st.Int64(0) : 0;
+}
 
 bool IsOnline(int nStatus)
 {
@@ -58,6 +73,8 @@ void FillDevice(const Stmt& st, CDeviceBean& oDev)
     oDev.nAlarmInCount = st.Int(14);
     oDev.nAlarmOutCount = st.Int(15);
     oDev.lOrgId = st.Int64(16);
+    oDev.strDevConfig = st.Text(17);
+    oDev.nAddrType = st.Int(18);
     oDev.nConnState = IsOnline(oDev.nStatus) ? 1 : 0;
 }
 

@@ -34,6 +34,17 @@ void FillChannel(const Stmt& st, CChannelBean& oChn);
 // False when there is no such channel.
 bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn);
 
+// How far a device's clock is off (seconds) until it is synchronised.
+int InitialClockDrift(long long lDevId);
+
+// Seconds the device's clock is off from the service clock (0 when unknown).
+long long ClockOffset(long long lDevId);
+
+// Restarting devices come back from a thread of the service, started with
+// it (for restarts under way when it stopped) and stopped before its store.
+void ResumeRestarts();
+void StopRestarts();
+
 // Test control: stores a device's status and reports it (events 0, 34, 35).
 int SetDeviceStatus(long long lDevId, int nStatus);
 

@@ -69,6 +69,8 @@ int RequestedPlayType(N_HWND hWnd, int nRequested)
 
 bool ValidWndPlayType(int n) { return n == 0 || (n >= 1 && n <= 5) || n == 11 || n == 12; }
 
+const int kDeviceDeleted = 2033;
+
 // Device status changes reach the windows that play the device's channels:
 // offline -> 65 with 2019 and no pictures; online again -> live goes on (64).
 class DeviceWatcher : public IObserver<CEventBean>
@@ -78,6 +80,23 @@ public:
     {
         if (pEvent && pEvent->nType == 0)
             OnDeviceStatus(pEvent->lParam1);
+        else if (pEvent && pEvent->nType == 34 && pEvent->lParam2 != 0)
+            OnDeviceDeleted(pEvent->lParam1);
+    }
+
+    // Every window of a deleted device, live or played back, stops and says why.
+    static void OnDeviceDeleted(long long lDevId)
+    {
+        Engine& engine = Engine::Instance();
+        for (N_HWND h : engine.HandlesOfDevice(lDevId)) {
+            PlaySpec spec;
+            if (!engine.Spec(h, spec))
+                continue;
+            VoiceWindowStopped(h);
+            engine.Stop(h);
+            RaiseWindowEvent(h, 64, spec.channel.lChnId, 0, 0);
+            RaiseWindowEvent(h, 65, spec.channel.lChnId, kDeviceDeleted, 0);
+        }
     }
 
     static void OnDeviceStatus(long long lDevId)

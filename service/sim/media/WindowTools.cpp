@@ -12,6 +12,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../devices/DeviceStore.h"
 #include "../recordings/RecordArchive.h"
 #include "../recordings/SmartGrid.h"
 #include "../session/Capability.h"
@@ -183,7 +184,7 @@ int CServiceManager::DevGetCurrentTime(long long lChnId, N_TIME_T& nTime)
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
-        nTime = static_cast<N_TIME_T>(Rec::DeviceNow(archive, lChnId));
+        nTime = static_cast<N_TIME_T>(Rec::DeviceNow(archive, lChnId) + Devices::ClockOffset(Devices::DeviceOfChannel(lChnId)));
         return 0;
     });
 }

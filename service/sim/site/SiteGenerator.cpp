@@ -9,6 +9,7 @@
 #include "../recordings/RecordSeed.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"
+#include "../devices/DeviceStore.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -85,6 +86,20 @@ QString DecoderOutputsJson()
     for (int code = 3; code <= 26; ++code)
         codes.append(code);
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("resolutions"), codes}}).toJson(QJsonDocument::Compact));
+}
+
+// What the device reports as its configuration: channels, disks, features.
+QString DeviceConfigText(const QJsonObject& dev)
+{
+    QStringList parts;
+    parts << QStringLiteral("%1CH").arg(dev.value(QStringLiteral("videoChannels")).toInt(0));
+    if (const int disks = dev.value(QStringLiteral("disks")).toInt(0))
+        parts << QStringLiteral("%1HDD").arg(disks);
+    if (dev.value(QStringLiteral("ptz")).toBool())
+        parts << QStringLiteral("PTZ");
+    if (dev.value(QStringLiteral("audio")).toBool())
+        parts << QStringLiteral("Audio");
+    return parts.join(QLatin1Char('/'));
 }
 
 // The favourites root, the cloud account with its devices and the NAT type
@@ -221,7 +236,7 @@ int BuildSite(sqlite3* db, const Site& site)
         const int status = d.value(QStringLiteral("status")).toInt(0);
         const uint64_t serial = SiteGenerator::Hash(site.seed, HashSerial, devIndex);
         Stmt dev(db, "INSERT INTO devices(org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
-                     " version, serial, status, sort) VALUES(?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+                     " version, serial, status, sort, config) VALUES(?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
         dev.Bind(1, orgIds[org])
             .Bind(2, d.value(QStringLiteral("category")).toInt(0))
             .Bind(3, type)
@@ -234,13 +249,14 @@ int BuildSite(sqlite3* db, const Site& site)
             .Bind(10, QStringLiteral("V5.%1.%2").arg(serial % 10).arg((serial >> 8) % 100))
             .Bind(11, QStringLiteral("SN%1").arg(serial % 100000000000ULL, 11, 10, QLatin1Char('0')))
             .Bind(12, status)
-            .Bind(13, devIndex);
+            .Bind(13, devIndex)
+            .Bind(14, DeviceConfigText(d));
         if (!dev.Exec())
             return 1001;
         const long long devId = sqlite3_last_insert_rowid(db);
         devIds[name] = devId;
-        Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes) VALUES(?1, ?2)");
-        clock.Bind(1, devId).Bind(2, d.value(QStringLiteral("timeZoneMinutes")).toInt(siteZone));
+        Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes, clock_offset) VALUES(?1, ?2, ?3)");
+        clock.Bind(1, devId).Bind(2, d.value(QStringLiteral("timeZoneMinutes")).toInt(siteZone)).Bind(3, Devices::InitialClockDrift(devId));
         if (!clock.Exec())
             return 1001;
 

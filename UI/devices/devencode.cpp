@@ -1,0 +1,292 @@
+// The encoding-device list: its form, loading, events, filter, sort and
+// checks. The operations are in devencode_ops.cpp.
+#include "devencode.h"
+
+#include "core/pop_info.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "devices/cstatuswindow.h"
+#include "devices/devencodethreads.h"
+#include "devices/devsearchform.h"
+#include "devices/encodedevmodelex.h"
+#include "framework/searchedit.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+#include "widgets/custombtn.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kPermDeviceManagement = 31;
+const int kCoalesceMs = 500;
+
+// Cloud devices outside recorders, cameras and their like do not change the list.
+bool ReloadsList(const CEventBean& event)
+{
+    if (event.lParam2 != 0)
+        return true;
+    const long long type = event.lParam3;
+    if (type < 36865 || type > 36871)
+        return true;
+    return type >= 36867 && type <= 36869;
+}
+
+} // namespace
+
+DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
+{
+    setObjectName(QStringLiteral("oPageEncode"));
+    BuildForm();
+
+    m_pSearch->SetDevType(0);
+    m_pHandle->setCheckable(true);
+    m_pHandle->setChecked(true);
+    m_pAdd->SetIconIds(12, 13, 14);
+    m_pEdit->SetIconIds(15, 16, 17);
+    m_pDel->SetIconIds(18, 19, 20);
+    m_pTimeSyncBtn->SetIconIds(56, 57, 671);
+    m_pSearch->SetTableVisible(true);
+
+    m_pTable->SetOperateList({OPERAT_EDIT, OPERAT_CONFIG, OPERAT_REMOTE, OPERAT_RESTART}, 7);
+    m_pModel = new EncodeDevModelEx(m_pTable, &m_listDev, nullptr);
+    m_pTable->setModel(m_pModel);
+    m_pTable->setItemDelegate(new DecodeDelegate(this, m_pTable, &m_listDev));
+    const int widths[] = {25, 200, 100, 200, 150, 200, 200, 150};
+    for (int i = 0; i < 8; ++i)
+        m_pTable->setColumnWidth(i, widths[i]);
+
+    m_pStatus = new CStatusWindow(this);
+    m_pStatus->hide();
+    m_pTimeSync = new TimeSyncThread;
+
+    connect(m_pTable, &TableViewEx::sigDevEdit, this, &DevEncode::on_oModifyEncDevBtn_clicked);
+    connect(m_pTable, &TableViewEx::sigOpenCfgDlg, this, &DevEncode::on_oEncConfigBtn_clicked);
+    connect(m_pTable, &TableViewEx::sigRemote, this, &DevEncode::doRemoteConfig);
+    connect(m_pTable, &TableViewEx::sigRestart, this, &DevEncode::doRestart);
+    connect(m_pTable, &QAbstractItemView::entered, this, &DevEncode::mouseEnterEncView);
+    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &DevEncode::onEncTableViewHeaderClicked);
+    connect(m_pKeyword, &SearchEdit::input_changed, this, &DevEncode::onFilter);
+    if (TableViewHeaderEx* header = m_pTable->HeaderEx())
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
+    connect(this, &DevEncode::dev_status_changed, this, &DevEncode::OnDevStatusChanged, Qt::QueuedConnection);
+    connect(this, &DevEncode::refresh_all, this, &DevEncode::OnRefreshAll, Qt::QueuedConnection);
+    connect(m_pSearch, &DevSearchForm::add_to_group, this, &DevEncode::addToGroup_slot);
+    connect(m_pSearch, &DevSearchForm::click_title, this, &DevEncode::on_pushButton_clicked);
+    connect(m_pTimeSync, &QThread::finished, this, &DevEncode::TimeSyncfinished, Qt::QueuedConnection);
+    connect(this, &DevEncode::notifyBindedFullChn, this, &DevEncode::OnNotifyBindedFullChn);
+
+    m_bReloadPending = false;
+    OnRefreshAllDelay();
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+
+    m_pReloadTimer = new QTimer(this);
+    m_pReloadTimer->setSingleShot(true);
+    connect(m_pReloadTimer, &QTimer::timeout, this, &DevEncode::OnRefreshAllDelay);
+    m_bRepaintPending = false;
+    m_pStatusTimer = new QTimer(this);
+    m_pStatusTimer->setSingleShot(true);
+    connect(m_pStatusTimer, &QTimer::timeout, this, &DevEncode::OnRefreshDevStatus);
+}
+
+DevEncode::~DevEncode()
+{
+    // No event arrives once this has returned.
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_pTimeSync->Stop();
+    m_pTimeSync->wait();
+    delete m_pTimeSync;
+    m_pTable->setModel(nullptr);
+    delete m_pModel;
+}
+
+void DevEncode::BuildForm()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* toolFrame = new QFrame(this);
+    toolFrame->setObjectName(QStringLiteral("ToolPanelFrame"));
+    auto* toolFrameLayout = new QHBoxLayout(toolFrame);
+    toolFrameLayout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QFrame(toolFrame);
+    tools->setObjectName(QStringLiteral("ToolPanel"));
+    toolFrameLayout->addWidget(tools);
+    auto* row = new QHBoxLayout(tools);
+    row->setSpacing(6);
+    row->setContentsMargins(0, 0, 10, 0);
+    m_pNum = new QLabel(tools);
+    m_pNum->setObjectName(QStringLiteral("lblNum"));
+    m_pNum->setAlignment(Qt::AlignCenter);
+    m_pNum->setContentsMargins(20, 0, 10, 0);
+    row->addWidget(m_pNum);
+    auto button = [tools, row](const char* name, const QString& text) {
+        auto* b = new CustomIconBtn(tools);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setFixedHeight(30);
+        b->setIconSize(QSize(24, 24));
+        row->addWidget(b);
+        return b;
+    };
+    m_pAdd = button("oAddEncDevBtn", tr("Add"));
+    m_pEdit = button("oModifyEncDevBtn", tr("Edit"));
+    m_pDel = button("oDelBtn", tr("Delete"));
+    m_pTimeSyncBtn = button("btnTimeSync", tr("Time Sync"));
+    m_pStatusBtn = button("btnShowStatus", tr("Status"));
+    row->addStretch();
+    m_pKeyword = new SearchEdit(tools);
+    m_pKeyword->setObjectName(QStringLiteral("oEncSearch"));
+    m_pKeyword->setFixedWidth(180);
+    row->addWidget(m_pKeyword);
+    layout->addWidget(toolFrame);
+
+    m_pTable = new TableViewEx(this);
+    m_pTable->setObjectName(QStringLiteral("oEncTableView"));
+    m_pTable->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_pTable, 1);
+
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("SearchDivider"));
+    auto* dividerLayout = new QHBoxLayout(divider);
+    dividerLayout->setContentsMargins(0, 0, 0, 0);
+    dividerLayout->addStretch();
+    m_pHandle = new QPushButton(divider);
+    m_pHandle->setObjectName(QStringLiteral("pushButton"));
+    m_pHandle->setFixedSize(80, 10);
+    dividerLayout->addWidget(m_pHandle);
+    dividerLayout->addStretch();
+    layout->addWidget(divider);
+
+    m_pSearch = new DevSearchForm(this);
+    m_pSearch->setObjectName(QStringLiteral("oSearch"));
+    layout->addWidget(m_pSearch, 1);
+
+    QMetaObject::connectSlotsByName(this);
+    m_pHandle->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
+}
+
+void DevEncode::InitPage()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool allowed = svc && svc->SessionQueryUserPermission(kPermDeviceManagement) == 1;
+    TxtRc::SetWidgetRights(m_pAdd, allowed);
+    TxtRc::SetWidgetRights(m_pDel, allowed);
+    TxtRc::SetWidgetRights(m_pStatusBtn, allowed);
+    m_pSearch->UpdateBtnRights();
+}
+
+void DevEncode::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case 0:
+        emit dev_status_changed(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
+        break;
+    case 34:
+        if (ReloadsList(*pEvent))
+            emit refresh_all();
+        break;
+    case 110:
+        emit notifyBindedFullChn();
+        break;
+    default:
+        break;
+    }
+}
+
+void DevEncode::OnRefreshAll()
+{
+    if (m_bReloadPending)
+        return;
+    m_bReloadPending = true;
+    m_pReloadTimer->start(kCoalesceMs);
+}
+
+void DevEncode::OnRefreshAllDelay()
+{
+    m_bReloadPending = false;
+    const int scroll = m_pTable->verticalScrollBar()->value();
+    m_listDev.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) : 3;
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        m_pModel->RefreshAll();
+        return;
+    }
+    for (long long id : ids) {
+        CDeviceBean dev;
+        if (svc->DevGetElement(id, dev) == 0)
+            m_listDev.append(dev);
+    }
+    m_pModel->RefreshAll();
+    m_pTable->verticalScrollBar()->setValue(scroll);
+    m_pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
+}
+
+void DevEncode::OnDevStatusChanged(DEV_ID lDevId, long lStatus)
+{
+    Q_UNUSED(lStatus);
+    for (CDeviceBean& dev : m_listDev) {
+        if (dev.lDevId != lDevId)
+            continue;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CDeviceBean fresh;
+        // A device the service no longer reads keeps its entry until the reload.
+        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
+            dev = fresh;
+        if (!m_bRepaintPending) {
+            m_bRepaintPending = true;
+            m_pStatusTimer->start(kCoalesceMs);
+        }
+        return;
+    }
+}
+
+void DevEncode::OnRefreshDevStatus()
+{
+    m_bRepaintPending = false;
+    m_pTable->viewport()->update();
+}
+
+void DevEncode::onEncTableViewHeaderClicked(int column)
+{
+    if (column == 0)
+        m_pModel->OnCheckAllClicked();
+}
+
+void DevEncode::mouseEnterEncView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.isValid() ? index.row() : -1);
+}
+
+void DevEncode::onFilter(QString str)
+{
+    m_pModel->SetFilterText(str);
+}
+
+void DevEncode::on_pushButton_clicked()
+{
+    const bool visible = m_pSearch->IsTableVisible();
+    m_pSearch->SetTableVisible(!visible);
+    m_pHandle->setChecked(!visible);
+}
+
+void DevEncode::on_oEncTableView_doubleClicked(QModelIndex index)
+{
+    if (m_pAdd->isEnabled() && index.column() != 0)
+        on_oModifyEncDevBtn_clicked();
+}

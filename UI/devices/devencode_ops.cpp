@@ -1,0 +1,300 @@
+// The operations of the encoding-device list: add, edit, delete, time sync,
+// status, configuration, web page, restart, and adding found devices.
+#include "devencode.h"
+
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+#include "devconfig/cdevencodecfg.h"
+#include "devices/cstatuswindow.h"
+#include "devices/devaddthread.h"
+#include "devices/devencodeinfo.h"
+#include "devices/devencodemanageeditdlg.h"
+#include "devices/devencodethreads.h"
+#include "devices/devlogin.h"
+#include "devices/devsearchform.h"
+#include "devices/encodedevmodelex.h"
+#include "framework/mymessagbox.h"
+
+namespace {
+
+const unsigned int kRightConfig = 0x8000;
+const unsigned int kRightTimeSync = 0x10000;
+
+bool Online(int nStatus)
+{
+    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
+}
+
+void Error(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void Information(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+QString CodeText(int nCode)
+{
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+} // namespace
+
+bool DevEncode::CountDevices(int& nCount)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) : 3;
+    if (rc != 0) {
+        Error(CodeText(rc));
+        return false;
+    }
+    nCount = static_cast<int>(ids.size());
+    return true;
+}
+
+const CDeviceBean* DevEncode::CheckedDevice() const
+{
+    for (const CDeviceBean& dev : m_listDev)
+        if (m_pModel->checkedIds.contains(dev.lDevId))
+            return &dev;
+    return nullptr;
+}
+
+// The device's own record carries what the user may do with it; the whole
+// 64-bit id is passed.
+unsigned int DevEncode::DeviceRights(DEV_ID lDevId) const
+{
+    CChannelBean chn;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->GetChnInfo(lDevId, chn) != 0)
+        return 0;
+    return chn.nRights;
+}
+
+QString DevEncode::BatchRefusal(int nCount, int nBatch)
+{
+    if (nCount >= DEVICE_ENCODER_LIMIT)
+        return tr("The number of encoding devices reached the upper limit.");
+    const int room = DEVICE_ENCODER_LIMIT - nCount;
+    if (nBatch > room)
+        return tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.").arg(DEVICE_ENCODER_LIMIT).arg(room);
+    return QString();
+}
+
+void DevEncode::on_oAddEncDevBtn_clicked()
+{
+    int count = 0;
+    if (!CountDevices(count))
+        return;
+    if (count > DEVICE_ENCODER_LIMIT - 1) {
+        Information(tr("The number of encoding devices reached the upper limit."));
+        return;
+    }
+    DevEncodeInfo dlg(false, this);
+    dlg.exec();
+}
+
+void DevEncode::on_oModifyEncDevBtn_clicked()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        Error(tr("Please select one or more devices."));
+        return;
+    }
+    if (m_pModel->checkedIds.size() == 1)
+        EditSingleDevice();
+    else
+        EditDeviceLogins();
+}
+
+void DevEncode::EditSingleDevice()
+{
+    const CDeviceBean* checked = CheckedDevice();
+    if (!checked)
+        return;
+    CDeviceBean dev = *checked;
+    DevEncodeManageEditDlg dlg(dev, this, false, false);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.GetDevice(dev);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevModifyElement(dev) : 3;
+    if (rc != 0)
+        Error(CodeText(rc));
+}
+
+void DevEncode::EditDeviceLogins()
+{
+    const DevLastLogin last = DevLogin::Read(0);
+    CDeviceBean login;
+    login.strUser = last.strUser.toUtf8().toStdString();
+    login.strPassword = last.strPassword.toUtf8().toStdString();
+    DevEncodeManageEditDlg dlg(login, this, true, false);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int failed = 0;
+    int reason = 0;
+    for (DEV_ID id : m_pModel->checkedIds) {
+        for (const CDeviceBean& listed : qAsConst(m_listDev)) {
+            if (listed.lDevId != id)
+                continue;
+            CDeviceBean dev = listed;
+            dlg.GetDevice(dev);
+            const int rc = svc ? svc->DevModifyElement(dev) : 3;
+            if (rc != 0 && failed++ == 0)
+                reason = rc;
+            break;
+        }
+    }
+    // The count and the first reason: a refused change is not passed over.
+    if (failed > 0)
+        Error(tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + CodeText(reason));
+}
+
+void DevEncode::on_oDelBtn_clicked()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        Error(tr("Please select one or more devices."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+        return;
+    StartTask(new DevDeleteThread(m_pModel->checkedIds));
+    m_pModel->checkedIds.clear();
+    m_pModel->RefreshAllChecked();
+}
+
+void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
+{
+    Q_UNUSED(nResult);
+    if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
+        // 8: a device was gone already; the others went.
+        if (del->Code() != 0 && del->Code() != 8)
+            Error(CodeText(del->Code()));
+        m_pSearch->RefreshAddedState();
+    } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
+        if (add->FailedCount() > 0)
+            Error(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ') + CodeText(add->FirstError()));
+    }
+}
+
+void DevEncode::on_oEncConfigBtn_clicked()
+{
+    if (m_pModel->checkedIds.size() != 1) {
+        Error(tr("Please select a device."));
+        return;
+    }
+    const CDeviceBean* checked = CheckedDevice();
+    if (!checked)
+        return;
+    const CDeviceBean dev = *checked;
+    if (!(DeviceRights(dev.lDevId) & kRightConfig)) {
+        Error(CodeText(2025));
+        return;
+    }
+    if (!Online(dev.nStatus)) {
+        Error(tr("The device is offline."));
+        return;
+    }
+    CDevEncodeCfg dlg(nullptr);
+    dlg.SetDevice(dev);
+    dlg.exec();
+}
+
+void DevEncode::doRemoteConfig()
+{
+    if (m_pModel->checkedIds.size() != 1) {
+        Error(tr("Please select a device."));
+        return;
+    }
+    const CDeviceBean* checked = CheckedDevice();
+    if (!checked)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
+    if (rc != 0)
+        Error(CodeText(rc));
+}
+
+void DevEncode::doRestart()
+{
+    if (m_pModel->checkedIds.size() != 1) {
+        Error(tr("Please select a device."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?"), QString(), QString()) != 1)
+        return;
+    std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevRebootSystem(ids) : 3;
+    if (rc != 0)
+        Error(CodeText(rc));
+}
+
+void DevEncode::on_btnTimeSync_clicked()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        Error(tr("Please select one or more devices."));
+        return;
+    }
+    if (m_pTimeSync->isRunning()) {
+        Error(tr("Time sync is in progress."));
+        return;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<DEV_ID> sync;
+    for (DEV_ID id : qAsConst(m_pModel->checkedIds)) {
+        CDeviceBean dev;
+        if (!svc || svc->DevGetElement(id, dev) != 0)
+            continue;
+        if ((DeviceRights(id) & kRightTimeSync) && Online(dev.nStatus))
+            sync.append(id);
+    }
+    if (!sync.isEmpty()
+        && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?"), QString(), QString()) == 1) {
+        m_pTimeSync->SetDeviceList(sync);
+        m_pTimeSync->start(QThread::InheritPriority);
+    }
+    m_pModel->checkedIds.clear();
+    m_pTable->viewport()->update();
+}
+
+void DevEncode::TimeSyncfinished()
+{
+    if (m_pTimeSync->FailedCount() > 0)
+        Error(tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
+    Information(tr("Time sync completed."));
+}
+
+void DevEncode::on_btnShowStatus_clicked()
+{
+    if (m_pStatus->isVisible()) {
+        m_pStatus->hide();
+        return;
+    }
+    m_pStatus->show();
+    m_pStatus->setWindowState(m_pStatus->windowState() | Qt::WindowActive);
+    m_pStatus->activateWindow();
+    m_pStatus->RefreshStatus();
+}
+
+void DevEncode::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
+{
+    int count = 0;
+    if (!CountDevices(count))
+        return;
+    const QString refusal = BatchRefusal(count, oDevList.size());
+    if (!refusal.isEmpty()) {
+        Information(refusal);
+        return;
+    }
+    StartTask(new DevAddThread(oDevList, lGroupId, DEVICE_ENCODER_LIMIT - count));
+}
+
+void DevEncode::OnNotifyBindedFullChn()
+{
+    Information(tr("No more channels are allowed."));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The long operations of the encoding-device list: synchronising device
+// clocks with this computer, and deleting devices behind the busy overlay.
+
+#include "framework/waitingdlg.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QList>
+#include <QtCore/QThread>
+
+#include <atomic>
+
+// Reused for every time sync of its page; asked to stop between devices.
+class TimeSyncThread : public QThread
+{
+    Q_OBJECT
+public:
+    TimeSyncThread() : QThread(nullptr) {}
+
+    // Only while the thread is not running.
+    void SetDeviceList(const QList<DEV_ID>& listDevId) { m_listDevId = listDevId; }
+    void Stop() { m_bStop.store(true); }
+    // Devices whose clock the service did not set in the last run.
+    int FailedCount() const { return m_nFailed.load(); }
+
+protected:
+    void run() override;
+
+private:
+    QList<DEV_ID> m_listDevId;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<int> m_nFailed{0};
+};
+
+class DevDeleteThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    explicit DevDeleteThread(const QList<DEV_ID>& listDevId) : m_listDevId(listDevId) {}
+
+    // The service's answer, after the run.
+    int Code() const { return m_nCode.load(); }
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<DEV_ID> m_listDevId;
+    std::atomic<int> m_nCode{0};
+};

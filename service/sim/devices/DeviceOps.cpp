@@ -1,0 +1,395 @@
+// Managing devices of the site: editing and deleting them, setting their
+// clocks, restarting them and opening their web pages.
+#include "ServiceManager.h"
+
+#include "DeviceStore.h"
+#include "../Service.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Crypto.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../session/Capability.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QThread>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtNetwork/QHostAddress>
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace Svc;
+
+namespace {
+
+const int kPermDeviceManagement = 31;
+// A restarting device answers "Connecting..." until it is back.
+const int kStatusRestarting = 2004;
+const long long kRestartMs = 30000;
+
+// 0 with a session whose user may manage devices.
+int CheckManage()
+{
+    sqlite3* db = nullptr;
+    if (const int rc = SessionRead(db))
+        return rc;
+    return HoldsPermission(kPermDeviceManagement) ? 0 : 2025;
+}
+
+bool ValidHost(const QString& host)
+{
+    if (host.isEmpty() || host.size() > 128)
+        return false;
+    if (!QHostAddress(host).isNull())
+        return true;
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                                                        "(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return name.match(host).hasMatch();
+}
+
+struct DeviceRow
+{
+    int nSubType = 0;
+    int nStatus = 0;
+    bool bFound = false;
+};
+
+DeviceRow ReadRow(sqlite3* db, long long lDevId)
+{
+    DeviceRow row;
+    Stmt st(db, "SELECT sub_type, status FROM devices WHERE id=?1");
+    st.Bind(1, lDevId);
+    if (st.Step()) {
+        row.bFound = true;
+        row.nSubType = st.Int(0);
+        row.nStatus = st.Int(1);
+    }
+    return row;
+}
+
+// Removes a device and whatever still names its channels.
+int DeleteDevice(sqlite3* db, long long lDevId)
+{
+    static const char* const kByChannel[] = {
+        "DELETE FROM view_res WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM live_history WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM rec_centre WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM rec_tags WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM rec_locks WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM devices WHERE id=?1",
+    };
+    for (const char* sql : kByChannel) {
+        Stmt st(db, sql);
+        st.Bind(1, lDevId);
+        if (!st.Exec())
+            return 1001;
+    }
+    return 0;
+}
+
+int DeleteDevices(const std::list<long long>& listDevId)
+{
+    std::vector<std::pair<long long, int>> deleted;
+    bool missing = false;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        deleted.clear();
+        missing = false;
+        for (long long id : listDevId) {
+            const DeviceRow row = ReadRow(db, id);
+            if (!row.bFound) {
+                missing = true;
+                continue;
+            }
+            if (const int del = DeleteDevice(db, id))
+                return del;
+            deleted.emplace_back(id, row.nSubType);
+        }
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    Service& service = Service::Instance();
+    for (const auto& dev : deleted) {
+        SVC_LOG(2, QStringLiteral("Device deleted [%1]").arg(dev.first));
+        service.Raise(34, dev.first, 1, dev.second);
+    }
+    if (!deleted.empty())
+        service.Raise(35);
+    return missing ? 8 : 0;
+}
+
+// Restarting devices come back on line when the service clock reaches
+// their time, from a thread of their own; the time is stored, so a restart
+// under way survives the service's.
+class Restarts
+{
+public:
+    static Restarts& Instance()
+    {
+        static auto* s = new Restarts;
+        return *s;
+    }
+
+    void Wake()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable()) {
+            m_bStop = false;
+            m_thread = std::thread([this] { Loop(); });
+        }
+        m_cv.notify_all();
+    }
+
+    void Stop()
+    {
+        std::thread thread;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+            m_cv.notify_all();
+            thread.swap(m_thread);
+        }
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    // The devices whose restart is over; false when none is under way.
+    bool Due(std::vector<std::pair<long long, int>>& due)
+    {
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return false;
+        Stmt st(db, "SELECT id, reboot_until, reboot_resume FROM devices WHERE reboot_until > 0");
+        bool pending = false;
+        const long long now = Clock::NowMs();
+        while (st.Step()) {
+            pending = true;
+            if (st.Int64(1) <= now)
+                due.emplace_back(st.Int64(0), st.Int(2));
+        }
+        return pending;
+    }
+
+    void Loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_bStop) {
+            lock.unlock();
+            std::vector<std::pair<long long, int>> due;
+            const bool pending = Due(due);
+            for (const auto& dev : due) {
+                const int rc = Store::Instance().Write([&](sqlite3* db) {
+                    Stmt st(db, "UPDATE devices SET reboot_until=0 WHERE id=?1");
+                    st.Bind(1, dev.first);
+                    return st.Exec() ? 0 : 1001;
+                });
+                if (rc == 0)
+                    Devices::SetDeviceStatus(dev.first, dev.second);
+            }
+            lock.lock();
+            if (m_bStop)
+                break;
+            // The clock may be moved by the test control: look again shortly.
+            if (pending)
+                m_cv.wait_for(lock, std::chrono::milliseconds(200));
+            else
+                m_cv.wait(lock);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::thread m_thread;
+    bool m_bStop = false;
+};
+
+int RestartDevice(long long lDevId)
+{
+    int resume = 0;
+    const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const DeviceRow row = ReadRow(db, lDevId);
+        if (!row.bFound)
+            return 8;
+        if (!Devices::IsOnline(row.nStatus))
+            return row.nStatus;
+        resume = row.nStatus;
+        Stmt st(db, "UPDATE devices SET reboot_until=?2, reboot_resume=?3 WHERE id=?1");
+        st.Bind(1, lDevId).Bind(2, Clock::NowMs() + kRestartMs).Bind(3, resume);
+        return st.Exec() ? 0 : 1001;
+    });
+    if (rc != 0)
+        return rc;
+    SVC_LOG(2, QStringLiteral("Device restarting [%1]").arg(lDevId));
+    const int status = Devices::SetDeviceStatus(lDevId, kStatusRestarting);
+    Restarts::Instance().Wake();
+    return status;
+}
+
+// The device's web page: its address and port, nothing else.
+QUrl WebPage(const CDeviceBean& dev)
+{
+    const QString host = QString::fromStdString(dev.strAddress).trimmed();
+    if (!ValidHost(host) || dev.nPort < 1 || dev.nPort > 65535)
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host, QUrl::StrictMode);
+    url.setPort(dev.nPort);
+    url.setPath(QStringLiteral("/"), QUrl::StrictMode);
+    return url.isValid() ? url : QUrl();
+}
+
+} // namespace
+
+namespace Svc {
+namespace Devices {
+
+void ResumeRestarts()
+{
+    Restarts::Instance().Wake();
+}
+
+void StopRestarts()
+{
+    Restarts::Instance().Stop();
+}
+
+} // namespace Devices
+} // namespace Svc
+
+// An empty password keeps the stored one: it is never handed out to be sent back.
+int CServiceManager::DevModifyElement(CDeviceBean& oDev)
+{
+    return Run("DevModifyElement", [&] {
+        if (const int rc = CheckManage())
+            return rc;
+        const QString address = QString::fromStdString(oDev.strAddress).trimmed();
+        if (oDev.strName.empty() || oDev.strName.size() > 128 || !ValidHost(address) || oDev.nPort < 0
+            || oDev.nPort > 65535 || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128)
+            return 2;
+        int subType = 0;
+        bool renamed = false;
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            Stmt cur(db, "SELECT sub_type, name FROM devices WHERE id=?1");
+            cur.Bind(1, oDev.lDevId);
+            if (!cur.Step())
+                return cur.Finished() ? 1001 : 8;
+            subType = cur.Int(0);
+            renamed = cur.Text(1) != oDev.strName;
+            Stmt held(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE AND id<>?2");
+            held.Bind(1, address).Bind(2, oDev.lDevId);
+            if (held.Step())
+                return 2031;
+            Stmt st(db, "UPDATE devices SET name=?2, address=?3, port=CASE WHEN ?4 > 0 THEN ?4 ELSE port END, user=?5,"
+                        " pw_enc=CASE WHEN ?6 = '' THEN pw_enc ELSE ?6 END WHERE id=?1");
+            st.Bind(1, oDev.lDevId)
+                .Bind(2, oDev.strName)
+                .Bind(3, address)
+                .Bind(4, oDev.nPort)
+                .Bind(5, oDev.strUser)
+                .Bind(6, oDev.strPassword.empty() ? std::string() : Crypto::Seal(oDev.strPassword));
+            return st.Exec() ? 0 : 1001;
+        });
+        if (rc != 0)
+            return rc;
+        SVC_LOG(2, QStringLiteral("Device changed [%1]").arg(oDev.lDevId));
+        Service::Instance().Raise(34, oDev.lDevId, 0, subType);
+        if (renamed)
+            Service::Instance().Raise(35, oDev.lDevId);
+        return 0;
+    });
+}
+
+int CServiceManager::DevDelElements(std::list<long long>& listDevId)
+{
+    return Run("DevDelElements", [&] {
+        if (const int rc = CheckManage())
+            return rc;
+        return DeleteDevices(listDevId);
+    });
+}
+
+int CServiceManager::DevDelElement(long long lDevId)
+{
+    return Run("DevDelElement", [&] {
+        if (const int rc = CheckManage())
+            return rc;
+        return DeleteDevices({lDevId});
+    });
+}
+
+int CServiceManager::DevSyncTime(long long lDevId)
+{
+    return Run("DevSyncTime", [&] {
+        if (const int rc = CheckManage())
+            return rc;
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            const DeviceRow row = ReadRow(db, lDevId);
+            if (!row.bFound)
+                return 8;
+            if (!Devices::IsOnline(row.nStatus))
+                return row.nStatus;
+            Stmt st(db, "INSERT INTO dev_time(device_id, clock_offset) VALUES(?1, 0)"
+                        " ON CONFLICT(device_id) DO UPDATE SET clock_offset=0");
+            st.Bind(1, lDevId);
+            return st.Exec() ? 0 : 1001;
+        });
+        if (rc == 0)
+            SVC_LOG(2, QStringLiteral("Device clock set [%1]").arg(lDevId));
+        return rc;
+    });
+}
+
+// Every device is asked; the answer is the first refusal, or 0.
+int CServiceManager::DevRebootSystem(std::list<long long>& listDevId)
+{
+    return Run("DevRebootSystem", [&] {
+        if (const int rc = CheckManage())
+            return rc;
+        if (listDevId.empty())
+            return 2;
+        int first = 0;
+        for (long long id : listDevId) {
+            const int rc = RestartDevice(id);
+            if (rc != 0 && first == 0)
+                first = rc;
+        }
+        return first;
+    });
+}
+
+int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
+{
+    return Run("DevGotoRemoteConfig", [&] {
+        if (const int rc = CheckManage())
+            return rc;
+        if (nMode != 0)
+            return 2;
+        sqlite3* db = Store::Instance().Db();
+        CDeviceBean dev;
+        if (!db || !Devices::ReadDevice(db, lDevId, dev))
+            return db ? 8 : 1000;
+        if (!Devices::IsOnline(dev.nStatus))
+            return dev.nStatus;
+        const QUrl url = WebPage(dev);
+        if (!url.isValid()) {
+            SVC_LOG(3, QStringLiteral("No web page address for device [%1]").arg(lDevId));
+            return 2;
+        }
+        // The desktop opens pages on the GUI thread.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return 5000;
+        if (QThread::currentThread() == app->thread())
+            return QDesktopServices::openUrl(url) ? 0 : 5000;
+        QMetaObject::invokeMethod(app, [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
+        return 0;
+    });
+}

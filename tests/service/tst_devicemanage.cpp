@@ -1,0 +1,510 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "mediatest.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include "core/Crypto.h"
+#include "core/Store.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QDesktopServices>
+#include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
+
+#include <mutex>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+struct EventLog : IObserver<CEventBean>
+{
+    std::mutex mutex;
+    QList<CEventBean> events;
+    void OnNotify(CEventBean* p) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events << *p;
+    }
+    QList<CEventBean> Of(int nType)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QList<CEventBean> out;
+        for (const CEventBean& e : events)
+            if (e.nType == nType)
+                out << e;
+        return out;
+    }
+};
+
+CDeviceBean Encoder(const char* address)
+{
+    CDeviceBean dev;
+    dev.lDevId = -1;
+    dev.strAddress = address;
+    dev.strName = address;
+    dev.nPort = 80;
+    dev.strUser = "admin";
+    dev.strPassword = "Device#2026";
+    dev.nDevType = DEVICE_TYPE_ENCODER;
+    dev.nDevSubType = -1;
+    dev.nAddrType = 1;
+    return dev;
+}
+
+std::list<CHN_ID> VideoChannels(long long lDevId)
+{
+    std::list<CChannelBean> chns;
+    svc()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0, chns);
+    std::list<CHN_ID> ids;
+    for (const CChannelBean& c : chns)
+        ids.push_back(c.lChnId);
+    return ids;
+}
+
+const CGroupBean* GroupNamed(const std::list<CGroupBean>& groups, const std::string& name)
+{
+    for (const CGroupBean& g : groups)
+        if (g.strName == name)
+            return &g;
+    return nullptr;
+}
+
+int StoredCount(const char* szSql, long long lId)
+{
+    Svc::Stmt st(Svc::Store::Instance().Db(), szSql);
+    st.Bind(1, lId);
+    return st.Step() ? st.Int(0) : -1;
+}
+
+} // namespace
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Managing the site's devices: adding them as full devices of the site,
+// editing, deleting, restarting, setting their clocks, their storage and
+// recording state, their web pages, camera groups and the rights to do it.
+class TestDeviceManage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        SimControl::SetClock(0);
+        SimControl::ClearPermissionOverrides();
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+    void cleanup()
+    {
+        SimControl::SetClock(0);
+        SimControl::ClearPermissionOverrides();
+    }
+
+    void aRecorderOfTheNetworkBecomesAFullDeviceOfTheSite()
+    {
+        CDeviceBean dev = Encoder("192.168.10.60"); // NVR-3204, 4CH/1HDD on the network
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        const long long id = dev.lDevId;
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(stored.nDevSubType, 1);
+        QCOMPARE(stored.strModel, std::string("NVR-3204"));
+        QCOMPARE(stored.strDevConfig, std::string("4CH/1HDD"));
+        QVERIFY(stored.strPassword.empty());
+        QCOMPARE(int(VideoChannels(id).size()), 4);
+
+        // In the physical tree (under the top organisation) and the default camera group.
+        std::list<CDeviceBean> top;
+        QCOMPARE(svc()->OrgGetDevList(1, top), 0);
+        QVERIFY(std::any_of(top.begin(), top.end(), [&](const CDeviceBean& d) { return d.lDevId == id; }));
+        std::list<CGroupBean> groups;
+        QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+        const CGroupBean* def = GroupNamed(groups, "");
+        QVERIFY(def);
+        QCOMPARE(int(def->lstCamera.size()), 4);
+        QCOMPARE(def->lstCamera.front().nStatus, 1);
+        QCOMPARE(def->lstCamera.front().strKey, std::to_string(def->lstCamera.front().lChnId));
+
+        CDiskListInfo disks;
+        QCOMPARE(svc()->DevGetDiskStatus(id, disks), 0);
+        QCOMPARE(disks.nStatus, 2);
+        QCOMPARE(int(disks.lstDisk.size()), 1);
+        QVERIFY(disks.nUsed > 0 && disks.nUsed < disks.nTotal);
+        CDevTimeCfg clock;
+        QCOMPARE(svc()->DevGetTimeCfg(id, clock), 0);
+        QVERIFY(clock.IsValid());
+
+        // It plays like the seeded cameras.
+        QWidget window;
+        window.resize(320, 180);
+        window.show();
+        const N_HWND h = MediaTest::Handle(window);
+        MediaTest::Recorder events;
+        QCOMPARE(svc()->AttachVideoPlayEvent(&events, h), 0);
+        QCOMPARE(svc()->AvPlayLive(VideoChannels(id).front(), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QVERIFY(events.Wait(64, nullptr, 2));
+        QTRY_VERIFY(SimControl::FramesDelivered(h) > 0);
+        svc()->AvStopPlay(h);
+        svc()->DetachVideoPlayEvent(h);
+
+        // And it outlives the service.
+        QCOMPARE(svc()->CleanupService(), 0);
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(int(VideoChannels(id).size()), 4);
+    }
+
+    void anAddressOffTheNetworkIsTakenAsGiven()
+    {
+        CDeviceBean dev = Encoder("cam-7.site.example");
+        dev.strModel = "IPC-Z";
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(stored.nDevSubType, -1);
+        QCOMPARE(stored.nAddrType, 1);
+        QCOMPARE(int(VideoChannels(dev.lDevId).size()), 1);
+        CDeviceBean domain = Encoder("frontdoor");
+        domain.nAddrType = 2;
+        QCOMPARE(svc()->DevAddElement(domain, -1), 0);
+        QCOMPARE(svc()->DevGetElement(domain.lDevId, stored), 0);
+        QCOMPARE(stored.nAddrType, 2);
+    }
+
+    void camerasGoToTheChosenGroup()
+    {
+        CGroupBean group;
+        group.strName = "Lobby";
+        QCOMPARE(svc()->GroupAddElement(group), 0);
+        QVERIFY(group.nGroupId > 0);
+        CGroupBean twice;
+        twice.strName = "lobby";
+        QCOMPARE(svc()->GroupAddElement(twice), 2032);
+        CGroupBean unnamed;
+        QCOMPARE(svc()->GroupAddElement(unnamed), 2);
+
+        CDeviceBean dev = Encoder("192.168.10.50");
+        QCOMPARE(svc()->DevAddElement(dev, group.nGroupId), 0);
+        CGroupBean read;
+        QCOMPARE(svc()->GroupGetElement(group.nGroupId, read), 0);
+        QCOMPARE(int(read.lstCamera.size()), 1);
+        QCOMPARE(read.lstCamera.front().lChnId, VideoChannels(dev.lDevId).front());
+        CDeviceBean other = Encoder("192.168.10.51");
+        QCOMPARE(svc()->DevAddElement(other, 4242), 8);
+    }
+
+    void editingKeepsWhatIsNotGiven()
+    {
+        CDeviceBean dev = Encoder("192.168.10.52");
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        EventLog log;
+        svc()->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
+        const std::string sealed = [&] {
+            Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT pw_enc FROM devices WHERE id=?1");
+            st.Bind(1, dev.lDevId);
+            return st.Step() ? st.Text(0) : std::string();
+        }();
+        CDeviceBean edit;
+        QCOMPARE(svc()->DevGetElement(dev.lDevId, edit), 0);
+        edit.strName = "Side Door";
+        edit.nPort = 8080;
+        QVERIFY(edit.strPassword.empty()); // an empty password keeps the stored one
+        QCOMPARE(svc()->DevModifyElement(edit), 0);
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(stored.strName, std::string("Side Door"));
+        QCOMPARE(stored.nPort, 8080);
+        Svc::Stmt pw(Svc::Store::Instance().Db(), "SELECT pw_enc FROM devices WHERE id=?1");
+        pw.Bind(1, dev.lDevId);
+        QVERIFY(pw.Step());
+        QCOMPARE(pw.Text(0), sealed);
+        std::string plain;
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(pw.Text(0), plain), 0);
+        QCOMPARE(plain, std::string("Device#2026"));
+        QVERIFY(SimControl::WaitIdle(2000));
+        QTRY_COMPARE(log.Of(34).size(), 1);
+        QCOMPARE(log.Of(34).front().lParam2, 0LL);
+        svc()->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
+
+        edit.strAddress = "192.168.10.20"; // the recorder's
+        QCOMPARE(svc()->DevModifyElement(edit), 2031);
+        edit.strAddress = "../x";
+        QCOMPARE(svc()->DevModifyElement(edit), 2);
+        edit.lDevId = 4242;
+        edit.strAddress = "192.168.10.99";
+        QCOMPARE(svc()->DevModifyElement(edit), 8);
+    }
+
+    void deletingRemovesTheDeviceEverywhereAndStopsItsWindows()
+    {
+        CDeviceBean dev = Encoder("192.168.20.41");
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        const long long id = dev.lDevId;
+        const CHN_ID chn = VideoChannels(id).front();
+        std::list<long long> history = {chn};
+        QCOMPARE(svc()->HisAddHistoryItems(history), 0);
+
+        QWidget window;
+        window.resize(320, 180);
+        window.show();
+        const N_HWND h = MediaTest::Handle(window);
+        MediaTest::Recorder windowEvents;
+        QCOMPARE(svc()->AttachVideoPlayEvent(&windowEvents, h), 0);
+        QCOMPARE(svc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QVERIFY(windowEvents.Wait(64, nullptr, 2));
+        windowEvents.Clear();
+
+        EventLog log;
+        svc()->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
+        std::list<long long> ids = {id};
+        QCOMPARE(svc()->DevDelElements(ids), 0);
+        QVERIFY(SimControl::WaitIdle(2000));
+        QTRY_COMPARE(log.Of(34).size(), 1);
+        QCOMPARE(log.Of(34).front().lParam1, id);
+        QVERIFY(log.Of(34).front().lParam2 != 0);
+        QCOMPARE(log.Of(35).size(), 1);
+        svc()->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
+
+        // The window says why it stopped.
+        MediaTest::Recorder::Event why{};
+        QVERIFY(windowEvents.Wait(65, &why, 2033));
+        QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
+        svc()->DetachVideoPlayEvent(h);
+
+        CDeviceBean gone;
+        QCOMPARE(svc()->DevGetElement(id, gone), 8);
+        CChannelBean chnGone;
+        QCOMPARE(svc()->GetChnInfo(chn, chnGone), 2018);
+        QCOMPARE(StoredCount("SELECT COUNT(*) FROM channels WHERE device_id=?1", id), 0);
+        QCOMPARE(StoredCount("SELECT COUNT(*) FROM group_cameras WHERE chn_id=?1", chn), 0);
+        QCOMPARE(StoredCount("SELECT COUNT(*) FROM live_history WHERE chn_id=?1", chn), 0);
+        std::map<DEV_ID, std::list<CCameraInfo>> map;
+        QCOMPARE(svc()->DevGetAllDevAndCameraMap(map, true), 0);
+        QVERIFY(!map.count(id));
+
+        // The id is not given again.
+        CDeviceBean next = Encoder("192.168.20.41");
+        QCOMPARE(svc()->DevAddElement(next, -1), 0);
+        QVERIFY(next.lDevId > id);
+        std::list<long long> missing = {4242};
+        QCOMPARE(svc()->DevDelElements(missing), 8);
+    }
+
+    void aRestartTakesTheDeviceOffLineForAWhile()
+    {
+        SimControl::SetClock(1'800'000'000LL);
+        const long long nvrB = 2; // online with a failed alarm subscription (5095)
+        EventLog log;
+        svc()->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
+        std::list<long long> ids = {nvrB};
+        QCOMPARE(svc()->DevRebootSystem(ids), 0);
+        CDeviceBean dev;
+        QCOMPARE(svc()->DevGetElement(nvrB, dev), 0);
+        QCOMPARE(dev.nStatus, 2004);
+        std::list<long long> again = {nvrB};
+        QCOMPARE(svc()->DevRebootSystem(again), 2004); // not while it restarts
+
+        SimControl::AdvanceClock(10);
+        QTest::qWait(400);
+        QCOMPARE(svc()->DevGetElement(nvrB, dev), 0);
+        QCOMPARE(dev.nStatus, 2004);
+        SimControl::AdvanceClock(25);
+        QTRY_VERIFY([&] { return svc()->DevGetElement(nvrB, dev) == 0 && dev.nStatus == 5095; }());
+        QVERIFY(SimControl::WaitIdle(2000));
+        QTRY_VERIFY(log.Of(0).size() >= 2);
+        QCOMPARE(log.Of(0).first().lParam2, 2004LL);
+        QCOMPARE(log.Of(0).last().lParam2, 5095LL);
+        svc()->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
+
+        std::list<long long> offline = {MediaTest::kOfflineCam};
+        QCOMPARE(svc()->DevRebootSystem(offline), 2005);
+    }
+
+    void timeSyncSetsTheDeviceClock()
+    {
+        SimControl::SetClock(1'800'000'000LL);
+        const CHN_ID chn = MediaTest::Channel(MediaTest::kCounterCam);
+        N_TIME_T before = 0;
+        QCOMPARE(svc()->DevGetCurrentTime(chn, before), 0);
+        QCOMPARE(svc()->DevSyncTime(MediaTest::kCounterCam), 0);
+        N_TIME_T after = 0;
+        QCOMPARE(svc()->DevGetCurrentTime(chn, after), 0);
+        // Off by its drift before, on the computer's time (in its zone) after.
+        QVERIFY(before != after);
+        CDevTimeCfg cfg;
+        QCOMPARE(svc()->DevGetTimeCfg(MediaTest::kCounterCam, cfg), 0);
+        QCOMPARE(static_cast<long long>(after), 1'800'000'000LL + cfg.nTimeZoneMinutes * 60LL);
+        QCOMPARE(svc()->DevSyncTime(MediaTest::kOfflineCam), 2005);
+        QCOMPARE(svc()->DevSyncTime(4242), 8);
+    }
+
+    void storageAsTheDevicesReportIt()
+    {
+        const long long nvrA = 1;
+        CDiskListInfo disks;
+        QCOMPARE(svc()->DevGetDiskStatus(nvrA, disks), 0);
+        QCOMPARE(disks.nStatus, 2);
+        QCOMPARE(int(disks.lstDisk.size()), 4);
+        for (const CDiskInfo& d : disks.lstDisk)
+            QCOMPARE(d.nState, 3);
+        CSDCardListInfo card;
+        QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kCounterCam, disks), 2); // a camera has no disks
+        QCOMPARE(svc()->DevGetSDCardStatus(nvrA, card), 2);
+        QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kOfflineCam, disks), 2);
+        int cards = 0;
+        for (long long cam = 3; cam <= 9; ++cam) {
+            CSDCardListInfo c;
+            QCOMPARE(svc()->DevGetSDCardStatus(cam, c), 0);
+            QVERIFY(c.nStatus == 0 || c.nStatus == 2);
+            if (c.nStatus == 2) {
+                ++cards;
+                QVERIFY(c.nFree < c.nTotal);
+                QCOMPARE(c.nVideoTotal + c.nCommonSnapTotal + c.nSmartSnapTotal, c.nTotal / 1024);
+                CSDCardListInfo info;
+                QCOMPARE(svc()->DevGetSDCardInfo(cam, info), 0);
+                QCOMPARE(info.nVideoTotal, c.nVideoTotal);
+            }
+        }
+        QVERIFY(cards > 0);
+        SimControl::RemoveDisk();
+        QCOMPARE(svc()->DevGetDiskStatus(nvrA, disks), 0);
+        QCOMPARE(disks.nStatus, 0);
+        QVERIFY(disks.lstDisk.empty());
+    }
+
+    void recordingStateFollowsTheRecordings()
+    {
+        SimControl::SetClock(1'800'000'000LL);
+        CDeviceBean dev = Encoder("192.168.10.50");
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        const CHN_ID chn = VideoChannels(dev.lDevId).front();
+        const long long ahead = 8 * 3600; // the site's devices keep UTC+8
+        std::list<CRecordBean> records;
+        const long long now = 1'800'000'000LL + ahead;
+        QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(2), tagRecordType(0xFF), N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
+        QVERIFY(records.size() >= 2);
+        const CRecordBean first = records.front();
+        const CRecordBean second = *std::next(records.begin());
+        int recording = -1;
+        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T((first.nBeginTime + first.nEndTime) / 2 - ahead), recording), 0);
+        QCOMPARE(recording, 1);
+        if (second.nBeginTime > first.nEndTime + 2) {
+            QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(first.nEndTime + 1 - ahead), recording), 0);
+            QCOMPARE(recording, 0);
+        }
+        // A camera off line records nothing.
+        QCOMPARE(SimControl::SetDeviceStatus(dev.lDevId, 2005), 0);
+        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T((first.nBeginTime + first.nEndTime) / 2 - ahead), recording), 0);
+        QCOMPARE(recording, 0);
+        QCOMPARE(svc()->AvIsRecording("no-such-code", 0, recording), 2018);
+    }
+
+    void theDeviceRecordCarriesTheManagementRights()
+    {
+        CChannelBean rec;
+        QCOMPARE(svc()->GetChnInfo(MediaTest::kCounterCam, rec), 0);
+        QCOMPARE(rec.lDevId, MediaTest::kCounterCam);
+        QVERIFY(rec.nRights & 0x8000);
+        QVERIFY(rec.nRights & 0x10000);
+        SimControl::SetPermissionOverride(31, false);
+        QCOMPARE(svc()->GetChnInfo(MediaTest::kCounterCam, rec), 0);
+        QCOMPARE(rec.nRights & 0x18000, 0u);
+        CChannelBean none;
+        QCOMPARE(svc()->GetChnInfo(4242, none), 2018);
+    }
+
+    void theWebPageOpensAtTheDeviceAddress()
+    {
+        UrlSink sink;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "open");
+        QCOMPARE(svc()->DevGotoRemoteConfig(MediaTest::kPtzDome, 0), 0);
+        QCOMPARE(sink.urls.size(), 1);
+        QCOMPARE(sink.urls.front(), QUrl(QStringLiteral("http://192.168.10.31:80/")));
+        QCOMPARE(svc()->DevGotoRemoteConfig(MediaTest::kPtzDome, 1), 2);
+        QCOMPARE(svc()->DevGotoRemoteConfig(MediaTest::kOfflineCam, 0), 2005);
+        QCOMPARE(svc()->DevGotoRemoteConfig(4242, 0), 8);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(sink.urls.size(), 1);
+    }
+
+    void changesNeedTheDeviceManagementRight_data()
+    {
+        QTest::addColumn<QString>("op");
+        for (const char* op : {"add", "modify", "delete", "sync", "reboot", "web", "group"})
+            QTest::newRow(op) << QString::fromLatin1(op);
+    }
+    void changesNeedTheDeviceManagementRight()
+    {
+        QFETCH(QString, op);
+        SimControl::SetPermissionOverride(31, false);
+        const long long cam = MediaTest::kCounterCam;
+        CDeviceBean dev;
+        QCOMPARE(svc()->DevGetElement(cam, dev), 0);
+        std::list<long long> ids = {cam};
+        CDeviceBean fresh = Encoder("192.168.10.51");
+        CGroupBean group;
+        group.strName = "Night";
+        int rc = -1;
+        if (op == "add") rc = svc()->DevAddElement(fresh, -1);
+        else if (op == "modify") rc = svc()->DevModifyElement(dev);
+        else if (op == "delete") rc = svc()->DevDelElements(ids);
+        else if (op == "sync") rc = svc()->DevSyncTime(cam);
+        else if (op == "reboot") rc = svc()->DevRebootSystem(ids);
+        else if (op == "web") rc = svc()->DevGotoRemoteConfig(cam, 0);
+        else if (op == "group") rc = svc()->GroupAddElement(group);
+        QCOMPARE(rc, 2025);
+        QCOMPARE(svc()->DevGetElement(cam, dev), 0);
+        QCOMPARE(dev.nStatus, 0);
+    }
+
+    void storedSecretsOpenOnlyWithTheirKey()
+    {
+        const std::string sealed = CCommonUtil::ClearTextEncrypt("Device#2026");
+        QVERIFY(!sealed.empty());
+        QVERIFY(sealed.find("Device#2026") == std::string::npos);
+        std::string plain;
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed, plain), 0);
+        QCOMPARE(plain, std::string("Device#2026"));
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(std::string(), plain), 0);
+        QVERIFY(plain.empty());
+
+        // Another installation's key: an error, never a wrong or empty secret.
+        const QString keyPath = TestEnv::DataDir() + QStringLiteral("key.bin");
+        QFile key(keyPath);
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        const QByteArray original = key.readAll();
+        key.close();
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.write(QByteArray(original.size(), '\x5a'));
+        key.close();
+        Svc::Crypto::ResetKey();
+        plain = "left over";
+        QVERIFY(CCommonUtil::ClearTextDecrypt(sealed, plain) != 0);
+        QVERIFY(plain.empty());
+        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("A stored secret could not be read")));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.write(original);
+        key.close();
+        Svc::Crypto::ResetKey();
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed, plain), 0);
+    }
+};
+
+CORVANE_TEST(TestDeviceManage)
+#include "tst_devicemanage.moc"
