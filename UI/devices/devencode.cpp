@@ -14,6 +14,8 @@
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 
+#include "SvcEvents.h"
+
 #include <QtCore/QTimer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -172,7 +174,13 @@ void DevEncode::BuildForm()
     m_pSearch->setObjectName(QStringLiteral("oSearch"));
     layout->addWidget(m_pSearch, 1);
 
-    QMetaObject::connectSlotsByName(this);
+    connect(m_pAdd, &QPushButton::clicked, this, &DevEncode::on_oAddEncDevBtn_clicked);
+    connect(m_pEdit, &QPushButton::clicked, this, &DevEncode::on_oModifyEncDevBtn_clicked);
+    connect(m_pDel, &QPushButton::clicked, this, &DevEncode::on_oDelBtn_clicked);
+    connect(m_pTimeSyncBtn, &QPushButton::clicked, this, &DevEncode::on_btnTimeSync_clicked);
+    connect(m_pStatusBtn, &QPushButton::clicked, this, &DevEncode::on_btnShowStatus_clicked);
+    connect(m_pHandle, &QPushButton::clicked, this, &DevEncode::on_pushButton_clicked);
+    connect(m_pTable, &QAbstractItemView::doubleClicked, this, &DevEncode::on_oEncTableView_doubleClicked);
     m_pHandle->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
 }
 
@@ -191,14 +199,14 @@ void DevEncode::OnNotify(CEventBean* pEvent)
     if (!pEvent)
         return;
     switch (pEvent->nType) {
-    case 0:
+    case SVC_EVENT_DEVICE_STATUS:
         emit dev_status_changed(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
         break;
-    case 34:
+    case SVC_EVENT_DEVICE_CHANGED:
         if (ReloadsList(*pEvent))
             emit refresh_all();
         break;
-    case 110:
+    case SVC_EVENT_CHANNEL_LIMIT_REACHED:
         emit notifyBindedFullChn();
         break;
     default:

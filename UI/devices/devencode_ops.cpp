@@ -15,15 +15,12 @@
 #include "devices/encodedevmodelex.h"
 #include "framework/mymessagbox.h"
 
+#include "SvcResult.h"
+
 namespace {
 
 const unsigned int kRightConfig = 0x8000;
 const unsigned int kRightTimeSync = 0x10000;
-
-bool Online(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 void Error(const QString& text)
 {
@@ -171,8 +168,8 @@ void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     Q_UNUSED(nResult);
     if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
-        // 8: a device was gone already; the others went.
-        if (del->Code() != 0 && del->Code() != 8)
+        // Not found: a device was gone already; the others went.
+        if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)
             Error(CodeText(del->Code()));
         m_pSearch->RefreshAddedState();
     } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
@@ -192,10 +189,10 @@ void DevEncode::on_oEncConfigBtn_clicked()
         return;
     const CDeviceBean dev = *checked;
     if (!(DeviceRights(dev.lDevId) & kRightConfig)) {
-        Error(CodeText(2025));
+        Error(CodeText(SVC_ERR_NO_DEVICE_PERMISSION));
         return;
     }
-    if (!Online(dev.nStatus)) {
+    if (!SvcStatusIsOnline(dev.nStatus)) {
         Error(tr("The device is offline."));
         return;
     }
@@ -250,7 +247,7 @@ void DevEncode::on_btnTimeSync_clicked()
         CDeviceBean dev;
         if (!svc || svc->DevGetElement(id, dev) != 0)
             continue;
-        if ((DeviceRights(id) & kRightTimeSync) && Online(dev.nStatus))
+        if ((DeviceRights(id) & kRightTimeSync) && SvcStatusIsOnline(dev.nStatus))
             sync.append(id);
     }
     if (!sync.isEmpty()

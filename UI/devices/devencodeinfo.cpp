@@ -13,6 +13,7 @@
 #include "widgets/ipaddress.h"
 
 #include "CommonUtil.h"
+#include "SvcConfigIds.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>
@@ -40,7 +41,7 @@ DevEncodeInfo::DevEncodeInfo(bool bAccess, QWidget* parent) : WaitTaskDialog(par
     m_pPort->SetRange(65535, 1, nullptr);
     connect(m_pAdd, &QPushButton::clicked, this, &DevEncodeInfo::OnAddToDefault);
     connect(m_pAddToGroup, &QPushButton::clicked, this, &DevEncodeInfo::OnAddToGroup);
-    connect(m_pTitle, &WidgetTitle::closeWdtSig, m_pCancel, &QPushButton::clicked);
+    connect(m_pTitle, &WidgetTitle::closeWdtSig, m_pCancel, &QPushButton::click);
     QMetaObject::connectSlotsByName(this);
 
     m_pSingle->setChecked(true);
@@ -54,7 +55,7 @@ DevEncodeInfo::DevEncodeInfo(bool bAccess, QWidget* parent) : WaitTaskDialog(par
 
     CCustomizedInfo custom;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(900, &custom);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString ddns = QString::fromUtf8(custom.strDdnsName.c_str());
     m_pDdns->setText(ddns);
     m_pDdns->setVisible(!ddns.isEmpty() && !bAccess);
@@ -85,7 +86,8 @@ void DevEncodeInfo::BuildForm()
     auto* modes = new QFrame(this);
     modes->setObjectName(QStringLiteral("EncodePanelTitle"));
     auto* modeLayout = new QHBoxLayout(modes);
-    modeLayout->setContentsMargins(20, 8, 20, 8);
+    modeLayout->setContentsMargins(10, 8, 10, 8);
+    modeLayout->setSpacing(4);
     auto* modeLabel = new QLabel(tr("Adding Mode:"), modes);
     modeLayout->addWidget(modeLabel);
     m_pSingle = new QRadioButton(tr("IP/Domain"), modes);
@@ -95,7 +97,7 @@ void DevEncodeInfo::BuildForm()
     m_pDdns = new QRadioButton(modes);
     m_pDdns->setObjectName(QStringLiteral("oDdns"));
     for (QRadioButton* b : {m_pSingle, m_pMultiple, m_pDdns}) {
-        b->setFixedWidth(100);
+        b->setMinimumWidth(100);
         modeLayout->addWidget(b);
     }
     modeLayout->addStretch();

@@ -3,6 +3,7 @@
 #include "devices/devencode.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -102,7 +103,7 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     m_pTypes->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->GetSysConfig(900, &custom);
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     if (custom.nCloudDevice == 1)
         addType(2, tr("Cloud Device"), ":/piccommon/tree_node/cloud_dev_normal.png");
     addType(3, tr("Access Control Device"), ":/piccommon/tree_node/access_device.png");

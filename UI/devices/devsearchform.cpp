@@ -16,6 +16,7 @@
 #include "widgets/custommenu.h"
 
 #include "CommonUtil.h"
+#include "SvcResult.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFutureWatcher>
@@ -33,7 +34,7 @@
 
 namespace {
 
-const int kExistCode = 7;
+const int kExistCode = SVC_ERR_NAME_EXISTS; // DevCheckExist: a device has the address
 const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 std::atomic<int> g_cycleMs{15000};
 
@@ -130,7 +131,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     connect(m_pBtnRefresh, &QPushButton::clicked, this, &DevSearchForm::on_btnRefresh_clicked);
     connect(m_pBtnConfig, &QPushButton::clicked, this, &DevSearchForm::on_btnConfig_clicked);
 
-    m_pAddedWatcher = new QFutureWatcher<QSet<QString>>(this);
+    m_pAddedWatcher = new QFutureWatcher<QHash<QString, bool>>(this);
     connect(m_pAddedWatcher, &QFutureWatcherBase::finished, this, &DevSearchForm::OnAddedStateReady);
 
     m_pTimer = new QTimer(this);
@@ -391,9 +392,9 @@ void DevSearchForm::UpdateCount()
     m_pCount->setText(tr("Online Device ") + QStringLiteral("(") + QString::number(m_listOnline.size()) + QStringLiteral(")"));
 }
 
-QSet<QString> DevSearchForm::HeldAddresses(const QStringList& listIp)
+QHash<QString, bool> DevSearchForm::HeldAddresses(const QStringList& listIp)
 {
-    QSet<QString> held;
+    QHash<QString, bool> held;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
         return held;
@@ -401,8 +402,7 @@ QSet<QString> DevSearchForm::HeldAddresses(const QStringList& listIp)
     probe.nDevSubType = -1;
     for (const QString& ip : listIp) {
         probe.strAddress = ip.toStdString();
-        if (svc->DevCheckExist(probe) == kExistCode)
-            held.insert(ip);
+        held.insert(ip, svc->DevCheckExist(probe) == kExistCode);
     }
     return held;
 }
@@ -424,9 +424,13 @@ void DevSearchForm::RefreshAddedState()
 
 void DevSearchForm::OnAddedStateReady()
 {
-    const QSet<QString> held = m_pAddedWatcher->result();
+    // Rows that came after the question keep the mark they came with.
+    const QHash<QString, bool> held = m_pAddedWatcher->result();
     for (COnLineDevBean& row : m_listOnline) {
-        row.bAdded = held.contains(QString::fromStdString(row.strIp));
+        const auto it = held.constFind(QString::fromStdString(row.strIp));
+        if (it == held.constEnd())
+            continue;
+        row.bAdded = it.value();
         row.bExist = row.bAdded;
     }
     m_pModel->RefreshAll();

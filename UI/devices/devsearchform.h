@@ -14,7 +14,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
-#include <QtCore/QSet>
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
@@ -123,7 +123,7 @@ private:
     void UpdateOnlineInfo();
     void UpdateCount();
     static void DoDiscovery(DevSearchParam* pParam);
-    static QSet<QString> HeldAddresses(const QStringList& listIp);
+    static QHash<QString, bool> HeldAddresses(const QStringList& listIp);
 
     std::atomic<bool> m_bActive{false};
     bool m_bFresh = false;
@@ -134,7 +134,7 @@ private:
     QAction* m_pWebAction = nullptr;
     QTimer* m_pTimer = nullptr;
     std::shared_ptr<std::atomic<int>> m_pRunning;
-    QFutureWatcher<QSet<QString>>* m_pAddedWatcher = nullptr;
+    QFutureWatcher<QHash<QString, bool>>* m_pAddedWatcher = nullptr;
     bool m_bAddedPending = false;
 
     QFrame* m_pToolPanel = nullptr;

@@ -12,6 +12,7 @@
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -146,7 +147,7 @@ void DevSelectGroupDlg::on_addBtn_clicked()
         if (group.strName.empty())
             reserved = tr("Default Group");
     if (!reserved.isEmpty() && reserved.compare(name, Qt::CaseInsensitive) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(2032)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS)));
         return;
     }
     CGroupBean bean;

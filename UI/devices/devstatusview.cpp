@@ -2,6 +2,8 @@
 
 #include "core/style_sheet.h"
 
+#include "SvcResult.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -10,11 +12,6 @@ namespace {
 
 enum { RoleIsDevice = 255, RoleExpand = 256 };
 const int kColumns = 7;
-
-bool Online(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 QString Gb(double fMb)
 {
@@ -160,7 +157,7 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
                 return QString();
             return QString::fromUtf8((row.oDevice.strDisplayAddress.empty() ? row.oDevice.strAddress : row.oDevice.strDisplayAddress).c_str());
         case 3:
-            return device ? Online(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
+            return device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
         case 4:
             return row.oDevice.nStatus == 5095 ? tr("Alarm subscription failed") : QString();
         case 5:
@@ -176,7 +173,7 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::ForegroundRole) {
-        const bool bright = device ? Online(row.oDevice.nStatus) : row.oCamera.nStatus != 0;
+        const bool bright = device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus != 0;
         return StyleSheet::GetInstance()->GetColor(bright ? 556 : 557);
     }
     if (role == RoleIsDevice)

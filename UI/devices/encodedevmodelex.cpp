@@ -3,6 +3,8 @@
 #include "core/style_sheet.h"
 #include "framework/tableviewex.h"
 
+#include "SvcResult.h"
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QTableView>
 
@@ -12,11 +14,6 @@ namespace {
 
 const int kColumns = 8;
 const int kStatusColumn = 3;
-
-bool Online(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 } // namespace
 
@@ -70,7 +67,7 @@ QVariant EncodeDevModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::ForegroundRole)
-        return StyleSheet::GetInstance()->GetColor(Online(dev.nStatus) ? 556 : 557);
+        return StyleSheet::GetInstance()->GetColor(SvcStatusIsOnline(dev.nStatus) ? 556 : 557);
     return ModelEx::data(index, role);
 }
 

@@ -34,7 +34,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStackedWidget>
@@ -134,7 +136,14 @@ private:
     QStringList m_popTexts;
     QWidget m_host;
 
-    bool Popped(const QString& text) const { return m_popTexts.contains(text); }
+    // The pop-up elides a long text at its right end.
+    bool Popped(const QString& text) const
+    {
+        for (const QString& shown : m_popTexts)
+            if (shown == text || (shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1))))
+                return true;
+        return false;
+    }
 
 private slots:
     void initTestCase()
@@ -492,11 +501,16 @@ private slots:
         QCOMPARE(Count(SimControl::CallLog(), "DevGetDeviceList"), 1);
         QCOMPARE(page.CountLabel()->text(), QStringLiteral("Managed Device(20)"));
 
-        // A status change repaints the row without a reload.
-        SimControl::ClearCallLog();
+        // A status event re-reads the one device, without a reload.
         const int cam = RowOf(page, "10.7.0.3");
-        QCOMPARE(SimControl::SetDeviceStatus(page.Devices().at(cam).lDevId, 2005), 0);
-        QTRY_COMPARE(page.Devices().at(cam).nStatus, 2005);
+        const DEV_ID camId = page.Devices().at(cam).lDevId;
+        QCOMPARE(SimControl::SetDeviceStatus(camId, 2005), 0);
+        QTRY_COMPARE(page.Devices().at(RowOf(page, "10.7.0.3")).nStatus, 2005);
+        QTest::qWait(700);
+        SimControl::ClearCallLog();
+        SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(0, camId, 2005, 0));
+        QVERIFY(SimControl::WaitIdle(2000));
+        QTRY_VERIFY(Count(SimControl::CallLog(), "DevGetElement") == 1);
         QTest::qWait(700);
         QCOMPARE(Count(SimControl::CallLog(), "DevGetDeviceList"), 0);
     }

@@ -320,6 +320,32 @@ private slots:
         QTRY_COMPARE(Addresses(form), QStringList({"192.168.10.60"}));
     }
 
+    // The "Added" marks come from the library's thread with each device and
+    // from a look-up on the pool; neither may undo the other.
+    void addedMarksFollowTheSite()
+    {
+        DevSearchForm form;
+        form.SetDevType(0);
+        QSignalSpy refreshed(&form, &DevSearchForm::added_state_refreshed);
+        form.show();
+        QTRY_COMPARE(form.DisplayedRows().size(), kEncoders.size());
+        QTRY_VERIFY(refreshed.count() >= 1);
+        QTest::qWait(100);
+        for (const COnLineDevBean& row : form.DisplayedRows())
+            QCOMPARE(row.bAdded, kHeld.contains(QString::fromStdString(row.strIp)));
+        // Deleted elsewhere: the next look-up clears the mark.
+        std::list<long long> ids;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        std::list<long long> first = {ids.front()}; // the recorder at 192.168.10.20
+        QCOMPARE(svc()->DevDelElements(first), 0);
+        refreshed.clear();
+        form.RefreshAddedState();
+        QTRY_VERIFY(refreshed.count() >= 1);
+        for (const COnLineDevBean& row : form.DisplayedRows())
+            if (row.strIp == "192.168.10.20")
+                QVERIFY(!row.bAdded);
+    }
+
     void keywordFilterAndCheckAll()
     {
         DevSearchForm form;

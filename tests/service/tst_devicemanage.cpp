@@ -24,8 +24,15 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
+// Attached to the device events for its lifetime, from a quiet queue on.
 struct EventLog : IObserver<CEventBean>
 {
+    EventLog()
+    {
+        SimControl::WaitIdle(2000);
+        svc()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    }
+    ~EventLog() override { svc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE); }
     std::mutex mutex;
     QList<CEventBean> events;
     void OnNotify(CEventBean* p) override
@@ -214,7 +221,6 @@ private slots:
         CDeviceBean dev = Encoder("192.168.10.52");
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         EventLog log;
-        svc()->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
         const std::string sealed = [&] {
             Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT pw_enc FROM devices WHERE id=?1");
             st.Bind(1, dev.lDevId);
@@ -240,7 +246,6 @@ private slots:
         QVERIFY(SimControl::WaitIdle(2000));
         QTRY_COMPARE(log.Of(34).size(), 1);
         QCOMPARE(log.Of(34).front().lParam2, 0LL);
-        svc()->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
 
         edit.strAddress = "192.168.10.20"; // the recorder's
         QCOMPARE(svc()->DevModifyElement(edit), 2031);
@@ -271,7 +276,6 @@ private slots:
         windowEvents.Clear();
 
         EventLog log;
-        svc()->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
         std::list<long long> ids = {id};
         QCOMPARE(svc()->DevDelElements(ids), 0);
         QVERIFY(SimControl::WaitIdle(2000));
@@ -279,7 +283,6 @@ private slots:
         QCOMPARE(log.Of(34).front().lParam1, id);
         QVERIFY(log.Of(34).front().lParam2 != 0);
         QCOMPARE(log.Of(35).size(), 1);
-        svc()->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
 
         // The window says why it stopped.
         MediaTest::Recorder::Event why{};
@@ -311,7 +314,6 @@ private slots:
         SimControl::SetClock(1'800'000'000LL);
         const long long nvrB = 2; // online with a failed alarm subscription (5095)
         EventLog log;
-        svc()->AttachServiceEvent(&log, EVENT_GROUP_DEVICE);
         std::list<long long> ids = {nvrB};
         QCOMPARE(svc()->DevRebootSystem(ids), 0);
         CDeviceBean dev;
@@ -330,7 +332,6 @@ private slots:
         QTRY_VERIFY(log.Of(0).size() >= 2);
         QCOMPARE(log.Of(0).first().lParam2, 2004LL);
         QCOMPARE(log.Of(0).last().lParam2, 5095LL);
-        svc()->DetachServiceEvent(&log, EVENT_GROUP_DEVICE);
 
         std::list<long long> offline = {MediaTest::kOfflineCam};
         QCOMPARE(svc()->DevRebootSystem(offline), 2005);
@@ -366,7 +367,7 @@ private slots:
         CSDCardListInfo card;
         QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kCounterCam, disks), 2); // a camera has no disks
         QCOMPARE(svc()->DevGetSDCardStatus(nvrA, card), 2);
-        QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kOfflineCam, disks), 2);
+        QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kOfflineCam, disks), 2005); // off line first
         int cards = 0;
         for (long long cam = 3; cam <= 9; ++cam) {
             CSDCardListInfo c;
@@ -394,15 +395,20 @@ private slots:
         CDeviceBean dev = Encoder("192.168.10.50");
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         const CHN_ID chn = VideoChannels(dev.lDevId).front();
-        const long long ahead = 8 * 3600; // the site's devices keep UTC+8
+        // Recordings are stamped with the device's clock.
+        QCOMPARE(svc()->DevSyncTime(dev.lDevId), 0);
+        N_TIME_T deviceNow = 0;
+        QCOMPARE(svc()->DevGetCurrentTime(chn, deviceNow), 0);
+        const long long ahead = static_cast<long long>(deviceNow) - 1'800'000'000LL;
         std::list<CRecordBean> records;
         const long long now = 1'800'000'000LL + ahead;
-        QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(2), tagRecordType(0xFF), N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
+        QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(2), RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
         QVERIFY(records.size() >= 2);
         const CRecordBean first = records.front();
         const CRecordBean second = *std::next(records.begin());
         int recording = -1;
-        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T((first.nBeginTime + first.nEndTime) / 2 - ahead), recording), 0);
+        const long long mid = (static_cast<long long>(first.nBeginTime) + first.nEndTime) / 2;
+        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(mid - ahead), recording), 0);
         QCOMPARE(recording, 1);
         if (second.nBeginTime > first.nEndTime + 2) {
             QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(first.nEndTime + 1 - ahead), recording), 0);
@@ -410,7 +416,7 @@ private slots:
         }
         // A camera off line records nothing.
         QCOMPARE(SimControl::SetDeviceStatus(dev.lDevId, 2005), 0);
-        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T((first.nBeginTime + first.nEndTime) / 2 - ahead), recording), 0);
+        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(mid - ahead), recording), 0);
         QCOMPARE(recording, 0);
         QCOMPARE(svc()->AvIsRecording("no-such-code", 0, recording), 2018);
     }

@@ -2,6 +2,7 @@
 // the names given to devices to add, organisation records and the
 // device-management camera groups.
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
@@ -130,7 +131,7 @@ int CameraGroupFor(sqlite3* db, long long nGroupId, long long& lGroupId)
         Stmt group(db, "SELECT 1 FROM camera_groups WHERE id=?1");
         group.Bind(1, nGroupId);
         if (!group.Step())
-            return group.Finished() ? 1001 : 8;
+            return group.Finished() ? SVC_ERR_DB_OPERATION_FAILED : SVC_ERR_OBJECT_NOT_FOUND;
         lGroupId = nGroupId;
         return 0;
     }
@@ -143,7 +144,7 @@ int CameraGroupFor(sqlite3* db, long long nGroupId, long long& lGroupId)
         return rc;
     Stmt make(db, "INSERT INTO camera_groups(name) VALUES('')");
     if (!make.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     lGroupId = sqlite3_last_insert_rowid(db);
     return 0;
 }
@@ -168,18 +169,18 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
         Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
         chn.Bind(1, chnId).Bind(2, devId).Bind(3, kVideoKind).Bind(4, i).Bind(5, chnName).Bind(6, flags);
         if (!chn.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         Stmt link(db, "INSERT INTO group_cameras(group_id, chn_id, sort)"
                       " SELECT ?1, ?2, COALESCE(MAX(sort), 0) + 1 FROM group_cameras");
         link.Bind(1, lGroupId).Bind(2, chnId);
         if (!link.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     for (int i = 1; i <= dev.nDisks; ++i) {
         Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
         disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(0, 3, devId * 100 + i) % 4)));
         if (!disk.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
 }
@@ -188,19 +189,19 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
 {
     CDeviceBean& bean = dev.bean;
     if (AddressHeld(db, bean.strAddress))
-        return 2031;
+        return SVC_ERR_IP_ADDRESS_EXISTS;
     long long groupId = 0;
     if (const int rc = CameraGroupFor(db, nGroupId, groupId))
         return rc;
     Stmt root(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind IN (0, 4) ORDER BY sort, id LIMIT 1");
     if (!root.Step())
-        return 8;
+        return SVC_ERR_OBJECT_NOT_FOUND;
     const long long orgId = root.Int64(0);
     if (const int rc = Complete(db, dev))
         return rc;
     bean.lDevId = NextDeviceId(db);
     if (bean.lDevId <= 0)
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     Stmt st(db, "INSERT INTO devices(id, org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
                 " version, serial, dev_code, config, addr_type, status, sort)"
                 " SELECT ?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0,"
@@ -221,17 +222,17 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         .Bind(14, bean.strDevConfig)
         .Bind(15, bean.nAddrType == 2 ? 2 : 1);
     if (!st.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     Stmt seq(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('device_seq', ?1)");
     seq.Bind(1, QString::number(bean.lDevId));
     if (!seq.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     // The device's clock runs in the site's zone, off by a little until synchronised.
     Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes, clock_offset)"
                    " SELECT ?1, COALESCE((SELECT tz_minutes FROM dev_time ORDER BY device_id LIMIT 1), 0), ?2");
     clock.Bind(1, bean.lDevId).Bind(2, Devices::InitialClockDrift(bean.lDevId));
     if (!clock.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     return InsertChannels(db, dev, groupId);
 }
 
@@ -239,7 +240,7 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
 
 int CServiceManager::DevGetDeviceList(tagDeviceType eType, std::list<long long>& listDevId)
 {
-    return Run("DevGetDeviceList", [&] {
+    return Run("DevGetDeviceList", [&]() -> int {
         listDevId.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -254,7 +255,7 @@ int CServiceManager::DevGetDeviceList(tagDeviceType eType, std::list<long long>&
 
 int CServiceManager::DevCheckExist(CDeviceBean& oProbe)
 {
-    return Run("DevCheckExist", [&] {
+    return Run("DevCheckExist", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
@@ -268,7 +269,7 @@ std::string CServiceManager::MakeupDevCamName(int nMode, const char* szModel, co
 {
     Q_UNUSED(nMode);
     std::string name;
-    Run("MakeupDevCamName", [&] {
+    Run("MakeupDevCamName", [&]() -> int {
         const std::string model = szModel ? szModel : "";
         const std::string address = szAddress ? szAddress : "";
         name = model.empty() ? address : (address.empty() ? model : model + "_" + address);
@@ -289,7 +290,7 @@ std::string CServiceManager::MakeupDevCamName(int nMode, tagDevSubType eSubType,
 
 int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
 {
-    return Run("DevAddElement", [&] {
+    return Run("DevAddElement", [&]() -> int {
         sqlite3* session = nullptr;
         if (const int rc = SessionRead(session))
             return rc;
@@ -318,38 +319,38 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
             return rc;
         oDev.lDevId = dev.bean.lDevId;
         SVC_LOG(2, QStringLiteral("Device added [%1]").arg(dev.bean.lDevId));
-        Service::Instance().Raise(34, dev.bean.lDevId, 0, dev.bean.nDevSubType);
-        Service::Instance().Raise(35, dev.bean.lDevId);
+        Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, dev.bean.lDevId, 0, dev.bean.nDevSubType);
+        Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, dev.bean.lDevId);
         return 0;
     });
 }
 
 int CServiceManager::GroupAddElement(CGroupBean& oGroup)
 {
-    return Run("GroupAddElement", [&] {
+    return Run("GroupAddElement", [&]() -> int {
         sqlite3* session = nullptr;
         if (const int rc = SessionRead(session))
             return rc;
         if (!HoldsPermission(kPermDeviceManagement))
-            return 2025;
+            return SVC_ERR_NO_DEVICE_PERMISSION;
         const QString name = QString::fromUtf8(oGroup.strName.c_str());
         // The empty name is the default group's, which the service makes itself.
         if (name.isEmpty() || name.size() > kMaxGroupName)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!IsCleanText(oGroup.strName))
-            return int(SVC_ERR_INVALID_PARAMETER);
+            return SVC_ERR_INVALID_PARAMETER;
         long long groupId = 0;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt taken(db, "SELECT 1 FROM camera_groups WHERE name=?1 COLLATE NOCASE");
             taken.Bind(1, name);
             if (taken.Step())
-                return 2032;
+                return SVC_ERR_ORG_NAME_EXISTS;
             if (const int read = taken.Finished())
                 return read;
             Stmt st(db, "INSERT INTO camera_groups(name) VALUES(?1)");
             st.Bind(1, name);
             if (!st.Exec())
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
             groupId = sqlite3_last_insert_rowid(db);
             return 0;
         });
@@ -357,14 +358,14 @@ int CServiceManager::GroupAddElement(CGroupBean& oGroup)
             return rc;
         oGroup.nGroupId = groupId;
         SVC_LOG(2, QStringLiteral("Camera group added [%1]").arg(groupId));
-        Service::Instance().Raise(36, groupId);
+        Service::Instance().Raise(SVC_EVENT_ORGS_CHANGED, groupId);
         return 0;
     });
 }
 
 int CServiceManager::OrgGetOrgBean(long long lOrgId, COrgBean& oOrg)
 {
-    return Run("OrgGetOrgBean", [&] {
+    return Run("OrgGetOrgBean", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
@@ -385,7 +386,7 @@ int CServiceManager::OrgGetOrgBean(long long lOrgId, COrgBean& oOrg)
 
 int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
 {
-    return Run("GroupGetElement", [&] {
+    return Run("GroupGetElement", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;

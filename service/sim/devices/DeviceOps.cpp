@@ -1,6 +1,8 @@
 // Managing devices of the site: editing and deleting them, setting their
 // clocks, restarting them and opening their web pages.
 #include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include "DeviceStore.h"
 #include "../Service.h"
@@ -30,7 +32,7 @@ namespace {
 
 const int kPermDeviceManagement = 31;
 // A restarting device answers "Connecting..." until it is back.
-const int kStatusRestarting = 2004;
+const int kStatusRestarting = SVC_ERR_CONNECTING;
 const long long kRestartMs = 30000;
 
 // 0 with a session whose user may manage devices.
@@ -39,7 +41,7 @@ int CheckManage()
     sqlite3* db = nullptr;
     if (const int rc = SessionRead(db))
         return rc;
-    return HoldsPermission(kPermDeviceManagement) ? 0 : 2025;
+    return HoldsPermission(kPermDeviceManagement) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
 }
 
 bool ValidHost(const QString& host)
@@ -88,7 +90,7 @@ int DeleteDevice(sqlite3* db, long long lDevId)
         Stmt st(db, sql);
         st.Bind(1, lDevId);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
 }
@@ -97,7 +99,7 @@ int DeleteDevices(const std::list<long long>& listDevId)
 {
     std::vector<std::pair<long long, int>> deleted;
     bool missing = false;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         deleted.clear();
         missing = false;
         for (long long id : listDevId) {
@@ -117,11 +119,11 @@ int DeleteDevices(const std::list<long long>& listDevId)
     Service& service = Service::Instance();
     for (const auto& dev : deleted) {
         SVC_LOG(2, QStringLiteral("Device deleted [%1]").arg(dev.first));
-        service.Raise(34, dev.first, 1, dev.second);
+        service.Raise(SVC_EVENT_DEVICE_CHANGED, dev.first, 1, dev.second);
     }
     if (!deleted.empty())
-        service.Raise(35);
-    return missing ? 8 : 0;
+        service.Raise(SVC_EVENT_CHANNELS_CHANGED);
+    return missing ? SVC_ERR_OBJECT_NOT_FOUND : 0;
 }
 
 // Restarting devices come back on line when the service clock reaches
@@ -185,10 +187,10 @@ private:
             std::vector<std::pair<long long, int>> due;
             const bool pending = Due(due);
             for (const auto& dev : due) {
-                const int rc = Store::Instance().Write([&](sqlite3* db) {
+                const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
                     Stmt st(db, "UPDATE devices SET reboot_until=0 WHERE id=?1");
                     st.Bind(1, dev.first);
-                    return st.Exec() ? 0 : 1001;
+                    return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
                 });
                 if (rc == 0)
                     Devices::SetDeviceStatus(dev.first, dev.second);
@@ -213,16 +215,16 @@ private:
 int RestartDevice(long long lDevId)
 {
     int resume = 0;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         const DeviceRow row = ReadRow(db, lDevId);
         if (!row.bFound)
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         if (!Devices::IsOnline(row.nStatus))
             return row.nStatus;
         resume = row.nStatus;
         Stmt st(db, "UPDATE devices SET reboot_until=?2, reboot_resume=?3 WHERE id=?1");
         st.Bind(1, lDevId).Bind(2, Clock::NowMs() + kRestartMs).Bind(3, resume);
-        return st.Exec() ? 0 : 1001;
+        return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     });
     if (rc != 0)
         return rc;
@@ -267,26 +269,26 @@ void StopRestarts()
 // An empty password keeps the stored one: it is never handed out to be sent back.
 int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 {
-    return Run("DevModifyElement", [&] {
+    return Run("DevModifyElement", [&]() -> int {
         if (const int rc = CheckManage())
             return rc;
         const QString address = QString::fromStdString(oDev.strAddress).trimmed();
         if (oDev.strName.empty() || oDev.strName.size() > 128 || !ValidHost(address) || oDev.nPort < 0
             || oDev.nPort > 65535 || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         int subType = 0;
         bool renamed = false;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt cur(db, "SELECT sub_type, name FROM devices WHERE id=?1");
             cur.Bind(1, oDev.lDevId);
             if (!cur.Step())
-                return cur.Finished() ? 1001 : 8;
+                return cur.Finished() ? SVC_ERR_DB_OPERATION_FAILED : SVC_ERR_OBJECT_NOT_FOUND;
             subType = cur.Int(0);
             renamed = cur.Text(1) != oDev.strName;
             Stmt held(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE AND id<>?2");
             held.Bind(1, address).Bind(2, oDev.lDevId);
             if (held.Step())
-                return 2031;
+                return SVC_ERR_IP_ADDRESS_EXISTS;
             Stmt st(db, "UPDATE devices SET name=?2, address=?3, port=CASE WHEN ?4 > 0 THEN ?4 ELSE port END, user=?5,"
                         " pw_enc=CASE WHEN ?6 = '' THEN pw_enc ELSE ?6 END WHERE id=?1");
             st.Bind(1, oDev.lDevId)
@@ -295,21 +297,21 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
                 .Bind(4, oDev.nPort)
                 .Bind(5, oDev.strUser)
                 .Bind(6, oDev.strPassword.empty() ? std::string() : Crypto::Seal(oDev.strPassword));
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)
             return rc;
         SVC_LOG(2, QStringLiteral("Device changed [%1]").arg(oDev.lDevId));
-        Service::Instance().Raise(34, oDev.lDevId, 0, subType);
+        Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, oDev.lDevId, 0, subType);
         if (renamed)
-            Service::Instance().Raise(35, oDev.lDevId);
+            Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, oDev.lDevId);
         return 0;
     });
 }
 
 int CServiceManager::DevDelElements(std::list<long long>& listDevId)
 {
-    return Run("DevDelElements", [&] {
+    return Run("DevDelElements", [&]() -> int {
         if (const int rc = CheckManage())
             return rc;
         return DeleteDevices(listDevId);
@@ -318,7 +320,7 @@ int CServiceManager::DevDelElements(std::list<long long>& listDevId)
 
 int CServiceManager::DevDelElement(long long lDevId)
 {
-    return Run("DevDelElement", [&] {
+    return Run("DevDelElement", [&]() -> int {
         if (const int rc = CheckManage())
             return rc;
         return DeleteDevices({lDevId});
@@ -327,19 +329,19 @@ int CServiceManager::DevDelElement(long long lDevId)
 
 int CServiceManager::DevSyncTime(long long lDevId)
 {
-    return Run("DevSyncTime", [&] {
+    return Run("DevSyncTime", [&]() -> int {
         if (const int rc = CheckManage())
             return rc;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             const DeviceRow row = ReadRow(db, lDevId);
             if (!row.bFound)
-                return 8;
+                return SVC_ERR_OBJECT_NOT_FOUND;
             if (!Devices::IsOnline(row.nStatus))
                 return row.nStatus;
             Stmt st(db, "INSERT INTO dev_time(device_id, clock_offset) VALUES(?1, 0)"
                         " ON CONFLICT(device_id) DO UPDATE SET clock_offset=0");
             st.Bind(1, lDevId);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc == 0)
             SVC_LOG(2, QStringLiteral("Device clock set [%1]").arg(lDevId));
@@ -350,11 +352,11 @@ int CServiceManager::DevSyncTime(long long lDevId)
 // Every device is asked; the answer is the first refusal, or 0.
 int CServiceManager::DevRebootSystem(std::list<long long>& listDevId)
 {
-    return Run("DevRebootSystem", [&] {
+    return Run("DevRebootSystem", [&]() -> int {
         if (const int rc = CheckManage())
             return rc;
         if (listDevId.empty())
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         int first = 0;
         for (long long id : listDevId) {
             const int rc = RestartDevice(id);
@@ -367,28 +369,28 @@ int CServiceManager::DevRebootSystem(std::list<long long>& listDevId)
 
 int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
 {
-    return Run("DevGotoRemoteConfig", [&] {
+    return Run("DevGotoRemoteConfig", [&]() -> int {
         if (const int rc = CheckManage())
             return rc;
         if (nMode != 0)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         CDeviceBean dev;
         if (!db || !Devices::ReadDevice(db, lDevId, dev))
-            return db ? 8 : 1000;
+            return db ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_CONNECT_FAILED;
         if (!Devices::IsOnline(dev.nStatus))
             return dev.nStatus;
         const QUrl url = WebPage(dev);
         if (!url.isValid()) {
             SVC_LOG(3, QStringLiteral("No web page address for device [%1]").arg(lDevId));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         // The desktop opens pages on the GUI thread.
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
-            return 5000;
+            return SVC_ERR_OPERATION_FAILED;
         if (QThread::currentThread() == app->thread())
-            return QDesktopServices::openUrl(url) ? 0 : 5000;
+            return QDesktopServices::openUrl(url) ? 0 : SVC_ERR_OPERATION_FAILED;
         QMetaObject::invokeMethod(app, [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
         return 0;
     });

@@ -1,6 +1,8 @@
 // What the devices report of their storage (a recorder's disks, a camera's
 // SD card) and whether a camera is recording at a time.
 #include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include "DeviceStore.h"
 #include "../Service.h"
@@ -17,6 +19,8 @@ namespace {
 
 const int kKindVideo = 0;
 const int kDiskRunning = 3;
+const int kDiskNone = 0;
+const int kDiskNormal = 2;
 const int kHashDiskUse = 11;
 const int kHashSdCard = 12;
 
@@ -27,7 +31,7 @@ bool IsCamera(int nSubType) { return nSubType == 2 || nSubType == 36868; }
 int OnlineDevice(sqlite3* db, long long lDevId, CDeviceBean& dev)
 {
     if (!Devices::ReadDevice(db, lDevId, dev))
-        return 8;
+        return SVC_ERR_OBJECT_NOT_FOUND;
     return Devices::IsOnline(dev.nStatus) ? 0 : dev.nStatus;
 }
 
@@ -41,7 +45,7 @@ int ReadSdCard(long long lDevId, CSDCardListInfo& oInfo)
     if (const int rc = OnlineDevice(db, lDevId, dev))
         return rc;
     if (!IsCamera(dev.nDevSubType))
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     const uint64_t h = SiteGenerator::Hash(0, kHashSdCard, static_cast<uint64_t>(lDevId));
     CSDCardListInfo card;
     card.nUnit = 0;
@@ -83,7 +87,7 @@ bool ChannelRecording(const Rec::Archive& archive, long long lChnId, long long n
 
 int CServiceManager::DevGetDiskStatus(long long lDevId, CDiskListInfo& oInfo)
 {
-    return Run("DevGetDiskStatus", [&] {
+    return Run("DevGetDiskStatus", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
@@ -91,7 +95,7 @@ int CServiceManager::DevGetDiskStatus(long long lDevId, CDiskListInfo& oInfo)
         if (const int rc = OnlineDevice(db, lDevId, dev))
             return rc;
         if (!IsRecorder(dev.nDevSubType))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         CDiskListInfo list;
         Stmt st(db, "SELECT idx, capacity_gb FROM disks WHERE device_id=?1 AND removed=0 ORDER BY idx");
         st.Bind(1, lDevId);
@@ -108,7 +112,7 @@ int CServiceManager::DevGetDiskStatus(long long lDevId, CDiskListInfo& oInfo)
         }
         if (const int rc = st.Finished())
             return rc;
-        list.nStatus = list.lstDisk.empty() ? 0 : 2;
+        list.nStatus = list.lstDisk.empty() ? kDiskNone : kDiskNormal;
         oInfo = list;
         return 0;
     });
@@ -127,16 +131,16 @@ int CServiceManager::DevGetSDCardInfo(long long lDevId, CSDCardListInfo& oInfo)
 // The code is a camera's (its channel id) or a device's (any of its cameras).
 int CServiceManager::AvIsRecording(const std::string& strDevCode, N_TIME_T nTime, int& nRecording)
 {
-    return Run("AvIsRecording", [&] {
+    return Run("AvIsRecording", [&]() -> int {
         nRecording = 0;
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         if (strDevCode.empty())
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         std::vector<long long> channels;
         bool isNumber = false;
         const long long chnId = QString::fromStdString(strDevCode).toLongLong(&isNumber);
@@ -151,7 +155,7 @@ int CServiceManager::AvIsRecording(const std::string& strDevCode, N_TIME_T nTime
             if (const int rc = st.Finished())
                 return rc;
             if (channels.empty())
-                return 2018;
+                return SVC_ERR_CAMERA_NOT_FOUND;
         }
         for (long long id : channels)
             if (ChannelRecording(archive, id, static_cast<long long>(nTime))) {

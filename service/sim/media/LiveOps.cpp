@@ -6,6 +6,8 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -69,7 +71,7 @@ int RequestedPlayType(N_HWND hWnd, int nRequested)
 
 bool ValidWndPlayType(int n) { return n == 0 || (n >= 1 && n <= 5) || n == 11 || n == 12; }
 
-const int kDeviceDeleted = 2033;
+const int kDeviceDeleted = SVC_ERR_DEVICE_DELETED;
 
 // Device status changes reach the windows that play the device's channels:
 // offline -> 65 with 2019 and no pictures; online again -> live goes on (64).
@@ -80,7 +82,7 @@ public:
     {
         if (pEvent && pEvent->nType == 0)
             OnDeviceStatus(pEvent->lParam1);
-        else if (pEvent && pEvent->nType == 34 && pEvent->lParam2 != 0)
+        else if (pEvent && pEvent->nType == SVC_EVENT_DEVICE_CHANGED && pEvent->lParam2 != 0)
             OnDeviceDeleted(pEvent->lParam1);
     }
 

@@ -55,21 +55,6 @@ std::string CCommonUtil::ClearTextDecrypt(const std::string& strStored)
     return plain;
 }
 
-// A stored text that does not open (damaged, or sealed with another
-// installation's key) is an error the caller sees, never an empty secret.
-int CCommonUtil::ClearTextDecrypt(const std::string& strStored, std::string& strPlain)
-{
-    strPlain.clear();
-    if (strStored.empty())
-        return 0;
-    if (!Svc::Crypto::Open(strStored, strPlain)) {
-        strPlain.clear();
-        SVC_LOG(4, QStringLiteral("A stored secret could not be read: damaged or sealed with another key"));
-        return 10;
-    }
-    return 0;
-}
-
 unsigned int CCommonUtil::ToULongIp(const std::string& strIp)
 {
     const QHostAddress address(QString::fromStdString(strIp));
