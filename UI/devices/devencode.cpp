@@ -27,7 +27,7 @@
 
 namespace {
 
-const int kPermDeviceManagement = 31;
+const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 const int kCoalesceMs = 500;
 
 // Cloud devices outside recorders, cameras and their like do not change the list.

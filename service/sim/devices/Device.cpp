@@ -15,7 +15,7 @@ using namespace Svc;
 
 namespace {
 
-const int kPermDeviceManagement = 31;
+const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 const unsigned int kRightDeviceConfig = 0x8000;
 const unsigned int kRightTimeSync = 0x10000;
 

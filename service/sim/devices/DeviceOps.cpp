@@ -30,7 +30,7 @@ using namespace Svc;
 
 namespace {
 
-const int kPermDeviceManagement = 31;
+const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 // A restarting device answers "Connecting..." until it is back.
 const int kStatusRestarting = SVC_ERR_CONNECTING;
 const long long kRestartMs = 30000;
