@@ -151,7 +151,7 @@ CStatusWindow::CStatusWindow(QWidget* parent) : DialogEx(parent)
     m_pTable->setModel(m_pModel);
     m_pTable->setSortingEnabled(false);
     m_pTable->setItemDelegate(new DevStatusViewDelegate(m_pTable, m_pTable));
-    const int widths[] = {230, 90, 100, 80, 80, 75, 200};
+    const int widths[] = {220, 90, 100, 80, 75, 90, 200};
     for (int i = 0; i < 7; ++i)
         m_pTable->setColumnWidth(i, widths[i]);
     TxtRc::SetDefaultBtn(m_pRefresh);

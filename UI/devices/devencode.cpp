@@ -27,7 +27,6 @@
 
 namespace {
 
-const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 const int kCoalesceMs = 500;
 
 // Cloud devices outside recorders, cameras and their like do not change the list.
@@ -187,7 +186,7 @@ void DevEncode::BuildForm()
 void DevEncode::InitPage()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    const bool allowed = svc && svc->SessionQueryUserPermission(kPermDeviceManagement) == 1;
+    const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     TxtRc::SetWidgetRights(m_pAdd, allowed);
     TxtRc::SetWidgetRights(m_pDel, allowed);
     TxtRc::SetWidgetRights(m_pStatusBtn, allowed);

@@ -35,7 +35,6 @@
 namespace {
 
 const int kExistCode = SVC_ERR_NAME_EXISTS; // DevCheckExist: a device has the address
-const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 std::atomic<int> g_cycleMs{15000};
 
 bool KindAccepts(int nKind, const std::string& strType)
@@ -237,7 +236,7 @@ bool DevSearchForm::IsTableVisible() const
 void DevSearchForm::UpdateBtnRights()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    const bool allowed = svc && svc->SessionQueryUserPermission(kPermDeviceManagement) == 1;
+    const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     TxtRc::SetWidgetRights(m_pBtnAdd, allowed);
     TxtRc::SetWidgetRights(m_pBtnRefresh, allowed);
     TxtRc::SetWidgetRights(m_pBtnConfig, allowed);

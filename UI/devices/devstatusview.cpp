@@ -11,7 +11,7 @@
 namespace {
 
 enum { RoleIsDevice = 255, RoleExpand = 256 };
-const int kColumns = 7;
+const int kStatusColumns = 7;
 
 QString Gb(double fMb)
 {
@@ -51,16 +51,15 @@ QString KindText(int nSubType)
 
 QString StorageText(const CDevStatusBean& row)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("EncodeDevStatusModelEx", text); };
     const int kind = row.oDevice.nDevSubType;
     if (IsRecorder(kind)) {
         const CDiskListInfo& disk = row.oDiskInfo;
         switch (disk.nStatus) {
         case -1: return QStringLiteral("--");
-        case 0: return tr("No Disk");
-        case 1: return tr("Disk Abnormal");
+        case 0: return QCoreApplication::translate("EncodeDevStatusModelEx", "No Disk");
+        case 1: return QCoreApplication::translate("EncodeDevStatusModelEx", "Disk Abnormal");
         case 2:
-            return tr("Normal(") + Gb(double(disk.nTotal) - double(disk.nUsed)) + QStringLiteral("GB/") + Gb(disk.nTotal)
+            return QCoreApplication::translate("EncodeDevStatusModelEx", "Normal(") + Gb(double(disk.nTotal) - double(disk.nUsed)) + QStringLiteral("GB/") + Gb(disk.nTotal)
                    + QStringLiteral("GB") + QStringLiteral(")");
         default: return QString();
         }
@@ -69,10 +68,10 @@ QString StorageText(const CDevStatusBean& row)
         const CSDCardListInfo& card = row.oSDCardInfo;
         switch (card.nStatus) {
         case -1: return QStringLiteral("--");
-        case 0: return tr("No SD Card");
-        case 1: return tr("SD Card Abnormal");
+        case 0: return QCoreApplication::translate("EncodeDevStatusModelEx", "No SD Card");
+        case 1: return QCoreApplication::translate("EncodeDevStatusModelEx", "SD Card Abnormal");
         case 2:
-            return tr("Normal(") + Gb(card.nFree) + QStringLiteral("GB/") + Gb(card.nTotal) + QStringLiteral("GB")
+            return QCoreApplication::translate("EncodeDevStatusModelEx", "Normal(") + Gb(card.nFree) + QStringLiteral("GB/") + Gb(card.nTotal) + QStringLiteral("GB")
                    + QStringLiteral(")");
         default: return QString();
         }
@@ -82,7 +81,6 @@ QString StorageText(const CDevStatusBean& row)
 
 QString StorageTip(const CDevStatusBean& row, const CSDCardListInfo* pCard)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CStatusWindow", text); };
     const int kind = row.oDevice.nDevSubType;
     if (IsRecorder(kind)) {
         if (row.oDiskInfo.nStatus == -1 || row.oDiskInfo.nStatus == 0)
@@ -91,12 +89,12 @@ QString StorageTip(const CDevStatusBean& row, const CSDCardListInfo* pCard)
         for (const CDiskInfo& disk : row.oDiskInfo.lstDisk) {
             QString state;
             switch (disk.nState) {
-            case 0: state = tr("No Disk"); break;
-            case 3: state = tr("Running"); break;
-            case 5: state = tr("Abnormal"); break;
+            case 0: state = QCoreApplication::translate("CStatusWindow", "No Disk"); break;
+            case 3: state = QCoreApplication::translate("CStatusWindow", "Running"); break;
+            case 5: state = QCoreApplication::translate("CStatusWindow", "Abnormal"); break;
             default: state = QStringLiteral("--"); break;
             }
-            lines << tr("Disk") + QString::number(disk.nDiskNo) + QStringLiteral(" : ") + state;
+            lines << QCoreApplication::translate("CStatusWindow", "Disk") + QString::number(disk.nDiskNo) + QStringLiteral(" : ") + state;
         }
         return lines.join(QLatin1Char('\n'));
     }
@@ -112,9 +110,9 @@ QString StorageTip(const CDevStatusBean& row, const CSDCardListInfo* pCard)
             return name + QStringLiteral(" : ") + QString::number(double(total) - double(used), 'f', 0) + unit + QLatin1Char('/')
                    + QString::number(total) + unit;
         };
-        return part(tr("Video"), pCard->nVideoUsed, pCard->nVideoTotal) + QStringLiteral("\r\n")
-               + part(tr("Common SnapShot"), pCard->nCommonSnapUsed, pCard->nCommonSnapTotal) + QStringLiteral("\r\n")
-               + part(tr("Smart SnapShot"), pCard->nSmartSnapUsed, pCard->nSmartSnapTotal) + QStringLiteral("\r");
+        return part(QCoreApplication::translate("CStatusWindow", "Video"), pCard->nVideoUsed, pCard->nVideoTotal) + QStringLiteral("\r\n")
+               + part(QCoreApplication::translate("CStatusWindow", "Common SnapShot"), pCard->nCommonSnapUsed, pCard->nCommonSnapTotal) + QStringLiteral("\r\n")
+               + part(QCoreApplication::translate("CStatusWindow", "Smart SnapShot"), pCard->nSmartSnapUsed, pCard->nSmartSnapTotal) + QStringLiteral("\r");
     }
     return QString();
 }
@@ -137,7 +135,7 @@ int EncodeDevStatusModelEx::rowCount(const QModelIndex& parent) const
 
 int EncodeDevStatusModelEx::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : kStatusColumns;
 }
 
 QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const

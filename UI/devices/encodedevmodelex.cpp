@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kColumns = 8;
+const int kEncodeListColumns = 8;
 const int kStatusColumn = 3;
 
 } // namespace
@@ -34,7 +34,7 @@ int EncodeDevModelEx::rowCount(const QModelIndex& parent) const
 
 int EncodeDevModelEx::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : kEncodeListColumns;
 }
 
 QString EncodeDevModelEx::StatusText(int nRow) const
@@ -158,7 +158,7 @@ void EncodeDevModelEx::SetFilterText(const QString& strText)
         pView->setUpdatesEnabled(false);
     for (int r = 0; r < m_pDevices->size(); ++r) {
         bool match = strText.isEmpty();
-        for (int c = 0; c < kColumns && !match; ++c) {
+        for (int c = 0; c < kEncodeListColumns && !match; ++c) {
             const QString text = c == kStatusColumn ? StatusText(r) : data(index(r, c), kTextRole).toString();
             match = text.contains(strText, Qt::CaseInsensitive);
         }
@@ -203,7 +203,7 @@ void EncodeDevModelEx::ApplySortOrder(const QVector<int>& order)
     for (int from : order)
         sorted.append(m_pDevices->at(from));
     *m_pDevices = sorted;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kEncodeListColumns - 1));
 }
 
 void EncodeDevModelEx::OnChangePos(int nRowA, int nRowB)

@@ -1,3 +1,4 @@
+#include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -43,40 +44,11 @@
 
 #include <functional>
 
+using namespace DevTest;
+
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-QString Ini()
-{
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
-}
-
 const int kSeededEncoders = 10;
-
-template <class T>
-void AnswerModal(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    int* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, fn] {
-        if (T* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-            fn(dlg);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-        }
-    });
-    timer->start();
-}
 
 int EncoderCount()
 {

@@ -1,4 +1,5 @@
 #include "answermodal.h"
+#include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -33,17 +34,9 @@
 
 #include <functional>
 
+using namespace DevTest;
+
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-QString Ini()
-{
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
-}
 
 void ClearIni()
 {
@@ -83,7 +76,6 @@ QStringList Sorted(QStringList list)
     list.sort();
     return list;
 }
-
 
 // Encoding devices of the network (every category but "ADU" and "ACCESS").
 const QStringList kEncoders{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51", "192.168.10.52",

@@ -19,7 +19,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* ManagedSvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -30,9 +30,9 @@ struct EventLog : IObserver<CEventBean>
     EventLog()
     {
         SimControl::WaitIdle(2000);
-        svc()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        ManagedSvc()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
     }
-    ~EventLog() override { svc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE); }
+    ~EventLog() override { ManagedSvc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE); }
     std::mutex mutex;
     QList<CEventBean> events;
     void OnNotify(CEventBean* p) override
@@ -69,7 +69,7 @@ CDeviceBean Encoder(const char* address)
 std::list<CHN_ID> VideoChannels(long long lDevId)
 {
     std::list<CChannelBean> chns;
-    svc()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0, chns);
+    ManagedSvc()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0, chns);
     std::list<CHN_ID> ids;
     for (const CChannelBean& c : chns)
         ids.push_back(c.lChnId);
@@ -125,10 +125,10 @@ private slots:
     void aRecorderOfTheNetworkBecomesAFullDeviceOfTheSite()
     {
         CDeviceBean dev = Encoder("192.168.10.60"); // NVR-3204, 4CH/1HDD on the network
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, -1), 0);
         const long long id = dev.lDevId;
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(id, stored), 0);
         QCOMPARE(stored.nDevSubType, 1);
         QCOMPARE(stored.strModel, std::string("NVR-3204"));
         QCOMPARE(stored.strDevConfig, std::string("4CH/1HDD"));
@@ -137,10 +137,10 @@ private slots:
 
         // In the physical tree (under the top organisation) and the default camera group.
         std::list<CDeviceBean> top;
-        QCOMPARE(svc()->OrgGetDevList(1, top), 0);
+        QCOMPARE(ManagedSvc()->OrgGetDevList(1, top), 0);
         QVERIFY(std::any_of(top.begin(), top.end(), [&](const CDeviceBean& d) { return d.lDevId == id; }));
         std::list<CGroupBean> groups;
-        QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+        QCOMPARE(ManagedSvc()->GroupQueryElement(groups, 1), 0);
         const CGroupBean* def = GroupNamed(groups, "");
         QVERIFY(def);
         QCOMPARE(int(def->lstCamera.size()), 4);
@@ -148,12 +148,12 @@ private slots:
         QCOMPARE(def->lstCamera.front().strKey, std::to_string(def->lstCamera.front().lChnId));
 
         CDiskListInfo disks;
-        QCOMPARE(svc()->DevGetDiskStatus(id, disks), 0);
+        QCOMPARE(ManagedSvc()->DevGetDiskStatus(id, disks), 0);
         QCOMPARE(disks.nStatus, 2);
         QCOMPARE(int(disks.lstDisk.size()), 1);
         QVERIFY(disks.nUsed > 0 && disks.nUsed < disks.nTotal);
         CDevTimeCfg clock;
-        QCOMPARE(svc()->DevGetTimeCfg(id, clock), 0);
+        QCOMPARE(ManagedSvc()->DevGetTimeCfg(id, clock), 0);
         QVERIFY(clock.IsValid());
 
         // It plays like the seeded cameras.
@@ -162,18 +162,18 @@ private slots:
         window.show();
         const N_HWND h = MediaTest::Handle(window);
         MediaTest::Recorder events;
-        QCOMPARE(svc()->AttachVideoPlayEvent(&events, h), 0);
-        QCOMPARE(svc()->AvPlayLive(VideoChannels(id).front(), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QCOMPARE(ManagedSvc()->AttachVideoPlayEvent(&events, h), 0);
+        QCOMPARE(ManagedSvc()->AvPlayLive(VideoChannels(id).front(), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(events.Wait(64, nullptr, 2));
         QTRY_VERIFY(SimControl::FramesDelivered(h) > 0);
-        svc()->AvStopPlay(h);
-        svc()->DetachVideoPlayEvent(h);
+        ManagedSvc()->AvStopPlay(h);
+        ManagedSvc()->DetachVideoPlayEvent(h);
 
         // And it outlives the service.
-        QCOMPARE(svc()->CleanupService(), 0);
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(ManagedSvc()->CleanupService(), 0);
+        QCOMPARE(ManagedSvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(id, stored), 0);
         QCOMPARE(int(VideoChannels(id).size()), 4);
     }
 
@@ -181,16 +181,16 @@ private slots:
     {
         CDeviceBean dev = Encoder("cam-7.site.example");
         dev.strModel = "IPC-Z";
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, -1), 0);
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, stored), 0);
         QCOMPARE(stored.nDevSubType, -1);
         QCOMPARE(stored.nAddrType, 1);
         QCOMPARE(int(VideoChannels(dev.lDevId).size()), 1);
         CDeviceBean domain = Encoder("frontdoor");
         domain.nAddrType = 2;
-        QCOMPARE(svc()->DevAddElement(domain, -1), 0);
-        QCOMPARE(svc()->DevGetElement(domain.lDevId, stored), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(domain, -1), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(domain.lDevId, stored), 0);
         QCOMPARE(stored.nAddrType, 2);
     }
 
@@ -198,28 +198,28 @@ private slots:
     {
         CGroupBean group;
         group.strName = "Lobby";
-        QCOMPARE(svc()->GroupAddElement(group), 0);
+        QCOMPARE(ManagedSvc()->GroupAddElement(group), 0);
         QVERIFY(group.nGroupId > 0);
         CGroupBean twice;
         twice.strName = "lobby";
-        QCOMPARE(svc()->GroupAddElement(twice), 2032);
+        QCOMPARE(ManagedSvc()->GroupAddElement(twice), 2032);
         CGroupBean unnamed;
-        QCOMPARE(svc()->GroupAddElement(unnamed), 2);
+        QCOMPARE(ManagedSvc()->GroupAddElement(unnamed), 2);
 
         CDeviceBean dev = Encoder("192.168.10.50");
-        QCOMPARE(svc()->DevAddElement(dev, group.nGroupId), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, group.nGroupId), 0);
         CGroupBean read;
-        QCOMPARE(svc()->GroupGetElement(group.nGroupId, read), 0);
+        QCOMPARE(ManagedSvc()->GroupGetElement(group.nGroupId, read), 0);
         QCOMPARE(int(read.lstCamera.size()), 1);
         QCOMPARE(read.lstCamera.front().lChnId, VideoChannels(dev.lDevId).front());
         CDeviceBean other = Encoder("192.168.10.51");
-        QCOMPARE(svc()->DevAddElement(other, 4242), 8);
+        QCOMPARE(ManagedSvc()->DevAddElement(other, 4242), 8);
     }
 
     void editingKeepsWhatIsNotGiven()
     {
         CDeviceBean dev = Encoder("192.168.10.52");
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, -1), 0);
         EventLog log;
         const std::string sealed = [&] {
             Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT pw_enc FROM devices WHERE id=?1");
@@ -227,13 +227,13 @@ private slots:
             return st.Step() ? st.Text(0) : std::string();
         }();
         CDeviceBean edit;
-        QCOMPARE(svc()->DevGetElement(dev.lDevId, edit), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, edit), 0);
         edit.strName = "Side Door";
         edit.nPort = 8080;
         QVERIFY(edit.strPassword.empty()); // an empty password keeps the stored one
-        QCOMPARE(svc()->DevModifyElement(edit), 0);
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 0);
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, stored), 0);
         QCOMPARE(stored.strName, std::string("Side Door"));
         QCOMPARE(stored.nPort, 8080);
         Svc::Stmt pw(Svc::Store::Instance().Db(), "SELECT pw_enc FROM devices WHERE id=?1");
@@ -248,36 +248,36 @@ private slots:
         QCOMPARE(log.Of(34).front().lParam2, 0LL);
 
         edit.strAddress = "192.168.10.20"; // the recorder's
-        QCOMPARE(svc()->DevModifyElement(edit), 2031);
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 2031);
         edit.strAddress = "../x";
-        QCOMPARE(svc()->DevModifyElement(edit), 2);
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 2);
         edit.lDevId = 4242;
         edit.strAddress = "192.168.10.99";
-        QCOMPARE(svc()->DevModifyElement(edit), 8);
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 8);
     }
 
     void deletingRemovesTheDeviceEverywhereAndStopsItsWindows()
     {
         CDeviceBean dev = Encoder("192.168.20.41");
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, -1), 0);
         const long long id = dev.lDevId;
         const CHN_ID chn = VideoChannels(id).front();
         std::list<long long> history = {chn};
-        QCOMPARE(svc()->HisAddHistoryItems(history), 0);
+        QCOMPARE(ManagedSvc()->HisAddHistoryItems(history), 0);
 
         QWidget window;
         window.resize(320, 180);
         window.show();
         const N_HWND h = MediaTest::Handle(window);
         MediaTest::Recorder windowEvents;
-        QCOMPARE(svc()->AttachVideoPlayEvent(&windowEvents, h), 0);
-        QCOMPARE(svc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QCOMPARE(ManagedSvc()->AttachVideoPlayEvent(&windowEvents, h), 0);
+        QCOMPARE(ManagedSvc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(windowEvents.Wait(64, nullptr, 2));
         windowEvents.Clear();
 
         EventLog log;
         std::list<long long> ids = {id};
-        QCOMPARE(svc()->DevDelElements(ids), 0);
+        QCOMPARE(ManagedSvc()->DevDelElements(ids), 0);
         QVERIFY(SimControl::WaitIdle(2000));
         QTRY_COMPARE(log.Of(34).size(), 1);
         QCOMPARE(log.Of(34).front().lParam1, id);
@@ -288,25 +288,25 @@ private slots:
         MediaTest::Recorder::Event why{};
         QVERIFY(windowEvents.Wait(65, &why, 2033));
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
-        svc()->DetachVideoPlayEvent(h);
+        ManagedSvc()->DetachVideoPlayEvent(h);
 
         CDeviceBean gone;
-        QCOMPARE(svc()->DevGetElement(id, gone), 8);
+        QCOMPARE(ManagedSvc()->DevGetElement(id, gone), 8);
         CChannelBean chnGone;
-        QCOMPARE(svc()->GetChnInfo(chn, chnGone), 2018);
+        QCOMPARE(ManagedSvc()->GetChnInfo(chn, chnGone), 2018);
         QCOMPARE(StoredCount("SELECT COUNT(*) FROM channels WHERE device_id=?1", id), 0);
         QCOMPARE(StoredCount("SELECT COUNT(*) FROM group_cameras WHERE chn_id=?1", chn), 0);
         QCOMPARE(StoredCount("SELECT COUNT(*) FROM live_history WHERE chn_id=?1", chn), 0);
         std::map<DEV_ID, std::list<CCameraInfo>> map;
-        QCOMPARE(svc()->DevGetAllDevAndCameraMap(map, true), 0);
+        QCOMPARE(ManagedSvc()->DevGetAllDevAndCameraMap(map, true), 0);
         QVERIFY(!map.count(id));
 
         // The id is not given again.
         CDeviceBean next = Encoder("192.168.20.41");
-        QCOMPARE(svc()->DevAddElement(next, -1), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(next, -1), 0);
         QVERIFY(next.lDevId > id);
         std::list<long long> missing = {4242};
-        QCOMPARE(svc()->DevDelElements(missing), 8);
+        QCOMPARE(ManagedSvc()->DevDelElements(missing), 8);
     }
 
     void aRestartTakesTheDeviceOffLineForAWhile()
@@ -315,26 +315,26 @@ private slots:
         const long long nvrB = 2; // online with a failed alarm subscription (5095)
         EventLog log;
         std::list<long long> ids = {nvrB};
-        QCOMPARE(svc()->DevRebootSystem(ids), 0);
+        QCOMPARE(ManagedSvc()->DevRebootSystem(ids), 0);
         CDeviceBean dev;
-        QCOMPARE(svc()->DevGetElement(nvrB, dev), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(nvrB, dev), 0);
         QCOMPARE(dev.nStatus, 2004);
         std::list<long long> again = {nvrB};
-        QCOMPARE(svc()->DevRebootSystem(again), 2004); // not while it restarts
+        QCOMPARE(ManagedSvc()->DevRebootSystem(again), 2004); // not while it restarts
 
         SimControl::AdvanceClock(10);
         QTest::qWait(400);
-        QCOMPARE(svc()->DevGetElement(nvrB, dev), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(nvrB, dev), 0);
         QCOMPARE(dev.nStatus, 2004);
         SimControl::AdvanceClock(25);
-        QTRY_VERIFY([&] { return svc()->DevGetElement(nvrB, dev) == 0 && dev.nStatus == 5095; }());
+        QTRY_VERIFY([&] { return ManagedSvc()->DevGetElement(nvrB, dev) == 0 && dev.nStatus == 5095; }());
         QVERIFY(SimControl::WaitIdle(2000));
         QTRY_VERIFY(log.Of(0).size() >= 2);
         QCOMPARE(log.Of(0).first().lParam2, 2004LL);
         QCOMPARE(log.Of(0).last().lParam2, 5095LL);
 
         std::list<long long> offline = {MediaTest::kOfflineCam};
-        QCOMPARE(svc()->DevRebootSystem(offline), 2005);
+        QCOMPARE(ManagedSvc()->DevRebootSystem(offline), 2005);
     }
 
     void timeSyncSetsTheDeviceClock()
@@ -342,49 +342,49 @@ private slots:
         SimControl::SetClock(1'800'000'000LL);
         const CHN_ID chn = MediaTest::Channel(MediaTest::kCounterCam);
         N_TIME_T before = 0;
-        QCOMPARE(svc()->DevGetCurrentTime(chn, before), 0);
-        QCOMPARE(svc()->DevSyncTime(MediaTest::kCounterCam), 0);
+        QCOMPARE(ManagedSvc()->DevGetCurrentTime(chn, before), 0);
+        QCOMPARE(ManagedSvc()->DevSyncTime(MediaTest::kCounterCam), 0);
         N_TIME_T after = 0;
-        QCOMPARE(svc()->DevGetCurrentTime(chn, after), 0);
+        QCOMPARE(ManagedSvc()->DevGetCurrentTime(chn, after), 0);
         // Off by its drift before, on the computer's time (in its zone) after.
         QVERIFY(before != after);
         CDevTimeCfg cfg;
-        QCOMPARE(svc()->DevGetTimeCfg(MediaTest::kCounterCam, cfg), 0);
+        QCOMPARE(ManagedSvc()->DevGetTimeCfg(MediaTest::kCounterCam, cfg), 0);
         QCOMPARE(static_cast<long long>(after), 1'800'000'000LL + cfg.nTimeZoneMinutes * 60LL);
-        QCOMPARE(svc()->DevSyncTime(MediaTest::kOfflineCam), 2005);
-        QCOMPARE(svc()->DevSyncTime(4242), 8);
+        QCOMPARE(ManagedSvc()->DevSyncTime(MediaTest::kOfflineCam), 2005);
+        QCOMPARE(ManagedSvc()->DevSyncTime(4242), 8);
     }
 
     void storageAsTheDevicesReportIt()
     {
         const long long nvrA = 1;
         CDiskListInfo disks;
-        QCOMPARE(svc()->DevGetDiskStatus(nvrA, disks), 0);
+        QCOMPARE(ManagedSvc()->DevGetDiskStatus(nvrA, disks), 0);
         QCOMPARE(disks.nStatus, 2);
         QCOMPARE(int(disks.lstDisk.size()), 4);
         for (const CDiskInfo& d : disks.lstDisk)
             QCOMPARE(d.nState, 3);
         CSDCardListInfo card;
-        QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kCounterCam, disks), 2); // a camera has no disks
-        QCOMPARE(svc()->DevGetSDCardStatus(nvrA, card), 2);
-        QCOMPARE(svc()->DevGetDiskStatus(MediaTest::kOfflineCam, disks), 2005); // off line first
+        QCOMPARE(ManagedSvc()->DevGetDiskStatus(MediaTest::kCounterCam, disks), 2); // a camera has no disks
+        QCOMPARE(ManagedSvc()->DevGetSDCardStatus(nvrA, card), 2);
+        QCOMPARE(ManagedSvc()->DevGetDiskStatus(MediaTest::kOfflineCam, disks), 2005); // off line first
         int cards = 0;
         for (long long cam = 3; cam <= 9; ++cam) {
             CSDCardListInfo c;
-            QCOMPARE(svc()->DevGetSDCardStatus(cam, c), 0);
+            QCOMPARE(ManagedSvc()->DevGetSDCardStatus(cam, c), 0);
             QVERIFY(c.nStatus == 0 || c.nStatus == 2);
             if (c.nStatus == 2) {
                 ++cards;
                 QVERIFY(c.nFree < c.nTotal);
                 QCOMPARE(c.nVideoTotal + c.nCommonSnapTotal + c.nSmartSnapTotal, c.nTotal / 1024);
                 CSDCardListInfo info;
-                QCOMPARE(svc()->DevGetSDCardInfo(cam, info), 0);
+                QCOMPARE(ManagedSvc()->DevGetSDCardInfo(cam, info), 0);
                 QCOMPARE(info.nVideoTotal, c.nVideoTotal);
             }
         }
         QVERIFY(cards > 0);
         SimControl::RemoveDisk();
-        QCOMPARE(svc()->DevGetDiskStatus(nvrA, disks), 0);
+        QCOMPARE(ManagedSvc()->DevGetDiskStatus(nvrA, disks), 0);
         QCOMPARE(disks.nStatus, 0);
         QVERIFY(disks.lstDisk.empty());
     }
@@ -393,58 +393,58 @@ private slots:
     {
         SimControl::SetClock(1'800'000'000LL);
         CDeviceBean dev = Encoder("192.168.10.50");
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, -1), 0);
         const CHN_ID chn = VideoChannels(dev.lDevId).front();
         // Recordings are stamped with the device's clock.
-        QCOMPARE(svc()->DevSyncTime(dev.lDevId), 0);
+        QCOMPARE(ManagedSvc()->DevSyncTime(dev.lDevId), 0);
         N_TIME_T deviceNow = 0;
-        QCOMPARE(svc()->DevGetCurrentTime(chn, deviceNow), 0);
+        QCOMPARE(ManagedSvc()->DevGetCurrentTime(chn, deviceNow), 0);
         const long long ahead = static_cast<long long>(deviceNow) - 1'800'000'000LL;
         std::list<CRecordBean> records;
         const long long now = 1'800'000'000LL + ahead;
-        QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(2), RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
+        QCOMPARE(ManagedSvc()->AvSearchRecord(chn, tagRecordSrc(2), RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
         QVERIFY(records.size() >= 2);
         const CRecordBean first = records.front();
         const CRecordBean second = *std::next(records.begin());
         int recording = -1;
         const long long mid = (static_cast<long long>(first.nBeginTime) + first.nEndTime) / 2;
-        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(mid - ahead), recording), 0);
+        QCOMPARE(ManagedSvc()->AvIsRecording(std::to_string(chn), N_TIME_T(mid - ahead), recording), 0);
         QCOMPARE(recording, 1);
         if (second.nBeginTime > first.nEndTime + 2) {
-            QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(first.nEndTime + 1 - ahead), recording), 0);
+            QCOMPARE(ManagedSvc()->AvIsRecording(std::to_string(chn), N_TIME_T(first.nEndTime + 1 - ahead), recording), 0);
             QCOMPARE(recording, 0);
         }
         // A camera off line records nothing.
         QCOMPARE(SimControl::SetDeviceStatus(dev.lDevId, 2005), 0);
-        QCOMPARE(svc()->AvIsRecording(std::to_string(chn), N_TIME_T(mid - ahead), recording), 0);
+        QCOMPARE(ManagedSvc()->AvIsRecording(std::to_string(chn), N_TIME_T(mid - ahead), recording), 0);
         QCOMPARE(recording, 0);
-        QCOMPARE(svc()->AvIsRecording("no-such-code", 0, recording), 2018);
+        QCOMPARE(ManagedSvc()->AvIsRecording("no-such-code", 0, recording), 2018);
     }
 
     void theDeviceRecordCarriesTheManagementRights()
     {
         CChannelBean rec;
-        QCOMPARE(svc()->GetChnInfo(MediaTest::kCounterCam, rec), 0);
+        QCOMPARE(ManagedSvc()->GetChnInfo(MediaTest::kCounterCam, rec), 0);
         QCOMPARE(rec.lDevId, MediaTest::kCounterCam);
         QVERIFY(rec.nRights & 0x8000);
         QVERIFY(rec.nRights & 0x10000);
         SimControl::SetPermissionOverride(31, false);
-        QCOMPARE(svc()->GetChnInfo(MediaTest::kCounterCam, rec), 0);
+        QCOMPARE(ManagedSvc()->GetChnInfo(MediaTest::kCounterCam, rec), 0);
         QCOMPARE(rec.nRights & 0x18000, 0u);
         CChannelBean none;
-        QCOMPARE(svc()->GetChnInfo(4242, none), 2018);
+        QCOMPARE(ManagedSvc()->GetChnInfo(4242, none), 2018);
     }
 
     void theWebPageOpensAtTheDeviceAddress()
     {
         UrlSink sink;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "open");
-        QCOMPARE(svc()->DevGotoRemoteConfig(MediaTest::kPtzDome, 0), 0);
+        QCOMPARE(ManagedSvc()->DevGotoRemoteConfig(MediaTest::kPtzDome, 0), 0);
         QCOMPARE(sink.urls.size(), 1);
         QCOMPARE(sink.urls.front(), QUrl(QStringLiteral("http://192.168.10.31:80/")));
-        QCOMPARE(svc()->DevGotoRemoteConfig(MediaTest::kPtzDome, 1), 2);
-        QCOMPARE(svc()->DevGotoRemoteConfig(MediaTest::kOfflineCam, 0), 2005);
-        QCOMPARE(svc()->DevGotoRemoteConfig(4242, 0), 8);
+        QCOMPARE(ManagedSvc()->DevGotoRemoteConfig(MediaTest::kPtzDome, 1), 2);
+        QCOMPARE(ManagedSvc()->DevGotoRemoteConfig(MediaTest::kOfflineCam, 0), 2005);
+        QCOMPARE(ManagedSvc()->DevGotoRemoteConfig(4242, 0), 8);
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(sink.urls.size(), 1);
     }
@@ -461,21 +461,21 @@ private slots:
         SimControl::SetPermissionOverride(31, false);
         const long long cam = MediaTest::kCounterCam;
         CDeviceBean dev;
-        QCOMPARE(svc()->DevGetElement(cam, dev), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(cam, dev), 0);
         std::list<long long> ids = {cam};
         CDeviceBean fresh = Encoder("192.168.10.51");
         CGroupBean group;
         group.strName = "Night";
         int rc = -1;
-        if (op == "add") rc = svc()->DevAddElement(fresh, -1);
-        else if (op == "modify") rc = svc()->DevModifyElement(dev);
-        else if (op == "delete") rc = svc()->DevDelElements(ids);
-        else if (op == "sync") rc = svc()->DevSyncTime(cam);
-        else if (op == "reboot") rc = svc()->DevRebootSystem(ids);
-        else if (op == "web") rc = svc()->DevGotoRemoteConfig(cam, 0);
-        else if (op == "group") rc = svc()->GroupAddElement(group);
+        if (op == "add") rc = ManagedSvc()->DevAddElement(fresh, -1);
+        else if (op == "modify") rc = ManagedSvc()->DevModifyElement(dev);
+        else if (op == "delete") rc = ManagedSvc()->DevDelElements(ids);
+        else if (op == "sync") rc = ManagedSvc()->DevSyncTime(cam);
+        else if (op == "reboot") rc = ManagedSvc()->DevRebootSystem(ids);
+        else if (op == "web") rc = ManagedSvc()->DevGotoRemoteConfig(cam, 0);
+        else if (op == "group") rc = ManagedSvc()->GroupAddElement(group);
         QCOMPARE(rc, 2025);
-        QCOMPARE(svc()->DevGetElement(cam, dev), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(cam, dev), 0);
         QCOMPARE(dev.nStatus, 0);
     }
 

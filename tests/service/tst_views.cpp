@@ -1,3 +1,4 @@
+#include "mediatest.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "mediatest.h"
@@ -10,6 +11,10 @@
 namespace {
 CServiceManager* svc() { return CServiceManager::GetInstance(); }
 } // namespace
+using MediaTest::Channel;
+using MediaTest::kCounterCam;
+using MediaTest::kOfflineCam;
+
 using MediaTest::Channel;
 using MediaTest::kCounterCam;
 using MediaTest::kOfflineCam;
