@@ -10,6 +10,7 @@
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../session/Capability.h"
 
@@ -34,6 +35,7 @@ const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 // A restarting device answers "Connecting..." until it is back.
 const int kStatusRestarting = SVC_ERR_CONNECTING;
 const long long kRestartMs = 30000;
+const size_t kMaxDeviceNameBytes = 128;
 
 // 0 with a session whose user may manage devices.
 int CheckManage()
@@ -273,9 +275,16 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
         if (const int rc = CheckManage())
             return rc;
         const QString address = QString::fromStdString(oDev.strAddress).trimmed();
-        if (oDev.strName.empty() || oDev.strName.size() > 128 || !ValidHost(address) || oDev.nPort < 0
+        if (!ValidHost(address) || oDev.nPort < 0
             || oDev.nPort > 65535 || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128)
             return SVC_ERR_INVALID_PARAMETER;
+        if (const int invalid = CheckName(oDev.strName, kMaxDeviceNameBytes))
+            return invalid;
+        if (!IsCleanText(oDev.strUser))
+            return SVC_ERR_INVALID_PARAMETER;
+        std::string sealed;
+        if (const int sealRc = Crypto::Seal(oDev.strPassword, sealed))
+            return sealRc;
         int subType = 0;
         bool renamed = false;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -296,7 +305,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
                 .Bind(3, address)
                 .Bind(4, oDev.nPort)
                 .Bind(5, oDev.strUser)
-                .Bind(6, oDev.strPassword.empty() ? std::string() : Crypto::Seal(oDev.strPassword));
+                .Bind(6, sealed);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)
