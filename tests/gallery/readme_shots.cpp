@@ -6,8 +6,8 @@
 // Logs in to a fresh simulated site as the administrator and grabs the
 // screen, in the light and then the dark skin (switched through the title
 // bar, as a user does): the home page, the main window with a live view tab,
-// a message box and a notification over the main window; the video-wall
-// page in the light skin.
+// a message box and a notification over the main window, and the device
+// management page; the video-wall page in the light skin.
 
 #include "gallery.h"
 #include "testenv.h"
@@ -118,6 +118,11 @@ bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
     Settle(500);
     ok = Shoot(out + QStringLiteral("/notification_%1.png").arg(skin)) && ok;
     pop->hide();
+
+    // Device management: the encoding devices and those found on the network.
+    frame.OpenTab(TAB_PAGE_DEVICES);
+    Settle(2000);
+    ok = Shoot(out + QStringLiteral("/devices_%1.png").arg(skin)) && ok;
     return ok;
 }
 

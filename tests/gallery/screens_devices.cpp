@@ -1,13 +1,30 @@
-// Gallery screens of device management and alarm devices: the dialogs of
-// adding devices, the discovery settings, choosing a group, and the alarm
-// output control.
+// Gallery screens of device management and alarm devices: the device
+// management page, the dialogs of adding and editing devices, the discovery
+// settings, choosing and naming a group, the status window, a device's
+// configuration, and the alarm output control.
 
 #include "gallery.h"
 
 #include "alarms/alarmoutctrldlg.h"
+#include "devconfig/cdevencodecfg.h"
+#include "devices/cstatuswindow.h"
 #include "devices/dev_addencodeinfo.h"
+#include "devices/devencode.h"
+#include "devices/devencodeinfo.h"
+#include "devices/devencodemanageeditdlg.h"
+#include "devices/devmanageform.h"
 #include "devices/devsearchconfig.h"
+#include "devices/devsearchform.h"
 #include "devices/devselectgroupdlg.h"
+#include "devices/devstatusview.h"
+#include "devices/groupinfo.h"
+#include "widgets/customedit.h"
+#include "widgets/ipaddress.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QRadioButton>
 
 GALLERY_SCREEN(add_device_login)
 {
@@ -31,4 +48,68 @@ GALLERY_SCREEN(device_group_choice)
 GALLERY_SCREEN(alarm_output_control)
 {
     return GalleryShot(new AlarmOutCtrlDlg(1, Gallery::Host()));
+}
+
+// The device-management page: the encoding devices and, below them, the
+// devices found on the network.
+GALLERY_SCREEN(device_management)
+{
+    auto* page = new DevManageForm(nullptr);
+    page->resize(1280, 720);
+    page->InitPage();
+    page->show();
+    QElapsedTimer wait;
+    wait.start();
+    while (page->EncodePage()->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
+        Gallery::Settle(50);
+    return GalleryShot(page);
+}
+
+// Adding devices by an IP segment.
+GALLERY_SCREEN(device_add)
+{
+    auto* add = new DevEncodeInfo(false, Gallery::Host());
+    add->SegmentMode()->click();
+    add->StartIp()->SetText(QStringLiteral("192.168.60.1"));
+    add->EndIp()->SetText(QStringLiteral("192.168.60.8"));
+    add->UserEdit()->setText(QStringLiteral("admin"));
+    return GalleryShot(add);
+}
+
+GALLERY_SCREEN(device_edit)
+{
+    CDeviceBean dev;
+    CServiceManager::GetInstance()->DevGetElement(3, dev);
+    return GalleryShot(new DevEncodeManageEditDlg(dev, Gallery::Host(), false, false));
+}
+
+GALLERY_SCREEN(device_group_name)
+{
+    auto* name = new GroupInfo(Gallery::Host());
+    name->SetName(QStringLiteral("Entrances"));
+    return GalleryShot(name);
+}
+
+// The status window once the devices answered, the first recorder expanded.
+GALLERY_SCREEN(device_status)
+{
+    auto* window = new CStatusWindow(Gallery::Host());
+    window->show();
+    window->RefreshStatus();
+    QElapsedTimer wait;
+    wait.start();
+    while (window->Model()->index(0, 6).data().toString() == QLatin1String("--") && wait.elapsed() < 3000)
+        Gallery::Settle(50);
+    window->OnExpandRow(0);
+    return GalleryShot(window);
+}
+
+// The configuration of a recorder: its cameras and their streams.
+GALLERY_SCREEN(device_encoding_config)
+{
+    CDeviceBean dev;
+    CServiceManager::GetInstance()->DevGetElement(1, dev);
+    auto* config = new CDevEncodeCfg(Gallery::Host());
+    config->SetDevice(dev);
+    return GalleryShot(config);
 }
