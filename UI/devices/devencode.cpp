@@ -164,7 +164,7 @@ void DevEncode::BuildForm()
     dividerLayout->addStretch();
     m_pHandle = new QPushButton(divider);
     m_pHandle->setObjectName(QStringLiteral("pushButton"));
-    m_pHandle->setFixedSize(80, 10);
+    m_pHandle->setFixedSize(80, 20); // room for its arrow
     dividerLayout->addWidget(m_pHandle);
     dividerLayout->addStretch();
     layout->addWidget(divider);
