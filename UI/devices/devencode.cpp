@@ -59,7 +59,7 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
     m_pTable->SetOperateList({OPERAT_EDIT, OPERAT_CONFIG, OPERAT_REMOTE, OPERAT_RESTART}, 7);
     m_pModel = new EncodeDevModelEx(m_pTable, &m_listDev, nullptr);
     m_pTable->setModel(m_pModel);
-    m_pTable->setItemDelegate(new DecodeDelegate(this, m_pTable, &m_listDev));
+    m_pTable->setItemDelegate(new DecodeDelegate(this, m_pTable, &m_listDev, 3));
     const int widths[] = {25, 200, 100, 200, 150, 200, 200, 150};
     for (int i = 0; i < 8; ++i)
         m_pTable->setColumnWidth(i, widths[i]);

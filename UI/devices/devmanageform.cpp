@@ -1,5 +1,9 @@
 #include "devmanageform.h"
 
+#include "admin/keyboardwidget.h"
+#include "cloud/devcloud.h"
+#include "devices/devaccess.h"
+#include "devices/devdecoder.h"
 #include "devices/devencode.h"
 
 #include "ServiceManager.h"
@@ -58,10 +62,15 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     rightLayout->addWidget(m_pStack);
     m_pEncode = new DevEncode(m_pStack);
     m_pStack->addWidget(m_pEncode);
-    m_pStack->addWidget(Placeholder("oPageDecord", tr("Decoding Device")));
-    m_pStack->addWidget(Placeholder("oPageCloud", tr("Cloud Device")));
-    m_pStack->addWidget(Placeholder("oPageAccess", tr("Access Control Device")));
-    m_pStack->addWidget(Placeholder("oPageKeybard", tr("Network Keyboard")));
+    m_pDecoder = new DevDecoder(m_pStack);
+    m_pStack->addWidget(m_pDecoder);
+    m_pCloud = new DevCloud(m_pStack);
+    m_pStack->addWidget(m_pCloud);
+    m_pAccess = new DevAccess(m_pStack);
+    m_pAccess->setObjectName(QStringLiteral("oPageAccess"));
+    m_pStack->addWidget(m_pAccess);
+    m_pKeyboard = new KeyboardWidget(m_pStack);
+    m_pStack->addWidget(m_pKeyboard);
     devices->addWidget(left);
     devices->addWidget(right);
 
@@ -114,21 +123,12 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
 
 DevManageForm::~DevManageForm() = default;
 
-QWidget* DevManageForm::Placeholder(const char* szName, const QString& strTitle)
-{
-    auto* page = new QWidget(m_pStack);
-    page->setObjectName(QLatin1String(szName));
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(strTitle, page);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    return page;
-}
-
 void DevManageForm::InitPage()
 {
+    m_pDecoder->SetRights();
     m_pEncode->InitPage();
+    m_pCloud->InitPage();
+    m_pAccess->InitPage();
 }
 
 void DevManageForm::slotCurrentDevTypeChanged(QListWidgetItem* pItem)

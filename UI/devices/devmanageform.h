@@ -1,12 +1,15 @@
 #pragma once
 // The Device Management page: a "Device" tab whose device-type list drives
 // the stack of device pages (encoding, decoding, cloud, access control,
-// network keyboard), and a "Group" tab with the camera groups. Pages not
-// built yet stand as their titles in their places.
+// network keyboard), and a "Group" tab with the camera groups.
 
 #include "framework/pageform.h"
 
+class DevAccess;
+class DevCloud;
+class DevDecoder;
 class DevEncode;
+class KeyboardWidget;
 class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
@@ -26,15 +29,19 @@ public:
     QStackedWidget* Stack() const { return m_pStack; }
     QTabWidget* Tabs() const { return m_pTabs; }
     DevEncode* EncodePage() const { return m_pEncode; }
+    DevDecoder* DecoderPage() const { return m_pDecoder; }
+    DevAccess* AccessPage() const { return m_pAccess; }
 
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* pItem);
 
 private:
-    QWidget* Placeholder(const char* szName, const QString& strTitle);
-
     QTabWidget* m_pTabs = nullptr;
     QListWidget* m_pTypes = nullptr;
     QStackedWidget* m_pStack = nullptr;
     DevEncode* m_pEncode = nullptr;
+    DevDecoder* m_pDecoder = nullptr;
+    DevCloud* m_pCloud = nullptr;
+    DevAccess* m_pAccess = nullptr;
+    KeyboardWidget* m_pKeyboard = nullptr;
 };

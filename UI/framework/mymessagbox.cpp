@@ -214,6 +214,11 @@ void MyMessagBox::on_btnCancel_clicked()
     done(0);
 }
 
+void MyMessagBox::reject()
+{
+    done(2);
+}
+
 void MyMessagBox::slotCloseWgt()
 {
     emit finished(2);

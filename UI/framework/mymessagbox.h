@@ -1,6 +1,7 @@
 #pragma once
 // The client's question and confirmation box. Ask through ShowMessage and
-// test the result against 1 (first button: "Yes" or "OK").
+// test the result against 1 (first button: "Yes" or "OK"); 0 is the second
+// button, 2 a box closed without an answer (title bar, Escape).
 // Kinds: 1 "Yes" / "No", 2 a single "OK", anything else "OK" / "Cancel".
 
 #include "framework/dialogex.h"
@@ -50,6 +51,7 @@ private slots:
     void slotCloseWgt();
 
 protected:
+    void reject() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -108,14 +108,7 @@ private:
     QStringList m_popTexts;
     QWidget m_host;
 
-    // The pop-up elides a long text at its right end.
-    bool Popped(const QString& text) const
-    {
-        for (const QString& shown : m_popTexts)
-            if (shown == text || (shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1))))
-                return true;
-        return false;
-    }
+    bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
 
 private slots:
     void initTestCase()

@@ -9,6 +9,9 @@
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
 #include "devices/dev_addencodeinfo.h"
+#include "devices/devaccess.h"
+#include "devices/devdecoder.h"
+#include "devices/devdecoderinfo.h"
 #include "devices/devencode.h"
 #include "devices/devencodeinfo.h"
 #include "devices/devencodemanageeditdlg.h"
@@ -24,6 +27,7 @@
 #include "ServiceManager.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 
 GALLERY_SCREEN(add_device_login)
@@ -112,4 +116,54 @@ GALLERY_SCREEN(device_encoding_config)
     auto* config = new CDevEncodeCfg(Gallery::Host());
     config->SetDevice(dev);
     return GalleryShot(config);
+}
+
+// The decoding devices of the device-management page.
+GALLERY_SCREEN(device_management_decoders)
+{
+    auto* page = new DevManageForm(nullptr);
+    page->resize(1280, 720);
+    page->InitPage();
+    page->TypeList()->setCurrentRow(1);
+    page->slotCurrentDevTypeChanged(page->TypeList()->item(1));
+    page->show();
+    QElapsedTimer wait;
+    wait.start();
+    while (page->DecoderPage()->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
+        Gallery::Settle(50);
+    return GalleryShot(page);
+}
+
+// The access-control devices, one of them added.
+GALLERY_SCREEN(device_management_access)
+{
+    CDeviceBean door;
+    door.strAddress = "192.168.50.20";
+    door.strName = "Main Door";
+    door.strUser = "admin";
+    door.nDevType = DEVICE_TYPE_ACCESS;
+    CServiceManager::GetInstance()->DevAddElement(door, -1);
+    auto* page = new DevManageForm(nullptr);
+    page->resize(1280, 720);
+    page->InitPage();
+    page->TypeList()->setCurrentRow(2);
+    page->slotCurrentDevTypeChanged(page->TypeList()->item(2));
+    page->show();
+    QElapsedTimer wait;
+    wait.start();
+    while (page->AccessPage()->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
+        Gallery::Settle(50);
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(decoder_info)
+{
+    CDeviceBean dev;
+    std::list<long long> ids;
+    CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
+    if (!ids.empty())
+        CServiceManager::GetInstance()->DevGetElement(ids.front(), dev);
+    auto* info = new DevDecoderInfo(Gallery::Host());
+    info->SetDevice(&dev);
+    return GalleryShot(info);
 }

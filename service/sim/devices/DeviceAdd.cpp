@@ -26,6 +26,8 @@ namespace {
 
 const int kPermDeviceManagement = 31;
 const int kMaxChannels = 64;
+const int kMaxOutputs = 16;
+const int kDecodeOutKind = 1;
 const size_t kMaxNameBytes = 128;
 const int kDefaultPort = 80;
 const int kVideoKind = 0;
@@ -77,8 +79,11 @@ struct NewDevice
     CDeviceBean bean;
     int nChannels = 0;
     int nDisks = 0;
+    int nOutputs = 0;
     bool bPtz = false;
     bool bAudio = false;
+    // Held by other clients too: on line, its pass-through records not bound.
+    bool bElsewhere = false;
     std::string strSealedPassword;
 };
 
@@ -96,7 +101,9 @@ int Complete(sqlite3* db, NewDevice& dev)
     CDeviceBean& bean = dev.bean;
     const bool encoder = bean.nDevType == DEVICE_TYPE_ENCODER;
     dev.nChannels = encoder ? std::max(1, bean.nChannelCount) : 0;
-    Stmt net(db, "SELECT model, config, serial, version, type_text FROM network_devices WHERE address=?1 COLLATE NOCASE");
+    // A decoder drives at least one screen.
+    dev.nOutputs = bean.nDevType == DEVICE_TYPE_DECODER ? 1 : 0;
+    Stmt net(db, "SELECT model, config, serial, version, type_text, clients FROM network_devices WHERE address=?1 COLLATE NOCASE");
     net.Bind(1, bean.strAddress);
     if (!net.Step())
         return net.Finished();
@@ -109,6 +116,9 @@ int Complete(sqlite3* db, NewDevice& dev)
     if (bean.strVersion.empty())
         bean.strVersion = net.Text(3);
     bean.strSerialNo = net.Text(2);
+    dev.bElsewhere = bean.nDevType == DEVICE_TYPE_ACCESS && net.Int(5) > 0;
+    if (bean.nDevType == DEVICE_TYPE_DECODER)
+        dev.nOutputs = std::min(std::max(1, CountBefore(config, QStringLiteral("HDMI"))), kMaxOutputs);
     if (!encoder)
         return 0;
     if (bean.nDevSubType == -1 && type == QLatin1String("NVR"))
@@ -176,6 +186,14 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
         if (!link.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }
+    const QString outputs = SiteGenerator::DecoderOutputsJson();
+    for (int i = 1; i <= dev.nOutputs; ++i) {
+        Stmt out(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
+        out.Bind(1, SiteGenerator::ChannelId(devId, kDecodeOutKind, i)).Bind(2, devId).Bind(3, kDecodeOutKind).Bind(4, i)
+            .Bind(5, QStringLiteral("Output %1").arg(i)).Bind(6, outputs);
+        if (!out.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+    }
     for (int i = 1; i <= dev.nDisks; ++i) {
         Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
         disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(0, 3, devId * 100 + i) % 4)));
@@ -204,7 +222,7 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         return SVC_ERR_DB_OPERATION_FAILED;
     Stmt st(db, "INSERT INTO devices(id, org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
                 " version, serial, dev_code, config, addr_type, status, sort)"
-                " SELECT ?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0,"
+                " SELECT ?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16,"
                 " COALESCE(MAX(sort), 0) + 1 FROM devices");
     st.Bind(1, bean.lDevId)
         .Bind(2, orgId)
@@ -220,7 +238,8 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         .Bind(12, bean.strSerialNo)
         .Bind(13, bean.strDevCode.empty() ? bean.strSerialNo : bean.strDevCode)
         .Bind(14, bean.strDevConfig)
-        .Bind(15, bean.nAddrType == 2 ? 2 : 1);
+        .Bind(15, bean.nAddrType == 2 ? 2 : 1)
+        .Bind(16, dev.bElsewhere ? SVC_STATUS_ONLINE_SERVING_OTHERS : 0);
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     Stmt seq(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('device_seq', ?1)");
@@ -321,6 +340,8 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
         SVC_LOG(2, QStringLiteral("Device added [%1]").arg(dev.bean.lDevId));
         Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, dev.bean.lDevId, 0, dev.bean.nDevSubType);
         Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, dev.bean.lDevId);
+        if (dev.bElsewhere)
+            Service::Instance().Raise(SVC_EVENT_ACCESS_DEVICE_ELSEWHERE, dev.bean.lDevId, SVC_STATUS_ONLINE_SERVING_OTHERS);
         return 0;
     });
 }

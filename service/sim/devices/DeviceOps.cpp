@@ -404,3 +404,22 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
         return 0;
     });
 }
+
+// An access device left waiting for its pass-through records (5116) is
+// subscribed again: the records come once no other client holds them.
+int CServiceManager::DevBindPersonCheckNotify(long long lDevId)
+{
+    return Run("DevBindPersonCheckNotify", [&]() -> int {
+        if (const int rc = CheckManage())
+            return rc;
+        sqlite3* db = Store::Instance().Db();
+        CDeviceBean dev;
+        if (!db || !Devices::ReadDevice(db, lDevId, dev))
+            return db ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_CONNECT_FAILED;
+        if (dev.nDevType != DEVICE_TYPE_ACCESS)
+            return SVC_ERR_INVALID_PARAMETER;
+        if (dev.nStatus != SVC_STATUS_ONLINE_SERVING_OTHERS)
+            return Devices::IsOnline(dev.nStatus) ? 0 : dev.nStatus;
+        return Devices::SetDeviceStatus(lDevId, 0);
+    });
+}

@@ -118,4 +118,6 @@ SVC_MIGRATION("network", 1,
               "CREATE TABLE network_devices(id INTEGER PRIMARY KEY, address TEXT NOT NULL UNIQUE, port INTEGER NOT NULL,"
               " model TEXT NOT NULL DEFAULT '', config TEXT NOT NULL DEFAULT '', serial TEXT NOT NULL DEFAULT '',"
               " version TEXT NOT NULL DEFAULT '', type_text TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);");
+// How many other clients hold a device of the network.
+SVC_MIGRATION("network", 2, "ALTER TABLE network_devices ADD COLUMN clients INTEGER NOT NULL DEFAULT 0;");
 } // namespace Svc

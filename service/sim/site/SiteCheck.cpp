@@ -434,7 +434,8 @@ bool SiteChecker::Network(const QJsonObject& root)
         const QString at = QStringLiteral("network[%1]").arg(i);
         QJsonObject d;
         if (!Object(list[i], at, d) || !Text(d, "address", at, 64, true) || !Int(d, "port", at, 1, 65535)
-            || !Text(d, "model", at, 64, false, false) || !Text(d, "type", at, 64, false, false) || !Text(d, "config", at, 64, false, false))
+            || !Text(d, "model", at, 64, false, false) || !Text(d, "type", at, 64, false, false) || !Text(d, "config", at, 64, false, false)
+            || !Int(d, "otherClients", at, 0, 1000))
             return false;
         bool ipv4 = false;
         QHostAddress(d.value(QStringLiteral("address")).toString()).toIPv4Address(&ipv4);

@@ -79,14 +79,18 @@ QString StreamsJson(const QJsonObject& dev)
     return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
 }
 
+} // namespace
+
 // Resolution codes a decoder output offers: 720p and up.
-QString DecoderOutputsJson()
+QString SiteGenerator::DecoderOutputsJson()
 {
     QJsonArray codes;
     for (int code = 3; code <= 26; ++code)
         codes.append(code);
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("resolutions"), codes}}).toJson(QJsonDocument::Compact));
 }
+
+namespace {
 
 // What the device reports as its configuration: channels, disks, features.
 QString DeviceConfigText(const QJsonObject& dev)
@@ -164,8 +168,8 @@ int BuildNetwork(sqlite3* db, const Site& site)
         if (!ok || port < 1 || port > 65535)
             return Refuse(QStringLiteral("network device [%1]").arg(address));
         const uint64_t serial = SiteGenerator::Hash(site.seed, HashNetwork, index);
-        Stmt st(db, "INSERT INTO network_devices(address, port, model, config, serial, version, type_text, sort)"
-                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        Stmt st(db, "INSERT INTO network_devices(address, port, model, config, serial, version, type_text, sort, clients)"
+                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         st.Bind(1, address)
             .Bind(2, port)
             .Bind(3, d.value(QStringLiteral("model")).toString())
@@ -173,7 +177,8 @@ int BuildNetwork(sqlite3* db, const Site& site)
             .Bind(5, QStringLiteral("SN%1").arg(serial % 100000000000ULL, 11, 10, QLatin1Char('0')))
             .Bind(6, QStringLiteral("V5.%1.%2").arg(serial % 10).arg((serial >> 8) % 100))
             .Bind(7, d.value(QStringLiteral("type")).toString())
-            .Bind(8, index);
+            .Bind(8, index)
+            .Bind(9, d.value(QStringLiteral("otherClients")).toInt(0));
         if (!st.Exec())
             return Refuse(QStringLiteral("network device [%1]").arg(address));
     }
@@ -305,7 +310,7 @@ int BuildSite(sqlite3* db, const Site& site)
                 return 1001;
         // Decoders and wall controllers drive screens through their outputs; a
         // controller also takes local inputs; a recorder may carry a decoding card.
-        const QString outputs = DecoderOutputsJson();
+        const QString outputs = SiteGenerator::DecoderOutputsJson();
         const QString outputName = d.value(QStringLiteral("outputName")).toString(QStringLiteral("Output %1"));
         for (int i = 1; i <= d.value(QStringLiteral("outputs")).toInt(0); ++i)
             if (!addChannel(KindDecodeOut, i, outputName.arg(i), status, outputs))

@@ -25,6 +25,8 @@ public:
 
     // Channel ids carry their device id in the low 32 bits.
     static long long ChannelId(long long nDeviceId, int nKind, int nIndex);
+    // The flags of a decoder output channel: the resolutions it offers.
+    static QString DecoderOutputsJson();
 };
 
 } // namespace Svc

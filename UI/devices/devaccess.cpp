@@ -1,0 +1,469 @@
+// The access-control device list: its form, loading, events, checks and
+// operations.
+#include "devaccess.h"
+
+#include "core/pop_info.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "devices/devaddthread.h"
+#include "devices/devencodeinfo.h"
+#include "devices/devencodemanageeditdlg.h"
+#include "devices/devencodethreads.h"
+#include "devices/devlistframe.h"
+#include "devices/devlogin.h"
+#include "devices/devsearchform.h"
+#include "framework/mymessagbox.h"
+#include "framework/searchedit.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+#include "widgets/custombtn.h"
+
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+const int kAccessCoalesceMs = 500;
+const unsigned int kAccessRightTimeSync = 0x10000;
+
+// Cloud kinds whose additions and changes are not access devices.
+bool IsOtherCloudKind(long long nKind)
+{
+    return nKind == 36865 || nKind == 36866 || nKind == 36870 || nKind == 36871;
+}
+
+void AccessError(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void AccessInformation(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+QString AccessCodeText(int nCode)
+{
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+} // namespace
+
+AccessDevModelEx::AccessDevModelEx(QTableView* pView, QList<CDeviceBean>* pDevices, QObject* pParent)
+    : DeviceTableModel(pView, pDevices, 6, 3, pParent)
+{
+    headerList << QStringLiteral("\u221A") << tr("Name") << tr("IP Address") << tr("Status") << tr("Model") << tr("Version Info");
+    SetSortType(2, SortIpv4);
+}
+
+QString AccessDevModelEx::CellText(const CDeviceBean& dev, int nColumn) const
+{
+    switch (nColumn) {
+    case 1: return QString::fromUtf8(dev.strName.c_str());
+    case 2: return QString::fromUtf8((dev.strDisplayAddress.empty() ? dev.strAddress : dev.strDisplayAddress).c_str());
+    case 4: return QString::fromUtf8(dev.strModel.c_str());
+    case 5: return QString::fromUtf8(dev.strVersion.c_str());
+    default: return QString();
+    }
+}
+
+DevAccess::DevAccess(QWidget* parent) : WaitTaskWidget(parent, true, false), m_pFrame(new DevListFrame(this))
+{
+    setObjectName(QStringLiteral("DevAccess"));
+    DevListFrame& f = *m_pFrame;
+    m_pAdd = f.AddButton("oAddEncDevBtn", tr("Add"), 12, 13, 14);
+    m_pEdit = f.AddButton("oModifyEncDevBtn", tr("Edit"), 15, 16, 17);
+    m_pDel = f.AddButton("oDelBtn", tr("Delete"), 18, 19, 20);
+    m_pCfg = f.AddButton("oCfgBtn", tr("Configuration"), 400, 401, 402);
+    m_pTimeSyncBtn = f.AddButton("btnTimeSync", tr("Time Sync"), 56, 57, 671);
+    f.FinishTools();
+    f.pTable->setObjectName(QStringLiteral("oEncTableView"));
+    f.pSearch->SetDevType(8);
+
+    m_pModel = new AccessDevModelEx(f.pTable, &m_listDev, nullptr);
+    f.pTable->setItemDelegate(new DecodeDelegate(this, f.pTable, &m_listDev, 3));
+    f.pTable->setModel(m_pModel);
+    const int widths[] = {25, 250, 150, 250, 150, 100};
+    for (int i = 0; i < 6; ++i)
+        f.pTable->setColumnWidth(i, widths[i]);
+    if (TableViewHeaderEx* header = f.pTable->HeaderEx())
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
+
+    m_pTimeSync = new TimeSyncThread;
+    f.pSearch->SetTableVisible(true);
+    slotRefreshAllDelay();
+
+    m_pRefreshTimer = new QTimer(this);
+    m_pRefreshTimer->setSingleShot(true);
+    m_pRefreshTimer->setInterval(kAccessCoalesceMs);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, &DevAccess::slotRefreshAllDelay);
+    m_pStatusTimer = new QTimer(this);
+    m_pStatusTimer->setSingleShot(true);
+    m_pStatusTimer->setInterval(kAccessCoalesceMs);
+    connect(m_pStatusTimer, &QTimer::timeout, this, &DevAccess::slotRefreshDevStatus);
+    m_pSubscribeTimer = new QTimer(this);
+    connect(m_pSubscribeTimer, &QTimer::timeout, this, &DevAccess::slotSubscribeAlarm);
+
+    connect(m_pAdd, &QPushButton::clicked, this, &DevAccess::slotAddAccessDev);
+    connect(m_pEdit, &QPushButton::clicked, this, &DevAccess::slotModifyAccessDev);
+    connect(m_pDel, &QPushButton::clicked, this, &DevAccess::slotDelAccessDev);
+    connect(m_pCfg, &QPushButton::clicked, this, &DevAccess::slotCfgAccessDev);
+    connect(m_pTimeSyncBtn, &QPushButton::clicked, this, &DevAccess::slotTimeSyncAccessDev);
+    connect(this, &DevAccess::sigNotifyBindedFullChn, this, &DevAccess::slotNotifyBindedFullChn);
+    connect(f.pTable, &QAbstractItemView::doubleClicked, this, &DevAccess::slotDobuleClickedTableView);
+    connect(f.pTable, &QAbstractItemView::entered, this, &DevAccess::slotMouseEnterTableView);
+    connect(f.pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &DevAccess::slotClickTableViewHeader);
+    connect(f.pKeyword, &SearchEdit::input_changed, this, &DevAccess::slotFilterCondition);
+    connect(this, &DevAccess::sigDevStatusChanged, this, &DevAccess::slotDevStatusChanged, Qt::QueuedConnection);
+    connect(this, &DevAccess::sigRefreshAll, this, &DevAccess::slotRefreshAll, Qt::QueuedConnection);
+    connect(f.pSearch, &DevSearchForm::add_to_group, this, &DevAccess::slotAddToGroup);
+    connect(f.pSearch, &DevSearchForm::click_title, this, &DevAccess::slotSwitchOnlineTable);
+    connect(f.pHandle, &QPushButton::clicked, this, &DevAccess::slotSwitchOnlineTable);
+    connect(m_pTimeSync, &QThread::finished, this, &DevAccess::slotTimeSyncfinished, Qt::QueuedConnection);
+    connect(this, &DevAccess::sigSubscribeAlarmOverLimit, this, &DevAccess::slotSubscribeAlarmOverLimit, Qt::QueuedConnection);
+
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+DevAccess::~DevAccess()
+{
+    // No event arrives once this has returned.
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_pTimeSync->Stop();
+    m_pTimeSync->wait();
+    delete m_pTimeSync;
+    m_pFrame->pTable->setModel(nullptr);
+    delete m_pModel;
+}
+
+TableViewEx* DevAccess::Table() const { return m_pFrame->pTable; }
+DevSearchForm* DevAccess::SearchForm() const { return m_pFrame->pSearch; }
+QLabel* DevAccess::CountLabel() const { return m_pFrame->pNum; }
+
+void DevAccess::InitPage()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
+    TxtRc::SetWidgetRights(m_pAdd, allowed);
+    TxtRc::SetWidgetRights(m_pDel, allowed);
+    TxtRc::SetWidgetRights(m_pCfg, allowed);
+    m_pFrame->pSearch->UpdateBtnRights();
+}
+
+void DevAccess::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case SVC_EVENT_DEVICE_STATUS:
+        emit sigDevStatusChanged(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
+        break;
+    case SVC_EVENT_DEVICE_CHANGED:
+        if (pEvent->lParam2 != 0 || !IsOtherCloudKind(pEvent->lParam3))
+            emit sigRefreshAll();
+        break;
+    case SVC_EVENT_ACCESS_DEVICE_ELSEWHERE:
+        emit sigDevStatusChanged(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
+        emit sigSubscribeAlarmOverLimit(pEvent->lParam1);
+        break;
+    case SVC_EVENT_CHANNEL_LIMIT_REACHED:
+        emit sigNotifyBindedFullChn();
+        break;
+    default:
+        break;
+    }
+}
+
+void DevAccess::slotRefreshAll()
+{
+    if (!m_pRefreshTimer->isActive())
+        m_pRefreshTimer->start();
+}
+
+void DevAccess::slotRefreshAllDelay()
+{
+    ++m_nReloads;
+    m_listDev.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids) : 3;
+    if (rc != 0) {
+        AccessError(AccessCodeText(rc));
+        m_pModel->RefreshAll();
+        return;
+    }
+    for (long long id : ids) {
+        CDeviceBean dev;
+        if (svc->DevGetElement(id, dev) == 0)
+            m_listDev.append(dev);
+    }
+    m_pModel->RefreshAll();
+    m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
+}
+
+void DevAccess::slotDevStatusChanged(DEV_ID lDevId, long lStatus)
+{
+    Q_UNUSED(lStatus);
+    for (CDeviceBean& dev : m_listDev) {
+        if (dev.lDevId != lDevId)
+            continue;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CDeviceBean fresh;
+        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
+            dev = fresh;
+        if (!m_pStatusTimer->isActive())
+            m_pStatusTimer->start();
+        return;
+    }
+}
+
+void DevAccess::slotRefreshDevStatus()
+{
+    m_pFrame->pTable->viewport()->update();
+}
+
+// Asked only of the user at this window. Only an explicit "No" gives the
+// device up; a box closed without an answer keeps it, as "Yes" does.
+void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID lDevId)
+{
+    if (!window()->isActiveWindow())
+        return;
+    const int answer = MyMessagBox::ShowMessage(
+        1, tr("The device has been added on multiple clients. You can continue adding the device but cannot view pass-through "
+              "records on the realtime monitoring page. Still add the device?"));
+    if (answer == 0) {
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->DevDelElement(lDevId);
+        return;
+    }
+    m_pSubscribeTimer->start(SUBSCRIBE_RETRY_MS);
+}
+
+void DevAccess::slotSubscribeAlarm()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return;
+    for (const CDeviceBean& dev : qAsConst(m_listDev))
+        if (dev.nStatus == SVC_STATUS_ONLINE_SERVING_OTHERS)
+            svc->DevBindPersonCheckNotify(dev.lDevId);
+}
+
+void DevAccess::slotNotifyBindedFullChn()
+{
+    AccessInformation(tr("No more channels are allowed."));
+}
+
+void DevAccess::slotSwitchOnlineTable()
+{
+    m_pFrame->ToggleDiscovery();
+}
+
+void DevAccess::slotMouseEnterTableView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.isValid() ? index.row() : -1);
+}
+
+void DevAccess::slotDobuleClickedTableView(QModelIndex index)
+{
+    if (m_pAdd->isEnabled() && index.isValid() && index.column() != 0)
+        slotModifyAccessDev();
+}
+
+void DevAccess::slotClickTableViewHeader(int column)
+{
+    if (column == 0)
+        m_pModel->OnCheckAllClicked();
+}
+
+void DevAccess::slotFilterCondition(QString str)
+{
+    m_pModel->SetFilterText(str);
+}
+
+const CDeviceBean* DevAccess::CheckedDevice() const
+{
+    for (const CDeviceBean& dev : m_listDev)
+        if (m_pModel->checkedIds.contains(dev.lDevId))
+            return &dev;
+    return nullptr;
+}
+
+int DevAccess::AccessDeviceCount() const
+{
+    std::list<long long> ids;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    return static_cast<int>(ids.size());
+}
+
+void DevAccess::slotAddAccessDev()
+{
+    if (AccessDeviceCount() > DEVICE_ACCESS_LIMIT - 1) {
+        AccessInformation(tr("The number of devices reached the upper limit."));
+        return;
+    }
+    DevEncodeInfo dlg(true, this);
+    dlg.SetDdnsVisible(false);
+    dlg.exec();
+}
+
+void DevAccess::slotModifyAccessDev()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        AccessError(tr("Please select at least one device."));
+        return;
+    }
+    if (m_pModel->checkedIds.size() == 1)
+        ModifySingleDev();
+    else
+        ModifyMultiDev();
+}
+
+void DevAccess::ModifySingleDev()
+{
+    const CDeviceBean* checked = CheckedDevice();
+    if (!checked)
+        return;
+    CDeviceBean dev = *checked;
+    DevEncodeManageEditDlg dlg(dev, this, false, true);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.GetDevice(dev);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevModifyElement(dev) : 3;
+    if (rc != 0)
+        AccessError(AccessCodeText(rc));
+}
+
+void DevAccess::ModifyMultiDev()
+{
+    const DevLastLogin last = DevLogin::Read(8);
+    CDeviceBean login;
+    login.strUser = last.strUser.toUtf8().toStdString();
+    login.strPassword = last.strPassword.toUtf8().toStdString();
+    DevEncodeManageEditDlg dlg(login, this, true, true);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int failed = 0;
+    int reason = 0;
+    for (DEV_ID id : qAsConst(m_pModel->checkedIds)) {
+        for (const CDeviceBean& listed : qAsConst(m_listDev)) {
+            if (listed.lDevId != id)
+                continue;
+            CDeviceBean dev = listed;
+            dlg.GetDevice(dev);
+            const int rc = svc ? svc->DevModifyElement(dev) : 3;
+            if (rc != 0 && failed++ == 0)
+                reason = rc;
+            break;
+        }
+    }
+    // A refused change is said, with the first reason.
+    if (failed > 0)
+        AccessError(tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + AccessCodeText(reason));
+}
+
+void DevAccess::slotDelAccessDev()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        AccessError(tr("Please select at least one device."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+        return;
+    StartTask(new DevDeleteThread(m_pModel->checkedIds));
+    m_pModel->checkedIds.clear();
+    m_pModel->RefreshAllChecked();
+}
+
+void DevAccess::OnTaskFinished(int nResult, TaskThread* pThread)
+{
+    Q_UNUSED(nResult);
+    if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
+        if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)
+            AccessError(AccessCodeText(del->Code()));
+        m_pFrame->pSearch->RefreshAddedState();
+    } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
+        if (add->FailedCount() > 0)
+            AccessError(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
+                        + AccessCodeText(add->FirstError()));
+    }
+}
+
+void DevAccess::slotCfgAccessDev()
+{
+    if (m_pModel->checkedIds.size() != 1) {
+        AccessError(tr("Please select a device."));
+        return;
+    }
+    const CDeviceBean* checked = CheckedDevice();
+    if (!checked)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
+    if (rc != 0)
+        AccessError(AccessCodeText(rc));
+}
+
+void DevAccess::slotTimeSyncAccessDev()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        AccessError(tr("Please select at least one device."));
+        return;
+    }
+    if (m_pTimeSync->isRunning()) {
+        AccessError(tr("Time sync is in progress."));
+        return;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<DEV_ID> sync;
+    for (DEV_ID id : qAsConst(m_pModel->checkedIds)) {
+        CDeviceBean dev;
+        CChannelBean chn;
+        if (!svc || svc->DevGetElement(id, dev) != 0 || svc->GetChnInfo(id, chn) != 0)
+            continue;
+        if ((chn.nRights & kAccessRightTimeSync) && SvcStatusIsOnline(dev.nStatus))
+            sync.append(id);
+    }
+    if (!sync.isEmpty()
+        && MyMessagBox::ShowMessage(1, tr("The device time will sync with your PC. Continue?"), QString(), QString()) == 1) {
+        m_pTimeSync->SetDeviceList(sync);
+        m_pTimeSync->start(QThread::InheritPriority);
+    }
+    m_pModel->checkedIds.clear();
+    m_pModel->RefreshAllChecked();
+    m_pFrame->pTable->viewport()->update();
+}
+
+void DevAccess::slotTimeSyncfinished()
+{
+    if (m_pTimeSync->FailedCount() > 0)
+        AccessError(tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
+    AccessInformation(tr("Time sync completed."));
+}
+
+void DevAccess::slotAddToGroup(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
+{
+    const int count = AccessDeviceCount();
+    if (count >= DEVICE_ACCESS_LIMIT) {
+        AccessInformation(tr("The number of devices reached the upper limit."));
+        return;
+    }
+    const int room = DEVICE_ACCESS_LIMIT - count;
+    if (oDevList.size() > room) {
+        AccessInformation(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
+                              .arg(DEVICE_ACCESS_LIMIT)
+                              .arg(room));
+        return;
+    }
+    StartTask(new DevAddThread(oDevList, lGroupId, room));
+}

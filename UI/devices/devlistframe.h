@@ -1,0 +1,37 @@
+#pragma once
+// The frame the device lists share: a tool row (count, buttons, keyword), the
+// table, the divider with the handle that folds the discovery panel, and the
+// discovery panel itself.
+
+#include <QtCore/QString>
+
+class CustomIconBtn;
+class DevSearchForm;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+class SearchEdit;
+class TableViewEx;
+
+struct DevListFrame
+{
+    // Lays the frame out on pPage.
+    explicit DevListFrame(QWidget* pPage);
+    // A tool button placed after those made before, 30 px high, 24 px icon.
+    CustomIconBtn* AddButton(const char* szName, const QString& strText, int nNormal, int nActive, int nDisabled);
+    // The keyword field, right-aligned after the buttons.
+    void FinishTools();
+    // Shows or hides the discovery table and sets the handle to match.
+    void ToggleDiscovery();
+
+    QLabel* pNum = nullptr;
+    SearchEdit* pKeyword = nullptr;
+    TableViewEx* pTable = nullptr;
+    QPushButton* pHandle = nullptr;
+    DevSearchForm* pSearch = nullptr;
+
+private:
+    QWidget* m_pTools = nullptr;
+    QHBoxLayout* m_pRow = nullptr;
+};
