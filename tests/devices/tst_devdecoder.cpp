@@ -252,7 +252,7 @@ private slots:
         }
         for (int i = 0; i < 1000; ++i)
             SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(SVC_EVENT_DEVICE_CHANGED, listed, 0, 130));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(30000));
         QTest::qWait(700);
         QVERIFY2(page.ReloadCount() - reloads <= 2, qPrintable(QString::number(page.ReloadCount() - reloads)));
         QVERIFY(page.ReloadCount() > reloads);

@@ -86,8 +86,9 @@ private slots:
         QTest::newRow("second button") << 1 << "btnCancel" << 0;
         QTest::newRow("single OK") << 2 << "btnOK" << 1;
         QTest::newRow("enter") << 0 << "enter" << 1;
-        QTest::newRow("escape") << 0 << "escape" << 0;
-        QTest::newRow("title close") << 2 << "TitleClose" << 0;
+        // Closed without an answer: neither button.
+        QTest::newRow("escape") << 0 << "escape" << 2;
+        QTest::newRow("title close") << 2 << "TitleClose" << 2;
     }
     void answers()
     {
@@ -131,7 +132,7 @@ private slots:
         });
         const int outer = MyMessagBox::ShowMessage(1, QStringLiteral("Log out?"));
         QCOMPARE(nested, 1);
-        QCOMPARE(outer, 0);
+        QCOMPARE(outer, 2);
         QCOMPARE(firstTextDuringNested, QStringLiteral("Log out?"));
         // The shared box is free again and reused.
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
