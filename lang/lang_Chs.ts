@@ -1449,16 +1449,8 @@
         <translation>请至少选择一个设备。</translation>
     </message>
     <message>
-        <source>%1 device(s) could not be changed.</source>
-        <translation>%1台设备修改失败。</translation>
-    </message>
-    <message>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
-        <source>%1 device(s) could not be added.</source>
-        <translation>%1台设备添加失败。</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -1533,10 +1525,6 @@
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
-    </message>
-    <message>
-        <source>%1 device(s) could not be added.</source>
-        <translation>%1台设备添加失败。</translation>
     </message>
 </context>
 <context>
@@ -1637,16 +1625,8 @@
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <source>%1 device(s) could not be changed.</source>
-        <translation>%1台设备修改失败。</translation>
-    </message>
-    <message>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
-        <source>%1 device(s) could not be added.</source>
-        <translation>%1台设备添加失败。</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -1837,6 +1817,17 @@
     <message>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>DevListOps</name>
+    <message>
+        <source>%1 device(s) could not be changed.</source>
+        <translation>%1台设备修改失败。</translation>
+    </message>
+    <message>
+        <source>%1 device(s) could not be added.</source>
+        <translation>%1台设备添加失败。</translation>
     </message>
 </context>
 <context>

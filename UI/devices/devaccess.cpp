@@ -7,10 +7,9 @@
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
 #include "devices/devencodeinfo.h"
-#include "devices/devencodemanageeditdlg.h"
 #include "devices/devencodethreads.h"
 #include "devices/devlistframe.h"
-#include "devices/devlogin.h"
+#include "devices/devlistops.h"
 #include "devices/devsearchform.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
@@ -29,7 +28,6 @@
 namespace {
 
 const int kAccessCoalesceMs = 500;
-const unsigned int kAccessRightTimeSync = 0x10000;
 
 // Cloud kinds whose additions and changes are not access devices.
 bool IsOtherCloudKind(long long nKind)
@@ -329,47 +327,13 @@ void DevAccess::slotModifyAccessDev()
 
 void DevAccess::ModifySingleDev()
 {
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CDeviceBean dev = *checked;
-    DevEncodeManageEditDlg dlg(dev, this, false, true);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    dlg.GetDevice(dev);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevModifyElement(dev) : 3;
-    if (rc != 0)
-        AccessError(AccessCodeText(rc));
+    if (const CDeviceBean* checked = CheckedDevice())
+        DevListOps::EditOne(this, *checked, true);
 }
 
 void DevAccess::ModifyMultiDev()
 {
-    const DevLastLogin last = DevLogin::Read(8);
-    CDeviceBean login;
-    login.strUser = last.strUser.toUtf8().toStdString();
-    login.strPassword = last.strPassword.toUtf8().toStdString();
-    DevEncodeManageEditDlg dlg(login, this, true, true);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    int failed = 0;
-    int reason = 0;
-    for (DEV_ID id : qAsConst(m_pModel->checkedIds)) {
-        for (const CDeviceBean& listed : qAsConst(m_listDev)) {
-            if (listed.lDevId != id)
-                continue;
-            CDeviceBean dev = listed;
-            dlg.GetDevice(dev);
-            const int rc = svc ? svc->DevModifyElement(dev) : 3;
-            if (rc != 0 && failed++ == 0)
-                reason = rc;
-            break;
-        }
-    }
-    // A refused change is said, with the first reason.
-    if (failed > 0)
-        AccessError(tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + AccessCodeText(reason));
+    DevListOps::EditLogins(this, m_pModel->checkedIds, m_listDev, true);
 }
 
 void DevAccess::slotDelAccessDev()
@@ -388,15 +352,7 @@ void DevAccess::slotDelAccessDev()
 void DevAccess::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     Q_UNUSED(nResult);
-    if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
-        if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)
-            AccessError(AccessCodeText(del->Code()));
-        m_pFrame->pSearch->RefreshAddedState();
-    } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
-        if (add->FailedCount() > 0)
-            AccessError(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                        + AccessCodeText(add->FirstError()));
-    }
+    DevListOps::ReportTask(pThread, m_pFrame->pSearch);
 }
 
 void DevAccess::slotCfgAccessDev()
@@ -424,16 +380,7 @@ void DevAccess::slotTimeSyncAccessDev()
         AccessError(tr("Time sync is in progress."));
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    QList<DEV_ID> sync;
-    for (DEV_ID id : qAsConst(m_pModel->checkedIds)) {
-        CDeviceBean dev;
-        CChannelBean chn;
-        if (!svc || svc->DevGetElement(id, dev) != 0 || svc->GetChnInfo(id, chn) != 0)
-            continue;
-        if ((chn.nRights & kAccessRightTimeSync) && SvcStatusIsOnline(dev.nStatus))
-            sync.append(id);
-    }
+    const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->checkedIds);
     if (!sync.isEmpty()
         && MyMessagBox::ShowMessage(1, tr("The device time will sync with your PC. Continue?"), QString(), QString()) == 1) {
         m_pTimeSync->SetDeviceList(sync);

@@ -6,6 +6,7 @@
 #include "devices/devaddthread.h"
 #include "devices/devdecoderinfo.h"
 #include "devices/devlistframe.h"
+#include "devices/devlistops.h"
 #include "devices/devsearchform.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
@@ -346,8 +347,5 @@ void DevDecoder::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     Q_UNUSED(nResult);
     // A refused device does not stop the others, but it is said.
-    if (auto* add = qobject_cast<DevAddThread*>(pThread))
-        if (add->FailedCount() > 0)
-            DecoderError(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                         + TxtErrCode::GetInstance()->GetErrText(add->FirstError()));
+    DevListOps::ReportTask(pThread, nullptr);
 }

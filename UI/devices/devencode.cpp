@@ -7,6 +7,7 @@
 #include "core/txterrcode.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devencodethreads.h"
+#include "devices/devlistframe.h"
 #include "devices/devsearchform.h"
 #include "devices/encodedevmodelex.h"
 #include "framework/searchedit.h"
@@ -17,13 +18,10 @@
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -48,12 +46,6 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
     BuildForm();
 
     m_pSearch->SetDevType(0);
-    m_pHandle->setCheckable(true);
-    m_pHandle->setChecked(true);
-    m_pAdd->SetIconIds(12, 13, 14);
-    m_pEdit->SetIconIds(15, 16, 17);
-    m_pDel->SetIconIds(18, 19, 20);
-    m_pTimeSyncBtn->SetIconIds(56, 57, 671);
     m_pSearch->SetTableVisible(true);
 
     m_pTable->SetOperateList({OPERAT_EDIT, OPERAT_CONFIG, OPERAT_REMOTE, OPERAT_RESTART}, 7);
@@ -112,66 +104,19 @@ DevEncode::~DevEncode()
 
 void DevEncode::BuildForm()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* toolFrame = new QFrame(this);
-    toolFrame->setObjectName(QStringLiteral("ToolPanelFrame"));
-    auto* toolFrameLayout = new QHBoxLayout(toolFrame);
-    toolFrameLayout->setContentsMargins(0, 0, 0, 0);
-    auto* tools = new QFrame(toolFrame);
-    tools->setObjectName(QStringLiteral("ToolPanel"));
-    toolFrameLayout->addWidget(tools);
-    auto* row = new QHBoxLayout(tools);
-    row->setSpacing(6);
-    row->setContentsMargins(0, 0, 10, 0);
-    m_pNum = new QLabel(tools);
-    m_pNum->setObjectName(QStringLiteral("lblNum"));
-    m_pNum->setAlignment(Qt::AlignCenter);
-    m_pNum->setContentsMargins(20, 0, 10, 0);
-    row->addWidget(m_pNum);
-    auto button = [tools, row](const char* name, const QString& text) {
-        auto* b = new CustomIconBtn(tools);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        b->setFixedHeight(30);
-        b->setIconSize(QSize(24, 24));
-        row->addWidget(b);
-        return b;
-    };
-    m_pAdd = button("oAddEncDevBtn", tr("Add"));
-    m_pEdit = button("oModifyEncDevBtn", tr("Edit"));
-    m_pDel = button("oDelBtn", tr("Delete"));
-    m_pTimeSyncBtn = button("btnTimeSync", tr("Time Sync"));
-    m_pStatusBtn = button("btnShowStatus", tr("Status"));
-    row->addStretch();
-    m_pKeyword = new SearchEdit(tools);
-    m_pKeyword->setObjectName(QStringLiteral("oEncSearch"));
-    m_pKeyword->setFixedWidth(180);
-    row->addWidget(m_pKeyword);
-    layout->addWidget(toolFrame);
-
-    m_pTable = new TableViewEx(this);
+    DevListFrame frame(this);
+    m_pAdd = frame.AddButton("oAddEncDevBtn", tr("Add"), 12, 13, 14);
+    m_pEdit = frame.AddButton("oModifyEncDevBtn", tr("Edit"), 15, 16, 17);
+    m_pDel = frame.AddButton("oDelBtn", tr("Delete"), 18, 19, 20);
+    m_pTimeSyncBtn = frame.AddButton("btnTimeSync", tr("Time Sync"), 56, 57, 671);
+    m_pStatusBtn = frame.AddButton("btnShowStatus", tr("Status"), -1, -1, -1);
+    frame.FinishTools();
+    m_pNum = frame.pNum;
+    m_pKeyword = frame.pKeyword;
+    m_pTable = frame.pTable;
     m_pTable->setObjectName(QStringLiteral("oEncTableView"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(m_pTable, 1);
-
-    auto* divider = new QFrame(this);
-    divider->setObjectName(QStringLiteral("SearchDivider"));
-    auto* dividerLayout = new QHBoxLayout(divider);
-    dividerLayout->setContentsMargins(0, 0, 0, 0);
-    dividerLayout->addStretch();
-    m_pHandle = new QPushButton(divider);
-    m_pHandle->setObjectName(QStringLiteral("pushButton"));
-    m_pHandle->setFixedSize(80, 20); // room for its arrow
-    dividerLayout->addWidget(m_pHandle);
-    dividerLayout->addStretch();
-    layout->addWidget(divider);
-
-    m_pSearch = new DevSearchForm(this);
-    m_pSearch->setObjectName(QStringLiteral("oSearch"));
-    layout->addWidget(m_pSearch, 1);
+    m_pHandle = frame.pHandle;
+    m_pSearch = frame.pSearch;
 
     connect(m_pAdd, &QPushButton::clicked, this, &DevEncode::on_oAddEncDevBtn_clicked);
     connect(m_pEdit, &QPushButton::clicked, this, &DevEncode::on_oModifyEncDevBtn_clicked);
@@ -180,7 +125,6 @@ void DevEncode::BuildForm()
     connect(m_pStatusBtn, &QPushButton::clicked, this, &DevEncode::on_btnShowStatus_clicked);
     connect(m_pHandle, &QPushButton::clicked, this, &DevEncode::on_pushButton_clicked);
     connect(m_pTable, &QAbstractItemView::doubleClicked, this, &DevEncode::on_oEncTableView_doubleClicked);
-    m_pHandle->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
 }
 
 void DevEncode::InitPage()

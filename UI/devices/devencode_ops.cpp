@@ -8,9 +8,8 @@
 #include "devices/cstatuswindow.h"
 #include "devices/devaddthread.h"
 #include "devices/devencodeinfo.h"
-#include "devices/devencodemanageeditdlg.h"
 #include "devices/devencodethreads.h"
-#include "devices/devlogin.h"
+#include "devices/devlistops.h"
 #include "devices/devsearchform.h"
 #include "devices/encodedevmodelex.h"
 #include "framework/mymessagbox.h"
@@ -20,7 +19,6 @@
 namespace {
 
 const unsigned int kRightConfig = 0x8000;
-const unsigned int kRightTimeSync = 0x10000;
 
 void Error(const QString& text)
 {
@@ -108,47 +106,13 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
 
 void DevEncode::EditSingleDevice()
 {
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CDeviceBean dev = *checked;
-    DevEncodeManageEditDlg dlg(dev, this, false, false);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    dlg.GetDevice(dev);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevModifyElement(dev) : 3;
-    if (rc != 0)
-        Error(CodeText(rc));
+    if (const CDeviceBean* checked = CheckedDevice())
+        DevListOps::EditOne(this, *checked, false);
 }
 
 void DevEncode::EditDeviceLogins()
 {
-    const DevLastLogin last = DevLogin::Read(0);
-    CDeviceBean login;
-    login.strUser = last.strUser.toUtf8().toStdString();
-    login.strPassword = last.strPassword.toUtf8().toStdString();
-    DevEncodeManageEditDlg dlg(login, this, true, false);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    int failed = 0;
-    int reason = 0;
-    for (DEV_ID id : m_pModel->checkedIds) {
-        for (const CDeviceBean& listed : qAsConst(m_listDev)) {
-            if (listed.lDevId != id)
-                continue;
-            CDeviceBean dev = listed;
-            dlg.GetDevice(dev);
-            const int rc = svc ? svc->DevModifyElement(dev) : 3;
-            if (rc != 0 && failed++ == 0)
-                reason = rc;
-            break;
-        }
-    }
-    // The count and the first reason: a refused change is not passed over.
-    if (failed > 0)
-        Error(tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + CodeText(reason));
+    DevListOps::EditLogins(this, m_pModel->checkedIds, m_listDev, false);
 }
 
 void DevEncode::on_oDelBtn_clicked()
@@ -167,15 +131,7 @@ void DevEncode::on_oDelBtn_clicked()
 void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     Q_UNUSED(nResult);
-    if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
-        // Not found: a device was gone already; the others went.
-        if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)
-            Error(CodeText(del->Code()));
-        m_pSearch->RefreshAddedState();
-    } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
-        if (add->FailedCount() > 0)
-            Error(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ') + CodeText(add->FirstError()));
-    }
+    DevListOps::ReportTask(pThread, m_pSearch);
 }
 
 void DevEncode::on_oEncConfigBtn_clicked()
@@ -241,15 +197,7 @@ void DevEncode::on_btnTimeSync_clicked()
         Error(tr("Time sync is in progress."));
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    QList<DEV_ID> sync;
-    for (DEV_ID id : qAsConst(m_pModel->checkedIds)) {
-        CDeviceBean dev;
-        if (!svc || svc->DevGetElement(id, dev) != 0)
-            continue;
-        if ((DeviceRights(id) & kRightTimeSync) && SvcStatusIsOnline(dev.nStatus))
-            sync.append(id);
-    }
+    const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->checkedIds);
     if (!sync.isEmpty()
         && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?"), QString(), QString()) == 1) {
         m_pTimeSync->SetDeviceList(sync);

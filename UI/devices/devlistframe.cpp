@@ -65,7 +65,8 @@ CustomIconBtn* DevListFrame::AddButton(const char* szName, const QString& strTex
     b->setText(strText);
     b->setFixedHeight(30);
     b->setIconSize(QSize(24, 24));
-    b->SetIconIds(nNormal, nActive, nDisabled);
+    if (nNormal >= 0)
+        b->SetIconIds(nNormal, nActive, nDisabled);
     m_pRow->addWidget(b);
     return b;
 }

@@ -18,7 +18,8 @@ struct DevListFrame
 {
     // Lays the frame out on pPage.
     explicit DevListFrame(QWidget* pPage);
-    // A tool button placed after those made before, 30 px high, 24 px icon.
+    // A tool button placed after those made before, 30 px high, 24 px icon
+    // (none for a negative normal id).
     CustomIconBtn* AddButton(const char* szName, const QString& strText, int nNormal, int nActive, int nDisabled);
     // The keyword field, right-aligned after the buttons.
     void FinishTools();

@@ -1,0 +1,101 @@
+#include "devlistops.h"
+
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+#include "devices/devaddthread.h"
+#include "devices/devencodemanageeditdlg.h"
+#include "devices/devencodethreads.h"
+#include "devices/devlogin.h"
+#include "devices/devsearchform.h"
+
+#include "SvcResult.h"
+
+namespace {
+
+const unsigned int kListRightTimeSync = 0x10000;
+
+void ListOpsError(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+QString ListOpsCodeText(int nCode)
+{
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+} // namespace
+
+void DevListOps::EditOne(QWidget* pParent, const CDeviceBean& oDev, bool bAccess)
+{
+    CDeviceBean dev = oDev;
+    DevEncodeManageEditDlg dlg(dev, pParent, false, bAccess);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.GetDevice(dev);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevModifyElement(dev) : 3;
+    if (rc != 0)
+        ListOpsError(ListOpsCodeText(rc));
+}
+
+void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, const QList<CDeviceBean>& listDev, bool bAccess)
+{
+    const DevLastLogin last = DevLogin::Read(bAccess ? 8 : 0);
+    CDeviceBean login;
+    login.strUser = last.strUser.toUtf8().toStdString();
+    login.strPassword = last.strPassword.toUtf8().toStdString();
+    DevEncodeManageEditDlg dlg(login, pParent, true, bAccess);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int failed = 0;
+    int reason = 0;
+    for (DEV_ID id : listIds) {
+        for (const CDeviceBean& listed : listDev) {
+            if (listed.lDevId != id)
+                continue;
+            CDeviceBean dev = listed;
+            dlg.GetDevice(dev);
+            const int rc = svc ? svc->DevModifyElement(dev) : 3;
+            if (rc != 0 && failed++ == 0)
+                reason = rc;
+            break;
+        }
+    }
+    // The count and the first reason: a refused change is not passed over.
+    if (failed > 0)
+        ListOpsError(tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + ListOpsCodeText(reason));
+}
+
+// The device's own record carries what the user may do with it; the whole
+// 64-bit id is passed.
+QList<DEV_ID> DevListOps::TimeSyncable(const QList<DEV_ID>& listIds)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<DEV_ID> sync;
+    for (DEV_ID id : listIds) {
+        CDeviceBean dev;
+        CChannelBean chn;
+        if (!svc || svc->DevGetElement(id, dev) != 0 || svc->GetChnInfo(id, chn) != 0)
+            continue;
+        if ((chn.nRights & kListRightTimeSync) && SvcStatusIsOnline(dev.nStatus))
+            sync.append(id);
+    }
+    return sync;
+}
+
+void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
+{
+    if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
+        // Not found: a device was gone already; the others went.
+        if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)
+            ListOpsError(ListOpsCodeText(del->Code()));
+        if (pSearch)
+            pSearch->RefreshAddedState();
+    } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
+        if (add->FailedCount() > 0)
+            ListOpsError(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
+                         + ListOpsCodeText(add->FirstError()));
+    }
+}
