@@ -1862,6 +1862,33 @@
     </message>
 </context>
 <context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>DevSearchConfig</name>
     <message>
         <source>Device Discovery Configuration</source>
@@ -2325,6 +2352,10 @@
     <message>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
     </message>
 </context>
 <context>

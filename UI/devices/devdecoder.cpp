@@ -185,19 +185,13 @@ void DevDecoder::OnUpdate()
         m_pReloadTimer->start();
 }
 
+// A listed device's status is read again once per burst.
 void DevDecoder::OnStatus(DEV_ID lDevId)
 {
-    for (CDeviceBean& dev : m_listDev) {
+    for (const CDeviceBean& dev : qAsConst(m_listDev)) {
         if (dev.lDevId != lDevId)
             continue;
-        CServiceManager* svc = CServiceManager::GetInstance();
-        CDeviceBean fresh;
-        // Gone from the service: the list is read again.
-        if (!svc || svc->DevGetElement(lDevId, fresh) != 0) {
-            OnUpdate();
-            return;
-        }
-        dev = fresh;
+        m_setStatusPending.insert(lDevId);
         if (!m_pRepaintTimer->isActive())
             m_pRepaintTimer->start();
         return;
@@ -206,6 +200,20 @@ void DevDecoder::OnStatus(DEV_ID lDevId)
 
 void DevDecoder::OnRepaint()
 {
+    const QSet<DEV_ID> pending = m_setStatusPending;
+    m_setStatusPending.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (CDeviceBean& dev : m_listDev) {
+        if (!pending.contains(dev.lDevId))
+            continue;
+        CDeviceBean fresh;
+        // Gone from the service: the list is read again.
+        if (!svc || svc->DevGetElement(dev.lDevId, fresh) != 0) {
+            OnUpdate();
+            continue;
+        }
+        dev = fresh;
+    }
     m_pFrame->pTable->viewport()->update();
 }
 

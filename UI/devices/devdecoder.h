@@ -13,6 +13,7 @@
 #include "ServiceManager.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 
 #include <memory>
 
@@ -102,6 +103,7 @@ private:
     CustomIconBtn* m_pCfg = nullptr;
     QTimer* m_pReloadTimer = nullptr;
     QTimer* m_pRepaintTimer = nullptr;
+    QSet<DEV_ID> m_setStatusPending;
     int m_nReloads = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "devices/devaccess.h"
 #include "devices/devdecoder.h"
 #include "devices/devencode.h"
+#include "devices/devmanagegroup.h"
 
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
@@ -78,6 +79,11 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     groups->setObjectName(QStringLiteral("GroupSplitter"));
     groups->setHandleWidth(1);
     QFrame* groupLeft = Panel(groups, "oGroupLeft");
+    auto* groupLeftLayout = new QVBoxLayout(groupLeft);
+    groupLeftLayout->setContentsMargins(0, 0, 0, 0);
+    m_pGroups = new DevManageGroup(groupLeft);
+    m_pGroups->setObjectName(QStringLiteral("oGroupWidget"));
+    groupLeftLayout->addWidget(m_pGroups);
     QFrame* groupRight = Panel(groups, "oGroupRight");
     auto* groupLayout = new QVBoxLayout(groupRight);
     auto* groupTitle = new QLabel(tr("Group"), groupRight);
@@ -129,6 +135,7 @@ void DevManageForm::InitPage()
     m_pEncode->InitPage();
     m_pCloud->InitPage();
     m_pAccess->InitPage();
+    m_pGroups->SetRights();
 }
 
 void DevManageForm::slotCurrentDevTypeChanged(QListWidgetItem* pItem)

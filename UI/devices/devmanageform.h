@@ -9,6 +9,7 @@ class DevAccess;
 class DevCloud;
 class DevDecoder;
 class DevEncode;
+class DevManageGroup;
 class KeyboardWidget;
 class QListWidget;
 class QListWidgetItem;
@@ -31,6 +32,7 @@ public:
     DevEncode* EncodePage() const { return m_pEncode; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
+    DevManageGroup* GroupPage() const { return m_pGroups; }
 
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* pItem);
@@ -44,4 +46,5 @@ private:
     DevCloud* m_pCloud = nullptr;
     DevAccess* m_pAccess = nullptr;
     KeyboardWidget* m_pKeyboard = nullptr;
+    DevManageGroup* m_pGroups = nullptr;
 };

@@ -140,13 +140,7 @@ void DevSelectGroupDlg::on_addBtn_clicked()
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
         return;
-    std::list<CGroupBean> groups;
-    svc->GroupQueryElement(groups, 1);
-    QString reserved;
-    for (const CGroupBean& group : groups)
-        if (group.strName.empty())
-            reserved = tr("Default Group");
-    if (!reserved.isEmpty() && reserved.compare(name, Qt::CaseInsensitive) == 0) {
+    if (GroupInfo::IsReservedGroupName(name)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS)));
         return;
     }

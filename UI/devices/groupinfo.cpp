@@ -1,5 +1,7 @@
 #include "groupinfo.h"
 
+#include "ServiceManager.h"
+
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -91,4 +93,17 @@ void GroupInfo::on_oOkBtn_clicked()
 void GroupInfo::on_oCancelBtn_clicked()
 {
     close();
+}
+
+bool GroupInfo::IsReservedGroupName(const QString& strName)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return false;
+    std::list<CGroupBean> groups;
+    svc->GroupQueryElement(groups, 1);
+    for (const CGroupBean& group : groups)
+        if (group.strName.empty())
+            return strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0;
+    return false;
 }

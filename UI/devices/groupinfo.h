@@ -19,6 +19,9 @@ public:
     // Edit mode: the current name (its first 64 characters) and "OK".
     void SetName(const QString& strName);
     QString GetName() const;
+    // While a group without a stored name (the default group) exists, its
+    // shown name "Default Group" is reserved, in any letter case.
+    static bool IsReservedGroupName(const QString& strName);
 
     CustomEdit* NameEdit() const { return m_pName; }
     CustomMainBtn* OkButton() const { return m_pOk; }

@@ -253,10 +253,11 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(SVC_EVENT_DEVICE_CHANGED, listed, 0, 130));
         QVERIFY(SimControl::WaitIdle(30000));
+        QTRY_VERIFY(page.ReloadCount() > reloads);
         QTest::qWait(700);
         QVERIFY2(page.ReloadCount() - reloads <= 2, qPrintable(QString::number(page.ReloadCount() - reloads)));
-        QVERIFY(page.ReloadCount() > reloads);
         QVERIFY(CallCount("DevGetDeviceList") <= 2);
+        QVERIFY(CallCount("DevGetElement") <= 2 * (kSeededDecoders + 1));
 
         // A listed decoder going off line shows, at the cost of one reload at most.
         const int before = page.ReloadCount();

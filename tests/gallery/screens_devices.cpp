@@ -29,6 +29,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 
 GALLERY_SCREEN(add_device_login)
 {
@@ -166,4 +167,15 @@ GALLERY_SCREEN(decoder_info)
     auto* info = new DevDecoderInfo(Gallery::Host());
     info->SetDevice(&dev);
     return GalleryShot(info);
+}
+
+// The camera groups of the device-management page.
+GALLERY_SCREEN(device_management_groups)
+{
+    auto* page = new DevManageForm(nullptr);
+    page->resize(1280, 720);
+    page->InitPage();
+    page->Tabs()->setCurrentIndex(1);
+    page->show();
+    return GalleryShot(page);
 }

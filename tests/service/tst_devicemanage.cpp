@@ -6,6 +6,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 
 #include "core/Crypto.h"
 #include "core/Store.h"
@@ -509,6 +510,70 @@ private slots:
         key.close();
         Svc::Crypto::ResetKey();
         QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed, plain), 0);
+    }
+
+    // A camera is in one group at most; renames keep names apart in any
+    // case; every change is refused without the device-management right.
+    void cameraGroupsAreRenamedFilledAndDeleted()
+    {
+        std::list<CGroupBean> groups;
+        QCOMPARE(ManagedSvc()->GroupQueryElement(groups, 1), 0);
+        CGroupBean entrances = *GroupNamed(groups, "Entrances");
+        const CGroupBean perimeter = *GroupNamed(groups, "Perimeter");
+        QVERIFY(!entrances.lstCamera.empty());
+        const long long moved = entrances.lstCamera.front().lChnId;
+
+        EventLog log;
+        CGroupBean renamed = entrances;
+        renamed.strName = "PERIMETER";
+        QCOMPARE(ManagedSvc()->GroupModifyElement(renamed), int(SVC_ERR_ORG_NAME_EXISTS));
+        renamed.strName = "Front Doors";
+        QCOMPARE(ManagedSvc()->GroupModifyElement(renamed), 0);
+        QTRY_VERIFY(!log.Of(36).isEmpty());
+
+        // Import moves the camera; a list with something that is no camera moves nothing.
+        std::list<long long> bad{moved, 123456789};
+        QVERIFY(ManagedSvc()->GroupImportCamera(perimeter.nGroupId, bad) != 0);
+        std::list<long long> ids{moved};
+        QCOMPARE(ManagedSvc()->GroupImportCamera(perimeter.nGroupId, ids), 0);
+        QCOMPARE(ManagedSvc()->GroupQueryElement(groups, 1), 0);
+        auto holds = [&groups](const char* name, long long chn) {
+            for (const CCameraInfo& c : GroupNamed(groups, name)->lstCamera)
+                if (c.lChnId == chn)
+                    return true;
+            return false;
+        };
+        QVERIFY(holds("Perimeter", moved));
+        QVERIFY(!holds("Front Doors", moved));
+        QCOMPARE(GroupNamed(groups, "Perimeter")->lstCamera.size(), perimeter.lstCamera.size() + 1);
+
+        QCOMPARE(ManagedSvc()->GroupSetCamera(moved, "Side Door"), 0);
+        CChannelBean chn;
+        QCOMPARE(ManagedSvc()->GetChnInfo(moved, chn), 0);
+        QCOMPARE(chn.strChnName, std::string("Side Door"));
+        QVERIFY(ManagedSvc()->GroupSetCamera(moved, std::string("bad\x01name")) != 0);
+
+        QCOMPARE(ManagedSvc()->GroupDeleteCamera(ids), 0);
+        QCOMPARE(ManagedSvc()->GroupQueryElement(groups, 1), 0);
+        QVERIFY(!holds("Perimeter", moved));
+        QCOMPARE(StoredCount("SELECT COUNT(*) FROM channels WHERE id=?1", moved), 1);
+
+        // A deleted group is gone; its cameras stay with their devices.
+        const long long firstLeft = GroupNamed(groups, "Front Doors")->lstCamera.front().lChnId;
+        QCOMPARE(ManagedSvc()->GroupDelElement(entrances.nGroupId), 0);
+        CGroupBean gone;
+        QVERIFY(ManagedSvc()->GroupGetElement(entrances.nGroupId, gone) != 0);
+        QCOMPARE(StoredCount("SELECT COUNT(*) FROM channels WHERE id=?1", firstLeft), 1);
+        QCOMPARE(ManagedSvc()->GroupDelElement(entrances.nGroupId), int(SVC_ERR_OBJECT_NOT_FOUND));
+
+        SimControl::SetPermissionOverride(31, false);
+        CGroupBean other = perimeter;
+        other.strName = "Fence";
+        QCOMPARE(ManagedSvc()->GroupModifyElement(other), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(ManagedSvc()->GroupImportCamera(perimeter.nGroupId, ids), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(ManagedSvc()->GroupSetCamera(moved, "X"), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(ManagedSvc()->GroupDeleteCamera(ids), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(ManagedSvc()->GroupDelElement(perimeter.nGroupId), int(SVC_ERR_NO_DEVICE_PERMISSION));
     }
 };
 

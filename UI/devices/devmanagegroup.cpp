@@ -1,0 +1,209 @@
+#include "devmanagegroup.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "devices/groupinfo.h"
+#include "framework/mymessagbox.h"
+#include "framework/pinyin_manager.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "widgets/custombtn.h"
+
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+void GroupError(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+} // namespace
+
+DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DevManageGroup"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* tools = new QFrame(this);
+    tools->setObjectName(QStringLiteral("ScenePanelFrame"));
+    auto* row = new QHBoxLayout(tools);
+    row->setSpacing(20);
+    row->setContentsMargins(20, 0, 20, 0);
+    row->addStretch();
+    auto button = [tools, row](const char* name, const QString& tip, int normal) {
+        auto* b = new CustomTranPicBtn(tools);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->SetIconIds(normal, normal + 1, normal + 2);
+        row->addWidget(b);
+        return b;
+    };
+    m_pAdd = button("oAddGroupBtn", tr("Add"), 12);
+    m_pEdit = button("oModifyGroupBtn", tr("Edit"), 15);
+    m_pDel = button("oDelGroupBtn", tr("Delete"), 18);
+    tools->setMinimumHeight(40);
+    outer->addWidget(tools);
+    m_pTree = new TreeViewEx(this);
+    m_pTree->setObjectName(QStringLiteral("treeView"));
+    m_pTree->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(m_pTree, 1);
+
+    m_pModel = new TreeModel(m_pTree, false, nullptr);
+    m_pTree->setModel(m_pModel);
+    m_pTree->setItemDelegate(new TreeItemDelegate(false, false, m_pTree));
+
+    connect(m_pAdd, &QPushButton::clicked, this, &DevManageGroup::on_oAddGroupBtn_clicked);
+    connect(m_pEdit, &QPushButton::clicked, this, &DevManageGroup::on_oModifyGroupBtn_clicked);
+    connect(m_pDel, &QPushButton::clicked, this, &DevManageGroup::on_oDelGroupBtn_clicked);
+    connect(this, &DevManageGroup::report_event, this, &DevManageGroup::groupEventReport, Qt::QueuedConnection);
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &DevManageGroup::on_pushTreeItemButton);
+    connect(m_pTree, &TreeViewEx::sig_switch_style, this, &DevManageGroup::refreshGroupList);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    refreshGroupList();
+}
+
+DevManageGroup::~DevManageGroup()
+{
+    // No event arrives once this has returned.
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_pTree->setModel(nullptr);
+    delete m_pModel;
+}
+
+void DevManageGroup::SetRights()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
+    for (CustomTranPicBtn* b : {m_pAdd, m_pDel, m_pEdit})
+        TxtRc::SetWidgetRights(b, allowed);
+}
+
+void DevManageGroup::refreshGroupList()
+{
+    m_pModel->BeginRefresh(true);
+    std::list<CGroupBean> groups;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc || svc->GroupQueryElement(groups, 1) != 0)
+        groups.clear();
+    for (const CGroupBean& group : groups) {
+        TreeItem record(nullptr);
+        record.bean.id = QVariant(qlonglong(group.nGroupId));
+        record.bean.name = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
+        record.bean.nodeType = TREE_NODE_GROUP;
+        record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
+        PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
+        m_pModel->AddItem(record, nullptr);
+    }
+    m_pModel->EndRefresh(false, true);
+}
+
+void DevManageGroup::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void DevManageGroup::groupEventReport(CEventBean* pEventBean)
+{
+    if (pEventBean && (pEventBean->nType == SVC_EVENT_CHANNELS_CHANGED || pEventBean->nType == SVC_EVENT_ORGS_CHANGED))
+        refreshGroupList();
+    delete pEventBean;
+}
+
+void DevManageGroup::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
+{
+    Q_UNUSED(lBtnId);
+    const TreeItem* item = index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : nullptr;
+    if (item)
+        emit sendGroupId(item->bean.id.toLongLong());
+}
+
+void DevManageGroup::on_oAddGroupBtn_clicked()
+{
+    GroupInfo info(this);
+    if (info.exec() != 1)
+        return;
+    const QString name = info.GetName();
+    if (GroupInfo::IsReservedGroupName(name)) {
+        GroupError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS));
+        return;
+    }
+    CGroupBean bean;
+    bean.strName = name.toUtf8().toStdString();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->GroupAddElement(bean) : 3;
+    if (rc != 0) {
+        GroupError(TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    refreshGroupList();
+}
+
+void DevManageGroup::on_oModifyGroupBtn_clicked()
+{
+    const TreeItem* item = m_pTree->GetCurItem();
+    if (!item) {
+        GroupError(tr("Please select one item."));
+        return;
+    }
+    ModifyGroup(item->bean.id.toLongLong());
+}
+
+void DevManageGroup::on_oDelGroupBtn_clicked()
+{
+    const TreeItem* item = m_pTree->GetCurItem();
+    if (!item) {
+        GroupError(tr("Please select one item."));
+        return;
+    }
+    DeleteGroup(item->bean.id.toLongLong());
+}
+
+void DevManageGroup::ModifyGroup(ORG_ID lGroupId)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CGroupBean group;
+    if (!svc || svc->GroupGetElement(lGroupId, group) != 0)
+        return;
+    const QString old = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
+    GroupInfo info(this);
+    info.SetName(old);
+    if (info.exec() != 1)
+        return;
+    const QString name = info.GetName();
+    if (name.compare(old, Qt::CaseInsensitive) == 0)
+        return;
+    if (GroupInfo::IsReservedGroupName(name)) {
+        GroupError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS));
+        return;
+    }
+    group.strName = name.toUtf8().toStdString();
+    if (const int rc = svc->GroupModifyElement(group)) {
+        GroupError(TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    refreshGroupList();
+}
+
+// A refused delete is said; the tree is read again either way.
+void DevManageGroup::DeleteGroup(ORG_ID lGroupId)
+{
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->GroupDelElement(lGroupId) : 3;
+    if (rc != 0)
+        GroupError(TxtErrCode::GetInstance()->GetErrText(rc));
+    refreshGroupList();
+}
