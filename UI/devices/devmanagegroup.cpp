@@ -4,9 +4,9 @@
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "devices/devselectgroupdlg.h"
 #include "devices/groupinfo.h"
 #include "framework/mymessagbox.h"
-#include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
@@ -92,19 +92,7 @@ void DevManageGroup::SetRights()
 void DevManageGroup::refreshGroupList()
 {
     m_pModel->BeginRefresh(true);
-    std::list<CGroupBean> groups;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc || svc->GroupQueryElement(groups, 1) != 0)
-        groups.clear();
-    for (const CGroupBean& group : groups) {
-        TreeItem record(nullptr);
-        record.bean.id = QVariant(qlonglong(group.nGroupId));
-        record.bean.name = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
-        record.bean.nodeType = TREE_NODE_GROUP;
-        record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
-        PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
-        m_pModel->AddItem(record, nullptr);
-    }
+    DevSelectGroupDlg::AddGroupNodes(m_pModel);
     m_pModel->EndRefresh(false, true);
 }
 

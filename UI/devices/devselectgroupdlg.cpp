@@ -105,6 +105,12 @@ DevSelectGroupDlg::~DevSelectGroupDlg()
 void DevSelectGroupDlg::LoadGroups()
 {
     m_pModel->Clear(false);
+    AddGroupNodes(m_pModel);
+    m_pModel->Refresh();
+}
+
+void DevSelectGroupDlg::AddGroupNodes(TreeModel* pModel)
+{
     std::list<CGroupBean> groups;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc || svc->GroupQueryElement(groups, 1) != 0)
@@ -114,10 +120,11 @@ void DevSelectGroupDlg::LoadGroups()
         // Group ids stay 64-bit all the way to the caller.
         record.bean.id = QVariant(qlonglong(group.nGroupId));
         record.bean.name = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
+        record.bean.nodeType = TREE_NODE_GROUP;
+        PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
         record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
-        m_pModel->AddItem(record, nullptr);
+        pModel->AddItem(record, nullptr);
     }
-    m_pModel->Refresh();
 }
 
 void DevSelectGroupDlg::on_okBtn_clicked()

@@ -19,6 +19,9 @@ public:
     ~DevSelectGroupDlg() override;
 
     void LoadGroups();
+    // A node per camera group of the service, in its order, at the top of the
+    // model; the group without a stored name is "Default Group".
+    static void AddGroupNodes(TreeModel* pModel);
 
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* View() const { return m_pTree; }
