@@ -2,6 +2,10 @@
 # Set-up and build on a fresh Debian 12 machine, then run the client or the tests.
 #   tools/build.sh run    build and launch the client on the embedded simulated service
 #   tools/build.sh test   build and run the whole test suite
+#   tools/build.sh asan-test
+#                         build into build-asan with AddressSanitizer and
+#                         UndefinedBehaviorSanitizer and run the whole suite
+#                         there (slower: not part of CI)
 #   tools/build.sh        build only
 set -eu
 cd "$(dirname "$0")/.."
@@ -19,6 +23,12 @@ if [ -n "$missing" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${1:-}" = asan-test ]; then
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF
+    cmake --build build-asan -j "$jobs"
+    cd build-asan
+    exec ctest --output-on-failure -j "$jobs" --timeout 1800
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 

@@ -3,11 +3,14 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "core/EventBus.h"
 
 #include <QtTest/QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -69,6 +72,31 @@ public:
         ++count;
     }
     std::atomic<int> count{0};
+};
+
+// Posts once more from its first callback, once the hub's stop is under way.
+class PostDuringStopObserver : public IObserver<int>
+{
+public:
+    explicit PostDuringStopObserver(Svc::ObserverHub<int, int>& hub) : m_hub(hub) {}
+    void OnNotify(int* pValue) override
+    {
+        if (*pValue == 1) {
+            entered = true;
+            while (!stopCalled)
+                std::this_thread::yield();
+            // Let the stop take the queue and start waiting for the dispatcher.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            m_hub.Post(0, 2);
+        }
+        sum += *pValue;
+    }
+    std::atomic<bool> entered{false};
+    std::atomic<bool> stopCalled{false};
+    std::atomic<int> sum{0};
+
+private:
+    Svc::ObserverHub<int, int>& m_hub;
 };
 
 } // namespace
@@ -154,6 +182,37 @@ private slots:
         QCOMPARE(reentrant.count.load(), 1); // detached itself in the first callback
         QCOMPARE(views.count.load(), 1);
         svc()->DetachServiceEvent(&views, EVENT_GROUP_VIEW);
+    }
+
+    // A callback that posts while the hub stops neither hangs the stop nor
+    // loses the post, and the hub still delivers afterwards.
+    void stopEndsWhenACallbackPostsDuringIt()
+    {
+        // Left behind on purpose when the stop hangs: a thread still uses them.
+        auto* hub = new Svc::ObserverHub<int, int>("test-stop");
+        auto* observer = new PostDuringStopObserver(*hub);
+        hub->Attach(0, observer);
+        hub->Post(0, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(observer->entered.load(), 5000);
+        auto stopped = std::make_shared<std::promise<void>>();
+        std::future<void> done = stopped->get_future();
+        std::thread stopper([hub, observer, stopped] {
+            observer->stopCalled = true;
+            hub->Stop();
+            stopped->set_value();
+        });
+        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            stopper.detach();
+            QFAIL("the stop hung");
+        }
+        stopper.join();
+        QCOMPARE(observer->sum.load(), 1 + 2);
+        hub->Post(0, 4);
+        QVERIFY(hub->WaitIdle(5000));
+        QCOMPARE(observer->sum.load(), 1 + 2 + 4);
+        hub->Detach(0, observer);
+        delete hub;
+        delete observer;
     }
 
     void cleanupDeliversWhatWasQueued()

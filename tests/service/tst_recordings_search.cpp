@@ -257,6 +257,9 @@ private slots:
         QTest::newRow("two sources") << true << "A-Cam 03" << 3 << 21 << 100 << 2;
         QTest::newRow("local files") << true << "A-Cam 03" << 8 << 21 << 100 << 0;
         QTest::newRow("unknown type") << true << "A-Cam 03" << 2 << 99 << 100 << 2;
+        QTest::newRow("negative type") << true << "A-Cam 03" << 2 << -1 << 100 << 2;
+        QTest::newRow("type between smart and analytics") << true << "A-Cam 03" << 2 << 8 << 100 << 2;
+        QTest::newRow("unknown source") << true << "A-Cam 03" << 99 << 21 << 100 << 2;
     }
 
     void refusedSearches()

@@ -6,8 +6,10 @@
 
 #include <QtCore/QString>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace Svc {
 
@@ -18,6 +20,18 @@ int TakeInjected(const char* szOp);
 void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs = std::string());
 bool FacadeAvailable();
 bool FastPasswordHashing();
+
+// The caller's number behind an enum argument, read without loading it as the
+// enum: a value outside the enum's range is the range check's to refuse, and
+// loading it as the enum would already be undefined.
+template <class E>
+int RawEnum(const E& e)
+{
+    static_assert(std::is_enum<E>::value && sizeof(E) == sizeof(int), "an int-sized enum");
+    int n;
+    std::memcpy(&n, &e, sizeof n);
+    return n;
+}
 
 // Runs one facade operation: injected faults, latency, call log, and no
 // exception ever crossing the boundary (an unexpected one answers 3).

@@ -283,10 +283,12 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
         listRecord.clear();
         if (!Service::Instance().LoggedIn())
             return 2022;
-        if (const int rc = CheckSource(eSrc))
+        const int nSrc = RawEnum(eSrc);
+        const int nType = RawEnum(eType);
+        if (const int rc = CheckSource(nSrc))
             return rc;
-        if (!IsSearchType(eType) || nBeginTime > nEndTime) {
-            SVC_LOG(3, QStringLiteral("Invalid record search [type %1, %2..%3]").arg(eType).arg(nBeginTime).arg(nEndTime));
+        if (!IsSearchType(nType) || nBeginTime > nEndTime) {
+            SVC_LOG(3, QStringLiteral("Invalid record search [type %1, %2..%3]").arg(nType).arg(nBeginTime).arg(nEndTime));
             return 2;
         }
         if (const int rc = Rec::CheckVideoChannel(lChnId))
@@ -296,16 +298,16 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
         Rec::Archive archive;
         if (!Rec::OpenArchive(archive))
             return 1000;
-        if (static_cast<int>(eSrc) == Rec::SrcLocal) {
-            SearchLocal(lChnId, eType, nBeginTime, nEndTime, listRecord);
+        if (nSrc == Rec::SrcLocal) {
+            SearchLocal(lChnId, nType, nBeginTime, nEndTime, listRecord);
             return 0;
         }
         // The analytics types have no recordings of their own on the simulated recorders.
-        if (eType >= RECORD_TYPE_ANALYTICS_FIRST && eType <= RECORD_TYPE_ANALYTICS_LAST)
+        if (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ANALYTICS_LAST)
             return 0;
-        const bool smart = eType == RECORD_TYPE_SMART;
+        const bool smart = nType == RECORD_TYPE_SMART;
         for (const Rec::Piece& p : Rec::Available(archive, lChnId, eSrc, nBeginTime, nEndTime, smart))
-            if (smart || TypeMatches(eType, p.type))
+            if (smart || TypeMatches(nType, p.type))
                 listRecord.push_back(ToBean(lChnId, eSrc, p));
         return 0;
     });
