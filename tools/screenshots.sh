@@ -3,8 +3,8 @@
 # server of 1440 x 900, light and dark skin: the home page, the main window
 # with a live view tab, a message box and a notification
 # (docs/{home,live,message,notification}_{white,black}.png), and the video
-# windows and the alarm records page of the gallery (docs/video_windows.png,
-# docs/alarm_records.png).
+# windows, the alarm records page and its history tab of the gallery
+# (docs/video_windows.png, docs/alarm_records.png, docs/alarm_history.png).
 #
 #   tools/screenshots.sh            (after a build into build/)
 set -e
@@ -14,7 +14,8 @@ mkdir -p docs
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-readme-shots docs
 shots=$(mktemp -d)
-xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows alarm_records >/dev/null
+xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows alarm_records alarm_history >/dev/null
 cp "$shots/video_windows_Black.png" docs/video_windows.png
 cp "$shots/alarm_records_White.png" docs/alarm_records.png
+cp "$shots/alarm_history_White.png" docs/alarm_history.png
 rm -rf "$shots"

@@ -1,6 +1,8 @@
 #include "alarmrecordform.h"
 
+#include "alarmrecord_history.h"
 #include "alarmrecord_latest.h"
+#include "alarmrecord_server.h"
 
 #include "core/syslog.h"
 
@@ -134,12 +136,18 @@ AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent)
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
     m_pLatest = new AlarmRecordLatest(this);
+    m_pHistory = new AlarmRecordHistory(this);
     m_pTabs->addTab(m_pLatest, tr("Latest Alarm"));
+    m_pTabs->addTab(m_pHistory, tr("History Alarm"));
+    // Built with the page, on no tab: nothing on the page opens it.
+    m_pServer = new AlarmRecordServer(this);
+    m_pServer->hide();
 }
 
 void AlarmRecordForm::InitPage()
 {
     m_pLatest->ResetList();
+    m_pHistory->ClearQuery();
     m_pTabs->setCurrentIndex(0);
 }
 

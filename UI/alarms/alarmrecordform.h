@@ -1,5 +1,5 @@
 #pragma once
-// The Alarm Records page (its "Latest Alarm" tab) and the alarm texts and
+// The Alarm Records page ("Latest Alarm" and "History Alarm") and the alarm texts and
 // colours every page shows alarm codes with. The texts are returned as
 // values of their own, so the export thread may ask for them too.
 
@@ -7,7 +7,9 @@
 
 #include <QtGui/QColor>
 
+class AlarmRecordHistory;
 class AlarmRecordLatest;
+class AlarmRecordServer;
 class QTabWidget;
 
 class AlarmRecordForm : public PageForm
@@ -16,12 +18,15 @@ class AlarmRecordForm : public PageForm
 public:
     explicit AlarmRecordForm(QWidget* parent = nullptr);
 
-    // After every login: an empty latest list on the first tab.
+    // After every login: an empty latest list, default history filters and
+    // no results, on the first tab.
     void InitPage() override;
     void SetCurrentTab(int nIndex);
     int CurrentTab() const;
     QTabWidget* TabWidget() const { return m_pTabs; }
     AlarmRecordLatest* LatestList() const { return m_pLatest; }
+    AlarmRecordHistory* History() const { return m_pHistory; }
+    AlarmRecordServer* ServerLog() const { return m_pServer; }
 
     // nMode is not used (callers pass 0). Types 701 and 801 are named by
     // their sub-type when the service knows it.
@@ -35,4 +40,6 @@ public:
 private:
     QTabWidget* m_pTabs = nullptr;
     AlarmRecordLatest* m_pLatest = nullptr;
+    AlarmRecordHistory* m_pHistory = nullptr;
+    AlarmRecordServer* m_pServer = nullptr;
 };

@@ -105,6 +105,10 @@ bool CsvWriter::Open(const QString& strPath)
         m_pFile.reset();
         return false;
     }
+    if (m_bUtf8Bom && m_pFile->write("\xEF\xBB\xBF", 3) != 3) {
+        m_bFailed = true;
+        m_strError = m_pFile->errorString();
+    }
     return true;
 }
 
@@ -117,7 +121,7 @@ bool CsvWriter::WriteRow(const QStringList& listValues)
 {
     if (!m_pFile || m_bFailed)
         return false;
-    const QByteArray bytes = Line(listValues).toLocal8Bit();
+    const QByteArray bytes = m_bUtf8Bom ? Line(listValues).toUtf8() : Line(listValues).toLocal8Bit();
     if (m_pFile->write(bytes) != bytes.size()) {
         m_bFailed = true;
         m_strError = m_pFile->errorString();

@@ -32,6 +32,9 @@ public:
     // Whether a value needs the formula guard.
     static bool NeedsGuard(const QString& strValue);
 
+    // UTF-8 with a byte-order mark instead of the local 8-bit encoding, for
+    // files whose values may hold any script; set before Open.
+    void SetUtf8Bom(bool bOn) { m_bUtf8Bom = bOn; }
     // Starts writing the file (an existing one is replaced at Commit).
     bool Open(const QString& strPath);
     bool IsOpen() const;
@@ -46,5 +49,6 @@ public:
 private:
     std::unique_ptr<QSaveFile> m_pFile;
     bool m_bFailed = false;
+    bool m_bUtf8Bom = false;
     QString m_strError;
 };

@@ -162,6 +162,16 @@ bool SuperExportThread::CloseCsv()
     return false;
 }
 
+void SuperExportThread::CancelCsv()
+{
+    m_pCsv->Cancel();
+}
+
+void SuperExportThread::SetCsvUtf8Bom(bool bOn)
+{
+    m_pCsv->SetUtf8Bom(bOn);
+}
+
 QString SuperExportThread::PictureFolder()
 {
     const QString folder = QFileInfo(strFile).path() + QStringLiteral("/Image");

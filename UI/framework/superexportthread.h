@@ -98,6 +98,10 @@ protected:
     bool WriteRow(const QStringList& listValues);
     // Ends the file: in place when nothing failed.
     bool CloseCsv();
+    // Drops the file being written; an existing file of that name stays.
+    void CancelCsv();
+    // The next file is written in UTF-8 with a byte-order mark.
+    void SetCsvUtf8Bom(bool bOn);
     // The folder of the pictures ("<folder of strFile>/Image"), created.
     QString PictureFolder();
     // Writes a picture named after a record's field into the picture folder

@@ -5,6 +5,11 @@
 #include "gallery.h"
 
 #include "alarms/alarmconfig_subtype.h"
+#include "alarms/alarmhistory_model.h"
+#include "alarms/alarmrecord_history.h"
+#include "alarms/alarmrecord_historyrecordinfo.h"
+#include "alarms/alarmrecord_linkpicture.h"
+#include "alarms/alarmrecord_server.h"
 #include "alarms/alarmrecord_confirmdlg.h"
 #include "alarms/alarmrecord_historydetailinfodlg.h"
 #include "alarms/alarmrecord_latest.h"
@@ -13,10 +18,12 @@
 #include "alarms/alarmviewwidget.h"
 #include "alarms/popalarmlist.h"
 #include "widgets/customedit.h"
+#include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
@@ -135,4 +142,54 @@ GALLERY_SCREEN(alarm_view)
         Gallery::Settle();
         delete view;
     });
+}
+
+// The history tab over the site's week of stored alarms, two rows checked.
+GALLERY_SCREEN(alarm_history)
+{
+    auto* page = new AlarmRecordForm(nullptr);
+    page->setGeometry(200, 150, 1280, 720);
+    page->InitPage();
+    page->SetCurrentTab(1);
+    page->show();
+    AlarmRecordHistory* history = page->History();
+    CAlarmQueryCond week;
+    week.listItem.emplace_back(5, 3, std::to_string(QDateTime::currentDateTime().addDays(-7).toTime_t()));
+    history->Table()->StartQuery(week);
+    const QList<CAlarmBean>& rows = history->Table()->Records();
+    if (rows.size() > 3)
+        history->Table()->Model()->checkedIds = {rows.at(1).lAlarmId, rows.at(3).lAlarmId};
+    history->Table()->Model()->RefreshAll();
+    return GalleryShot(page);
+}
+
+// The server alarm log (built by the records page, shown by none) after a reset.
+GALLERY_SCREEN(alarm_server_log)
+{
+    auto* log = new AlarmRecordServer(nullptr);
+    log->setGeometry(200, 150, 1180, 620);
+    log->show();
+    log->ResetButton()->click();
+    return GalleryShot(log);
+}
+
+// The linked pictures of the newest stored camera alarm that has some.
+GALLERY_SCREEN(alarm_pictures)
+{
+    auto* action = new AlarmRecordLinkAction(nullptr);
+    action->setGeometry(300, 150, 350, 620);
+    action->show();
+    CAlarmQueryCond cond;
+    cond.nPageSize = 50;
+    std::list<CAlarmBean> page;
+    CServiceManager::GetInstance()->AlarmQueryElement(cond, page);
+    for (const CAlarmBean& alarm : page) {
+        if (alarm.bHasVideo) {
+            const QDateTime at = QDateTime::fromString(QString::fromStdString(alarm.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            emit action->open_picture(alarm.lSourceId, static_cast<N_TIME_T>(at.toSecsSinceEpoch()),
+                                      static_cast<ALARM_TYPE_E>(alarm.nAlarmType), alarm.nSubType);
+            break;
+        }
+    }
+    return GalleryShot(action);
 }

@@ -67,7 +67,7 @@ CDeviceBean Device(const char* name)
     return CDeviceBean();
 }
 
-struct Recorder : IObserver<CEventBean>
+struct DeviceEventRecorder : IObserver<CEventBean>
 {
     std::mutex mutex;
     QList<CEventBean> events;
@@ -240,7 +240,7 @@ private slots:
 
     void deviceStatusIsStoredAndReported()
     {
-        Recorder rec;
+        DeviceEventRecorder rec;
         svc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
         const CDeviceBean nvr = Device("NVR Building A");
         std::list<CChannelBean> before;

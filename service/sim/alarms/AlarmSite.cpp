@@ -10,10 +10,14 @@
 #include "Beans.h"
 
 #include "../config/ConfigCodec.h"
+#include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
 
+#include <QtCore/QDateTime>
+
+#include <algorithm>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -163,11 +167,103 @@ int SeedMailAccount(sqlite3* db, const QJsonObject& mail)
     return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
 }
 
+// Days of alarms before the site was built, so that a new site already has a
+// history to search: each alarm from a weighted source, at a time drawn from
+// the seed, the older ones mostly acknowledged. Stored only, never reported.
+int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
+{
+    const int days = alarms.value(QStringLiteral("historyDays")).toInt(0);
+    const int perDay = alarms.value(QStringLiteral("historyPerDay")).toInt(0);
+    if (days < 0 || days > 31 || perDay < 0 || perDay > 10000)
+        return RefuseAlarms(QStringLiteral("history"));
+    if (days == 0 || perDay == 0)
+        return 0;
+    struct Candidate
+    {
+        long long lSource;
+        int nType;
+        int nLevel;
+        long long nWeightEnd;
+        std::string strName;
+        std::string strDetail;
+        bool bVideo;
+    };
+    std::vector<Candidate> candidates;
+    long long weight = 0;
+    Stmt src(db, "SELECT s.source_id, s.type, s.level, s.weight, COALESCE(c.name, d.name), d.name, COALESCE(c.kind, -1)"
+                 " FROM alarm_sources s JOIN devices d ON d.id=s.device_id LEFT JOIN channels c ON c.id=s.source_id"
+                 " ORDER BY s.source_id, s.type");
+    while (src.Step()) {
+        Candidate c;
+        c.lSource = src.Int64(0);
+        c.nType = src.Int(1);
+        c.nLevel = src.Int(2);
+        weight += std::max(1, src.Int(3));
+        c.nWeightEnd = weight;
+        c.strName = src.Text(4);
+        c.strDetail = src.Text(5) == c.strName || src.Int(6) < 0 ? std::string() : src.Text(5);
+        c.bVideo = src.Int(6) == KindVideo;
+        candidates.push_back(std::move(c));
+    }
+    if (src.Finished() != 0)
+        return SVC_ERR_DB_OPERATION_FAILED;
+    if (candidates.empty())
+        return 0;
+    std::vector<std::string> users;
+    Stmt who(db, "SELECT name FROM users ORDER BY id");
+    while (who.Step())
+        users.push_back(who.Text(0));
+    const long long now = Clock::NowMs() / 1000;
+    const long long span = static_cast<long long>(days) * 86400;
+    const long long count = static_cast<long long>(days) * perDay;
+    const long long firstId = 1LL << 32;
+    const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    Stmt ins(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail, acked,"
+                 " ack_user, ack_time, remarks, has_video) VALUES(?1, ?2, 0, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+    Stmt pic(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?5)");
+    for (long long i = 0; i < count; ++i) {
+        const uint64_t h = SiteGenerator::Hash(nSeed, 0xA1A0101, static_cast<uint64_t>(i));
+        const long long pick = static_cast<long long>(h % static_cast<uint64_t>(weight));
+        const Candidate* c = &candidates.back();
+        for (const Candidate& cand : candidates) {
+            if (pick < cand.nWeightEnd) {
+                c = &cand;
+                break;
+            }
+        }
+        // Spread evenly over the span, jittered within each slot, oldest first.
+        const long long slot = span / count;
+        const long long t = now - span + i * slot + static_cast<long long>((h >> 20) % static_cast<uint64_t>(std::max(1LL, slot)));
+        const bool acked = !users.empty() && t < now - 86400 && (h >> 40) % 4 != 0;
+        ins.Reset();
+        ins.Bind(1, firstId + i).Bind(2, c->nType).Bind(3, c->nLevel).Bind(4, c->lSource).Bind(5, t)
+            .Bind(6, QDateTime::fromSecsSinceEpoch(t).toString(pattern)).Bind(7, c->strName).Bind(8, c->strDetail)
+            .Bind(9, acked ? 1 : 0).Bind(10, acked ? users[(h >> 44) % users.size()] : std::string())
+            .Bind(12, acked ? std::string("Checked on site") : std::string()).Bind(13, c->bVideo ? 1 : 0);
+        if (acked)
+            ins.Bind(11, t + 60 + static_cast<long long>((h >> 8) % 3600));
+        else
+            ins.BindNull(11);
+        if (!ins.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+        if (c->bVideo) {
+            pic.Reset();
+            pic.Bind(1, firstId + i).Bind(2, 0).Bind(3, c->lSource).Bind(4, t - 10).Bind(5, t + 20);
+            if (!pic.Exec())
+                return SVC_ERR_DB_OPERATION_FAILED;
+            pic.Reset();
+            pic.Bind(1, firstId + i).Bind(2, 1).Bind(3, c->lSource).Bind(4, t).Bind(5, t);
+            if (!pic.Exec())
+                return SVC_ERR_DB_OPERATION_FAILED;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
 {
-    Q_UNUSED(nSeed); // the schedule hashes the site seed at run time
     if (const int rc = SeedSources(db, root))
         return rc;
     const QJsonObject alarms = root.value(QStringLiteral("alarms")).toObject();
@@ -179,6 +275,8 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     if (const int rc = SeedLinkage(db, alarms.value(QStringLiteral("linkage")).toArray()))
+        return rc;
+    if (const int rc = SeedHistory(db, nSeed, alarms))
         return rc;
     return SeedMailAccount(db, root.value(QStringLiteral("mail")).toObject());
 }

@@ -1,0 +1,372 @@
+#include "alarmrecord_history.h"
+
+#include "alarmconfig_subtype.h"
+#include "alarmlogic.h"
+#include "alarmrecord_historyrecordinfo.h"
+#include "alarmrecord_level.h"
+#include "alarmrecordform.h"
+
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+#include "widgets/cscopeselectwgt.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// Field and comparison codes of the alarm searches.
+enum HistoryField
+{
+    kHistoryFieldTime = 5,
+    kHistoryFieldType = 6,
+    kHistoryFieldSource = 7,
+    kHistoryFieldLevel = 8,
+    kHistoryFieldStatus = 9,
+    kHistoryFieldAckUser = 10
+};
+const int kStatusAll = 2;
+
+std::string HistoryTimeText(const QDateTime& t)
+{
+    return std::to_string(static_cast<unsigned int>(t.toTime_t()));
+}
+
+} // namespace
+
+// ---- UserComboBox
+
+UserComboBox::UserComboBox(QWidget* parent) : CustomBaseComboBox(parent)
+{
+    m_pTree = new QTreeWidget(this);
+    m_pTree->setRootIsDecorated(false);
+    m_pTree->setHeaderHidden(true);
+    m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    setModel(m_pTree->model());
+    setView(m_pTree);
+    auto* all = new QTreeWidgetItem(m_pTree, {tr("All")});
+    all->setToolTip(0, all->text(0));
+    setCurrentIndex(0);
+}
+
+void UserComboBox::SelectAll()
+{
+    setCurrentIndex(0);
+}
+
+QString UserComboBox::SelectedUser() const
+{
+    // "All" carries no name; a user's item carries the user's name.
+    return currentData(Qt::UserRole).toString();
+}
+
+bool UserComboBox::Rebuild()
+{
+    const QString chosen = SelectedUser();
+    m_pTree->clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CUserBean> users;
+    int code = svc ? svc->UserQueryElement(users) : 4;
+    CUserBean me;
+    if (code == 0)
+        code = svc->SessionQueryUserInfo(me);
+    if (code != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+        return false;
+    }
+    auto* all = new QTreeWidgetItem(m_pTree, {tr("All")});
+    all->setToolTip(0, all->text(0));
+    int select = 0;
+    for (const CUserBean& user : users) {
+        // Users ranked below the logged-in user, and the user themself.
+        if (user.nUserLevel <= me.nUserLevel && user.strUserName != me.strUserName)
+            continue;
+        const QString name = QString::fromUtf8(user.strUserName.c_str());
+        auto* item = new QTreeWidgetItem(m_pTree, {name});
+        item->setData(0, Qt::UserRole, name);
+        item->setToolTip(0, name);
+        if (!chosen.isEmpty() && name == chosen)
+            select = m_pTree->indexOfTopLevelItem(item);
+    }
+    m_pTree->expandAll();
+    setCurrentIndex(select);
+    return true;
+}
+
+void UserComboBox::showPopup()
+{
+    if (Rebuild())
+        CustomBaseComboBox::showPopup();
+}
+
+// ---- AlarmRecordHistory
+
+AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PanelBackgroud1"));
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QFrame(this);
+    top->setObjectName(QStringLiteral("PanelBackgroud1"));
+    auto* topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(30, 15, 10, 10);
+    topColumn->setSpacing(15);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(15);
+
+    auto label = [&](const QString& text, const char* name) {
+        auto* l = new QLabel(text, top);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    grid->addWidget(label(tr("Alarm Source"), "label_alarmsouce"), 0, 0);
+    m_pSourceEdit = new CustomEdit(top);
+    m_pSourceEdit->setObjectName(QStringLiteral("devNameEdit"));
+    m_pSourceEdit->setFixedWidth(220);
+    grid->addWidget(m_pSourceEdit, 0, 1);
+    grid->addWidget(label(tr("Search Time"), "label_benginEndTime"), 0, 2);
+    auto* timeRow = new QHBoxLayout;
+    m_pTime = new CScopeSelectWgt(top);
+    m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
+    m_pTime->setFixedWidth(287);
+    timeRow->addWidget(m_pTime);
+    auto quick = [&](const QString& text) {
+        auto* b = new CustomLinkBtn(top);
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        b->setText(text);
+        timeRow->addWidget(b);
+        return b;
+    };
+    m_pBtnToday = quick(tr("Today"));
+    m_pBtn3Days = quick(tr("Last 3 days"));
+    m_pBtn7Days = quick(tr("Last 7 days"));
+    timeRow->addStretch();
+    grid->addLayout(timeRow, 0, 3, 1, 3);
+
+    grid->addWidget(label(tr("Alarm Type"), "label_mainType"), 1, 0);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->setSpacing(0);
+    m_pTypeEdit = new CustomEdit(top);
+    m_pTypeEdit->setObjectName(QStringLiteral("alarmSubTypeEdit"));
+    m_pTypeEdit->setFixedWidth(193);
+    m_pTypeEdit->setReadOnly(true);
+    typeRow->addWidget(m_pTypeEdit);
+    m_pTypeBtn = new QPushButton(top);
+    m_pTypeBtn->setObjectName(QStringLiteral("BtnAlarmType"));
+    typeRow->addWidget(m_pTypeBtn);
+    grid->addLayout(typeRow, 1, 1);
+    grid->addWidget(label(tr("Alarm Status"), "label_5"), 1, 2);
+    auto* statusRow = new QHBoxLayout;
+    m_pStatus = new CustomBaseComboBox(top);
+    m_pStatus->setObjectName(QStringLiteral("alarmStatusCombo"));
+    statusRow->addWidget(m_pStatus);
+    statusRow->addSpacing(20);
+    statusRow->addWidget(label(tr("Acknowledged By"), "labelAck"));
+    m_pUser = new UserComboBox(top);
+    m_pUser->setObjectName(QStringLiteral("configUserCombo"));
+    m_pUser->setFixedWidth(220);
+    statusRow->addWidget(m_pUser);
+    statusRow->addStretch();
+    grid->addLayout(statusRow, 1, 3, 1, 3);
+    grid->setColumnStretch(5, 1);
+    topColumn->addLayout(grid);
+
+    auto* levelRow = new QHBoxLayout;
+    levelRow->addWidget(label(tr("Alarm Level Filter"), "label_level"));
+    m_pLevel = new AlarmRecordLevel(top);
+    m_pLevel->setObjectName(QStringLiteral("wdt_level"));
+    levelRow->addWidget(m_pLevel);
+    levelRow->addStretch();
+    m_pSearch = new CustomMainBtn(top);
+    m_pSearch->setObjectName(QStringLiteral("queryBtn"));
+    m_pSearch->setText(tr("Search"));
+    levelRow->addWidget(m_pSearch);
+    m_pReset = new CustomComBtn(top);
+    m_pReset->setObjectName(QStringLiteral("resetBtn"));
+    m_pReset->setText(tr("Reset"));
+    levelRow->addWidget(m_pReset);
+    topColumn->addLayout(levelRow);
+    column->addWidget(top);
+
+    m_pTable = new AlarmRecordHistoryRecordInfo(this);
+    m_pTable->setObjectName(QStringLiteral("tablewdt_record"));
+    column->addWidget(m_pTable, 1);
+
+    InitWidgets();
+
+    connect(m_pSearch, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
+    connect(m_pReset, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
+    connect(m_pBtnToday, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnTodayClicked);
+    connect(m_pBtn3Days, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast3DayClicked);
+    connect(m_pBtn7Days, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast7DayClicked);
+    connect(m_pUser, &QComboBox::currentTextChanged, this, &AlarmRecordHistory::OnShowUserTip);
+    connect(m_pTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::slotAlarmType);
+    connect(m_pTime, &CScopeSelectWgt::timeChanged, this, &AlarmRecordHistory::slotTimeChanged);
+    connect(m_pTable, &AlarmRecordHistoryRecordInfo::sigPerNumberChange, this, &AlarmRecordHistory::queryBtn_slot);
+}
+
+AlarmRecordHistory::~AlarmRecordHistory() = default;
+
+void AlarmRecordHistory::InitWidgets()
+{
+    m_pTypeDlg = new AlarmConfigSubType(true, this);
+    m_pStatus->setView(new QListView(m_pStatus));
+    m_pTable->SetServerMode(false);
+    m_pSourceEdit->SetInputRule(1, 64, 0);
+    const QDate today = QDate::currentDate();
+    m_pTime->SetTimeRange(QDateTime::currentDateTime(), QDateTime(today, QTime(23, 59, 59)));
+    m_pTypeDlg->SelectAllTypes();
+    m_pTypeEdit->setText(tr("All"));
+    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}) {
+        b->setCheckable(true);
+        b->installEventFilter(this);
+    }
+    m_pStatus->addItem(tr("All"), kStatusAll);
+    m_pStatus->addItem(AlarmRecordForm::GetAckStatusName(false), 0);
+    m_pStatus->addItem(AlarmRecordForm::GetAckStatusName(true), 1);
+    m_pTypeEdit->setFocusPolicy(Qt::NoFocus);
+}
+
+void AlarmRecordHistory::ClearQuery()
+{
+    ResetFilters();
+    m_pTable->ClearRecords();
+}
+
+void AlarmRecordHistory::ResetFilters()
+{
+    m_pSourceEdit->clear();
+    const QDate today = QDate::currentDate();
+    m_pTime->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
+    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days})
+        b->setChecked(false);
+    m_pTypeEdit->clear();
+    m_pTypeDlg->ResetSelection();
+    m_pTypeEdit->setText(tr("All"));
+    m_pLevel->SelectAllLevels();
+    m_pStatus->setCurrentIndex(0);
+    m_pUser->SelectAll();
+}
+
+void AlarmRecordHistory::resetBtn_slot()
+{
+    ResetFilters();
+    queryBtn_slot();
+}
+
+bool AlarmRecordHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        int back = -1;
+        if (watched == m_pBtnToday)
+            back = 0;
+        else if (watched == m_pBtn3Days)
+            back = 2;
+        else if (watched == m_pBtn7Days)
+            back = 6;
+        if (back >= 0) {
+            const QDate today = QDate::currentDate();
+            m_pTime->SetTimeRange(QDateTime(today.addDays(-back), QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AlarmRecordHistory::CheckQuick(CustomLinkBtn* pBtn)
+{
+    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days})
+        b->setChecked(b == pBtn);
+}
+
+void AlarmRecordHistory::OnBtnTodayClicked()
+{
+    CheckQuick(m_pBtnToday);
+}
+
+void AlarmRecordHistory::OnBtnLast3DayClicked()
+{
+    CheckQuick(m_pBtn3Days);
+}
+
+void AlarmRecordHistory::OnBtnLast7DayClicked()
+{
+    CheckQuick(m_pBtn7Days);
+}
+
+void AlarmRecordHistory::slotTimeChanged()
+{
+    CheckQuick(nullptr);
+}
+
+void AlarmRecordHistory::OnShowUserTip(const QString& strText)
+{
+    m_pUser->setToolTip(strText);
+}
+
+void AlarmRecordHistory::slotAlarmType()
+{
+    m_pTypeDlg->RestoreSelection(m_pTypeDlg->GetMainType());
+    if (m_pTypeDlg->exec() != QDialog::Accepted)
+        return;
+    m_pTypeEdit->clear();
+    m_pTypeEdit->setText(AlarmLogic::TypeFilterText(m_pTypeDlg->GetSelectedTypes(), m_pTypeDlg->GetAllTypeCount()));
+    m_pTypeEdit->setCursorPosition(0);
+}
+
+void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& oCond)
+{
+    QDateTime begin;
+    QDateTime end;
+    m_pTime->GetTimeRange(begin, end);
+    const QString source = m_pSourceEdit->text();
+    if (!source.isEmpty())
+        oCond.listItem.emplace_back(kHistoryFieldSource, 5, source.toUtf8().toStdString());
+    QStringList types;
+    for (qint64 type : m_pTypeDlg->GetSelectedTypes())
+        types << QString::number(type);
+    if (!types.isEmpty())
+        oCond.listItem.emplace_back(kHistoryFieldType, 9, types.join(QLatin1Char(',')).toStdString());
+    const int status = m_pStatus->currentData().toInt();
+    if (m_pStatus->currentIndex() >= 0 && status != kStatusAll)
+        oCond.listItem.emplace_back(kHistoryFieldStatus, 0, std::to_string(status));
+    if (!m_pLevel->IsAllSelected()) {
+        QString levels;
+        m_pLevel->GetSelectedLevels(levels);
+        oCond.listItem.emplace_back(kHistoryFieldLevel, 9, levels.toStdString());
+    }
+    const QString user = m_pUser->SelectedUser();
+    if (!user.isEmpty())
+        oCond.listItem.emplace_back(kHistoryFieldAckUser, 0, user.toUtf8().toStdString());
+    oCond.listItem.emplace_back(kHistoryFieldTime, 3, HistoryTimeText(begin));
+    oCond.listItem.emplace_back(kHistoryFieldTime, 4, HistoryTimeText(end));
+    oCond.listItem.emplace_back(kHistoryFieldTime, 7, HistoryTimeText(end));
+}
+
+void AlarmRecordHistory::queryBtn_slot()
+{
+    QDateTime begin;
+    QDateTime end;
+    m_pTime->GetTimeRange(begin, end);
+    if (!(begin < end)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        return;
+    }
+    CAlarmQueryCond cond;
+    BuildQueryCond(cond);
+    m_pTable->StartQuery(cond);
+}
