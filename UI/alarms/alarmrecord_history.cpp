@@ -336,9 +336,14 @@ void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& oCond)
     const QString source = m_pSourceEdit->text();
     if (!source.isEmpty())
         oCond.listItem.emplace_back(kHistoryFieldSource, 5, source.toUtf8().toStdString());
+    // "All" in the type field means every alarm: the dialog's "All" list
+    // leaves out whole groups (video channel, alarm input), so sending it
+    // would hide their alarms from a search that says it covers all.
     QStringList types;
-    for (qint64 type : m_pTypeDlg->GetSelectedTypes())
-        types << QString::number(type);
+    const QList<qint64> chosen = m_pTypeDlg->GetSelectedTypes();
+    if (chosen.size() != m_pTypeDlg->GetAllTypeCount())
+        for (qint64 type : chosen)
+            types << QString::number(type);
     if (!types.isEmpty())
         oCond.listItem.emplace_back(kHistoryFieldType, 9, types.join(QLatin1Char(',')).toStdString());
     const int status = m_pStatus->currentData().toInt();

@@ -119,13 +119,10 @@ private slots:
         history.ClearQuery();
         CAlarmQueryCond cond;
         history.BuildQueryCond(cond);
-        QCOMPARE(ItemFields(cond), (QList<int>{609, 503, 504, 507}));
-        QList<AlarmTypeItem> all;
-        AlarmConfigSubType::GetSubTypeList(ALARM_MAIN_ALL, all);
-        QCOMPARE(QString::fromStdString(FindItem(cond, 6)->strValue).split(QLatin1Char(',')).size(), all.size());
+        // "All" types: no type item, so motion and alarm input alarms are in.
+        QCOMPARE(ItemFields(cond), (QList<int>{503, 504, 507}));
         const QDate today = QDate::currentDate();
         auto it = cond.listItem.begin();
-        std::advance(it, 1);
         QCOMPARE(it->strValue, std::to_string(QDateTime(today, QTime(0, 0)).toTime_t()));
         QCOMPARE(std::next(it)->strValue, std::to_string(QDateTime(today, QTime(23, 59, 59)).toTime_t()));
         QCOMPARE(std::next(it, 2)->strValue, std::next(it)->strValue);
@@ -137,7 +134,7 @@ private slots:
             b->click();
         CAlarmQueryCond narrowed;
         history.BuildQueryCond(narrowed);
-        QCOMPARE(ItemFields(narrowed), (QList<int>{705, 609, 900, 809, 503, 504, 507}));
+        QCOMPARE(ItemFields(narrowed), (QList<int>{705, 900, 809, 503, 504, 507}));
         QCOMPARE(FindItem(narrowed, 7)->strValue, std::string("Gate%"));
         QCOMPARE(FindItem(narrowed, 9)->strValue, std::string("0"));
         QCOMPARE(FindItem(narrowed, 8)->strValue, std::string());
@@ -224,8 +221,10 @@ private slots:
         CAlarmQueryCond any;
         history.BuildQueryCond(any);
         QVERIFY(!FindItem(any, 10));
-        // The user called "All".
+        // The user called "All", around the site clock's time.
         users->setCurrentIndex(3);
+        history.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(kHistoryClock - 3600),
+                                          QDateTime::fromSecsSinceEpoch(kHistoryClock + 3600));
         history.SearchButton()->click();
         const QList<CAlarmBean>& found = history.Table()->Records();
         QCOMPARE(found.size(), 1);
