@@ -40,12 +40,7 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case ColCheck: return QString();
         case ColTime: return QString::fromUtf8(alarm.strAlarmTime.c_str());
-        case ColSource: {
-            const QString name = QString::fromUtf8(alarm.strSourceName.c_str());
-            if (alarm.strSourceDetail.empty())
-                return name;
-            return QStringLiteral("%1 [%2]").arg(name, QString::fromUtf8(alarm.strSourceDetail.c_str()));
-        }
+        case ColSource: return AlarmLogic::SourceText(alarm);
         case ColType: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
         case ColStatus: return AlarmRecordForm::GetAckStatusName(alarm.bAcknowledged != 0);
         case ColAckUser: return QString::fromUtf8(alarm.strAckUser.c_str());

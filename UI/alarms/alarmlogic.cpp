@@ -52,6 +52,20 @@ qint64 AlarmSeconds(const CAlarmBean& alarm)
     return t.isValid() ? t.toSecsSinceEpoch() : -1;
 }
 
+QString SourceText(const CAlarmBean& alarm)
+{
+    const QString name = QString::fromUtf8(alarm.strSourceName.c_str());
+    if (alarm.strSourceDetail.empty())
+        return name;
+    return QStringLiteral("%1 [%2]").arg(name, QString::fromUtf8(alarm.strSourceDetail.c_str()));
+}
+
+QPair<QDateTime, QDateTime> QuickRange(int nDaysBack)
+{
+    const QDate today = QDate::currentDate();
+    return {QDateTime(today.addDays(-nDaysBack), QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59))};
+}
+
 QString TypeFilterText(const QList<qint64>& listType, int nAllCount)
 {
     if (listType.size() == nAllCount)

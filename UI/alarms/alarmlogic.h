@@ -6,7 +6,9 @@
 
 #include "Beans.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -25,6 +27,14 @@ void RemoveIds(QList<CAlarmBean>& list, const QList<qint64>& listId);
 // The alarm time ("yyyy-MM-dd HH:mm:ss", local time) in seconds since 1970;
 // -1 when it cannot be read.
 qint64 AlarmSeconds(const CAlarmBean& alarm);
+
+// The source as the alarm tables show it: the name, and the detail in
+// square brackets when there is one.
+QString SourceText(const CAlarmBean& alarm);
+
+// A quick time choice of the history searches: from nDaysBack days before
+// today at 00:00:00 to today at 23:59:59.
+QPair<QDateTime, QDateTime> QuickRange(int nDaysBack);
 
 // The type filter's text: the names of the chosen types joined by ",", or
 // "All" when as many types were chosen as there are.

@@ -280,8 +280,8 @@ bool AlarmRecordHistory::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_pBtn7Days)
             back = 6;
         if (back >= 0) {
-            const QDate today = QDate::currentDate();
-            m_pTime->SetTimeRange(QDateTime(today.addDays(-back), QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
+            const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(back);
+            m_pTime->SetTimeRange(range.first, range.second);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -73,12 +73,7 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case ColCheck: return QString();
         case ColTime: return QString::fromUtf8(alarm.strAlarmTime.c_str());
-        case ColSource: {
-            const QString name = QString::fromUtf8(alarm.strSourceName.c_str());
-            if (alarm.strSourceDetail.empty())
-                return name;
-            return QStringLiteral("%1 [%2]").arg(name, QString::fromUtf8(alarm.strSourceDetail.c_str()));
-        }
+        case ColSource: return AlarmLogic::SourceText(alarm);
         case ColType: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
         default: return QVariant();
         }

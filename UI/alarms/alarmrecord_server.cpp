@@ -1,6 +1,7 @@
 #include "alarmrecord_server.h"
 
 #include "alarmconfig_subtype.h"
+#include "alarmlogic.h"
 #include "alarmrecord_historyrecordinfo.h"
 #include "alarmrecord_level.h"
 #include "alarmrecordform.h"
@@ -202,9 +203,9 @@ bool AlarmRecordServer::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_pBtn7Days)
             back = 6;
         if (back >= 0) {
-            const QDate today = QDate::currentDate();
-            m_pStart->setDateTime(QDateTime(today.addDays(-back), QTime(0, 0, 0)));
-            m_pEnd->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+            const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(back);
+            m_pStart->setDateTime(range.first);
+            m_pEnd->setDateTime(range.second);
         }
     }
     return QWidget::eventFilter(watched, event);

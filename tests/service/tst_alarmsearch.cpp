@@ -85,7 +85,7 @@ QList<int> SearchIndexes(const std::list<CAlarmBean>& page)
     return out;
 }
 
-std::string T(long long nOffset)
+std::string SearchTime(long long nOffset)
 {
     return std::to_string(kSearchBase + nOffset);
 }
@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<QList<int>>("expected");
         using Items = std::list<CAlarmQueryCondItem>;
         QTest::newRow("no condition") << Items{} << QList<int>{8, 7, 6, 5, 3, 2, 1, 4};
-        QTest::newRow("time range") << Items{{5, 3, T(0)}, {5, 4, T(200)}, {5, 7, T(200)}} << QList<int>{5, 3, 2, 1};
+        QTest::newRow("time range") << Items{{5, 3, SearchTime(0)}, {5, 4, SearchTime(200)}, {5, 7, SearchTime(200)}} << QList<int>{5, 3, 2, 1};
         QTest::newRow("one type") << Items{{6, 9, "501"}} << QList<int>{8, 7, 6, 1};
         QTest::newRow("two types") << Items{{6, 9, "501,505"}} << QList<int>{8, 7, 6, 2, 1};
         QTest::newRow("levels") << Items{{8, 9, "0,4"}} << QList<int>{5, 2};
@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("wildcards are text") << Items{{7, 5, "%_"}} << QList<int>{6};
         QTest::newRow("quote is text") << Items{{7, 5, "'; DROP TABLE alarms; --"}} << QList<int>{8};
         QTest::newRow("server log") << Items{{0, 0, "1"}} << QList<int>{5};
-        QTest::newRow("combined") << Items{{6, 9, "501"}, {8, 9, "2"}, {5, 3, T(0)}, {5, 4, T(400)}} << QList<int>{8, 7, 6, 1};
+        QTest::newRow("combined") << Items{{6, 9, "501"}, {8, 9, "2"}, {5, 3, SearchTime(0)}, {5, 4, SearchTime(400)}} << QList<int>{8, 7, 6, 1};
     }
     void conditionsSelectTheirAlarmsNewestFirst()
     {
@@ -178,7 +178,7 @@ private slots:
         QTest::newRow("out of range") << Items{{6, 9, "99999999999999999999"}};
         QTest::newRow("expression") << Items{{6, 9, "501) OR (1=1"}};
         QTest::newRow("time text") << Items{{5, 3, "yesterday"}};
-        QTest::newRow("time as list") << Items{{5, 9, T(0)}};
+        QTest::newRow("time as list") << Items{{5, 9, SearchTime(0)}};
         QTest::newRow("status 2") << Items{{9, 0, "2"}};
         QTest::newRow("unknown field") << Items{{99, 0, "1"}};
         QTest::newRow("source compared as number") << Items{{7, 0, "Lobby"}};
@@ -263,7 +263,7 @@ private slots:
                  SQLITE_OK);
         for (int k = 0; k < 2; ++k)
             QCOMPARE(SearchExec("INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES("
-                                + std::to_string(kFirstSearchId + 1) + ", 1, " + std::to_string(channel) + ", " + T(0) + ", " + T(0) + ")"),
+                                + std::to_string(kFirstSearchId + 1) + ", 1, " + std::to_string(channel) + ", " + SearchTime(0) + ", " + SearchTime(0) + ")"),
                      SQLITE_OK);
         std::list<CAlarmSnapshotPic> refs;
         QCOMPARE(svc->AlarmFindAlarmSnapShotURL(channel, int(kSearchBase), ALARM_TYPE_MOTION_START, 0, refs), 0);
@@ -290,10 +290,10 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         unsigned int week = 0;
         CServiceManager* svc = CServiceManager::GetInstance();
-        QCOMPARE(svc->AlarmQueryElement(SearchCond({{5, 3, T(-7 * 86400)}, {5, 4, T(0)}}), week), 0);
+        QCOMPARE(svc->AlarmQueryElement(SearchCond({{5, 3, SearchTime(-7 * 86400)}, {5, 4, SearchTime(0)}}), week), 0);
         QCOMPARE(week, 7u * 150u);
         unsigned int acked = 0;
-        QCOMPARE(svc->AlarmQueryElement(SearchCond({{9, 0, "1"}, {5, 4, T(-86400)}}), acked), 0);
+        QCOMPARE(svc->AlarmQueryElement(SearchCond({{9, 0, "1"}, {5, 4, SearchTime(-86400)}}), acked), 0);
         QVERIFY(acked > 0 && acked < week);
         SimControl::SetClock(0);
     }
