@@ -125,6 +125,8 @@ AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent) : QWid
     inner->addWidget(m_pWidgetNoPic);
     m_pBigPrev->hide();
     m_pBigNext->hide();
+    // Empty until a picture is set: the empty side takes the panel.
+    m_pWidgetPic->hide();
 
     m_pCtrl = new AlarmRecordLinkPictureCtrl(m_pFrame);
     m_pCtrl->btnPrev->hide();
@@ -377,14 +379,12 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent) : QWidget(parent
     toolRow->addStretch();
     m_pBtnPrev = new QPushButton(toolbar);
     m_pBtnPrev->setObjectName(QStringLiteral("PrevPage"));
-    m_pBtnPrev->setFixedSize(14, 28);
     toolRow->addWidget(m_pBtnPrev);
     m_pLblPage = new QLabel(toolbar);
     m_pLblPage->setObjectName(QStringLiteral("lblPage"));
     toolRow->addWidget(m_pLblPage);
     m_pBtnNext = new QPushButton(toolbar);
     m_pBtnNext->setObjectName(QStringLiteral("NextPage"));
-    m_pBtnNext->setFixedSize(14, 28);
     toolRow->addWidget(m_pBtnNext);
     column->addWidget(toolbar);
     auto* pics = new QFrame(this);

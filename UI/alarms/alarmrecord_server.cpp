@@ -65,7 +65,8 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     timeRow->addWidget(m_pEnd);
     auto quick = [&](const QString& text, const char* name) {
         auto* b = new CustomLinkBtn(timeFrame);
-        b->setObjectName(QLatin1String(name));
+        Q_UNUSED(name);
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
         b->setText(text);
         timeRow->addWidget(b);
         return b;

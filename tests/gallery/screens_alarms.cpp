@@ -148,7 +148,7 @@ GALLERY_SCREEN(alarm_view)
 GALLERY_SCREEN(alarm_history)
 {
     auto* page = new AlarmRecordForm(nullptr);
-    page->setGeometry(200, 150, 1280, 720);
+    page->setGeometry(200, 150, 1180, 520);
     page->InitPage();
     page->SetCurrentTab(1);
     page->show();
