@@ -40,7 +40,8 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     column->setSpacing(10);
     column->setContentsMargins(10, 10, 10, 10);
     auto* top = new QFrame(this);
-    top->setObjectName(QStringLiteral("frameTop"));
+    // The search panel's background, as on the history tab, in both skins.
+    top->setObjectName(QStringLiteral("PanelBackgroud1"));
     auto* topColumn = new QVBoxLayout(top);
     topColumn->setContentsMargins(0, 0, 0, 0);
     auto label = [&](const QString& text, const char* name, QWidget* parentWidget) {
