@@ -735,15 +735,17 @@ void PlayWndMapAdd(PlayWndMap& map, CHN_ID lChnId, N_HWND hWnd)
         windows.append(hWnd);
 }
 
-void PlayWndMapRemove(PlayWndMap& map, N_HWND hWnd)
+bool PlayWndMapRemove(PlayWndMap& map, N_HWND hWnd)
 {
     // Channels in ascending id order: the first one holding the window.
     for (auto it = map.begin(); it != map.end(); ++it) {
         if (!it.value().contains(hWnd))
             continue;
         it.value().removeAll(hWnd);
-        if (it.value().isEmpty())
-            map.erase(it);
-        return;
+        if (!it.value().isEmpty())
+            return false;
+        map.erase(it);
+        return true;
     }
+    return false;
 }

@@ -54,9 +54,10 @@ Q_DECLARE_METATYPE(TREE_NODE_TYPE_E)
 // windows playing it. A channel plays while it is a key.
 typedef QMap<CHN_ID, QList<N_HWND>> PlayWndMap;
 // The rules every registry keeps: a window is listed once per channel, and a
-// channel stops being a key when its last window goes.
+// channel stops being a key when its last window goes (Remove then answers
+// true).
 void PlayWndMapAdd(PlayWndMap& map, CHN_ID lChnId, N_HWND hWnd);
-void PlayWndMapRemove(PlayWndMap& map, N_HWND hWnd);
+bool PlayWndMapRemove(PlayWndMap& map, N_HWND hWnd);
 
 class CTreeItemBean
 {

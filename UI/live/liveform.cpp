@@ -1,21 +1,430 @@
-#include "liveform.h"
+#include "live/liveform.h"
 
-#include <QtCore/QCoreApplication>
+#include "alarms/alarmoutctrldlg.h"
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "face/videoctrlpanelbtn.h"
+#include "live/collect_panel.h"
+#include "live/history_panel.h"
+#include "live/liveplayctrl.h"
+#include "live/livevideochnpanel.h"
+#include "live/patrol_panel.h"
+#include "live/view_panel.h"
+#include "live/viewplan_panel.h"
+#include "login/logindlg.h"
+#include "ptz/videoptzfixed.h"
+#include "video/livevideomanager.h"
+#include "video/playctrllayout.h"
+
+#include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
-LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_nScreenId(nScreenId)
+#include <memory>
+
+namespace {
+
+const int kSidebarWidth = 40;
+const int kStackMinWidth = 226;
+const int kHotStripHeight = 2;
+const int kLiveFormModule = 1;
+
+CServiceManager* LiveFormSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void RepolishLiveFrame(QWidget* pWidget)
+{
+    pWidget->style()->unpolish(pWidget);
+    pWidget->style()->polish(pWidget);
+}
+
+} // namespace
+
+bool LiveForm::s_bPtzSuspended = true;
+
+LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId(nScreenId)
+{
+    BuildForm();
+    oTitle->hide();
+
+    m_pSidebar = new Sidebar(oLeftPanel);
+    stackedWidget->setCurrentWidget(oGroup);
+    m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+    oGroup->setVisible(true);
+
+    oCollect->SetCheckable(false);
+    oCollect->SetModuleType(kLiveFormModule);
+    oCollect->SetDragEnable(true, false, false);
+    oViewPlan->m_lScreenId = m_lLiveId;
+
+    auto* model = new LiveTreeModel(oGroup->GetTreeView(), false, nullptr);
+    model->playRegistry = LiveVideoChnPanel::GetPlayWndMap();
+    oGroup->SetModel(model);
+    LiveVideoChnPanel::AddPanel(oGroup);
+
+    connect(oGroup, &LiveVideoChnPanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
+    connect(oVideoPlay, &VideoManager::sigPtzSuspendedShow, this, &LiveForm::slotUpdatePtzMode);
+    connect(oVideoPlay, &VideoManager::sigLivePtzShowMode, this, &LiveForm::slotFixedPtzShow);
+    connect(oVideoPtzFixed, &VideoPtzFixed::sigSwitchPtzMode, this, &LiveForm::slotUpdatePtzMode);
+    connect(oVideoPtzFixed, &VideoPtzFixed::sigCloseFixedPtz, this, &LiveForm::slotCloseFixedPtz);
+    connect(oVideoPlay, &VideoManager::sigWindowFixedPtz, this, &LiveForm::slotSwitchWindow);
+    connect(oVideoPlay, &VideoManager::sigCloseFixedPtz, this, &LiveForm::slotCloseFixedPtz);
+    connect(oVideoPlay, &VideoManager::sigHideFixedPtz, this, &LiveForm::slotHideFixedPtz);
+    connect(this, &LiveForm::sigGuidePlayLive, oGroup, &LiveVideoChnPanel::slotGuidePlayLive);
+    oGroup->SetAlarmOutMenuEnabled(true);
+
+    LiveFrm->setProperty("state", "normal");
+    RepolishLiveFrame(LiveFrm);
+    oPlayCtrl->installEventFilter(this);
+    blankFrame->installEventFilter(this);
+    oSidebarframe->installEventFilter(this);
+
+    oVideoPlay->Init(m_lLiveId, true, 0);
+    oVideoPtzFixed->hide();
+
+    ConnectPanels();
+    ConnectPlayCtrl();
+    oVideoPlay->SetSelPane(0);
+    oVideoPlay->ShowPtzModeButton(true);
+
+    if (m_lLiveId == 0)
+        s_bPtzSuspended = ReadPtzShowMode();
+    oVideoPlay->SetPtzSuspended(s_bPtzSuspended);
+
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
+    connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &LiveForm::slotSidebarClick);
+    if (CServiceManager* svc = LiveFormSvc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
+}
+
+LiveForm::~LiveForm()
+{
+    if (CServiceManager* svc = LiveFormSvc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
+    QueuedCalls::Discard(this);
+    // The login dialog's connections end with their receivers.
+    if (m_lLiveId == 0)
+        WritePtzShowMode();
+    LiveVideoChnPanel::RemovePanel(oGroup);
+    delete m_pSidebar;
+    m_pSidebar = nullptr;
+}
+
+void LiveForm::BuildForm()
 {
     setObjectName(QStringLiteral("LiveForm"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QCoreApplication::translate("ModuleBtn", "Live View"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    connect(this, &LiveForm::recover_history, this, [this](std::list<CHN_ID>& listChnId) { m_listHistory = listChnId; });
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setFrameShape(QFrame::NoFrame);
+    splitter->setHandleWidth(1);
+    splitter->setChildrenCollapsible(false);
+    outer->addWidget(splitter);
+
+    oLeftPanel = new QFrame(splitter);
+    oLeftPanel->setObjectName(QStringLiteral("oLeftPanel"));
+    auto* left = new QHBoxLayout(oLeftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    oSidebarframe = new QFrame(oLeftPanel);
+    oSidebarframe->setObjectName(QStringLiteral("oSidebarframe"));
+    oSidebarframe->setFixedWidth(kSidebarWidth);
+    left->addWidget(oSidebarframe);
+    oLeftframe = new QFrame(oLeftPanel);
+    oLeftframe->setObjectName(QStringLiteral("LiveLeftPanel"));
+    left->addWidget(oLeftframe, 1);
+    auto* column = new QVBoxLayout(oLeftframe);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    stackedWidget = new QStackedWidget(oLeftframe);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget->setMinimumWidth(kStackMinWidth);
+    column->addWidget(stackedWidget, 1);
+    ptz_frame = new QFrame(oLeftframe);
+    ptz_frame->setObjectName(QStringLiteral("ptz_frame"));
+    auto* ptzLayout = new QVBoxLayout(ptz_frame);
+    ptzLayout->setContentsMargins(0, 0, 0, 0);
+    oVideoPtzFixed = new VideoPtzFixed(ptz_frame);
+    ptzLayout->addWidget(oVideoPtzFixed, 0, Qt::AlignHCenter);
+    column->addWidget(ptz_frame);
+
+    oView = new ViewPanel(stackedWidget);
+    oView->setObjectName(QStringLiteral("oView"));
+    oPatrol = new PatrolPanel(stackedWidget);
+    oPatrol->setObjectName(QStringLiteral("oPatrol"));
+    oHistory = new HistoryPanel(stackedWidget);
+    oHistory->setObjectName(QStringLiteral("oHistory"));
+    oCollect = new CollectPanel(stackedWidget);
+    oCollect->setObjectName(QStringLiteral("oCollect"));
+    oGroup = new LiveVideoChnPanel(stackedWidget);
+    oGroup->setObjectName(QStringLiteral("oGroup"));
+    oViewPlan = new ViewPlanPanel(stackedWidget);
+    oViewPlan->setObjectName(QStringLiteral("oViewPlan"));
+    for (QWidget* panel : {static_cast<QWidget*>(oView), static_cast<QWidget*>(oPatrol), static_cast<QWidget*>(oHistory),
+                           static_cast<QWidget*>(oCollect), static_cast<QWidget*>(oGroup), static_cast<QWidget*>(oViewPlan)})
+        stackedWidget->addWidget(panel);
+
+    oRightPanel = new QFrame(splitter);
+    oRightPanel->setObjectName(QStringLiteral("LivePanelBackgroud"));
+    auto* right = new QVBoxLayout(oRightPanel);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    oTitle = new QWidget(oRightPanel);
+    oTitle->setObjectName(QStringLiteral("LiveTitle"));
+    auto* titleLayout = new QHBoxLayout(oTitle);
+    oTitleText = new QLabel(oTitle);
+    oTitleText->setObjectName(QStringLiteral("LiveTitleText"));
+    oTitleText->setTextFormat(Qt::PlainText);
+    titleLayout->addWidget(oTitleText);
+    right->addWidget(oTitle);
+    LiveFrm = new QFrame(oRightPanel);
+    LiveFrm->setObjectName(QStringLiteral("LiveFrm"));
+    auto* frm = new QVBoxLayout(LiveFrm);
+    frm->setContentsMargins(0, 0, 0, 0);
+    frm->setSpacing(0);
+    oVideoPlay = new LiveVideoManager(LiveFrm);
+    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
+    frm->addWidget(oVideoPlay, 1);
+    blankFrame = new QFrame(LiveFrm);
+    blankFrame->setObjectName(QStringLiteral("LiveFormPlayCtrl"));
+    blankFrame->setFixedHeight(kHotStripHeight);
+    blankFrame->hide();
+    frm->addWidget(blankFrame);
+    right->addWidget(LiveFrm, 1);
+    oPlayCtrl = new LivePlayCtrl(oRightPanel);
+    oPlayCtrl->setObjectName(QStringLiteral("oPlayCtrl"));
+    right->addWidget(oPlayCtrl);
+
+    splitter->addWidget(oLeftPanel);
+    splitter->addWidget(oRightPanel);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 8);
 }
+
+void LiveForm::ConnectPanels()
+{
+    connect(this, &LiveForm::report_event, this, &LiveForm::OnReportEvent, Qt::QueuedConnection);
+    connect(oView, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
+    connect(oView, &ViewPanel::seq_display_custom_views, oVideoPlay, &LiveVideoManager::OnPlayCustomViewSeq);
+    connect(oView, &ViewPanel::seq_display_default_view, oVideoPlay, &LiveVideoManager::OnPlayDefaultViewSeq);
+    connect(oVideoPlay, &LiveVideoManager::setCurPlayView, oView, &ViewPanel::setCurView);
+    connect(oCollect, &CollectPanel::connect_live, oGroup, &LiveVideoChnPanel::onTreeItemDoubleClicked);
+    if (LoginDlg* login = LoginDlg::GetInstance()) {
+        connect(login, &LoginDlg::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
+        connect(login, &LoginDlg::hide_chn_col_btn, oGroup, &LiveVideoChnPanel::OnShowColFlag);
+    }
+    connect(oGroup, &LiveVideoChnPanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
+    connect(oHistory, &HistoryPanel::play_live, oVideoPlay, &LiveVideoManager::OnPlayHistory);
+    connect(this, &LiveForm::recover_history, oHistory, &HistoryPanel::AddHistoryItems);
+    connect(oGroup, &LiveVideoChnPanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
+    connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
+    connect(oCollect, &CollectPanel::play_stream, oVideoPlay,
+            [this](CHN_ID lChnId, qint32 nStream) { oVideoPlay->OnPlayStream(lChnId, nStream, 0, 0); });
+    connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
+    connect(oGroup, &LiveVideoChnPanel::sigAlarmOutputControl, this, &LiveForm::slotAlarmOutputContrlDlg);
+    connect(oPatrol, &PatrolPanel::play_Patrol, oVideoPlay, &LiveVideoManager::OnPlayPatrol);
+    connect(oVideoPlay, &LiveVideoManager::record_history, oHistory, &HistoryPanel::AddHistoryItems);
+    connect(oView, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
+    connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
+    connect(oVideoPlay, &VideoManager::sel_patrol, oPatrol, &PatrolPanel::OnSetSelectPatrol);
+    connect(oVideoPlay, &VideoManager::sel_pane_refresh, this, &LiveForm::updatePlayCtrl);
+    connect(oVideoPlay, &VideoManager::sig_full_screen, this, &LiveForm::OnFullScreen);
+    connect(oViewPlan, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
+    connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
+    connect(oVideoPlay, &VideoManager::sigMgrSet3DStatus, oVideoPtzFixed, &VideoPtzFixed::slotSet3DState);
+    connect(oVideoPlay, &VideoManager::sigUpdatePtzInfo, oVideoPtzFixed, &VideoPtzFixed::slotSetInfo);
+}
+
+void LiveForm::ConnectPlayCtrl()
+{
+    connect(oPlayCtrl->LayoutPopup(), &PlayCtrlLayout::OnClickLayout, oVideoPlay, &VideoManager::SetPaneLayout);
+    connect(oPlayCtrl->btnFull, &QPushButton::clicked, this, &LiveForm::OnFullScreen);
+    connect(oPlayCtrl->btnStop, &QPushButton::clicked, oVideoPlay, &VideoManager::OnCloseAllInThread);
+    connect(oPlayCtrl->btnSnapAll, &QPushButton::clicked, oVideoPlay, &VideoManager::OnClickSnapAll);
+    connect(oPlayCtrl->btnNext, &QPushButton::clicked, this, &LiveForm::OnNext);
+    connect(oPlayCtrl->btnPause, &QPushButton::clicked, this, &LiveForm::OnPause);
+    connect(oPlayCtrl->btnPrev, &QPushButton::clicked, this, &LiveForm::OnPrev);
+    connect(oPlayCtrl->btnResume, &QPushButton::clicked, this, &LiveForm::OnResume);
+    connect(oPlayCtrl->btnSaveAs, &QPushButton::clicked, this, &LiveForm::onSaveAsView);
+    connect(oPlayCtrl->btnRecAllOpen, &QPushButton::clicked, this, &LiveForm::slotOpenAllRec);
+    connect(oPlayCtrl->btnRecAllClose, &QPushButton::clicked, this, &LiveForm::slotCloseAllRec);
+}
+
+// ---- After login, and when the tab closes
+
+void LiveForm::InitPage()
+{
+    oGroup->ReloadTree();
+    CServiceManager* svc = LiveFormSvc();
+    if (!svc)
+        return;
+    oView->ShowOperateButtons(svc->SessionQueryUserPermission(USER_PERM_VIEW) != 0);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, svc->SessionQueryUserPermission(USER_PERM_LIVE_PAGE) != 0);
+    oPatrol->ShowOperateButtons(svc->SessionQueryUserPermission(USER_PERM_EDIT_SEQUENCE) != 0);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, svc->SessionQueryUserPermission(USER_PERM_SEQUENCE_PLAN) != 0);
+    if (!m_bOpened)
+        return;
+    // The view comes back marked, not played: the main window restores what
+    // the windows showed.
+    tagVideoLayout layout = static_cast<tagVideoLayout>(3);
+    long long viewId = 0;
+    svc->GetLastScreenState(m_lLiveId, layout, viewId);
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(layout));
+    CViewBean view;
+    if (svc->ViewGetElement(viewId, view) == SVC_OK) {
+        oView->setCurView(view);
+        m_lCurViewId = view.lId;
+    }
+}
+
+void LiveForm::OnPageClose()
+{
+    oVideoPlay->ResetScreen();
+    oView->ResetSearch();
+    oGroup->ReloadTree();
+    m_lCurViewId = -1;
+    if (!m_strViewPlanName.isEmpty())
+        StopViewPlan();
+}
+
+void LiveForm::StopViewPlan()
+{
+    oViewPlan->StopPlan();
+    oTitle->hide();
+}
+
+// ---- What the page offers the main window
 
 void LiveForm::RecoverHistory(std::list<CHN_ID>& listChnId)
 {
     emit recover_history(listChnId);
+}
+
+void LiveForm::GetCurView(CViewBean& oViewOut)
+{
+    oVideoPlay->GetCurView(oViewOut);
+}
+
+int LiveForm::GetHistoryList(std::list<CHN_ID>& listChnId)
+{
+    return oHistory->GetHistoryList(listChnId);
+}
+
+bool LiveForm::IsSeqDisplaying() const
+{
+    return oVideoPlay->IsSeqDisplaying();
+}
+
+bool LiveForm::IsSeqPaused() const
+{
+    return oVideoPlay->IsSeqPaused();
+}
+
+// ---- Panels
+
+void LiveForm::slotSidebarClick(SIDEBAR_BTN_E eCategory)
+{
+    switch (eCategory) {
+    case SIDEBAR_BTN_VIDEO_CHANNEL: stackedWidget->setCurrentWidget(oGroup); break;
+    case SIDEBAR_BTN_FAVORITES: stackedWidget->setCurrentWidget(oCollect); break;
+    case SIDEBAR_BTN_HISTORY: stackedWidget->setCurrentWidget(oHistory); break;
+    case SIDEBAR_BTN_VIEW: stackedWidget->setCurrentWidget(oView); break;
+    case SIDEBAR_BTN_SEQUENCE_RESOURCE: stackedWidget->setCurrentWidget(oPatrol); break;
+    default: break;
+    }
+}
+
+void LiveForm::OnHideShowCollectPanel(bool bShow)
+{
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_FAVORITES, bShow);
+}
+
+void LiveForm::OnOpenCollectDialog(CHN_ID lChnId)
+{
+    // The live tree offers no "Add Favorite" button; a favourite is added
+    // from the trees that do.
+    Q_UNUSED(lChnId);
+}
+
+void LiveForm::OnRefreshDeviceChn(DEV_ID lDevId)
+{
+    if (CServiceManager* svc = LiveFormSvc())
+        svc->DevRefreshElements(lDevId);
+}
+
+// The hover button sits on a device node: the id is the device's.
+void LiveForm::slotAlarmOutputContrlDlg(CHN_ID lChnId)
+{
+    std::list<CChannelBean> outputs;
+    if (CServiceManager* svc = LiveFormSvc())
+        svc->DevGetChannelList(lChnId, CHN_TYPE_ALARM_OUT, kLiveFormModule, outputs);
+    if (outputs.empty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The device has no alarm output.")));
+        return;
+    }
+    AlarmOutCtrlDlg dlg(lChnId, this);
+    dlg.exec();
+}
+
+void LiveForm::OnPlayView(CViewBean& oViewIn)
+{
+    m_lCurViewId = oViewIn.lId;
+    oVideoPlay->OnPlayView(oViewIn);
+}
+
+void LiveForm::OnDeleteView(qint32 nViewId)
+{
+    if (nViewId == m_lCurViewId)
+        m_lCurViewId = -1;
+}
+
+// ---- View sequence plans
+
+void LiveForm::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void LiveForm::OnReportEvent(CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (!pEvent || QueuedCalls::Discarding(this))
+        return;
+    if (pEvent->nType != SVC_EVENT_VIEW_PLAN_SWITCHED || static_cast<qint32>(pEvent->lParam2) != m_lLiveId)
+        return;
+    oView->PlayView(pEvent->lParam1);
+    CViewBean view;
+    if (CServiceManager* svc = LiveFormSvc())
+        svc->ViewGetElement(pEvent->lParam1, view);
+    oTitleText->setText(tr("Current view sequence: ") + m_strViewPlanName + tr("    Current view: ")
+                        + QString::fromUtf8(view.strName.c_str()));
+}
+
+void LiveForm::OnViewPlanStart(qint32 lLiveID, CPatrolPlanInfo& oPlan)
+{
+    if (lLiveID != m_lLiveId)
+        return;
+    m_strViewPlanName = QString::fromUtf8(oPlan.strName.c_str());
+    oTitle->show();
+}
+
+void LiveForm::OnViewPlanStop(qint32 lLiveID, COMMON_ID lPlanId)
+{
+    Q_UNUSED(lPlanId);
+    if (lLiveID == m_lLiveId)
+        oTitle->hide();
 }

@@ -63,23 +63,43 @@ void ViewCustomLayWidget::OnChangeColSlots(int iCol)
         Resize(oLayout.nRows, iCol);
 }
 
+QList<QRect> ViewCustomLayWidget::LayoutWindows(const CCustomLayout& oLayout)
+{
+    QList<QRect> windows;
+    const int rows = oLayout.nRows;
+    const int cols = oLayout.nColumns;
+    if (rows < 1 || cols < 1 || oLayout.listCell.size() < rows * cols)
+        return windows;
+    auto at = [&](int r, int c) { return oLayout.listCell.at(r * cols + c); };
+    // Along the rows: a combined window is found at its top-left cell and
+    // spans the run of its number to the right and downwards.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols;) {
+            const int v = at(r, c);
+            int rowSpan = 1;
+            int colSpan = 1;
+            if (v != -1) {
+                if (r > 0 && at(r - 1, c) == v) {
+                    ++c;
+                    continue;
+                }
+                while (c + colSpan < cols && at(r, c + colSpan) == v)
+                    ++colSpan;
+                while (r + rowSpan < rows && at(r + rowSpan, c) == v)
+                    ++rowSpan;
+            }
+            windows.append(QRect(c, r, colSpan, rowSpan));
+            c += colSpan;
+        }
+    }
+    return windows;
+}
+
 void ViewCustomLayWidget::RepaintAndReport()
 {
     repaint();
-    // The count must not depend on a paint having run (hidden or not yet
-    // exposed): the same walk as the painting.
-    {
-        int windows = 0;
-        const int cols = oLayout.nColumns;
-        for (int r = 0; r < oLayout.nRows; ++r)
-            for (int c = 0; c < cols && r * cols + c < oLayout.listCell.size(); ++c) {
-                const int v = oLayout.listCell.at(r * cols + c);
-                if (v == -1 || !((r > 0 && oLayout.listCell.at((r - 1) * cols + c) == v)
-                                 || (c > 0 && oLayout.listCell.at(r * cols + c - 1) == v)))
-                    ++windows;
-            }
-        oLayout.nWndCount = windows;
-    }
+    // Counted here, not by painting: a hidden grid does not paint.
+    oLayout.nWndCount = LayoutWindows(oLayout).size();
     emit current_layoutchange(oLayout);
 }
 
@@ -144,15 +164,17 @@ void ViewCustomLayWidget::OnCancelJoinSlots()
 
 int ViewCustomLayWidget::ColumnX(int nColumn) const
 {
-    const int cw = (width() - 1) / oLayout.nColumns;
-    const int rw = (width() - 1) % oLayout.nColumns;
+    const int cols = qMax(1, oLayout.nColumns);
+    const int cw = (width() - 1) / cols;
+    const int rw = (width() - 1) % cols;
     return nColumn >= oLayout.nColumns ? width() - 1 : nColumn * cw + qMin(nColumn, rw);
 }
 
 int ViewCustomLayWidget::RowY(int nRow) const
 {
-    const int ch = (height() - 1) / oLayout.nRows;
-    const int rh = (height() - 1) % oLayout.nRows;
+    const int rows = qMax(1, oLayout.nRows);
+    const int ch = (height() - 1) / rows;
+    const int rh = (height() - 1) % rows;
     return nRow >= oLayout.nRows ? height() - 1 : nRow * ch + qMin(nRow, rh);
 }
 
@@ -257,27 +279,8 @@ void ViewCustomLayWidget::paintEvent(QPaintEvent*)
     }
 
     painter.setPen(QPen(QColor(QStringLiteral("#FF9933")), 1, Qt::SolidLine));
-    auto at = [&](int r, int c) { return oLayout.listCell.at(r * cols + c); };
-    nWindows = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols;) {
-            const int v = at(r, c);
-            int rowSpan = 1;
-            int colSpan = 1;
-            if (v != -1) {
-                if (r > 0 && at(r - 1, c) == v) {
-                    ++c;
-                    continue;
-                }
-                while (c + colSpan < cols && at(r, c + colSpan) == v)
-                    ++colSpan;
-                while (r + rowSpan < rows && at(r + rowSpan, c) == v)
-                    ++rowSpan;
-            }
-            ++nWindows;
-            painter.drawRect(QRect(QPoint(ColumnX(c), RowY(r)), QPoint(ColumnX(c + colSpan), RowY(r + rowSpan))).adjusted(0, 0, -1, -1));
-            c += colSpan;
-        }
-    }
-    oLayout.nWndCount = nWindows;
+    for (const QRect& cells : LayoutWindows(oLayout))
+        painter.drawRect(QRect(QPoint(ColumnX(cells.left()), RowY(cells.top())),
+                               QPoint(ColumnX(cells.left() + cells.width()), RowY(cells.top() + cells.height())))
+                             .adjusted(0, 0, -1, -1));
 }

@@ -5,7 +5,9 @@
 
 #include "beans/Layout.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
 class ViewCustomLayWidget : public QWidget
@@ -17,6 +19,10 @@ public:
     void SetLayout(const CCustomLayout& layout);
     void SetSizeLock(bool bLock) { bSizeLock = bLock; }
     const CCustomLayout& GetLayout() const { return oLayout; }
+    // The windows of a layout as cell rectangles (x column, y row), in the
+    // order painting walks them; none for a layout without rows or columns
+    // or with too few cells.
+    static QList<QRect> LayoutWindows(const CCustomLayout& oLayout);
 
 signals:
     void current_layoutchange(CCustomLayout& layout);
@@ -55,5 +61,4 @@ private:
     int nLastRow = -1;
     int nLastCol = -1;
     bool bUsed[64] = {};
-    int nWindows = 0;
 };

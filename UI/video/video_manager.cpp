@@ -600,6 +600,8 @@ void VideoManager::OnCloseWnd(int nWndId)
 void VideoManager::GetCurView(CViewBean& oView)
 {
     oView.mapRes.clear();
+    if (pLayoutMgr->nCurLayout >= 0)
+        oView.nLayout = pLayoutMgr->nCurLayout;
     const int n = WndCount(pLayoutMgr->nCurLayout, false);
     for (int i = 0; i < kMaxPanes; ++i) {
         CViewRes res;

@@ -71,6 +71,7 @@ public:
     bool IsPaused() const { return bPaused; }
     long long GetId() const { return oPatrol.lId; }
     int GetResIndex() const { return nResIndex; }
+    int GetResCount() const { return static_cast<int>(oPatrol.vecPatrolRes.size()); }
 
 signals:
     void start_timer(int nMs);

@@ -62,6 +62,11 @@ public:
     // Stores a channel's rights word (CChannelBean::nRights; 0x2 and 0x4 are
     // the playback rights). 0, 8 for an unknown channel, or the store's code.
     static int SetChannelRights(long long lChnId, unsigned int nRights);
+    // Adds a cloud group device (type 36865) at an address, with that many
+    // sub-devices (36871) of one camera each, numbered "#1", "#2" ... and
+    // named "<address>_001_Camera 1" ...; raises events 34 and 35. The new
+    // device's id, or -1.
+    static long long AddCloudGroupDevice(const std::string& strName, const std::string& strAddress, int nSubDevices);
 
     // Alarms. The site's background alarm activity is off while the control
     // is enabled, until a test turns it on; storms and injected alarms come

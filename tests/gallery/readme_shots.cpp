@@ -16,6 +16,9 @@
 #include "core/single_application.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
+#include "framework/treemodel.h"
+#include "live/liveform.h"
+#include "live/livevideochnpanel.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
 #include "playback/playbackform.h"
@@ -53,16 +56,19 @@ CHN_ID Camera(int nDevice, int nChannel)
     return static_cast<CHN_ID>((static_cast<long long>(nDevice) << 32) | nChannel);
 }
 
-// Plays cameras in the live tab's windows, where the live page has them.
+// Plays the cameras of the site's first organisation from the live page's
+// channel tree, as a double click there does (once: the second skin shows
+// the same windows).
 void PlayLive(Frame& frame)
 {
-    auto* manager = frame.Page(TAB_PAGE_LIVE_1) ? frame.Page(TAB_PAGE_LIVE_1)->findChild<LiveVideoManager*>() : nullptr;
-    if (!manager)
+    auto* live = qobject_cast<LiveForm*>(frame.Page(TAB_PAGE_LIVE_1));
+    if (!live || !LiveVideoChnPanel::GetPlayWndMap()->isEmpty())
         return;
-    const CHN_ID cameras[] = {Camera(1, 1), Camera(1, 2), Camera(1, 3), Camera(1, 4)};
-    for (int i = 0; i < 4; ++i)
-        if (VideoPlay* pane = manager->GetPane(i))
-            pane->StartLive(cameras[i], 1, false, true, static_cast<PLAY_TYPE_E>(3));
+    TreeModel* model = live->GetChannelPanel()->GetModel();
+    if (TreeItem* org = model->Root()->Child(0)) {
+        QModelIndex index = model->IndexOf(org);
+        live->GetChannelPanel()->onTreeItemDoubleClicked(index);
+    }
 }
 
 // Searches yesterday for four cameras in the playback tab's windows, once.

@@ -16,7 +16,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* layoutSvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -93,7 +93,7 @@ private slots:
         dlg.findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         CCustomLayout stored;
-        QCOMPARE(svc()->CustomLayoutGetById(24, stored), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(24, stored), 0);
         QCOMPARE(stored.nWndCount, 6);
         QCOMPARE(stored.listCell.count(-1), 5);
     }
@@ -121,19 +121,77 @@ private slots:
             dlg.findChild<QPushButton*>(QStringLiteral("btn_Cancel"))->click();
         }
         CCustomLayout stored;
-        QCOMPARE(svc()->CustomLayoutGetById(22, stored), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(22, stored), 0);
 
         ViewCustomLayoutdlg dlg;
         dlg.show();
         dlg.findChild<QPushButton*>(QStringLiteral("btnDel"))->click();
         dlg.findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
-        QCOMPARE(svc()->CustomLayoutGetById(22, stored), 8);
-        QCOMPARE(svc()->CustomLayoutGetById(23, stored), 0);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(22, stored), 8);
+        QCOMPARE(layoutSvc()->CustomLayoutGetById(23, stored), 0);
+    }
+
+    // Six layouts can be added to the site's two; the eighth still works,
+    // the next click only disables Add.
+    void eighthAddWorksTheNinthDisablesAdd()
+    {
+        ViewCustomLayoutdlg dlg;
+        dlg.show();
+        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("CustomLayoutListWgt"));
+        auto* add = dlg.findChild<QPushButton*>(QStringLiteral("btnAdd"));
+        for (int i = 0; i < 6; ++i)
+            add->click();
+        QCOMPARE(list->count(), 8);
+        QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), 29);
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(list->count(), 8);
+        QVERIFY(!add->isEnabled());
+        QCOMPARE(dlg.GetFreeLayoutId(), -1);
+    }
+
+    void windowCount_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<int>("windows");
+        QTest::newRow("3 x 3 single cells") << 3 << 3 << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1} << 9;
+        QTest::newRow("2 x 2 block in 3 x 3") << 3 << 3 << QList<int>{0, 0, -1, 0, 0, -1, -1, -1, -1} << 6;
+        QTest::newRow("two blocks") << 2 << 4 << QList<int>{0, 0, 5, 5, 0, 0, 5, 5} << 2;
+        QTest::newRow("1 x 1") << 1 << 1 << QList<int>{-1} << 1;
+        QTest::newRow("no rows") << 0 << 0 << QList<int>() << 0;
+        QTest::newRow("too few cells") << 2 << 2 << QList<int>{-1, -1, -1} << 0;
+    }
+    void windowCount()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(QList<int>, cells);
+        QFETCH(int, windows);
+        CCustomLayout layout;
+        layout.nRows = rows;
+        layout.nColumns = columns;
+        layout.listCell = cells;
+        QCOMPARE(ViewCustomLayWidget::LayoutWindows(layout).size(), windows);
+    }
+
+    // A grid never given a layout paints and takes clicks without dividing by zero.
+    void emptyGridIsSafe()
+    {
+        ViewCustomLayWidget grid;
+        grid.resize(200, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.repaint();
+        Select(&grid, QPoint(10, 10), QPoint(150, 150));
+        grid.OnJoinSlots();
+        QCOMPARE(grid.GetLayout().nWndCount, 0);
     }
 
     void failedStoreKeepsTheDialogOpen()
     {
-        svc()->SessionLogout();
+        layoutSvc()->SessionLogout();
         QCOMPARE(TestEnv::Login("operator"), 0); // may not edit layouts
         ViewCustomLayoutdlg dlg;
         dlg.show();

@@ -168,7 +168,15 @@ private slots:
         CViewBean view;
         view.nLayout = 3;
         view.mapRes[0].lChnId = Chn(1, 2);
-        qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1))->OnPlayView(view);
+        LiveForm* live = qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1));
+        live->OnPlayView(view);
+        // What a pane shows is what it plays: the save waits for the start.
+        auto firstPane = [live]() {
+            CViewBean shown;
+            live->GetCurView(shown);
+            return shown.mapRes.at(0).lChnId;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(firstPane(), Chn(1, 2), 10000);
         std::list<long long> history = {Chn(1, 1), Chn(2, 1)};
         QCOMPARE(CServiceManager::GetInstance()->HisAddHistoryItems(history), 0);
         std::list<long long> panel = {4, 5};
@@ -189,7 +197,9 @@ private slots:
         ini.endGroup();
         QVERIFY(QFile::exists(CCommonUtil::GetDefaultDataPath() + QStringLiteral("admin_screen.ini")));
 
-        qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1))->OnPlayView(CViewBean());
+        CViewBean empty;
+        live->OnPlayView(empty);
+        QCOMPARE(firstPane(), 0LL);
         Login("admin");
         QCOMPARE(WorkspaceIds(tabs->GetTabList()), (QList<int>{0, 5, 1}));
         QCOMPARE(tabs->m_nCurPage, 5);
@@ -198,11 +208,11 @@ private slots:
         aux = m_pFrame->AuxWindows().first();
         QCOMPARE(WorkspaceIds(aux->GetTabList()), QList<int>{11});
         QCOMPARE(aux->pos(), QPoint(100, 120));
-        CViewBean back;
-        qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1))->GetCurView(back);
-        QCOMPARE(back.mapRes.at(0).lChnId, Chn(1, 2));
-        QCOMPARE(qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_1))->RecoveredHistory(),
-                 (std::list<CHN_ID>{Chn(1, 1), Chn(2, 1)}));
+        // The main window plays the panes again; the page itself only marks.
+        QTRY_COMPARE_WITH_TIMEOUT(firstPane(), Chn(1, 2), 10000);
+        std::list<CHN_ID> recovered;
+        QCOMPARE(live->GetHistoryList(recovered), 0);
+        QCOMPARE(recovered, (std::list<CHN_ID>{Chn(1, 1), Chn(2, 1)}));
         std::list<long long> restored;
         CServiceManager::GetInstance()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, restored);
         QCOMPARE(restored, (std::list<long long>{4, 5}));

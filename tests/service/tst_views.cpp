@@ -19,6 +19,9 @@ using MediaTest::Channel;
 using MediaTest::kCounterCam;
 using MediaTest::kOfflineCam;
 
+// The site's channels as the media tests name them.
+using namespace MediaTest;
+
 // Sequence resources, and finding the channel of a view resource again by
 // its device key.
 class TestViews : public QObject

@@ -126,6 +126,7 @@ public:
     unsigned int nFileSize = 0;      // MB (decimal)
     int nDiskFullPolicy = 1;         // 1 overwrite, 0 stop
     int nDownloadSpeed = 0;          // tagDownloadSpeed: 0 normal, 1 high, 2 top
+    int nMaxRecordCount = 16;        // windows "Start Recording All" records at most
 
     bool operator==(const CRecordParam& o) const;
     bool operator!=(const CRecordParam& o) const { return !(*this == o); }

@@ -57,6 +57,11 @@ public:
     int nOpenGbTransport = 0;        // transport to preselect for a GB28181 device
     int nPtzSupport = 0;             // 0 not supported, 1 supported, 2 auto
     ORG_ID lOrgId = 0;               // the organisation that holds the device
+    // Sub-devices of a cloud group device (36865): the device they belong
+    // to (0 none) and their number on it, as the text "#n".
+    DEV_ID lParentDevId = 0;
+    std::string strNumberText;
+    int nRefreshState = 0;           // 1 while the service re-reads the device's channels
 
     bool operator==(const CDeviceBean& o) const;
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }

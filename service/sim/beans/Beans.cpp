@@ -64,7 +64,8 @@ bool CRecordParam::operator==(const CRecordParam& o) const
 {
     return nLocalFormat == o.nLocalFormat && nDownloadFormat == o.nDownloadFormat && strLocalPath == o.strLocalPath
            && strDownloadPath == o.strDownloadPath && nRecordSpace == o.nRecordSpace && nFileSize == o.nFileSize
-           && nDiskFullPolicy == o.nDiskFullPolicy && nDownloadSpeed == o.nDownloadSpeed;
+           && nDiskFullPolicy == o.nDiskFullPolicy && nDownloadSpeed == o.nDownloadSpeed
+           && nMaxRecordCount == o.nMaxRecordCount;
 }
 
 bool CLogParam::operator==(const CLogParam& o) const

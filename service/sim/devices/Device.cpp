@@ -47,6 +47,8 @@ int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
             return rc;
         CDeviceBean dev;
         if (Devices::ReadDevice(db, lDevId, dev)) {
+            if (const int rc = Devices::FillTreeFields(db, dev))
+                return rc;
             oDev = dev;
             return 0;
         }

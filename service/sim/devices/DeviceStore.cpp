@@ -28,7 +28,8 @@ const unsigned int kChnCapFrameStep = 0x10;
 const unsigned int kChnCapSmartSearch = 0x20;
 
 const char* const kChannelColumns =
-    "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status";
+    "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status,"
+    " EXISTS(SELECT 1 FROM org_channels fc JOIN orgs fo ON fo.id=fc.org_id WHERE fc.channel_id=c.id AND fo.kind=3)";
 
 int InitialClockDrift(long long lDevId)
 {
@@ -104,6 +105,8 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
     oChn.nAbility = static_cast<unsigned int>(st.Int64(7));
     oChn.nCapSet = static_cast<unsigned int>(st.Int64(8));
     oChn.strDevName = st.Text(10);
+    // In a favourites folder.
+    oChn.bFavorite = st.Int(12) != 0 ? 1 : 0;
 
     const QJsonObject flags = QJsonDocument::fromJson(QByteArray::fromStdString(st.Text(9))).object();
     auto flag = [&](const char* key) { return flags.value(QLatin1String(key)).toBool() ? 1 : 0; };

@@ -45,6 +45,11 @@ long long ClockOffset(long long lDevId);
 void ResumeRestarts();
 void StopRestarts();
 
+// The fields of the live channel tree kept beside the device record: its
+// parent device, its "#n" number there and whether it is being refreshed.
+// 0, or 1001 when the store could not be read.
+int FillTreeFields(sqlite3* pDb, CDeviceBean& oDev);
+
 // Test control: stores a device's status and reports it (events 0, 34, 35).
 int SetDeviceStatus(long long lDevId, int nStatus);
 

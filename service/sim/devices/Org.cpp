@@ -21,6 +21,7 @@ namespace {
 
 const char* const kPhysicalKinds = "(0, 4)";
 const int kLogicalKind = 2;
+const int kFavouritesKind = 3;
 
 void FillOrg(const Stmt& st, COrgBean& org)
 {
@@ -45,7 +46,14 @@ bool IsPhysical(int kind)
     return kind == 0 || kind == 4;
 }
 
-int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& out)
+// Favourites folders are a tree of their own beside the logical groups.
+bool IsGroupTree(int kind)
+{
+    return kind == kLogicalKind || kind == kFavouritesKind;
+}
+
+// Children of a physical organisation, or of a group tree's node (of the same kind).
+int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& out, int subKind = kLogicalKind)
 {
     const std::string sql = std::string("SELECT id, parent_id, kind, name, text2 FROM orgs WHERE parent_id=?1 AND ")
                             + (physical ? std::string("kind IN ") + kPhysicalKinds : std::string("kind=?2"))
@@ -53,7 +61,7 @@ int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& 
     Stmt st(db, sql.c_str());
     st.Bind(1, parent);
     if (!physical)
-        st.Bind(2, kLogicalKind);
+        st.Bind(2, subKind);
     while (st.Step()) {
         COrgBean org;
         FillOrg(st, org);
@@ -138,9 +146,10 @@ int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& lis
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        if (KindOf(db, lOrgId) != kLogicalKind)
+        const int kind = KindOf(db, lOrgId);
+        if (!IsGroupTree(kind))
             return 8;
-        return ListOrgs(db, lOrgId, false, listOrg);
+        return ListOrgs(db, lOrgId, false, listOrg, kind);
     });
 }
 
@@ -153,7 +162,7 @@ int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, 
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        if (KindOf(db, lOrgId) != kLogicalKind)
+        if (!IsGroupTree(KindOf(db, lOrgId)))
             return 8;
         Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
                      + " FROM org_channels o JOIN channels c ON c.id=o.channel_id JOIN devices d ON d.id=c.device_id"

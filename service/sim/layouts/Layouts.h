@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 
 class CCustomLayout;
+class CViewBean;
+struct sqlite3;
 
 namespace Svc {
 namespace Layouts {
@@ -25,6 +27,10 @@ QString CheckLayout(const CCustomLayout& oLayout);
 // Window count of a stored custom layout in use; 0 when the slot is free,
 // the id is not custom or the store is not running.
 int StoredWindowCount(int nLayoutId);
+
+// Reads what the panes of the saved view oView.lId show into oView.mapRes:
+// 0, or 1001 when the read failed.
+int ReadViewPanes(sqlite3* db, CViewBean& oView);
 
 } // namespace Layouts
 } // namespace Svc

@@ -4,10 +4,31 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "Layouts.h"
 
 #include <sqlite3.h>
 
 using namespace Svc;
+
+int Svc::Layouts::ReadViewPanes(sqlite3* db, CViewBean& oView)
+{
+    Stmt res(db, "SELECT pane, type, patrol_id, chn_id, stream, preset, name, dev_code, record FROM view_res"
+                 " WHERE view_id=?1 ORDER BY pane");
+    res.Bind(1, oView.lId);
+    while (res.Step()) {
+        CViewRes r;
+        r.nType = res.Int(1);
+        r.nPatrolId = res.Int(2);
+        r.lChnId = res.Int64(3);
+        r.nStream = res.Int(4);
+        r.nPreset = res.Int(5);
+        r.strName = res.Text(6);
+        r.strDevCode = res.Text(7);
+        r.nRecord = res.Int(8);
+        oView.mapRes[res.Int(0)] = r;
+    }
+    return res.Finished();
+}
 
 int CServiceManager::ViewQueryElement(std::list<CViewBean>& listView, int nKind)
 {
@@ -32,20 +53,9 @@ int CServiceManager::ViewQueryElement(std::list<CViewBean>& listView, int nKind)
         if (st.Error() != SQLITE_DONE && st.Error() != SQLITE_OK)
             return 1000;
         for (CViewBean& view : listView) {
-            Stmt res(db, "SELECT pane, type, patrol_id, chn_id, stream, preset, name, dev_code, record FROM view_res"
-                         " WHERE view_id=?1 ORDER BY pane");
-            res.Bind(1, view.lId);
-            while (res.Step()) {
-                CViewRes r;
-                r.nType = res.Int(1);
-                r.nPatrolId = res.Int(2);
-                r.lChnId = res.Int64(3);
-                r.nStream = res.Int(4);
-                r.nPreset = res.Int(5);
-                r.strName = res.Text(6);
-                r.strDevCode = res.Text(7);
-                r.nRecord = res.Int(8);
-                view.mapRes[res.Int(0)] = r;
+            if (const int rc = Layouts::ReadViewPanes(db, view)) {
+                listView.clear();
+                return rc;
             }
         }
         return 0;

@@ -46,6 +46,7 @@ const bool g_recordRecord = [] {
         .Int("downloadSpeed", &CRecordParam::nDownloadSpeed)
         .UInt("recordSpace", &CRecordParam::nRecordSpace)
         .UInt("fileSize", &CRecordParam::nFileSize)
+        .Int("maxRecordings", &CRecordParam::nMaxRecordCount)
         .Defaults([](CRecordParam& r) {
             r.strLocalPath = DefaultRecordFolder();
             r.strDownloadPath = DefaultDownloadFolder();
@@ -53,7 +54,7 @@ const bool g_recordRecord = [] {
         .Check([](const CRecordParam& r) {
             return (r.nLocalFormat == 0 || r.nLocalFormat == 1) && (r.nDownloadFormat == 0 || r.nDownloadFormat == 1)
                            && PathOk(r.strLocalPath) && PathOk(r.strDownloadPath) && (r.nDiskFullPolicy == 0 || r.nDiskFullPolicy == 1)
-                           && r.nDownloadSpeed >= 0 && r.nDownloadSpeed <= 2
+                           && r.nDownloadSpeed >= 0 && r.nDownloadSpeed <= 2 && r.nMaxRecordCount >= 0
                        ? 0
                        : 2;
         });

@@ -102,6 +102,34 @@ int CServiceManager::PatrolGetElement(long long lId, CPatrolBean& oPatrol)
     });
 }
 
+// Every sequence resource, by name; nWithRes 0 leaves the channel lists out.
+int CServiceManager::PatrolQueryElement(std::list<CPatrolBean>& listPatrol, int nWithRes)
+{
+    return Run("PatrolQueryElement", [&] {
+        listPatrol.clear();
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        Stmt st(db, "SELECT id, name, state, descr, interval, res FROM patrols ORDER BY name, id");
+        std::list<CPatrolBean> found;
+        while (st.Step()) {
+            CPatrolBean patrol;
+            patrol.lId = st.Int64(0);
+            patrol.strName = st.Text(1);
+            patrol.nState = st.Int(2);
+            patrol.strDesc = st.Text(3);
+            patrol.nInterval = st.Int(4);
+            if (nWithRes != 0)
+                patrol.vecPatrolRes = ResFromJson(st.Blob(5));
+            found.push_back(patrol);
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        listPatrol.swap(found);
+        return 0;
+    });
+}
+
 SVC_MIGRATION("views", 1,
               "CREATE TABLE patrols(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, state INTEGER NOT NULL,"
               " descr TEXT NOT NULL DEFAULT '', interval INTEGER NOT NULL, res BLOB NOT NULL);");

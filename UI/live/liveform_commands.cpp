@@ -1,0 +1,315 @@
+// The live page's commands on the page as a whole: the PTZ display mode,
+// full screen with the bar at the bottom edge, saving the screen as a view,
+// recording every playing channel, and the sequence controls.
+#include "live/liveform.h"
+
+#include "core/pop_info.h"
+#include "core/settingsfile.h"
+#include "core/txterrcode.h"
+#include "live/liveplayctrl.h"
+#include "live/livevideochnpanel.h"
+#include "live/view_panel.h"
+#include "live/viewsavedlg.h"
+#include "ptz/videoptzfixed.h"
+#include "video/livevideomanager.h"
+#include "video/video_play.h"
+#include "video/playctrllayout.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SvcConfigIds.h"
+#include "SvcResult.h"
+#include "beans/Config.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDesktopWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+
+namespace {
+
+const int kFullScreenDelayMs = 100;
+// "Start Recording All" records at most this many windows.
+const int kMaxRecordAll = 16;
+
+CServiceManager* LiveCommandsSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString ConfigIni()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+const char* const kPtzGroup = "PtzShowModeInfo";
+const char* const kPtzKey = "LivePtzShowMode";
+
+void RepolishCommandFrame(QWidget* pWidget)
+{
+    pWidget->style()->unpolish(pWidget);
+    pWidget->style()->polish(pWidget);
+}
+
+} // namespace
+
+// ---- The PTZ display mode
+
+bool LiveForm::ReadPtzShowMode()
+{
+    QSettings ini(ConfigIni(), QSettings::IniFormat);
+    ini.beginGroup(QLatin1String(kPtzGroup));
+    if (ini.value(QLatin1String(kPtzKey)).toString().isEmpty())
+        return true;
+    return ini.value(QLatin1String(kPtzKey), false).toBool();
+}
+
+void LiveForm::WritePtzShowMode() const
+{
+    const bool floating = s_bPtzSuspended;
+    SettingsFile::Write(ConfigIni(), [floating](QSettings& ini) {
+        ini.beginGroup(QLatin1String(kPtzGroup));
+        ini.setValue(QLatin1String(kPtzKey), floating);
+        ini.endGroup();
+    });
+}
+
+void LiveForm::ShowFixedPtz(bool bShow)
+{
+    oVideoPtzFixed->setVisible(bShow);
+    oVideoPtzFixed->m_bShown = bShow;
+    oVideoPlay->SetFixedPtzShow(bShow);
+}
+
+void LiveForm::slotUpdatePtzMode(bool bFloating)
+{
+    s_bPtzSuspended = bFloating;
+    ShowFixedPtz(!bFloating);
+    oVideoPlay->SetPtzSuspended(bFloating);
+    oVideoPlay->OnShowPtz(oVideoPlay->GetSelPaneId());
+}
+
+// In docked mode every request of a window's PTZ button toggles the docked panel.
+void LiveForm::slotFixedPtzShow(int nId)
+{
+    if (nId == -1) {
+        ShowFixedPtz(false);
+        return;
+    }
+    oVideoPlay->SetPtzSuspended(s_bPtzSuspended);
+    ShowFixedPtz(!(s_bPtzSuspended || oVideoPtzFixed->m_bShown));
+}
+
+void LiveForm::slotCloseFixedPtz()
+{
+    ShowFixedPtz(false);
+}
+
+void LiveForm::slotSwitchWindow(bool bIsShow)
+{
+    oVideoPtzFixed->setVisible(bIsShow);
+}
+
+void LiveForm::slotHideFixedPtz()
+{
+    oVideoPtzFixed->hide();
+}
+
+void LiveForm::slotSuspendPtzStatus(int nIndex)
+{
+    oVideoPlay->OnShowPtz(nIndex);
+}
+
+// ---- Full screen
+
+void LiveForm::OnFullScreen()
+{
+    if (!m_bFullScreen) {
+        const QRect screen = QApplication::desktop()->screenGeometry(this);
+        const int barHeight = oPlayCtrl->height();
+        blankFrame->show();
+        LiveFrm->setProperty("state", "active");
+        RepolishCommandFrame(LiveFrm);
+        oLeftPanel->hide();
+        oPlayCtrl->hide();
+        // The bar waits along the bottom of the screen for the mouse.
+        oPlayCtrl->setGeometry(screen.left(), screen.bottom() - barHeight + 1, screen.width(), barHeight);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        s_bPtzSuspended = true;
+        oVideoPlay->SetPtzSuspended(true);
+        if (oVideoPtzFixed->m_bShown)
+            ShowFixedPtz(false);
+        oVideoPlay->ShowPtzModeButton(false);
+        QTimer::singleShot(kFullScreenDelayMs, this, &LiveForm::OnFullScreenTimeout);
+    } else {
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+        oVideoPlay->ShowPtzModeButton(true);
+        emit sig_full_screen(m_ePageId, false);
+        blankFrame->hide();
+        LiveFrm->setProperty("state", "normal");
+        RepolishCommandFrame(LiveFrm);
+        oLeftPanel->show();
+        oPlayCtrl->show();
+    }
+    m_bFullScreen = !m_bFullScreen;
+    oPlayCtrl->SetFullScreen(m_bFullScreen);
+    oVideoPlay->SetFullScreenState(m_bFullScreen);
+}
+
+void LiveForm::OnFullScreenTimeout()
+{
+    showFullScreen();
+    const QWidget* host = parentWidget() ? parentWidget() : this;
+    setGeometry(QApplication::desktop()->screenGeometry(host));
+    emit sig_full_screen(m_ePageId, true);
+}
+
+// In full screen the bar shows when the mouse reaches the bottom strip and
+// goes when it leaves the bar, unless its layout pop-up is open. Nothing is
+// consumed.
+bool LiveForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == oSidebarframe && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        PlaceSidebar();
+    if (m_bFullScreen) {
+        if (watched == oPlayCtrl && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate)
+            && !oPlayCtrl->LayoutPopup()->isVisible())
+            oPlayCtrl->hide();
+        else if (watched == blankFrame && event->type() == QEvent::Enter)
+            oPlayCtrl->show();
+    }
+    return PageForm::eventFilter(watched, event);
+}
+
+void LiveForm::PlaceSidebar()
+{
+    if (m_pSidebar)
+        m_pSidebar->setGeometry(oSidebarframe->x(), oSidebarframe->y(), m_pSidebar->width(), oSidebarframe->height());
+}
+
+void LiveForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_bFullScreen && event->key() == Qt::Key_Escape)
+        OnFullScreen();
+}
+
+// ---- Saving the screen as a view
+
+void LiveForm::onSaveAsView()
+{
+    CServiceManager* svc = LiveCommandsSvc();
+    if (!svc)
+        return;
+    CViewBean view;
+    if (m_lCurViewId != -1)
+        svc->ViewGetElement(m_lCurViewId, view);
+    oVideoPlay->GetCurView(view);
+    ViewSaveDlg dlg(this);
+    dlg.setWindowTitle(tr("Save View"));
+    dlg.SetCurrentView(view.nKind == 1 ? m_lCurViewId : -1, QString::fromUtf8(view.strName.c_str()));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    QString name;
+    int rc = SVC_OK;
+    if (dlg.GetNewName(name)) {
+        view.lId = -1;
+        view.strName = name.toUtf8().toStdString();
+        view.nKind = 1;
+        rc = svc->ViewAddElement(view);
+    } else {
+        rc = svc->ViewModifyElement(view);
+    }
+    if (rc != SVC_OK) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("View saved successfully.")));
+    m_lCurViewId = view.lId;
+}
+
+// ---- Recording every playing channel
+
+// The register of all four live pages is walked in channel order; a
+// channel in several windows is recorded in one of them.
+void LiveForm::slotOpenAllRec()
+{
+    CServiceManager* svc = LiveCommandsSvc();
+    if (!svc)
+        return;
+    CRecordParam param;
+    if (svc->GetSysConfig(SYS_CFG_RECORD, &param) != SVC_OK)
+        return;
+    if (param.nMaxRecordCount > kMaxRecordAll) {
+        param.nMaxRecordCount = kMaxRecordAll;
+        svc->SetSysConfig(SYS_CFG_RECORD, &param);
+    }
+    const int limit = param.nMaxRecordCount;
+    int started = 0;
+    const PlayWndMap* registry = LiveVideoChnPanel::GetPlayWndMap();
+    for (auto it = registry->cbegin(); it != registry->cend() && started < limit; ++it)
+        if (!it.value().isEmpty() && svc->AvStartRecord(it.value().first()) == SVC_OK)
+            ++started;
+}
+
+void LiveForm::slotCloseAllRec()
+{
+    CServiceManager* svc = LiveCommandsSvc();
+    if (!svc)
+        return;
+    const PlayWndMap* registry = LiveVideoChnPanel::GetPlayWndMap();
+    for (auto it = registry->cbegin(); it != registry->cend(); ++it)
+        if (!it.value().isEmpty())
+            svc->AvStopRecord(it.value().first());
+}
+
+// ---- Sequences
+
+void LiveForm::OnNext()
+{
+    if (oVideoPlay->IsSeqDisplaying()) {
+        oVideoPlay->SeqNext();
+    } else if (VideoPlay* pane = oVideoPlay->GetSelPane()) {
+        if (VideoSeqDisplay* seq = pane->GetSeqDisplay())
+            seq->Next();
+    }
+}
+
+void LiveForm::OnPrev()
+{
+    if (oVideoPlay->IsSeqDisplaying()) {
+        oVideoPlay->SeqPrev();
+    } else if (VideoPlay* pane = oVideoPlay->GetSelPane()) {
+        if (VideoSeqDisplay* seq = pane->GetSeqDisplay())
+            seq->Prev();
+    }
+}
+
+void LiveForm::OnPause()
+{
+    if (oVideoPlay->IsSeqDisplaying()) {
+        oVideoPlay->ToggleSeqPause();
+    } else if (VideoPlay* pane = oVideoPlay->GetSelPane()) {
+        if (VideoSeqDisplay* seq = pane->GetSeqDisplay())
+            seq->TogglePause();
+    }
+}
+
+void LiveForm::OnResume()
+{
+    OnPause();
+}
+
+void LiveForm::updatePlayCtrl()
+{
+    VideoPlay* pane = oVideoPlay->GetSelPane();
+    VideoSeqDisplay* seq = pane ? pane->GetSeqDisplay() : nullptr;
+    const bool enabled = (seq && seq->GetResCount() > 0) || oVideoPlay->IsSeqDisplaying();
+    const bool paused = (seq && seq->IsPaused()) || oVideoPlay->IsSeqPaused();
+    oPlayCtrl->UpdateSeqButtons(enabled, paused);
+}

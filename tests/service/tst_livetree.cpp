@@ -1,0 +1,268 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "Beans.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include <QtTest/QtTest>
+
+#include <algorithm>
+
+namespace {
+
+CServiceManager* treeSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+CHN_ID TreeChannel(long long dev, int idx = 1, int kind = 0)
+{
+    return static_cast<CHN_ID>(((static_cast<long long>(kind) << 16 | idx) << 32) | dev);
+}
+
+const long long kNvrA = 1;
+const long long kDome = 3;
+const long long kCounter = 5;
+
+void Relogin(const std::string& user)
+{
+    treeSvc()->SessionLogout();
+    QCOMPARE(TestEnv::Login(user), 0);
+}
+
+} // namespace
+
+// What the live channel tree, its context menus and the live page ask of
+// the service: sub-devices, refresh, streams, renaming, alarm outputs and
+// saved views.
+class TestLiveTreeOps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void cloudGroupDeviceListsItsSubDevices()
+    {
+        const long long cloud = SimControl::AddCloudGroupDevice("Cloud", "10.0.0.8", 12);
+        QVERIFY(cloud > 0);
+        std::list<CDeviceBean> subs;
+        QCOMPARE(treeSvc()->GetSubDevList(cloud, subs), 0);
+        QCOMPARE(subs.size(), size_t(12));
+        const CDeviceBean second = *std::next(subs.begin());
+        QCOMPARE(second.nDevSubType, int(DEV_SUB_TYPE_CLOUD_36871));
+        CDeviceBean read;
+        QCOMPARE(treeSvc()->DevGetElement(second.lDevId, read), 0);
+        QCOMPARE(read.lParentDevId, cloud);
+        QCOMPARE(read.strNumberText, std::string("#2"));
+        std::list<CChannelBean> cams;
+        QCOMPARE(treeSvc()->DevGetChannelList(second.lDevId, CHN_TYPE_VIDEO, 1, cams), 0);
+        QCOMPARE(cams.size(), size_t(1));
+        QCOMPARE(cams.front().strChnName, std::string("10.0.0.8_002_Camera 2"));
+        QCOMPARE(treeSvc()->GetSubDevList(kNvrA, subs), 0);
+        QVERIFY(subs.empty());
+        QCOMPARE(treeSvc()->GetSubDevList(99999, subs), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
+    // The node shows "Refreshing" until the refresh is over on the service's clock.
+    void refreshMarksTheDeviceUntilItIsDone()
+    {
+        CDeviceBean dev;
+        QCOMPARE(treeSvc()->DevGetElement(kNvrA, dev), 0);
+        QCOMPARE(dev.nRefreshState, 0);
+        QCOMPARE(treeSvc()->DevRefreshElements(kNvrA), 0);
+        QCOMPARE(treeSvc()->DevGetElement(kNvrA, dev), 0);
+        QCOMPARE(dev.nRefreshState, 1);
+        SimControl::AdvanceClock(5);
+        QCOMPARE(treeSvc()->DevGetElement(kNvrA, dev), 0);
+        QCOMPARE(dev.nRefreshState, 0);
+        QCOMPARE(treeSvc()->DevRefreshElements(12345), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
+    void streamsInTheDevicesOrder()
+    {
+        CChannelBean chn;
+        chn.lChnId = TreeChannel(kDome);
+        QCOMPARE(treeSvc()->ReserveSupportStream(chn), 0);
+        std::vector<int> types;
+        for (const CVideoStreamDetailInfo& s : chn.oVideoChn.listStream)
+            types.push_back(s.nStreamType);
+        QCOMPARE(types, (std::vector<int>{0, 1, 2}));
+        CChannelBean alarmOut;
+        alarmOut.lChnId = TreeChannel(kNvrA, 1, CHN_TYPE_ALARM_OUT);
+        QCOMPARE(treeSvc()->ReserveSupportStream(alarmOut), int(SVC_ERR_INVALID_PARAMETER));
+        CChannelBean unknown;
+        unknown.lChnId = TreeChannel(777);
+        QCOMPARE(treeSvc()->ReserveSupportStream(unknown), int(SVC_ERR_CAMERA_NOT_FOUND));
+    }
+
+    // Renaming cameras and groups is device management: refused without it,
+    // and nothing changes.
+    void renamingNeedsDeviceManagement_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("code");
+        QTest::newRow("administrator") << QStringLiteral("admin") << 0;
+        QTest::newRow("operator") << QStringLiteral("operator") << int(SVC_ERR_NO_DEVICE_PERMISSION);
+    }
+    void renamingNeedsDeviceManagement()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, code);
+        Relogin(user.toStdString());
+        QCOMPARE(treeSvc()->GroupSetCamera(TreeChannel(kCounter), "Front door"), code);
+        std::list<CGroupBean> groups;
+        QCOMPARE(treeSvc()->GroupQueryElement(groups, 0), 0);
+        QVERIFY(!groups.empty());
+        CGroupBean group = groups.front();
+        group.strName = "Doors";
+        QCOMPARE(treeSvc()->GroupModifyElement(group), code);
+
+        Relogin("admin");
+        CChannelBean chn;
+        QCOMPARE(treeSvc()->GetChnInfo(TreeChannel(kCounter), chn), 0);
+        CGroupBean back;
+        QCOMPARE(treeSvc()->GroupGetElement(group.nGroupId, back), 0);
+        QCOMPARE(chn.strChnName == "Front door", code == 0);
+        QCOMPARE(back.strName == "Doors", code == 0);
+    }
+
+    void renamingChecksTheName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("empty") << QByteArray() << int(SVC_ERR_NAME_EMPTY);
+        QTest::newRow("65 characters") << QByteArray(65, 'x') << int(SVC_ERR_NAME_TOO_LONG);
+        QTest::newRow("64 characters") << QByteArray(64, 'x') << 0;
+        QTest::newRow("control character") << QByteArray("Gate\x01") << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("not UTF-8") << QByteArray("Gate\xff") << int(SVC_ERR_INVALID_PARAMETER);
+    }
+    void renamingChecksTheName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, code);
+        QCOMPARE(treeSvc()->GroupSetCamera(TreeChannel(kCounter), name.toStdString()), code);
+    }
+
+    void groupNamesStayUnique()
+    {
+        std::list<CGroupBean> groups;
+        QCOMPARE(treeSvc()->GroupQueryElement(groups, 0), 0);
+        QVERIFY(groups.size() >= 2);
+        CGroupBean second = *std::next(groups.begin());
+        second.strName = QString::fromStdString(groups.front().strName).toUpper().toStdString();
+        QCOMPARE(treeSvc()->GroupModifyElement(second), int(SVC_ERR_ORG_NAME_EXISTS));
+        second.nGroupId = 4242;
+        second.strName = "Elsewhere";
+        QCOMPARE(treeSvc()->GroupModifyElement(second), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
+    // The outputs of a device keep the state they were switched to.
+    void alarmOutputsKeepTheirState()
+    {
+        std::list<CChannelBean> outputs;
+        QCOMPARE(treeSvc()->DevGetChannelList(kNvrA, CHN_TYPE_ALARM_OUT, 1, outputs), 0);
+        QCOMPARE(outputs.size(), size_t(2));
+        QCOMPARE(treeSvc()->GetAlarmOutputStatus(outputs), 0);
+        for (const CChannelBean& out : outputs)
+            QCOMPARE(out.oAlarmOutStatus.nOutState, 1);
+        std::list<CChannelBean> first{outputs.front()};
+        QCOMPARE(treeSvc()->SetAlarmOutputStatus(ALARM_OUT_TRIGGER, first), 0);
+        QCOMPARE(treeSvc()->GetAlarmOutputStatus(outputs), 0);
+        QCOMPARE(outputs.front().oAlarmOutStatus.nOutState, 0);
+        QCOMPARE(std::next(outputs.begin())->oAlarmOutStatus.nOutState, 1);
+
+        Relogin("operator");
+        QCOMPARE(treeSvc()->SetAlarmOutputStatus(ALARM_OUT_CLEAR, first), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(treeSvc()->GetAlarmOutputStatus(outputs), 0);
+        QCOMPARE(outputs.front().oAlarmOutStatus.nOutState, 0);
+    }
+
+    void savedViewsRoundTrip()
+    {
+        CViewBean view;
+        view.strName = "Gate watch";
+        view.nLayout = 11;
+        view.mapRes[0].lChnId = TreeChannel(kCounter);
+        view.mapRes[4].lChnId = TreeChannel(kNvrA, 3);
+        view.mapRes[4].nStream = 1;
+        view.mapRes[5] = CViewRes(); // unbound
+        QCOMPARE(treeSvc()->ViewAddElement(view), 0);
+        QVERIFY(view.lId > 0);
+        CViewBean back;
+        QCOMPARE(treeSvc()->ViewGetElement(view.lId, back), 0);
+        QCOMPARE(back.strName, view.strName);
+        QCOMPARE(back.nLayout, 11);
+        QCOMPARE(back.mapRes.size(), size_t(2));
+        QCOMPARE(back.mapRes.at(4).lChnId, TreeChannel(kNvrA, 3));
+        QCOMPARE(back.mapRes.at(4).nStream, 1);
+
+        back.nLayout = 3;
+        back.mapRes.erase(4);
+        QCOMPARE(treeSvc()->ViewModifyElement(back), 0);
+        CViewBean again;
+        QCOMPARE(treeSvc()->ViewGetElement(view.lId, again), 0);
+        QCOMPARE(again.nLayout, 3);
+        QCOMPARE(again.mapRes.size(), size_t(1));
+
+        CViewBean twin = view;
+        twin.lId = -1;
+        twin.strName = "GATE WATCH";
+        QCOMPARE(treeSvc()->ViewAddElement(twin), int(SVC_ERR_VIEW_NAME_EXISTS));
+        twin.strName = "";
+        QCOMPARE(treeSvc()->ViewAddElement(twin), int(SVC_ERR_NAME_EMPTY));
+        QCOMPARE(treeSvc()->ViewGetElement(view.lId + 1000, again), int(SVC_ERR_OBJECT_NOT_FOUND));
+
+        Relogin("operator");
+        twin.strName = "Operator's";
+        QCOMPARE(treeSvc()->ViewAddElement(twin), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(treeSvc()->ViewGetElement(view.lId, again), 0);
+    }
+
+    // "Start Recording All" reads its limit from record 3; 16 unless set.
+    void recordingLimitKeptInRecordThree()
+    {
+        CRecordParam param;
+        QCOMPARE(treeSvc()->GetSysConfig(3, &param), 0);
+        QCOMPARE(param.nMaxRecordCount, 16);
+        param.nMaxRecordCount = 20;
+        QCOMPARE(treeSvc()->SetSysConfig(3, &param), 0);
+        CRecordParam back;
+        QCOMPARE(treeSvc()->GetSysConfig(3, &back), 0);
+        QCOMPARE(back.nMaxRecordCount, 20);
+        param.nMaxRecordCount = -1;
+        QCOMPARE(treeSvc()->SetSysConfig(3, &param), 2);
+    }
+
+    void favouriteChannelsCarryTheFlag()
+    {
+        long long root = -1;
+        QCOMPARE(treeSvc()->GetCollectRoot(root), 0);
+        CChannelBean chn;
+        QCOMPARE(treeSvc()->GetChnInfo(TreeChannel(kCounter), chn), 0);
+        QCOMPARE(chn.bFavorite, 0);
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(root, {TreeChannel(kCounter), TreeChannel(kDome)}), 0);
+        QCOMPARE(treeSvc()->GetChnInfo(TreeChannel(kCounter), chn), 0);
+        QCOMPARE(chn.bFavorite, 1);
+        std::list<CChannelBean> inRoot;
+        QCOMPARE(treeSvc()->OrgGetLogicChnList(root, CHN_TYPE_VIDEO, 1, inRoot), 0);
+        QCOMPARE(inRoot.size(), size_t(2));
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(root, {TreeChannel(777)}), int(SVC_ERR_CAMERA_NOT_FOUND));
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(kNvrA, {TreeChannel(kCounter)}), int(SVC_ERR_OBJECT_NOT_FOUND));
+
+        QCOMPARE(treeSvc()->AvDelOneChn(TreeChannel(kCounter)), 0);
+        QCOMPARE(treeSvc()->GetChnInfo(TreeChannel(kCounter), chn), 0);
+        QCOMPARE(chn.bFavorite, 0);
+        QCOMPARE(treeSvc()->OrgGetLogicChnList(root, CHN_TYPE_VIDEO, 1, inRoot), 0);
+        QCOMPARE(inRoot.size(), size_t(1));
+    }
+};
+
+CORVANE_TEST(TestLiveTreeOps)
+#include "tst_livetree.moc"
