@@ -344,6 +344,29 @@
     </message>
 </context>
 <context>
+    <name>AddChannelDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Channels</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSubType</name>
     <message>
         <source>Alarm Main Type</source>
@@ -1503,6 +1526,21 @@
     </message>
 </context>
 <context>
+    <name>ChannelCollectDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Favorites</source>
+        <translation>选择收藏夹</translation>
+    </message>
+</context>
+<context>
     <name>ClickedLabel</name>
     <message>
         <source>Delete</source>
@@ -1526,6 +1564,54 @@
     <message>
         <source>Third</source>
         <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The level of folders reached the upper limit.</source>
+        <translation>文件夹层级已达上限。</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The folder already exists. Please try another one.</source>
+        <translation>文件夹已存在，请更换名称。</translation>
+    </message>
+    <message>
+        <source>Please select one folder.</source>
+        <translation>请选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>The organization contains other organization(s) and cannot be deleted.</source>
+        <translation>该组织下包含其他组织，无法删除。</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3455,57 @@
     </message>
 </context>
 <context>
+    <name>PatrolDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation>间隔(秒)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sequence Resource Info</source>
+        <translation>轮巡资源信息</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed.</source>
+        <translation>最多允许%1个视频通道。</translation>
+    </message>
+    <message>
+        <source>Please enter sequence resource name.</source>
+        <translation>请输入轮巡资源名称。</translation>
+    </message>
+    <message>
+        <source>Please add at least one video channel.</source>
+        <translation>请至少添加一个视频通道。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolList</name>
     <message>
         <source>Main</source>
@@ -3381,6 +3518,72 @@
     <message>
         <source>Third</source>
         <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Please select a stream type.</source>
+        <translation>请选择码流类型。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>上屏播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Please select one sequence resource.</source>
+        <translation>请选择一个轮巡资源。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>

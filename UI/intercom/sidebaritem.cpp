@@ -34,7 +34,9 @@ SidebarItem::SidebarItem(QWidget* parent) : QWidget(parent)
     m_pItemBtn = new QLabel(m_pFrame);
     m_pItemBtn->setObjectName(QStringLiteral("itemBtn"));
     m_pItemBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_pItemBtn->setMinimumSize(39, 39);
+    // Two pixels narrower at the least: the checked mark on the left takes
+    // them from a collapsed bar.
+    m_pItemBtn->setMinimumSize(37, 39);
     m_pItemBtn->setMaximumSize(39, 60);
     row->addWidget(m_pItemBtn);
     m_pItemLbl = new QLabel(m_pFrame);

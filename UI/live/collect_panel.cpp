@@ -1,10 +1,17 @@
 #include "live/collect_panel.h"
+#include "live/addchanneldialog.h"
 #include "live/resource_tree.h"
 
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/syslog.h"
 #include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
+#include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
 #include "ServiceManager.h"
@@ -12,19 +19,40 @@
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemDelegate>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
+
+#include <map>
 
 namespace {
 
+const char* const kCollectSource = "UI/collect_panel";
 const int kCollectModuleLive = 1;
 const int kFavouritesKind = 3;
 const int kCollectRebuildDelayMs = 500;
-// Folders nest at most this deep below the root.
-const int kMaxDepth = 10;
+// Folders nest at most this deep, the root counting as the first level.
+const int kMaxFolderDepth = 10;
+const int kMaxFolderName = 42;
+const int kBtnNewFolder = 0;
+const int kBtnRename = 1;
 
 CServiceManager* CollectSvc()
 {
     return CServiceManager::GetInstance();
+}
+
+void CollectError(int nCode)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+}
+
+void CollectMessage(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
 }
 
 } // namespace
@@ -32,16 +60,52 @@ CServiceManager* CollectSvc()
 CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CollectPanel"));
-    const ResourceTreeParts parts = BuildResourceTree(this, true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pBar = new QFrame(this);
+    m_pBar->setObjectName(QStringLiteral("LivePanelFrame"));
+    auto* bar = new QHBoxLayout(m_pBar);
+    bar->setSpacing(20);
+    bar->setContentsMargins(20, 5, 20, 5);
+    bar->addStretch();
+    btnAdd = new CustomTranPicBtn(m_pBar);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd->SetIconIds(12, 13, 14);
+    btnAdd->setToolTip(tr("Add"));
+    btnDel = new CustomTranPicBtn(m_pBar);
+    btnDel->setObjectName(QStringLiteral("btnDel"));
+    btnDel->SetIconIds(18, 19, 20);
+    btnDel->setToolTip(tr("Delete"));
+    bar->addWidget(btnAdd);
+    bar->addWidget(btnDel);
+    outer->addWidget(m_pBar);
+    auto* framePanel = new QWidget(this);
+    framePanel->setObjectName(QStringLiteral("framePanel"));
+    outer->addWidget(framePanel, 1);
+
+    const ResourceTreeParts parts = BuildResourceTree(framePanel, true);
     m_pSearch = parts.pSearch;
     m_pTree = parts.pTree;
     m_pModel = parts.pModel;
+    m_pTree->setObjectName(QStringLiteral("TreeShowLine"));
     m_pTree->EnableHorizontalScroll();
+    m_pTree->SetExpandAll(true);
+    // Editors open only where the panel opens them: on sub-folders.
+    m_pTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    connect(m_pTree, &TreeViewEx::mouse_double_click, this, &CollectPanel::OnDoubleClicked);
-    connect(m_pTree, &TreeViewEx::click_right_button, this, &CollectPanel::OnRightClicked);
-    connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
+    connect(btnAdd, &QAbstractButton::clicked, this, &CollectPanel::OnOpenAddChnDialog);
+    connect(btnDel, &QAbstractButton::clicked, this, &CollectPanel::OnMutiDeleteCollection);
+    connect(m_pTree, &TreeViewEx::mouse_double_click, this, &CollectPanel::OnDoubleClickItem);
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &CollectPanel::OnLeftButtonClieck);
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &CollectPanel::click_left_button);
+    connect(m_pTree, &TreeViewEx::mouse_over_button, this, &CollectPanel::OnMouseOverTreeButton);
+    connect(m_pTree, &TreeViewEx::click_right_button, this, &CollectPanel::onTreeItemRightClicked);
+    connect(m_pTree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &CollectPanel::OnEditorClosed);
     connect(this, &CollectPanel::report_event, this, &CollectPanel::OnEventReport, Qt::QueuedConnection);
+    connect(m_pModel, &TreeModel::text_changed, this, &CollectPanel::ChangeCollectName);
+    connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
+    ResetModel();
     if (CServiceManager* svc = CollectSvc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
@@ -55,37 +119,34 @@ CollectPanel::~CollectPanel()
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
 }
 
-// A service thread: only flags and asks the GUI thread.
+// A service thread: only looks at the flag and asks the GUI thread.
 void CollectPanel::OnNotify(CEventBean* pEvent)
 {
     if (!pEvent || (pEvent->nType != SVC_EVENT_CHANNELS_CHANGED && pEvent->nType != SVC_EVENT_ORGS_CHANGED))
         return;
     if (m_bShown.load())
         emit report_event();
-    else
-        m_bPending = true;
 }
 
+// One rebuild per burst, none while a name is edited.
 void CollectPanel::OnEventReport()
 {
-    if (m_bPending.exchange(true))
+    if (m_bHold)
         return;
-    QTimer::singleShot(kCollectRebuildDelayMs, this, &CollectPanel::OnDelayedRefresh);
-}
-
-void CollectPanel::OnDelayedRefresh()
-{
-    if (!m_bPending.exchange(false) || !m_bShown.load())
-        return;
-    RefreshTree();
+    m_bHold = true;
+    QTimer::singleShot(kCollectRebuildDelayMs, this, [this] {
+        if (m_bShown.load())
+            ResetModel();
+        else
+            m_bHold = false;
+    });
 }
 
 void CollectPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_bShown = true;
-    m_bPending = false;
-    RefreshTree();
+    ResetModel();
 }
 
 void CollectPanel::hideEvent(QHideEvent* event)
@@ -96,72 +157,399 @@ void CollectPanel::hideEvent(QHideEvent* event)
 
 void CollectPanel::SetCheckable(bool bCheckable)
 {
+    m_bCheckable = bCheckable;
     m_pModel->SetCheckable(bCheckable);
 }
 
 void CollectPanel::SetDragEnable(bool bDrag, bool bOfflineDraggable, bool bParentsDraggable)
 {
     m_pTree->SetDragEnable(bDrag, bOfflineDraggable, bParentsDraggable);
+    ResetModel();
 }
 
-void CollectPanel::GetCheckedChnList(QList<CHN_ID>& listChn) const
+bool CollectPanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn)
 {
+    listChn.clear();
     m_pModel->GetCheckedIdList(listChn, TREE_NODE_CHANNEL, true, true);
+    if (listChn.isEmpty() && bWarn)
+        CollectMessage(1, tr("Please select at least one channel."));
+    return !listChn.isEmpty();
 }
 
-void CollectPanel::RefreshTree()
+CHN_ID CollectPanel::GetCurItemId(int nNodeType) const
 {
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item || item->bean.nodeType != nNodeType)
+        return -1;
+    return TreeModel::IdOf(item->bean.id);
+}
+
+void CollectPanel::SetCheckedList(QList<CHN_ID>& listId, int nNodeType)
+{
+    m_pModel->SetCheckedIdList(listId, nNodeType);
+}
+
+void CollectPanel::ClearChecked()
+{
+    m_pModel->ClearChecked();
+}
+
+void CollectPanel::HideAddButton()
+{
+    btnAdd->hide();
+}
+
+void CollectPanel::HideDeleteButton()
+{
+    btnDel->hide();
+}
+
+void CollectPanel::HideButtonBar()
+{
+    m_pBar->hide();
+    ResetModel();
+}
+
+// ---- Rebuild
+
+void CollectPanel::ResetModel()
+{
+    if (!m_pModel)
+        return;
     CServiceManager* svc = CollectSvc();
     m_pModel->BeginRefresh(true);
     m_lRootId = -1;
     long long root = -1;
-    if (svc && svc->GetCollectRoot(root) == SVC_OK) {
-        m_lRootId = root;
-        AddFolder(root, tr("My Favorites"), nullptr, 0);
+    // Without a root the tree stays empty; the hold ends all the same, so
+    // later events are followed again.
+    if (!svc || svc->GetCollectRoot(root) != SVC_OK) {
+        m_pModel->EndRefresh(false, false);
+        m_bHold = false;
+        return;
     }
+    m_lRootId = root;
+    COrgBean top;
+    top.lOrgId = root;
+    top.lParentId = -1;
+    top.nOrgType = kFavouritesKind;
+    top.strOrgName = tr("My Favorites").toStdString();
+    AddFolder(top, nullptr);
     m_pModel->EndRefresh(true, true);
+    m_bHold = false;
+    emit check_changed();
 }
 
-void CollectPanel::AddFolder(qint64 lFolderId, const QString& strName, TreeItem* pParent, int nDepth)
+void CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
 {
     CServiceManager* svc = CollectSvc();
     TreeItem record(nullptr);
-    record.bean.id = QVariant(qlonglong(lFolderId));
-    record.bean.name = strName;
+    record.bean.id = QVariant(qlonglong(oFolder.lOrgId));
+    record.bean.name = QString::fromUtf8(oFolder.strOrgName.c_str());
     record.bean.nodeType = TREE_NODE_FOLDER;
     record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
-    PinyinManager::GetInstance()->GetPinyinList(strName, record.bean.pinyin);
-    TreeItem* node = m_pModel->AddItem(record, pParent);
-    if (nDepth > kMaxDepth)
-        return;
-    std::list<COrgBean> folders;
-    svc->OrgGetSubOrgList(lFolderId, folders, kFavouritesKind);
-    for (const COrgBean& folder : folders)
-        AddFolder(folder.lOrgId, QString::fromUtf8(folder.strOrgName.c_str()), node, nDepth + 1);
-    std::list<CChannelBean> channels;
-    svc->OrgGetLogicChnList(lFolderId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), channels);
-    for (const CChannelBean& chn : channels) {
-        TreeItem item(nullptr);
-        item.bean.id = QVariant(qlonglong(chn.lChnId));
-        item.bean.name = QString::fromUtf8(chn.strChnName.c_str());
-        item.bean.status = chn.nStatus;
-        item.bean.nodeType = TREE_NODE_CHANNEL;
-        item.icon = TxtRc::GetChnIcon(chn);
-        PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
-        m_pModel->AddItem(item, node);
+    record.buttons.append(TreeButton{kBtnNewFolder, QStringLiteral(":/pic/tree/add_folder_normal.png")});
+    record.hoverPictures << QStringLiteral(":/pic/tree/add_folder_active.png");
+    if (pParent) {
+        record.buttons.append(TreeButton{kBtnRename, StyleSheet::GetInstance()->GetStyle(15)});
+        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(16);
     }
+    PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
+    TreeItem* node = m_pModel->AddItem(record, pParent);
+    std::list<CChannelBean> channels;
+    svc->OrgGetLogicChnList(oFolder.lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), channels);
+    for (const CChannelBean& chn : channels)
+        AddChannel(chn.lChnId, node);
+    std::list<COrgBean> folders;
+    svc->OrgGetSubOrgList(oFolder.lOrgId, folders, kFavouritesKind);
+    for (const COrgBean& folder : folders)
+        AddFolder(folder, node);
+}
+
+void CollectPanel::AddChannel(CHN_ID lChnId, TreeItem* pFolder)
+{
+    CChannelBean chn;
+    if (CollectSvc()->GetChnInfo(lChnId, chn) != SVC_OK)
+        return;
+    TreeItem item(nullptr);
+    item.bean.id = QVariant(qlonglong(chn.lChnId));
+    item.bean.name = QString::fromUtf8(chn.strChnName.c_str());
+    item.bean.status = chn.nStatus;
+    item.bean.nodeType = TREE_NODE_CHANNEL;
+    item.icon = TxtRc::GetChnIcon(chn);
+    PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
+    m_pModel->AddItem(item, pFolder);
+}
+
+// ---- Folders
+
+int CollectPanel::Depth(const TreeItem* pItem)
+{
+    int depth = 0;
+    for (const TreeItem* p = pItem; p && p->parent; p = p->parent)
+        ++depth;
+    return depth;
+}
+
+// The folder a node stands for or sits in.
+qint64 CollectPanel::FolderOf(const TreeItem* pItem)
+{
+    if (pItem->bean.nodeType != TREE_NODE_FOLDER && pItem->parent)
+        pItem = pItem->parent;
+    return TreeModel::IdOf(pItem->bean.id);
+}
+
+// The smallest number not yet taken by a child named base + number.
+QString CollectPanel::DefaultFolderName(const TreeItem* pFolder) const
+{
+    const QString base = tr("My Favorites");
+    QSet<int> taken;
+    for (const TreeItem* child : pFolder->children) {
+        if (!child->bean.name.startsWith(base))
+            continue;
+        bool ok = false;
+        const QString rest = child->bean.name.mid(base.size());
+        const int n = rest.toInt(&ok);
+        if (ok && n > 0 && QString::number(n) == rest)
+            taken.insert(n);
+    }
+    int n = 1;
+    while (taken.contains(n))
+        ++n;
+    return base + QString::number(n);
+}
+
+void CollectPanel::OnLeftButtonClieck(long lBtnId, QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    TreeItem* item = m_pModel->ItemOf(index);
+    if (!item) {
+        SYS_LOG_AT(4, kCollectSource, __LINE__, QStringLiteral("pItem is null"));
+        return;
+    }
+    // Taken first: a new folder rebuilds the tree and deletes the node.
+    const bool channel = item->bean.nodeType == TREE_NODE_CHANNEL;
+    const CHN_ID lChnId = channel ? TreeModel::IdOf(item->bean.id) : -1;
+    if (lBtnId == kBtnNewFolder && item->bean.nodeType == TREE_NODE_FOLDER) {
+        CreateFolder(item);
+    } else if (lBtnId == kBtnRename && item->bean.nodeType == TREE_NODE_FOLDER && Depth(item) > 1) {
+        m_bHold = true;
+        m_pTree->setCurrentIndex(index);
+        m_pTree->edit(index);
+    }
+    emit select_chn(lChnId);
+}
+
+void CollectPanel::CreateFolder(TreeItem* pFolder)
+{
+    if (Depth(pFolder) >= kMaxFolderDepth) {
+        CollectMessage(1, tr("The level of folders reached the upper limit."));
+        return;
+    }
+    COrgBean record;
+    record.strOrgName = DefaultFolderName(pFolder).toStdString();
+    record.lParentId = TreeModel::IdOf(pFolder->bean.id);
+    record.nOrgType = kFavouritesKind;
+    const int rc = CollectSvc()->AddOrgInfo(record);
+    if (rc != SVC_OK) {
+        CollectError(rc);
+        return;
+    }
+    ResetModel();
+    if (m_pModel->SetCurItem(QVariant(qlonglong(record.lOrgId)), TREE_NODE_FOLDER))
+        EditCurrent();
+}
+
+void CollectPanel::EditCurrent()
+{
+    const QModelIndex index = m_pTree->currentIndex();
+    if (!index.isValid())
+        return;
+    m_bHold = true;
+    m_pTree->scrollTo(index);
+    m_pTree->edit(index);
+}
+
+void CollectPanel::OnEditorClosed()
+{
+    // An editor closed without a commit lets events rebuild again.
+    m_bHold = false;
+}
+
+bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& value, COrgBean& oFolder)
+{
+    TreeItem* item = index.isValid() ? m_pModel->ItemOf(index) : nullptr;
+    // Only folders below the top node carry a name of their own.
+    if (!item || item->bean.nodeType != TREE_NODE_FOLDER || Depth(item) < 2)
+        return false;
+    QString name = value.toString();
+    if (name.isEmpty()) {
+        CollectMessage(0, tr("The name cannot be empty."));
+        return false;
+    }
+    name = name.left(kMaxFolderName);
+    if (name == item->bean.name)
+        return false;
+    for (const TreeItem* sibling : item->parent->children) {
+        if (sibling != item && sibling->bean.nodeType == TREE_NODE_FOLDER && sibling->bean.name == name) {
+            CollectMessage(0, tr("The folder already exists. Please try another one."));
+            return false;
+        }
+    }
+    const int rc = CollectSvc()->OrgGetLogicOrgBean(TreeModel::IdOf(item->bean.id), oFolder);
+    if (rc != SVC_OK) {
+        CollectError(rc);
+        return false;
+    }
+    oFolder.strOrgName = name.toStdString();
+    return true;
+}
+
+void CollectPanel::ChangeCollectName(QModelIndex index, QVariant value)
+{
+    COrgBean folder;
+    if (!CheckFolderName(index, value, folder)) {
+        m_bHold = false;
+        return;
+    }
+    const int rc = CollectSvc()->ModifyOrgInfo(folder);
+    if (rc != SVC_OK)
+        CollectError(rc);
+    // Not inside the model's own edit: the rebuild resets it.
+    QTimer::singleShot(0, this, &CollectPanel::ResetModel);
+}
+
+// ---- Channels
+
+void CollectPanel::OnOpenAddChnDialog()
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item || item->bean.nodeType != TREE_NODE_FOLDER) {
+        CollectMessage(0, tr("Please select one folder."));
+        return;
+    }
+    AddChannelDialog dialog(TreeModel::IdOf(item->bean.id), m_nModuleType, parentWidget());
+    connect(&dialog, &AddChannelDialog::add_channels, this, &CollectPanel::OnMultiAddChns);
+    ExecPicker(&dialog);
+}
+
+void CollectPanel::ExecPicker(QDialog* pDialog)
+{
+    pDialog->exec();
+}
+
+void CollectPanel::OnMultiAddChns(ORG_ID lOrgId, QList<CHN_ID>& listChn)
+{
+    if (listChn.isEmpty()) {
+        SYS_LOG_AT(4, kCollectSource, __LINE__, QStringLiteral("collected chn size is zero"));
+        return;
+    }
+    QSet<long long> ids;
+    for (CHN_ID id : listChn)
+        ids.insert(id);
+    const int rc = CollectSvc()->AvAddChnsByOrg(lOrgId, ids);
+    if (rc != SVC_OK)
+        CollectError(rc);
+}
+
+void CollectPanel::OnAddOneChn(CHN_ID lChnId)
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item)
+        return;
+    const int rc = CollectSvc()->AvAddChnsByOrg(FolderOf(item), QSet<long long>{lChnId});
+    if (rc != SVC_OK)
+        CollectError(rc);
 }
 
 void CollectPanel::OnDeleteOneChn(CHN_ID lChnId)
 {
-    if (CServiceManager* svc = CollectSvc())
-        svc->AvDelOneChn(lChnId);
+    if (lChnId < 0)
+        return;
+    const int rc = CollectSvc()->AvDelOneChn(lChnId);
+    if (rc != SVC_OK)
+        CollectError(rc);
 }
 
-void CollectPanel::OnDoubleClicked(QModelIndex& index)
+// ---- Delete
+
+void CollectPanel::OnMutiDeleteCollection()
+{
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        return;
+    CServiceManager* svc = CollectSvc();
+    if (m_bCheckable) {
+        QList<TreeItem*> channels;
+        m_pModel->GetCheckedItems(channels, TREE_NODE_CHANNEL);
+        std::map<qint64, QSet<long long>> byFolder;
+        for (const TreeItem* chn : channels)
+            byFolder[FolderOf(chn)].insert(TreeModel::IdOf(chn->bean.id));
+        QList<TreeItem*> folders;
+        m_pModel->GetCheckedItems(folders, TREE_NODE_FOLDER);
+        // Folder ids and nodes read before any call: events may rebuild.
+        for (const auto& entry : byFolder) {
+            const int rc = svc->AvDelChnsByOrg(entry.first, entry.second);
+            if (rc != SVC_OK)
+                CollectError(rc);
+        }
+        DeleteFolders(folders);
+        return;
+    }
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        CollectMessage(0, tr("Please select at least one item."));
+        return;
+    }
+    if (item->bean.nodeType == TREE_NODE_FOLDER) {
+        DeleteFolders({const_cast<TreeItem*>(item)});
+        return;
+    }
+    const int rc = svc->AvDelChnsByOrg(FolderOf(item), QSet<long long>{TreeModel::IdOf(item->bean.id)});
+    if (rc != SVC_OK)
+        CollectError(rc);
+}
+
+void CollectPanel::DeleteFolders(const QList<TreeItem*>& listFolder)
+{
+    std::list<long long> ids;
+    for (const TreeItem* folder : listFolder) {
+        bool holdsFolders = false;
+        for (const TreeItem* child : folder->children)
+            holdsFolders = holdsFolders || child->bean.nodeType == TREE_NODE_FOLDER;
+        if (holdsFolders) {
+            CollectMessage(0, tr("The organization contains other organization(s) and cannot be deleted."));
+            continue;
+        }
+        if (Depth(folder) < 2)
+            continue;
+        ids.push_back(TreeModel::IdOf(folder->bean.id));
+    }
+    if (ids.empty())
+        return;
+    const int rc = CollectSvc()->BatchDeleteOrgInfo(ids);
+    if (rc != SVC_OK)
+        CollectError(rc);
+}
+
+// ---- Tree input
+
+void CollectPanel::OnDoubleClickItem(QModelIndex& index)
 {
     if (m_nModuleType == kCollectModuleLive)
         emit connect_live(index);
+}
+
+void CollectPanel::OnFilter(QString strKey)
+{
+    m_pModel->SetFilterText(strKey);
+}
+
+void CollectPanel::OnMouseOverTreeButton(int nBtnId)
+{
+    if (nBtnId == kBtnNewFolder)
+        QToolTip::showText(QCursor::pos(), tr("New Folder"));
+    else if (nBtnId == kBtnRename)
+        QToolTip::showText(QCursor::pos(), tr("Rename"));
 }
 
 void CollectPanel::ExecMenu(QMenu* pMenu, const QPoint& pos)
@@ -169,7 +557,7 @@ void CollectPanel::ExecMenu(QMenu* pMenu, const QPoint& pos)
     pMenu->exec(pos);
 }
 
-void CollectPanel::OnRightClicked(QVariant id, TREE_NODE_TYPE_E eType, QPoint pos)
+void CollectPanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eType, QPoint pos)
 {
     CServiceManager* svc = CollectSvc();
     if (m_nModuleType != kCollectModuleLive || eType != TREE_NODE_CHANNEL || !svc)

@@ -4,6 +4,7 @@
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "face/videoctrlpanelbtn.h"
+#include "live/channelcollectdialog.h"
 #include "live/collect_panel.h"
 #include "live/history_panel.h"
 #include "live/liveplayctrl.h"
@@ -89,7 +90,7 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId
     oSidebarframe->installEventFilter(this);
 
     oVideoPlay->Init(m_lLiveId, true, 0);
-    oVideoPtzFixed->hide();
+    SetDockedPtzVisible(false);
 
     ConnectPanels();
     ConnectPlayCtrl();
@@ -354,9 +355,8 @@ void LiveForm::OnHideShowCollectPanel(bool bShow)
 
 void LiveForm::OnOpenCollectDialog(CHN_ID lChnId)
 {
-    // The live tree offers no "Add Favorite" button; a favourite is added
-    // from the trees that do.
-    Q_UNUSED(lChnId);
+    ChannelCollectDialog dialog(lChnId, kLiveFormModule, this);
+    dialog.exec();
 }
 
 void LiveForm::OnRefreshDeviceChn(DEV_ID lDevId)

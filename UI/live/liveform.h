@@ -133,6 +133,7 @@ private:
     void ConnectPanels();
     void ConnectPlayCtrl();
     void ShowFixedPtz(bool bShow);
+    void SetDockedPtzVisible(bool bShow);
     void WritePtzShowMode() const;
     void PlaceSidebar();
 

@@ -78,9 +78,16 @@ void LiveForm::WritePtzShowMode() const
     });
 }
 
-void LiveForm::ShowFixedPtz(bool bShow)
+// The docked panel's frame goes with it, so no empty frame is left standing.
+void LiveForm::SetDockedPtzVisible(bool bShow)
 {
     oVideoPtzFixed->setVisible(bShow);
+    ptz_frame->setVisible(bShow);
+}
+
+void LiveForm::ShowFixedPtz(bool bShow)
+{
+    SetDockedPtzVisible(bShow);
     oVideoPtzFixed->m_bShown = bShow;
     oVideoPlay->SetFixedPtzShow(bShow);
 }
@@ -111,12 +118,12 @@ void LiveForm::slotCloseFixedPtz()
 
 void LiveForm::slotSwitchWindow(bool bIsShow)
 {
-    oVideoPtzFixed->setVisible(bIsShow);
+    SetDockedPtzVisible(bIsShow);
 }
 
 void LiveForm::slotHideFixedPtz()
 {
-    oVideoPtzFixed->hide();
+    SetDockedPtzVisible(false);
 }
 
 void LiveForm::slotSuspendPtzStatus(int nIndex)

@@ -1,92 +1,302 @@
 #include "live/patrol_panel.h"
+#include "live/patroldlg.h"
 #include "live/resource_tree.h"
 
+#include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
+#include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <memory>
+
 namespace {
-const int kPatrolRebuildDelayMs = 200;
+
+const int kPatrolRebuildDelayMs = 500;
+void (*g_runPatrolEditor)(QWidget*) = nullptr;
+
+CServiceManager* PatrolSvc()
+{
+    return CServiceManager::GetInstance();
 }
+
+void PatrolPopup(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+} // namespace
 
 PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PatrolPanel"));
-    const ResourceTreeParts parts = BuildResourceTree(this, false);
+    setMinimumWidth(225);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pBar = new QFrame(this);
+    m_pBar->setObjectName(QStringLiteral("LivePanelFrame"));
+    auto* bar = new QHBoxLayout(m_pBar);
+    bar->setSpacing(20);
+    bar->setContentsMargins(20, 5, 20, 5);
+    bar->addStretch();
+    struct ButtonDef
+    {
+        CustomTranPicBtn** ppBtn;
+        const char* szName;
+        const char* szTip;
+        int nIcon;
+    };
+    const ButtonDef defs[] = {{&btnAdd, "btnAdd", QT_TR_NOOP("Add"), 12},
+                              {&btnEdit, "btnEdit", QT_TR_NOOP("Edit"), 15},
+                              {&btnDel, "btnDel", QT_TR_NOOP("Delete"), 18},
+                              {&btnPatrolToSel, "btnPatrolToSel", QT_TR_NOOP("Play on Screen"), 21},
+                              {&btnPatrolToAll, "btnPatrolToAll", QT_TR_NOOP("Play on Wall"), 24}};
+    for (const ButtonDef& def : defs) {
+        auto* btn = new CustomTranPicBtn(m_pBar);
+        btn->setObjectName(QLatin1String(def.szName));
+        btn->setToolTip(tr(def.szTip));
+        btn->SetIconIds(def.nIcon, def.nIcon + 1, def.nIcon + 2);
+        bar->addWidget(btn);
+        *def.ppBtn = btn;
+    }
+    outer->addWidget(m_pBar);
+    m_pTreeFrame = new QFrame(this);
+    m_pTreeFrame->setObjectName(QStringLiteral("LiveLeftPanel"));
+    outer->addWidget(m_pTreeFrame, 1);
+
+    const ResourceTreeParts parts = BuildResourceTree(m_pTreeFrame, false);
     m_pSearch = parts.pSearch;
     m_pTree = parts.pTree;
     m_pModel = parts.pModel;
-    m_pTree->SetDragEnable(true, false, false);
+    m_pTree->SetDragEnable(true, true, false);
 
-    connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PatrolPanel::OnDoubleClicked);
-    connect(this, &PatrolPanel::report_event, this, [this] {
-        QTimer::singleShot(kPatrolRebuildDelayMs, this, [this] {
-            m_bPending = false;
-            RefreshTree();
-        });
-    }, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PatrolPanel::OnDoubleClickItem);
+    connect(m_pSearch, &SearchEdit::input_changed, this, &PatrolPanel::on_Filter);
+    connect(this, &PatrolPanel::report_event, this, &PatrolPanel::OnEventReport, Qt::QueuedConnection);
+    connect(btnAdd, &QAbstractButton::clicked, this, &PatrolPanel::OnAdd);
+    connect(btnEdit, &QAbstractButton::clicked, this, &PatrolPanel::OnEdit);
+    connect(btnDel, &QAbstractButton::clicked, this, &PatrolPanel::OnDelete);
+    connect(btnPatrolToSel, &QAbstractButton::clicked, this, &PatrolPanel::PatrolToSel);
+    connect(btnPatrolToAll, &QAbstractButton::clicked, this, &PatrolPanel::PatrolToAll);
+    // Many marks in a row (a view filling its panes) rebuild once.
+    m_pDelay = new QTimer(this);
+    m_pDelay->setSingleShot(true);
+    m_pDelay->setInterval(kPatrolRebuildDelayMs);
+    connect(m_pDelay, &QTimer::timeout, this, &PatrolPanel::ResetModel);
+    ResetModel();
+    m_bShowPreset = true;
+    if (CServiceManager* svc = PatrolSvc())
         svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
 }
 
 PatrolPanel::~PatrolPanel()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = PatrolSvc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
 }
 
+// A service thread: a copy of the event goes to the GUI thread.
 void PatrolPanel::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_SEQUENCES_CHANGED && !m_bPending.exchange(true))
-        emit report_event();
+    if (pEvent && pEvent->nType == SVC_EVENT_SEQUENCES_CHANGED)
+        emit report_event(new CEventBean(*pEvent));
 }
 
-void PatrolPanel::showEvent(QShowEvent* event)
+void PatrolPanel::OnEventReport(CEventBean* pEvent)
 {
-    QWidget::showEvent(event);
-    RefreshTree();
+    std::unique_ptr<CEventBean> owned(pEvent);
+    ResetModel();
 }
 
-void PatrolPanel::RefreshTree()
+void PatrolPanel::ShowOperateButtons(bool bEditable)
 {
-    std::list<CPatrolBean> patrols;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->PatrolQueryElement(patrols, 0);
+    m_bOperate = bEditable;
+    if (!m_bWallMode && !bEditable) {
+        m_pBar->hide();
+        return;
+    }
+    m_pBar->show();
+    btnAdd->setVisible(bEditable);
+    btnEdit->setVisible(bEditable);
+    btnDel->setVisible(bEditable);
+    btnPatrolToAll->hide();
+    btnPatrolToSel->setVisible(m_bWallMode);
+}
+
+void PatrolPanel::SetButtonsEnabled(bool bEnabled)
+{
+    for (CustomTranPicBtn* btn : {btnAdd, btnDel, btnEdit, btnPatrolToAll})
+        btn->setEnabled(bEnabled);
+}
+
+bool PatrolPanel::GetSelPatrolId(COMMON_ID& lId, bool bAsk)
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        if (bAsk)
+            PatrolPopup(1, tr("Please select one sequence resource."));
+        return false;
+    }
+    lId = TreeModel::IdOf(item->bean.id);
+    return true;
+}
+
+void PatrolPanel::SetCurPatrol(COMMON_ID lId)
+{
+    m_pModel->SetCurItem(QVariant(qlonglong(lId)), TREE_NODE_SEQUENCE);
+}
+
+void PatrolPanel::OnSetSelectPatrol(int nPatrolId)
+{
+    ResetModel();
+    SetCurPatrol(nPatrolId);
+}
+
+void PatrolPanel::AddBindPatrol(COMMON_ID lId)
+{
+    m_listUsed.append(lId);
+}
+
+void PatrolPanel::RemoveBindPatrol(COMMON_ID lId)
+{
+    m_listUsed.removeOne(lId);
+}
+
+void PatrolPanel::DelayResetModel()
+{
+    if (!m_pDelay->isActive())
+        m_pDelay->start();
+}
+
+void PatrolPanel::HideButtonBar(bool bHide)
+{
+    if (bHide)
+        m_pBar->hide();
+}
+
+void PatrolPanel::SetBackgroundColor(const QString& strColor)
+{
+    if (auto* delegate = qobject_cast<TreeItemDelegate*>(m_pTree->itemDelegate()))
+        delegate->SetBackgroundColor(true, strColor);
+    m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(strColor));
+    m_pBar->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
+    m_pTreeFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
+}
+
+void PatrolPanel::ResetModel()
+{
+    if (!m_pModel) {
+        SYS_LOG(4, QStringLiteral("pModel is null"));
+        return;
+    }
     m_pModel->BeginRefresh(true);
-    for (const CPatrolBean& patrol : patrols) {
-        if (patrol.nState == 0)
-            continue;
-        TreeItem record(nullptr);
-        record.bean.id = QVariant(qlonglong(patrol.lId));
-        record.bean.name = QString::fromUtf8(patrol.strName.c_str());
-        record.bean.nodeType = TREE_NODE_SEQUENCE;
-        record.icon = StyleSheet::GetInstance()->GetStyle(280);
-        PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
-        m_pModel->AddItem(record, nullptr);
+    std::list<CPatrolBean> patrols;
+    CServiceManager* svc = PatrolSvc();
+    if (svc && svc->PatrolQueryElement(patrols, 1) == SVC_OK) {
+        for (const CPatrolBean& patrol : patrols) {
+            if (patrol.nState == 0)
+                continue;
+            TreeItem record(nullptr);
+            record.bean.id = QVariant(qlonglong(patrol.lId));
+            record.bean.name = QString::fromUtf8(patrol.strName.c_str());
+            record.bean.nodeType = TREE_NODE_SEQUENCE;
+            record.icon = StyleSheet::GetInstance()->GetStyle(280);
+            if (m_listUsed.contains(patrol.lId))
+                record.overlayIcons << StyleSheet::GetInstance()->GetStyle(279);
+            PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
+            m_pModel->AddItem(record, nullptr);
+        }
     }
     m_pModel->EndRefresh(true, true);
+    if (!m_strKeyword.isEmpty())
+        m_pModel->SetFilterText(m_strKeyword);
 }
 
-void PatrolPanel::OnSetSelectPatrol(qint32 nPatrolId)
+void PatrolPanel::on_Filter(QString strKey)
 {
-    if (nPatrolId > 0)
-        m_pModel->SetCurItem(QVariant(qlonglong(nPatrolId)), TREE_NODE_SEQUENCE);
+    m_strKeyword = strKey;
+    m_pModel->SetFilterText(strKey);
 }
 
-void PatrolPanel::OnDoubleClicked(QModelIndex& index)
+void PatrolPanel::OnDoubleClickItem(QModelIndex& index)
 {
-    TreeItem* item = m_pModel->ItemOf(index);
-    if (item && item->bean.nodeType == TREE_NODE_SEQUENCE)
-        emit play_Patrol(TreeModel::IdOf(item->bean.id));
+    const TreeItem* item = m_pModel->ItemOf(index);
+    if (!item)
+        return;
+    const COMMON_ID id = TreeModel::IdOf(item->bean.id);
+    if (id >= 0)
+        emit play_Patrol(id);
+}
+
+void PatrolPanel::SetEditorRunnerForTest(void (*fnRun)(QWidget*))
+{
+    g_runPatrolEditor = fnRun;
+}
+
+void PatrolPanel::RunEditor(QWidget* pDialog)
+{
+    if (g_runPatrolEditor)
+        g_runPatrolEditor(pDialog);
+    else
+        static_cast<PatrolDlg*>(pDialog)->exec();
+}
+
+void PatrolPanel::OnAdd()
+{
+    PatrolDlg dialog(nullptr, this, m_bShowPreset);
+    RunEditor(&dialog);
+}
+
+void PatrolPanel::OnEdit()
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        PatrolPopup(0, tr("Please select one item."));
+        return;
+    }
+    CPatrolBean record;
+    if (PatrolSvc()->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
+        return;
+    PatrolDlg dialog(&record, this, m_bShowPreset);
+    RunEditor(&dialog);
+}
+
+void PatrolPanel::OnDelete()
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        PatrolPopup(0, tr("Please select one item."));
+        return;
+    }
+    const COMMON_ID id = TreeModel::IdOf(item->bean.id);
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        return;
+    std::list<CBatchTaskResult> list{CBatchTaskResult(id, 0)};
+    const int rc = PatrolSvc()->PatrolDelElements(list);
+    if (rc != SVC_OK) {
+        PatrolPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    if (list.front().nResult != SVC_OK) {
+        PatrolPopup(0, TxtErrCode::GetInstance()->GetErrText(list.front().nResult));
+        return;
+    }
+    emit delete_Patrol(id);
 }

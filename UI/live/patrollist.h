@@ -1,12 +1,80 @@
 #pragma once
-// The patrol-route list of the live page. Here only the stream names it
-// shares with the video windows.
+// The channels of one sequence resource (or the resource bound to one pane of
+// a view) as a table: check, channel name, stream and preset, and row buttons
+// that move a row up, down, to the bottom or the top, or delete it. Moves act
+// on the one checked row; an editable sequence list deletes its checked rows,
+// a read-only one everything (reported with delete_all).
 
+#include "Beans.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtWidgets/QWidget>
 
-class PatrolList
+#include <vector>
+
+class PatrolModelEx;
+class TableViewEx;
+
+struct PatrolListItem
 {
+    CHN_ID lChnId = -1;
+    bool bChecked = false;
+    QString strName;
+    int nStream = 0;                 // 0 main, 1 sub, 2 third, 255 adapt, -1 none
+    bool bPtz = false;
+    int nPreset = 0;
+};
+
+class PatrolList : public QWidget
+{
+    Q_OBJECT
 public:
+    explicit PatrolList(QWidget* parent = nullptr);
+    ~PatrolList() override;
+
     // "Main", "Sub", "Third" for streams 0, 1, 2; empty for any other id.
     static QString GetStreamText(int nStream);
+
+    void SetEditable(bool bEditable, int nLook);
+    void SetWallMode(bool bWallMode) { m_bWallMode = bWallMode; }
+    void SetStreamChoice(bool bChoice) { m_bStreamChoice = bChoice; }
+    void HidePresetColumn(bool bHide);
+    // Rows of the resource's channels, streams as stored.
+    void SetPatrolResList(const std::vector<CPatrolRes>& listRes);
+    // One more row; a wish of 255 is resolved to a stream the channel has.
+    void AddPatrolRes(const CPatrolRes& oRes);
+    // False (with a message) at the first row without a stream.
+    bool GetPatrolResList(std::vector<CPatrolRes>& listRes);
+    void GetItemList(QList<PatrolListItem>& listItem) const;
+    int GetCount() const { return m_listItem.size(); }
+    bool CheckStreams() { return true; }
+    void SetChecked(int nRow, bool bChecked);
+    TableViewEx* View() const { return m_pView; }
+
+signals:
+    void delete_all(void* pPane);
+
+public slots:
+    void on_btnDel_clicked();
+    void on_btnTop_clicked();
+    void on_btnUp_clicked();
+    void on_btnDown_clicked();
+    void on_btnBottom_clicked();
+
+private:
+    bool MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem) const;
+    // The one checked row, or -1 (with a message).
+    int SingleChecked();
+    void Refresh(int nScrollTo);
+
+    TableViewEx* m_pView = nullptr;
+    PatrolModelEx* m_pModel = nullptr;
+    QList<PatrolListItem> m_listItem;
+    void* m_pPane = nullptr;
+    bool m_bEditable = true;
+    bool m_bSequence = true;
+    bool m_bWallMode = false;
+    bool m_bStreamChoice = true;
 };

@@ -128,9 +128,11 @@ int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1 AND kind=?2");
-        st.Bind(1, lOrgId).Bind(2, kLogicalKind);
+        Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1");
+        st.Bind(1, lOrgId);
         if (!st.Step())
+            return st.Finished() ? st.Finished() : 8;
+        if (!IsGroupTree(st.Int(2)))
             return 8;
         FillOrg(st, oOrg);
         return 0;

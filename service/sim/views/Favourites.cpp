@@ -1,4 +1,5 @@
-// Favourites: the root folder of the favourites tree (organisations of kind 3).
+// Favourites: the root folder of the favourites tree and the folders below it
+// (organisations of kind 3), and which channels each folder holds.
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -12,8 +13,55 @@
 using namespace Svc;
 
 namespace {
-const int kFavouritesKind = 3;
+
+const int kFavFolderKind = 3;
+// Folders nest at most this deep, the root counting as the first level.
+const int kFavMaxDepth = 10;
+const int kFavMaxName = 64;
+
+// The level of a favourites folder (the root is 1), 0 when the id is no
+// favourites folder.
+int FavFolderDepth(sqlite3* db, long long lOrgId)
+{
+    int depth = 0;
+    for (long long id = lOrgId; id > 0 && depth <= kFavMaxDepth + 1; ++depth) {
+        Stmt st(db, "SELECT parent_id, kind FROM orgs WHERE id=?1");
+        st.Bind(1, id);
+        if (!st.Step() || st.Int(1) != kFavFolderKind)
+            return depth;
+        id = st.Int64(0);
+    }
+    return depth;
 }
+
+bool IsFavFolder(sqlite3* db, long long lOrgId)
+{
+    Stmt st(db, "SELECT 1 FROM orgs WHERE id=?1 AND kind=?2");
+    st.Bind(1, lOrgId).Bind(2, kFavFolderKind);
+    return st.Step();
+}
+
+// A folder name: not blank, at most 64 characters.
+bool FavNameFits(const std::string& strName)
+{
+    const QString name = QString::fromUtf8(strName.c_str());
+    return !name.trimmed().isEmpty() && name.size() <= kFavMaxName;
+}
+
+// Another folder directly in the parent already has the name (exact).
+bool FavSiblingNamed(sqlite3* db, long long lParentId, const std::string& strName, long long lExcept)
+{
+    Stmt st(db, "SELECT 1 FROM orgs WHERE parent_id=?1 AND kind=?2 AND name=?3 AND id<>?4");
+    st.Bind(1, lParentId).Bind(2, kFavFolderKind).Bind(3, strName).Bind(4, lExcept);
+    return st.Step();
+}
+
+void RaiseFavChange(long long lOrgId)
+{
+    Service::Instance().Raise(SVC_EVENT_ORGS_CHANGED, lOrgId);
+}
+
+} // namespace
 
 int CServiceManager::GetCollectRoot(long long& lRootId)
 {
@@ -24,7 +72,7 @@ int CServiceManager::GetCollectRoot(long long& lRootId)
         if (!db)
             return 1000;
         Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY id LIMIT 1");
-        st.Bind(1, kFavouritesKind);
+        st.Bind(1, kFavFolderKind);
         if (!st.Step())
             return st.Error() == SQLITE_DONE ? 8 : 1001;
         lRootId = st.Int64(0);
@@ -40,7 +88,7 @@ int CServiceManager::AvDelOneChn(long long lChnId)
             return int(SVC_ERR_USER_OFFLINE);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "DELETE FROM org_channels WHERE channel_id=?1 AND org_id IN (SELECT id FROM orgs WHERE kind=?2)");
-            st.Bind(1, lChnId).Bind(2, kFavouritesKind);
+            st.Bind(1, lChnId).Bind(2, kFavFolderKind);
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == SVC_OK) {
@@ -60,7 +108,7 @@ int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& set
             return int(SVC_ERR_USER_OFFLINE);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt folder(db, "SELECT 1 FROM orgs WHERE id=?1 AND kind=?2");
-            folder.Bind(1, lOrgId).Bind(2, kFavouritesKind);
+            folder.Bind(1, lOrgId).Bind(2, kFavFolderKind);
             if (!folder.Step())
                 return folder.Finished() ? folder.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
             for (long long id : setChnId) {
@@ -76,6 +124,138 @@ int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& set
                     if (!known.Step())
                         return known.Finished() ? known.Finished() : int(SVC_ERR_CAMERA_NOT_FOUND);
                 }
+            }
+            return int(SVC_OK);
+        });
+        if (rc == SVC_OK) {
+            Service::Instance().Raise(SVC_EVENT_ORGS_CHANGED, lOrgId);
+            Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, 0);
+        }
+        return rc;
+    });
+}
+
+// Creates a favourites folder inside another; the new id is written back.
+// Only favourites folders are made here.
+int CServiceManager::AddOrgInfo(COrgBean& oOrg)
+{
+    return Run("AddOrgInfo", [&]() -> int {
+        if (!Service::Instance().LoggedIn())
+            return int(SVC_ERR_USER_OFFLINE);
+        if (oOrg.nOrgType != kFavFolderKind)
+            return int(SVC_ERR_NOT_SUPPORTED);
+        if (!FavNameFits(oOrg.strOrgName))
+            return int(SVC_ERR_INVALID_PARAMETER);
+        long long lId = 0;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            const int depth = FavFolderDepth(db, oOrg.lParentId);
+            if (depth == 0)
+                return int(SVC_ERR_OBJECT_NOT_FOUND);
+            if (depth >= kFavMaxDepth)
+                return int(SVC_ERR_RANGE_EXCEEDED);
+            if (FavSiblingNamed(db, oOrg.lParentId, oOrg.strOrgName, 0))
+                return int(SVC_ERR_ORG_NAME_EXISTS);
+            Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort)"
+                        " VALUES(?1, ?2, ?3, ?4, (SELECT COALESCE(MAX(sort), 0) + 1 FROM orgs WHERE parent_id=?1))");
+            st.Bind(1, oOrg.lParentId).Bind(2, kFavFolderKind).Bind(3, oOrg.strOrgName).Bind(4, oOrg.strText2);
+            if (!st.Exec())
+                return int(SVC_ERR_DB_OPERATION_FAILED);
+            lId = sqlite3_last_insert_rowid(db);
+            return int(SVC_OK);
+        });
+        if (rc == SVC_OK) {
+            oOrg.lOrgId = lId;
+            RaiseFavChange(lId);
+        }
+        return rc;
+    });
+}
+
+// Renames a favourites folder below the root; the other fields stay.
+int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
+{
+    return Run("ModifyOrgInfo", [&]() -> int {
+        if (!Service::Instance().LoggedIn())
+            return int(SVC_ERR_USER_OFFLINE);
+        if (!FavNameFits(oOrg.strOrgName))
+            return int(SVC_ERR_INVALID_PARAMETER);
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            Stmt cur(db, "SELECT parent_id, kind FROM orgs WHERE id=?1");
+            cur.Bind(1, oOrg.lOrgId);
+            if (!cur.Step())
+                return cur.Finished() ? cur.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
+            if (cur.Int(1) != kFavFolderKind)
+                return int(SVC_ERR_NOT_SUPPORTED);
+            const long long parent = cur.Int64(0);
+            if (parent <= 0)
+                return int(SVC_ERR_INVALID_PARAMETER);
+            if (FavSiblingNamed(db, parent, oOrg.strOrgName, oOrg.lOrgId))
+                return int(SVC_ERR_ORG_NAME_EXISTS);
+            Stmt st(db, "UPDATE orgs SET name=?2 WHERE id=?1");
+            st.Bind(1, oOrg.lOrgId).Bind(2, oOrg.strOrgName);
+            return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+        });
+        if (rc == SVC_OK)
+            RaiseFavChange(oOrg.lOrgId);
+        return rc;
+    });
+}
+
+// Deletes favourites folders with the channels they list, all or none: the
+// root, a folder holding folders or an unknown id refuses the whole call.
+int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
+{
+    return Run("BatchDeleteOrgInfo", [&]() -> int {
+        if (!Service::Instance().LoggedIn())
+            return int(SVC_ERR_USER_OFFLINE);
+        if (listOrgId.empty())
+            return int(SVC_ERR_INVALID_PARAMETER);
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            for (long long id : listOrgId) {
+                Stmt cur(db, "SELECT parent_id, kind FROM orgs WHERE id=?1");
+                cur.Bind(1, id);
+                if (!cur.Step())
+                    return cur.Finished() ? cur.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
+                if (cur.Int(1) != kFavFolderKind)
+                    return int(SVC_ERR_NOT_SUPPORTED);
+                if (cur.Int64(0) <= 0)
+                    return int(SVC_ERR_INVALID_PARAMETER);
+                Stmt sub(db, "SELECT 1 FROM orgs WHERE parent_id=?1");
+                sub.Bind(1, id);
+                if (sub.Step())
+                    return int(SVC_ERR_INVALID_PARAMETER);
+            }
+            for (long long id : listOrgId) {
+                Stmt chn(db, "DELETE FROM org_channels WHERE org_id=?1");
+                chn.Bind(1, id);
+                Stmt org(db, "DELETE FROM orgs WHERE id=?1");
+                org.Bind(1, id);
+                if (!chn.Exec() || !org.Exec())
+                    return int(SVC_ERR_DB_OPERATION_FAILED);
+            }
+            return int(SVC_OK);
+        });
+        if (rc == SVC_OK)
+            RaiseFavChange(listOrgId.front());
+        return rc;
+    });
+}
+
+// Takes channels out of one favourites folder; ids it does not hold are
+// passed over.
+int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
+{
+    return Run("AvDelChnsByOrg", [&]() -> int {
+        if (!Service::Instance().LoggedIn())
+            return int(SVC_ERR_USER_OFFLINE);
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            if (!IsFavFolder(db, lOrgId))
+                return int(SVC_ERR_OBJECT_NOT_FOUND);
+            for (long long id : setChnId) {
+                Stmt st(db, "DELETE FROM org_channels WHERE org_id=?1 AND channel_id=?2");
+                st.Bind(1, lOrgId).Bind(2, id);
+                if (!st.Exec())
+                    return int(SVC_ERR_DB_OPERATION_FAILED);
             }
             return int(SVC_OK);
         });

@@ -1,9 +1,12 @@
 // Sequence resources: named lists of channels shown one after another.
 #include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../session/Capability.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -44,21 +47,39 @@ std::vector<CPatrolRes> ResFromJson(const QByteArray& json)
     return vecRes;
 }
 
+// Creating, changing and deleting sequence resources is the sequence
+// editing right's.
+int NeedSequenceRight()
+{
+    if (!Service::Instance().LoggedIn())
+        return int(SVC_ERR_USER_OFFLINE);
+    return HoldsPermission(USER_PERM_EDIT_SEQUENCE) ? int(SVC_OK) : int(SVC_ERR_NO_DEVICE_PERMISSION);
+}
+
+// Name 1..64 characters (not blank), remarks within 512 bytes, interval up to
+// a day, at most 256 channels with a main, sub, third or adapting stream.
+int CheckSequence(const CPatrolBean& oPatrol)
+{
+    const QString strName = QString::fromStdString(oPatrol.strName);
+    if (strName.trimmed().isEmpty() || strName.size() > 64 || oPatrol.strDesc.size() > 512)
+        return int(SVC_ERR_INVALID_PARAMETER);
+    if (oPatrol.nInterval < 1 || oPatrol.nInterval > 86400 || oPatrol.vecPatrolRes.size() > 256)
+        return int(SVC_ERR_INVALID_PARAMETER);
+    for (const CPatrolRes& r : oPatrol.vecPatrolRes)
+        if (r.nStream < 0 || (r.nStream > 2 && r.nStream != 255))
+            return int(SVC_ERR_INVALID_PARAMETER);
+    return int(SVC_OK);
+}
+
 } // namespace
 
 int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolAddElement", [&] {
-        if (!Service::Instance().LoggedIn())
-            return 2022;
-        const QString strName = QString::fromStdString(oPatrol.strName);
-        if (strName.trimmed().isEmpty() || strName.size() > 64 || oPatrol.strDesc.size() > 512)
-            return 2;
-        if (oPatrol.nInterval < 1 || oPatrol.nInterval > 86400)
-            return 2;
-        for (const CPatrolRes& r : oPatrol.vecPatrolRes)
-            if (r.nStream < 0 || (r.nStream > 2 && r.nStream != 255))
-                return 2;
+        if (const int right = NeedSequenceRight())
+            return right;
+        if (const int bad = CheckSequence(oPatrol))
+            return bad;
         long long lId = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) {
             Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
@@ -73,9 +94,61 @@ int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
             lId = sqlite3_last_insert_rowid(db);
             return 0;
         });
-        if (rc == 0)
+        if (rc == 0) {
             oPatrol.lId = lId;
+            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, lId, 2);
+        }
         return rc;
+    });
+}
+
+int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
+{
+    return Run("PatrolModifyElement", [&] {
+        if (const int right = NeedSequenceRight())
+            return right;
+        if (const int bad = CheckSequence(oPatrol))
+            return bad;
+        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            Stmt known(db, "SELECT 1 FROM patrols WHERE id=?1");
+            known.Bind(1, oPatrol.lId);
+            if (!known.Step())
+                return known.Finished() ? known.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
+            Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1 AND id<>?2");
+            dup.Bind(1, oPatrol.strName).Bind(2, oPatrol.lId);
+            if (dup.Step())
+                return int(SVC_ERR_ORG_NAME_EXISTS);
+            Stmt st(db, "UPDATE patrols SET name=?2, state=?3, descr=?4, interval=?5, res=?6 WHERE id=?1");
+            st.Bind(1, oPatrol.lId).Bind(2, oPatrol.strName).Bind(3, oPatrol.nState).Bind(4, oPatrol.strDesc);
+            st.Bind(5, oPatrol.nInterval);
+            st.BindBlob(6, ResToJson(oPatrol.vecPatrolRes));
+            return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+        });
+        if (rc == 0)
+            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, oPatrol.lId, 2);
+        return rc;
+    });
+}
+
+// Deletes each listed resource on its own; each entry gets its own result.
+// The call fails only when nothing could be tried.
+int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
+{
+    return Run("PatrolDelElements", [&] {
+        if (const int right = NeedSequenceRight())
+            return right;
+        for (CBatchTaskResult& entry : listPatrol) {
+            entry.nResult = Store::Instance().Write([&](sqlite3* db) {
+                Stmt st(db, "DELETE FROM patrols WHERE id=?1");
+                st.Bind(1, entry.lId);
+                if (!st.Exec())
+                    return int(SVC_ERR_DB_OPERATION_FAILED);
+                return sqlite3_changes(db) > 0 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+            });
+            if (entry.nResult == 0)
+                Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, entry.lId, 1);
+        }
+        return int(SVC_OK);
     });
 }
 
