@@ -33,8 +33,6 @@ using namespace Svc;
 namespace {
 
 const int kExtChannelOrgKind = 4;
-const int kMaxNameBytes = 64 * 4;  // 64 characters of UTF-8
-const int kMaxNameChars = 64;
 // How long re-reading a device's channels takes in the simulation.
 const long long kRefreshMs = 1500;
 
