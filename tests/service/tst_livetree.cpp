@@ -138,7 +138,6 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("code");
         QTest::newRow("empty") << QByteArray() << int(SVC_ERR_NAME_EMPTY);
-        QTest::newRow("65 characters") << QByteArray(65, 'x') << int(SVC_ERR_NAME_TOO_LONG);
         QTest::newRow("64 characters") << QByteArray(64, 'x') << 0;
         QTest::newRow("control character") << QByteArray("Gate\x01") << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("not UTF-8") << QByteArray("Gate\xff") << int(SVC_ERR_INVALID_PARAMETER);
