@@ -3629,8 +3629,16 @@
         <translation>一次最多允许选择%1个视频通道。</translation>
     </message>
     <message>
-        <source>Please select at least one channel.</source>
-        <translation>请至少选择一个通道。</translation>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>搜索时间段不能超过一周。</translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
     </message>
 </context>
 <context>

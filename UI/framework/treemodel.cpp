@@ -536,23 +536,28 @@ void TreeModel::Repaint()
         m_view->viewport()->update();
 }
 
-void TreeModel::IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, bool bUnique) const
+void TreeModel::IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, QSet<qint64>* pSeen) const
 {
     for (const TreeItem* child : pItem->children) {
         if (child->checked && child->bean.nodeType == nNodeType) {
             const qint64 id = IdOf(child->bean.id);
-            if (!bUnique || listOut.isEmpty() || listOut.last() != id)
+            // A resource listed under several parents counts once, wherever its copies are.
+            if (!pSeen || !pSeen->contains(id)) {
+                if (pSeen)
+                    pSeen->insert(id);
                 listOut.append(id);
+            }
         }
-        IdsInTreeOrder(child, nNodeType, listOut, bUnique);
+        IdsInTreeOrder(child, nNodeType, listOut, pSeen);
     }
 }
 
 void TreeModel::GetCheckedIdList(QList<qint64>& listOut, int nNodeType, bool bTreeOrder, bool bUnique) const
 {
     listOut.clear();
+    QSet<qint64> seen;
     if (bTreeOrder) {
-        IdsInTreeOrder(m_root, nNodeType, listOut, bUnique);
+        IdsInTreeOrder(m_root, nNodeType, listOut, bUnique ? &seen : nullptr);
         return;
     }
     for (const QPersistentModelIndex& idx : m_checkedIndexes) {
@@ -560,8 +565,10 @@ void TreeModel::GetCheckedIdList(QList<qint64>& listOut, int nNodeType, bool bTr
         if (!item || item->bean.nodeType != nNodeType)
             continue;
         const qint64 id = IdOf(item->bean.id);
-        if (!bUnique || listOut.isEmpty() || listOut.last() != id)
-            listOut.append(id);
+        if (bUnique && seen.contains(id))
+            continue;
+        seen.insert(id);
+        listOut.append(id);
     }
 }
 

@@ -210,7 +210,7 @@ private:
     void SaveState(TreeItem* pItem);
     void Repaint();
     void ExpandDefault();
-    void IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, bool bUnique) const;
+    void IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, QSet<qint64>* pSeen) const;
     void SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int nNodeType);
     void VisibleIds(const TreeItem* pItem, int nNodeType, std::list<qint64>& listOut) const;
     void ForgetHidden(const TreeItem* pItem);

@@ -10,12 +10,15 @@
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
 #include "video/playctrllayout.h"
+#include "video/smartsearch.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/cshowpicturewidget.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
+
+#include "core/txt_rc.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -96,9 +99,46 @@ QList<CHN_ID> PlayBackForm::LimitChannels(const QList<CHN_ID>& listRemembered, c
     return kept;
 }
 
+int PlayBackForm::GetRecordTypeCode(int nValue)
+{
+    switch (nValue) {
+    case PB_TYPE_NORMAL:
+    case PB_TYPE_LOCAL_RECORD:
+        return RECORD_TYPE_ALL;
+    case PB_TYPE_SMART:
+        return RECORD_TYPE_SMART;
+    case PB_TYPE_EVENT:
+        return RECORD_TYPE_EVENT_1;
+    case PB_TYPE_VCA:
+        return RECORD_TYPE_ANALYTICS_FIRST;
+    default:
+        break;
+    }
+    if (nValue >= 1001 && nValue <= 1004)
+        return nValue - 999;
+    if (nValue >= 3002 && nValue <= 3010)
+        return nValue - 2990;
+    SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type %1").arg(nValue));
+    return RECORD_TYPE_ALL;
+}
+
+bool PlayBackForm::CheckTimeRange(const QDateTime& oStart, const QDateTime& oEnd, int nLimitSecs)
+{
+    if (oStart >= oEnd) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        return false;
+    }
+    if (nLimitSecs >= 0 && oStart.addSecs(nLimitSecs) < oEnd) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The search time should not exceed one week.")));
+        return false;
+    }
+    return true;
+}
+
 PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent) : PageForm(parent), m_nPlayArea(nPlayArea)
 {
     m_ePageId = TAB_PAGE_PLAYBACK;
+    m_pSmartSearch = new CSmartSearch(this);
     BuildLayout();
     m_pVideoPlay->Init(m_nPlayArea, false, kPbPaneCount);
     m_pPlayCtrl->SetPlaybackType(PB_TYPE_NORMAL);
@@ -314,6 +354,10 @@ void PlayBackForm::ConnectAll()
     connect(m_pPlayCtrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
+    connect(m_pSmartSearch, &CSmartSearch::smartarea_draw, m_pPlayCtrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::smart_area, this, &PlayBackForm::OnDrawSmartArea);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::clear_all_area, this, &PlayBackForm::OnClearOrFullScreenDraw);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::samrtrecord_search, this, &PlayBackForm::OnSmartRecordSearch);
 
     connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &PlayBackForm::OnPlayRecord);
     connect(m_pTimeline, &PlayBackTimelineForm::playSyncRecord, this, &PlayBackForm::OnPlaySyncRecord);
@@ -349,6 +393,8 @@ void PlayBackForm::ConnectPanes()
         connect(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record), this,
                 &PlayBackForm::OnRefreshRecord);
         connect(mgr, &VideoPlaybackMgr::refresh_dailyrecresult, this, &PlayBackForm::OnRefreshDailyRecResult);
+        connect(mgr, &VideoPlaybackMgr::refresh_alarmrecord, this, &PlayBackForm::OnRefreshAlarmRec);
+        connect(mgr, &VideoPlaybackMgr::refresh_picture, this, &PlayBackForm::OnRefreshPicture);
         connect(mgr, QOverload<RECORD_SRC_E, int>::of(&VideoPlaybackMgr::finish_playback), this, &PlayBackForm::OnFinshRecPlay);
         connect(mgr, &VideoPlaybackMgr::finish_close_playback, this, &PlayBackForm::OnFinishClosePlayBack);
         connect(mgr, &VideoPlaybackMgr::setBtnLockStatus, m_pPlayCtrl, &PlaybackPlayctrl::OnSetBtnLockStatus);
@@ -465,6 +511,8 @@ void PlayBackForm::ApplyTypeLayout(int nType)
 // The common part of entering a type: windows closed, marks and choice forgotten.
 void PlayBackForm::EnterType(int nType)
 {
+    if (nType != PB_TYPE_SMART && m_pSmartSearch->IsDrawing())
+        m_pSmartSearch->OpenSmartAreaDraw(false);
     OnCloseAll();
     m_nPlaybackType = nType;
     m_bSyncMode = false;
@@ -472,6 +520,14 @@ void PlayBackForm::EnterType(int nType)
     m_listCheckedChn.clear();
     m_pCalendar->ClearRecMonthResult();
     m_pVideoPlay->bSmartMode = nType == PB_TYPE_SMART;
+    AttachSmartGrid(nType == PB_TYPE_SMART);
+}
+
+// The smart grid lives on window 0 while the type is smart search.
+void PlayBackForm::AttachSmartGrid(bool bOn)
+{
+    if (VideoPlay* pane = m_pVideoPlay->GetPane(0))
+        pane->SetSmartSearch(bOn, bOn ? m_pSmartSearch : nullptr);
 }
 
 void PlayBackForm::OnSetPlaybackType(int)
@@ -507,6 +563,9 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
     m_pRcdType->setEnabled(true);
     m_pCalendar->ClearRecMonthResult();
     m_pVideoPlay->bSmartMode = m_nPlaybackType == PB_TYPE_SMART;
+    if (m_nPlaybackType != PB_TYPE_SMART && m_pSmartSearch->IsDrawing())
+        m_pSmartSearch->OpenSmartAreaDraw(false);
+    AttachSmartGrid(m_nPlaybackType == PB_TYPE_SMART);
     const int mapped = MapPlaybackType(m_nPlaybackType);
     ApplyPlaybackType(mapped);
     ApplyTypeLayout(mapped);
@@ -648,9 +707,18 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
 
 void PlayBackForm::GetSelSmartChn(CHN_ID lChnId)
 {
-    m_listCheckedChn.clear();
-    if (lChnId > 0)
-        m_listCheckedChn << lChnId;
+    if (m_nPlaybackType != PB_TYPE_SMART)
+        return;
+    m_listCheckedChn = QList<CHN_ID>{lChnId};
+    int year = 0;
+    int month = 0;
+    m_pCalendar->GetCurrentPage(year, month);
+    OnCalendarCurrentPageChanged(year, month);
+}
+
+CHN_ID PlayBackForm::CurSmartChannel() const
+{
+    return m_pGroupPanel->GetCurItemId(TREE_NODE_CHANNEL);
 }
 
 void PlayBackForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
@@ -723,19 +791,155 @@ void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDa
 
 void PlayBackForm::on_btnQuery_clicked()
 {
-    if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD) {
-        // Smart, event, VCA and picture searches arrive with their own work.
-        SYS_LOG_AT(2, kPbFormSource, __LINE__, QStringLiteral("Search of playback type [%1] not offered").arg(m_nPlaybackType));
+    if (m_nPlaybackType == PB_TYPE_SMART) {
+        SmartSearchQuery();
         return;
     }
     const QList<CHN_ID> ids = GetSelIdList();
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
         return;
     }
-    if (!m_oCurDate.isValid())
-        m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
-    SearchChannels(ids, m_oCurDate);
+    switch (m_nPlaybackType) {
+    case PB_TYPE_NORMAL:
+    case PB_TYPE_LOCAL_RECORD:
+        if (!m_oCurDate.isValid())
+            m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+        SearchChannels(ids, m_oCurDate);
+        break;
+    case PB_TYPE_EVENT:
+    case PB_TYPE_VCA:
+        SearchEventRecords(ids);
+        break;
+    case PB_TYPE_LOCAL_PICTURE:
+        SearchPictures(ids);
+        break;
+    default:
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nPlaybackType));
+        break;
+    }
+}
+
+// The searched channels show as playing in the tree; the checks go.
+void PlayBackForm::HandSearchedChannels(const QList<CHN_ID>& listChn)
+{
+    m_pGroupPanel->listPlayingChn = listChn;
+    m_pGroupPanel->DelayRefresh();
+    m_pGroupPanel->ClearChecked();
+}
+
+// Event and VCA recordings of at most a week, all channels in one request.
+void PlayBackForm::SearchEventRecords(const QList<CHN_ID>& listChn)
+{
+    const QDateTime start = m_pStartTime->dateTime();
+    const QDateTime end = m_pEndTime->dateTime();
+    if (!CheckTimeRange(start, end, 604800))
+        return;
+    OnCloseAll();
+    m_mapAlarmRecords.clear();
+    VideoPlay* pane = m_pVideoPlay->GetPane(0);
+    if (!pane || !pane->GetPlaybackMgr())
+        return;
+    QList<CHN_ID> chns = listChn;
+    pane->GetPlaybackMgr()->SearchAlarmRecord(chns, RECORD_SRC_DEVICE,
+                                              GetRecordTypeCode(m_pRcdType->currentData(Qt::UserRole).toInt()), start, end);
+    HandSearchedChannels(listChn);
+}
+
+void PlayBackForm::SearchPictures(const QList<CHN_ID>& listChn)
+{
+    const QDateTime start = m_pStartTime->dateTime();
+    const QDateTime end = m_pEndTime->dateTime();
+    if (!CheckTimeRange(start, end, -1))
+        return;
+    OnCloseAll();
+    m_pPicturePanel->ResetPictures();
+    VideoPlay* pane = m_pVideoPlay->GetPane(0);
+    if (!pane || !pane->GetPlaybackMgr())
+        return;
+    QList<CHN_ID> chns = listChn;
+    pane->GetPlaybackMgr()->SearchPicture(chns, start, end);
+    HandSearchedChannels(listChn);
+}
+
+void PlayBackForm::OnRefreshAlarmRec(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)
+{
+    // The sender frees the map once this returns: keep a copy.
+    m_mapAlarmRecords = pResult ? *pResult : QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>();
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnRefreshPicture(std::map<CHN_ID, SNAP_LIST>& mapPicture)
+{
+    std::map<CHN_ID, SNAP_LIST> copy = mapPicture;
+    m_pPicturePanel->SetPictureMap(copy);
+}
+
+// ---- Smart search: motion in marked cells of one channel's day
+
+void PlayBackForm::SmartSearchQuery()
+{
+    const CHN_ID chn = CurSmartChannel();
+    if (chn < 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
+        return;
+    }
+    QDate day = m_pCalendar->GetSelectedDate();
+    if (!day.isValid())
+        day = QDate::currentDate();
+    m_pTimeline->SetDate(day);
+    m_oCurDate = day;
+    VideoPlay* pane = m_pVideoPlay->GetPane(0);
+    if (!pane || !pane->GetPlaybackMgr())
+        return;
+    if (pane->GetPlayStatus().nPlayType != 0)
+        pane->StopPlay();
+    pane->GetPlaybackMgr()->ClosePlayback();
+    pane->GetPlaybackMgr()->oDate = day;
+    StartSmartSearch(false, m_pTimeline->GetPlaySrc());
+    m_pPlayCtrl->SetSmartEditChecked(true);
+}
+
+void PlayBackForm::StartSmartSearch(bool bSmartOnly, RECORD_SRC_E eSrc)
+{
+    VideoPlay* pane = m_pVideoPlay->GetPane(0);
+    VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+    if (!mgr)
+        return;
+    const int sensitivity = m_pPlayCtrl->GetSensitivity();
+    if (bSmartOnly) {
+        if (mgr->GetChnId() <= 0)
+            return; // nothing loaded to search again
+        if (eSrc != RECORD_SRC_CENTER && eSrc != RECORD_SRC_DEVICE && eSrc != RECORD_SRC_BACKUP)
+            eSrc = static_cast<RECORD_SRC_E>(mgr->enPlaySrc);
+        mgr->SmartRecordSearch(mgr->GetChnId(), static_cast<uint>(eSrc), m_oCurDate, m_pSmartSearch->GetSmartArea(), sensitivity,
+                               true);
+    } else {
+        // Centre and device together: the service answers the first that recorded.
+        mgr->SmartRecordSearch(CurSmartChannel(), RECORD_SRC_CENTER | RECORD_SRC_DEVICE, m_oCurDate,
+                               m_pSmartSearch->GetSmartArea(), sensitivity, false);
+    }
+}
+
+void PlayBackForm::OnSmartRecordSearch(bool bSmartOnly)
+{
+    if (m_nPlaybackType != PB_TYPE_SMART)
+        return;
+    StartSmartSearch(bSmartOnly, m_pTimeline->GetPlaySrc());
+}
+
+void PlayBackForm::OnDrawSmartArea(bool bOn)
+{
+    if (m_nPlaybackType != PB_TYPE_SMART)
+        return;
+    if (VideoPlay* pane = m_pVideoPlay->GetPane(0))
+        pane->DrawSmartArea(bOn);
+}
+
+void PlayBackForm::OnClearOrFullScreenDraw(bool bAll)
+{
+    if (m_pSmartSearch->IsDrawing())
+        m_pSmartSearch->SetAllArea(bAll);
 }
 
 void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, int nWndId)
@@ -745,7 +949,8 @@ void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>
     VideoPlay* pane = SelPane();
     const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
     m_oCurDate = oDate;
-    m_pTimeline->SetRecordResult(chn, oDate, *pRecords, kPbRecordTypeAll, -1);
+    const int type = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetRecordType() : kPbRecordTypeAll;
+    m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, -1);
     RefreshCtrl();
 }
 
@@ -798,6 +1003,31 @@ void PlayBackForm::OnGetPlayTime()
 
 void PlayBackForm::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
 {
+    if (m_nPlaybackType == PB_TYPE_SMART) {
+        VideoPlay* pane0 = m_pVideoPlay->GetPane(0);
+        VideoPlaybackMgr* mgr = pane0 ? pane0->GetPlaybackMgr() : nullptr;
+        const CHN_ID chn = mgr ? mgr->GetChnId() : -1;
+        if (!mgr || chn <= 0)
+            return;
+        int begin = 0;
+        int end = 0;
+        TxtRc::GetDevDayBeginEndTime(chn, m_oCurDate, begin, end, static_cast<RECORD_SRC_E>(0));
+        if (lTime < begin || lTime > end)
+            return;
+        mgr->SetSync(false);
+        tagRecordSrc playing = static_cast<tagRecordSrc>(0);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (svc && svc->AvGetPlaySrc(pane0->GetPlayWnd(), playing) == 0 && static_cast<int>(playing) == static_cast<int>(eSrc)) {
+            mgr->PlayRecord(lTime, eSrc, m_eSpeed, true, true);
+            return;
+        }
+        int src = eSrc;
+        QDate day = m_oCurDate;
+        if (mgr->HasRecordOfSource(day, src))
+            mgr->SmartRecordSearch(chn, static_cast<uint>(eSrc), day, m_pSmartSearch->GetSmartArea(), m_pPlayCtrl->GetSensitivity(),
+                                   true);
+        return;
+    }
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr || mgr->GetChnId() <= 0)
@@ -1050,6 +1280,10 @@ void PlayBackForm::showEvent(QShowEvent* event)
 
 void PlayBackForm::OnPageClose()
 {
+    m_pSmartSearch->SetAllArea(true);
+    if (m_pSmartSearch->IsDrawing())
+        m_pSmartSearch->OpenSmartAreaDraw(false);
+    AttachSmartGrid(false);
     OnCloseAll();
     m_pTimeline->Reset();
     m_pGroupPanel->listPlayingChn.clear();

@@ -20,6 +20,7 @@
 #include <QtCore/QMap>
 
 class CShowPictureWidget;
+class CSmartSearch;
 class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
@@ -127,6 +128,12 @@ public:
     // The channels a change leaves remembered: at most 16, earlier ones kept
     // first; bOverflow tells the caller to warn and re-check the tree.
     static QList<CHN_ID> LimitChannels(const QList<CHN_ID>& listRemembered, const QList<CHN_ID>& listChecked, bool& bOverflow);
+    // The record-type code the service searches for a playback type or a
+    // record-type combo value; unknown values are logged and search all.
+    static int GetRecordTypeCode(int nValue);
+    // Start before end, and (nLimitSecs >= 0) the span at most that long; a
+    // refusal says why.
+    static bool CheckTimeRange(const QDateTime& oStart, const QDateTime& oEnd, int nLimitSecs);
 
     int GetPlayArea() const { return m_nPlayArea; }
     int GetPlaybackType() const { return m_nPlaybackType; }
@@ -150,6 +157,12 @@ public:
     QWidget* GetLeftPanel() const { return m_pLeftPanel; }
     QWidget* GetRadioPanel() const { return m_pRadioPanel; }
     QWidget* GetBlankFrame() const { return m_pBlankFrame; }
+    CustomDateTimeEdit* GetStartTimeEdit() const { return m_pStartTime; }
+    CustomDateTimeEdit* GetEndTimeEdit() const { return m_pEndTime; }
+    CShowPictureWidget* GetPicturePanel() const { return m_pPicturePanel; }
+    CSmartSearch* GetSmartSearch() const { return m_pSmartSearch; }
+    // The alarm-record search's last answer: records by channel and source.
+    const QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>& GetAlarmRecords() const { return m_mapAlarmRecords; }
 
 public slots:
     void OnSetPlaybackType(int nIndex);
@@ -190,6 +203,13 @@ public slots:
     void OnRefreshDailyRecResult(CRecMonthResult& result);
     void OnFinshRecPlay(RECORD_SRC_E eSrc, int nWndId);
     void OnFinishClosePlayBack();
+    void OnRefreshAlarmRec(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
+    void OnRefreshPicture(std::map<CHN_ID, SNAP_LIST>& mapPicture);
+
+    // Smart search.
+    void OnSmartRecordSearch(bool bSmartOnly);
+    void OnDrawSmartArea(bool bOn);
+    void OnClearOrFullScreenDraw(bool bAll);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,6 +235,13 @@ private:
     VideoPlay* SelPane() const;
     int SelPaneIndex() const;
     void RequestMonthMarks(int nYear, int nMonth);
+    void SearchEventRecords(const QList<CHN_ID>& listChn);
+    void SearchPictures(const QList<CHN_ID>& listChn);
+    void SmartSearchQuery();
+    void StartSmartSearch(bool bSmartOnly, RECORD_SRC_E eSrc);
+    CHN_ID CurSmartChannel() const;
+    void AttachSmartGrid(bool bOn);
+    void HandSearchedChannels(const QList<CHN_ID>& listChn);
 
     int m_nPlayArea = 1;
     RECORD_SRC_E m_eRecordSrc = RECORD_SRC_DEVICE;
@@ -227,6 +254,8 @@ private:
     bool m_bTreeFollowsType = true;
     QDate m_oCurDate;
     QList<CHN_ID> m_listCheckedChn;
+    QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> m_mapAlarmRecords;
+    CSmartSearch* m_pSmartSearch = nullptr;
     QButtonGroup* m_pSourceGroup = nullptr;
 
     QFrame* m_pSearchType = nullptr;

@@ -240,6 +240,10 @@ bool VideoBackground::ScanPlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPl
         if (bForward ? (r.nEndTime - nMargin < lPlayTime) : (r.nBeginTime - nMargin > lPlayTime))
             return true;
         if (!bChosen || (r.nBeginTime <= lPlayTime && lPlayTime <= r.nEndTime)) {
+            // A record wholly outside the window cannot start it: its window
+            // would begin after it ends (today's next record lies in the next day).
+            if (r.nBeginTime > nD1 || r.nEndTime < nD0)
+                return !bChosen;
             bChosen = true;
             nWndBegin = std::max(r.nBeginTime, nD0);
             nWndEnd = std::min(r.nEndTime, nD1);

@@ -292,6 +292,48 @@ private slots:
         QVERIFY(visible.empty());
     }
 
+    // Setting the checked ids replaces whatever was checked before, and the
+    // unique list names a resource once however far apart its copies sit.
+    void setCheckedIdsReplacesAndListsOnce()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        const QVector<FixtureNode> nodes = {
+            {"", "f1", 1, TREE_NODE_FOLDER, "Favourites", 0, 0},
+            {"f1", "c1", 7, TREE_NODE_CHANNEL, "Cam", 0, 0},
+            {"f1", "c4", 9, TREE_NODE_CHANNEL, "Other", 0, 1},
+            {"", "f2", 2, TREE_NODE_FOLDER, "History", 0, 0},
+            {"f2", "c2", 8, TREE_NODE_CHANNEL, "Gate", 0, 0},
+            {"f2", "c3", 7, TREE_NODE_CHANNEL, "Cam", 0, 1},
+        };
+        auto n = BuildTree(model, nodes);
+        Check(model, n["f1"], true); // Cam and Other
+        Check(model, n["f2"], true); // Gate and Cam again
+        QList<qint64> ids;
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, false);
+        QCOMPARE(ids, (QList<qint64>{7, 9, 8, 7}));
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, true);
+        QCOMPARE(ids, (QList<qint64>{7, 9, 8}));
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, false, true);
+        QCOMPARE(QSet<qint64>(ids.begin(), ids.end()).size(), ids.size());
+        QCOMPARE(ids.size(), 3);
+
+        model.SetCheckedIdList({7}, TREE_NODE_CHANNEL);
+        QCOMPARE(Checked(model), (QStringList{"Cam", "Cam"}));
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, true);
+        QCOMPARE(ids, (QList<qint64>{7}));
+
+        // Under a filter the hidden checks go as well.
+        model.SetFilterText(QStringLiteral("gate"));
+        Check(model, n["c2"], true);
+        model.SetCheckedIdList({9}, TREE_NODE_CHANNEL);
+        model.SetFilterText(QString());
+        QCOMPARE(Checked(model), (QStringList{"Other"}));
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+    }
+
     void subclassesChangeOneRole()
     {
         TreeViewEx view;

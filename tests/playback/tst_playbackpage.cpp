@@ -10,8 +10,12 @@
 #include "playback/playbacktimelineform.h"
 #include "video/playctrllayout.h"
 #include "video/video_play.h"
+#include "video/smartsearch.h"
 #include "video/video_playbackmgr.h"
+#include "video/videoplaystatusbean.h"
+#include "widgets/cshowpicturewidget.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/customdatetimeedit.h"
 #include "widgets/customheightlabel.h"
 #include "widgets/sliderdisplay.h"
 
@@ -20,6 +24,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <memory>
@@ -73,6 +78,26 @@ void Choose(RcdTypeComboBox* combo, int nCode)
         combo->setRootModelIndex(QModelIndex());
         return;
     }
+}
+
+// The first video channel of the default site with that name.
+CHN_ID NamedChannel(const char* szName)
+{
+    for (long long dev = 1; dev <= 40; ++dev)
+        for (int idx = 1; idx <= 16; ++idx) {
+            CChannelBean chn;
+            if (CServiceManager::GetInstance()->GetChnInfo(Chn(dev, idx), chn) != 0)
+                break;
+            if (chn.strChnName == szName)
+                return Chn(dev, idx);
+        }
+    return -1;
+}
+
+void SetRange(PlayBackForm& page, const QDateTime& start, const QDateTime& end)
+{
+    page.GetStartTimeEdit()->setDateTime(start);
+    page.GetEndTimeEdit()->setDateTime(end);
 }
 
 } // namespace
@@ -264,7 +289,11 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
-    void cleanup() { MyMessagBox::SetTestResponder(nullptr); }
+    void cleanup()
+    {
+        MyMessagBox::SetTestResponder(nullptr);
+        PopInfo::DestroyInstance(); // no message left queued for the next test
+    }
 
     void recordTypeEntries()
     {
@@ -329,6 +358,155 @@ private slots:
         QCOMPARE(over, overflow);
         QCOMPARE(out.size(), kept);
         QCOMPARE(out.mid(0, remembered), before);
+    }
+
+    void recordTypeCodes_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("code");
+        QTest::newRow("normal") << 0 << 21;
+        QTest::newRow("local recordings") << 2000 << 21;
+        QTest::newRow("smart") << 300 << 6;
+        QTest::newRow("event family") << 1000 << 1;
+        QTest::newRow("motion") << 1001 << 2;
+        QTest::newRow("audio") << 1004 << 5;
+        QTest::newRow("vca family") << 3000 << 11;
+        QTest::newRow("face") << 3002 << 12;
+        QTest::newRow("human body") << 3010 << 20;
+        QTest::newRow("unknown searches all") << 3001 << 21;
+    }
+    void recordTypeCodes()
+    {
+        QFETCH(int, value);
+        QFETCH(int, code);
+        QCOMPARE(PlayBackForm::GetRecordTypeCode(value), code);
+    }
+
+    void timeRanges_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("spanSecs");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const QDateTime s(QDate(2024, 1, 1), QTime(0, 0));
+        const QString week = QStringLiteral("The search time should not exceed one week.");
+        QTest::newRow("exactly a week") << s << 604800 << 604800 << QString();
+        QTest::newRow("a second more") << s << 604801 << 604800 << week;
+        QTest::newRow("equal ends") << s << 0 << 604800 << QStringLiteral("The start time should be earlier than the end time.");
+        QTest::newRow("end first") << s << -60 << -1 << QStringLiteral("The start time should be earlier than the end time.");
+        QTest::newRow("a month, no limit") << s << 31 * 86400 << -1 << QString();
+    }
+    void timeRanges()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, spanSecs);
+        QFETCH(int, limit);
+        QFETCH(QString, refusal);
+        QWidget host;
+        PopInfo::GetInstance()->pMainFrame = &host;
+        QCOMPARE(PlayBackForm::CheckTimeRange(start, start.addSecs(spanSecs), limit), refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QVERIFY(PopText().endsWith(refusal));
+        PopInfo::DestroyInstance();
+    }
+
+    // An analytics search asks the service once for every checked channel and
+    // keeps what it found; a span over a week asks nothing.
+    void analyticsSearchFindsTheCamerasAnalytics()
+    {
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        Choose(page.GetRecordTypeCombo(), 3000);
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 3000);
+        const CHN_ID yard = NamedChannel("Yard Analytics Camera");
+        const CHN_ID plain = Chn(1, 1);
+        QVERIFY(yard > 0);
+        page.SetCheckedChnList({yard, plain});
+        const QDateTime dayBefore(QDate::currentDate().addDays(-2), QTime(0, 0));
+        VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
+        QSignalSpy asked(mgr, &VideoPlaybackMgr::search_alarmrec);
+        SetRange(page, dayBefore.addDays(-7), dayBefore.addSecs(1));
+        page.GetQueryButton()->click();
+        QVERIFY(PopText().endsWith(QStringLiteral("The search time should not exceed one week.")));
+        QCOMPARE(asked.count(), 0);
+
+        SetRange(page, dayBefore, dayBefore.addDays(1));
+        page.GetQueryButton()->click();
+        QCOMPARE(asked.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.GetAlarmRecords().isEmpty(), 10000);
+        const RECORD_LIST found = page.GetAlarmRecords().value(yard).value(RECORD_SRC_DEVICE);
+        QVERIFY(!found.empty());
+        for (const CRecordBean& r : found)
+            QVERIFY2(r.nRecordType == 13 || r.nRecordType == 14 || r.nRecordType == 20, qPrintable(QString::number(r.nRecordType)));
+        QVERIFY(page.GetAlarmRecords().value(plain).value(RECORD_SRC_DEVICE).empty());
+        // The searched channels show as playing; the checks are gone.
+        const QList<CHN_ID>& playing = page.GetChannelPanel()->listPlayingChn;
+        QCOMPARE(QSet<CHN_ID>(playing.begin(), playing.end()), (QSet<CHN_ID>{yard, plain}));
+        QList<qint64> checked;
+        page.GetChannelPanel()->GetModel()->GetCheckedIdList(checked, TREE_NODE_CHANNEL, true, true);
+        QVERIFY(checked.isEmpty());
+        PopInfo::DestroyInstance();
+    }
+
+    void localPictureSearchFillsTheViewer()
+    {
+        PlayBackForm page(1);
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        page.GetLocalButton()->click();
+        const QList<QRadioButton*> radios = page.findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 2);
+        radios.at(1)->click();
+        QCOMPARE(page.GetPlaybackType(), 2001);
+        page.SetCheckedChnList(SiteChannels(4));
+        SetRange(page, QDateTime(QDate::currentDate().addDays(-6), QTime(0, 0)), QDateTime::currentDateTime());
+        page.GetQueryButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page.GetPicturePanel()->CurrentChannel() > 0, 10000);
+        QVERIFY(SiteChannels(4).contains(page.GetPicturePanel()->CurrentChannel()));
+        QTRY_VERIFY_WITH_TIMEOUT(!page.GetPicturePanel()->SourcePicture().isNull(), 10000);
+    }
+
+    // Smart search: the current channel of the tree, motion in the marked
+    // cells of the chosen day, shown on the timeline as smart segments.
+    void smartSearchOfTheCurrentChannel()
+    {
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Selecting a channel outside smart search changes nothing remembered.
+        page.GetSelSmartChn(Chn(5, 1));
+        QVERIFY(page.GetCheckedChannels().isEmpty());
+
+        Choose(page.GetRecordTypeCombo(), 300);
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 300);
+        QVERIFY(page.GetVideoManager()->GetPane(0)->GetStatusBean()->bSmartSearch);
+        page.GetQueryButton()->click();
+        QVERIFY(PopText().endsWith(QStringLiteral("Please select video channels.")));
+
+        const CHN_ID chn = Chn(5, 1);
+        QVERIFY(page.GetChannelPanel()->GetModel()->SetCurItem(QVariant(qlonglong(chn)), TREE_NODE_CHANNEL));
+        page.GetSelSmartChn(chn);
+        QCOMPARE(page.GetCheckedChannels(), (QList<CHN_ID>{chn}));
+        QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+        page.GetCalendar()->PrepareShow(yesterday);
+        QCOMPARE(page.GetCalendar()->GetSelectedDate(), QDate::currentDate().addDays(-1));
+        page.GetQueryButton()->click();
+        PlayBackTimelineForm* timeline = page.GetTimeline();
+        QTRY_VERIFY_WITH_TIMEOUT(!timeline->GetRecords().isEmpty(), 10000);
+        QCOMPARE(timeline->GetChnId(), chn);
+        int smart = 0;
+        for (const RECORD_LIST& list : timeline->GetRecords())
+            for (const CRecordBean& r : list)
+                smart += r.nRecordType == 6 ? 1 : 0;
+        QVERIFY(smart > 0);
+        QVERIFY(page.GetPlayCtrl()->btnSmartEdit->isChecked());
+
+        page.OnPageClose();
+        QVERIFY(!page.GetVideoManager()->GetPane(0)->GetStatusBean()->bSmartSearch);
+        PopInfo::DestroyInstance();
     }
 
     void seventeenthChannelInTheTreeIsRefused()

@@ -125,7 +125,11 @@ private slots:
         QTest::newRow("motion") << "A-Cam 04" << 2 << 2 << -1 << true << QList<int>{2};
         QTest::newRow("plain") << "A-Cam 04" << 2 << 0 << -1 << true << QList<int>{0};
         QTest::newRow("smart") << "Hall Fisheye" << 2 << 6 << -2 << true << QList<int>{6};
-        QTest::newRow("analytics") << "Yard Analytics Camera" << 2 << 11 << -1 << false << all;
+        QTest::newRow("analytics") << "Yard Analytics Camera" << 2 << 11 << -1 << true << QList<int>{13, 14, 20};
+        QTest::newRow("analytics, intrusion only") << "Yard Analytics Camera" << 2 << 14 << -1 << true << QList<int>{14};
+        QTest::newRow("analytics, no faces seen") << "Yard Analytics Camera" << 2 << 12 << -1 << false << all;
+        QTest::newRow("analytics, faces") << "Reception Face Camera" << 2 << 12 << -2 << true << QList<int>{12};
+        QTest::newRow("analytics of a plain camera") << "A-Cam 04" << 2 << 11 << -1 << false << all;
     }
 
     void daySearch()

@@ -146,6 +146,13 @@ private slots:
         QTest::newRow("backward: same group extends the begin")
             << QList<CRecordBean>{BackgroundRec(50, 100, 3), BackgroundRec(100, 200), BackgroundRec(200, 300)} << 250 << 0 << false << true
             << QList<int>{100, 300, 250, 1};
+        QTest::newRow("forward: a record after the day does not start it")
+            << QList<CRecordBean>{BackgroundRec(100500, 100800)} << 99000 << 0 << true << false << QList<int>{};
+        QTest::newRow("forward: past the day's last record, the next day's is not played")
+            << QList<CRecordBean>{BackgroundRec(99000, 99500), BackgroundRec(100500, 100800, 2)} << 99800 << 0 << true << false
+            << QList<int>{};
+        QTest::newRow("backward: a record before the day does not start it")
+            << QList<CRecordBean>{BackgroundRec(-500, -100)} << 50 << 0 << false << false << QList<int>{};
         QTest::newRow("empty list") << QList<CRecordBean>{} << 100 << 0 << true << false << QList<int>{};
     }
     void choosePlayWindow()

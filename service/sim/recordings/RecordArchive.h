@@ -50,6 +50,18 @@ std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc,
 std::vector<Piece> SmartMatches(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd,
                                 const int* pMarked, int nSensitivity);
 
+// Analytics record types: face detection, cross line, intrusion, human body.
+const int kTypeFace = 12;
+const int kTypeCrossLine = 13;
+const int kTypeIntrusion = 14;
+const int kTypeHumanBody = 20;
+
+// What the analytics of a face-capture or structured camera recorded in
+// [nBegin, nEnd]: the passes its recordings saw, typed by what they did
+// (a vehicle intrudes, a person crossing the middle crosses the line, any
+// other person is a human body; a face camera sees faces). Other cameras have none.
+std::vector<Piece> AnalyticsOfDay(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd);
+
 // Single source bits the searches accept: 1, 2, 4.
 inline bool IsArchiveSource(int nSrc) { return nSrc == SrcCenter || nSrc == SrcDevice || nSrc == SrcBackup; }
 

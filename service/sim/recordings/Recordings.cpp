@@ -14,6 +14,8 @@
 #include "../media/MediaEngine.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -228,6 +230,49 @@ std::vector<Piece> SmartMatches(const Archive& a, long long nChnId, int nSrc, lo
     return out;
 }
 
+std::vector<Piece> AnalyticsOfDay(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd)
+{
+    std::vector<Piece> out;
+    bool face = false;
+    bool structured = false;
+    if (sqlite3* db = Store::Instance().Db()) {
+        Stmt st(db, "SELECT flags FROM channels WHERE id=?1 AND kind=0");
+        st.Bind(1, nChnId);
+        if (st.Step()) {
+            const QJsonObject flags = QJsonDocument::fromJson(QByteArray::fromStdString(st.Text(0))).object();
+            face = flags.value(QStringLiteral("faceCapture")).toBool();
+            structured = flags.value(QStringLiteral("structured")).toBool();
+        }
+    }
+    if (!face && !structured)
+        return out;
+    // The passes seen by the camera's own analytics, within what was recorded.
+    const std::vector<Piece> recorded = Available(archive, nChnId, nSrc, nBegin, nEnd, true);
+    long long passDay = -1;
+    std::vector<Pass> passes;
+    for (const Piece& r : recorded) {
+        if (DayOf(r.begin) != passDay) {
+            passDay = DayOf(r.begin);
+            passes = DayPasses(archive.seed, nChnId, passDay);
+        }
+        for (const Pass& p : passes) {
+            int type = 0;
+            if (structured) {
+                const bool crosses = (p.x0 + p.w / 2 < 0.5f) != (p.x1 + p.w / 2 < 0.5f);
+                type = p.kind == 1 ? kTypeIntrusion : crosses ? kTypeCrossLine : kTypeHumanBody;
+            } else if (p.kind == 0) {
+                type = kTypeFace;
+            }
+            const long long b = std::max(p.begin, r.begin);
+            const long long e = std::min(p.end, r.end);
+            if (type && b <= e)
+                out.push_back({b, e, type, r.group});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
+    return out;
+}
+
 } // namespace Rec
 } // namespace Svc
 
@@ -302,9 +347,14 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
             SearchLocal(lChnId, nType, nBeginTime, nEndTime, listRecord);
             return 0;
         }
-        // The analytics types have no recordings of their own on the simulated recorders.
-        if (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ANALYTICS_LAST)
+        // Analytics recordings: what a face or structured camera's analytics
+        // saw in its recorded time (11 asks for all of them).
+        if (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ANALYTICS_LAST) {
+            for (const Rec::Piece& p : Rec::AnalyticsOfDay(archive, lChnId, nSrc, nBeginTime, nEndTime))
+                if (nType == RECORD_TYPE_ANALYTICS_FIRST || p.type == nType)
+                    listRecord.push_back(ToBean(lChnId, nSrc, p));
             return 0;
+        }
         const bool smart = nType == RECORD_TYPE_SMART;
         for (const Rec::Piece& p : Rec::Available(archive, lChnId, eSrc, nBeginTime, nEndTime, smart))
             if (smart || TypeMatches(nType, p.type))
