@@ -149,7 +149,7 @@ void PlaybackPlayctrl::BuildLayout()
     sensitive->setObjectName(QStringLiteral("label_sensitive"));
     // Its colour comes from the skin's style sheet, so that it reads on the light skin too.
     smart->addWidget(sensitive);
-    auto* minus = new QPushButton(smartFrame);
+    auto* minus = new QPushButton(QStringLiteral("-"), smartFrame);
     minus->setObjectName(QStringLiteral("btnSpeedDe"));
     minus->setFixedSize(18, 18);
     smart->addWidget(minus);
@@ -159,10 +159,13 @@ void PlaybackPlayctrl::BuildLayout()
     sliderSensitivity->setFixedWidth(80);
     sliderSensitivity->setPageStep(1);
     smart->addWidget(sliderSensitivity);
-    auto* plus = new QPushButton(smartFrame);
+    auto* plus = new QPushButton(QStringLiteral("+"), smartFrame);
     plus->setObjectName(QStringLiteral("btnSpeedIn"));
     plus->setFixedSize(18, 18);
     smart->addWidget(plus);
+    // One step of sensitivity a click.
+    connect(minus, &QPushButton::clicked, this, [this] { sliderSensitivity->setValue(sliderSensitivity->value() - 1); });
+    connect(plus, &QPushButton::clicked, this, [this] { sliderSensitivity->setValue(sliderSensitivity->value() + 1); });
     smart->addWidget(Divider(smartFrame, false));
     btnSmartSearch = CtrlButton("SmartAreaSearch", tr("Search"), smartFrame);
     smart->addWidget(btnSmartSearch);

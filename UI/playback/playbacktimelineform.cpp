@@ -155,8 +155,8 @@ void PlayBackTimelineForm::BuildLayout()
     title->addWidget(m_pZoomSlider);
     QPushButton* zoomIn = MakeButton("TimelineZoomin", m_pTitle);
     QPushButton* zoomOut = MakeButton("TimelineZoomout", m_pTitle);
-    zoomIn->setFixedSize(18, 14);
-    zoomOut->setFixedSize(18, 14);
+    zoomIn->setFixedSize(18, 16);
+    zoomOut->setFixedSize(18, 16);
     zoomIn->setToolTip(tr("Zoom In"));
     zoomOut->setToolTip(tr("Zoom Out"));
     title->addWidget(zoomIn);
@@ -243,7 +243,8 @@ void PlayBackTimelineForm::BuildLayout()
         auto* pairBox = new QHBoxLayout(pair);
         pairBox->setContentsMargins(0, 0, 0, 0);
         pairBox->setSpacing(3);
-        QPushButton* swatch = MakeButton(swatches[i], pair);
+        auto* swatch = new QFrame(pair);
+        swatch->setObjectName(QLatin1String(swatches[i]));
         swatch->setFixedSize(12, 12);
         auto* text = new QLabel(legendTexts[i], pair);
         text->setObjectName(QStringLiteral("PlaybacktimeTextLabel"));

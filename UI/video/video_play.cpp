@@ -947,7 +947,7 @@ void VideoPlay::HideOverlays()
 void VideoPlay::ResizeCtrlStatus()
 {
     const int W = width(), H = height(), T = pCtrl->height();
-    pCtrl->setGeometry(1, H - T - 1, W, T);
+    pCtrl->setGeometry(1, H - T - 1, W - 2, T);
     pSlider->setGeometry(1, pCtrl->IsHiddenByLeave() ? H - 10 : H - T - 10, W - 2, 8);
     pStatus->move(W - pStatus->width() - 3, 2);
 }
@@ -955,7 +955,7 @@ void VideoPlay::ResizeCtrlStatus()
 void VideoPlay::ResizeCtrlManual()
 {
     const int W = width(), H = height(), T = pCtrl->height();
-    pCtrl->setGeometry(1, H - T - 1, W, T);
+    pCtrl->setGeometry(1, H - T - 1, W - 2, T);
     pSlider->setGeometry(1, pCtrl->IsHiddenByLeave() ? H - 8 : H - T - 8, W, 8);
     pManualStatus->move(0, 1);
 }

@@ -1,0 +1,96 @@
+// Gallery screens of the playback page: four cameras of the first recorder
+// searched for yesterday (windows playing, the timeline with its rows), the
+// smart search with the motion grid being drawn on window 0, and an event
+// search's time range.
+
+#include "gallery.h"
+
+#include "framework/treemodel.h"
+#include "playback/playbackform.h"
+#include "playback/playbackplayctrl.h"
+#include "playback/playbacktimelineform.h"
+#include "video/video_play.h"
+#include "widgets/custom_calendar.h"
+
+#include <QtCore/QDateTime>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+CHN_ID PlaybackCamera(int nDevice, int nChannel)
+{
+    return static_cast<CHN_ID>((static_cast<long long>(nChannel) << 32) | nDevice);
+}
+
+// Waits (a bounded while) for the first window's search to reach the timeline.
+void AwaitTimeline(PlayBackForm* page)
+{
+    for (int i = 0; i < 50 && page->GetTimeline()->GetRecords().isEmpty(); ++i)
+        Gallery::Settle(200);
+}
+
+// The collapsed side bar's checked item draws its edge mark over the margin of
+// its 39 px picture: the picture itself shows whole.
+GalleryShot PlaybackShot(PlayBackForm* page, bool bClose)
+{
+    GalleryShot shot(page, bClose ? std::function<void()>([page] {
+                                        page->OnPageClose();
+                                        delete page;
+                                    })
+                                  : std::function<void()>());
+    shot.allowClipped << QStringLiteral("itemBtn");
+    return shot;
+}
+
+PlayBackForm* NewPlaybackPage()
+{
+    // The pointer away from the windows: a window under it shows its hover buttons.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    auto* page = new PlayBackForm(1);
+    page->resize(1280, 760);
+    page->InitPage();
+    return page;
+}
+
+} // namespace
+
+GALLERY_SCREEN(playback_page)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    emit page->GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
+    page->SetCheckedChnList({PlaybackCamera(1, 3), PlaybackCamera(1, 4), PlaybackCamera(1, 5), PlaybackCamera(1, 6)});
+    page->on_btnQuery_clicked();
+    AwaitTimeline(page);
+    // Still pictures: a playing window's bit rate text changes while it is checked.
+    for (int i = 0; i < 4; ++i)
+        page->GetVideoManager()->GetPane(i)->StopPlay();
+    return PlaybackShot(page, true);
+}
+
+GALLERY_SCREEN(playback_smart_search)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    RcdTypeComboBox* combo = page->GetRecordTypeCombo();
+    combo->setCurrentIndex(combo->findData(300, Qt::UserRole));
+    page->OnSetPlaybackType(0);
+    const CHN_ID chn = PlaybackCamera(5, 1);
+    page->GetChannelPanel()->GetModel()->SetCurItem(QVariant(qlonglong(chn)), TREE_NODE_CHANNEL);
+    page->GetSelSmartChn(chn);
+    QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+    page->GetCalendar()->PrepareShow(yesterday);
+    page->on_btnQuery_clicked();
+    AwaitTimeline(page);
+    return PlaybackShot(page, true);
+}
+
+GALLERY_SCREEN(playback_event_search)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    RcdTypeComboBox* combo = page->GetRecordTypeCombo();
+    combo->setCurrentIndex(combo->findData(1000, Qt::UserRole));
+    page->OnSetPlaybackType(0);
+    return PlaybackShot(page, false);
+}
