@@ -180,6 +180,10 @@ private slots:
     {
         Notes notes;
         const long long id = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 1), 1);
+        // The first alarm reaches its observers before the list exists, or a
+        // busy machine delivers it late into the list and it counts twice.
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(Relogin("operator"), 0);
         AlarmRecordLatest latest;
         latest.ResetList();
