@@ -5,9 +5,11 @@
 //
 // Declarations between the operation markers are one per line (or one per
 // statement); tools/gen_unsupported.py turns each into a default definition
-// that answers 4 ("Function not supported.") until a module of the simulated
-// service defines it. A line marked "@value" returns a value rather than a
-// code: its default answers 0 / false / empty instead of 4.
+// that answers 4 ("Function not supported.") and logs until a module of the
+// simulated service defines it. A line marked "@value" returns a value
+// rather than a code; its "@none" gives the value its default answers, the
+// one meaning "none / not available": under it the client offers and does
+// nothing (no channel linked, no wall left, a library counted as in use).
 
 #include "SvcTypes.h"
 #include "Observer.h"
@@ -70,10 +72,10 @@ public:
     int SessionLoginCloud(int nArea, const std::string& strUser, const std::string& strPassword);
     int SessionLoginCloudDev(CCloudDevBean& oDev);
     int SessionLogout();
-    int SessionGetLoginStatus(); // @value 1 = a session is logged in
+    int SessionGetLoginStatus(); // @value 1 = a session is logged in @none 0
     int SessionQueryUserInfo(CUserBean& oUser);
-    int SessionQueryUserPermission(int nPermission); // @value non-zero = held
-    int GetUiCapability(int nCapability); // @value non-zero = the module exists
+    int SessionQueryUserPermission(int nPermission); // @value non-zero = held @none 0
+    int GetUiCapability(int nCapability); // @value non-zero = the module exists @none 0
     int SessionSetCallBack();
     int SessionUnlock(const std::string& strPassword);
 
@@ -82,7 +84,7 @@ public:
     int DevAddElement(CDeviceBean& oDev, long long nGroupId = -1);
     int DevAddElement(std::list<CDeviceBean>& listDev);
     int DevBindPersonCheckNotify(long long lDevId);
-    int DevCheckDevCard(long long lDevId); // @value 1 = the device carries a decoding card
+    int DevCheckDevCard(long long lDevId); // @value 1 = the device carries a decoding card @none 0
     // 7 = a device with that address is held.
     int DevCheckExist(CDeviceBean& oProbe);
     int DevDelElement(long long lDevId);
@@ -261,7 +263,7 @@ public:
     int PtzGetCruiseStatus(long long lChnId, CIpcCruiseStatus& oStatus);
     // 4 = not supported.
     int PtzGetGuard(long long lChnId, CWatchBean& oWatch);
-    int PtzGetPresetCruiseCap(long long lChnId); // @value non-zero = auto guard unavailable
+    int PtzGetPresetCruiseCap(long long lChnId); // @value non-zero = auto guard unavailable @none 1
     int PtzGetPresetList(CHN_ID lChnId, std::list<CResourceBean>& listPreset);
     int PtzGotoPreset(long long lChnId, int nPresetNo);
     // 5040 = the route no longer exists.
@@ -305,7 +307,7 @@ public:
     int VideoWallGetComInfoList(long long lDevId, std::list<CVideoWallComCfgInfo>& listCom);
     int VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideoWallScene& oScene);
     int VideoWallGetCurSceneInfo(WALL_ID lWallId, CVideoWallSceneInfo& oScene);
-    int VideoWallGetDevWallNum(long long lDevId); // @value walls already built on the device
+    int VideoWallGetDevWallNum(long long lDevId); // @value walls already built on the device @none INT_MAX
     int VideoWallGetLEDList(WALL_ID lWallId, std::list<CVideoWallLEDBean>& listLed);
     int VideoWallGetList(std::list<CVideoWallInfo>& listWall);
     int VideoWallGetListOfDev(long long lDevId, std::list<CVideoWallInfo>& listWall);
@@ -379,7 +381,7 @@ public:
 
     // ---- Emap
     int EmapAddElement(CEmapPointBean& oPoint);
-    int EmapCheckLinkChannel(CEmapPointBean& oPoint); // @value 1 = the element is shown (its channel exists)
+    int EmapCheckLinkChannel(CEmapPointBean& oPoint); // @value 1 = the element is shown (its channel exists) @none 0
     int EmapClearAlarm(long long lPointId);
     int EmapDelHotPoints(std::list<CBatchTaskResult>& listPoint);
     int EmapDelHotZones(std::list<CBatchTaskResult>& listZone);
@@ -483,7 +485,7 @@ public:
     // ---- View: saved views
     int ViewAddElement(CViewBean& oView);
     // Non-zero = strDevCode resolves to a playable channel; lChnId may be rewritten to it.
-    int ViewCheckLinkChannel(bool bForce, std::string strDevCode, long long& lChnId); // @value non-zero = linked to a playable channel
+    int ViewCheckLinkChannel(bool bForce, std::string strDevCode, long long& lChnId); // @value non-zero = linked to a playable channel @none 0
     int ViewDelElements(std::list<CBatchTaskResult>& listView);
     int ViewGetElement(long long lViewId, CViewBean& oView);
     int ViewModifyElement(CViewBean& oView);
@@ -522,7 +524,7 @@ public:
     int NetKBSetSeqRes(std::list<long long>& listSeqResId);
 
     // ---- MyCloud: cloud account
-    std::string MyCloudGetAlias(long long lDevId); // @value the device's local name (UTF-8)
+    std::string MyCloudGetAlias(long long lDevId); // @value the device's local name (UTF-8) @none std::string()
     int MyCloudGetLoginUser(std::string& strUser);
     int MyCloudGetShareList(std::list<CShareDevInfo>& listShare);
     // 0 registration page, 1 forgotten password.
@@ -535,10 +537,10 @@ public:
     int MyCloudUnShareDevice(const CShareDevInfo& oShare);
 
     // ---- Smart: analysis subscriptions
-    int SmartSubscribe(tagSmartSubscribeInfo eKind, long long lChnId, N_HWND hWnd); // @value non-zero = the subscription set changed
+    int SmartSubscribe(tagSmartSubscribeInfo eKind, long long lChnId, N_HWND hWnd); // @value non-zero = the subscription set changed @none 0
     int SmartSubscribeClear();
     int SmartSubscribeGetList(tagSmartSubscribeInfo eKind, std::list<long long>& listChnId);
-    int SmartUnsubscribe(tagSmartSubscribeInfo eKind, N_HWND hWnd); // @value non-zero = the subscription set changed
+    int SmartUnsubscribe(tagSmartSubscribeInfo eKind, N_HWND hWnd); // @value non-zero = the subscription set changed @none 0
 
     // ---- Behavior: behaviour search
     int BehaviorGetSearchData(tagAlarmType eType, CBehaviorSearchInfo& oInfo, CBehaviorSearchResult& oResult);
@@ -583,15 +585,15 @@ public:
     int GetCollectRoot(long long& lRootId);
     int GetDeptRoot(COrgBean& oOrg);
     int GetLastScreenState(int nPlayAreaId, tagVideoLayout& eLayout, long long& lViewId);
-    bool GetRealSupportStream(CChannelBean& oChn, int& nStream); // @value true = nStream is a usable stream
+    bool GetRealSupportStream(CChannelBean& oChn, int& nStream); // @value true = nStream is a usable stream @none false
     int GetSubDeptOrgList(long long lDeptId, int nOrgType, std::list<COrgBean>& listOrg);
     int GetSubDevList(long long lDevId, std::list<CDeviceBean>& listDev);
     int HisAddHistoryItems(std::list<long long>& listChnId);
     int HisDelHistoryAllItems();
     int HisDelHistoryItem(const QSet<long long>& setChnId);
     int HisGetHistoryList(std::list<long long>& listChnId);
-    std::string MakeupDevCamName(int nMode, const char* szModel, const char* szAddress); // @value the name given to a device to add
-    std::string MakeupDevCamName(int nMode, tagDevSubType eSubType, const char* szDevCode, const char* szModel, const char* szIp); // @value the name given to a device to add
+    std::string MakeupDevCamName(int nMode, const char* szModel, const char* szAddress); // @value the name given to a device to add @none std::string()
+    std::string MakeupDevCamName(int nMode, tagDevSubType eSubType, const char* szDevCode, const char* szModel, const char* szIp); // @value the name given to a device to add @none std::string()
     int ModifyChnInfo(CChannelBean& oChn);
     int ModifyOrgInfo(COrgBean oOrg);
     int ReserveSupportStream(CChannelBean& oChn);
@@ -603,9 +605,9 @@ public:
     int GetCruDiskFreeSpace(const std::string& strPath, unsigned long long& nFreeGB);
     int GetCruDiskTotalSpace(const std::string& strPath, unsigned long long& nTotalGB);
     int GetCruiseStatus(long long lChnId, CCruiseStatus& oStatus);
-    long long GetDirFileSize(const QString& strPath); // @value bytes under the folder
+    long long GetDirFileSize(const QString& strPath); // @value bytes under the folder @none -1
     int GetImageEnhanceInfo(long long lChnId, CImageEnhanceInfo& oInfo);
-    int GetWndRecordMapSize(); // @value windows recording locally now
+    int GetWndRecordMapSize(); // @value windows recording locally now @none -1
     int QueryVoiceStatus(CVoiceOpenState& oState);
     int SaveCruRecordInfo(const std::string& strPath, unsigned long long nSpaceGB, unsigned int nFileSizeMB, bool bOverwrite);
     int SetImageEnhanceInfo(long long lChnId, CImageEnhanceInfo& oInfo);
@@ -630,8 +632,8 @@ public:
     int HVDevGetExpAlarmCapability(long long lDevId, QList<tagAlarmType>& listType);
     int InitAlarmSubType();
     int InitAlarmSubType(std::list<long long>& listPanelSubType, std::list<long long>& listDoorSubType);
-    int IsDeviceAlarm(tagAlarmType eType, long long lSourceId); // @value non-zero = a device's alarm, not a channel's
-    int IsRecoverAlarm(tagAlarmType eType); // @value 1 = the type reports the end of an alarm
+    int IsDeviceAlarm(tagAlarmType eType, long long lSourceId); // @value non-zero = a device's alarm, not a channel's @none 0
+    int IsRecoverAlarm(tagAlarmType eType); // @value 1 = the type reports the end of an alarm @none 0
     int RemoveAlarmSubType(long long lSubType);
     // Blocks until the attempt is over; 2039..2041 SMTP failures.
     int SendMail(CEmailLetter& oLetter);
@@ -641,9 +643,9 @@ public:
 
     // ---- Video walls
     int AduGetLayoutItems(long long lDevId, std::list<tagVideoLayout>& listLayout);
-    int CheckDecDevWallExist(long long lDevId, int nWallType); // @value non-zero = such a wall exists on the device
-    int GetCardVideoWallCount(); // @value decoding-card walls
-    QString GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId); // @value the audio channel's name
+    int CheckDecDevWallExist(long long lDevId, int nWallType); // @value non-zero = such a wall exists on the device @none 1
+    int GetCardVideoWallCount(); // @value decoding-card walls @none INT_MAX
+    QString GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId); // @value the audio channel's name @none QString()
     int GetPatrolStatus(WALL_ID lWallId, int& nRunning, tagPatrolStatus& eStatus);
     int JnDevGetCap(long long lDevId, CADUCapability& oCap);
 
@@ -664,8 +666,8 @@ public:
     int GetSystemPicture(const CAlarmSnapshotPic& oSnap, CPicFile& oPic);
     int GetVehicleRecordByDetail(const CAlarmQueryCond& oCond, int& nTotal, QList<CStructVehicleRecordLogInfo>& listRecord);
     int InitCustomProperty(const std::list<CCustomProperty>& listProperty);
-    bool isFaceLibMonitor(long long lLibId); // @value true while a face monitoring task uses the library
-    int isVehicleLibMonitor(long long lLibId); // @value non-zero while a vehicle monitoring task uses the library
+    bool isFaceLibMonitor(long long lLibId); // @value true while a face monitoring task uses the library @none true
+    int isVehicleLibMonitor(long long lLibId); // @value non-zero while a vehicle monitoring task uses the library @none 1
     int QueryAccessRcdInfo(const long long& lDevId, const CAlarmQueryCond& oCond, unsigned int& nTotal);
 
     // ---- Cloud sharing, client upgrade

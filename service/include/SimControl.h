@@ -9,6 +9,7 @@
 //   CORVANE_SIM_DELAY    "Op:ms;..."             add latency to every call of Op
 //   CORVANE_SIM_NO_FACADE=1                      GetInstance answers null
 //   CORVANE_SIM_CALLLOG  file                    append "Op<TAB>code<TAB>args" per call
+//                                                (args "not built" for an operation not built yet)
 //   CORVANE_SIM_FAST_HASH=1                      cheapest password hashing
 //   CORVANE_SIM_INIT_MS  ms                      duration of SwitchUserInitialize
 
@@ -29,6 +30,8 @@ public:
         long long nThread = 0;
         int nCode = 0;
         long long nMicroseconds = 0;
+        // Answered by the generated default: the operation is not built yet.
+        bool bNotBuilt = false;
     };
 
     static void Enable();
@@ -101,6 +104,10 @@ public:
     // The server ends the session: the service logs it out and raises event
     // 53 with the reason (0..8 known to the client).
     static void ForceLogout(int nReason);
+    // The server loses the session's push subscription: pushed information
+    // (alarms, disk removal, errors) stops until SubscribePushInfo, and
+    // event 105 tells the client so.
+    static void DropPushSubscription();
     // How long the per-user initialisation after a login runs (1500 ms by
     // default; a negative value restores it). Its progress steps are spread
     // over this time.

@@ -75,6 +75,10 @@ void Service::Cleanup()
 
 void Service::Raise(int nType, long long p1, long long p2, long long p3)
 {
+    if (EventHub::IsPushType(nType) && !PushAllowed()) {
+        SVC_LOG(1, QStringLiteral("Push without a subscription dropped [%1]").arg(nType));
+        return;
+    }
     const int group = EventHub::GroupOfType(nType);
     if (group >= 0)
         m_events.Post(group, CEventBean(nType, p1, p2, p3));
@@ -108,9 +112,9 @@ int SessionRead(sqlite3*& db)
 {
     db = nullptr;
     if (!Service::Instance().LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     db = Store::Instance().Db();
-    return db ? 0 : 1000;
+    return db ? 0 : SVC_ERR_DB_CONNECT_FAILED;
 }
 
 CloudAccount Service::Cloud() const

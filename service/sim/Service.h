@@ -44,7 +44,8 @@ public:
     void Cleanup();
     bool IsStarted() const { return m_started.load(); }
 
-    // Raises an event on its group (after the change it reports was committed).
+    // Raises an event on its group (after the change it reports was committed);
+    // a push type only while the session subscribed to pushes.
     void Raise(int nType, long long p1 = 0, long long p2 = 0, long long p3 = 0);
 
     // Session.
@@ -59,6 +60,10 @@ public:
     // SessionSetCallBack, renewed with SubscribePushInfo, dropped at logout.
     bool PushSubscribed() const { return m_pushSubscribed.load(); }
     void SetPushSubscribed(bool bOn) { m_pushSubscribed = bOn; }
+    // Whether pushed information may reach the session now: Raise drops
+    // push types (EventHub::IsPushType) otherwise; modules that push through
+    // their own observers (alarm records) ask this first.
+    bool PushAllowed() const { return m_loggedIn.load() && m_pushSubscribed.load(); }
     // The per-user initialisation of the current session has completed.
     bool SessionInitialised() const { return m_initialised.load() == m_generation.load(); }
     void SetSessionInitialised(unsigned long long nGeneration) { m_initialised = nGeneration; }

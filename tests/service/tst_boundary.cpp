@@ -1,19 +1,23 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <functional>
 
 typedef std::function<int(CServiceManager*)> FacadeCall;
 Q_DECLARE_METATYPE(FacadeCall)
+Q_DECLARE_METATYPE(std::function<long long()>)
 
 // The boundary as the client sees it before every family is built: an
 // operation not simulated yet answers "not supported" and says so in the
-// log; a query that answers a value answers "no" rather than a code.
+// log; a query that answers a value answers its "none" value rather than a
+// code.
 class TestBoundary : public QObject
 {
     Q_OBJECT
@@ -49,19 +53,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(TestEnv::ReadServiceLog().contains(marker), 5000);
     }
 
-    void unbuiltValueOperationAnswersNo()
+    // A value operation not built yet answers the value meaning "none / not
+    // available", under which the client offers and does nothing: never a
+    // plausible answer, never the code 4 read as a value.
+    void unbuiltValueOperationAnswersNone_data()
     {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        QVERIFY(svc);
-        // "Not held" / "not in use" / nothing: never the code 4 read as a yes.
-        QCOMPARE(svc->isFaceLibMonitor(1), false);
-        QCOMPARE(svc->isVehicleLibMonitor(1), 0);
-        QCOMPARE(svc->IsRecoverAlarm(ALARM_TYPE_MOTION_END), 0);
-        QCOMPARE(svc->GetCardVideoWallCount(), 0);
-        QCOMPARE(svc->MyCloudGetAlias(1), std::string());
-        CChannelBean chn;
-        int stream = 1;
-        QCOMPARE(svc->GetRealSupportStream(chn, stream), false);
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<std::function<long long()>>("call");
+        QTest::addColumn<long long>("none");
+        CServiceManager* s = CServiceManager::GetInstance();
+        using Call = std::function<long long()>;
+        QTest::newRow("auto guard unavailable") << "PtzGetPresetCruiseCap" << Call([s] { return s->PtzGetPresetCruiseCap(1); }) << 1LL;
+        QTest::newRow("face library in use") << "isFaceLibMonitor" << Call([s] { return s->isFaceLibMonitor(1) ? 1LL : 0LL; }) << 1LL;
+        QTest::newRow("vehicle library in use") << "isVehicleLibMonitor" << Call([s] { return s->isVehicleLibMonitor(1); }) << 1LL;
+        QTest::newRow("no end-of-alarm type") << "IsRecoverAlarm" << Call([s] { return s->IsRecoverAlarm(ALARM_TYPE_MOTION_END); }) << 0LL;
+        QTest::newRow("no card wall left") << "GetCardVideoWallCount" << Call([s] { return s->GetCardVideoWallCount(); }) << (long long)INT_MAX;
+        QTest::newRow("card wall taken") << "CheckDecDevWallExist" << Call([s] { return s->CheckDecDevWallExist(1, 2); }) << 1LL;
+        QTest::newRow("controller full") << "VideoWallGetDevWallNum" << Call([s] { return s->VideoWallGetDevWallNum(1); }) << (long long)INT_MAX;
+        QTest::newRow("folder size unknown") << "GetDirFileSize" << Call([s] { return s->GetDirFileSize(QStringLiteral("/tmp")); }) << -1LL;
+        QTest::newRow("recording windows unknown") << "GetWndRecordMapSize" << Call([s] { return s->GetWndRecordMapSize(); }) << -1LL;
+        QTest::newRow("map element not shown") << "EmapCheckLinkChannel" << Call([s] { CEmapPointBean p; return s->EmapCheckLinkChannel(p); }) << 0LL;
+        QTest::newRow("no alias") << "MyCloudGetAlias" << Call([s] { return (long long)s->MyCloudGetAlias(1).size(); }) << 0LL;
+        QTest::newRow("no permission code") << "ConvertPermToNormal" << Call([] { return CCommonUtil::ConvertPermToNormal(100, 0); }) << -1LL;
+    }
+    void unbuiltValueOperationAnswersNone()
+    {
+        QFETCH(QString, op);
+        QFETCH(std::function<long long()>, call);
+        QTEST(call(), "none");
+        QTRY_VERIFY_WITH_TIMEOUT(TestEnv::ReadServiceLog().contains(QStringLiteral("Not simulated yet [%1]").arg(op)), 5000);
     }
 
     void eventRecordIsThirtyTwoBytes() { QCOMPARE(sizeof(CEventBean), size_t(32)); }

@@ -3,9 +3,13 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "core/Store.h"
+
+#include <sqlite3.h>
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -128,6 +132,7 @@ private slots:
 
     void diskRemovalIsStoredAndRaisesEvent101()
     {
+        QCOMPARE(TestEnv::Login("admin"), 0);
         int mode = 0;
         QCOMPARE(svc()->GetDiskMode(false, mode), 0);
         QVERIFY(mode != 0);
@@ -152,6 +157,67 @@ private slots:
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(svc()->GetDiskMode(false, mode), 0);
         QCOMPARE(mode, 0);
+    }
+
+    // The installation's edition: the site's flags, and as kinds the modules
+    // the server offers; readable before login (the title bar asks early).
+    void editionAndKinds()
+    {
+        CDeviceVerInfo version;
+        version.nCustomerService = 0;
+        QCOMPARE(svc()->GetDevVersion(version), 0);
+        QCOMPARE(version.nCustomerService, 1);
+        QCOMPARE(version.nInternational, 1);
+        QVERIFY(std::count(version.listKind.begin(), version.listKind.end(), 10) == 1);
+        QVERIFY(std::count(version.listKind.begin(), version.listKind.end(), 14) == 1);
+        SimControl::SetCapability(10, false);
+        QCOMPARE(svc()->GetDevVersion(version), 0);
+        QVERIFY(std::count(version.listKind.begin(), version.listKind.end(), 10) == 0);
+        QCOMPARE(int(version.listKind.size()), 24);
+    }
+
+    // Pushed information (here the removal of the recorders' disks) reaches
+    // a session only while it is subscribed.
+    void pushesFollowTheSubscription()
+    {
+        QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "manager", TestEnv::PasswordOf("manager")), 0);
+        EventObserver pushes;
+        EventObserver lost;
+        QCOMPARE(svc()->AttachServiceEvent(&pushes, EVENT_GROUP_MAIN_23), 0);
+        QCOMPARE(svc()->AttachServiceEvent(&lost, EVENT_GROUP_PUSH), 0);
+        auto pushed = [&] {
+            // Disks back in first, so that every removal has something to report.
+            Svc::Store::Instance().Write([](sqlite3* db) { return Svc::Store::Exec(db, "UPDATE disks SET removed=0") ? 0 : 1001; });
+            SimControl::RemoveDisk();
+            SimControl::WaitIdle(5000);
+            return int(pushes.Events().size());
+        };
+        QCOMPARE(pushed(), 0); // logged in, not subscribed
+
+        // Each step subscribes or unsubscribes; then the pushes counted so far.
+        const struct
+        {
+            const char* szStep;
+            std::function<int()> fn;
+            int nPushes;
+        } steps[] = {
+            {"callback", [this] { return svc()->SessionSetCallBack(); }, 1},
+            {"subscription lost", [] { SimControl::DropPushSubscription(); return 0; }, 1},
+            {"subscribed again", [this] { return svc()->SubscribePushInfo(); }, 2},
+            {"a new session without callback", [this] {
+                 svc()->SessionLogout();
+                 return svc()->SessionLogin("127.0.0.1", 9000, "admin", TestEnv::PasswordOf("admin"));
+             }, 2},
+        };
+        for (const auto& step : steps) {
+            QVERIFY2(step.fn() == 0, step.szStep);
+            QVERIFY2(pushed() == step.nPushes, step.szStep);
+        }
+        const std::vector<CEventBean> told = lost.Events();
+        QCOMPARE(int(told.size()), 1);
+        QCOMPARE(told[0].nType, 105);
+        svc()->DetachServiceEvent(&pushes, EVENT_GROUP_MAIN_23);
+        svc()->DetachServiceEvent(&lost, EVENT_GROUP_PUSH);
     }
 
     void alarmRecordDefaultsAndChecks()

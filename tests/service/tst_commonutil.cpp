@@ -1,3 +1,4 @@
+#include "testenv.h"
 #include "testmain.h"
 
 #include "CommonUtil.h"
@@ -150,4 +151,47 @@ private slots:
 };
 
 CORVANE_TEST(TestCommonUtil)
+
+class TestPasswordForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Passwords are sealed with the installation's key, which start-up prepares.
+    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+
+    // A user password's transport form: the same text back, never empty for
+    // a password, a fresh form each time.
+    void passwordTransportForm_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::newRow("ascii") << QByteArray("Admin#2026");
+        QTest::newRow("one character") << QByteArray("a");
+        QTest::newRow("utf-8") << QStringLiteral("p\u00e4ss\u5bc6\u7801").toUtf8();
+        QTest::newRow("longest the editor takes") << QByteArray(32, 'x');
+    }
+    void passwordTransportForm()
+    {
+        QFETCH(QByteArray, password);
+        const std::string plain = password.toStdString();
+        const std::string form = CCommonUtil::Encrypt(plain);
+        QVERIFY(!form.empty());
+        // A single letter may turn up in any base64 text by chance.
+        QVERIFY(plain.size() < 4 || form.find(plain) == std::string::npos);
+        QCOMPARE(QString::fromStdString(CCommonUtil::Decrypt(form)), QString::fromStdString(plain));
+        QVERIFY(CCommonUtil::Encrypt(plain) != form);
+    }
+    // Nothing but a form of Encrypt's opens, and an empty password stays empty.
+    void otherFormsAreNoPasswords()
+    {
+        QVERIFY(CCommonUtil::Encrypt(std::string()).empty());
+        QVERIFY(CCommonUtil::Decrypt(std::string()).empty());
+        QVERIFY(CCommonUtil::Decrypt(CCommonUtil::ClearTextEncrypt("secret")).empty());
+        QVERIFY(CCommonUtil::Decrypt("pw1:!").empty());
+        std::string form = CCommonUtil::Encrypt("secret");
+        form[form.size() / 2] = form[form.size() / 2] == 'A' ? 'B' : 'A';
+        QVERIFY(CCommonUtil::Decrypt(form).empty());
+    }
+};
+
+CORVANE_TEST(TestPasswordForm)
 #include "tst_commonutil.moc"

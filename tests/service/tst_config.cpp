@@ -128,6 +128,10 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(int, value);
+        // As a user who may change the configuration: the record is refused,
+        // not the user.
+        svc()->SessionLogout();
+        QCOMPARE(TestEnv::Login("admin"), 0);
         int before = -1;
         svc()->GetSysConfig(1100, &before);
         if (id == 1100) {

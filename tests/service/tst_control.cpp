@@ -92,7 +92,10 @@ private slots:
     void unsupportedOperationAnswersFour()
     {
         CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->ResetSysConfig(4242), 2022); // the session is checked first
+        QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc->ResetSysConfig(4242), 2);
+        svc->SessionLogout();
         QVERIFY(svc->SessionQueryUserPermission(0) == 0 || svc->SessionQueryUserPermission(0) == 1);
     }
 };

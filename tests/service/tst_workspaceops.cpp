@@ -3,6 +3,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "alarms/AlarmSubType.h"
 
 #include <QtTest/QtTest>
 
@@ -107,6 +108,47 @@ private slots:
         QCOMPARE(svc()->InitAlarmSubType(negative, door), 2);
         QCOMPARE(svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, out), 0);
         QCOMPARE(out.size(), size_t(3)); // a refused call changes nothing
+    }
+
+    // The sub-type names follow the language stored when they are rebuilt:
+    // by the login dialog before login, by the client after it.
+    void subTypeNamesFollowTheLanguage()
+    {
+        svc()->SessionLogout();
+        std::string chinese = "Chs";
+        QCOMPARE(svc()->SetSysConfig(901, &chinese), 0);
+        QCOMPARE(svc()->AlarmInitSubType(), 0);
+        QCOMPARE(Svc::Alarms::SubTypeNameLanguage(), chinese);
+        std::string english = "En";
+        QCOMPARE(svc()->SetSysConfig(901, &english), 0);
+        QCOMPARE(Svc::Alarms::SubTypeNameLanguage(), chinese); // until rebuilt
+        QCOMPARE(svc()->InitAlarmSubType(), 2022);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->InitAlarmSubType(), 0);
+        QCOMPARE(Svc::Alarms::SubTypeNameLanguage(), english);
+    }
+
+    void subDevicesAndStreamsOfTheSite()
+    {
+        std::list<CDeviceBean> subs{CDeviceBean()};
+        QCOMPARE(svc()->GetSubDevList(1, subs), 0);
+        QVERIFY(subs.empty()); // the site's devices stand on their own
+        QCOMPARE(svc()->GetSubDevList(424242, subs), 8);
+
+        CChannelBean chn;
+        chn.lChnId = Chn(1, 1);
+        QCOMPARE(svc()->ReserveSupportStream(chn), 0);
+        QList<int> types;
+        for (const CVideoStreamDetailInfo& s : chn.oVideoChn.listStream)
+            types << s.nStreamType;
+        QCOMPARE(types, (QList<int>{0, 1, 2}));
+        CChannelBean unknown;
+        unknown.lChnId = Chn(424242, 1);
+        QCOMPARE(svc()->ReserveSupportStream(unknown), 2018);
+
+        svc()->SessionLogout();
+        QCOMPARE(svc()->GetSubDevList(1, subs), 2022);
+        QCOMPARE(svc()->ReserveSupportStream(chn), 2022);
     }
 
     void addingADeviceStoresItWithItsChannelsAndReportsIt()

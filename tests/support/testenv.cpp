@@ -71,7 +71,10 @@ std::string PasswordOf(const std::string& strUser)
 
 int Login(const std::string& strUser)
 {
-    return CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, strUser, PasswordOf(strUser));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc->SessionLogin("127.0.0.1", 9000, strUser, PasswordOf(strUser));
+    // Like the client's login: the session subscribes to pushed information.
+    return rc == 0 ? svc->SessionSetCallBack() : rc;
 }
 
 QString ReadServiceLog()

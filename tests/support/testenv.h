@@ -15,7 +15,8 @@ QString DataDir();
 QString BinDir();
 // Stops the service, builds a fresh simulated site from the fixture and starts it.
 int FreshService(const std::string& strFixture = "default");
-// Logs in as the given site user (the service must be started).
+// Logs in as the given site user and subscribes to pushed information, as
+// the client does (the service must be started).
 int Login(const std::string& strUser = "admin");
 // The password the default fixture gives a user.
 std::string PasswordOf(const std::string& strUser);

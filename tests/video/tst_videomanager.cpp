@@ -221,6 +221,37 @@ private slots:
         QVERIFY(page.mgr->GetPrevButton()->isHidden());
     }
 
+    // The video record decides whether a maximised live window switches to
+    // the main stream, and restoring the layout brings the stream back.
+    void maximisedWindowStream_data()
+    {
+        QTest::addColumn<int>("mainWhenMaximised");
+        QTest::addColumn<int>("maximisedStream");
+        QTest::newRow("record off: the sub stream stays") << 0 << 1;
+        QTest::newRow("record on: the main stream") << 1 << 0;
+    }
+    void maximisedWindowStream()
+    {
+        QFETCH(int, mainWhenMaximised);
+        QFETCH(int, maximisedStream);
+        CVideoParam video;
+        QCOMPARE(svc()->GetSysConfig(0, &video), 0);
+        video.nMaxWndMainStream = mainWhenMaximised;
+        QCOMPARE(svc()->SetSysConfig(0, &video), 0);
+        Page page;
+        page.mgr->GetPane(1)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(1));
+        SimControl::ClearCallLog();
+        page.mgr->OnDoubleClickPane(1);
+        QVERIFY(page.mgr->IsSinglePane());
+        QTRY_COMPARE(page.mgr->GetPane(1)->GetPlayStatus().nStream, maximisedStream);
+        page.mgr->OnDoubleClickPane(1);
+        QTRY_COMPARE(page.mgr->GetPane(1)->GetPlayStatus().nStream, 1);
+        for (const SimControl::CallRecord& call : SimControl::CallLog())
+            QVERIFY2(call.nCode == 0 || call.strOp != "GetSysConfig", "the video record is read without error");
+        QCOMPARE(svc()->ResetSysConfig(0), 0);
+    }
+
     void closeAllOfPlaybackAreaOnlyTellsThePage()
     {
         Page page(5, false, 4);

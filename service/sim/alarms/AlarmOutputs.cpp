@@ -52,8 +52,6 @@ int CServiceManager::SetAlarmOutputStatus(tagAlarmOutAction eAction, std::list<C
             return int(SVC_ERR_USER_OFFLINE);
         if (eAction != ALARM_OUT_TRIGGER && eAction != ALARM_OUT_CLEAR)
             return int(SVC_ERR_INVALID_PARAMETER);
-        if (const int rc = CheckActionRight(RightManualAlarm))
-            return rc;
         const int state = eAction == ALARM_OUT_TRIGGER ? kStateTriggered : kStateCleared;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             for (const CChannelBean& chn : listChn) {

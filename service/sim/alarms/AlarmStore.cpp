@@ -303,8 +303,6 @@ int CServiceManager::AlarmDetachEvent(IObserver<CAlarmBean>* pObserver)
 int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* szRemarks)
 {
     return Run("AlarmCheck", [&]() -> int {
-        if (const int rc = CheckActionRight(RightAckAlarm))
-            return rc;
         std::string remarks;
         if (listAlarmId.empty() || !Alarms::ValidRemarks(szRemarks, remarks)) {
             SVC_LOG(3, QStringLiteral("Invalid acknowledgement [%1 alarms]").arg(listAlarmId.size()));

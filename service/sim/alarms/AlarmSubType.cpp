@@ -1,15 +1,21 @@
 // The alarm types of each group: the site's fixed table, and the sub-type
 // filters a user chose for the alarm control panel's detectors (group 5005)
-// and the door access events (group 5006), kept per user name; and whether
-// an alarm belongs to a device or to a channel.
+// and the door access events (group 5006), kept per user name, the language
+// the sub-type names are given in, and whether an alarm belongs to a device
+// or to a channel.
+#include "AlarmSubType.h"
 #include "AlarmTypes.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
 #include "../Service.h"
+#include "../config/ConfigCodec.h"
 #include "../core/Control.h"
+#include "../core/Log.h"
 #include "../core/Store.h"
 
+#include <mutex>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -26,58 +32,111 @@ int StoreFilter(sqlite3* db, const std::string& user, int group, const std::list
     Stmt clear(db, "DELETE FROM alarm_subtypes WHERE user=?1 AND grp=?2");
     clear.Bind(1, user).Bind(2, group);
     if (!clear.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     int seq = 0;
     for (long long id : ids) {
         // A repeated id is kept once, where it first came.
         Stmt add(db, "INSERT OR IGNORE INTO alarm_subtypes(user, grp, seq, type) VALUES(?1, ?2, ?3, ?4)");
         add.Bind(1, user).Bind(2, group).Bind(3, ++seq).Bind(4, id);
         if (!add.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
+    return 0;
+}
+
+struct SubTypeNameState
+{
+    std::mutex mutex;
+    std::string code; // empty until the names were first built
+};
+
+SubTypeNameState& SubTypeNames()
+{
+    static SubTypeNameState* s = new SubTypeNameState;
+    return *s;
+}
+
+// Builds the sub-type names again in the language of record 901.
+int RebuildSubTypeNames()
+{
+    std::string code;
+    if (const int rc = ReadConfig(SYS_CFG_LANGUAGE, &code))
+        return rc;
+    std::lock_guard<std::mutex> lock(SubTypeNames().mutex);
+    if (SubTypeNames().code != code)
+        SVC_LOG(2, QStringLiteral("Alarm sub-type names in [%1]").arg(QString::fromStdString(code)));
+    SubTypeNames().code = code;
     return 0;
 }
 
 } // namespace
 
+std::string Svc::Alarms::SubTypeNameLanguage()
+{
+    {
+        std::lock_guard<std::mutex> lock(SubTypeNames().mutex);
+        if (!SubTypeNames().code.empty())
+            return SubTypeNames().code;
+    }
+    // Names not built yet: they are built in the language stored now.
+    if (RebuildSubTypeNames() != 0)
+        return std::string();
+    std::lock_guard<std::mutex> lock(SubTypeNames().mutex);
+    return SubTypeNames().code;
+}
+
+int CServiceManager::AlarmInitSubType()
+{
+    return Run("AlarmInitSubType", []() -> int { return RebuildSubTypeNames(); });
+}
+
+int CServiceManager::InitAlarmSubType()
+{
+    return Run("InitAlarmSubType", []() -> int { return RebuildSubTypeNames(); });
+}
+
 int CServiceManager::GetAlarmType(tagAlarmGroupType eGroup, std::list<long long>& listType)
 {
-    return Run("GetAlarmType", [&] {
+    return Run("GetAlarmType", [&]() -> int {
         listType.clear();
         // The other groups are the site's fixed type table.
         if (!IsFilterGroup(eGroup)) {
             const std::vector<int> types = Alarms::TypesOfGroup(eGroup);
             if (types.empty())
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             listType.assign(types.begin(), types.end());
             return 0;
         }
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT type FROM alarm_subtypes WHERE user=?1 AND grp=?2 ORDER BY seq");
         st.Bind(1, service.User().strName).Bind(2, static_cast<int>(eGroup));
         while (st.Step())
             listType.push_back(st.Int64(0));
-        return st.Finished();
+        if (const int rc = st.Finished()) {
+            listType.clear();
+            return rc;
+        }
+        return 0;
     });
 }
 
 int CServiceManager::InitAlarmSubType(std::list<long long>& listPanelSubType, std::list<long long>& listDoorSubType)
 {
-    return Run("InitAlarmSubType", [&] {
+    return Run("InitAlarmSubType", [&]() -> int {
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         for (const std::list<long long>* list : {&listPanelSubType, &listDoorSubType})
             for (long long id : *list)
                 if (id < 0)
-                    return 2;
+                    return SVC_ERR_INVALID_PARAMETER;
         const std::string user = service.User().strName;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int rc = StoreFilter(db, user, ALARM_GROUP_ALARM_PANEL, listPanelSubType))
                 return rc;
             return StoreFilter(db, user, ALARM_GROUP_DOOR_ACCESS, listDoorSubType);
@@ -88,7 +147,7 @@ int CServiceManager::InitAlarmSubType(std::list<long long>& listPanelSubType, st
 int CServiceManager::IsDeviceAlarm(tagAlarmType eType, long long lSourceId)
 {
     int device = 0;
-    Run("IsDeviceAlarm", [&] {
+    const int rc = Run("IsDeviceAlarm", [&]() -> int {
         // Disk, array, temperature and presence alarms are raised by a device.
         if (eType >= ALARM_TYPE_DISK_OFFLINE && eType <= ALARM_TYPE_LED_BOX_SMOKE_CLEARED) {
             device = 1;
@@ -96,18 +155,23 @@ int CServiceManager::IsDeviceAlarm(tagAlarmType eType, long long lSourceId)
         }
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         // Otherwise the source decides: a channel's alarm names the channel.
         Stmt chn(db, "SELECT 1 FROM channels WHERE id=?1");
         chn.Bind(1, lSourceId);
         if (chn.Step())
             return 0;
+        if (const int rc = chn.Finished())
+            return rc;
         Stmt dev(db, "SELECT 1 FROM devices WHERE id=?1");
         dev.Bind(1, lSourceId);
-        device = dev.Step() ? 1 : 0;
-        return 0;
+        if (dev.Step()) {
+            device = 1;
+            return 0;
+        }
+        return dev.Finished();
     });
-    return device;
+    return rc == 0 ? device : 0;
 }
 
 namespace Svc {

@@ -200,8 +200,6 @@ using namespace Svc;
 int CServiceManager::SendMail(CEmailLetter& oLetter)
 {
     return Run("SendMail", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         CEmailParam account;
         if (const int rc = ReadConfig(SYS_CFG_EMAIL, &account))
             return rc;
@@ -212,8 +210,6 @@ int CServiceManager::SendMail(CEmailLetter& oLetter)
 int CServiceManager::SendMail(CEmailParam& oSettings, CEmailLetter& oLetter)
 {
     return Run("SendMail", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         return Alarms::WriteLetter(oSettings, oLetter);
     });
 }

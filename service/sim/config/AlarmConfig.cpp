@@ -1,6 +1,7 @@
 // Record 200, the alarm sound settings, and the alarm-sound observers that
 // follow its sound switch.
 #include "ConfigCodec.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -31,7 +32,7 @@ int CheckAlarmParam(const CAlarmParam& r)
                        && r.strDeviceOfflineSound.size() <= kMaxPath && r.strTamperingSound.size() <= kMaxPath
                        && r.strMotionSound.size() <= kMaxPath && r.strOtherSound.size() <= kMaxPath;
     const bool flags = (r.nSoundOn == 0 || r.nSoundOn == 1) && (r.nSoundMode == 0 || r.nSoundMode == 1);
-    return flags && repeat && paths && Seconds(r.nPlaybackBefore) && Seconds(r.nPlaybackAfter) ? 0 : 2;
+    return flags && repeat && paths && Seconds(r.nPlaybackBefore) && Seconds(r.nPlaybackAfter) ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 
 void PushSoundState()
@@ -55,9 +56,7 @@ const bool g_alarmRecord = [] {
         .Str("tamperingSound", &CAlarmParam::strTamperingSound)
         .Str("motionSound", &CAlarmParam::strMotionSound)
         .Str("otherSound", &CAlarmParam::strOtherSound)
-        .Check(CheckAlarmParam)
-        // One record for every user of the site: changing it is alarm configuration.
-        .WriteRight([] { return CheckActionRight(RightAlarmConfig); });
+        .Check(CheckAlarmParam);
     ConfigCodec::Register(SYS_CFG_ALARM, codec);
     // Every stored change of the record reaches the observers, the client's
     // own changes included: the pop-up panel waits for this report.
@@ -70,9 +69,9 @@ const bool g_alarmRecord = [] {
 
 int CServiceManager::AlarmSoundAttachEvent(IObserver<int>* pObserver)
 {
-    return Svc::Run("AlarmSoundAttachEvent", [&] {
+    return Svc::Run("AlarmSoundAttachEvent", [&]() -> int {
         if (!pObserver)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Svc::SoundHub().Attach(0, pObserver);
         return 0;
     });
@@ -82,7 +81,7 @@ int CServiceManager::AlarmSoundDetachEvent(IObserver<int>* pObserver)
 {
     // Works while the test control fails calls: the observer is going away.
     if (!pObserver)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     Svc::SoundHub().Detach(0, pObserver);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Configuration records: GetSysConfig / SetSysConfig / ResetSysConfig, and
 // the import staged for the next start.
 #include "ConfigCodec.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 #include "corvane_version.h"
@@ -152,7 +153,7 @@ const bool g_coreRecords = [] {
             return Flag(r.nAutoLogin) && Flag(r.nSavePassword) && Flag(r.nCloudLogin) && Flag(r.nScreenRestore) && ValidPort(r.nPort)
                            && r.strServer.size() <= 255 && r.strUser.size() <= 64
                        ? 0
-                       : 2;
+                       : SVC_ERR_INVALID_PARAMETER;
         });
     ConfigCodec::Register(SYS_CFG_STARTUP, startup);
 
@@ -164,8 +165,29 @@ const bool g_coreRecords = [] {
         .Str("text2", &CServiceParam::strText2)
         .Str("text3", &CServiceParam::strText3)
         .Str("text4", &CServiceParam::strText4)
-        .Check([](const CServiceParam& r) { return Flag(r.nAutoSync) && Flag(r.nUseDevTime) && r.nSyncInterval > 0 ? 0 : 2; });
+        .Check([](const CServiceParam& r) { return Flag(r.nAutoSync) && Flag(r.nUseDevTime) && r.nSyncInterval > 0 ? 0 : SVC_ERR_INVALID_PARAMETER; });
     ConfigCodec::Register(SYS_CFG_SERVICE, service);
+
+    // Video: what live windows play (stream, transport, maximised window).
+    auto video = std::make_shared<RecordCodec<CVideoParam>>();
+    video->Int("processMode", &CVideoParam::nProcessMode)
+        .Int("defaultStream", &CVideoParam::nDefaultStream)
+        .Int("displayMode", &CVideoParam::nDisplayMode)
+        .Int("protocol", &CVideoParam::nProtocol)
+        .Int("maxWndMainStream", &CVideoParam::nMaxWndMainStream)
+        .Int("gpu", &CVideoParam::nGpu)
+        .Int("showVcaRules", &CVideoParam::nShowVcaRules)
+        .Int("shortPtz", &CVideoParam::nShortPtz)
+        .Int("transPolicy", &CVideoParam::nTransPolicy)
+        .Check([](const CVideoParam& r) {
+            const bool process = r.nProcessMode == 0 || r.nProcessMode == 1 || r.nProcessMode == 3;
+            const bool stream = (r.nDefaultStream >= 0 && r.nDefaultStream <= 2) || r.nDefaultStream == 255;
+            return process && stream && r.nDisplayMode >= 0 && r.nDisplayMode <= 2 && Flag(r.nProtocol) && Flag(r.nMaxWndMainStream)
+                           && Flag(r.nGpu) && Flag(r.nShowVcaRules) && Flag(r.nShortPtz) && Flag(r.nTransPolicy)
+                       ? 0
+                       : SVC_ERR_INVALID_PARAMETER;
+        });
+    ConfigCodec::Register(SYS_CFG_VIDEO, video);
 
     auto custom = std::make_shared<RecordCodec<CCustomizedInfo>>();
     custom->Str("appName", &CCustomizedInfo::strAppName)
@@ -193,28 +215,12 @@ const bool g_coreRecords = [] {
 
     ConfigCodec::Register(SYS_CFG_LANGUAGE, std::make_shared<ValueCodec<std::string>>("En", [](const std::string& code) {
         static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z_-]{0,15}$"));
-        return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : 2;
+        return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : SVC_ERR_INVALID_PARAMETER;
     }));
-    ConfigCodec::Register(SYS_CFG_THEME, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : 2; }));
-
-    auto video = std::make_shared<RecordCodec<CVideoParam>>();
-    video->Int("processMode", &CVideoParam::nProcessMode)
-        .Int("defaultStream", &CVideoParam::nDefaultStream)
-        .Int("displayMode", &CVideoParam::nDisplayMode)
-        .Int("protocol", &CVideoParam::nProtocol)
-        .Int("maxWndMainStream", &CVideoParam::nMaxWndMainStream)
-        .Int("gpu", &CVideoParam::nGpu)
-        .Int("showVcaRules", &CVideoParam::nShowVcaRules)
-        .Int("shortPtz", &CVideoParam::nShortPtz)
-        .Int("transPolicy", &CVideoParam::nTransPolicy)
-        .Check([](const CVideoParam& v) {
-            const bool stream = (v.nDefaultStream >= 0 && v.nDefaultStream <= 2) || v.nDefaultStream == 255;
-            return stream && Flag(v.nProtocol) && Flag(v.nTransPolicy) ? 0 : 2;
-        });
-    ConfigCodec::Register(SYS_CFG_VIDEO, video);
+    ConfigCodec::Register(SYS_CFG_THEME, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : SVC_ERR_INVALID_PARAMETER; }));
 
     auto wall = std::make_shared<RecordCodec<CWallParam>>();
-    wall->Int("wndOnTop", &CWallParam::nWndOnTop).Check([](const CWallParam& w) { return Flag(w.nWndOnTop) ? 0 : 2; });
+    wall->Int("wndOnTop", &CWallParam::nWndOnTop).Check([](const CWallParam& w) { return Flag(w.nWndOnTop) ? 0 : SVC_ERR_INVALID_PARAMETER; });
     ConfigCodec::Register(SYS_CFG_WALL, wall);
     return true;
 }();
@@ -223,11 +229,11 @@ int StoredJson(int nId, QJsonObject& out)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : 1000;
+        return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, "SELECT json FROM sys_config WHERE id=?1");
     st.Bind(1, nId);
     if (!st.Step())
-        return st.Error() == SQLITE_DONE ? 0 : 1001;
+        return st.Error() == SQLITE_DONE ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     out = QJsonDocument::fromJson(st.Blob(0)).object();
     return 0;
 }
@@ -295,7 +301,7 @@ int ReadConfig(int nId, void* pRecord)
     const ConfigCodec* codec = ConfigCodec::Find(nId);
     if (!codec) {
         SVC_LOG(3, QStringLiteral("Unknown configuration record [%1]").arg(nId));
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     }
     codec->SetDefaults(pRecord);
     QJsonObject stored;
@@ -315,10 +321,10 @@ using namespace Svc;
 
 int CServiceManager::GetSysConfig(int nId, void* pRecord)
 {
-    return Run("GetSysConfig", [&] {
+    return Run("GetSysConfig", [&]() -> int {
         if (!pRecord) {
             SVC_LOG(3, QStringLiteral("Null configuration record [%1]").arg(nId));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         return ReadConfig(nId, pRecord);
     });
@@ -326,20 +332,18 @@ int CServiceManager::GetSysConfig(int nId, void* pRecord)
 
 int CServiceManager::SetSysConfig(int nId, void* pRecord)
 {
-    return Run("SetSysConfig", [&] {
+    return RunKeyed("SetSysConfig", nId, [&]() -> int {
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!pRecord || !codec || codec->ReadOnly()) {
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
-        if (const int refused = codec->CheckWriteRight())
-            return refused;
         if (const int invalid = codec->Validate(pRecord))
             return invalid;
         QJsonObject json;
         if (const int sealing = codec->ToJson(pRecord, json))
             return sealing;
-        const int rc = Store::Instance().Write([&](sqlite3* db) { return Upsert(db, nId, json) ? 0 : 1001; });
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return Upsert(db, nId, json) ? 0 : SVC_ERR_DB_OPERATION_FAILED; });
         if (rc == 0)
             ConfigCodec::NotifyWritten(nId);
         return rc;
@@ -348,16 +352,14 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
 
 int CServiceManager::ResetSysConfig(int nId)
 {
-    return Run("ResetSysConfig", [&] {
+    return RunKeyed("ResetSysConfig", nId, [&]() -> int {
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!codec || codec->ReadOnly())
-            return 2;
-        if (const int refused = codec->CheckWriteRight())
-            return refused;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+            return SVC_ERR_INVALID_PARAMETER;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "DELETE FROM sys_config WHERE id=?1");
             st.Bind(1, nId);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc == 0)
             ConfigCodec::NotifyWritten(nId);

@@ -31,9 +31,6 @@ public:
     virtual int Validate(const void* pRecord) const { return 0; }
     // Records that describe the installation are not written by clients.
     virtual bool ReadOnly() const { return false; }
-    // 0, or the code a client write (set or reset) of this record is refused
-    // with for the session user's rights.
-    virtual int CheckWriteRight() const { return 0; }
     // Validate applied to the record a stored or imported object describes.
     virtual int CheckJson(const QJsonObject& o) const = 0;
     // The stored form of a record in an import: fields read as the record
@@ -143,7 +140,6 @@ public:
     RecordCodec& Defaults(std::function<void(R&)> fn) { m_defaults = std::move(fn); return *this; }
     RecordCodec& Check(std::function<int(const R&)> fn) { m_check = std::move(fn); return *this; }
     RecordCodec& MakeReadOnly() { m_readOnly = true; return *this; }
-    RecordCodec& WriteRight(std::function<int()> fn) { m_writeRight = std::move(fn); return *this; }
 
     void SetDefaults(void* pRecord) const override
     {
@@ -170,7 +166,6 @@ public:
         return m_check ? m_check(*static_cast<const R*>(pRecord)) : 0;
     }
     bool ReadOnly() const override { return m_readOnly; }
-    int CheckWriteRight() const override { return m_writeRight ? m_writeRight() : 0; }
     int CheckJson(const QJsonObject& o) const override
     {
         R r;
@@ -212,7 +207,6 @@ private:
     std::vector<Field> m_fields;
     std::function<void(R&)> m_defaults;
     std::function<int(const R&)> m_check;
-    std::function<int()> m_writeRight;
     bool m_readOnly = false;
 };
 

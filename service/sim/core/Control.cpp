@@ -7,6 +7,7 @@
 #include "../alarms/Alarms.h"
 #include "../devices/DeviceStore.h"
 #include "../session/Capability.h"
+#include "SvcResult.h"
 
 #include "SimControl.h"
 #include "SvcResult.h"
@@ -114,13 +115,13 @@ int TakeInjected(const char* szOp)
     return code;
 }
 
-void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs)
+void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs, bool bNotBuilt)
 {
     ControlState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.calls.size() >= kMaxCalls)
         s.calls.erase(s.calls.begin(), s.calls.begin() + kMaxCalls / 2);
-    s.calls.push_back({szOp, strArgs, reinterpret_cast<long long>(QThread::currentThreadId()), nCode, nMicroseconds});
+    s.calls.push_back({szOp, strArgs, reinterpret_cast<long long>(QThread::currentThreadId()), nCode, nMicroseconds, bNotBuilt});
     if (!s.callLogFile.isEmpty()) {
         QFile f(s.callLogFile);
         if (f.open(QIODevice::Append | QIODevice::WriteOnly))
@@ -136,11 +137,11 @@ int Unsupported(const char* szOp)
     SVC_LOG(3, QStringLiteral("Not simulated yet [%1]").arg(QLatin1String(szOp)));
     // Latency and injected codes apply here too, so a client's slow or failing
     // paths can be driven before the operation itself exists.
-    int code = 4;
+    int code = SVC_ERR_NOT_SUPPORTED;
     if (ControlEnabled()) {
         if (const int injected = TakeInjected(szOp))
             code = injected;
-        RecordCall(szOp, code, 0);
+        RecordCall(szOp, code, 0, "not built", true);
     }
     return code;
 }
@@ -218,7 +219,7 @@ void SimControl::RaiseEvent(int nGroup, const CEventBean& oEvent)
 int SimControl::SetDeviceStatus(long long lDevId, int nStatus)
 {
     if (!Svc::ControlEnabled())
-        return 4;
+        return SVC_ERR_NOT_SUPPORTED;
     return Svc::Devices::SetDeviceStatus(lDevId, nStatus);
 }
 

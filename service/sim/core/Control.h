@@ -3,6 +3,8 @@
 // facade operation runs in.
 
 #include "Log.h"
+#include "Rights.h"
+#include "SvcResult.h"
 
 #include <QtCore/QString>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <exception>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Svc {
 
@@ -17,7 +20,8 @@ bool ControlEnabled();
 // The code the test control wants the next call of this operation to fail
 // with, or 0; sleeps first when the operation was given latency.
 int TakeInjected(const char* szOp);
-void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs = std::string());
+void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs = std::string(),
+                bool bNotBuilt = false);
 bool FacadeAvailable();
 bool FastPasswordHashing();
 
@@ -33,22 +37,29 @@ int RawEnum(const E& e)
     return n;
 }
 
-// Runs one facade operation: injected faults, latency, call log, and no
-// exception ever crossing the boundary (an unexpected one answers 3).
-template <class F>
-int Run(const char* szOp, F&& fn)
+// Runs one facade operation: injected faults, latency, the operation's row
+// of the rights table (Rights.h), the call log, and no exception ever
+// crossing the boundary (an unexpected one answers 3). nKey is the argument
+// the operation's keyed rows depend on; onRefused tells a refusal to whoever
+// does not read the returned code (a window learns it from an event).
+template <class F, class R>
+int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
 {
     const auto t0 = std::chrono::steady_clock::now();
     int code = ControlEnabled() ? TakeInjected(szOp) : 0;
     if (code == 0) {
         try {
-            code = fn();
+            code = CheckRights(szOp, nKey);
+            if (code == 0)
+                code = fn();
+            else
+                onRefused(code);
         } catch (const std::exception& e) {
             Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]: %2").arg(QLatin1String(szOp), QString::fromUtf8(e.what())));
-            code = 3;
+            code = SVC_ERR_SYSTEM_FAILED;
         } catch (...) {
             Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]").arg(QLatin1String(szOp)));
-            code = 3;
+            code = SVC_ERR_SYSTEM_FAILED;
         }
     }
     if (ControlEnabled()) {
@@ -56,6 +67,18 @@ int Run(const char* szOp, F&& fn)
         RecordCall(szOp, code, us);
     }
     return code;
+}
+
+template <class F>
+int RunKeyed(const char* szOp, long long nKey, F&& fn)
+{
+    return RunReporting(szOp, nKey, std::forward<F>(fn), [](int) {});
+}
+
+template <class F>
+int Run(const char* szOp, F&& fn)
+{
+    return RunReporting(szOp, kAnyKey, std::forward<F>(fn), [](int) {});
 }
 
 } // namespace Svc

@@ -226,6 +226,10 @@ public:
     EventHub() : ObserverHub<int, CEventBean>("service-events") {}
     // The group that carries an event type (for events the client reports).
     static int GroupOfType(int nType);
+    // Information the server pushes to a session (alarms and their linkage,
+    // disk removal, errors to show): delivered only while the session
+    // subscribed to it (SessionSetCallBack, SubscribePushInfo).
+    static bool IsPushType(int nType);
 };
 
 } // namespace Svc

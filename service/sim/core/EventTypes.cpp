@@ -82,5 +82,20 @@ int EventHub::GroupOfType(int nType)
     }
 }
 
+bool EventHub::IsPushType(int nType)
+{
+    switch (nType) {
+    case SVC_EVENT_ALARM_MAIL:
+    case SVC_EVENT_PRESET_LINK_FAILED:
+    case SVC_EVENT_ALARM_OUT_LINK_FAILED:
+    case SVC_EVENT_ALARM_LIVE_LINK:
+    case SVC_EVENT_ALARM_SOUND_TEXTS:
+    case SVC_EVENT_MAP_ALARM_STATE:
+    case SVC_EVENT_DISK_REMOVED:
+    case SVC_EVENT_SHOW_ERROR: return true;
+    default: return false;
+    }
+}
+
 } // namespace Svc
 

@@ -1,5 +1,6 @@
 // Facade lifecycle, events and logging.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 #include "corvane_version.h"
 
 #include "Control.h"
@@ -39,12 +40,12 @@ void CServiceManager::DelInstance()
 
 int CServiceManager::StartupService()
 {
-    return Svc::Run("StartupService", [] { return Svc::Service::Instance().Startup(); });
+    return Svc::Run("StartupService", []() -> int { return Svc::Service::Instance().Startup(); });
 }
 
 int CServiceManager::CleanupService()
 {
-    return Svc::Run("CleanupService", [] {
+    return Svc::Run("CleanupService", []() -> int {
         Svc::Service::Instance().Cleanup();
         return 0;
     });
@@ -58,9 +59,9 @@ int CServiceManager::SysLog(long long nPid, long long nTid, int nLevel, const ch
 
 int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup eGroup)
 {
-    return Svc::Run("AttachServiceEvent", [&] {
+    return Svc::Run("AttachServiceEvent", [&]() -> int {
         if (!pObserver || eGroup < 0 || eGroup >= EVENT_GROUP_COUNT)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Svc::Service::Instance().Events().Attach(eGroup, pObserver);
         return 0;
     });
@@ -80,7 +81,7 @@ int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* pObserver, tagEve
     // A detach also has to work while the test control fails calls: the
     // observer is about to be deleted.
     if (!pObserver)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     Svc::Service::Instance().Events().Detach(eGroup, pObserver);
     if (Svc::ControlEnabled())
         Svc::RecordCall("DetachServiceEvent", 0, 0, std::to_string(eGroup));
@@ -98,11 +99,11 @@ int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* pObserver, const 
 
 int CServiceManager::ReportEvent(const CEventBean& oEvent)
 {
-    return Svc::Run("ReportEvent", [&] {
+    return Svc::Run("ReportEvent", [&]() -> int {
         const int group = Svc::EventHub::GroupOfType(oEvent.nType);
         if (group < 0) {
             SVC_LOG(3, QStringLiteral("Event type without group [%1]").arg(oEvent.nType));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         Svc::Service::Instance().Events().Post(group, oEvent);
         return 0;
@@ -111,14 +112,14 @@ int CServiceManager::ReportEvent(const CEventBean& oEvent)
 
 int CServiceManager::WriteVersionRecord()
 {
-    return Svc::Run("WriteVersionRecord", [] {
+    return Svc::Run("WriteVersionRecord", []() -> int {
         const std::string version = CORVANE_VERSION;
         const long long now = QDateTime::currentSecsSinceEpoch();
-        return Svc::Store::Instance().Write([&](sqlite3* db) {
+        return Svc::Store::Instance().Write([&](sqlite3* db) -> int {
             Svc::Stmt st(db, "INSERT INTO versions(version, first_run, last_run, runs) VALUES(?1, ?2, ?2, 1)"
                              " ON CONFLICT(version) DO UPDATE SET last_run=excluded.last_run, runs=runs+1");
             st.Bind(1, version).Bind(2, now);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
     });
 }

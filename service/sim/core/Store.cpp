@@ -80,7 +80,7 @@ bool Stmt::Step()
 
 int Stmt::Finished() const
 {
-    return m_stmt && m_rc == SQLITE_DONE ? 0 : 1001;
+    return m_stmt && m_rc == SQLITE_DONE ? 0 : SVC_ERR_DB_OPERATION_FAILED;
 }
 
 bool Stmt::Exec()
@@ -147,7 +147,7 @@ int Migrations::Apply(sqlite3* pDb)
     if (!Store::Exec(pDb, "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)")
         || !Store::Exec(pDb, "CREATE TABLE IF NOT EXISTS schema_migrations(module TEXT NOT NULL, step INTEGER NOT NULL,"
                              " applied_at INTEGER NOT NULL, PRIMARY KEY(module, step))"))
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     std::vector<Migration> steps = Registry();
     std::sort(steps.begin(), steps.end(), [](const Migration& a, const Migration& b) {
         return a.module != b.module ? a.module < b.module : a.step < b.step;
@@ -162,7 +162,7 @@ int Migrations::Apply(sqlite3* pDb)
         if (check.Step())
             continue;
         if (!Store::Exec(pDb, "BEGIN IMMEDIATE"))
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         bool ok = Store::Exec(pDb, m.sql);
         if (ok) {
             Stmt mark(pDb, "INSERT INTO schema_migrations(module, step, applied_at) VALUES(?1, ?2, ?3)");
@@ -178,7 +178,7 @@ int Migrations::Apply(sqlite3* pDb)
         if (!ok || !Store::Exec(pDb, "COMMIT")) {
             Store::Exec(pDb, "ROLLBACK");
             SVC_LOG(5, QStringLiteral("Schema step %1.%2 failed").arg(QString::fromStdString(m.module)).arg(m.step));
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         }
     }
     return 0;
@@ -429,7 +429,7 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
         return OpenResult() ? OpenResult() : 1000;
     std::lock_guard<std::mutex> lock(m_writeMutex);
     if (!Exec(db, "BEGIN IMMEDIATE"))
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     int rc = 0;
     try {
         rc = fn(db);
@@ -443,7 +443,7 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
     }
     if (!Exec(db, "COMMIT")) {
         Exec(db, "ROLLBACK");
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
 }

@@ -50,6 +50,13 @@ public:
     // After reading the rows to the end: 0, or 1001 when the statement
     // failed, so a broken read is never answered as an empty result.
     int Finished() const;
+    // After a Step that found no row: nNotFound when the statement ran,
+    // 1001 when it failed, so a broken lookup never reads as "no such object".
+    int Absent(int nNotFound) const
+    {
+        const int rc = Finished();
+        return rc ? rc : nNotFound;
+    }
 
 private:
     sqlite3* m_db;

@@ -10,7 +10,6 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
 
 #include <sqlite3.h>
 
@@ -21,14 +20,6 @@ namespace {
 const int kGroupNameLimit = 64;
 const size_t kCameraNameBytes = 128;
 const int kGroupVideoKind = 0;
-
-int CheckGroupRight()
-{
-    sqlite3* db = nullptr;
-    if (const int rc = SessionRead(db))
-        return rc;
-    return HoldsPermission(USER_PERM_DEVICE_MANAGEMENT) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
-}
 
 bool IsVideoChannel(sqlite3* db, long long lChnId)
 {
@@ -48,8 +39,6 @@ void GroupsChanged()
 int CServiceManager::GroupModifyElement(CGroupBean& oGroup)
 {
     return Run("GroupModifyElement", [&]() -> int {
-        if (const int rc = CheckGroupRight())
-            return rc;
         const QString name = QString::fromUtf8(oGroup.strName.c_str());
         if (name.isEmpty() || name.size() > kGroupNameLimit || !IsCleanText(oGroup.strName))
             return SVC_ERR_INVALID_PARAMETER;
@@ -78,8 +67,6 @@ int CServiceManager::GroupModifyElement(CGroupBean& oGroup)
 int CServiceManager::GroupDelElement(long long lGroupId)
 {
     return Run("GroupDelElement", [&]() -> int {
-        if (const int rc = CheckGroupRight())
-            return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt cams(db, "DELETE FROM group_cameras WHERE group_id=?1");
             cams.Bind(1, lGroupId);
@@ -103,8 +90,6 @@ int CServiceManager::GroupDelElement(long long lGroupId)
 int CServiceManager::GroupImportCamera(long long lGroupId, std::list<long long>& listCameraId)
 {
     return Run("GroupImportCamera", [&]() -> int {
-        if (const int rc = CheckGroupRight())
-            return rc;
         if (listCameraId.empty())
             return SVC_ERR_INVALID_PARAMETER;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -136,8 +121,6 @@ int CServiceManager::GroupImportCamera(long long lGroupId, std::list<long long>&
 int CServiceManager::GroupSetCamera(long long lCameraId, const std::string& strName)
 {
     return Run("GroupSetCamera", [&]() -> int {
-        if (const int rc = CheckGroupRight())
-            return rc;
         if (const int invalid = CheckName(strName, kCameraNameBytes))
             return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -158,8 +141,6 @@ int CServiceManager::GroupSetCamera(long long lCameraId, const std::string& strN
 int CServiceManager::GroupDeleteCamera(std::list<long long>& listCameraId)
 {
     return Run("GroupDeleteCamera", [&]() -> int {
-        if (const int rc = CheckGroupRight())
-            return rc;
         if (listCameraId.empty())
             return SVC_ERR_INVALID_PARAMETER;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {

@@ -16,16 +16,11 @@ namespace {
 
 const int kKindVideo = 0;
 
-bool Done(const Stmt& st)
-{
-    return st.Error() == SQLITE_DONE || st.Error() == SQLITE_OK;
-}
-
 } // namespace
 
 int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCameraInfo>>& mapCamera, bool bAll)
 {
-    return Run("DevGetAllDevAndCameraMap", [&] {
+    return Run("DevGetAllDevAndCameraMap", [&]() -> int {
         mapCamera.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -35,8 +30,10 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCamera
             Stmt dev(db, "SELECT id FROM devices ORDER BY id");
             while (dev.Step())
                 mapCamera[dev.Int64(0)];
-            if (!Done(dev))
-                return 1000;
+            if (const int rc = dev.Finished()) {
+                mapCamera.clear();
+                return rc;
+            }
         }
         Stmt st(db, "SELECT c.device_id, c.id, c.name, c.status, d.status FROM channels c JOIN devices d ON d.id=c.device_id"
                     " WHERE c.kind=?1 ORDER BY c.device_id, c.idx");
@@ -50,13 +47,17 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCamera
             cam.nStatus = Devices::IsOnline(st.Int(4)) && Devices::IsOnline(st.Int(3)) ? 1 : 0;
             mapCamera[st.Int64(0)].push_back(cam);
         }
-        return Done(st) ? 0 : 1000;
+        if (const int rc = st.Finished()) {
+            mapCamera.clear();
+            return rc;
+        }
+        return 0;
     });
 }
 
 int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWithCamera)
 {
-    return Run("GroupQueryElement", [&] {
+    return Run("GroupQueryElement", [&]() -> int {
         listGroup.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -68,8 +69,10 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWi
             group.strName = st.Text(1);
             listGroup.push_back(group);
         }
-        if (!Done(st))
-            return 1000;
+        if (const int rc = st.Finished()) {
+            listGroup.clear();
+            return rc;
+        }
         if (nWithCamera == 0)
             return 0;
         for (CGroupBean& group : listGroup) {
@@ -84,8 +87,10 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWi
                 info.nStatus = Devices::IsOnline(cam.Int(3)) && Devices::IsOnline(cam.Int(2)) ? 1 : 0;
                 group.lstCamera.push_back(info);
             }
-            if (!Done(cam))
-                return 1000;
+            if (const int rc = cam.Finished()) {
+                listGroup.clear();
+                return rc;
+            }
         }
         return 0;
     });
@@ -94,7 +99,7 @@ int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWi
 bool CServiceManager::GetRealSupportStream(CChannelBean& oChn, int& nStream)
 {
     bool found = false;
-    Run("GetRealSupportStream", [&] {
+    Run("GetRealSupportStream", [&]() -> int {
         const std::list<CVideoStreamDetailInfo>& streams = oChn.oVideoChn.listStream;
         if (oChn.nChnType != kKindVideo || streams.empty())
             return 0;

@@ -1,6 +1,7 @@
 // Device operations: device records, channel lists, channel records and the
 // devices' time settings.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "DeviceStore.h"
 #include "../Service.h"
@@ -24,7 +25,7 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
     Stmt dev(db, "SELECT 1 FROM devices WHERE id=?1");
     dev.Bind(1, lDevId);
     if (!dev.Step())
-        return 8;
+        return dev.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
                  + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.device_id=?1 AND c.kind=?2 ORDER BY c.idx, c.id")
                     .c_str());
@@ -34,6 +35,10 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
         Devices::FillChannel(st, chn);
         listChn.push_back(chn);
     }
+    if (const int rc = st.Finished()) {
+        listChn.clear();
+        return rc;
+    }
     return 0;
 }
 
@@ -41,22 +46,27 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
 
 int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
 {
-    return Run("DevGetElement", [&] {
+    return Run("DevGetElement", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CDeviceBean dev;
-        if (Devices::ReadDevice(db, lDevId, dev)) {
+        const int found = Devices::LoadDevice(db, lDevId, dev);
+        if (found == 0) {
             if (const int rc = Devices::FillTreeFields(db, dev))
                 return rc;
             oDev = dev;
             return 0;
         }
+        if (found != SVC_ERR_OBJECT_NOT_FOUND)
+            return found;
         // Cameras share the id space of devices: a camera reads as its
         // device under the camera's own id, name and status.
         CChannelBean chn;
-        if (!Devices::ReadChannel(db, lDevId, chn) || !Devices::ReadDevice(db, chn.lDevId, dev))
-            return 8;
+        if (const int rc = Devices::LoadChannel(db, lDevId, chn, SVC_ERR_OBJECT_NOT_FOUND))
+            return rc;
+        if (const int rc = Devices::LoadDevice(db, chn.lDevId, dev))
+            return rc;
         dev.lDevId = chn.lChnId;
         dev.strName = chn.strChnName;
         dev.nStatus = chn.nStatus;
@@ -69,7 +79,7 @@ int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
 // An empty set lets every value through.
 int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int>& setSubType, QList<CDeviceBean>& listDev)
 {
-    return Run("DevQueryListByType", [&] {
+    return Run("DevQueryListByType", [&]() -> int {
         listDev.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -81,6 +91,10 @@ int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int
             if ((setType.isEmpty() || setType.contains(dev.nDevType)) && (setSubType.isEmpty() || setSubType.contains(dev.nDevSubType)))
                 listDev.append(dev);
         }
+        if (const int rc = st.Finished()) {
+            listDev.clear();
+            return rc;
+        }
         return 0;
     });
 }
@@ -89,7 +103,7 @@ int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int
 int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
 {
     Q_UNUSED(nFlag);
-    return Run("DevGetChannelList", [&] {
+    return Run("DevGetChannelList", [&]() -> int {
         listChn.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
@@ -103,15 +117,20 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
                                        std::map<long long, std::list<CChannelBean>>& mapChn)
 {
     Q_UNUSED(nFlag);
-    return Run("DevGetChannelList", [&] {
+    return Run("DevGetChannelList", [&]() -> int {
         mapChn.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         for (long long id : setDevId) {
             std::list<CChannelBean> list;
-            if (ChannelsOf(db, id, eType, list) == 0)
+            const int rc = ChannelsOf(db, id, eType, list);
+            if (rc == 0)
                 mapChn[id].swap(list);
+            else if (rc != SVC_ERR_OBJECT_NOT_FOUND) {
+                mapChn.clear();
+                return rc;
+            }
         }
         return 0;
     });
@@ -121,15 +140,15 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
 // whose rights word says what the user may do with the whole device.
 int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
 {
-    return Run("GetChnInfo", [&] {
+    return Run("GetChnInfo", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         CChannelBean chn;
         if ((static_cast<unsigned long long>(lChnId) >> 32) == 0 && lChnId > 0) {
             CDeviceBean dev;
-            if (!Devices::ReadDevice(db, lChnId, dev))
-                return 2018;
+            if (const int rc = Devices::LoadDevice(db, lChnId, dev, SVC_ERR_CAMERA_NOT_FOUND))
+                return rc;
             chn.lChnId = dev.lDevId;
             chn.lDevId = dev.lDevId;
             chn.nChnType = -1;
@@ -140,8 +159,8 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
             oChn = chn;
             return 0;
         }
-        if (!Devices::ReadChannel(db, lChnId, chn))
-            return 2018;
+        if (const int rc = Devices::LoadChannel(db, lChnId, chn))
+            return rc;
         // The channel's own rights word, narrowed to what the session user holds.
         chn.nRights &= SessionChannelRights();
         oChn = chn;
@@ -152,7 +171,7 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
 // Takes a channel id or a device id: both carry the device in their low 32 bits.
 int CServiceManager::DevGetTimeCfg(long long lChnId, CDevTimeCfg& oCfg)
 {
-    return Run("DevGetTimeCfg", [&] {
+    return Run("DevGetTimeCfg", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
@@ -161,7 +180,7 @@ int CServiceManager::DevGetTimeCfg(long long lChnId, CDevTimeCfg& oCfg)
                      " FROM devices d LEFT JOIN dev_time t ON t.device_id=d.id WHERE d.id=?1");
         dev.Bind(1, devId);
         if (!dev.Step())
-            return 8;
+            return dev.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         CDevTimeCfg cfg;
         // A device whose settings were never read reports none (not valid).
         if (dev.Int(5)) {

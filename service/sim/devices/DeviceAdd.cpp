@@ -12,7 +12,6 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QRegularExpression>
@@ -24,7 +23,6 @@ using namespace Svc;
 
 namespace {
 
-const int kPermDeviceManagement = 31;
 const int kMaxChannels = 64;
 const int kMaxOutputs = 16;
 const int kDecodeOutKind = 1;
@@ -50,11 +48,12 @@ bool IsValidHost(const std::string& strHost)
     return name.match(host).hasMatch();
 }
 
-bool AddressHeld(sqlite3* db, const std::string& strAddress)
+// 7 when a device holds the address, 0 when none does, 1001 when unknown.
+int AddressHeld(sqlite3* db, const std::string& strAddress)
 {
     Stmt st(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE");
     st.Bind(1, QString::fromStdString(strAddress).trimmed());
-    return st.Step();
+    return st.Step() ? SVC_ERR_NAME_EXISTS : st.Finished();
 }
 
 const int kMaxGroupName = 64;
@@ -206,8 +205,8 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
 int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
 {
     CDeviceBean& bean = dev.bean;
-    if (AddressHeld(db, bean.strAddress))
-        return SVC_ERR_IP_ADDRESS_EXISTS;
+    if (const int held = AddressHeld(db, bean.strAddress))
+        return held == SVC_ERR_NAME_EXISTS ? SVC_ERR_IP_ADDRESS_EXISTS : held;
     long long groupId = 0;
     if (const int rc = CameraGroupFor(db, nGroupId, groupId))
         return rc;
@@ -279,8 +278,8 @@ int CServiceManager::DevCheckExist(CDeviceBean& oProbe)
         if (const int rc = SessionRead(db))
             return rc;
         if (oProbe.strAddress.empty())
-            return 2;
-        return AddressHeld(db, oProbe.strAddress) ? 7 : 0;
+            return SVC_ERR_INVALID_PARAMETER;
+        return AddressHeld(db, oProbe.strAddress);
     });
 }
 
@@ -313,13 +312,11 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
         sqlite3* session = nullptr;
         if (const int rc = SessionRead(session))
             return rc;
-        if (!HoldsPermission(kPermDeviceManagement))
-            return 2025;
         const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
         if (!IsKnownType(oDev.nDevType) || !IsValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535
             || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128
             || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         // An empty name is made from the model and address, which become a name too.
         if (!oDev.strName.empty())
             if (const int invalid = CheckName(oDev.strName, kMaxNameBytes))
@@ -349,11 +346,6 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
 int CServiceManager::GroupAddElement(CGroupBean& oGroup)
 {
     return Run("GroupAddElement", [&]() -> int {
-        sqlite3* session = nullptr;
-        if (const int rc = SessionRead(session))
-            return rc;
-        if (!HoldsPermission(kPermDeviceManagement))
-            return SVC_ERR_NO_DEVICE_PERMISSION;
         const QString name = QString::fromUtf8(oGroup.strName.c_str());
         // The empty name is the default group's, which the service makes itself.
         if (name.isEmpty() || name.size() > kMaxGroupName)
@@ -393,7 +385,7 @@ int CServiceManager::OrgGetOrgBean(long long lOrgId, COrgBean& oOrg)
         Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1 AND kind IN (0, 4)");
         st.Bind(1, lOrgId);
         if (!st.Step())
-            return 8;
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         COrgBean org;
         org.lOrgId = st.Int64(0);
         org.lParentId = st.Int64(1);
@@ -414,7 +406,7 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
         Stmt group(db, "SELECT id, name FROM camera_groups WHERE id=?1");
         group.Bind(1, lGroupId);
         if (!group.Step())
-            return 8;
+            return group.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         CGroupBean out;
         out.nGroupId = group.Int64(0);
         out.strName = group.Text(1);
@@ -429,6 +421,8 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
             cam.nStatus = Devices::IsOnline(cams.Int(3)) && Devices::IsOnline(cams.Int(2)) ? 1 : 0;
             out.lstCamera.push_back(cam);
         }
+        if (const int rc = cams.Finished())
+            return rc;
         oGroup = out;
         return 0;
     });

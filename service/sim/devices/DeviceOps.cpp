@@ -12,7 +12,6 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
@@ -31,20 +30,10 @@ using namespace Svc;
 
 namespace {
 
-const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 // A restarting device answers "Connecting..." until it is back.
 const int kStatusRestarting = SVC_ERR_CONNECTING;
 const long long kRestartMs = 30000;
 const size_t kMaxDeviceNameBytes = 128;
-
-// 0 with a session whose user may manage devices.
-int CheckManage()
-{
-    sqlite3* db = nullptr;
-    if (const int rc = SessionRead(db))
-        return rc;
-    return HoldsPermission(kPermDeviceManagement) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
-}
 
 bool ValidHost(const QString& host)
 {
@@ -272,8 +261,6 @@ void StopRestarts()
 int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 {
     return Run("DevModifyElement", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         const QString address = QString::fromStdString(oDev.strAddress).trimmed();
         if (!ValidHost(address) || oDev.nPort < 0
             || oDev.nPort > 65535 || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128)
@@ -321,8 +308,6 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 int CServiceManager::DevDelElements(std::list<long long>& listDevId)
 {
     return Run("DevDelElements", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         return DeleteDevices(listDevId);
     });
 }
@@ -330,8 +315,6 @@ int CServiceManager::DevDelElements(std::list<long long>& listDevId)
 int CServiceManager::DevDelElement(long long lDevId)
 {
     return Run("DevDelElement", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         return DeleteDevices({lDevId});
     });
 }
@@ -339,8 +322,6 @@ int CServiceManager::DevDelElement(long long lDevId)
 int CServiceManager::DevSyncTime(long long lDevId)
 {
     return Run("DevSyncTime", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             const DeviceRow row = ReadRow(db, lDevId);
             if (!row.bFound)
@@ -362,8 +343,6 @@ int CServiceManager::DevSyncTime(long long lDevId)
 int CServiceManager::DevRebootSystem(std::list<long long>& listDevId)
 {
     return Run("DevRebootSystem", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         if (listDevId.empty())
             return SVC_ERR_INVALID_PARAMETER;
         int first = 0;
@@ -379,8 +358,6 @@ int CServiceManager::DevRebootSystem(std::list<long long>& listDevId)
 int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
 {
     return Run("DevGotoRemoteConfig", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         if (nMode != 0)
             return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
@@ -410,12 +387,12 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
 int CServiceManager::DevBindPersonCheckNotify(long long lDevId)
 {
     return Run("DevBindPersonCheckNotify", [&]() -> int {
-        if (const int rc = CheckManage())
-            return rc;
         sqlite3* db = Store::Instance().Db();
         CDeviceBean dev;
-        if (!db || !Devices::ReadDevice(db, lDevId, dev))
-            return db ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_CONNECT_FAILED;
+        if (!db)
+            return SVC_ERR_DB_CONNECT_FAILED;
+        if (const int rc = Devices::LoadDevice(db, lDevId, dev))
+            return rc;
         if (dev.nDevType != DEVICE_TYPE_ACCESS)
             return SVC_ERR_INVALID_PARAMETER;
         if (dev.nStatus != SVC_STATUS_ONLINE_SERVING_OTHERS)

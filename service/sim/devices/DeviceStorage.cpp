@@ -139,8 +139,8 @@ int CServiceManager::AvIsRecording(const std::string& strDevCode, N_TIME_T nTime
         if (strDevCode.empty())
             return SVC_ERR_INVALID_PARAMETER;
         Rec::Archive archive;
-        if (!Rec::OpenArchive(archive))
-            return SVC_ERR_DB_CONNECT_FAILED;
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
         std::vector<long long> channels;
         bool isNumber = false;
         const long long chnId = QString::fromStdString(strDevCode).toLongLong(&isNumber);

@@ -79,14 +79,19 @@ void FillDevice(const Stmt& st, CDeviceBean& oDev)
     oDev.nConnState = IsOnline(oDev.nStatus) ? 1 : 0;
 }
 
-bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev)
+int LoadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev, int nNotFound)
 {
     Stmt st(pDb, (std::string("SELECT ") + kDeviceColumns + " FROM devices d WHERE d.id=?1").c_str());
     st.Bind(1, lDevId);
     if (!st.Step())
-        return false;
+        return st.Absent(nNotFound);
     FillDevice(st, oDev);
-    return true;
+    return 0;
+}
+
+bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev)
+{
+    return LoadDevice(pDb, lDevId, oDev) == 0;
 }
 
 void FillChannel(const Stmt& st, CChannelBean& oChn)
@@ -164,31 +169,36 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
     }
 }
 
-bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn)
+int LoadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn, int nNotFound)
 {
     Stmt st(pDb, (std::string("SELECT ") + kChannelColumns + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.id=?1").c_str());
     st.Bind(1, lChnId);
     if (!st.Step())
-        return false;
+        return st.Absent(nNotFound);
     FillChannel(st, oChn);
-    return true;
+    return 0;
+}
+
+bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn)
+{
+    return LoadChannel(pDb, lChnId, oChn) == 0;
 }
 
 int SetDeviceStatus(long long lDevId, int nStatus)
 {
     int subType = 0;
     int oldStatus = 0;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt find(db, "SELECT sub_type, status FROM devices WHERE id=?1");
         find.Bind(1, lDevId);
         if (!find.Step())
-            return 8;
+            return find.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         subType = find.Int(0);
         oldStatus = find.Int(1);
         Stmt st(db, "UPDATE devices SET status=?2 WHERE id=?1");
         st.Bind(1, lDevId).Bind(2, nStatus);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         // Channels read off line with their device (see FillChannel); back on
         // line, the ones that were off line with it come back, a camera with
         // a failure of its own keeps it.
@@ -196,7 +206,7 @@ int SetDeviceStatus(long long lDevId, int nStatus)
             Stmt chn(db, "UPDATE channels SET status=?3 WHERE device_id=?1 AND status=?2");
             chn.Bind(1, lDevId).Bind(2, oldStatus).Bind(3, nStatus);
             if (!chn.Exec())
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         }
         return 0;
     });

@@ -26,12 +26,16 @@ inline long long DeviceOfChannel(long long lChnId)
     return static_cast<long long>(static_cast<int32_t>(static_cast<uint32_t>(lChnId & 0xffffffffLL)));
 }
 
-// False when there is no such device.
+// 0, nNotFound when there is no such device, 1001 when the store failed.
+int LoadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev, int nNotFound = 8);
+// False when there is no such device or the store failed.
 bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev);
 void FillDevice(const Stmt& st, CDeviceBean& oDev);
 extern const char* const kDeviceColumns;
 void FillChannel(const Stmt& st, CChannelBean& oChn);
-// False when there is no such channel.
+// 0, nNotFound when there is no such channel, 1001 when the store failed.
+int LoadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn, int nNotFound = 2018);
+// False when there is no such channel or the store failed.
 bool ReadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn);
 
 // How far a device's clock is off (seconds) until it is synchronised.

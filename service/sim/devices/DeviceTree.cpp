@@ -86,8 +86,8 @@ int CServiceManager::GetSubDevList(long long lDevId, std::list<CDeviceBean>& lis
         if (const int rc = SessionRead(db))
             return rc;
         CDeviceBean parent;
-        if (!Devices::ReadDevice(db, lDevId, parent))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = Devices::LoadDevice(db, lDevId, parent))
+            return rc;
         Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns
                      + " FROM device_links l JOIN devices d ON d.id=l.device_id WHERE l.parent_id=?1 ORDER BY l.sort, d.id")
                         .c_str());
@@ -183,8 +183,8 @@ int CServiceManager::ReserveSupportStream(CChannelBean& oChn)
         if (const int rc = SessionRead(db))
             return rc;
         CChannelBean stored;
-        if (!Devices::ReadChannel(db, oChn.lChnId, stored))
-            return SVC_ERR_CAMERA_NOT_FOUND;
+        if (const int rc = Devices::LoadChannel(db, oChn.lChnId, stored, SVC_ERR_CAMERA_NOT_FOUND))
+            return rc;
         if (stored.nChnType != CHN_TYPE_VIDEO)
             return SVC_ERR_INVALID_PARAMETER;
         oChn.oVideoChn.listStream = stored.oVideoChn.listStream;

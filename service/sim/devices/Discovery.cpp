@@ -3,6 +3,7 @@
 // on the library's own thread, marked when the site already holds a device
 // at its address.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -80,9 +81,9 @@ int Discover(unsigned int nStart, unsigned int nEnd)
 
 int CServiceManager::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver)
 {
-    return Run("DevOnvifAttachEvent", [&] {
+    return Run("DevOnvifAttachEvent", [&]() -> int {
         if (!pObserver)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         DiscoveryHub().Attach(0, pObserver);
         return 0;
     });
@@ -90,9 +91,9 @@ int CServiceManager::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver)
 
 int CServiceManager::DevOnvifDetachEvent(IObserver<CDiscoveryBean>* pObserver)
 {
-    return Run("DevOnvifDetachEvent", [&] {
+    return Run("DevOnvifDetachEvent", [&]() -> int {
         if (!pObserver)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         // Waits for an announcement under way to this observer.
         DiscoveryHub().Detach(0, pObserver);
         return 0;
@@ -101,14 +102,14 @@ int CServiceManager::DevOnvifDetachEvent(IObserver<CDiscoveryBean>* pObserver)
 
 int CServiceManager::DevOnvifDiscovery()
 {
-    return Run("DevOnvifDiscovery", [&] { return Discover(0, 0xFFFFFFFFu); });
+    return Run("DevOnvifDiscovery", [&]() -> int { return Discover(0, 0xFFFFFFFFu); });
 }
 
 int CServiceManager::DevOnvifDiscovery(unsigned int nStartIp, unsigned int nEndIp)
 {
-    return Run("DevOnvifDiscovery", [&] {
+    return Run("DevOnvifDiscovery", [&]() -> int {
         if (nStartIp == 0 || nStartIp > nEndIp)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         return Discover(nStartIp, nEndIp);
     });
 }

@@ -6,6 +6,7 @@
 // are the logical groups without a parent; root id 1 stands for the physical
 // tree (its top organisation has id 1).
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "DeviceStore.h"
 #include "../Service.h"
@@ -33,12 +34,28 @@ void FillOrg(const Stmt& st, COrgBean& org)
     org.strText2 = st.Text(4);
 }
 
-// The kind of an organisation, or -1 when there is none.
-int KindOf(sqlite3* db, long long id)
+// 0 and the kind of an organisation (-1 when there is none), or 1001.
+int KindOf(sqlite3* db, long long id, int& kind)
 {
     Stmt st(db, "SELECT kind FROM orgs WHERE id=?1");
     st.Bind(1, id);
-    return st.Step() ? st.Int(0) : -1;
+    kind = st.Step() ? st.Int(0) : -1;
+    return kind == -1 ? st.Finished() : 0;
+}
+
+// 0 when the organisation is of the kind the predicate accepts, 8 when not.
+template <class Pred>
+int RequireKind(sqlite3* db, long long id, Pred accepts)
+{
+    int kind = -1;
+    if (const int rc = KindOf(db, id, kind))
+        return rc;
+    return accepts(kind) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
+}
+
+bool IsLogical(int kind)
+{
+    return kind == kLogicalKind;
 }
 
 bool IsPhysical(int kind)
@@ -67,6 +84,10 @@ int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& 
         FillOrg(st, org);
         out.push_back(org);
     }
+    if (const int rc = st.Finished()) {
+        out.clear();
+        return rc;
+    }
     return 0;
 }
 
@@ -74,13 +95,14 @@ int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& 
 
 int CServiceManager::OrgGetOrgList(long long lParentId, std::list<COrgBean>& listOrg)
 {
-    return Run("OrgGetOrgList", [&] {
+    return Run("OrgGetOrgList", [&]() -> int {
         listOrg.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        if (lParentId != 0 && !IsPhysical(KindOf(db, lParentId)))
-            return 8;
+        if (lParentId != 0)
+            if (const int rc = RequireKind(db, lParentId, IsPhysical))
+                return rc;
         return ListOrgs(db, lParentId, true, listOrg);
     });
 }
@@ -88,52 +110,64 @@ int CServiceManager::OrgGetOrgList(long long lParentId, std::list<COrgBean>& lis
 // Appends, as callers gather the devices of several organisations in one list.
 int CServiceManager::OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& listDev)
 {
-    return Run("OrgGetDevList", [&] {
+    return Run("OrgGetDevList", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        if (!IsPhysical(KindOf(db, lOrgId)))
-            return 8;
+        if (const int rc = RequireKind(db, lOrgId, IsPhysical))
+            return rc;
         Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns + " FROM devices d WHERE d.org_id=?1 ORDER BY d.sort, d.id").c_str());
         st.Bind(1, lOrgId);
+        // Appended only when the whole list was read.
+        std::list<CDeviceBean> found;
         while (st.Step()) {
             CDeviceBean dev;
             Devices::FillDevice(st, dev);
-            listDev.push_back(dev);
+            found.push_back(dev);
         }
+        if (const int rc = st.Finished())
+            return rc;
+        listDev.splice(listDev.end(), found);
         return 0;
     });
 }
 
 int CServiceManager::OrgGetRootOrgList(std::list<long long>& listRootId)
 {
-    return Run("OrgGetRootOrgList", [&] {
+    return Run("OrgGetRootOrgList", [&]() -> int {
         listRootId.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        if (IsPhysical(KindOf(db, 1)))
+        int rootKind = -1;
+        if (const int rc = KindOf(db, 1, rootKind))
+            return rc;
+        if (IsPhysical(rootKind))
             listRootId.push_back(1);
         Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY sort, id");
         st.Bind(1, kLogicalKind);
         while (st.Step())
             listRootId.push_back(st.Int64(0));
-        return st.Finished();
+        if (const int rc = st.Finished()) {
+            listRootId.clear();
+            return rc;
+        }
+        return 0;
     });
 }
 
 int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
 {
-    return Run("OrgGetLogicOrgBean", [&] {
+    return Run("OrgGetLogicOrgBean", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
         Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1");
         st.Bind(1, lOrgId);
         if (!st.Step())
-            return st.Finished() ? st.Finished() : 8;
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         if (!IsGroupTree(st.Int(2)))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         FillOrg(st, oOrg);
         return 0;
     });
@@ -143,14 +177,16 @@ int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
 int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& listOrg, unsigned int nType)
 {
     Q_UNUSED(nType);
-    return Run("OrgGetSubOrgList", [&] {
+    return Run("OrgGetSubOrgList", [&]() -> int {
         listOrg.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        const int kind = KindOf(db, lOrgId);
+        int kind = -1;
+        if (const int rc = KindOf(db, lOrgId, kind))
+            return rc;
         if (!IsGroupTree(kind))
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         return ListOrgs(db, lOrgId, false, listOrg, kind);
     });
 }
@@ -159,13 +195,13 @@ int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& lis
 int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
 {
     Q_UNUSED(nFlag);
-    return Run("OrgGetLogicChnList", [&] {
+    return Run("OrgGetLogicChnList", [&]() -> int {
         listChn.clear();
         sqlite3* db = nullptr;
         if (const int rc = SessionRead(db))
             return rc;
-        if (!IsGroupTree(KindOf(db, lOrgId)))
-            return 8;
+        if (const int rc = RequireKind(db, lOrgId, IsGroupTree))
+            return rc;
         Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
                      + " FROM org_channels o JOIN channels c ON c.id=o.channel_id JOIN devices d ON d.id=c.device_id"
                        " WHERE o.org_id=?1 AND c.kind=?2 ORDER BY o.sort, c.id")
@@ -175,6 +211,10 @@ int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, 
             CChannelBean chn;
             Devices::FillChannel(st, chn);
             listChn.push_back(chn);
+        }
+        if (const int rc = st.Finished()) {
+            listChn.clear();
+            return rc;
         }
         return 0;
     });

@@ -1,5 +1,6 @@
 // Custom pane layouts and the last screen state of each play area.
 #include "Layouts.h"
+#include "SvcResult.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -23,7 +24,6 @@ using namespace Svc;
 namespace {
 
 const int kEventViewsChanged = 61;
-const int kLevelOperator = 2;    // operators play video; layouts are edited by administrators
 const int kMinArea = -1;
 const int kMaxArea = 64;
 
@@ -63,7 +63,7 @@ int ReadSlots(std::map<int, CCustomLayout>& stored)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1000;
+        return SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, "SELECT id, rows, cols, wnd_count, cells FROM custom_layouts ORDER BY id");
     while (st.Step()) {
         CCustomLayout layout;
@@ -74,14 +74,14 @@ int ReadSlots(std::map<int, CCustomLayout>& stored)
         layout.listCell = CellsFromText(st.QText(4));
         stored[layout.nId] = layout;
     }
-    return st.Error() == SQLITE_DONE || st.Error() == SQLITE_OK ? 0 : 1000;
+    return st.Finished();
 }
 
 int WriteSlot(sqlite3* db, int nId, int nRows, int nColumns, int nWndCount, const QList<int>& cells)
 {
     Stmt st(db, "INSERT OR REPLACE INTO custom_layouts(id, rows, cols, wnd_count, cells) VALUES(?1, ?2, ?3, ?4, ?5)");
     st.Bind(1, nId).Bind(2, nRows).Bind(3, nColumns).Bind(4, nWndCount).Bind(5, CellsToText(cells));
-    return st.Exec() ? 0 : 1001;
+    return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
 }
 
 } // namespace
@@ -155,18 +155,18 @@ int StoredWindowCount(int nLayoutId)
 
 int CServiceManager::CustomLayoutGetById(unsigned int nLayoutId, CCustomLayout& oLayout)
 {
-    return Run("CustomLayoutGetById", [&] {
+    return Run("CustomLayoutGetById", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (nLayoutId < static_cast<unsigned>(Layouts::kFirstCustom) || nLayoutId > static_cast<unsigned>(Layouts::kLastCustom))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         std::map<int, CCustomLayout> stored;
         if (const int rc = ReadSlots(stored))
             return rc;
         auto it = stored.find(static_cast<int>(nLayoutId));
         // A free slot is no layout.
         if (it == stored.end() || it->second.nWndCount == 0)
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         const QPixmap icon = oLayout.oIcon;
         oLayout = it->second;
         oLayout.oIcon = icon;
@@ -176,10 +176,10 @@ int CServiceManager::CustomLayoutGetById(unsigned int nLayoutId, CCustomLayout& 
 
 int CServiceManager::CustomLayoutGetElement(QList<CCustomLayout>& listLayout)
 {
-    return Run("CustomLayoutGetElement", [&] {
+    return Run("CustomLayoutGetElement", [&]() -> int {
         listLayout.clear();
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         std::map<int, CCustomLayout> stored;
         if (const int rc = ReadSlots(stored))
             return rc;
@@ -194,33 +194,31 @@ int CServiceManager::CustomLayoutGetElement(QList<CCustomLayout>& listLayout)
 
 int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& listLayout)
 {
-    return Run("CustomLayoutSetElement", [&] {
+    return Run("CustomLayoutSetElement", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
-        if (Service::Instance().User().nLevel >= kLevelOperator)
-            return 2025;
+            return SVC_ERR_USER_OFFLINE;
         std::set<int> ids;
         for (const CCustomLayout& layout : listLayout) {
             if (layout.nId < Layouts::kFirstCustom || layout.nId > Layouts::kLastCustom || !ids.insert(layout.nId).second) {
                 SVC_LOG(3, QStringLiteral("Invalid custom layout id [%1]").arg(layout.nId));
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             }
             if (layout.nWndCount == 0) {
                 // A freed slot keeps whatever cells it had, within the grid's bounds.
                 if (layout.nRows < 0 || layout.nRows > 8 || layout.nColumns < 0 || layout.nColumns > 8
                     || layout.listCell.size() > Layouts::kMaxCells) {
                     SVC_LOG(3, QStringLiteral("Invalid free custom layout [%1]").arg(layout.nId));
-                    return 2;
+                    return SVC_ERR_INVALID_PARAMETER;
                 }
                 continue;
             }
             const QString why = Layouts::CheckLayout(layout);
             if (!why.isEmpty()) {
                 SVC_LOG(3, QStringLiteral("Invalid custom layout [%1]: %2").arg(layout.nId).arg(why));
-                return 2;
+                return SVC_ERR_INVALID_PARAMETER;
             }
         }
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             for (const CCustomLayout& layout : listLayout)
                 if (const int code = WriteSlot(db, layout.nId, layout.nRows, layout.nColumns, layout.nWndCount, layout.listCell))
                     return code;
@@ -234,34 +232,34 @@ int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& listLayout)
 
 int CServiceManager::SetLastScreenState(int nPlayAreaId, tagVideoLayout eLayout, long long lViewId)
 {
-    return Run("SetLastScreenState", [&] {
+    return Run("SetLastScreenState", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (nPlayAreaId < kMinArea || nPlayAreaId > kMaxArea || eLayout < 0 || eLayout >= VIDEO_LAYOUT_INVALID) {
             SVC_LOG(3, QStringLiteral("Invalid screen state (area: %1, layout: %2)").arg(nPlayAreaId).arg(static_cast<int>(eLayout)));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "INSERT OR REPLACE INTO screen_state(area, layout, view_id) VALUES(?1, ?2, ?3)");
             st.Bind(1, nPlayAreaId).Bind(2, static_cast<int>(eLayout)).Bind(3, lViewId);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
     });
 }
 
 int CServiceManager::GetLastScreenState(int nPlayAreaId, tagVideoLayout& eLayout, long long& lViewId)
 {
-    return Run("GetLastScreenState", [&] {
+    return Run("GetLastScreenState", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT layout, view_id FROM screen_state WHERE area=?1");
         st.Bind(1, nPlayAreaId);
         // An area never stored keeps the caller's presets.
         if (!st.Step())
-            return 8;
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         eLayout = static_cast<tagVideoLayout>(st.Int(0));
         lViewId = st.Int64(1);
         return 0;
@@ -316,12 +314,12 @@ void CCommonUtil::DrawCustomLayoutIcon(CCustomLayout& oLayout, unsigned int nX, 
 int SimControl::StoreCustomLayout(int nId, int nRows, int nColumns, int nWndCount, const std::vector<int>& vecCells)
 {
     if (!ControlEnabled())
-        return 4;
+        return SVC_ERR_NOT_SUPPORTED;
     QList<int> cells;
     for (int v : vecCells)
         cells << v;
     // Stored as given: tests use it for records the editor could never produce.
-    return Store::Instance().Write([&](sqlite3* db) { return WriteSlot(db, nId, nRows, nColumns, nWndCount, cells); });
+    return Store::Instance().Write([&](sqlite3* db) -> int { return WriteSlot(db, nId, nRows, nColumns, nWndCount, cells); });
 }
 
 SVC_MIGRATION("layouts", 1,

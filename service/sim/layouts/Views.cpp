@@ -1,5 +1,6 @@
 // Saved views: a layout and what each of its panes shows.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -33,13 +34,13 @@ int Svc::Layouts::ReadViewPanes(sqlite3* db, CViewBean& oView)
 int CServiceManager::ViewQueryElement(std::list<CViewBean>& listView, int nKind)
 {
     Q_UNUSED(nKind); // every saved view is listed; callers pick the kinds they show
-    return Run("ViewQueryElement", [&] {
+    return Run("ViewQueryElement", [&]() -> int {
         listView.clear();
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT id, kind, name, layout, descr FROM views ORDER BY sort, id");
         while (st.Step()) {
             CViewBean view;
@@ -50,8 +51,10 @@ int CServiceManager::ViewQueryElement(std::list<CViewBean>& listView, int nKind)
             view.strDesc = st.Text(4);
             listView.push_back(view);
         }
-        if (st.Error() != SQLITE_DONE && st.Error() != SQLITE_OK)
-            return 1000;
+        if (const int rc = st.Finished()) {
+            listView.clear();
+            return rc;
+        }
         for (CViewBean& view : listView) {
             if (const int rc = Layouts::ReadViewPanes(db, view)) {
                 listView.clear();

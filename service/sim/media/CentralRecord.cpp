@@ -2,6 +2,7 @@
 // store, from start to stop; the recordings side reads the marks as centre
 // recordings of the channel.
 #include "MediaEngine.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -19,10 +20,10 @@ namespace {
 
 int EndMark(long long nMarkId)
 {
-    return Store::Instance().Write([&](sqlite3* db) {
+    return Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "UPDATE central_recordings SET end_time=?1 WHERE id=?2 AND end_time IS NULL");
         st.Bind(1, Clock::NowMs() / 1000).Bind(2, nMarkId);
-        return st.Exec() ? 0 : 1001;
+        return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     });
 }
 
@@ -49,24 +50,24 @@ using namespace Svc::Media;
 
 int CServiceManager::AvStartManualRec(N_HWND hWnd)
 {
-    return Run("AvStartManualRec", [&] {
+    return Run("AvStartManualRec", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 2)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (spec.bWaiting)
-            return 2019;
+            return SVC_ERR_CAMERA_OFFLINE;
         if (const int rc = CheckRight(ActCentralRecord, spec.channel.lChnId))
             return rc;
         if (Engine::Instance().CentralMark(hWnd) != 0)
             return 0;
         long long id = 0;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "INSERT INTO central_recordings(channel_id, user, begin_time) VALUES(?1, ?2, ?3)");
             st.Bind(1, static_cast<long long>(spec.channel.lChnId)).Bind(2, Service::Instance().User().strName).Bind(3, Clock::NowMs() / 1000);
             if (!st.Exec())
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
             id = sqlite3_last_insert_rowid(db);
             return 0;
         });
@@ -76,7 +77,7 @@ int CServiceManager::AvStartManualRec(N_HWND hWnd)
         if (!Engine::Instance().IsPlaying(hWnd)) {
             // Stopped meanwhile: the mark ends at once.
             EndMark(id);
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         }
         return 0;
     });
@@ -84,12 +85,12 @@ int CServiceManager::AvStartManualRec(N_HWND hWnd)
 
 int CServiceManager::AvStopManualRec(N_HWND hWnd)
 {
-    return Run("AvStopManualRec", [&] {
+    return Run("AvStopManualRec", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         const long long id = Engine::Instance().CentralMark(hWnd);
         if (id == 0)
-            return Engine::Instance().IsPlaying(hWnd) ? 0 : 8002;
+            return Engine::Instance().IsPlaying(hWnd) ? 0 : SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (const int rc = EndMark(id))
             return rc;
         Engine::Instance().SetCentralMark(hWnd, 0);

@@ -6,6 +6,7 @@
 #include "FrameGenerator.h"
 #include "LocalRecord.h"
 #include "RenderHost.h"
+#include "SvcResult.h"
 
 #include "../core/Clock.h"
 #include "../core/Log.h"
@@ -273,7 +274,7 @@ unsigned long long Engine::Generation(N_HWND hWnd) const
 int Engine::PlayIfCurrent(N_HWND hWnd, unsigned long long nGeneration, const PlaySpec& spec)
 {
     if (!hWnd)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     auto s = std::make_shared<Session>();
     s->hWnd = hWnd;
     s->spec = spec;
@@ -292,7 +293,7 @@ int Engine::PlayIfCurrent(N_HWND hWnd, unsigned long long nGeneration, const Pla
         std::lock_guard<std::mutex> lock(d->mutex);
         old = d->Find(hWnd);
         if (nGeneration != 0 && (!old || old->nGeneration != nGeneration))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         s->nGeneration = d->nextGeneration++;
         if (old && spec.bKeepRecording && old->recorder && old->spec.channel.lChnId == spec.channel.lChnId) {
             s->recorder = old->recorder;
@@ -342,7 +343,7 @@ int Engine::SetRate(N_HWND hWnd, double dRate, int nSpeed, const QString& strMar
     std::lock_guard<std::mutex> lock(d->mutex);
     auto s = d->Find(hWnd);
     if (!s)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     s->Reanchor(SteadyMs());
     s->dRate = dRate;
     s->spec.dRate = dRate;
@@ -357,7 +358,7 @@ int Engine::SetPaused(N_HWND hWnd, bool bPaused)
     std::lock_guard<std::mutex> lock(d->mutex);
     auto s = d->Find(hWnd);
     if (!s)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     s->Reanchor(SteadyMs());
     s->bPaused = bPaused;
     s->spec.bPaused = bPaused;
@@ -371,7 +372,7 @@ int Engine::Seek(N_HWND hWnd, long long nMediaMs)
     std::lock_guard<std::mutex> lock(d->mutex);
     auto s = d->Find(hWnd);
     if (!s)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     if (s->Bounded())
         nMediaMs = qBound(s->spec.nMinMs, nMediaMs, qMax(s->spec.nMinMs, s->spec.nMaxMs));
     s->nAnchorMedia = nMediaMs;
@@ -385,7 +386,7 @@ int Engine::Step(N_HWND hWnd, int nFrames)
     std::lock_guard<std::mutex> lock(d->mutex);
     auto s = d->Find(hWnd);
     if (!s)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     const double now = SteadyMs();
     s->Reanchor(now);
     s->bPaused = true;
@@ -402,7 +403,7 @@ int Engine::SetWaiting(N_HWND hWnd, bool bWaiting)
     std::lock_guard<std::mutex> lock(d->mutex);
     auto s = d->Find(hWnd);
     if (!s)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     if (s->bWaiting == bWaiting)
         return 0;
     const double now = SteadyMs();
@@ -474,7 +475,7 @@ int Engine::Statistics(N_HWND hWnd, CStreamStatBean& out) const
         std::lock_guard<std::mutex> lock(d->mutex);
         auto s = d->Find(hWnd);
         if (!s)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         stats = s->stats;
         if (const StreamSpec* p = s->spec.channel.Stream(s->spec.nStream))
             stream = *p;
@@ -497,7 +498,7 @@ int Engine::ResetLostPackets(N_HWND hWnd)
     std::lock_guard<std::mutex> lock(d->mutex);
     auto s = d->Find(hWnd);
     if (!s)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     s->stats->Reset();
     return 0;
 }
@@ -516,7 +517,7 @@ int Engine::StartLocalRecord(N_HWND hWnd, const QString& strPath)
         std::lock_guard<std::mutex> lock(d->mutex);
         auto s = d->Find(hWnd);
         if (!s)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (s->recorder)
             return 0;
         spec = s->spec;
@@ -540,7 +541,7 @@ int Engine::StartLocalRecord(N_HWND hWnd, const QString& strPath)
         // Stopped or started meanwhile: nothing to keep.
         writer->Close();
         QFile::remove(strPath);
-        return s ? 0 : 8002;
+        return s ? 0 : SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     }
     s->recorder = writer;
     return 0;

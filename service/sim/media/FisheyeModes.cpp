@@ -1,5 +1,6 @@
 // The fisheye view and mount modes of a window.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -33,15 +34,15 @@ Modes& State()
 int Check(N_HWND hWnd)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
-    return hWnd ? 0 : 2;
+        return SVC_ERR_USER_OFFLINE;
+    return hWnd ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 
 } // namespace
 
 int CServiceManager::AvGetFishEyePtzFixMode(N_HWND hWnd, int& nPtzMode, int& nFixMode)
 {
-    return Run("AvGetFishEyePtzFixMode", [&] {
+    return Run("AvGetFishEyePtzFixMode", [&]() -> int {
         if (const int rc = Check(hWnd))
             return rc;
         std::lock_guard<std::mutex> lock(State().mutex);
@@ -54,13 +55,13 @@ int CServiceManager::AvGetFishEyePtzFixMode(N_HWND hWnd, int& nPtzMode, int& nFi
 
 int CServiceManager::AvSetFishEyePtzFixMode(N_HWND hWnd, int nPtzMode, int nFixMode)
 {
-    return Run("AvSetFishEyePtzFixMode", [&] {
+    return Run("AvSetFishEyePtzFixMode", [&]() -> int {
         if (const int rc = Check(hWnd))
             return rc;
         // Eleven view modes (5 and 6 unused) and the mounts.
         if (nPtzMode < 0 || nPtzMode > 10 || nPtzMode == 5 || nPtzMode == 6 || nFixMode < 0 || nFixMode > 3) {
             SVC_LOG(3, QStringLiteral("Invalid fisheye mode (view: %1, mount: %2)").arg(nPtzMode).arg(nFixMode));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         std::lock_guard<std::mutex> lock(State().mutex);
         WindowModes& modes = State().windows[hWnd];

@@ -57,13 +57,13 @@ int LoadChannel(CHN_ID lChnId, ChannelMedia& out)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     Stmt st(db, "SELECT c.device_id, c.name, c.status, c.flags, d.status, d.dev_code,"
                 " (SELECT COUNT(*) FROM channels a WHERE a.device_id=c.device_id AND a.kind=3)"
                 " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.id=?1 AND c.kind=0");
     st.Bind(1, static_cast<long long>(lChnId));
     if (!st.Step())
-        return st.Error() == SQLITE_DONE || st.Error() == SQLITE_ROW ? 2018 : 1001;
+        return st.Error() == SQLITE_DONE || st.Error() == SQLITE_ROW ? SVC_ERR_CAMERA_NOT_FOUND : SVC_ERR_DB_OPERATION_FAILED;
     ChannelMedia c;
     c.lChnId = lChnId;
     c.lDevId = st.Int64(0);
@@ -97,6 +97,8 @@ int LoadChannel(CHN_ID lChnId, ChannelMedia& out)
     Stmt seed(db, "SELECT value FROM meta WHERE key='site_seed'");
     if (seed.Step())
         c.nSiteSeed = static_cast<uint64_t>(QString::fromStdString(seed.Text(0)).toLongLong());
+    else if (const int rc = seed.Finished())
+        return rc;
     out = c;
     return 0;
 }

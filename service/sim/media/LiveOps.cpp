@@ -3,6 +3,7 @@
 #include "../recordings/SmartGrid.h"
 #include "FrameGenerator.h"
 #include "RenderHost.h"
+#include "SvcResult.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -115,7 +116,7 @@ public:
             const bool online = chn.Online();
             if (!online && !spec.bWaiting) {
                 engine.SetWaiting(h, true);
-                RaiseWindowEvent(h, 65, chn.lChnId, 2019, 0);
+                RaiseWindowEvent(h, 65, chn.lChnId, SVC_ERR_CAMERA_OFFLINE, 0);
             } else if (online && spec.bWaiting) {
                 spec.channel = chn;
                 spec.bWaiting = false;
@@ -175,16 +176,17 @@ using namespace Svc::Media;
 
 int CServiceManager::AvPlayLive(long long lChnId, N_HWND hWnd, int nStream, int nOpenRecord, int nStopRecord, tagWndPlayType ePlayType)
 {
-    return Run("AvPlayLive", [&] {
+    // The worker does not look at the code: the window learns it from event 65.
+    auto refuse = [&](int rc) {
+        if (hWnd)
+            RaiseWindowEvent(hWnd, 65, lChnId, rc, 0);
+        return rc;
+    };
+    return RunReporting("AvPlayLive", kAnyKey, [&]() -> int {
         if (!hWnd || (nStream < 0 || (nStream > 2 && nStream != 255)) || !ValidWndPlayType(ePlayType)) {
             SVC_LOG(3, QStringLiteral("Invalid live request [%1]").arg(lChnId));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
-        // The worker does not look at the code: the window learns it from event 65.
-        auto refuse = [&](int rc) {
-            RaiseWindowEvent(hWnd, 65, lChnId, rc, 0);
-            return rc;
-        };
         if (const int rc = CheckRight(ActLive, lChnId))
             return refuse(rc);
         PlaySpec spec;
@@ -197,18 +199,18 @@ int CServiceManager::AvPlayLive(long long lChnId, N_HWND hWnd, int nStream, int 
         Engine::Instance().Play(hWnd, spec);
         RaiseWindowEvent(hWnd, 64, lChnId, 2, 0);
         if (spec.bWaiting)
-            RaiseWindowEvent(hWnd, 65, lChnId, 2019, 0);
+            RaiseWindowEvent(hWnd, 65, lChnId, SVC_ERR_CAMERA_OFFLINE, 0);
         else if (nOpenRecord != 0 && !Engine::Instance().IsLocalRecording(hWnd))
             StartLocalRecording(hWnd);
         return 0;
-    });
+    }, refuse);
 }
 
 int CServiceManager::AvStopPlay(N_HWND hWnd)
 {
-    return Run("AvStopPlay", [&] {
+    return Run("AvStopPlay", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         const bool playing = Engine::Instance().IsPlaying(hWnd);
         VoiceWindowStopped(hWnd);
         Engine::Instance().Stop(hWnd);
@@ -220,9 +222,9 @@ int CServiceManager::AvStopPlay(N_HWND hWnd)
 
 int CServiceManager::DetachPlayCtrl(N_HWND hWnd)
 {
-    return Run("DetachPlayCtrl", [&] {
+    return Run("DetachPlayCtrl", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         VoiceWindowStopped(hWnd);
         Engine::Instance().Stop(hWnd);
         RenderHost::Instance().Forget(hWnd);
@@ -235,18 +237,18 @@ int CServiceManager::DetachPlayCtrl(N_HWND hWnd)
 
 int CServiceManager::AvRealPlayChangeStream(N_HWND hWnd, int nStream)
 {
-    return Run("AvRealPlayChangeStream", [&] {
+    return Run("AvRealPlayChangeStream", [&]() -> int {
         if (!hWnd || nStream < 0 || (nStream > 2 && nStream != 255))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 2)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (const int rc = CheckRight(ActLive, spec.channel.lChnId))
             return rc;
         const int wanted = nStream == 255 ? AdaptiveStream(hWnd) : nStream;
         const StreamSpec* stream = spec.channel.Stream(wanted);
         if (!stream || (nStream != 255 && stream->nType != nStream))
-            return 2; // the channel has no such stream
+            return SVC_ERR_INVALID_PARAMETER; // the channel has no such stream
         if (stream->nType == spec.nStream)
             return 0;
         spec.nStream = stream->nType;
@@ -259,9 +261,9 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND hWnd, int nStream)
 
 int CServiceManager::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& oStatus)
 {
-    return Run("AvPlayGetStatus", [&] {
+    return Run("AvPlayGetStatus", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!Engine::Instance().Status(hWnd, oStatus)) {
             oStatus = CPlayStatusBean();
             return 0;
@@ -275,9 +277,9 @@ int CServiceManager::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& oStatus)
 
 int CServiceManager::AvPlayGetCapability(N_HWND hWnd, unsigned int* pCapability)
 {
-    return Run("AvPlayGetCapability", [&] {
+    return Run("AvPlayGetCapability", [&]() -> int {
         if (!hWnd || !pCapability)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         *pCapability = 0;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec) || spec.bWaiting)
@@ -313,20 +315,20 @@ int CServiceManager::AvPlayGetCapability(N_HWND hWnd, unsigned int* pCapability)
 
 int CServiceManager::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& oStat)
 {
-    return Run("AvVideoGetStatistics", [&] { return hWnd ? Engine::Instance().Statistics(hWnd, oStat) : 2; });
+    return Run("AvVideoGetStatistics", [&]() -> int { return hWnd ? Engine::Instance().Statistics(hWnd, oStat) : 2; });
 }
 
 int CServiceManager::AvVideoGetEncodeType(N_HWND hWnd, int& nType)
 {
-    return Run("AvVideoGetEncodeType", [&] {
+    return Run("AvVideoGetEncodeType", [&]() -> int {
         PlaySpec spec;
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         const StreamSpec* s = spec.channel.Stream(spec.nStream);
         if (!s)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         nType = s->EncodeType();
         return 0;
     });
@@ -334,15 +336,15 @@ int CServiceManager::AvVideoGetEncodeType(N_HWND hWnd, int& nType)
 
 int CServiceManager::AvVideoGetPictureSize(N_HWND hWnd, int& nWidth, int& nHeight)
 {
-    return Run("AvVideoGetPictureSize", [&] {
+    return Run("AvVideoGetPictureSize", [&]() -> int {
         PlaySpec spec;
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         const StreamSpec* s = spec.channel.Stream(spec.nStream);
         if (!s)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         nWidth = s->nWidth;
         nHeight = s->nHeight;
         return 0;
@@ -351,17 +353,17 @@ int CServiceManager::AvVideoGetPictureSize(N_HWND hWnd, int& nWidth, int& nHeigh
 
 int CServiceManager::AvVideoResetLostPacketRate(N_HWND hWnd)
 {
-    return Run("AvVideoResetLostPacketRate", [&] { return hWnd ? Engine::Instance().ResetLostPackets(hWnd) : 2; });
+    return Run("AvVideoResetLostPacketRate", [&]() -> int { return hWnd ? Engine::Instance().ResetLostPackets(hWnd) : 2; });
 }
 
 int CServiceManager::AvGetCurStreamID(N_HWND hWnd, int& nStream)
 {
-    return Run("AvGetCurStreamID", [&] {
+    return Run("AvGetCurStreamID", [&]() -> int {
         PlaySpec spec;
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         nStream = spec.nStream;
         return 0;
     });
@@ -369,35 +371,35 @@ int CServiceManager::AvGetCurStreamID(N_HWND hWnd, int& nStream)
 
 int CServiceManager::AvSetPlayAreaRect(N_HWND hWnd, const QRect& rcArea)
 {
-    return Run("AvSetPlayAreaRect", [&] { return hWnd ? RenderHost::Instance().SetPlayArea(hWnd, rcArea) : 2; });
+    return Run("AvSetPlayAreaRect", [&]() -> int { return hWnd ? RenderHost::Instance().SetPlayArea(hWnd, rcArea) : 2; });
 }
 
 int CServiceManager::AvSetRenderScale(N_HWND hWnd, int nKeepRatio)
 {
-    return Run("AvSetRenderScale", [&] { return hWnd ? RenderHost::Instance().SetScale(hWnd, nKeepRatio) : 2; });
+    return Run("AvSetRenderScale", [&]() -> int { return hWnd ? RenderHost::Instance().SetScale(hWnd, nKeepRatio) : 2; });
 }
 
 int CServiceManager::AvSetCtrlPanel(N_HWND hWnd, float fBottom, float fHeight1, float fWidth, float fHeight2, float)
 {
-    return Run("AvSetCtrlPanel", [&] { return hWnd ? RenderHost::Instance().SetCtrlPanel(hWnd, fBottom, fHeight1, fWidth, fHeight2) : 2; });
+    return Run("AvSetCtrlPanel", [&]() -> int { return hWnd ? RenderHost::Instance().SetCtrlPanel(hWnd, fBottom, fHeight1, fWidth, fHeight2) : 2; });
 }
 
 int CServiceManager::AvRefreshDisplay(N_HWND hWnd, int nWidth, int nHeight)
 {
-    return Run("AvRefreshDisplay", [&] { return hWnd ? RenderHost::Instance().SetDisplaySize(hWnd, QSize(nWidth, nHeight)) : 2; });
+    return Run("AvRefreshDisplay", [&]() -> int { return hWnd ? RenderHost::Instance().SetDisplaySize(hWnd, QSize(nWidth, nHeight)) : 2; });
 }
 
 int CServiceManager::AvGetVideoData(N_HWND hWnd, CVideoData& oData)
 {
-    return Run("AvGetVideoData", [&] { return hWnd ? RenderHost::Instance().Pull(hWnd, oData) : 2; });
+    return Run("AvGetVideoData", [&]() -> int { return hWnd ? RenderHost::Instance().Pull(hWnd, oData) : 2; });
 }
 
 int CServiceManager::AvSetScreenWnd(int nPlayAreaId, void** pWnds)
 {
-    return Run("AvSetScreenWnd", [&] {
+    return Run("AvSetScreenWnd", [&]() -> int {
         if (!pWnds || nPlayAreaId < -1 || nPlayAreaId > 64) {
             SVC_LOG(3, QStringLiteral("Invalid screen [%1]").arg(nPlayAreaId));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         std::array<N_HWND, 64> panes;
         for (int i = 0; i < 64; ++i)
@@ -411,10 +413,10 @@ int CServiceManager::AvSetScreenWnd(int nPlayAreaId, void** pWnds)
 
 int CServiceManager::AvSetLayout(int nPlayAreaId, tagVideoLayout eLayout)
 {
-    return Run("AvSetLayout", [&] {
+    return Run("AvSetLayout", [&]() -> int {
         if (nPlayAreaId < -1 || nPlayAreaId > 64 || eLayout < 0 || eLayout >= 30) {
             SVC_LOG(3, QStringLiteral("Invalid layout [%1]").arg(static_cast<int>(eLayout)));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         Screens& s = State();
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -425,9 +427,9 @@ int CServiceManager::AvSetLayout(int nPlayAreaId, tagVideoLayout eLayout)
 
 int CServiceManager::AvSetPlayWndType(N_HWND hWnd, tagWndPlayType ePlayType)
 {
-    return Run("AvSetPlayWndType", [&] {
+    return Run("AvSetPlayWndType", [&]() -> int {
         if (!hWnd || !ValidWndPlayType(ePlayType))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Screens& s = State();
         std::lock_guard<std::mutex> lock(s.mutex);
         s.wndPlayTypes[hWnd] = ePlayType;

@@ -1,4 +1,5 @@
 #include "LocalRecord.h"
+#include "SvcResult.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -55,13 +56,13 @@ int LocalRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_file.setFileName(strPath);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return 8010;
+        return SVC_ERR_FILE_WRITE_FAILED;
     const QByteArray json = QJsonDocument(header).toJson(QJsonDocument::Compact);
     const QByteArray head = QByteArray("CVRF") + Le32(kVersion) + Le32(static_cast<quint32>(json.size())) + json;
     if (m_file.write(head) != head.size()) {
         m_file.close();
         m_file.remove();
-        return 8010;
+        return SVC_ERR_FILE_WRITE_FAILED;
     }
     m_index.clear();
     m_failed = false;

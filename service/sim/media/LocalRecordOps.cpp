@@ -2,6 +2,7 @@
 // the file kind) and playing such files back into a window.
 #include "MediaOps.h"
 #include "LocalRecord.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -56,7 +57,7 @@ const bool g_recordRecord = [] {
                            && PathOk(r.strLocalPath) && PathOk(r.strDownloadPath) && (r.nDiskFullPolicy == 0 || r.nDiskFullPolicy == 1)
                            && r.nDownloadSpeed >= 0 && r.nDownloadSpeed <= 2 && r.nMaxRecordCount >= 0
                        ? 0
-                       : 2;
+                       : SVC_ERR_INVALID_PARAMETER;
         });
     ConfigCodec::Register(SYS_CFG_RECORD, rec);
     return true;
@@ -76,7 +77,7 @@ int StartLocalRecording(N_HWND hWnd)
 {
     PlaySpec spec;
     if (!Engine::Instance().Spec(hWnd, spec) || spec.bWaiting)
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     auto failed = [&](int reason) {
         RaiseWindowEvent(hWnd, 126, spec.channel.lChnId, 0, reason);
         return reason;
@@ -93,7 +94,7 @@ int StartLocalRecording(N_HWND hWnd)
     const QString folder = CheckedFolder(param.strLocalPath, DefaultRecordFolder());
     if (folder.isEmpty()) {
         SVC_LOG(4, QStringLiteral("Recording folder unusable [%1]").arg(param.strLocalPath));
-        return failed(8010);
+        return failed(SVC_ERR_FILE_WRITE_FAILED);
     }
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.bytesAvailable() < kMinFreeBytes)
@@ -102,7 +103,7 @@ int StartLocalRecording(N_HWND hWnd)
                          + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmss"));
     const QString path = UniqueFile(folder, base, param.nLocalFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4"));
     if (path.isEmpty())
-        return failed(8010);
+        return failed(SVC_ERR_FILE_WRITE_FAILED);
     if (const int rc = Engine::Instance().StartLocalRecord(hWnd, path))
         return failed(rc);
     RaiseWindowEvent(hWnd, 126, spec.channel.lChnId, 0, 0);
@@ -117,24 +118,24 @@ using namespace Svc::Media;
 
 int CServiceManager::AvStartRecord(N_HWND hWnd)
 {
-    return Run("AvStartRecord", [&] {
+    return Run("AvStartRecord", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         // A window stepping through a sequence changes channels under the file.
         if (spec.nPlayType == 2 && (spec.nWndPlayType == 1 || spec.nWndPlayType == 2))
-            return 4;
+            return SVC_ERR_NOT_SUPPORTED;
         return StartLocalRecording(hWnd);
     });
 }
 
 int CServiceManager::AvStopRecord(N_HWND hWnd)
 {
-    return Run("AvStopRecord", [&] {
+    return Run("AvStopRecord", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         const QString path = Engine::Instance().StopLocalRecord(hWnd);
         if (!path.isEmpty())
             RaiseRecordFinished(hWnd, path);
@@ -144,9 +145,9 @@ int CServiceManager::AvStopRecord(N_HWND hWnd)
 
 int CServiceManager::AvFilePlay(N_HWND hWnd, const QString& strFilePath)
 {
-    return Run("AvFilePlay", [&] {
+    return Run("AvFilePlay", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckRight(ActFile, 0))
             return rc;
         int rc = 0;
@@ -177,7 +178,7 @@ int CServiceManager::AvFilePlay(N_HWND hWnd, const QString& strFilePath)
         spec.nMaxMs = qMax(file->LastMs(), file->FirstMs() + 1);
         spec.fFps = file->Fps();
         spec.frameSource = [file](long long ms) { return file->FrameAt(ms); };
-        spec.onBound = [](N_HWND h, long long) { RaiseWindowEvent(h, 65, 0, 2078, 0); };
+        spec.onBound = [](N_HWND h, long long) { RaiseWindowEvent(h, 65, 0, SVC_ERR_PLAYBACK_ENDED, 0); };
         VoiceWindowStopped(hWnd);
         Engine::Instance().Play(hWnd, spec);
         RaiseWindowEvent(hWnd, 64, chn.lChnId, 5, 0);
@@ -187,12 +188,12 @@ int CServiceManager::AvFilePlay(N_HWND hWnd, const QString& strFilePath)
 
 int CServiceManager::AvGetFileTime(N_HWND hWnd, int& nSeconds)
 {
-    return Run("AvGetFileTime", [&] {
+    return Run("AvGetFileTime", [&]() -> int {
         PlaySpec spec;
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (!Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 5)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         nSeconds = static_cast<int>((spec.nMaxMs - spec.nMinMs + 999) / 1000);
         return 0;
     });

@@ -1,6 +1,7 @@
 #include "RenderHost.h"
 #include "FrameGenerator.h"
 #include "SimSurface.h"
+#include "SvcResult.h"
 
 #include "beans/Av.h"
 
@@ -295,7 +296,7 @@ void RenderHost::Relayout(N_HWND hWnd)
 int RenderHost::SetPlayArea(N_HWND hWnd, const QRect& rcArea)
 {
     if (rcArea.width() < 0 || rcArea.height() < 0)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         SlotOf(hWnd).rcArea = rcArea;
@@ -307,7 +308,7 @@ int RenderHost::SetPlayArea(N_HWND hWnd, const QRect& rcArea)
 int RenderHost::SetScale(N_HWND hWnd, int nKeepRatio)
 {
     if (nKeepRatio != 0 && nKeepRatio != 1)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         SlotOf(hWnd).nKeepRatio = nKeepRatio;
@@ -326,7 +327,7 @@ int RenderHost::Scale(N_HWND hWnd) const
 int RenderHost::SetDisplaySize(N_HWND hWnd, const QSize& size)
 {
     if (size.width() <= 0 || size.height() <= 0 || size.width() > 8192 || size.height() > 8192)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     std::lock_guard<std::mutex> lock(m_mutex);
     Slot& slot = SlotOf(hWnd);
     slot.displaySize = size;
@@ -337,7 +338,7 @@ int RenderHost::SetDisplaySize(N_HWND hWnd, const QSize& size)
 int RenderHost::SetCtrlPanel(N_HWND hWnd, float fBottom, float fHeight1, float fWidth, float fHeight2)
 {
     if (fBottom < 0 || fHeight1 < 0 || fWidth < 0 || fHeight2 < 0)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     std::lock_guard<std::mutex> lock(m_mutex);
     Slot& slot = SlotOf(hWnd);
     slot.fCtrl[0] = fBottom;

@@ -1,9 +1,11 @@
-// The rights check of media operations. Central recording follows the
-// user's level; users and permissions fill the hook for the rest later.
+// The channel part of the rights of media operations: which channels the
+// session user may see. The operation's own right is its row of the rights
+// table (core/RightsTable.cpp); the per-channel resource rights of users
+// come with user management, and until then only tests fill the hook.
 #include "MediaEngine.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
-#include "../session/Capability.h"
 
 #include <mutex>
 
@@ -21,10 +23,7 @@ std::function<int(Action, CHN_ID)>& Hook()
 int CheckRight(Action eAction, CHN_ID lChnId)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
-    if (eAction == ActCentralRecord)
-        if (const int rc = CheckActionRight(RightCentralRecord))
-            return rc;
+        return SVC_ERR_USER_OFFLINE;
     std::function<int(Action, CHN_ID)> check;
     {
         std::lock_guard<std::mutex> lock(g_mutex);

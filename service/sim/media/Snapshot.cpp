@@ -3,6 +3,7 @@
 #include "MediaOps.h"
 #include "FrameGenerator.h"
 #include "RenderHost.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -87,7 +88,7 @@ const bool g_snapshotRecord = [] {
                            && r.nSnapInterval <= 10 && (r.nSnapMode == 0 || r.nSnapMode == 1) && r.strPicPath.size() <= 260
                            && (r.strPicPath.isEmpty() || PlainAbsolute(r.strPicPath))
                        ? 0
-                       : 2;
+                       : SVC_ERR_INVALID_PARAMETER;
         });
     ConfigCodec::Register(SYS_CFG_SNAPSHOT, snap);
     return true;
@@ -102,24 +103,24 @@ using namespace Svc::Media;
 
 int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
 {
-    return Run("AvSnapshot", [&] {
+    return Run("AvSnapshot", [&]() -> int {
         if (!hWnd || (nManual != 0 && nManual != 1))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (const int rc = CheckRight(ActSnapshot, spec.channel.lChnId))
             return rc;
         const std::shared_ptr<const Frame> shown = RenderHost::Instance().Last(hWnd);
         if (!shown || shown->image.isNull() || spec.bWaiting)
-            return 8008;
+            return SVC_ERR_NO_DECODED_IMAGE;
         CSnapshotParam param;
         if (const int rc = ReadConfig(2, &param))
             return rc;
         const QString folder = CheckedFolder(param.strPicPath, DefaultSnapshotFolder());
         if (folder.isEmpty()) {
             SVC_LOG(4, QStringLiteral("Snapshot folder unusable [%1]").arg(param.strPicPath));
-            return 8010;
+            return SVC_ERR_FILE_WRITE_FAILED;
         }
         // Manual snapshots go to the keep-or-discard dialog as BMP, whatever
         // the stored format; the dialog saves kept ones in that format.
@@ -128,7 +129,7 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
                              + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         const QString path = UniqueFile(folder, base, bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
         if (path.isEmpty())
-            return 8010;
+            return SVC_ERR_FILE_WRITE_FAILED;
         // The picture shown, at the stream's own size (at most 1920 wide).
         QImage picture = shown->image;
         const StreamSpec* stream = spec.channel.Stream(shown->nStream);
@@ -141,7 +142,7 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
         if (!picture.save(path, bmp ? "BMP" : "JPEG", 90)) {
             QFile::remove(path);
             SVC_LOG(4, QStringLiteral("Snapshot not written [%1]").arg(path));
-            return 8010;
+            return SVC_ERR_FILE_WRITE_FAILED;
         }
         strFileName = path;
         return 0;

@@ -2,6 +2,7 @@
 // listening stream and one talk at a time; starting talk ends listening,
 // listening to another channel ends its talk.
 #include "MediaOps.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -86,9 +87,9 @@ int StartTalk(N_HWND hWnd, CHN_ID lChnId)
     if (const int rc = LoadChannel(lChnId, chn))
         return rc;
     if (!chn.Online())
-        return 2019;
+        return SVC_ERR_CAMERA_OFFLINE;
     if (!chn.bAudio)
-        return 4;
+        return SVC_ERR_NOT_SUPPORTED;
     std::lock_guard<std::mutex> lock(g_mutex);
     StopSoundLocked();
     CVoiceStateInfo& v = State();
@@ -117,16 +118,16 @@ using namespace Svc::Media;
 int CServiceManager::AvStartSound(N_HWND hWnd)
 {
     PendingVoice pending(1, ChannelOfWindow(hWnd));
-    return Run("AvStartSound", [&] {
+    return Run("AvStartSound", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (const int rc = CheckRight(ActAudio, spec.channel.lChnId))
             return rc;
         if (!spec.channel.bAudio)
-            return 4;
+            return SVC_ERR_NOT_SUPPORTED;
         std::lock_guard<std::mutex> lock(g_mutex);
         CVoiceStateInfo& v = State();
         if (v.hTalk != 0 && v.lTalkChnId != spec.channel.lChnId)
@@ -146,7 +147,7 @@ int CServiceManager::AvStopSound()
         now = State();
     }
     PendingVoice pending(3, now.lSoundChnId);
-    return Run("AvStopSound", [&] {
+    return Run("AvStopSound", [&]() -> int {
         std::lock_guard<std::mutex> lock(g_mutex);
         StopSoundLocked();
         return 0;
@@ -156,12 +157,12 @@ int CServiceManager::AvStopSound()
 int CServiceManager::AvStartIntercom(N_HWND hWnd)
 {
     PendingVoice pending(1, ChannelOfWindow(hWnd));
-    return Run("AvStartIntercom", [&] {
+    return Run("AvStartIntercom", [&]() -> int {
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         return StartTalk(hWnd, spec.channel.lChnId);
     });
 }
@@ -169,7 +170,7 @@ int CServiceManager::AvStartIntercom(N_HWND hWnd)
 int CServiceManager::AvStartIntercom(long long lChnId)
 {
     PendingVoice pending(1, lChnId);
-    return Run("AvStartIntercom", [&] { return StartTalk(nullptr, lChnId); });
+    return Run("AvStartIntercom", [&]() -> int { return StartTalk(nullptr, lChnId); });
 }
 
 int CServiceManager::AvStopIntercom()
@@ -180,7 +181,7 @@ int CServiceManager::AvStopIntercom()
         now = State();
     }
     PendingVoice pending(3, now.lTalkChnId);
-    return Run("AvStopIntercom", [&] {
+    return Run("AvStopIntercom", [&]() -> int {
         std::lock_guard<std::mutex> lock(g_mutex);
         StopTalkLocked();
         return 0;
@@ -189,7 +190,7 @@ int CServiceManager::AvStopIntercom()
 
 int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& oState)
 {
-    return Run("AvGetVoiceStatus", [&] {
+    return Run("AvGetVoiceStatus", [&]() -> int {
         std::lock_guard<std::mutex> lock(g_mutex);
         oState = State();
         return 0;
@@ -198,9 +199,9 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& oState)
 
 int CServiceManager::QueryVoiceStatus(CVoiceOpenState& oState)
 {
-    return Run("QueryVoiceStatus", [&] {
+    return Run("QueryVoiceStatus", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         const int pending = g_pendingState;
         if (pending != 0) {
             oState.nState = pending;
@@ -227,9 +228,9 @@ int CServiceManager::QueryVoiceStatus(CVoiceOpenState& oState)
 namespace {
 int SetVoiceField(const char* szOp, int CVoiceStateInfo::*pField, int nValue)
 {
-    return Run(szOp, [&] {
+    return Run(szOp, [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         std::lock_guard<std::mutex> lock(g_mutex);
         State().*pField = nValue;
         return 0;
@@ -239,9 +240,9 @@ int SetVoiceField(const char* szOp, int CVoiceStateInfo::*pField, int nValue)
 int SetVolume(const char* szOp, int CVoiceStateInfo::*pField, int nVolume)
 {
     if (nVolume < 0 || nVolume > 255) {
-        return Run(szOp, [&] {
+        return Run(szOp, [&]() -> int {
             SVC_LOG(3, QStringLiteral("Invalid volume [%1]").arg(nVolume));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         });
     }
     return SetVoiceField(szOp, pField, nVolume);

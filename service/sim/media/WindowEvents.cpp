@@ -3,6 +3,7 @@
 // returned.
 #include "MediaEngine.h"
 #include "MediaOps.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -43,10 +44,10 @@ bool WaitWindowEventsIdle(int nTimeoutMs) { return Hub().WaitIdle(nTimeoutMs); }
 
 int CServiceManager::AttachVideoPlayEvent(IObserver<CEventBean>* pObserver, N_HWND hWnd)
 {
-    return Svc::Run("AttachVideoPlayEvent", [&] {
+    return Svc::Run("AttachVideoPlayEvent", [&]() -> int {
         if (!pObserver || !hWnd) {
             SVC_LOG(3, QStringLiteral("Invalid window observer"));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         Svc::Media::Hub().Attach(hWnd, pObserver);
         return 0;
@@ -57,7 +58,7 @@ int CServiceManager::DetachVideoPlayEvent(N_HWND hWnd)
 {
     // Runs even while the test control fails calls: the window is going away.
     if (!hWnd)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     Svc::Media::Hub().DetachKey(hWnd);
     if (Svc::ControlEnabled())
         Svc::RecordCall("DetachVideoPlayEvent", 0, 0);
@@ -66,9 +67,9 @@ int CServiceManager::DetachVideoPlayEvent(N_HWND hWnd)
 
 int CServiceManager::AvOnReportEvent(N_HWND hWnd, CEventBean* pEvent)
 {
-    return Svc::Run("AvOnReportEvent", [&] {
+    return Svc::Run("AvOnReportEvent", [&]() -> int {
         if (!hWnd || !pEvent)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         switch (pEvent->nType) {
         case 66:
         case 67: {
@@ -79,7 +80,7 @@ int CServiceManager::AvOnReportEvent(N_HWND hWnd, CEventBean* pEvent)
                 return 0;
             Svc::Media::ChannelMedia chn;
             const int rc = Svc::Media::LoadChannel(spec.channel.lChnId, chn);
-            if (rc == 2018) {
+            if (rc == SVC_ERR_CAMERA_NOT_FOUND) {
                 Svc::Media::VoiceWindowStopped(hWnd);
                 Svc::Media::Engine::Instance().Stop(hWnd);
                 Svc::Media::RaiseWindowEvent(hWnd, 64, 0, 0, 0);

@@ -3,6 +3,7 @@
 // smart-area drawing, manual alarms, opening a door, device time and PTZ
 // commands. Acts on a camera or a door are checked against the user's rights.
 #include "MediaEngine.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -15,7 +16,6 @@
 #include "../devices/DeviceStore.h"
 #include "../recordings/RecordArchive.h"
 #include "../recordings/SmartGrid.h"
-#include "../session/Capability.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRectF>
@@ -63,18 +63,18 @@ void WithTools(N_HWND hWnd, F&& fn)
 int PlayingWindow(N_HWND hWnd, PlaySpec* pSpec = nullptr)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     if (!hWnd)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     PlaySpec spec;
     if (!Engine::Instance().Spec(hWnd, spec))
-        return 8002;
+        return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     if (pSpec)
         *pSpec = spec;
     return 0;
 }
 
-int OnOff(int nOn) { return (nOn == 0 || nOn == 1) ? 0 : 2; }
+int OnOff(int nOn) { return (nOn == 0 || nOn == 1) ? 0 : SVC_ERR_INVALID_PARAMETER; }
 
 } // namespace
 
@@ -86,7 +86,7 @@ SVC_MIGRATION("window_tools", 1,
 
 int CServiceManager::AvSetDigitalZoom(N_HWND hWnd, int nOn)
 {
-    return Run("AvSetDigitalZoom", [&] {
+    return Run("AvSetDigitalZoom", [&]() -> int {
         if (const int rc = PlayingWindow(hWnd))
             return rc;
         if (const int rc = OnOff(nOn))
@@ -101,18 +101,15 @@ int CServiceManager::AvSetDigitalZoom(N_HWND hWnd, int nOn)
 
 int CServiceManager::AvSet3DPosition(N_HWND hWnd, int nOn)
 {
-    return Run("AvSet3DPosition", [&] {
+    // Positioning moves the dome: switching it on asks for the PTZ right.
+    return RunKeyed("AvSet3DPosition", nOn, [&]() -> int {
         PlaySpec spec;
         if (const int rc = PlayingWindow(hWnd, &spec))
             return rc;
         if (const int rc = OnOff(nOn))
             return rc;
-        // Positioning moves the dome.
         if (nOn && !spec.channel.bPtz)
-            return 4;
-        if (nOn)
-            if (const int rc = CheckActionRight(RightPtz))
-                return rc;
+            return SVC_ERR_NOT_SUPPORTED;
         WithTools(hWnd, [&](WindowTools& t) { t.b3DPosition = nOn != 0; });
         return 0;
     });
@@ -120,11 +117,11 @@ int CServiceManager::AvSet3DPosition(N_HWND hWnd, int nOn)
 
 int CServiceManager::AvDigitalZoom(N_HWND hWnd, const QRectF& rcShown, const QRectF& rcWnd)
 {
-    return Run("AvDigitalZoom", [&] {
+    return Run("AvDigitalZoom", [&]() -> int {
         if (const int rc = PlayingWindow(hWnd))
             return rc;
         if (!rcWnd.isValid() || rcShown.isEmpty() || !rcWnd.contains(rcShown))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         const bool whole = rcShown == rcWnd;
         const int status = Rec::AreaStatusOf(hWnd);
         WithTools(hWnd, [&](WindowTools& t) { t.rcZoom = whole ? QRectF() : rcShown; });
@@ -139,11 +136,11 @@ int CServiceManager::AvMoveMouseEvent(N_HWND hWnd, tagMouseMoveMode eMode, int n
 {
     Q_UNUSED(nReserved);
     Q_UNUSED(nWheelDelta);
-    return Run("AvMoveMouseEvent", [&] {
+    return Run("AvMoveMouseEvent", [&]() -> int {
         if (const int rc = PlayingWindow(hWnd))
             return rc;
         if (eMode < 0 || eMode > 3 || ptPos.x() < 0 || ptPos.y() < 0 || ptPos.x() > 10000 || ptPos.y() > 10000)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         const int status = Rec::AreaStatusOf(hWnd);
         if (status != 8 && status != 9)
             return 0; // only the fisheye and tracking views follow the mouse
@@ -157,11 +154,11 @@ int CServiceManager::AvMoveMouseEvent(N_HWND hWnd, tagMouseMoveMode eMode, int n
 
 int CServiceManager::AvSetSmartAreaStatus(N_HWND hWnd, int nOn)
 {
-    return Run("AvSetSmartAreaStatus", [&] {
+    return Run("AvSetSmartAreaStatus", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (!hWnd)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = OnOff(nOn))
             return rc;
         WithTools(hWnd, [&](WindowTools& t) { t.bSmartArea = nOn != 0; });
@@ -171,36 +168,37 @@ int CServiceManager::AvSetSmartAreaStatus(N_HWND hWnd, int nOn)
 
 int CServiceManager::DevGetCurrentTime(long long lChnId, N_TIME_T& nTime)
 {
-    return Run("DevGetCurrentTime", [&] {
+    return Run("DevGetCurrentTime", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         ChannelMedia chn;
         if (const int rc = LoadChannel(lChnId, chn))
             return rc;
         if (!chn.Online())
-            return 2019;
+            return SVC_ERR_CAMERA_OFFLINE;
         Rec::Archive archive;
-        if (!Rec::OpenArchive(archive))
-            return 1000;
-        nTime = static_cast<N_TIME_T>(Rec::DeviceNow(archive, lChnId) + Devices::ClockOffset(Devices::DeviceOfChannel(lChnId)));
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
+        const N_TIME_T now = static_cast<N_TIME_T>(Rec::DeviceNow(archive, lChnId));
+        if (archive.nFailed)
+            return archive.nFailed;
+        nTime = now + static_cast<N_TIME_T>(Devices::ClockOffset(Devices::DeviceOfChannel(lChnId)));
         return 0;
     });
 }
 
 int CServiceManager::AlarmTriggerEmergency(long long lChnId)
 {
-    return Run("AlarmTriggerEmergency", [&] {
-        if (const int rc = CheckActionRight(RightManualAlarm))
-            return rc;
+    return Run("AlarmTriggerEmergency", [&]() -> int {
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         const std::string user = Service::Instance().User().strName;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "INSERT INTO manual_alarms(channel_id, user, time) VALUES(?1, ?2, ?3)");
             st.Bind(1, lChnId).Bind(2, user).Bind(3, Clock::NowMs() / 1000);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)
             return rc;
@@ -216,24 +214,22 @@ int CServiceManager::AlarmTriggerEmergency(long long lChnId)
 
 int CServiceManager::AvRemoteOpenDoor(N_HWND hWnd)
 {
-    return Run("AvRemoteOpenDoor", [&] {
+    return Run("AvRemoteOpenDoor", [&]() -> int {
         PlaySpec spec;
         if (const int rc = PlayingWindow(hWnd, &spec))
             return rc;
-        if (const int rc = CheckActionRight(RightOpenDoor))
-            return rc;
         if (spec.nPlayType != 2)
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         if (!spec.channel.bDoor)
-            return 4;
+            return SVC_ERR_NOT_SUPPORTED;
         if (!spec.channel.Online() || spec.bWaiting)
-            return 2019;
+            return SVC_ERR_CAMERA_OFFLINE;
         const std::string user = Service::Instance().User().strName;
         const long long chn = spec.channel.lChnId;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "INSERT INTO door_openings(channel_id, user, time) VALUES(?1, ?2, ?3)");
             st.Bind(1, chn).Bind(2, user).Bind(3, Clock::NowMs() / 1000);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)
             return rc;
@@ -252,19 +248,17 @@ int CheckPtzChannel(CHN_ID lChnId)
     if (const int rc = LoadChannel(lChnId, chn))
         return rc;
     if (!chn.bPtz)
-        return 4;
-    return chn.Online() ? 0 : 2019;
+        return SVC_ERR_NOT_SUPPORTED;
+    return chn.Online() ? 0 : SVC_ERR_CAMERA_OFFLINE;
 }
 } // namespace
 
 int CServiceManager::PtzSetCommand(CHN_ID lChnId, tagPtzCmd eCmd)
 {
-    return Run("PtzSetCommand", [&] {
-        if (const int rc = CheckActionRight(RightPtz))
-            return rc;
+    return Run("PtzSetCommand", [&]() -> int {
         const int cmd = static_cast<int>(eCmd);
         if (cmd <= 0 || cmd > 0xFFFF)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckPtzChannel(lChnId))
             return rc;
         std::lock_guard<std::mutex> lock(Tools().mutex);
@@ -275,18 +269,16 @@ int CServiceManager::PtzSetCommand(CHN_ID lChnId, tagPtzCmd eCmd)
 
 int CServiceManager::PtzGotoPreset(long long lChnId, int nPresetNo)
 {
-    return Run("PtzGotoPreset", [&] {
-        if (const int rc = CheckActionRight(RightPtz))
-            return rc;
+    return Run("PtzGotoPreset", [&]() -> int {
         if (nPresetNo <= 0)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckPtzChannel(lChnId))
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT 1 FROM ptz_presets WHERE chn_id=?1 AND number=?2");
         st.Bind(1, lChnId).Bind(2, nPresetNo);
-        return st.Step() ? 0 : 8;
+        return st.Step() ? 0 : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     });
 }

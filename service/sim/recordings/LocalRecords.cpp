@@ -65,20 +65,23 @@ bool Describe(const QFileInfo& info, Known& out)
     return true;
 }
 
-QString Folder()
+QString Folder(int* pRc)
 {
     CRecordParam param;
-    if (ReadConfig(3, &param) != 0)
+    if (const int rc = ReadConfig(3, &param)) {
+        if (pRc)
+            *pRc = rc;
         return QString();
+    }
     return Media::CheckedFolder(param.strLocalPath, DataDir() + QStringLiteral("Record/"));
 }
 
 } // namespace
 
-std::vector<LocalFile> LocalFiles(long long nChnId, long long nBegin, long long nEnd)
+std::vector<LocalFile> LocalFiles(long long nChnId, long long nBegin, long long nEnd, int* pRc)
 {
     std::vector<LocalFile> files;
-    const QString folder = Folder();
+    const QString folder = Folder(pRc);
     if (folder.isEmpty())
         return files;
     const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.mp4"), QStringLiteral("*.ts")}, QDir::Files, QDir::Name);

@@ -21,8 +21,10 @@ struct LocalFile
     int group = 0;       // one per file: files never play as one window
 };
 
-// A channel's files overlapping [nBegin, nEnd], in time order.
-std::vector<LocalFile> LocalFiles(long long nChnId, long long nBegin, long long nEnd);
+// A channel's files overlapping [nBegin, nEnd], in time order. pRc, when
+// given, receives the code of a failed read of the recording settings
+// (otherwise left alone).
+std::vector<LocalFile> LocalFiles(long long nChnId, long long nBegin, long long nEnd, int* pRc = nullptr);
 // Opens one of them for playback; null when it cannot be read.
 std::shared_ptr<Media::LocalRecordFile> OpenLocalFile(const QString& strPath);
 

@@ -2,6 +2,7 @@
 // search; and the seeded ones of a new site.
 #include "RecordArchive.h"
 #include "RecordSeed.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -33,8 +34,8 @@ int CharCount(const std::string& text) { return QString::fromStdString(text).siz
 int CheckTagName(const std::string& name)
 {
     if (QString::fromStdString(name).trimmed().isEmpty())
-        return 2139;
-    return CharCount(name) > kMaxTagName ? 2140 : 0;
+        return SVC_ERR_NAME_EMPTY;
+    return CharCount(name) > kMaxTagName ? SVC_ERR_NAME_TOO_LONG : 0;
 }
 
 bool IsKnownSource(int nSrc) { return Rec::IsArchiveSource(nSrc); }
@@ -47,17 +48,28 @@ int CheckChannel(CHN_ID chn)
     return Media::CheckRight(Media::ActPlayback, chn);
 }
 
-bool MayRead(CHN_ID chn) { return CheckChannel(chn) == 0; }
+// Whether a search over several channels takes this one: 1 yes, 0 skip it
+// (no video channel, or one the user may not play back), or the failure.
+int Readable(CHN_ID chn, bool& bRead)
+{
+    const int rc = CheckChannel(chn);
+    bRead = rc == 0;
+    return rc == 0 || rc == SVC_ERR_CAMERA_NOT_FOUND || rc == SVC_ERR_NO_DEVICE_PERMISSION ? 0 : rc;
+}
 
-// The channel of a stored tag or lock, or 0.
-CHN_ID ChannelOf(const char* szSql, const std::string& uid)
+// The channel of a stored tag or lock: 0 and the channel, 8 when there is
+// none, 1000 / 1001 when the store failed.
+int ChannelOf(const char* szSql, const std::string& uid, CHN_ID& chn)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 0;
+        return SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, szSql);
     st.Bind(1, uid);
-    return st.Step() ? st.Int64(0) : 0;
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    chn = st.Int64(0);
+    return 0;
 }
 
 CPlaybackTagInfo ReadTag(const Stmt& st)
@@ -116,10 +128,10 @@ int SearchLocks(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, RECORD
 int CheckSearch(int nSrc, N_TIME_T b, N_TIME_T e)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     if (!IsKnownSource(nSrc))
-        return nSrc == Rec::SrcLocal ? 4 : 2;
-    return b > e ? 2 : 0;
+        return nSrc == Rec::SrcLocal ? SVC_ERR_NOT_SUPPORTED : SVC_ERR_INVALID_PARAMETER;
+    return b > e ? int(SVC_ERR_INVALID_PARAMETER) : SVC_OK;
 }
 
 long long InsertTag(sqlite3* db, CHN_ID chn, int src, N_TIME_T t, const std::string& name, int reserved, std::string& uid)
@@ -167,24 +179,24 @@ SVC_MIGRATION("recordings", 1,
 
 int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const std::string& strTagId)
 {
-    return Run("AvAddChnTag", [&] {
+    return Run("AvAddChnTag", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (!IsKnownSource(nRecordSrc))
-            return nRecordSrc == Rec::SrcLocal ? 4 : 2;
+            return nRecordSrc == Rec::SrcLocal ? SVC_ERR_NOT_SUPPORTED : SVC_ERR_INVALID_PARAMETER;
         if (!strTagId.empty() && strTagId != oTag.strTagId) {
             SVC_LOG(3, QStringLiteral("Tag identifier does not match the tag"));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         if (oTag.nTagTime <= 0)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckTagName(oTag.strTagName))
             return rc;
         if (const int rc = CheckChannel(oTag.lChnId))
             return rc;
         std::string uid;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
-            return InsertTag(db, oTag.lChnId, nRecordSrc, oTag.nTagTime, oTag.strTagName, oTag.nReserved, uid) ? 0 : 1001;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            return InsertTag(db, oTag.lChnId, nRecordSrc, oTag.nTagTime, oTag.strTagName, oTag.nReserved, uid) ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc == 0)
             oTag.strTagId = uid;
@@ -194,48 +206,52 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const s
 
 int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
 {
-    return Run("AvModifyTagName", [&] {
+    return Run("AvModifyTagName", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         // The client names the centre whatever source the tag was added
         // with, so the identifier alone finds the tag.
         if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckTagName(oTag.strTagName))
             return rc;
-        const CHN_ID chn = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId);
+        CHN_ID chn = 0;
+        if (const int rc = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId, chn))
+            return rc;
         if (chn == 0)
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "UPDATE rec_tags SET name=?1 WHERE uid=?2");
             st.Bind(1, oTag.strTagName).Bind(2, oTag.strTagId);
             if (!st.Exec())
-                return 1001;
-            return sqlite3_changes(db) ? 0 : 8;
+                return SVC_ERR_DB_OPERATION_FAILED;
+            return sqlite3_changes(db) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
         });
     });
 }
 
 int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
 {
-    return Run("AvDeleteTag", [&] {
+    return Run("AvDeleteTag", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
-            return 2;
-        const CHN_ID chn = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId);
+            return SVC_ERR_INVALID_PARAMETER;
+        CHN_ID chn = 0;
+        if (const int rc = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId, chn))
+            return rc;
         if (chn == 0)
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "DELETE FROM rec_tags WHERE uid=?1");
             st.Bind(1, oTag.strTagId);
             if (!st.Exec())
-                return 1001;
-            return sqlite3_changes(db) ? 0 : 8;
+                return SVC_ERR_DB_OPERATION_FAILED;
+            return sqlite3_changes(db) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
         });
     });
 }
@@ -243,7 +259,7 @@ int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
 int CServiceManager::AvSearchRecordTags(CHN_ID lChnId, int nRecordSrc, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                         const std::string& strKeyword, RECORDTAG_LIST& listTag)
 {
-    return Run("AvSearchRecordTags", [&] {
+    return Run("AvSearchRecordTags", [&]() -> int {
         listTag.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
@@ -251,7 +267,7 @@ int CServiceManager::AvSearchRecordTags(CHN_ID lChnId, int nRecordSrc, N_TIME_T 
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         return SearchTags(db, lChnId, nRecordSrc, nBeginTime, nEndTime, QString::fromStdString(strKeyword).trimmed(), listTag);
     });
 }
@@ -260,18 +276,25 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int
                                          N_TIME_T nEndTime, const std::string& strKeywords,
                                          std::map<CHN_ID, RECORDTAG_LIST>& mapTag)
 {
-    return Run("AvSearchChnsRecTags", [&] {
+    return Run("AvSearchChnsRecTags", [&]() -> int {
         mapTag.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         const QString keyword = QString::fromStdString(strKeywords).trimmed();
         // Ids that are no video channel (an empty view pane), or channels the
         // user may not play back, have no tags to show.
         for (CHN_ID chn : listChnId) {
-            if (mapTag.count(chn) || !MayRead(chn))
+            bool read = false;
+            if (mapTag.count(chn))
+                continue;
+            if (const int rc = Readable(chn, read)) {
+                mapTag.clear();
+                return rc;
+            }
+            if (!read)
                 continue;
             RECORDTAG_LIST tags;
             if (const int rc = SearchTags(db, chn, nRecordSrc, nBeginTime, nEndTime, keyword, tags))
@@ -287,63 +310,68 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int
 
 int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
 {
-    return Run("AvAddRecordLock", [&] {
+    return Run("AvAddRecordLock", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (!IsKnownSource(oLock.nRecordSrc))
-            return oLock.nRecordSrc == Rec::SrcLocal ? 4 : 2;
+            return oLock.nRecordSrc == Rec::SrcLocal ? SVC_ERR_NOT_SUPPORTED : SVC_ERR_INVALID_PARAMETER;
         // Lengths as the lock dialog counts them: end minus begin.
         const long long length = static_cast<long long>(oLock.nEndTime) - oLock.nBeginTime;
         if (oLock.nBeginTime <= 0 || length < kMinLockSeconds) {
             SVC_LOG(3, QStringLiteral("Invalid lock range [%1..%2]").arg(oLock.nBeginTime).arg(oLock.nEndTime));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         if (length > kMaxLockSeconds)
-            return 14;
+            return SVC_ERR_RANGE_EXCEEDED;
         if (CharCount(oLock.strRemarks) > kMaxLockRemarks)
-            return 2110;
+            return SVC_ERR_REMARKS_TOO_LONG;
         if (const int rc = CheckChannel(oLock.lChnId))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             // The same span locked twice stays one lock.
             Stmt same(db, "SELECT 1 FROM rec_locks WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
             same.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime);
-            if (same.Step()) {
+            if (!same.Step()) {
+                if (const int rc = same.Finished())
+                    return rc;
+            } else {
                 Stmt upd(db, "UPDATE rec_locks SET remarks=?5 WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
                 upd.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
                     .Bind(5, oLock.strRemarks);
-                return upd.Exec() ? 0 : 1001;
+                return upd.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
             }
-            return InsertLock(db, oLock) ? 0 : 1001;
+            return InsertLock(db, oLock) ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
     });
 }
 
 int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
 {
-    return Run("AvDeleteReordLock", [&] {
+    return Run("AvDeleteReordLock", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
-        const CHN_ID chn = oLock.strLockId.empty() ? oLock.lChnId
-                                                   : ChannelOf("SELECT chn_id FROM rec_locks WHERE uid=?1", oLock.strLockId);
+            return SVC_ERR_USER_OFFLINE;
+        CHN_ID chn = oLock.lChnId;
+        if (!oLock.strLockId.empty())
+            if (const int rc = ChannelOf("SELECT chn_id FROM rec_locks WHERE uid=?1", oLock.strLockId, chn))
+                return rc;
         if (chn == 0)
-            return 8;
+            return SVC_ERR_OBJECT_NOT_FOUND;
         if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             // A lock the client made itself carries no identifier: its span names it.
             if (!oLock.strLockId.empty()) {
                 Stmt st(db, "DELETE FROM rec_locks WHERE uid=?1");
                 st.Bind(1, oLock.strLockId);
                 if (!st.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             } else {
                 Stmt st(db, "DELETE FROM rec_locks WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
                 st.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime);
                 if (!st.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             }
-            return sqlite3_changes(db) ? 0 : 8;
+            return sqlite3_changes(db) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
         });
     });
 }
@@ -351,7 +379,7 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
 int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime, int nRecordSrc,
                                           RECORDLOCK_LIST& listLock)
 {
-    return Run("AvSearchLockedRecord", [&] {
+    return Run("AvSearchLockedRecord", [&]() -> int {
         listLock.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
@@ -359,7 +387,7 @@ int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         return SearchLocks(db, lChnId, nRecordSrc, nBeginTime, nEndTime, listLock);
     });
 }
@@ -367,15 +395,22 @@ int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_
 int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& listChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                           int nRecordSrc, std::map<CHN_ID, RECORDLOCK_LIST>& mapLock)
 {
-    return Run("AvSearchLockedRecord", [&] {
+    return Run("AvSearchLockedRecord", [&]() -> int {
         mapLock.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         for (CHN_ID chn : listChnId) {
-            if (mapLock.count(chn) || !MayRead(chn))
+            bool read = false;
+            if (mapLock.count(chn))
+                continue;
+            if (const int rc = Readable(chn, read)) {
+                mapLock.clear();
+                return rc;
+            }
+            if (!read)
                 continue;
             RECORDLOCK_LIST locks;
             if (const int rc = SearchLocks(db, chn, nRecordSrc, nBeginTime, nEndTime, locks))
@@ -401,13 +436,13 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
         find.Bind(1, v.toString());
         if (!find.Step()) {
             SVC_LOG(4, QStringLiteral("Site description names an unknown centre channel [%1]").arg(v.toString()));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         centre.push_back(find.Int64(0));
         Stmt ins(db, "INSERT OR IGNORE INTO rec_centre(chn_id) VALUES(?1)");
         ins.Bind(1, centre.back());
         if (!ins.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     if (centre.empty())
         return 0;
@@ -435,7 +470,7 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
             continue;
         std::string uid;
         if (!InsertTag(db, chn, SrcCenter, static_cast<N_TIME_T>(t), tags[i].toString().toStdString(), 0, uid))
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
 
     const QJsonArray locks = rec.value(QStringLiteral("locks")).toArray();
@@ -452,7 +487,7 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
         lock.nEndTime = static_cast<N_TIME_T>(b + 300 + static_cast<long long>((h >> 20) % 1500));
         lock.strRemarks = locks[i].toString().toStdString();
         if (!InsertLock(db, lock))
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "RecordArchive.h"
 #include "../media/MediaOps.h"
 #include "LocalRecords.h"
+#include "SvcResult.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -26,8 +27,8 @@ namespace {
 const int kEventPlayStatus = 64;
 const int kEventPlayError = 65;
 const int kEventContinueAt = 68;
-const int kPlaybackEnded = 2078;
-const int kNoPlayer = 8002;
+const int kPlaybackEnded = SVC_ERR_PLAYBACK_ENDED;
+const int kNoPlayer = SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
 
 struct Session
 {
@@ -151,7 +152,7 @@ bool LocalFilesOf(Session& s)
 long long ArchiveNext(const Session& s, long long t, bool forward)
 {
     Rec::Archive archive;
-    if (!Rec::OpenArchive(archive))
+    if (Rec::LoadArchive(archive) != 0)
         return -1;
     const long long now = Rec::DeviceNow(archive, s.lChnId);
     const long long oldest = Rec::DayStart(Rec::DayOf(now) - Rec::kRetentionDays + 1);
@@ -192,7 +193,7 @@ int SpecOf(const Session& s, long long nStart, Media::PlaySpec& spec)
     if (s.nSrc == Rec::SrcLocal) {
         const std::shared_ptr<Media::LocalRecordFile> file = Rec::OpenLocalFile(s.files[s.current]);
         if (!file)
-            return 6;
+            return SVC_ERR_IO_FAILED;
         spec.frameSource = [file](long long ms) { return file->FrameAt(ms); };
         spec.fFps = file->Fps();
     }
@@ -252,13 +253,13 @@ void OnBound(N_HWND hWnd, unsigned long long generation, long long nMediaMs)
 int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     if (!hWnd)
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     if ((!Rec::IsArchiveSource(p.nRecordSrc) && p.nRecordSrc != Rec::SrcLocal) || Rate(p.nSpeed) == 0.0 || p.nWndBeginTime > p.nWndEndTime) {
         SVC_LOG(3, QStringLiteral("Invalid playback [src %1, speed %2, %3..%4]")
                        .arg(p.nRecordSrc).arg(p.nSpeed).arg(p.nWndBeginTime).arg(p.nWndEndTime));
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     }
     Session s;
     if (const int rc = Media::LoadChannel(p.lChnId, s.channel))
@@ -266,8 +267,8 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
     if (const int rc = Media::CheckRight(Media::ActPlayback, p.lChnId))
         return rc;
     Rec::Archive archive;
-    if (!Rec::OpenArchive(archive))
-        return 1000;
+    if (const int rc = Rec::LoadArchive(archive))
+        return rc;
     s.lChnId = p.lChnId;
     s.nSrc = p.nRecordSrc;
     s.nType = p.nRecordType;
@@ -278,7 +279,7 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
     s.spans = PlayableSpans(archive, p);
     s.bFollowArchive = bFollowArchive && !s.bSmart && s.nSrc != Rec::SrcLocal;
     if (s.nSrc == Rec::SrcLocal && !LocalFilesOf(s))
-        return 8; // a local recording the folder no longer holds
+        return SVC_ERR_OBJECT_NOT_FOUND; // a local recording the folder no longer holds
     const bool forward = Forward(p.nSpeed);
     const long long t = std::max<long long>(p.nWndBeginTime, std::min<long long>(p.nStartTime, p.nWndEndTime));
     long long start = 0;
@@ -343,15 +344,15 @@ bool IsPlayback(N_HWND hWnd, Media::PlaySpec& spec)
 int CheckHandle(N_HWND hWnd)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
-    return hWnd ? 0 : 2;
+        return SVC_ERR_USER_OFFLINE;
+    return hWnd ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 
 } // namespace
 
 int CServiceManager::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& oParam)
 {
-    return Run("AvRecordPlay", [&] {
+    return Run("AvRecordPlay", [&]() -> int {
         // Whole-day playback goes on into the next recordings; a single record does not.
         const bool follow = oParam.nRecordType == RECORD_TYPE_ALL && oParam.listRecord.size() != 1;
         return StartPlayback(hWnd, oParam, follow);
@@ -361,7 +362,7 @@ int CServiceManager::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& oParam)
 int CServiceManager::AvPlayTransByTime(N_HWND hWnd, CHN_ID lChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                        unsigned int nRecordSrc, unsigned int nSession)
 {
-    return Run("AvPlayTransByTime", [&] {
+    return Run("AvPlayTransByTime", [&]() -> int {
         CVideoRecordParam param;
         param.lChnId = lChnId;
         param.nWndBeginTime = nBeginTime;
@@ -377,11 +378,11 @@ int CServiceManager::AvPlayTransByTime(N_HWND hWnd, CHN_ID lChnId, N_TIME_T nBeg
 
 int CServiceManager::AvSpeedPlay(N_HWND hWnd, PLAYBACK_SPEED_E eSpeed)
 {
-    return Run("AvSpeedPlay", [&] {
+    return Run("AvSpeedPlay", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         if (Rate(eSpeed) == 0.0)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Media::PlaySpec spec;
         if (!IsPlayback(hWnd, spec))
             return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
@@ -396,7 +397,7 @@ int CServiceManager::AvSpeedPlay(N_HWND hWnd, PLAYBACK_SPEED_E eSpeed)
 
 int CServiceManager::AvPausePlay(N_HWND hWnd, int nPause)
 {
-    return Run("AvPausePlay", [&] {
+    return Run("AvPausePlay", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         Media::PlaySpec spec;
@@ -413,7 +414,7 @@ int CServiceManager::AvPausePlay(N_HWND hWnd, int nPause)
 
 int CServiceManager::AvStepForward(N_HWND hWnd)
 {
-    return Run("AvStepForward", [&] {
+    return Run("AvStepForward", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         Media::PlaySpec spec;
@@ -425,7 +426,7 @@ int CServiceManager::AvStepForward(N_HWND hWnd)
 
 int CServiceManager::AvStepBack(N_HWND hWnd)
 {
-    return Run("AvStepBack", [&] {
+    return Run("AvStepBack", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         Media::PlaySpec spec;
@@ -437,7 +438,7 @@ int CServiceManager::AvStepBack(N_HWND hWnd)
 
 int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
 {
-    return Run("AvSetPlayTime", [&] {
+    return Run("AvSetPlayTime", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         Media::PlaySpec spec;
@@ -447,7 +448,7 @@ int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
         if (!FindSession(hWnd, s))
             return Media::Engine::Instance().Seek(hWnd, static_cast<long long>(nTime) * 1000); // a file dropped on the window
         if (nTime < s.wndBegin || nTime > s.wndEnd)
-            return 14;
+            return SVC_ERR_RANGE_EXCEEDED;
         size_t index = 0;
         long long start = 0;
         if (!SpanFor(s, nTime, Forward(s.nSpeed), index, start))
@@ -471,7 +472,7 @@ int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
 
 int CServiceManager::AvGetPlayTime(N_HWND hWnd, N_TIME_T& nTime)
 {
-    return Run("AvGetPlayTime", [&] {
+    return Run("AvGetPlayTime", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         const long long ms = Media::Engine::Instance().MediaTimeMs(hWnd);
@@ -484,7 +485,7 @@ int CServiceManager::AvGetPlayTime(N_HWND hWnd, N_TIME_T& nTime)
 
 int CServiceManager::AvGetPlaySpeed(N_HWND hWnd, PLAYBACK_SPEED_E& eSpeed)
 {
-    return Run("AvGetPlaySpeed", [&] {
+    return Run("AvGetPlaySpeed", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         Media::PlaySpec spec;
@@ -498,7 +499,7 @@ int CServiceManager::AvGetPlaySpeed(N_HWND hWnd, PLAYBACK_SPEED_E& eSpeed)
 
 int CServiceManager::AvGetPlaySrc(N_HWND hWnd, tagRecordSrc& eSrc)
 {
-    return Run("AvGetPlaySrc", [&] {
+    return Run("AvGetPlaySrc", [&]() -> int {
         if (const int rc = CheckHandle(hWnd))
             return rc;
         Media::PlaySpec spec;

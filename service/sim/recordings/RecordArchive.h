@@ -21,6 +21,9 @@ struct Archive
     uint64_t seed = 0;
     long long now = 0;   // the service clock (UTC seconds)
     long long today = 0; // day index of now
+    // 1001 once a store read behind an answer failed: the answer is then
+    // incomplete and the operation reports the failure instead.
+    mutable int nFailed = 0;
 };
 
 // A device's clock now, in device time (its wall clock counted as this
@@ -31,10 +34,13 @@ long long DeviceNow(const Archive& archive, long long nChnId);
 // The service clock in whole seconds.
 long long NowSeconds();
 
-// Reads the site seed and the clock; false when the store is unusable.
+// Reads the site seed and the clock: 0, or 1000 / 1001 when the store is unusable.
+int LoadArchive(Archive& archive);
+// The same, false when the store is unusable.
 bool OpenArchive(Archive& archive);
 
-// 0 when the id is a video channel of the site, else 2018 (1000 without a store).
+// 0 when the id is a video channel of the site, else 2018 (1000 without a
+// store, 1001 when it failed).
 int CheckVideoChannel(long long nChnId);
 
 // Whether the channel records to the source (centre: the channels chosen at

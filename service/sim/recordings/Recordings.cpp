@@ -2,6 +2,7 @@
 // smart (motion-in-cells) search, over the archive of RecordArchive.h.
 #include "RecordArchive.h"
 #include "LocalRecords.h"
+#include "SvcResult.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -41,16 +42,20 @@ std::vector<Piece> Clip(const std::vector<Piece>& pieces, const std::vector<Span
     return out;
 }
 
-std::vector<Span> LockedSpans(long long nChnId, int nSrc)
+std::vector<Span> LockedSpans(const Archive& archive, long long nChnId, int nSrc)
 {
     std::vector<Span> spans;
     sqlite3* db = Store::Instance().Db();
-    if (!db)
+    if (!db) {
+        archive.nFailed = SVC_ERR_DB_CONNECT_FAILED;
         return spans;
+    }
     Stmt st(db, "SELECT begin_time, end_time FROM rec_locks WHERE chn_id=?1 AND src=?2 ORDER BY begin_time");
     st.Bind(1, nChnId).Bind(2, nSrc);
     while (st.Step())
         spans.push_back({st.Int64(0), st.Int64(1)});
+    if (const int rc = st.Finished())
+        archive.nFailed = rc;
     return spans;
 }
 
@@ -113,30 +118,40 @@ long long NowSeconds()
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-bool OpenArchive(Archive& archive)
+int LoadArchive(Archive& archive)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return false;
+        return SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, "SELECT value FROM meta WHERE key='site_seed'");
     if (!st.Step())
-        return false;
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED); // a built site always has its seed
     archive.seed = static_cast<uint64_t>(std::stoll(st.Text(0)));
     archive.now = NowSeconds();
     archive.today = DayOf(archive.now);
-    return true;
+    return 0;
+}
+
+bool OpenArchive(Archive& archive)
+{
+    return LoadArchive(archive) == 0;
 }
 
 long long DeviceNow(const Archive& archive, long long nChnId)
 {
     sqlite3* db = Store::Instance().Db();
-    if (!db)
+    if (!db) {
+        archive.nFailed = SVC_ERR_DB_CONNECT_FAILED;
         return archive.now;
+    }
     Stmt st(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end FROM channels c"
                 " JOIN dev_time t ON t.device_id=c.device_id WHERE c.id=?1");
     st.Bind(1, nChnId);
-    if (!st.Step())
+    if (!st.Step()) {
+        if (const int rc = st.Finished())
+            archive.nFailed = rc;
         return archive.now; // a device on this machine's zone
+    }
     CDevTimeCfg cfg;
     cfg.bValid = 1;
     cfg.nTimeZoneMinutes = st.Int(0);
@@ -153,24 +168,36 @@ int CheckVideoChannel(long long nChnId)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1000;
+        return SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, "SELECT kind FROM channels WHERE id=?1");
     st.Bind(1, nChnId);
-    return (st.Step() && st.Int(0) == 0) ? 0 : 2018;
+    if (!st.Step())
+        return st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
+    return st.Int(0) == 0 ? 0 : SVC_ERR_CAMERA_NOT_FOUND;
 }
 
-bool RecordsTo(const Archive&, long long nChnId, int nSrc)
+bool RecordsTo(const Archive& archive, long long nChnId, int nSrc)
 {
-    if (nSrc == SrcDevice)
-        return CheckVideoChannel(nChnId) == 0;
+    if (nSrc == SrcDevice) {
+        const int rc = CheckVideoChannel(nChnId);
+        if (rc != 0 && rc != SVC_ERR_CAMERA_NOT_FOUND)
+            archive.nFailed = rc;
+        return rc == 0;
+    }
     if (nSrc != SrcCenter)
         return false;
     sqlite3* db = Store::Instance().Db();
-    if (!db)
+    if (!db) {
+        archive.nFailed = SVC_ERR_DB_CONNECT_FAILED;
         return false;
+    }
     Stmt st(db, "SELECT 1 FROM rec_centre WHERE chn_id=?1");
     st.Bind(1, nChnId);
-    return st.Step();
+    if (st.Step())
+        return true;
+    if (const int rc = st.Finished())
+        archive.nFailed = rc;
+    return false;
 }
 
 std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc, long long nBegin, long long nEnd, bool bSmart)
@@ -180,7 +207,10 @@ std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc,
     Archive a = archive;
     a.now = DeviceNow(archive, nChnId);
     a.today = DayOf(a.now);
-    if (nBegin > nEnd || !RecordsTo(a, nChnId, nSrc))
+    const bool records = nBegin <= nEnd && RecordsTo(a, nChnId, nSrc);
+    if (a.nFailed)
+        archive.nFailed = a.nFailed;
+    if (!records)
         return out;
     const long long oldest = a.today - kRetentionDays + 1;
     long long first = DayOf(nBegin);
@@ -188,7 +218,7 @@ std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc,
     std::vector<Span> locks;
     if (first < oldest) {
         // Before the retention window only locked spans are left.
-        locks = LockedSpans(nChnId, nSrc);
+        locks = LockedSpans(archive, nChnId, nSrc);
         long long earliest = oldest;
         for (const Span& s : locks)
             earliest = std::min(earliest, DayOf(s.begin));
@@ -293,16 +323,18 @@ CRecordBean ToBean(long long nChnId, int nSrc, const Rec::Piece& p)
 // 0 for a single source: the recorders' (1, 2, 4) or the local files (8).
 int CheckSource(int nSrc)
 {
-    return Rec::IsArchiveSource(nSrc) || nSrc == Rec::SrcLocal ? 0 : 2;
+    return Rec::IsArchiveSource(nSrc) || nSrc == Rec::SrcLocal ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 
 // Local files hold plain recordings only.
-void SearchLocal(long long nChnId, int nType, long long nBegin, long long nEnd, std::list<CRecordBean>& out)
+int SearchLocal(long long nChnId, int nType, long long nBegin, long long nEnd, std::list<CRecordBean>& out)
 {
     if (nType != RECORD_TYPE_ALL && nType != 0)
-        return;
-    for (const Rec::LocalFile& f : Rec::LocalFiles(nChnId, nBegin, nEnd))
+        return 0;
+    int rc = 0;
+    for (const Rec::LocalFile& f : Rec::LocalFiles(nChnId, nBegin, nEnd, &rc))
         out.push_back(ToBean(nChnId, Rec::SrcLocal, {f.begin, f.end, Rec::TypePlain, f.group}));
+    return rc;
 }
 
 bool TypeMatches(int nAsked, int nType)
@@ -324,29 +356,27 @@ bool IsSearchType(int nType)
 int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagRecordType eType, N_TIME_T nBeginTime,
                                     N_TIME_T nEndTime, std::list<CRecordBean>& listRecord)
 {
-    return Run("AvSearchRecord", [&] {
+    return Run("AvSearchRecord", [&]() -> int {
         listRecord.clear();
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         const int nSrc = RawEnum(eSrc);
         const int nType = RawEnum(eType);
         if (const int rc = CheckSource(nSrc))
             return rc;
         if (!IsSearchType(nType) || nBeginTime > nEndTime) {
             SVC_LOG(3, QStringLiteral("Invalid record search [type %1, %2..%3]").arg(nType).arg(nBeginTime).arg(nEndTime));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         if (const int rc = Media::CheckRight(Media::ActPlayback, lChnId))
             return rc;
         Rec::Archive archive;
-        if (!Rec::OpenArchive(archive))
-            return 1000;
-        if (nSrc == Rec::SrcLocal) {
-            SearchLocal(lChnId, nType, nBeginTime, nEndTime, listRecord);
-            return 0;
-        }
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
+        if (nSrc == Rec::SrcLocal)
+            return SearchLocal(lChnId, nType, nBeginTime, nEndTime, listRecord);
         // Analytics recordings: what a face or structured camera's analytics
         // saw in its recorded time (11 asks for all of them).
         if (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ANALYTICS_LAST) {
@@ -359,13 +389,15 @@ int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagReco
         for (const Rec::Piece& p : Rec::Available(archive, lChnId, eSrc, nBeginTime, nEndTime, smart))
             if (smart || TypeMatches(nType, p.type))
                 listRecord.push_back(ToBean(lChnId, eSrc, p));
-        return 0;
+        if (archive.nFailed)
+            listRecord.clear();
+        return archive.nFailed;
     });
 }
 
 int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthResult& oResult)
 {
-    return Run("AvQureryRecordMonthStatus", [&] {
+    return Run("AvQureryRecordMonthStatus", [&]() -> int {
         CRecMonthResult result;
         result.listChnId = oInfo.listChnId;
         result.nRecordSrc = oInfo.nRecordSrc;
@@ -374,12 +406,12 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
         result.nRecordType = oInfo.nRecordType; // the caller's own word, carried back
         oResult = result;
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (const int rc = CheckSource(oInfo.nRecordSrc))
             return rc;
         const QDate first(oInfo.nYear, oInfo.nMonth, 1);
         if (!first.isValid() || oInfo.nYear < 1970 || oInfo.nYear > 2037 || oInfo.listChnId.empty())
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         for (CHN_ID chn : oInfo.listChnId) {
             if (const int rc = Rec::CheckVideoChannel(chn))
                 return rc;
@@ -387,8 +419,8 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
                 return rc;
         }
         Rec::Archive archive;
-        if (!Rec::OpenArchive(archive))
-            return 1000;
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
         // 1: every channel asked has recordings that day; 2: some of them; 0: none.
         const long long firstDay = Rec::DayOf(QDateTime(first, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
         for (int d = 1; d <= first.daysInMonth(); ++d) {
@@ -397,9 +429,11 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
             const long long b = Rec::DayStart(day);
             const long long e = b + Rec::kDaySeconds - 1;
             for (CHN_ID chn : oInfo.listChnId)
-                if (oInfo.nRecordSrc == Rec::SrcLocal ? !Rec::LocalFiles(chn, b, e).empty()
+                if (oInfo.nRecordSrc == Rec::SrcLocal ? !Rec::LocalFiles(chn, b, e, &archive.nFailed).empty()
                                                       : !Rec::Available(archive, chn, oInfo.nRecordSrc, b, e).empty())
                     ++with;
+            if (archive.nFailed)
+                return archive.nFailed;
             result.nDayStatus[d] = with == 0 ? 0 : with == oInfo.listChnId.size() ? 1 : 2;
             if (with)
                 ++result.nResult;
@@ -412,25 +446,25 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
 int CServiceManager::AvSmartRecordSearch(CHN_ID lChnId, int nRecordSrc, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                          const int* pMacroBlock, int nSensitivity, RECORD_LIST& listRecord)
 {
-    return Run("AvSmartRecordSearch", [&] {
+    return Run("AvSmartRecordSearch", [&]() -> int {
         listRecord.clear();
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         const int archiveBits = Rec::SrcCenter | Rec::SrcDevice | Rec::SrcBackup;
         if (nRecordSrc == Rec::SrcLocal)
-            return 4;
+            return SVC_ERR_NOT_SUPPORTED;
         if (!pMacroBlock || nSensitivity < 1 || nSensitivity > 8 || nBeginTime > nEndTime || nRecordSrc <= 0
             || (nRecordSrc & ~archiveBits) != 0) {
             SVC_LOG(3, QStringLiteral("Invalid smart search [src %1, sensitivity %2]").arg(nRecordSrc).arg(nSensitivity));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         if (const int rc = Media::CheckRight(Media::ActPlayback, lChnId))
             return rc;
         Rec::Archive archive;
-        if (!Rec::OpenArchive(archive))
-            return 1000;
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
         // Several sources asked at once: the first of them (centre, device,
         // backup) that recorded in the span is searched.
         for (int src : {Rec::SrcCenter, Rec::SrcDevice, Rec::SrcBackup}) {
@@ -440,6 +474,8 @@ int CServiceManager::AvSmartRecordSearch(CHN_ID lChnId, int nRecordSrc, N_TIME_T
                 listRecord.push_back(ToBean(lChnId, src, p));
             break;
         }
-        return 0;
+        if (archive.nFailed)
+            listRecord.clear();
+        return archive.nFailed;
     });
 }

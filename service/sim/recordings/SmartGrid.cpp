@@ -1,5 +1,6 @@
 // Smart-search grid operations of a window.
 #include "SmartGrid.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -47,10 +48,10 @@ void CopyCells(SmartGridState& state, const int* pGrid)
 int CheckWindow(void* hWnd)
 {
     if (!Service::Instance().LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     if (!hWnd) {
         SVC_LOG(3, QStringLiteral("Smart grid without a window"));
-        return 2;
+        return SVC_ERR_INVALID_PARAMETER;
     }
     return 0;
 }
@@ -82,11 +83,11 @@ void ForgetSmartGrid(void* hWnd)
 
 int CServiceManager::AvSetSmartArea(N_HWND hWnd, int nDrawing, const int* pGrid)
 {
-    return Run("AvSetSmartArea", [&] {
+    return Run("AvSetSmartArea", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         if (!pGrid)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
             s.drawing = nDrawing != 0;
             Rec::CopyCells(s, pGrid);
@@ -97,11 +98,11 @@ int CServiceManager::AvSetSmartArea(N_HWND hWnd, int nDrawing, const int* pGrid)
 
 int CServiceManager::AvSetSmartPaneStatus(N_HWND hWnd, const int* pGrid)
 {
-    return Run("AvSetSmartPaneStatus", [&] {
+    return Run("AvSetSmartPaneStatus", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         if (!pGrid)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { Rec::CopyCells(s, pGrid); });
         return 0;
     });
@@ -109,11 +110,11 @@ int CServiceManager::AvSetSmartPaneStatus(N_HWND hWnd, const int* pGrid)
 
 int CServiceManager::AvCirSmartPaneCoord(N_HWND hWnd, const QRect& rcGrid)
 {
-    return Run("AvCirSmartPaneCoord", [&] {
+    return Run("AvCirSmartPaneCoord", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         if (rcGrid.width() <= 0 || rcGrid.height() <= 0)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.area = rcGrid; });
         return 0;
     });
@@ -124,14 +125,14 @@ int CServiceManager::AvCirSmartPaneCoord(N_HWND hWnd, const QRect& rcGrid)
 // 3D positioning and tracking need cameras this site does not have.
 int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatus)
 {
-    return Run("AvSetVideoAreaStatus", [&] {
+    return Run("AvSetVideoAreaStatus", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         if (eStatus < 0 || eStatus > 9)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Media::PlaySpec spec;
         if (!Media::Engine::Instance().Spec(hWnd, spec))
-            return 8002;
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         switch (static_cast<int>(eStatus)) {
         case 0:
         case 2:
@@ -140,10 +141,10 @@ int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatu
             break;
         case 8:
             if (!spec.channel.bFisheye)
-                return 4;
+                return SVC_ERR_NOT_SUPPORTED;
             break;
         default:
-            return 4;
+            return SVC_ERR_NOT_SUPPORTED;
         }
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) { s.areaStatus = eStatus; });
         return 0;
@@ -167,7 +168,7 @@ void SetAreaStatus(void* hWnd, int nStatus)
 
 int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStatus)
 {
-    return Run("AvGetVideoAreaStatus", [&] {
+    return Run("AvGetVideoAreaStatus", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         Rec::SmartGridState s;
@@ -180,7 +181,7 @@ int CServiceManager::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& eStat
 // window is in the smart-drawing mode; the client keeps the cells themselves.
 int CServiceManager::AvMouseLBtnDown(N_HWND hWnd, const QPointF& ptPos)
 {
-    return Run("AvMouseLBtnDown", [&] {
+    return Run("AvMouseLBtnDown", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
@@ -193,7 +194,7 @@ int CServiceManager::AvMouseLBtnDown(N_HWND hWnd, const QPointF& ptPos)
 
 int CServiceManager::AvMouseMove(N_HWND hWnd, const QPointF& ptPos)
 {
-    return Run("AvMouseMove", [&] {
+    return Run("AvMouseMove", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {
@@ -206,7 +207,7 @@ int CServiceManager::AvMouseMove(N_HWND hWnd, const QPointF& ptPos)
 
 int CServiceManager::AvMouseLBtnUp(N_HWND hWnd, const QPointF& ptPos)
 {
-    return Run("AvMouseLBtnUp", [&] {
+    return Run("AvMouseLBtnUp", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
         Rec::WithGrid(hWnd, [&](Rec::SmartGridState& s) {

@@ -2,6 +2,7 @@
 // fired: found by channel and time, their pictures drawn by the media engine
 // on first use and kept in the data folder.
 #include "RecordArchive.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -47,18 +48,25 @@ QString SnapshotFile(const Media::ChannelMedia& chn, long long t)
 int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& listChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                   std::map<CHN_ID, SNAP_LIST>& mapSnap)
 {
-    return Run("AvSearchSnap", [&] {
+    return Run("AvSearchSnap", [&]() -> int {
         mapSnap.clear();
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (nBeginTime > nEndTime)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         Rec::Archive archive;
-        if (!Rec::OpenArchive(archive))
-            return 1000;
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
         for (CHN_ID id : listChnId) {
             Media::ChannelMedia chn;
-            if (mapSnap.count(id) || Media::LoadChannel(id, chn) != 0 || Media::CheckRight(Media::ActPlayback, id) != 0)
+            if (mapSnap.count(id))
+                continue;
+            const int loaded = Media::LoadChannel(id, chn);
+            if (loaded != 0 && loaded != SVC_ERR_CAMERA_NOT_FOUND) {
+                mapSnap.clear();
+                return loaded;
+            }
+            if (loaded != 0 || Media::CheckRight(Media::ActPlayback, id) != 0)
                 continue; // no video channel, or none the user may see
             const long long now = Rec::DeviceNow(archive, id);
             const long long today = Rec::DayOf(now);
@@ -82,6 +90,8 @@ int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& listChnId, N_TIME_T n
             if (!snaps.empty())
                 mapSnap[id] = snaps;
         }
-        return 0;
+        if (archive.nFailed)
+            mapSnap.clear();
+        return archive.nFailed;
     });
 }

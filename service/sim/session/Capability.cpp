@@ -1,6 +1,7 @@
 // Which modules the simulated server offers, which permissions the session
 // user holds, and whether a recorder of the site has storage disks.
 #include "Capability.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 
@@ -9,8 +10,12 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
 #include <map>
 #include <mutex>
+#include <set>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -50,11 +55,11 @@ bool SetUiCapability(int nCapability, bool bOn)
 {
     if (nCapability < 0 || nCapability >= kCapabilityCount)
         return false;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "INSERT INTO ui_capability(id, enabled) VALUES(?1, ?2)"
                     " ON CONFLICT(id) DO UPDATE SET enabled=excluded.enabled");
         st.Bind(1, nCapability).Bind(2, bOn ? 1 : 0);
-        return st.Exec() ? 0 : 1001;
+        return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     });
     return rc == 0;
 }
@@ -74,10 +79,10 @@ void ClearPermissionOverrides()
 bool RemoveAllDisks()
 {
     int removed = 0;
-    const int rc = Store::Instance().Write([&](sqlite3* db) {
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "UPDATE disks SET removed=1 WHERE removed=0");
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         removed = sqlite3_changes(db);
         return 0;
     });
@@ -93,18 +98,25 @@ bool RemoveAllDisks()
 int CServiceManager::GetUiCapability(int nCapability)
 {
     int on = 0;
-    Run("GetUiCapability", [&] {
+    Run("GetUiCapability", [&]() -> int {
         if (nCapability < 0 || nCapability >= kCapabilityCount) {
             SVC_LOG(3, QStringLiteral("Invalid capability [%1]").arg(nCapability));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
-        // A module never switched off is offered.
+            return SVC_ERR_DB_CONNECT_FAILED;
+        // A module never switched off is offered; one the store cannot tell
+        // about is not.
         Stmt st(db, "SELECT enabled FROM ui_capability WHERE id=?1");
         st.Bind(1, nCapability);
-        on = st.Step() ? (st.Int(0) != 0 ? 1 : 0) : 1;
+        if (st.Step()) {
+            on = st.Int(0) != 0 ? 1 : 0;
+            return 0;
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        on = 1;
         return 0;
     });
     return on;
@@ -127,14 +139,14 @@ bool Svc::HoldsPermission(int nPermission)
 int CServiceManager::SessionQueryUserPermission(int nPermission)
 {
     int held = 0;
-    Run("SessionQueryUserPermission", [&] {
+    Run("SessionQueryUserPermission", [&]() -> int {
         if (nPermission < 0 || nPermission >= kPermissionCount) {
             SVC_LOG(3, QStringLiteral("Invalid permission [%1]").arg(nPermission));
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         {
             std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
             auto it = PermissionOverrides().permissions.find(nPermission);
@@ -152,12 +164,14 @@ int CServiceManager::SessionQueryUserPermission(int nPermission)
 int CServiceManager::GetDiskMode(bool bForce, int& nDiskMode)
 {
     Q_UNUSED(bForce); // the simulated recorders answer at once either way
-    return Run("GetDiskMode", [&] {
+    return Run("GetDiskMode", [&]() -> int {
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT COUNT(*) FROM disks JOIN devices ON devices.id=disks.device_id WHERE disks.removed=0");
-        nDiskMode = st.Step() && st.Int(0) > 0 ? 1 : 0;
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        nDiskMode = st.Int(0) > 0 ? 1 : 0;
         return 0;
     });
 }
@@ -172,21 +186,36 @@ unsigned int Svc::SessionChannelRights()
     return (HoldsPermission(0) ? 0x1u : 0u) | (HoldsPermission(1) ? 0x6u : 0u);
 }
 
-int Svc::CheckActionRight(ActionRight eRight)
+// The installation's edition and feature flags: those of the site
+// description, and as kinds the modules the server offers.
+int CServiceManager::GetDevVersion(CDeviceVerInfo& oInfo)
 {
-    Service& service = Service::Instance();
-    if (!service.LoggedIn())
-        return 2022;
-    bool held = false;
-    switch (eRight) {
-    case RightManualAlarm:
-    case RightAlarmConfig: held = HoldsPermission(USER_PERM_ALARM_CONFIG); break;
-    case RightAckAlarm: held = HoldsPermission(USER_PERM_ALARM_ACK); break;
-    case RightOpenDoor: held = HoldsPermission(16); break;
-    case RightPtz:
-    case RightCentralRecord: held = service.User().nLevel == 0 || service.User().nLevel == 1; break;
-    }
-    if (!held)
-        SVC_LOG(2, QStringLiteral("Refused for missing rights [%1] [%2]").arg(QString::fromStdString(service.User().strName)).arg(eRight));
-    return held ? 0 : 2025;
+    return Run("GetDevVersion", [&]() -> int {
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return SVC_ERR_DB_CONNECT_FAILED;
+        CDeviceVerInfo info;
+        info.nCustomerService = 1;
+        Stmt edition(db, "SELECT value FROM meta WHERE key='edition'");
+        if (edition.Step()) {
+            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(edition.Text(0))).object();
+            info.nInternational = o.value(QStringLiteral("international")).toInt(info.nInternational);
+            info.nCustomerService = o.value(QStringLiteral("customerService")).toInt(info.nCustomerService);
+            info.nShowManual = o.value(QStringLiteral("manual")).toInt(info.nShowManual);
+            info.nExternalAlarm = o.value(QStringLiteral("externalAlarm")).toInt(info.nExternalAlarm);
+        } else if (const int rc = edition.Finished()) {
+            return rc;
+        }
+        std::set<int> off;
+        Stmt caps(db, "SELECT id FROM ui_capability WHERE enabled=0");
+        while (caps.Step())
+            off.insert(caps.Int(0));
+        if (const int rc = caps.Finished())
+            return rc;
+        for (int kind = 0; kind < kCapabilityCount; ++kind)
+            if (!off.count(kind))
+                info.listKind.push_back(kind);
+        oInfo = info;
+        return 0;
+    });
 }

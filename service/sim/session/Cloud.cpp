@@ -36,38 +36,40 @@ int CheckCloudPassword(const std::string& strPassword)
 {
     Service& service = Service::Instance();
     if (!service.CloudLoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1000;
+        return SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, "SELECT pw_hash FROM cloud_accounts WHERE id=?1");
     st.Bind(1, service.Cloud().lId);
     if (!st.Step())
-        return 5013;
-    return Crypto::VerifyPassword(st.Text(0), strPassword) ? 0 : 5013;
+        return st.Absent(SVC_ERR_WRONG_USER_OR_PASSWORD);
+    return Crypto::VerifyPassword(st.Text(0), strPassword) ? 0 : SVC_ERR_WRONG_USER_OR_PASSWORD;
 }
 
 } // namespace Svc
 
 int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, const std::string& strPassword)
 {
-    return Run("SessionLoginCloud", [&] {
+    return Run("SessionLoginCloud", [&]() -> int {
         Service& service = Service::Instance();
         if (!service.IsStarted())
-            return 2000;
+            return SVC_ERR_SDK_INITIALIZATION_FAILED;
         if (service.LoggedIn())
-            return 12;
+            return SVC_ERR_ONE_LOGIN_PER_PROCESS;
         if (!ValidArea(nArea))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         if (strUser.empty() || strUser.size() > 64 || strPassword.size() > 127)
-            return 5013;
+            return SVC_ERR_WRONG_USER_OR_PASSWORD;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         // An account lives in one service area; elsewhere it is unknown.
         Stmt find(db, "SELECT id, name, pw_hash FROM cloud_accounts WHERE name=?1 COLLATE NOCASE AND area=?2");
         find.Bind(1, strUser).Bind(2, nArea);
         if (!find.Step()) {
+            if (const int rc = find.Finished())
+                return rc;
             Crypto::VerifyDecoy(strPassword); // as long as a wrong password
             return int(SVC_ERR_WRONG_USER_OR_PASSWORD);
         }
@@ -77,7 +79,7 @@ int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, co
         account.nArea = nArea;
         if (!Crypto::VerifyPassword(find.Text(2), strPassword)) {
             SVC_LOG(2, QStringLiteral("Cloud login refused [%1]").arg(QString::fromStdString(account.strName)));
-            return 5013;
+            return SVC_ERR_WRONG_USER_OR_PASSWORD;
         }
         service.SetCloud(account);
         SVC_LOG(2, QStringLiteral("Cloud account logged in [%1]").arg(QString::fromStdString(account.strName)));
@@ -87,14 +89,14 @@ int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, co
 
 int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& listDev)
 {
-    return Run("SessiongGetCloudDeviceInfo", [&] {
+    return Run("SessiongGetCloudDeviceInfo", [&]() -> int {
         listDev.clear();
         Service& service = Service::Instance();
         if (!service.CloudLoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         // The account's own devices first, then those shared with it.
         Stmt st(db, "SELECT dev_id, name, status, user_name FROM cloud_devices WHERE account_id=?1 ORDER BY shared, sort, id");
         st.Bind(1, service.Cloud().lId);
@@ -106,29 +108,33 @@ int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& listDe
             dev.strUserName = st.Text(3);
             listDev.push_back(dev);
         }
-        return st.Error() == SQLITE_DONE ? 0 : 1001;
+        if (const int rc = st.Finished()) {
+            listDev.clear();
+            return rc;
+        }
+        return 0;
     });
 }
 
 int CServiceManager::SessionLoginCloudDev(CCloudDevBean& oDev)
 {
-    return Run("SessionLoginCloudDev", [&] {
+    return Run("SessionLoginCloudDev", [&]() -> int {
         Service& service = Service::Instance();
         if (!service.CloudLoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (service.LoggedIn())
-            return 12;
+            return SVC_ERR_ONE_LOGIN_PER_PROCESS;
         if (oDev.strDevId.empty() || oDev.strDevId.size() > 64)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt find(db, "SELECT dev_id, status, user_name FROM cloud_devices WHERE account_id=?1 AND dev_id=?2");
         find.Bind(1, service.Cloud().lId).Bind(2, oDev.strDevId);
         if (!find.Step())
-            return 8;
+            return find.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         if (find.Int(1) != 1)
-            return 2005;
+            return SVC_ERR_DISCONNECTED;
         // The device's server is this simulated site; its session user is the
         // device's user, vouched for by the account.
         const int rc = OpenUserSession(find.Text(2), find.Text(0), 0, true);
@@ -140,15 +146,21 @@ int CServiceManager::SessionLoginCloudDev(CCloudDevBean& oDev)
 
 int CServiceManager::GetNatType(int nArea, int& nNatType)
 {
-    return Run("GetNatType", [&] {
+    return Run("GetNatType", [&]() -> int {
         if (!ValidArea(nArea))
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         std::this_thread::sleep_for(std::chrono::milliseconds(kNatProbeMs));
         Stmt st(db, "SELECT value FROM meta WHERE key='nat_type'");
-        nNatType = st.Step() ? st.Int(0) : kDefaultNatType;
+        if (st.Step()) {
+            nNatType = st.Int(0);
+            return 0;
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        nNatType = kDefaultNatType;
         return 0;
     });
 }

@@ -4,6 +4,8 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include "SessionStore.h"
 
@@ -56,7 +58,8 @@ struct UserRow
     long long lLockedUntil = 0;
 };
 
-bool FindUser(sqlite3* db, const char* szWhere, const std::string& strKey, long long lId, UserRow& row)
+// 0 and the user, nNotFound when there is none, 1001 when the store failed.
+int FindUser(sqlite3* db, const char* szWhere, const std::string& strKey, long long lId, UserRow& row, int nNotFound)
 {
     const std::string sql = std::string("SELECT id, name, level, pw_hash, locked_until FROM users WHERE ") + szWhere;
     Stmt find(db, sql.c_str());
@@ -65,13 +68,13 @@ bool FindUser(sqlite3* db, const char* szWhere, const std::string& strKey, long 
     else
         find.Bind(1, strKey);
     if (!find.Step())
-        return false;
+        return find.Absent(nNotFound);
     row.lId = find.Int64(0);
     row.strName = find.Text(1);
     row.nLevel = find.Int(2);
     row.strHash = find.Text(3);
     row.lLockedUntil = find.Int64(4);
-    return true;
+    return 0;
 }
 
 // Checks a user's password and keeps the failure count: five failures in a
@@ -80,20 +83,20 @@ int CheckPassword(const UserRow& user, const std::string& strPassword)
 {
     const long long now = QDateTime::currentSecsSinceEpoch();
     if (user.lLockedUntil > now)
-        return 2059;
+        return SVC_ERR_USER_LOCKED;
     if (!Crypto::VerifyPassword(user.strHash, strPassword)) {
-        const int rc = Store::Instance().Write([&](sqlite3* w) {
+        const int rc = Store::Instance().Write([&](sqlite3* w) -> int {
             Stmt st(w, "UPDATE users SET failed_count=CASE WHEN failed_count+1>=?2 THEN 0 ELSE failed_count+1 END,"
                        " locked_until=CASE WHEN failed_count+1>=?2 THEN ?3 ELSE locked_until END WHERE id=?1");
             st.Bind(1, user.lId).Bind(2, kMaxFailures).Bind(3, now + kLockSeconds);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
-        return rc != 0 ? rc : 5013;
+        return rc != 0 ? rc : SVC_ERR_WRONG_USER_OR_PASSWORD;
     }
-    Store::Instance().Write([&](sqlite3* w) {
+    Store::Instance().Write([&](sqlite3* w) -> int {
         Stmt st(w, "UPDATE users SET failed_count=0, locked_until=0 WHERE id=?1");
         st.Bind(1, user.lId);
-        return st.Exec() ? 0 : 1001;
+        return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     });
     return 0;
 }
@@ -102,17 +105,19 @@ int Login(const std::string& strServer, int nPort, const std::string& strUser, c
 {
     Service& service = Service::Instance();
     if (service.LoggedIn())
-        return 12;
+        return SVC_ERR_ONE_LOGIN_PER_PROCESS;
     if (!service.IsStarted())
-        return 2000;
+        return SVC_ERR_SDK_INITIALIZATION_FAILED;
     if (strUser.empty() || strUser.size() > 64 || strPassword.size() > 127)
-        return 5013;
+        return SVC_ERR_WRONG_USER_OR_PASSWORD;
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1000;
+        return SVC_ERR_DB_CONNECT_FAILED;
 
     UserRow user;
-    if (!FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user)) {
+    if (const int found = FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user, SVC_ERR_WRONG_USER_OR_PASSWORD)) {
+        if (found != SVC_ERR_WRONG_USER_OR_PASSWORD)
+            return found;
         // An unknown name takes as long as a wrong password: the same hash
         // check and a write like the failure count's.
         Crypto::VerifyDecoy(strPassword);
@@ -125,7 +130,7 @@ int Login(const std::string& strServer, int nPort, const std::string& strUser, c
     }
     const int rc = CheckPassword(user, strPassword);
     if (rc != 0) {
-        if (rc == 5013)
+        if (rc == SVC_ERR_WRONG_USER_OR_PASSWORD)
             SVC_LOG(2, QStringLiteral("Login refused [%1]").arg(QString::fromStdString(user.strName)));
         return rc;
     }
@@ -150,13 +155,13 @@ int OpenUserSession(const std::string& strUser, const std::string& strServer, in
 {
     Service& service = Service::Instance();
     if (service.LoggedIn())
-        return 12;
+        return SVC_ERR_ONE_LOGIN_PER_PROCESS;
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return 1000;
+        return SVC_ERR_DB_CONNECT_FAILED;
     UserRow user;
-    if (!FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user))
-        return 5012;
+    if (const int rc = FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user, SVC_ERR_USER_NOT_FOUND))
+        return rc;
     SessionUser session;
     session.lUserId = user.lId;
     session.strName = user.strName;
@@ -173,7 +178,7 @@ int OpenUserSession(const std::string& strUser, const std::string& strServer, in
 
 int CServiceManager::SessionLogin(const std::string& strUser, const std::string& strPassword, int nMode)
 {
-    return Run("SessionLogin", [&] {
+    return Run("SessionLogin", [&]() -> int {
         // The short form reaches the server of the start-up record.
         CStartupParam startup;
         ReadConfig(100, &startup);
@@ -183,16 +188,16 @@ int CServiceManager::SessionLogin(const std::string& strUser, const std::string&
 
 int CServiceManager::SessionLogin(const std::string& strServer, int nPort, const std::string& strUser, const std::string& strPassword)
 {
-    return Run("SessionLogin", [&] {
+    return Run("SessionLogin", [&]() -> int {
         if (strServer.empty() || nPort < 1 || nPort > 65535)
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         return Login(strServer, nPort, strUser, strPassword);
     });
 }
 
 int CServiceManager::SessionLogout()
 {
-    return Run("SessionLogout", [] {
+    return Run("SessionLogout", []() -> int {
         Service& service = Service::Instance();
         if (service.LoggedIn())
             SVC_LOG(2, QStringLiteral("Logged out [%1]").arg(QString::fromStdString(service.User().strName)));
@@ -208,10 +213,10 @@ int CServiceManager::SessionGetLoginStatus()
 
 int CServiceManager::SessionQueryUserInfo(CUserBean& oUser)
 {
-    return Run("SessionQueryUserInfo", [&] {
+    return Run("SessionQueryUserInfo", [&]() -> int {
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         const SessionUser user = service.User();
         oUser = CUserBean();
         oUser.strServer = user.strServer;
@@ -230,12 +235,12 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& oUser)
 
 int CServiceManager::SessionUnlock(const std::string& strPassword)
 {
-    return Run("SessionUnlock", [&] {
+    return Run("SessionUnlock", [&]() -> int {
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         if (strPassword.size() > 127)
-            return 5013;
+            return SVC_ERR_WRONG_USER_OR_PASSWORD;
         const SessionUser session = service.User();
         // A session opened through the cloud account is unlocked with the
         // account's password, the one its user typed at login.
@@ -243,10 +248,10 @@ int CServiceManager::SessionUnlock(const std::string& strPassword)
             return CheckCloudPassword(strPassword);
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         UserRow user;
-        if (!FindUser(db, "id=?1", std::string(), session.lUserId, user))
-            return 5012;
+        if (const int found = FindUser(db, "id=?1", std::string(), session.lUserId, user, SVC_ERR_USER_NOT_FOUND))
+            return found;
         const int rc = CheckPassword(user, strPassword);
         if (rc != 0)
             SVC_LOG(2, QStringLiteral("Unlock refused [%1]").arg(QString::fromStdString(user.strName)));
@@ -256,10 +261,10 @@ int CServiceManager::SessionUnlock(const std::string& strPassword)
 
 int CServiceManager::SessionSetCallBack()
 {
-    return Run("SessionSetCallBack", [] {
+    return Run("SessionSetCallBack", []() -> int {
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         service.SetPushSubscribed(true);
         return 0;
     });
@@ -267,10 +272,10 @@ int CServiceManager::SessionSetCallBack()
 
 int CServiceManager::SubscribePushInfo()
 {
-    return Run("SubscribePushInfo", [] {
+    return Run("SubscribePushInfo", []() -> int {
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         service.SetPushSubscribed(true);
         SVC_LOG(2, QStringLiteral("Push subscription renewed"));
         return 0;
@@ -279,29 +284,35 @@ int CServiceManager::SubscribePushInfo()
 
 int CServiceManager::SwitchUserInitialize()
 {
-    return Run("SwitchUserInitialize", [] {
+    return Run("SwitchUserInitialize", []() -> int {
         Service& service = Service::Instance();
         if (!service.LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         const unsigned long long generation = service.SessionGeneration();
         const SessionUser session = service.User();
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
 
         // What the session will show: its user must still exist, and the
         // site's resources are read once so that the first pages find them
         // warm.
         UserRow user;
-        if (!FindUser(db, "id=?1", std::string(), session.lUserId, user))
-            return 5012;
-        auto count = [db](const char* szSql) {
+        if (const int rc = FindUser(db, "id=?1", std::string(), session.lUserId, user, SVC_ERR_USER_NOT_FOUND))
+            return rc;
+        int failed = 0;
+        auto count = [db, &failed](const char* szSql) {
             Stmt st(db, szSql);
-            return st.Step() ? st.Int64(0) : 0LL;
+            if (st.Step())
+                return st.Int64(0);
+            failed = st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            return 0LL;
         };
         const long long orgs = count("SELECT COUNT(*) FROM orgs");
         const long long devices = count("SELECT COUNT(*) FROM devices");
         const long long channels = count("SELECT COUNT(*) FROM channels");
+        if (failed)
+            return failed;
 
         // The steps are spread over the initialisation's duration; a logout
         // meanwhile ends it early.
@@ -311,11 +322,11 @@ int CServiceManager::SwitchUserInitialize()
             const auto due = start + std::chrono::milliseconds(static_cast<long long>(totalMs) * (i + 1) / kInitSteps);
             while (std::chrono::steady_clock::now() < due) {
                 if (service.SessionGeneration() != generation)
-                    return 2022;
+                    return SVC_ERR_USER_OFFLINE;
                 std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
             }
             if (service.SessionGeneration() != generation)
-                return 2022;
+                return SVC_ERR_USER_OFFLINE;
             service.Raise(52, kFirstInitStep + i);
         }
         // The steps reach their observers before the call returns, so that
@@ -352,6 +363,20 @@ void SimControl::ForceLogout(int nReason)
         SVC_LOG(2, QStringLiteral("Session ended by the server [%1]").arg(nReason));
     service.ClearUser();
     service.Raise(53, nReason);
+}
+
+void SimControl::DropPushSubscription()
+{
+    if (!Svc::ControlEnabled())
+        return;
+    Service& service = Service::Instance();
+    if (!service.LoggedIn())
+        return;
+    // The server lost the session's subscription: nothing is pushed until
+    // the client subscribes again, as event 105 asks it to.
+    service.SetPushSubscribed(false);
+    SVC_LOG(2, QStringLiteral("Push subscription lost"));
+    service.Raise(SVC_EVENT_PUSH_LOST);
 }
 
 SVC_MIGRATION("session", 1,

@@ -1,5 +1,6 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
+#include "SvcResult.h"
 
 #include "../alarms/Alarms.h"
 #include "../core/Crypto.h"
@@ -39,7 +40,7 @@ int Refuse(const QString& why, QString* pWhy = nullptr)
     SVC_LOG(4, QStringLiteral("Site description refused: %1").arg(why));
     if (pWhy)
         *pWhy = why;
-    return 2;
+    return SVC_ERR_INVALID_PARAMETER;
 }
 
 int LoadDescription(const std::string& strFixture, Site& site, QString* pWhy)
@@ -115,7 +116,7 @@ int BuildAccounts(sqlite3* db, const QJsonObject& root)
         Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(0, 3, ?1, '', 0)");
         st.Bind(1, favourites.value(QStringLiteral("name")).toString(QStringLiteral("Favorites")));
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
 
     const QJsonObject cloud = root.value(QStringLiteral("cloud")).toObject();
@@ -128,7 +129,7 @@ int BuildAccounts(sqlite3* db, const QJsonObject& root)
     Stmt acc(db, "INSERT INTO cloud_accounts(name, area, pw_hash) VALUES(?1, ?2, ?3)");
     acc.Bind(1, account).Bind(2, cloud.value(QStringLiteral("area")).toInt(1)).Bind(3, hash);
     if (!acc.Exec())
-        return 1001;
+        return SVC_ERR_DB_OPERATION_FAILED;
     const long long accountId = sqlite3_last_insert_rowid(db);
     int sort = 0;
     for (const QJsonValue& v : cloud.value(QStringLiteral("devices")).toArray()) {
@@ -146,11 +147,11 @@ int BuildAccounts(sqlite3* db, const QJsonObject& root)
             .Bind(6, d.value(QStringLiteral("shared")).toBool() ? 1 : 0)
             .Bind(7, ++sort);
         if (!dev.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     Stmt nat(db, "INSERT INTO meta(key, value) VALUES('nat_type', ?1)");
     nat.Bind(1, QString::number(cloud.value(QStringLiteral("natType")).toInt(4)));
-    return nat.Exec() ? 0 : 1001;
+    return nat.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
 }
 
 // The devices that answer a discovery on the site's network, added to the
@@ -199,7 +200,7 @@ int BuildSite(sqlite3* db, const Site& site)
         Stmt st(db, "INSERT INTO users(name, level, pw_hash) VALUES(?1, ?2, ?3)");
         st.Bind(1, name).Bind(2, u.value(QStringLiteral("level")).toInt(2)).Bind(3, hash);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
 
     // Organisations, in file order; the first is the root (id 1).
@@ -214,7 +215,7 @@ int BuildSite(sqlite3* db, const Site& site)
         Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(?1, 0, ?2, '', ?3)");
         st.Bind(1, parentKey.isEmpty() ? 0LL : orgIds[parentKey]).Bind(2, o.value(QStringLiteral("name")).toString()).Bind(3, ++sort);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         orgIds[key] = sqlite3_last_insert_rowid(db);
     }
     if (orgIds.empty())
@@ -257,13 +258,13 @@ int BuildSite(sqlite3* db, const Site& site)
             .Bind(13, devIndex)
             .Bind(14, DeviceConfigText(d));
         if (!dev.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         const long long devId = sqlite3_last_insert_rowid(db);
         devIds[name] = devId;
         Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes, clock_offset) VALUES(?1, ?2, ?3)");
         clock.Bind(1, devId).Bind(2, d.value(QStringLiteral("timeZoneMinutes")).toInt(siteZone)).Bind(3, Devices::InitialClockDrift(devId));
         if (!clock.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
 
         const int videoCount = d.value(QStringLiteral("videoChannels")).toInt(0);
         const QString pattern = d.value(QStringLiteral("channelName")).toString();
@@ -281,7 +282,7 @@ int BuildSite(sqlite3* db, const Site& site)
             if (status == 0 && videoCount > 1 && SiteGenerator::Hash(site.seed, HashChannelOffline, devId * 1000 + i) % 8 == 0)
                 chnStatus = 2019;
             if (!addChannel(KindVideo, i, chnName, chnStatus, streams))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         }
         // A PTZ camera's stored presets 1..n, named by the description (or "Preset n").
         if (d.value(QStringLiteral("ptz")).toBool() && videoCount > 0) {
@@ -292,7 +293,7 @@ int BuildSite(sqlite3* db, const Site& site)
                 Stmt st(db, "INSERT INTO ptz_presets(chn_id, number, name) VALUES(?1, ?2, ?3)");
                 st.Bind(1, SiteGenerator::ChannelId(devId, KindVideo, 1)).Bind(2, n).Bind(3, presetName);
                 if (!st.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             }
         }
         // Recorders carry their storage disks; their size is drawn like the rest.
@@ -300,28 +301,28 @@ int BuildSite(sqlite3* db, const Site& site)
             Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
             disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(site.seed, HashDisk, devId * 100 + i) % 4)));
             if (!disk.Exec())
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         }
         for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
             if (!addChannel(KindAlarmIn, i, QStringLiteral("%1 Alarm In %2").arg(name).arg(i), status, QStringLiteral("{}")))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         for (int i = 1; i <= d.value(QStringLiteral("alarmOut")).toInt(0); ++i)
             if (!addChannel(KindAlarmOut, i, QStringLiteral("%1 Alarm Out %2").arg(name).arg(i), status, QStringLiteral("{}")))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         // Decoders and wall controllers drive screens through their outputs; a
         // controller also takes local inputs; a recorder may carry a decoding card.
         const QString outputs = SiteGenerator::DecoderOutputsJson();
         const QString outputName = d.value(QStringLiteral("outputName")).toString(QStringLiteral("Output %1"));
         for (int i = 1; i <= d.value(QStringLiteral("outputs")).toInt(0); ++i)
             if (!addChannel(KindDecodeOut, i, outputName.arg(i), status, outputs))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         for (int i = 1; i <= d.value(QStringLiteral("cardOutputs")).toInt(0); ++i)
             if (!addChannel(KindCardOut, i, QStringLiteral("Card Output %1").arg(i), status, outputs))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
         for (int i = 1; i <= d.value(QStringLiteral("inputs")).toInt(0); ++i)
             if (!addChannel(KindLocalInput, i, QStringLiteral("Input %1").arg(i), status,
                             QStringLiteral("{\"interface\":%1}").arg((i - 1) % 7)))
-                return 1001;
+                return SVC_ERR_DB_OPERATION_FAILED;
     }
 
     // Logical groups: channels of any device gathered beside the physical tree.
@@ -336,7 +337,7 @@ int BuildSite(sqlite3* db, const Site& site)
         Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(?1, 2, ?2, '', ?3)");
         st.Bind(1, parentKey.isEmpty() ? 0LL : groupIds[parentKey]).Bind(2, g.value(QStringLiteral("name")).toString()).Bind(3, ++groupSort);
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
         const long long groupId = sqlite3_last_insert_rowid(db);
         groupIds[key] = groupId;
         int chnSort = 0;
@@ -372,7 +373,7 @@ int BuildSite(sqlite3* db, const Site& site)
         Stmt st(db, "INSERT OR REPLACE INTO sys_config(id, json, updated_at) VALUES(900, ?1, 0)");
         st.BindBlob(1, QJsonDocument(custom).toJson(QJsonDocument::Compact));
         if (!st.Exec())
-            return 1001;
+            return SVC_ERR_DB_OPERATION_FAILED;
     }
     // Device-management camera groups.
     int cameraSort = 0;
@@ -443,9 +444,18 @@ int BuildSite(sqlite3* db, const Site& site)
         }
     }
 
+    // The edition flags GetDevVersion answers (defaults when the site names none).
+    const QJsonObject edition = root.value(QStringLiteral("edition")).toObject();
+    if (!edition.isEmpty()) {
+        Stmt st(db, "INSERT INTO meta(key, value) VALUES('edition', ?1)");
+        st.Bind(1, QString::fromUtf8(QJsonDocument(edition).toJson(QJsonDocument::Compact)));
+        if (!st.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+    }
+
     Stmt mark(db, "INSERT INTO meta(key, value) VALUES('site_fixture', ?1), ('site_seed', ?2)");
     mark.Bind(1, root.value(QStringLiteral("name")).toString(QStringLiteral("default"))).Bind(2, QString::number(site.seed));
-    return mark.Exec() ? 0 : 1001;
+    return mark.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
 }
 
 } // namespace
@@ -483,20 +493,23 @@ int SiteGenerator::EnsureSite(const std::string& strFixture, QString* pWhy)
     sqlite3* db = Store::Instance().Db();
     if (!db)
         return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : 1000;
+    // 1 when the site is built, 0 when not, -1 when the store cannot tell.
     auto built = [](sqlite3* pDb) {
         Stmt st(pDb, "SELECT value FROM meta WHERE key='site_seed'");
-        return st.Step();
+        if (st.Step())
+            return 1;
+        return st.Finished() ? -1 : 0;
     };
-    if (built(db))
-        return 0;
+    if (const int before = built(db))
+        return before > 0 ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
     Site site;
     if (const int rc = LoadDescription(strFixture, site, pWhy))
         return rc;
     // Checked again inside the transaction: another starter may have built it.
     bool fresh = false;
-    const int rc = Store::Instance().Write([&](sqlite3* w) {
-        if (built(w))
-            return 0;
+    const int rc = Store::Instance().Write([&](sqlite3* w) -> int {
+        if (const int now = built(w))
+            return now > 0 ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
         fresh = true;
         return BuildSite(w, site);
     });

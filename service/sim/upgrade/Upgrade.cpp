@@ -12,6 +12,7 @@
 // Events: 128 look-up result ready, 129 download state, 130 package ready,
 // 131 download interrupted, 132 go-ahead for a download.
 #include "Upgrade.h"
+#include "SvcResult.h"
 
 #include "ServiceManager.h"
 #include "corvane_version.h"
@@ -105,7 +106,7 @@ LookupResult LookUp()
     LookupResult r;
     QFile file(Svc::ModuleDir() + QStringLiteral("res/update/update.json"));
     if (!file.open(QIODevice::ReadOnly)) {
-        r.nCode = 5009;
+        r.nCode = SVC_ERR_FILE_NOT_FOUND;
         return r;
     }
     const QJsonObject root = QJsonDocument::fromJson(file.read(64 * 1024)).object();
@@ -114,7 +115,7 @@ LookupResult LookUp()
     const QByteArray sha = package.value(QStringLiteral("sha256")).toString().toLatin1().toLower();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String("corvane-update")
         || root.value(QStringLiteral("version")).toInt() != 1 || !IsPlainFileName(fileName) || sha.size() != 64) {
-        r.nCode = 2;
+        r.nCode = SVC_ERR_INVALID_PARAMETER;
         return r;
     }
     QString version = package.value(QStringLiteral("version")).toString();
@@ -283,7 +284,7 @@ using namespace Svc;
 
 int CServiceManager::QueryUpgradeInfo()
 {
-    return Run("QueryUpgradeInfo", [] {
+    return Run("QueryUpgradeInfo", []() -> int {
         UpgradeState& s = S();
         // Callers one at a time, so no lookup is assigned over a running one
         // (the lookup thread itself never takes this lock).
@@ -308,7 +309,7 @@ int CServiceManager::QueryUpgradeInfo()
 
 int CServiceManager::CheckUpgradeInfo()
 {
-    return Run("CheckUpgradeInfo", [] {
+    return Run("CheckUpgradeInfo", []() -> int {
         const LookupResult r = LookUp();
         Apply(r);
         UpgradeState& s = S();
@@ -333,7 +334,7 @@ int CServiceManager::CheckUpgradeInfo()
 
 int CServiceManager::GetCheckUpgradeInfo(CDeviceBean& oPackage)
 {
-    return Run("GetCheckUpgradeInfo", [&] {
+    return Run("GetCheckUpgradeInfo", [&]() -> int {
         UpgradeState& s = S();
         std::lock_guard<std::mutex> lock(s.mutex);
         oPackage = CDeviceBean();
@@ -347,9 +348,9 @@ int CServiceManager::GetCheckUpgradeInfo(CDeviceBean& oPackage)
 
 int CServiceManager::Download(CDeviceBean oPackage)
 {
-    return Run("Download", [&] {
+    return Run("Download", [&]() -> int {
         if (oPackage.strPackageType != kPackageType || oPackage.strPackageName.empty())
-            return 2;
+            return SVC_ERR_INVALID_PARAMETER;
         UpgradeState& s = S();
         std::thread previous;
         QString source;
@@ -357,7 +358,7 @@ int CServiceManager::Download(CDeviceBean oPackage)
         {
             std::lock_guard<std::mutex> lock(s.mutex);
             if (s.strName.empty() || oPackage.strPackageName != s.strName)
-                return 8;
+                return SVC_ERR_OBJECT_NOT_FOUND;
             if (s.bDownloading)
                 return 0;
             s.bDownloading = true;
@@ -380,7 +381,7 @@ int CServiceManager::Download(CDeviceBean oPackage)
 
 int CServiceManager::CancelDownload()
 {
-    return Run("CancelDownload", [] {
+    return Run("CancelDownload", []() -> int {
         UpgradeState& s = S();
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.bDownloading)
@@ -391,11 +392,11 @@ int CServiceManager::CancelDownload()
 
 int CServiceManager::GetFilePath(QString& strPath)
 {
-    return Run("GetFilePath", [&] {
+    return Run("GetFilePath", [&]() -> int {
         UpgradeState& s = S();
         std::lock_guard<std::mutex> lock(s.mutex);
         strPath = s.nState == StateDownloaded ? s.strDownloaded : QString();
-        return strPath.isEmpty() ? 8 : 0;
+        return strPath.isEmpty() ? int(SVC_ERR_OBJECT_NOT_FOUND) : SVC_OK;
     });
 }
 

@@ -55,6 +55,40 @@ std::string CCommonUtil::ClearTextDecrypt(const std::string& strStored)
     return plain;
 }
 
+namespace {
+// The transport form of a user password has a prefix of its own, so that a
+// stored secret of another kind is never taken for one.
+const char kPasswordForm[] = "pw1:";
+// What Encrypt gives when it cannot seal: a form no Decrypt opens, so a
+// password never turns into an empty one on its way to the service.
+const char kUnsealed[] = "pw1:!";
+} // namespace
+
+std::string CCommonUtil::Encrypt(const std::string& strPlain)
+{
+    if (strPlain.empty())
+        return std::string();
+    std::string sealed;
+    if (Svc::Crypto::Seal(strPlain, sealed) != 0 || sealed.empty()) {
+        SVC_LOG(4, QStringLiteral("A password could not be sealed"));
+        return kUnsealed;
+    }
+    return kPasswordForm + sealed;
+}
+
+std::string CCommonUtil::Decrypt(const std::string& strStored)
+{
+    std::string plain;
+    if (strStored.empty())
+        return plain;
+    if (strStored.compare(0, sizeof(kPasswordForm) - 1, kPasswordForm) != 0
+        || !Svc::Crypto::Open(strStored.substr(sizeof(kPasswordForm) - 1), plain) || plain.empty()) {
+        SVC_LOG(3, QStringLiteral("A password form could not be read"));
+        return std::string();
+    }
+    return plain;
+}
+
 unsigned int CCommonUtil::ToULongIp(const std::string& strIp)
 {
     const QHostAddress address(QString::fromStdString(strIp));

@@ -67,14 +67,14 @@ int CServiceManager::GetCollectRoot(long long& lRootId)
 {
     return Run("GetCollectRoot", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY id LIMIT 1");
         st.Bind(1, kFavFolderKind);
         if (!st.Step())
-            return st.Error() == SQLITE_DONE ? 8 : 1001;
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         lRootId = st.Int64(0);
         return 0;
     });

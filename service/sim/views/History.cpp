@@ -1,6 +1,7 @@
 // The live history: the channels a user last played live, newest first, kept
 // per user name so that it follows the user from session to session.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -22,7 +23,7 @@ int NeedUser(std::string& strUser)
 {
     Service& service = Service::Instance();
     if (!service.LoggedIn())
-        return 2022;
+        return SVC_ERR_USER_OFFLINE;
     strUser = service.User().strName;
     return 0;
 }
@@ -31,19 +32,21 @@ int NeedUser(std::string& strUser)
 
 int CServiceManager::HisAddHistoryItems(std::list<long long>& listChnId)
 {
-    return Run("HisAddHistoryItems", [&] {
+    return Run("HisAddHistoryItems", [&]() -> int {
         std::string user;
         if (const int rc = NeedUser(user))
             return rc;
         for (long long id : listChnId)
             if (id <= 0)
-                return 2;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+                return SVC_ERR_INVALID_PARAMETER;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             // The first of the list ends up newest: insert it last.
             for (auto it = listChnId.rbegin(); it != listChnId.rend(); ++it) {
                 Stmt known(db, "SELECT 1 FROM channels WHERE id=?1");
                 known.Bind(1, *it);
                 if (!known.Step()) {
+                    if (const int rc = known.Finished())
+                        return rc;
                     SVC_LOG(3, QStringLiteral("History: unknown channel [%1]").arg(*it));
                     continue;
                 }
@@ -53,12 +56,12 @@ int CServiceManager::HisAddHistoryItems(std::list<long long>& listChnId)
                              " SELECT ?1, COALESCE(MAX(seq), 0) + 1, ?2 FROM live_history WHERE user=?1");
                 add.Bind(1, user).Bind(2, *it);
                 if (!drop.Exec() || !add.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             }
             Stmt trim(db, "DELETE FROM live_history WHERE user=?1 AND chn_id NOT IN"
                           " (SELECT chn_id FROM live_history WHERE user=?1 ORDER BY seq DESC LIMIT ?2)");
             trim.Bind(1, user).Bind(2, kHistoryLength);
-            return trim.Exec() ? 0 : 1001;
+            return trim.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         return rc;
     });
@@ -66,30 +69,30 @@ int CServiceManager::HisAddHistoryItems(std::list<long long>& listChnId)
 
 int CServiceManager::HisDelHistoryAllItems()
 {
-    return Run("HisDelHistoryAllItems", [&] {
+    return Run("HisDelHistoryAllItems", [&]() -> int {
         std::string user;
         if (const int rc = NeedUser(user))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "DELETE FROM live_history WHERE user=?1");
             st.Bind(1, user);
-            return st.Exec() ? 0 : 1001;
+            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
     });
 }
 
 int CServiceManager::HisDelHistoryItem(const QSet<long long>& setChnId)
 {
-    return Run("HisDelHistoryItem", [&] {
+    return Run("HisDelHistoryItem", [&]() -> int {
         std::string user;
         if (const int rc = NeedUser(user))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) {
+        return Store::Instance().Write([&](sqlite3* db) -> int {
             for (long long id : setChnId) {
                 Stmt st(db, "DELETE FROM live_history WHERE user=?1 AND chn_id=?2");
                 st.Bind(1, user).Bind(2, id);
                 if (!st.Exec())
-                    return 1001;
+                    return SVC_ERR_DB_OPERATION_FAILED;
             }
             return 0;
         });
@@ -98,14 +101,14 @@ int CServiceManager::HisDelHistoryItem(const QSet<long long>& setChnId)
 
 int CServiceManager::HisGetHistoryList(std::list<long long>& listChnId)
 {
-    return Run("HisGetHistoryList", [&] {
+    return Run("HisGetHistoryList", [&]() -> int {
         listChnId.clear();
         std::string user;
         if (const int rc = NeedUser(user))
             return rc;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT chn_id FROM live_history WHERE user=?1 ORDER BY seq DESC");
         st.Bind(1, user);
         while (st.Step())

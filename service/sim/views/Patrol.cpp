@@ -81,16 +81,18 @@ int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
         if (const int bad = CheckSequence(oPatrol))
             return bad;
         long long lId = 0;
-        const int rc = Store::Instance().Write([&](sqlite3* db) {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
             dup.Bind(1, oPatrol.strName);
             if (dup.Step())
-                return 2032;
+                return SVC_ERR_ORG_NAME_EXISTS;
+            if (const int rc = dup.Finished())
+                return rc;
             Stmt st(db, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, ?2, ?3, ?4, ?5)");
             st.Bind(1, oPatrol.strName).Bind(2, oPatrol.nState).Bind(3, oPatrol.strDesc).Bind(4, oPatrol.nInterval);
             st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
             if (!st.Exec())
-                return 1000;
+                return SVC_ERR_DB_OPERATION_FAILED;
             lId = sqlite3_last_insert_rowid(db);
             return 0;
         });
@@ -154,16 +156,16 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
 
 int CServiceManager::PatrolGetElement(long long lId, CPatrolBean& oPatrol)
 {
-    return Run("PatrolGetElement", [&] {
+    return Run("PatrolGetElement", [&]() -> int {
         if (!Service::Instance().LoggedIn())
-            return 2022;
+            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
-            return 1000;
+            return SVC_ERR_DB_CONNECT_FAILED;
         Stmt st(db, "SELECT id, name, state, descr, interval, res FROM patrols WHERE id=?1");
         st.Bind(1, lId);
         if (!st.Step())
-            return 2;
+            return st.Absent(SVC_ERR_INVALID_PARAMETER);
         oPatrol = CPatrolBean();
         oPatrol.lId = st.Int64(0);
         oPatrol.strName = st.Text(1);

@@ -2,6 +2,7 @@
 // the channel's device; the key finds the device again after it was deleted
 // and added back under another id.
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
@@ -26,80 +27,90 @@ struct DevRow
     int nStatus = 0;
 };
 
-bool FindDevice(sqlite3* db, const std::string& strCode, DevRow& out)
+// 0 and the device with that key, 8 when there is none, 1001 when unknown.
+int FindDevice(sqlite3* db, const std::string& strCode, DevRow& out)
 {
     Stmt st(db, "SELECT id, status FROM devices WHERE " KEY_MATCH " ORDER BY id LIMIT 1");
     st.Bind(1, strCode);
     if (!st.Step())
-        return false;
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     out.lId = st.Int64(0);
     out.nStatus = st.Int(1);
-    return true;
+    return 0;
 }
 
-// The channel's device and the channel's and device's status.
-bool FindChannel(sqlite3* db, CHN_ID lChnId, long long& lDevId, int& nIdx, bool& bOnline)
+// 0 and the channel's device, number and whether it and its device are on
+// line; 8 when there is no such video channel, 1001 when unknown.
+int FindChannel(sqlite3* db, CHN_ID lChnId, long long& lDevId, int& nIdx, bool& bOnline)
 {
     Stmt st(db, "SELECT c.device_id, c.idx, c.status, d.status FROM channels c JOIN devices d ON d.id=c.device_id"
                 " WHERE c.id=?1 AND c.kind=?2");
     st.Bind(1, static_cast<long long>(lChnId)).Bind(2, kVideoChannel);
     if (!st.Step())
-        return false;
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     lDevId = st.Int64(0);
     nIdx = st.Int(1);
     bOnline = Media::IsOnlineStatus(st.Int(2)) && Media::IsOnlineStatus(st.Int(3));
-    return true;
+    return 0;
 }
 
 } // namespace
 
+// Answers the flag only when the look-up itself succeeded: a failed or
+// refused call is "not linked", never the code read as a flag.
 int CServiceManager::ViewCheckLinkChannel(bool bForce, std::string strDevCode, long long& lChnId)
 {
     Q_UNUSED(bForce);
-    return Run("ViewCheckLinkChannel", [&] {
-        if (!Service::Instance().LoggedIn())
-            return 0;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 0;
+    int linked = 0;
+    long long relinked = lChnId;
+    const int rc = Run("ViewCheckLinkChannel", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
         long long lDevId = 0;
         int nIdx = 0;
         bool bOnline = false;
-        const bool bKnown = FindChannel(db, lChnId, lDevId, nIdx, bOnline);
-        if (!strDevCode.empty()) {
-            DevRow dev;
-            if (!FindDevice(db, strDevCode, dev))
-                return 0;
-            if (!bKnown || lDevId != dev.lId) {
-                // The device came back under another id: the channel of the same number on it.
-                Stmt st(db, "SELECT id FROM channels WHERE device_id=?1 AND kind=?2 AND idx=?3");
-                st.Bind(1, dev.lId).Bind(2, kVideoChannel).Bind(3, bKnown ? nIdx : 1);
-                if (!st.Step())
-                    return 0;
-                const long long lNew = st.Int64(0);
-                if (!FindChannel(db, lNew, lDevId, nIdx, bOnline))
-                    return 0;
-                lChnId = lNew;
-            }
-            return bOnline ? 1 : 0;
+        const int known = FindChannel(db, lChnId, lDevId, nIdx, bOnline);
+        if (known != 0 && known != SVC_ERR_OBJECT_NOT_FOUND)
+            return known;
+        if (strDevCode.empty()) {
+            linked = known == 0 && bOnline ? 1 : 0;
+            return 0;
         }
-        return bKnown && bOnline ? 1 : 0;
+        DevRow dev;
+        if (const int found = FindDevice(db, strDevCode, dev))
+            return found == SVC_ERR_OBJECT_NOT_FOUND ? 0 : found;
+        if (known != 0 || lDevId != dev.lId) {
+            // The device came back under another id: the channel of the same number on it.
+            Stmt st(db, "SELECT id FROM channels WHERE device_id=?1 AND kind=?2 AND idx=?3");
+            st.Bind(1, dev.lId).Bind(2, kVideoChannel).Bind(3, known == 0 ? nIdx : 1);
+            if (!st.Step())
+                return st.Finished();
+            const long long lNew = st.Int64(0);
+            if (const int again = FindChannel(db, lNew, lDevId, nIdx, bOnline))
+                return again == SVC_ERR_OBJECT_NOT_FOUND ? 0 : again;
+            relinked = lNew;
+        }
+        linked = bOnline ? 1 : 0;
+        return 0;
     });
+    if (rc != 0)
+        return 0;
+    lChnId = relinked;
+    return linked;
 }
 
 int CServiceManager::DevGetElement(const std::string& strDevCode, CDeviceBean& oDev)
 {
-    return Run("DevGetElement", [&] {
-        if (!Service::Instance().LoggedIn())
-            return 2022;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return 1000;
+    return Run("DevGetElement", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
         Stmt st(db, "SELECT id, name, address, port, type, sub_type, category, status, model, version FROM devices"
                     " WHERE " KEY_MATCH " ORDER BY id LIMIT 1");
         st.Bind(1, strDevCode);
         if (!st.Step())
-            return 2033;
+            return st.Absent(SVC_ERR_DEVICE_DELETED);
         oDev = CDeviceBean();
         oDev.lDevId = st.Int64(0);
         oDev.strName = st.Text(1);

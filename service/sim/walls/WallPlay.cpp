@@ -60,10 +60,6 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
 {
     if (oParam.nStream < 0 || oParam.nStream > 2)
         return SVC_ERR_INVALID_PARAMETER;
-    if (const int rc = CheckPermission(PermOperateWalls))
-        return rc;
-    if (const int rc = CheckPermission(PermLive))
-        return rc;
     int handle = 0;
     int kind = 0;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -111,8 +107,6 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
 int ChangePane(WALL_ID lWallId, int nWndId, int nSubWndId,
                const std::function<int(sqlite3*, PaneContext&, CVideoWallSceneSubWndInfo&)>& change)
 {
-    if (const int rc = CheckPermission(PermOperateWalls))
-        return rc;
     bool changed = false;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         PaneContext ctx;

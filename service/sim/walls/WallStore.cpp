@@ -6,29 +6,14 @@
 #include "CommonUtil.h"
 
 #include "../Service.h"
-#include "../core/Log.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../session/Capability.h"
 
 #include <memory>
 #include <sqlite3.h>
 
 namespace Svc {
 namespace Walls {
-
-int CheckPermission(int nPermission)
-{
-    Service& service = Service::Instance();
-    if (!service.LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
-    if (HoldsPermission(nPermission))
-        return SVC_OK;
-    SVC_LOG(2, QStringLiteral("Wall operation refused for missing rights [%1] [%2]")
-                   .arg(QString::fromStdString(service.User().strName))
-                   .arg(nPermission));
-    return SVC_ERR_NO_DEVICE_PERMISSION;
-}
 
 namespace {
 

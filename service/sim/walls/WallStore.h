@@ -23,12 +23,6 @@ namespace Walls {
 
 const int kUnitsPerScreen = 10080;
 
-// Rights: reading needs a session; changing windows and what they decode
-// needs "operate walls" (8); playing a camera needs live view (0) as well.
-enum { PermLive = 0, PermOperateWalls = 8 };
-// 0, 2022 without a session, 2025 without the permission.
-int CheckPermission(int nPermission);
-
 // False when there is no such wall.
 bool ReadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall);
 // Every wall in display order; 1001 on a failed read.

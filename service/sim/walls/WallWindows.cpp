@@ -165,8 +165,6 @@ int AddToContext(sqlite3* db, WallContext& ctx, CVideoWallSceneWndInfo& wnd)
 int ChangeWindow(WALL_ID lWallId, int nWndId, const char* szOp,
                  const std::function<int(sqlite3*, WallContext&, CVideoWallSceneWndInfo&)>& change)
 {
-    if (const int rc = CheckPermission(PermOperateWalls))
-        return rc;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         WallContext ctx;
         if (const int rc2 = LoadContext(db, lWallId, ctx))
@@ -191,8 +189,6 @@ int ChangeWindow(WALL_ID lWallId, int nWndId, const char* szOp,
 int CServiceManager::VideoWallAddSceneWnd(WALL_ID lWallId, CVideoWallSceneWndInfo& oWnd)
 {
     return Run("VideoWallAddSceneWnd", [&]() -> int {
-        if (const int rc = CheckPermission(PermOperateWalls))
-            return rc;
         CVideoWallSceneWndInfo wnd = oWnd;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             WallContext ctx;
@@ -211,8 +207,6 @@ int CServiceManager::VideoWallAddSceneWnd(WALL_ID lWallId, CVideoWallSceneWndInf
 int CServiceManager::VideoWallAddSceneWnds(WALL_ID lWallId, std::list<CVideoWallSceneWndInfo>& listWnd)
 {
     return Run("VideoWallAddSceneWnds", [&]() -> int {
-        if (const int rc = CheckPermission(PermOperateWalls))
-            return rc;
         if (listWnd.empty())
             return SVC_ERR_INVALID_PARAMETER;
         std::list<CVideoWallSceneWndInfo> list = listWnd;
@@ -240,8 +234,6 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID lWallId, std::list<CVideoWall
 int CServiceManager::VideoWallDelSceneWnd(WALL_ID lWallId, std::list<CBatchTaskResult>& listWnd)
 {
     return Run("VideoWallDelSceneWnd", [&]() -> int {
-        if (const int rc = CheckPermission(PermOperateWalls))
-            return rc;
         std::list<CBatchTaskResult> results = listWnd;
         VideoWallChangeList deleted;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {

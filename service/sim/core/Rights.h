@@ -1,0 +1,56 @@
+#pragma once
+// Who may call an operation: the rows of the service's one rights table
+// (RightsTable.cpp) and the check every facade operation runs before its
+// body (Run in Control.h). An operation without a row needs nothing beyond
+// what its body checks itself.
+
+#include <climits>
+#include <cstddef>
+
+namespace Svc {
+
+// What a row asks of the caller.
+struct Need
+{
+    enum Kind
+    {
+        Open,       // anybody, also before login
+        Session,    // a logged-in user
+        Permission, // a logged-in user holding permission nValue (or nOther, when set)
+        Permissions, // a logged-in user holding both permissions nValue and nOther
+        Level       // a logged-in user of level nValue or above (USER_LEVEL_*: 0 is the highest)
+    };
+    Kind eKind;
+    int nValue;
+    int nOther;
+};
+
+constexpr Need kOpen{Need::Open, 0, -1};
+constexpr Need kSession{Need::Session, 0, -1};
+constexpr Need Perm(int nPermission) { return {Need::Permission, nPermission, -1}; }
+constexpr Need PermEither(int nPermission, int nOther) { return {Need::Permission, nPermission, nOther}; }
+constexpr Need PermBoth(int nPermission, int nOther) { return {Need::Permissions, nPermission, nOther}; }
+constexpr Need LevelOrAbove(int nLevel) { return {Need::Level, nLevel, -1}; }
+
+// The key of a row that holds for every value of the operation's key argument.
+constexpr long long kAnyKey = LLONG_MIN;
+
+struct RightRow
+{
+    const char* szOp;
+    long long nKey; // kAnyKey, or the value of the operation's first integer argument
+    Need need;
+};
+
+// The table, in the order it is written.
+const RightRow* RightsTable(size_t& nCount);
+
+// 0 when the session may call the operation with that key, 2022 without a
+// session where one is needed, 2025 when the user lacks the right. nKey
+// kAnyKey (what Run passes) selects the operation's row without a key.
+int CheckRights(const char* szOp, long long nKey);
+
+// The row CheckRights applies, or null when the operation has none.
+const RightRow* FindRight(const char* szOp, long long nKey);
+
+} // namespace Svc

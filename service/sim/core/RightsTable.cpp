@@ -1,0 +1,152 @@
+// The service's rights table: which session and which right each operation
+// that acts or changes state asks of its caller. Every facade operation runs
+// its row's check before its body (Run in core/Control.h), so an operation
+// gets its right by getting a row here, nothing else.
+//
+// Row format, one row per operation (or per key of one):
+//   {"Operation", key, need},
+//   Operation  the facade operation's name, as its body passes it to Run.
+//   key        kAnyKey for the whole operation; or one value of the
+//              operation's first integer argument (a record id, an on/off
+//              switch) whose right differs. An operation with keyed rows
+//              passes that argument to RunKeyed; values without a row of
+//              their own take the operation's kAnyKey row.
+//   need       kOpen      anybody, also before login (login, start-up);
+//              kSession   any logged-in user;
+//              Perm(p)    a logged-in user holding permission p (USER_PERM_*,
+//                         what SessionQueryUserPermission answers),
+//                         PermEither(p, q) one of two, PermBoth(p, q) both;
+//              LevelOrAbove(l)  a logged-in user of level l or a higher one
+//                         (USER_LEVEL_*; 0 is the highest).
+// A refused call answers 2022 without a session, 2025 without the right, and
+// changes nothing. The rights test (tests/service/tst_rights.cpp) calls every
+// row's operation as each user level and logged out, so a new row is tested
+// as soon as it is written. Rows are grouped by family; keep the rights
+// checks of the client (buttons, menus) as the client's own Parts say.
+#include "Rights.h"
+
+#include "SvcConfigIds.h"
+#include "SvcTypes.h"
+
+namespace Svc {
+namespace {
+
+const RightRow kRights[] = {
+    // Session: login and what start-up and the login dialog do before it.
+    {"SessionLogin",                kAnyKey, kOpen},
+    {"SessionLoginCloud",           kAnyKey, kOpen},
+    {"SessionLogout",               kAnyKey, kOpen},
+    {"WriteVersionRecord",          kAnyKey, kOpen},
+    {"TakeImportCfgEffect",         kAnyKey, kOpen},
+    {"ReportEvent",                 kAnyKey, kOpen},
+    {"SessionUnlock",               kAnyKey, kSession},
+    {"SessionSetCallBack",          kAnyKey, kSession},
+    {"SubscribePushInfo",           kAnyKey, kSession},
+    {"SwitchUserInitialize",        kAnyKey, kSession},
+
+    // Client upgrade: offered by the login dialog as well.
+    {"QueryUpgradeInfo",            kAnyKey, kOpen},
+    {"CheckUpgradeInfo",            kAnyKey, kOpen},
+    {"Download",                    kAnyKey, kOpen},
+    {"CancelDownload",              kAnyKey, kOpen},
+
+    // Configuration records, by record id. The start-up record, the
+    // language and the theme are written before login; the snapshot
+    // settings and the local recording settings by the windows of every
+    // user; the alarm settings every user shares under alarm configuration;
+    // the rest only by the system configuration.
+    {"SetSysConfig",                SYS_CFG_STARTUP,    kOpen},
+    {"SetSysConfig",                SYS_CFG_LANGUAGE,   kOpen},
+    {"SetSysConfig",                SYS_CFG_THEME,      kOpen},
+    {"SetSysConfig",                SYS_CFG_MAIN_COLOR, kOpen},
+    {"SetSysConfig",                SYS_CFG_SNAPSHOT,   kSession},
+    {"SetSysConfig",                SYS_CFG_RECORD,     kSession},
+    {"SetSysConfig",                SYS_CFG_ALARM,      Perm(USER_PERM_ALARM_CONFIG)},
+    {"SetSysConfig",                kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"ResetSysConfig",              SYS_CFG_ALARM,      Perm(USER_PERM_ALARM_CONFIG)},
+    {"ResetSysConfig",              kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+
+    // Live video and the tools of a live window.
+    {"AvPlayLive",                  kAnyKey, Perm(USER_PERM_LIVE)},
+    {"AvStartIntercom",             kAnyKey, Perm(USER_PERM_TWO_WAY_AUDIO)},
+    {"AvStartManualRec",            kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"AvStartRecord",               kAnyKey, kSession},
+    {"AvSnapshot",                  kAnyKey, kSession},
+    {"AlarmTriggerEmergency",       kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"SetAlarmOutputStatus",        kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AvRemoteOpenDoor",            kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST)},
+    {"AvSet3DPosition",             1,       LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzSetCommand",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzGotoPreset",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+
+    // Playback and its marks.
+    {"AvRecordPlay",                kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvPlayTransByTime",           kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvAddChnTag",                 kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvModifyTagName",             kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvDeleteTag",                 kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvAddRecordLock",             kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvDeleteReordLock",           kAnyKey, Perm(USER_PERM_PLAYBACK)},
+
+    // The live page's own state: history, screens, custom layouts.
+    {"HisAddHistoryItems",          kAnyKey, kSession},
+    {"HisDelHistoryItem",           kAnyKey, kSession},
+    {"HisDelHistoryAllItems",       kAnyKey, kSession},
+    {"SetLastScreenState",          kAnyKey, kSession},
+    {"CustomLayoutSetElement",      kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)}, // operators play video, administrators edit layouts
+
+    // Sequence resources.
+    {"PatrolAddElement",            kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
+
+    // Devices: adding, editing, deleting, restarting, setting the clocks of
+    // and configuring encoding devices, and their camera groups.
+    {"DevAddElement",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevModifyElement",            kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevDelElement",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevDelElements",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevSyncTime",                 kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevRebootSystem",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevGotoRemoteConfig",         kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"GroupAddElement",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"GroupModifyElement",          kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"GroupDelElement",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"GroupImportCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"GroupSetCamera",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"GroupDeleteCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevBindPersonCheckNotify",    kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevOnvifDiscovery",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+
+    // Alarms and the mail they send.
+    {"AlarmCheck",                  kAnyKey, Perm(USER_PERM_ALARM_ACK)},
+    {"SendMail",                    kAnyKey, kSession},
+    {"InitAlarmSubType",            kAnyKey, kSession},
+    {"AlarmInitSubType",            kAnyKey, kOpen}, // the login dialog, after a language change
+
+    // Video walls: what a wall's windows and panes show is wall operation;
+    // starting a camera on a pane is live viewing as well.
+    {"VideoWallRealPlay",           kAnyKey, PermBoth(USER_PERM_OPERATE_WALL, USER_PERM_LIVE)},
+    {"VideoWallStartLive",          kAnyKey, PermBoth(USER_PERM_OPERATE_WALL, USER_PERM_LIVE)},
+    {"VideoWallStopPlay",           kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallStopPlayback",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallStopLinkLive",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallSubWndBindChn",      kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallAddSceneWnd",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallAddSceneWnds",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallDelSceneWnd",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallEditSceneWnd",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallSetLayer",           kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallSetLayout",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallSetLocked",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallMaxWnd",             kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallMaxSubWnd",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+};
+
+} // namespace
+
+const RightRow* RightsTable(size_t& nCount)
+{
+    nCount = sizeof(kRights) / sizeof(kRights[0]);
+    return kRights;
+}
+
+} // namespace Svc

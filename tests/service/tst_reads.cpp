@@ -1,0 +1,241 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "core/Store.h"
+
+#include <QtCore/QDateTime>
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+// The default site's ids.
+CHN_ID Chn(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
+const long long kNvrA = 1;
+const CHN_ID kCamA1 = Chn(1, 1); // recorded at the centre, with tags and locks
+const CHN_ID kDome = Chn(3);
+
+// What a read answered: its code and a text that tells two answers apart.
+struct Answer
+{
+    int nCode = 0;
+    QString strText;
+};
+
+template <class List, class F>
+QString Describe(const List& list, F text)
+{
+    QStringList parts;
+    for (const auto& item : list)
+        parts << text(item);
+    return QStringLiteral("%1[%2]").arg(parts.size()).arg(parts.join(QLatin1Char(',')));
+}
+
+QString Name(const std::string& s) { return QString::fromStdString(s); }
+
+struct Read
+{
+    const char* szName;
+    std::function<Answer()> fn;
+};
+
+// Every read of the built service, with arguments that find something on the
+// default site. A value operation answers its "none" value on failure; its
+// row reports that as code 1001.
+std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
+{
+    const long long day = 86400;
+    const N_TIME_T now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
+    const N_TIME_T from = now - 9 * day;
+    const N_TIME_T to = now + day;
+    return {
+        {"DevGetDeviceList", [] { std::list<long long> l; int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, l); return Answer{rc, Describe(l, [](long long id) { return QString::number(id); })}; }},
+        {"DevGetElement", [] { CDeviceBean d; int rc = svc()->DevGetElement(kNvrA, d); return Answer{rc, Name(d.strName)}; }},
+        {"DevGetElement by key", [] { CDeviceBean d; int rc = svc()->DevGetElement(std::string("1"), d); return Answer{rc, Name(d.strName)}; }},
+        {"DevGetChannelList", [] { std::list<CChannelBean> l; int rc = svc()->DevGetChannelList(kNvrA, CHN_TYPE_VIDEO, 1, l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
+        {"DevGetChannelList of devices", [] {
+             std::map<long long, std::list<CChannelBean>> m;
+             int rc = svc()->DevGetChannelList(QSet<long long>{1, 3}, CHN_TYPE_VIDEO, 1, m);
+             return Answer{rc, Describe(m, [](const std::pair<const long long, std::list<CChannelBean>>& e) { return QString::number(e.second.size()); })};
+         }},
+        {"DevQueryListByType", [] { QList<CDeviceBean> l; int rc = svc()->DevQueryListByType({}, {}, l); return Answer{rc, Describe(l, [](const CDeviceBean& d) { return Name(d.strName); })}; }},
+        {"DevGetAllDevAndCameraMap", [] {
+             std::map<DEV_ID, std::list<CCameraInfo>> m;
+             int rc = svc()->DevGetAllDevAndCameraMap(m, true);
+             return Answer{rc, Describe(m, [](const std::pair<const DEV_ID, std::list<CCameraInfo>>& e) { return QString::number(e.second.size()); })};
+         }},
+        {"DevCheckExist", [] { CDeviceBean probe; probe.strAddress = "192.168.10.20"; int rc = svc()->DevCheckExist(probe); return Answer{rc == 7 ? 0 : rc, QString::number(rc)}; }},
+        {"DevGetTimeCfg", [] { CDevTimeCfg c; int rc = svc()->DevGetTimeCfg(kDome, c); return Answer{rc, QString::number(c.nTimeZoneMinutes)}; }},
+        {"DevGetCurrentTime", [] { N_TIME_T t = 0; int rc = svc()->DevGetCurrentTime(kDome, t); return Answer{rc, QString::number(t / 3600)}; }},
+        {"GetChnInfo", [] { CChannelBean c; int rc = svc()->GetChnInfo(kDome, c); return Answer{rc, Name(c.strChnName)}; }},
+        {"ReserveSupportStream", [] { CChannelBean c; c.lChnId = kDome; int rc = svc()->ReserveSupportStream(c); return Answer{rc, QString::number(c.oVideoChn.listStream.size())}; }},
+        {"GetSubDevList", [] { std::list<CDeviceBean> l; int rc = svc()->GetSubDevList(kNvrA, l); return Answer{rc, QString::number(l.size())}; }},
+        {"OrgGetOrgList", [] { std::list<COrgBean> l; int rc = svc()->OrgGetOrgList(1, l); return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })}; }},
+        {"OrgGetDevList", [] { std::list<CDeviceBean> l; int rc = svc()->OrgGetDevList(2, l); return Answer{rc, Describe(l, [](const CDeviceBean& d) { return Name(d.strName); })}; }},
+        {"OrgGetOrgBean", [] { COrgBean o; int rc = svc()->OrgGetOrgBean(1, o); return Answer{rc, Name(o.strOrgName)}; }},
+        {"OrgGetRootOrgList", [] { std::list<long long> l; int rc = svc()->OrgGetRootOrgList(l); return Answer{rc, Describe(l, [](long long id) { return QString::number(id); })}; }},
+        {"OrgGetSubOrgList", [lLogicGroup] {
+             COrgBean group;
+             svc()->OrgGetLogicOrgBean(lLogicGroup, group);
+             std::list<COrgBean> l;
+             int rc = svc()->OrgGetSubOrgList(group.lParentId, l);
+             return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })};
+         }},
+        {"OrgGetLogicOrgBean", [lLogicGroup] { COrgBean o; int rc = svc()->OrgGetLogicOrgBean(lLogicGroup, o); return Answer{rc, Name(o.strOrgName)}; }},
+        {"OrgGetLogicChnList", [lLogicGroup] { std::list<CChannelBean> l; int rc = svc()->OrgGetLogicChnList(lLogicGroup, CHN_TYPE_VIDEO, 1, l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
+        {"GroupQueryElement", [] { std::list<CGroupBean> l; int rc = svc()->GroupQueryElement(l, 1); return Answer{rc, Describe(l, [](const CGroupBean& g) { return QStringLiteral("%1/%2").arg(Name(g.strName)).arg(g.lstCamera.size()); })}; }},
+        {"GroupGetElement", [] { CGroupBean g; int rc = svc()->GroupGetElement(1, g); return Answer{rc, QStringLiteral("%1/%2").arg(Name(g.strName)).arg(g.lstCamera.size())}; }},
+        {"ViewQueryElement", [] { std::list<CViewBean> l; int rc = svc()->ViewQueryElement(l, 1); return Answer{rc, Describe(l, [](const CViewBean& v) { return QStringLiteral("%1/%2").arg(Name(v.strName)).arg(v.mapRes.size()); })}; }},
+        {"ViewCheckLinkChannel", [] { long long chn = kDome; int linked = svc()->ViewCheckLinkChannel(false, "3", chn); return Answer{linked ? 0 : 1001, QString::number(chn)}; }},
+        {"PatrolGetElement", [lPatrol] { CPatrolBean p; int rc = svc()->PatrolGetElement(lPatrol, p); return Answer{rc, Name(p.strName)}; }},
+        {"HisGetHistoryList", [] { std::list<long long> l; int rc = svc()->HisGetHistoryList(l); return Answer{rc, QString::number(l.size())}; }},
+        {"GetLastScreenState", [] { tagVideoLayout layout = VIDEO_LAYOUT_4; long long view = 0; int rc = svc()->GetLastScreenState(1, layout, view); return Answer{rc, QString::number(layout)}; }},
+        {"CustomLayoutGetElement", [] { QList<CCustomLayout> l; int rc = svc()->CustomLayoutGetElement(l); return Answer{rc, Describe(l, [](const CCustomLayout& c) { return QString::number(c.nWndCount); })}; }},
+        {"CustomLayoutGetById", [] { CCustomLayout c; int rc = svc()->CustomLayoutGetById(22, c); return Answer{rc, QString::number(c.nWndCount)}; }},
+        {"GetCollectRoot", [] { long long root = -1; int rc = svc()->GetCollectRoot(root); return Answer{rc, QString::number(root)}; }},
+        {"GetAlarmType", [] { std::list<long long> l; int rc = svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, l); return Answer{rc, QString::number(l.size())}; }},
+        {"GetSysConfig video", [] { CVideoParam r; int rc = svc()->GetSysConfig(0, &r); return Answer{rc, QString::number(r.nDefaultStream)}; }},
+        {"GetSysConfig snapshot", [] { CSnapshotParam r; int rc = svc()->GetSysConfig(2, &r); return Answer{rc, QString::number(r.nSnapCount)}; }},
+        {"GetSysConfig start-up", [] { CStartupParam r; int rc = svc()->GetSysConfig(100, &r); return Answer{rc, Name(r.strUser)}; }},
+        {"GetSysConfig alarm", [] { CAlarmParam r; int rc = svc()->GetSysConfig(200, &r); return Answer{rc, QString::number(r.nSoundOn)}; }},
+        {"GetSysConfig language", [] { std::string r; int rc = svc()->GetSysConfig(901, &r); return Answer{rc, Name(r)}; }},
+        {"GetSysConfig theme colours", [] { CCustomMainColor r; int rc = svc()->GetSysConfig(1101, &r); return Answer{rc, Name(r.strSkinName)}; }},
+        {"GetDiskMode", [] { int mode = 0; int rc = svc()->GetDiskMode(false, mode); return Answer{rc, QString::number(mode)}; }},
+        {"GetUiCapability", [] { int on = svc()->GetUiCapability(1); return Answer{on ? 0 : 1001, QString::number(on)}; }},
+        {"GetDevVersion", [] { CDeviceVerInfo v; int rc = svc()->GetDevVersion(v); return Answer{rc, QStringLiteral("%1/%2").arg(v.nCustomerService).arg(v.listKind.size())}; }},
+        {"SessionQueryUserInfo", [] { CUserBean u; int rc = svc()->SessionQueryUserInfo(u); return Answer{rc, Name(u.strUserName)}; }},
+        {"IsDeviceAlarm", [] { int device = svc()->IsDeviceAlarm(ALARM_TYPE_ALARM_INPUT_START, kNvrA); return Answer{device ? 0 : 1001, QString::number(device)}; }},
+        {"PtzGetPresetList", [] { std::list<CResourceBean> l; int rc = svc()->PtzGetPresetList(kDome, l); return Answer{rc, QString::number(l.size())}; }},
+        {"GetNatType", [] { int nat = -1; int rc = svc()->GetNatType(1, nat); return Answer{rc, QString::number(nat)}; }},
+        {"AvSearchRecord", [from, to] { std::list<CRecordBean> l; int rc = svc()->AvSearchRecord(kCamA1, RECORD_SRC_CENTER, RECORD_TYPE_ALL, from, to, l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvSearchRecordTags", [from, to] { RECORDTAG_LIST l; int rc = svc()->AvSearchRecordTags(kCamA1, 1, from, to, "", l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvSearchChnsRecTags", [from, to] {
+             std::map<CHN_ID, RECORDTAG_LIST> m;
+             int rc = svc()->AvSearchChnsRecTags({kCamA1, kDome, Chn(1, 2)}, 1, from, to, "", m);
+             return Answer{rc, QString::number(m.size())};
+         }},
+        {"AvSearchLockedRecord", [from, to] { RECORDLOCK_LIST l; int rc = svc()->AvSearchLockedRecord(Chn(1, 2), from, to, 1, l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvSearchLockedRecord of channels", [from, to] {
+             std::map<CHN_ID, RECORDLOCK_LIST> m;
+             int rc = svc()->AvSearchLockedRecord({kCamA1, kDome, Chn(1, 2)}, from, to, 1, m);
+             return Answer{rc, QString::number(m.size())};
+         }},
+        {"AvSearchSnap", [from, to] { std::map<CHN_ID, SNAP_LIST> m; int rc = svc()->AvSearchSnap({kCamA1, kDome}, from, to, m); return Answer{rc, QString::number(m.size())}; }},
+        {"AvQureryRecordMonthStatus", [now] {
+             CRecMonthInfo info;
+             info.listChnId = {kCamA1};
+             info.nRecordSrc = 1;
+             const QDate d = QDateTime::fromSecsSinceEpoch(now).date();
+             info.nYear = d.year();
+             info.nMonth = d.month();
+             CRecMonthResult result;
+             int rc = svc()->AvQureryRecordMonthStatus(info, result);
+             return Answer{rc, QString::number(result.nResult)};
+         }},
+        {"AvSmartRecordSearch", [now] {
+             std::vector<int> cells(22 * 18, 1);
+             RECORD_LIST l;
+             int rc = svc()->AvSmartRecordSearch(kCamA1, RECORD_SRC_DEVICE, now - 2 * 86400, now, cells.data(), 4, l);
+             return Answer{rc, QString::number(l.size())};
+         }},
+    };
+}
+
+// Tables of the store, from its schema.
+QStringList Tables()
+{
+    QStringList names;
+    Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    while (st.Step())
+        names << st.QText(0);
+    return names;
+}
+
+// Takes a table out of reach as a damaged store would, and puts it back;
+// the rows and what refers to them stay as they are.
+bool Rename(const QString& from, const QString& to)
+{
+    sqlite3* db = Svc::Store::Instance().Db();
+    return Svc::Store::Exec(db, "PRAGMA foreign_keys=OFF") && Svc::Store::Exec(db, "PRAGMA legacy_alter_table=ON")
+           && Svc::Store::Exec(db, QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(from, to).toUtf8().constData())
+           && Svc::Store::Exec(db, "PRAGMA legacy_alter_table=OFF") && Svc::Store::Exec(db, "PRAGMA foreign_keys=ON");
+}
+
+} // namespace
+
+// A read whose table fails answers 1001 (or 1000), never a different answer
+// given as a success: every table in turn is taken away, every read called.
+class TestReads : public QObject
+{
+    Q_OBJECT
+private:
+    long long m_logicGroup = 0;
+    long long m_patrol = 0;
+    QMap<QString, Answer> m_baseline;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        // What the reads find: a logical group with channels, a sequence,
+        // history, a screen, sub-type filters.
+        std::list<long long> roots;
+        QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+        for (long long root : roots) {
+            std::list<COrgBean> groups;
+            if (root != 1 && svc()->OrgGetSubOrgList(root, groups) == 0 && !groups.empty())
+                m_logicGroup = groups.front().lOrgId;
+        }
+        QVERIFY(m_logicGroup > 0);
+        CPatrolBean patrol;
+        patrol.strName = "Night round";
+        patrol.nInterval = 30;
+        QCOMPARE(svc()->PatrolAddElement(patrol), 0);
+        m_patrol = patrol.lId;
+        std::list<long long> history{kDome, kCamA1};
+        QCOMPARE(svc()->HisAddHistoryItems(history), 0);
+        QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_16, -1), 0);
+        std::list<long long> panel{1, 2}, door{3};
+        QCOMPARE(svc()->InitAlarmSubType(panel, door), 0);
+
+        for (const Read& read : Reads(m_logicGroup, m_patrol)) {
+            const Answer a = read.fn();
+            QVERIFY2(a.nCode == 0, qPrintable(QStringLiteral("%1 answers %2 on a sound store").arg(QLatin1String(read.szName)).arg(a.nCode)));
+            m_baseline[QLatin1String(read.szName)] = a;
+        }
+    }
+
+    void aBrokenTableFailsEveryReadOfIt_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const QString& table : Tables())
+            QTest::newRow(qPrintable(table)) << table;
+    }
+    void aBrokenTableFailsEveryReadOfIt()
+    {
+        QFETCH(QString, table);
+        const QString aside = table + QStringLiteral("_taken_away");
+        QVERIFY(Rename(table, aside));
+        QStringList wrong;
+        for (const Read& read : Reads(m_logicGroup, m_patrol)) {
+            const Answer a = read.fn();
+            const Answer& sound = m_baseline[QLatin1String(read.szName)];
+            const bool failed = a.nCode == 1001 || a.nCode == 1000;
+            const bool unaffected = a.nCode == 0 && a.strText == sound.strText;
+            if (!failed && !unaffected)
+                wrong << QStringLiteral("%1 answered %2 \"%3\" (sound: \"%4\")").arg(QLatin1String(read.szName)).arg(a.nCode).arg(a.strText, sound.strText);
+        }
+        QVERIFY(Rename(aside, table));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+};
+
+CORVANE_TEST(TestReads)
+#include "tst_reads.moc"

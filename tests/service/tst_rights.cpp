@@ -1,0 +1,217 @@
+#include "operation_probes.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "core/Rights.h"
+
+#include <QtTest/QtTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Who calls: logged out, or logged in as a site user of that level.
+struct Caller
+{
+    const char* szName;
+    const char* szUser; // null: logged out
+    int nLevel;
+};
+const Caller kCallers[] = {
+    {"logged out", nullptr, -1},
+    {"admin", "admin", USER_LEVEL_SUPER_ADMIN},
+    {"manager", "manager", USER_LEVEL_ADMIN},
+    {"operator", "operator", USER_LEVEL_OPERATOR},
+};
+
+std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
+{
+    std::vector<const OperationProbe*> found;
+    for (const OperationProbe& probe : OperationProbes())
+        if (strOp == probe.szOp)
+            found.push_back(&probe);
+    return found;
+}
+
+// The key a row is called with: its own, or for the operation's row without
+// a key one value no keyed row of the operation claims.
+long long ProbeKey(const Svc::RightRow& row)
+{
+    if (row.nKey != Svc::kAnyKey)
+        return row.nKey;
+    size_t count = 0;
+    const Svc::RightRow* rows = Svc::RightsTable(count);
+    std::set<long long> keyed;
+    for (size_t i = 0; i < count; ++i)
+        if (std::string(rows[i].szOp) == row.szOp && rows[i].nKey != Svc::kAnyKey)
+            keyed.insert(rows[i].nKey);
+    long long key = 0;
+    while (keyed.count(key))
+        ++key;
+    return key;
+}
+
+bool NotBuilt(const std::string& strOp)
+{
+    for (const SimControl::CallRecord& call : SimControl::CallLog())
+        if (call.strOp == strOp && call.bNotBuilt)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The rights table: every row's operation, called as each user level and
+// logged out, is refused or let through exactly as its row says.
+class TestRights : public QObject
+{
+    Q_OBJECT
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    void LogInAs(const Caller& caller)
+    {
+        svc()->SessionLogout();
+        if (caller.szUser)
+            QCOMPARE(TestEnv::Login(caller.szUser), 0);
+    }
+
+    // What the row lets this caller do; permissions as the service grants
+    // them to the caller's level.
+    bool Allowed(const Svc::Need& need, const Caller& caller)
+    {
+        switch (need.eKind) {
+        case Svc::Need::Open: return true;
+        case Svc::Need::Session: return caller.szUser != nullptr;
+        case Svc::Need::Permission:
+            return caller.szUser
+                   && (svc()->SessionQueryUserPermission(need.nValue) != 0
+                       || (need.nOther >= 0 && svc()->SessionQueryUserPermission(need.nOther) != 0));
+        case Svc::Need::Permissions:
+            return caller.szUser && svc()->SessionQueryUserPermission(need.nValue) != 0
+                   && svc()->SessionQueryUserPermission(need.nOther) != 0;
+        case Svc::Need::Level: return caller.szUser && caller.nLevel <= need.nValue;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SimControl::SetSwitchUserInitializeMs(0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->SessionLogout();
+        SimControl::SetSwitchUserInitializeMs(-1);
+    }
+
+    void rowsAreWellFormed()
+    {
+        size_t count = 0;
+        const Svc::RightRow* rows = Svc::RightsTable(count);
+        QVERIFY(count > 0);
+        std::set<std::pair<std::string, long long>> seen;
+        for (size_t i = 0; i < count; ++i) {
+            const QString row = QStringLiteral("%1 [%2]").arg(QLatin1String(rows[i].szOp)).arg(rows[i].nKey);
+            QVERIFY2(seen.insert({rows[i].szOp, rows[i].nKey}).second, qPrintable(row + QStringLiteral(" twice")));
+            QVERIFY2(!ProbesOf(rows[i].szOp).empty(), qPrintable(row + QStringLiteral(": no such operation")));
+            if (rows[i].need.eKind == Svc::Need::Permission || rows[i].need.eKind == Svc::Need::Permissions)
+                QVERIFY2(rows[i].need.nValue >= 0 && rows[i].need.nValue <= USER_PERM_ACCESS_CONTROL_LAST, qPrintable(row));
+            if (rows[i].need.eKind == Svc::Need::Permissions)
+                QVERIFY2(rows[i].need.nOther >= 0 && rows[i].need.nOther <= USER_PERM_ACCESS_CONTROL_LAST, qPrintable(row));
+        }
+    }
+
+    void everyRowAsEveryCaller_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("caller");
+        size_t count = 0;
+        const Svc::RightRow* rows = Svc::RightsTable(count);
+        for (size_t i = 0; i < count; ++i)
+            for (size_t c = 0; c < sizeof(kCallers) / sizeof(kCallers[0]); ++c) {
+                // An open row is the same for everybody; called logged out only,
+                // so that logging out does not end the test's own session.
+                if (rows[i].need.eKind == Svc::Need::Open && kCallers[c].szUser)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 as %3")
+                                             .arg(QLatin1String(rows[i].szOp))
+                                             .arg(rows[i].nKey == Svc::kAnyKey ? QStringLiteral("*") : QString::number(rows[i].nKey))
+                                             .arg(QLatin1String(kCallers[c].szName))))
+                    << int(i) << int(c);
+            }
+    }
+    void everyRowAsEveryCaller()
+    {
+        QFETCH(int, row);
+        QFETCH(int, caller);
+        size_t count = 0;
+        const Svc::RightRow& r = Svc::RightsTable(count)[row];
+        const Caller& who = kCallers[caller];
+        LogInAs(who);
+        const bool allowed = Allowed(r.need, who);
+        // Overloads not built yet answer 4 whoever calls; the row needs one built.
+        int built = 0;
+        for (const OperationProbe* probe : ProbesOf(r.szOp)) {
+            SimControl::ClearCallLog();
+            const int code = probe->fn(ProbeKey(r));
+            if (NotBuilt(r.szOp))
+                continue;
+            ++built;
+            if (allowed)
+                QVERIFY2(code != 2022 && code != 2025, qPrintable(QStringLiteral("refused with %1").arg(code)));
+            else
+                QCOMPARE(code, who.szUser ? 2025 : 2022);
+        }
+        QVERIFY2(built > 0, "a row for an operation that is not built");
+    }
+
+    // The rights the service had left unchecked, stated per row.
+    void rightsOnceLeftOpen_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("code");
+        QTest::newRow("operator writes the shared alarm settings") << "operator" << 200 << 2025;
+        QTest::newRow("manager writes the shared alarm settings") << "manager" << 200 << 2;
+        QTest::newRow("operator writes the video record") << "operator" << 0 << 2025;
+        QTest::newRow("manager writes the video record") << "manager" << 0 << 2;
+        QTest::newRow("logged out writes the language") << "" << 901 << 2;
+        QTest::newRow("logged out writes the start-up record") << "" << 100 << 2;
+        QTest::newRow("logged out writes the mail record") << "" << 202 << 2022;
+    }
+    void rightsOnceLeftOpen()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, record);
+        svc()->SessionLogout();
+        if (!user.isEmpty())
+            QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        // A null record: a call let through stops at the argument check (2).
+        QTEST(svc()->SetSysConfig(record, nullptr), "code");
+    }
+
+    void operatorIsRefusedTalkAndSequenceEditing()
+    {
+        LogInAs(kCallers[3]);
+        QCOMPARE(svc()->SessionQueryUserPermission(USER_PERM_TWO_WAY_AUDIO), 0);
+        QCOMPARE(svc()->AvStartIntercom(N_HWND(nullptr)), 2025);
+        QCOMPARE(svc()->AvStartIntercom(1LL), 2025);
+        CPatrolBean patrol;
+        patrol.strName = "Night";
+        QCOMPARE(svc()->PatrolAddElement(patrol), 2025);
+        // A permission granted to this operator lets the same calls through.
+        SimControl::SetPermissionOverride(USER_PERM_EDIT_SEQUENCE, true);
+        QVERIFY(svc()->PatrolAddElement(patrol) != 2025);
+        SimControl::ClearPermissionOverrides();
+    }
+};
+
+CORVANE_TEST(TestRights)
+#include "tst_rights.moc"
