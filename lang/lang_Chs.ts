@@ -404,6 +404,17 @@
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>Detector/Access Control</source>
+        <translation>探测器/门禁</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
 </context>
 <context>
     <name>AlarmLinkDevModelEx</name>
@@ -438,12 +449,12 @@
         <translation>报警输出控制</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>开启</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The device has no alarm output.</source>
+        <translation>该设备没有报警输出。</translation>
     </message>
 </context>
 <context>
@@ -937,6 +948,10 @@
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
 </context>
 <context>
     <name>AlarmRecordHistoryRecordInfo</name>
@@ -1159,6 +1174,37 @@
     </message>
 </context>
 <context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁控制</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation>注意：最多可选择%1个报警子类型。</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmViewWidget</name>
     <message>
         <source>Alarm Records</source>
@@ -1203,6 +1249,83 @@
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProcessModelEx</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation>已触发</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProcessTableViewEx</name>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProcessWdt</name>
+    <message>
+        <source>Trigger All</source>
+        <translation>全部触发</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Please select at least one alarm output channel.</source>
+        <translation>请至少选择一个报警输出通道。</translation>
     </message>
 </context>
 <context>

@@ -138,12 +138,19 @@ void AlarmConfigSubType::GetSubTypeList(int nMainType, QList<AlarmTypeItem>& lis
     case ALARM_MAIN_VCA: ReadGroup(ALARM_GROUP_VCA, listOut); break;
     case ALARM_MAIN_ALARM_INPUT: ReadGroup(ALARM_GROUP_ALARM_INPUT, listOut); break;
     case ALARM_MAIN_EVENT: ReadGroup(ALARM_GROUP_EVENT, listOut); break;
+    case ALARM_MAIN_DETECTOR: ReadGroup(ALARM_GROUP_EXTERNAL, listOut); break;
     case ALARM_MAIN_ALL:
         for (int group : {ALARM_GROUP_DEVICE, ALARM_GROUP_VCA, ALARM_GROUP_EVENT})
             ReadGroup(group, listOut);
         break;
     default: break;
     }
+}
+
+void AlarmConfigSubType::OfferDetectorType()
+{
+    if (m_pMainType->findData(ALARM_MAIN_DETECTOR) < 0)
+        m_pMainType->addItem(tr("Detector/Access Control"), ALARM_MAIN_DETECTOR);
 }
 
 int AlarmConfigSubType::ComboMainType() const

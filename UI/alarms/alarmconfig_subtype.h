@@ -54,6 +54,9 @@ public:
     void ResetSelection();
     void SelectAllTypes();
     static void GetSubTypeList(int nMainType, QList<AlarmTypeItem>& listOut);
+    // Adds "Detector/Access Control" (alarm panels and door access) to the
+    // main types offered: the history search refines it by sub-type.
+    void OfferDetectorType();
 
     // State, for the pages' tests.
     QList<qint64> WorkingSelection() const { return m_working; }

@@ -1,61 +1,82 @@
 #include "alarmoutctrldlg.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "batchprocesswdt.h"
+
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
 
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 AlarmOutCtrlDlg::AlarmOutCtrlDlg(long long lId, QWidget* parent) : DialogEx(parent), lDevId(lId)
 {
     setObjectName(QStringLiteral("AlarmOutCtrlDlg"));
-    SetTitle(tr("Alarm Output Control"));
-    resize(360, 300);
-    auto* pLayout = new QVBoxLayout;
-    pList = new QListWidget(this);
-    pList->setObjectName(QStringLiteral("listAlarmOut"));
-    pLayout->addWidget(pList);
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
-        pSvc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_OUT, 0, listOutputs);
-    for (const CChannelBean& oChn : listOutputs) {
-        auto* pItem = new QListWidgetItem(QString::fromUtf8(oChn.strChnName.c_str()), pList);
-        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
-        pItem->setCheckState(Qt::Unchecked);
+    resize(725, 500);
+    setWindowTitle(tr("Alarm Output Control"));
+    auto* column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    // Room for the dialog's own title bar.
+    column->addItem(new QSpacerItem(20, 30, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setLineWidth(0);
+    auto* frameColumn = new QVBoxLayout(frame);
+    frameColumn->setObjectName(QStringLiteral("verticalLayout"));
+    frameColumn->setSpacing(0);
+    frameColumn->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabWidget(frame);
+    tabs->setObjectName(QStringLiteral("oBatchProcessWdt"));
+    frameColumn->addWidget(tabs);
+    column->addWidget(frame, 1);
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("TopBorderFrame"));
+    bottom->setFrameShape(QFrame::StyledPanel);
+    bottom->setFrameShadow(QFrame::Raised);
+    bottom->setFixedHeight(50);
+    auto* buttons = new QHBoxLayout(bottom);
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 8, 23, 12);
+    buttons->addStretch();
+    auto* close = new CustomComBtn(bottom);
+    close->setObjectName(QStringLiteral("oCancelBtn"));
+    close->setText(tr("Close"));
+    buttons->addWidget(close);
+    column->addWidget(bottom);
+
+    std::list<CChannelBean> outputs;
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_OUT, 1, outputs);
+    connect(close, &QPushButton::clicked, this, &AlarmOutCtrlDlg::slotCancelBtnClicked);
+    QList<CChannelBean> list(outputs.begin(), outputs.end());
+    if (list.isEmpty()) {
+        // A video window opens the dialog without asking first.
+        auto* none = new QLabel(tr("The device has no alarm output."), frame);
+        none->setObjectName(QStringLiteral("TipText"));
+        none->setAlignment(Qt::AlignCenter);
+        none->setTextFormat(Qt::PlainText);
+        tabs->addTab(none, QString());
+    } else {
+        pTable = new BatchProcessWdt(&list, frame);
+        pTable->Model()->SetShowDevice(true);
+        tabs->addTab(pTable, QString());
     }
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
-    auto* btnOn = new CustomMainBtn(this);
-    btnOn->setObjectName(QStringLiteral("btnOpen"));
-    btnOn->setText(tr("Open"));
-    auto* btnOff = new CustomMainBtn(this);
-    btnOff->setObjectName(QStringLiteral("btnClose"));
-    btnOff->setText(tr("Close"));
-    pButtons->addWidget(btnOn);
-    pButtons->addWidget(btnOff);
-    pLayout->addLayout(pButtons);
-    pLayout->setContentsMargins(10, 40, 10, 10); // below the dialog's title bar
-    setLayout(pLayout);
-    connect(btnOn, &QPushButton::clicked, this, [this] { SwitchChecked(true); });
-    connect(btnOff, &QPushButton::clicked, this, [this] { SwitchChecked(false); });
+    tabs->tabBar()->hide();
 }
 
-int AlarmOutCtrlDlg::SwitchChecked(bool bOn)
+AlarmOutCtrlDlg::~AlarmOutCtrlDlg() = default;
+
+void AlarmOutCtrlDlg::slotCancelBtnClicked()
 {
-    std::list<CChannelBean> listChecked;
-    int i = 0;
-    for (const CChannelBean& oChn : listOutputs) {
-        if (pList->item(i++)->checkState() == Qt::Checked)
-            listChecked.push_back(oChn);
-    }
-    if (listChecked.empty())
-        return 0;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    const int nCode = pSvc ? pSvc->SetAlarmOutputStatus(bOn ? ALARM_OUT_TRIGGER : ALARM_OUT_CLEAR, listChecked) : 4;
-    if (nCode != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode), QString(), -1, QString()));
-    return nCode;
+    reject();
 }

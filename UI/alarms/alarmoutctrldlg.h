@@ -1,14 +1,10 @@
 #pragma once
-// The "Alarm Output Control" dialog: the alarm outputs of one device, each
-// switched on or off.
+// "Alarm Output Control": the alarm outputs of one device in the alarm
+// output table, where they are read, triggered and cleared.
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
-
-#include <list>
-
-class QListWidget;
+class BatchProcessWdt;
 
 class AlarmOutCtrlDlg : public DialogEx
 {
@@ -16,14 +12,16 @@ class AlarmOutCtrlDlg : public DialogEx
 public:
     // lId: the device whose outputs are listed.
     AlarmOutCtrlDlg(long long lId, QWidget* parent);
+    ~AlarmOutCtrlDlg() override;
 
     long long GetDevId() const { return lDevId; }
-    int OutputCount() const { return static_cast<int>(listOutputs.size()); }
-    // Switches the checked outputs (bOn) through the service; its code.
-    int SwitchChecked(bool bOn);
+    // Null for a device without alarm outputs.
+    BatchProcessWdt* Table() const { return pTable; }
+
+private slots:
+    void slotCancelBtnClicked();
 
 private:
     long long lDevId;
-    std::list<CChannelBean> listOutputs;
-    QListWidget* pList;
+    BatchProcessWdt* pTable = nullptr;
 };

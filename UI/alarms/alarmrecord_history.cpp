@@ -4,11 +4,13 @@
 #include "alarmlogic.h"
 #include "alarmrecord_historyrecordinfo.h"
 #include "alarmrecord_level.h"
+#include "alarmrecord_subtype.h"
 #include "alarmrecordform.h"
 
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
 #include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "widgets/cscopeselectwgt.h"
 
@@ -35,7 +37,8 @@ enum HistoryField
     kHistoryFieldSource = 7,
     kHistoryFieldLevel = 8,
     kHistoryFieldStatus = 9,
-    kHistoryFieldAckUser = 10
+    kHistoryFieldAckUser = 10,
+    kHistoryFieldSubType = 14
 };
 const int kStatusAll = 2;
 
@@ -169,6 +172,15 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     m_pTypeBtn = new QPushButton(top);
     m_pTypeBtn->setObjectName(QStringLiteral("BtnAlarmType"));
     typeRow->addWidget(m_pTypeBtn);
+    typeRow->addSpacing(10);
+    m_pCheckAll = new CustomCheck(top);
+    m_pCheckAll->setObjectName(QStringLiteral("check_all"));
+    m_pCheckAll->setMinimumWidth(20);
+    typeRow->addWidget(m_pCheckAll);
+    m_pSubTypeBtn = new CustomComBtn(top);
+    m_pSubTypeBtn->setObjectName(QStringLiteral("btnIcon"));
+    m_pSubTypeBtn->setText(tr("Alarm Sub Type"));
+    typeRow->addWidget(m_pSubTypeBtn);
     grid->addLayout(typeRow, 1, 1);
     grid->addWidget(label(tr("Alarm Status"), "label_5"), 1, 2);
     auto* statusRow = new QHBoxLayout;
@@ -211,6 +223,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
 
     connect(m_pSearch, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
     connect(m_pReset, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
+    connect(m_pSubTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::subTypeBtn_slot);
     connect(m_pBtnToday, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnTodayClicked);
     connect(m_pBtn3Days, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast3DayClicked);
     connect(m_pBtn7Days, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast7DayClicked);
@@ -220,18 +233,22 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     connect(m_pTable, &AlarmRecordHistoryRecordInfo::sigPerNumberChange, this, &AlarmRecordHistory::queryBtn_slot);
 }
 
-AlarmRecordHistory::~AlarmRecordHistory() = default;
+AlarmRecordHistory::~AlarmRecordHistory()
+{
+    delete m_pSubTypeDlg;
+    delete m_pTypeDlg;
+}
 
 void AlarmRecordHistory::InitWidgets()
 {
     m_pTypeDlg = new AlarmConfigSubType(true, this);
+    m_pTypeDlg->OfferDetectorType();
     m_pStatus->setView(new QListView(m_pStatus));
     m_pTable->SetServerMode(false);
     m_pSourceEdit->SetInputRule(1, 64, 0);
     const QDate today = QDate::currentDate();
     m_pTime->SetTimeRange(QDateTime::currentDateTime(), QDateTime(today, QTime(23, 59, 59)));
-    m_pTypeDlg->SelectAllTypes();
-    m_pTypeEdit->setText(tr("All"));
+    UpdateCheckAllStatus(ALARM_MAIN_ALL);
     for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}) {
         b->setCheckable(true);
         b->installEventFilter(this);
@@ -258,6 +275,7 @@ void AlarmRecordHistory::ResetFilters()
     m_pTypeEdit->clear();
     m_pTypeDlg->ResetSelection();
     m_pTypeEdit->setText(tr("All"));
+    ShowSubTypeChoice(false);
     m_pLevel->SelectAllLevels();
     m_pStatus->setCurrentIndex(0);
     m_pUser->SelectAll();
@@ -326,6 +344,41 @@ void AlarmRecordHistory::slotAlarmType()
     m_pTypeEdit->clear();
     m_pTypeEdit->setText(AlarmLogic::TypeFilterText(m_pTypeDlg->GetSelectedTypes(), m_pTypeDlg->GetAllTypeCount()));
     m_pTypeEdit->setCursorPosition(0);
+    ShowSubTypeChoice(m_pTypeDlg->GetMainType() == ALARM_MAIN_DETECTOR);
+}
+
+void AlarmRecordHistory::subTypeBtn_slot()
+{
+    if (!m_pSubTypeDlg)
+        m_pSubTypeDlg = new AlarmSubType(this);
+    m_pSubTypeDlg->exec();
+}
+
+void AlarmRecordHistory::UpdateCheckAllStatus(ALARMRECORD_MAIN_TYPE eType)
+{
+    if (eType == ALARM_MAIN_DETECTOR) {
+        m_pCheckAll->hide();
+        m_pSubTypeBtn->show();
+    } else if (eType == ALARM_MAIN_ALL) {
+        m_pCheckAll->hide();
+        m_pSubTypeBtn->hide();
+        m_pTypeDlg->SelectAllTypes();
+        m_pTypeEdit->setText(tr("All"));
+    } else {
+        m_pCheckAll->SetChecked(false);
+        m_pCheckAll->show();
+        m_pSubTypeBtn->hide();
+        if (m_pSubTypeDlg)
+            m_pSubTypeDlg->ClearSelection();
+    }
+}
+
+void AlarmRecordHistory::ShowSubTypeChoice(bool bShow)
+{
+    m_pCheckAll->hide();
+    m_pSubTypeBtn->setVisible(bShow);
+    if (!bShow && m_pSubTypeDlg)
+        m_pSubTypeDlg->ClearSelection();
 }
 
 void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& oCond)
@@ -346,6 +399,12 @@ void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& oCond)
             types << QString::number(type);
     if (!types.isEmpty())
         oCond.listItem.emplace_back(kHistoryFieldType, 9, types.join(QLatin1Char(',')).toStdString());
+    if (m_pSubTypeDlg) {
+        QString subTypes;
+        m_pSubTypeDlg->GetSelectedText(subTypes);
+        if (!subTypes.isEmpty())
+            oCond.listItem.emplace_back(kHistoryFieldSubType, 9, subTypes.toStdString());
+    }
     const int status = m_pStatus->currentData().toInt();
     if (m_pStatus->currentIndex() >= 0 && status != kStatusAll)
         oCond.listItem.emplace_back(kHistoryFieldStatus, 0, std::to_string(status));

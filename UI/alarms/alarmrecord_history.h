@@ -3,6 +3,8 @@
 // alarm types, a time range with three quick choices, acknowledgement
 // status, acknowledging user and levels) and the result page below it.
 
+#include "alarmconfig_subtype.h"
+
 #include "widgets/custombasecombobox.h"
 
 #include "Beans.h"
@@ -12,6 +14,8 @@
 class AlarmConfigSubType;
 class AlarmRecordHistoryRecordInfo;
 class AlarmRecordLevel;
+class AlarmSubType;
+class CustomCheck;
 class CScopeSelectWgt;
 class CustomEdit;
 class CustomLinkBtn;
@@ -62,6 +66,9 @@ public:
     QList<CustomLinkBtn*> QuickButtons() const { return {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}; }
     CustomEdit* TypeEdit() const { return m_pTypeEdit; }
     AlarmConfigSubType* TypeDialog() const { return m_pTypeDlg; }
+    // Created on the first press of "Alarm Sub Type"; none before.
+    AlarmSubType* SubTypeDialog() const { return m_pSubTypeDlg; }
+    CustomComBtn* SubTypeButton() const { return m_pSubTypeBtn; }
     CustomBaseComboBox* StatusCombo() const { return m_pStatus; }
     UserComboBox* UserCombo() const { return m_pUser; }
     AlarmRecordLevel* LevelFilter() const { return m_pLevel; }
@@ -80,6 +87,8 @@ protected:
 private slots:
     void queryBtn_slot();
     void resetBtn_slot();
+    void subTypeBtn_slot();
+    void UpdateCheckAllStatus(ALARMRECORD_MAIN_TYPE eType);
     void OnBtnTodayClicked();
     void OnBtnLast3DayClicked();
     void OnBtnLast7DayClicked();
@@ -90,6 +99,9 @@ private slots:
 private:
     void InitWidgets();
     void CheckQuick(CustomLinkBtn* pBtn);
+    // Sub-types refine only "Detector/Access Control": any other choice
+    // hides the button and drops them.
+    void ShowSubTypeChoice(bool bShow);
 
     CustomEdit* m_pSourceEdit = nullptr;
     CScopeSelectWgt* m_pTime = nullptr;
@@ -98,6 +110,8 @@ private:
     CustomLinkBtn* m_pBtn7Days = nullptr;
     CustomEdit* m_pTypeEdit = nullptr;
     QPushButton* m_pTypeBtn = nullptr;
+    CustomCheck* m_pCheckAll = nullptr;
+    CustomComBtn* m_pSubTypeBtn = nullptr;
     CustomBaseComboBox* m_pStatus = nullptr;
     UserComboBox* m_pUser = nullptr;
     AlarmRecordLevel* m_pLevel = nullptr;
@@ -105,4 +119,5 @@ private:
     CustomComBtn* m_pReset = nullptr;
     AlarmRecordHistoryRecordInfo* m_pTable = nullptr;
     AlarmConfigSubType* m_pTypeDlg = nullptr;
+    AlarmSubType* m_pSubTypeDlg = nullptr;
 };

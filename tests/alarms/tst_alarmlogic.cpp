@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("panel, unnamed sub-type") << 701 << -1LL << "Alarm Control Panel";
         QTest::newRow("panel, named by the service") << 701 << 1LL << "Smoke Detector";
         QTest::newRow("door, unnamed sub-type") << 801 << 999LL << "Door Access Control";
-        QTest::newRow("door, named by the service") << 801 << 101LL << "Door Forced Open";
+        QTest::newRow("door, named by the service") << 801 << 100401LL << "Door Forced Open";
         QTest::newRow("20 is not a type") << 20 << -1LL << "";
     }
     void typeNames()

@@ -7,6 +7,7 @@
 #include "alarms/alarmconfig_subtype.h"
 #include "alarms/alarmhistory_model.h"
 #include "alarms/alarmrecord_history.h"
+#include "alarms/alarmrecord_subtype.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "alarms/alarmrecord_linkpicture.h"
 #include "alarms/alarmrecord_server.h"
@@ -17,6 +18,7 @@
 #include "alarms/alarmrecordform.h"
 #include "alarms/alarmviewwidget.h"
 #include "alarms/popalarmlist.h"
+#include "framework/treemodel.h"
 #include "widgets/customedit.h"
 #include "widgets/custombtn.h"
 
@@ -113,6 +115,29 @@ GALLERY_SCREEN(alarm_type_filter)
     auto* types = new AlarmConfigSubType(true, Gallery::Host());
     types->SelectAllTypes();
     return GalleryShot(types);
+}
+
+// Alarm sub-types of panels and doors, three chosen.
+GALLERY_SCREEN(alarm_subtype)
+{
+    auto* dlg = new AlarmSubType(Gallery::Host());
+    for (TreeModel* model : {dlg->PanelModel(), dlg->DoorModel()})
+        for (int row = 0; row < 2 && row < model->rowCount(); ++row)
+            if (model != dlg->DoorModel() || row == 0)
+                model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    return GalleryShot(dlg);
+}
+
+// The history search set to detectors and door access: the sub-type button
+// beside the type field.
+GALLERY_SCREEN(alarm_history_subtype)
+{
+    auto* history = new AlarmRecordHistory(nullptr);
+    history->setGeometry(200, 150, 1180, 520);
+    history->ClearQuery();
+    history->SubTypeButton()->show();
+    history->show();
+    return GalleryShot(history);
 }
 
 // The alarm-triggered view playing the channels linked to an alarm input.

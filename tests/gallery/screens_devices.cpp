@@ -50,9 +50,28 @@ GALLERY_SCREEN(device_group_choice)
     return GalleryShot(choice);
 }
 
+// The outputs of a recorder, one triggered.
 GALLERY_SCREEN(alarm_output_control)
 {
-    return GalleryShot(new AlarmOutCtrlDlg(1, Gallery::Host()));
+    QList<CDeviceBean> devices;
+    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+    long long nvr = -1;
+    for (const CDeviceBean& d : devices)
+        if (d.strName == "NVR Building A")
+            nvr = d.lDevId;
+    std::list<CChannelBean> outputs;
+    CServiceManager::GetInstance()->DevGetChannelList(nvr, CHN_TYPE_ALARM_OUT, 1, outputs);
+    if (!outputs.empty()) {
+        outputs.resize(1);
+        CServiceManager::GetInstance()->SetAlarmOutputStatus(ALARM_OUT_TRIGGER, outputs);
+    }
+    auto* dlg = new AlarmOutCtrlDlg(nvr, Gallery::Host());
+    return GalleryShot(dlg, [dlg, outputs]() mutable {
+        delete dlg;
+        // Cleared again: other screens see the site as it was.
+        if (!outputs.empty())
+            CServiceManager::GetInstance()->SetAlarmOutputStatus(ALARM_OUT_CLEAR, outputs);
+    });
 }
 
 // The device-management page: the encoding devices and, below them, the

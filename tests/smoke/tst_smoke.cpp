@@ -13,6 +13,7 @@
 #include "../login/logintest.h"
 #include "testmain.h"
 
+#include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecordform.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devencode.h"
@@ -105,6 +106,16 @@ const PageActions kPageActions[] = {
              records->SetCurrentTab(tab);
              Settle(100);
          }
+         // History: a search, the alarm-type and sub-type dialogs opened and closed.
+         AlarmRecordHistory* history = records->History();
+         records->SetCurrentTab(1);
+         history->SearchButton()->click();
+         Settle();
+         CloseNextModal();
+         history->findChild<QPushButton*>(QStringLiteral("BtnAlarmType"))->click();
+         CloseNextModal();
+         history->SubTypeButton()->click();
+         Settle();
          records->SetCurrentTab(0);
      }},
     // Device management: the list read again, the add dialog opened and

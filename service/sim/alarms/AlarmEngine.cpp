@@ -5,6 +5,7 @@
 // stands still nothing happens; moved forward, the engine catches up (at most
 // the last ten minutes).
 #include "Alarms.h"
+#include "AlarmTypes.h"
 
 #include "SvcTypes.h"
 
@@ -145,6 +146,7 @@ void CollectBucket(const Engine& e, long long nBucket, double dLambda, const std
         spec.nType = pick->nType;
         spec.lSourceId = pick->lSource;
         spec.nLevel = pick->nLevel;
+        spec.nSubType = static_cast<int>(SubTypeOf(pick->nType, h >> 24));
         spec.nTime = nBucket * kBucketMs / 1000;
         out.push_back(spec);
     }

@@ -29,11 +29,13 @@ int CServiceManager::GetAlarmOutputStatus(std::list<CChannelBean>& listChn)
         if (const int rc = SessionRead(db))
             return rc;
         for (CChannelBean& chn : listChn) {
-            Stmt st(db, "SELECT COALESCE(s.state, ?2) FROM channels c LEFT JOIN alarm_out_state s ON s.chn_id=c.id"
+            Stmt st(db, "SELECT COALESCE(s.state, ?2), c.idx FROM channels c LEFT JOIN alarm_out_state s ON s.chn_id=c.id"
                         " WHERE c.id=?1 AND c.kind=?3");
             st.Bind(1, chn.lChnId).Bind(2, kStateCleared).Bind(3, static_cast<int>(CHN_TYPE_ALARM_OUT));
-            if (st.Step())
+            if (st.Step()) {
                 chn.oAlarmOutStatus.nOutState = st.Int(0);
+                chn.oAlarmOutStatus.lStatusData = st.Int64(1); // the output's number on its device
+            }
             else if (const int rc = st.Finished())
                 return rc;
             else

@@ -77,7 +77,10 @@ int SeedSources(sqlite3* db, const QJsonObject& root)
             return RefuseAlarms(QStringLiteral("device [%1]").arg(d.value(QStringLiteral("name")).toString()));
         const long long devId = find.Int64(0);
         const int videoCount = d.value(QStringLiteral("videoChannels")).toInt(0);
-        const std::vector<Source> smart = SmartSources(d);
+        std::vector<Source> smart = SmartSources(d);
+        // A camera at a door reports the door's access events.
+        if (d.value(QStringLiteral("door")).toBool())
+            smart.push_back({ALARM_TYPE_DOOR_ACCESS, 1, 2});
         for (int i = 1; i <= videoCount; ++i) {
             const long long chn = SiteGenerator::ChannelId(devId, KindVideo, i);
             if (!AddSource(db, chn, devId, {ALARM_TYPE_MOTION_START, 2, 9}) || !AddSource(db, chn, devId, {ALARM_TYPE_TAMPERING_START, 1, 1}))
@@ -219,7 +222,7 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
     const long long firstId = 1LL << 32;
     const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     Stmt ins(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail, acked,"
-                 " ack_user, ack_time, remarks, has_video) VALUES(?1, ?2, 0, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+                 " ack_user, ack_time, remarks, has_video) VALUES(?1, ?2, ?14, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
     Stmt pic(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?5)");
     for (long long i = 0; i < count; ++i) {
         const uint64_t h = SiteGenerator::Hash(nSeed, 0xA1A0101, static_cast<uint64_t>(i));
@@ -239,7 +242,8 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
         ins.Bind(1, firstId + i).Bind(2, c->nType).Bind(3, c->nLevel).Bind(4, c->lSource).Bind(5, t)
             .Bind(6, QDateTime::fromSecsSinceEpoch(t).toString(pattern)).Bind(7, c->strName).Bind(8, c->strDetail)
             .Bind(9, acked ? 1 : 0).Bind(10, acked ? users[(h >> 44) % users.size()] : std::string())
-            .Bind(12, acked ? std::string("Checked on site") : std::string()).Bind(13, c->bVideo ? 1 : 0);
+            .Bind(12, acked ? std::string("Checked on site") : std::string()).Bind(13, c->bVideo ? 1 : 0)
+            .Bind(14, SubTypeOf(c->nType, h >> 48));
         if (acked)
             ins.Bind(11, t + 60 + static_cast<long long>((h >> 8) % 3600));
         else

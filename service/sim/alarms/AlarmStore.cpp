@@ -340,6 +340,15 @@ int CServiceManager::AlarmGetSubTypeName(long long lSubType, std::string& strNam
     });
 }
 
+int CServiceManager::AlarmGetSubTypeList(std::list<long long>& listSubType)
+{
+    return Run("AlarmGetSubTypeList", [&]() -> int {
+        const std::vector<long long> ids = Alarms::SubTypes();
+        listSubType.assign(ids.begin(), ids.end());
+        return 0;
+    });
+}
+
 namespace Svc {
 // Alarms are searched by time, type and source (history, maps), so each has an index.
 SVC_MIGRATION("alarms", 2,

@@ -20,11 +20,14 @@ struct SubType
     const char* name;
 };
 
-// Detectors of the alarm control panels (1..), then door events (101..).
+// Detectors of the alarm control panels (1..), then door access events
+// (100400..100999, the range the client lists under door access control).
 const SubType kSubTypes[] = {
-    {1, "Smoke Detector"},   {2, "Door Contact"},     {3, "PIR Detector"},     {4, "Glass Break Detector"},
-    {5, "Panic Button"},     {6, "Water Leak Sensor"}, {7, "Gas Detector"},     {8, "Vibration Sensor"},
-    {101, "Door Forced Open"}, {102, "Door Held Open"}, {103, "Invalid Card"},   {104, "Duress Code"},
+    {1, "Smoke Detector"},        {2, "Door Contact"},          {3, "PIR Detector"},          {4, "Glass Break Detector"},
+    {5, "Panic Button"},          {6, "Water Leak Sensor"},     {7, "Gas Detector"},          {8, "Vibration Sensor"},
+    {9, "Heat Detector"},         {10, "Window Contact"},       {11, "Curtain Detector"},     {12, "Shock Sensor"},
+    {100401, "Door Forced Open"}, {100402, "Door Held Open"},   {100403, "Invalid Card"},     {100404, "Duress Code"},
+    {100405, "Door Opened"},      {100406, "Door Closed"},      {100407, "Access Denied"},    {100408, "Tailgating"},
 };
 
 } // namespace
@@ -57,6 +60,28 @@ bool IsKnownType(int nType)
             return true;
     }
     return false;
+}
+
+std::vector<long long> SubTypes()
+{
+    std::vector<long long> v;
+    for (const SubType& s : kSubTypes)
+        v.push_back(s.id);
+    return v;
+}
+
+bool IsDoorSubType(long long lSubType)
+{
+    return lSubType >= 100400 && lSubType <= 100999;
+}
+
+long long SubTypeOf(int nType, uint64_t nDraw)
+{
+    std::vector<long long> pool;
+    for (const SubType& s : kSubTypes)
+        if ((nType == ALARM_TYPE_DOOR_ACCESS && IsDoorSubType(s.id)) || (nType == ALARM_TYPE_ALARM_PANEL && !IsDoorSubType(s.id)))
+            pool.push_back(s.id);
+    return pool.empty() ? 0 : pool[nDraw % pool.size()];
 }
 
 bool SubTypeName(long long lSubType, std::string& strName)
