@@ -11,7 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-DevListFrame::DevListFrame(QWidget* pPage)
+DevListFrame::DevListFrame(QWidget* pPage, bool bDeviceList)
 {
     auto* layout = new QVBoxLayout(pPage);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,17 +27,21 @@ DevListFrame::DevListFrame(QWidget* pPage)
     m_pTools = tools;
     m_pRow = new QHBoxLayout(tools);
     m_pRow->setSpacing(6);
-    m_pRow->setContentsMargins(0, 0, 10, 0);
-    pNum = new QLabel(tools);
-    pNum->setObjectName(QStringLiteral("lblNum"));
-    pNum->setAlignment(Qt::AlignCenter);
-    pNum->setContentsMargins(20, 0, 10, 0);
-    m_pRow->addWidget(pNum);
+    m_pRow->setContentsMargins(bDeviceList ? 0 : 20, 0, 10, 0);
+    if (bDeviceList) {
+        pNum = new QLabel(tools);
+        pNum->setObjectName(QStringLiteral("lblNum"));
+        pNum->setAlignment(Qt::AlignCenter);
+        pNum->setContentsMargins(20, 0, 10, 0);
+        m_pRow->addWidget(pNum);
+    }
     layout->addWidget(toolFrame);
 
     pTable = new TableViewEx(pPage);
     pTable->setFrameShape(QFrame::NoFrame);
     layout->addWidget(pTable, 1);
+    if (!bDeviceList)
+        return;
 
     auto* divider = new QFrame(pPage);
     divider->setObjectName(QStringLiteral("SearchDivider"));

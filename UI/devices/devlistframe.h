@@ -16,8 +16,9 @@ class TableViewEx;
 
 struct DevListFrame
 {
-    // Lays the frame out on pPage.
-    explicit DevListFrame(QWidget* pPage);
+    // Lays the frame out on pPage. A device list has the count and the
+    // discovery panel; other lists have the tool row and the table only.
+    explicit DevListFrame(QWidget* pPage, bool bDeviceList = true);
     // A tool button placed after those made before, 30 px high, 24 px icon
     // (none for a negative normal id).
     CustomIconBtn* AddButton(const char* szName, const QString& strText, int nNormal, int nActive, int nDisabled);

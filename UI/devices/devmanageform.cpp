@@ -6,13 +6,13 @@
 #include "devices/devdecoder.h"
 #include "devices/devencode.h"
 #include "devices/devmanagegroup.h"
+#include "devices/groupshowdev.h"
 
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
@@ -86,10 +86,10 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     groupLeftLayout->addWidget(m_pGroups);
     QFrame* groupRight = Panel(groups, "oGroupRight");
     auto* groupLayout = new QVBoxLayout(groupRight);
-    auto* groupTitle = new QLabel(tr("Group"), groupRight);
-    groupTitle->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    groupTitle->setAlignment(Qt::AlignCenter);
-    groupLayout->addWidget(groupTitle);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    m_pGroupCameras = new GroupShowDev(groupRight);
+    m_pGroupCameras->setObjectName(QStringLiteral("oGroupWidgetView"));
+    groupLayout->addWidget(m_pGroupCameras);
     groups->addWidget(groupLeft);
     groups->addWidget(groupRight);
 
@@ -108,6 +108,7 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     }
     m_pTabs->setCurrentIndex(0);
     m_pStack->setCurrentIndex(0);
+    connect(m_pGroups, &DevManageGroup::sendGroupId, m_pGroupCameras, &GroupShowDev::showCamera);
     connect(m_pTypes, &QListWidget::itemClicked, this, &DevManageForm::slotCurrentDevTypeChanged);
 
     auto addType = [this](int nType, const QString& text, const char* icon) {
@@ -135,6 +136,7 @@ void DevManageForm::InitPage()
     m_pEncode->InitPage();
     m_pCloud->InitPage();
     m_pAccess->InitPage();
+    m_pGroupCameras->SetRights();
     m_pGroups->SetRights();
 }
 

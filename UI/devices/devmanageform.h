@@ -10,6 +10,7 @@ class DevCloud;
 class DevDecoder;
 class DevEncode;
 class DevManageGroup;
+class GroupShowDev;
 class KeyboardWidget;
 class QListWidget;
 class QListWidgetItem;
@@ -33,6 +34,7 @@ public:
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
     DevManageGroup* GroupPage() const { return m_pGroups; }
+    GroupShowDev* GroupCameraPage() const { return m_pGroupCameras; }
 
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* pItem);
@@ -47,4 +49,5 @@ private:
     DevAccess* m_pAccess = nullptr;
     KeyboardWidget* m_pKeyboard = nullptr;
     DevManageGroup* m_pGroups = nullptr;
+    GroupShowDev* m_pGroupCameras = nullptr;
 };

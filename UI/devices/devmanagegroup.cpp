@@ -20,6 +20,10 @@
 
 namespace {
 
+// Hover buttons of a group node.
+const long kRenameButton = 0;
+const long kDeleteButton = 1;
+
 void GroupError(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
@@ -89,10 +93,13 @@ void DevManageGroup::SetRights()
         TxtRc::SetWidgetRights(b, allowed);
 }
 
+// The nodes' rename and delete buttons are offered to those who may use them.
 void DevManageGroup::refreshGroupList()
 {
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     m_pModel->BeginRefresh(true);
-    DevSelectGroupDlg::AddGroupNodes(m_pModel);
+    DevSelectGroupDlg::AddGroupNodes(m_pModel, allowed);
     m_pModel->EndRefresh(false, true);
 }
 
@@ -111,31 +118,21 @@ void DevManageGroup::groupEventReport(CEventBean* pEventBean)
 
 void DevManageGroup::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
 {
-    Q_UNUSED(lBtnId);
     const TreeItem* item = index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : nullptr;
-    if (item)
-        emit sendGroupId(item->bean.id.toLongLong());
+    if (!item)
+        return;
+    const ORG_ID id = item->bean.id.toLongLong();
+    emit sendGroupId(id);
+    if (lBtnId == kRenameButton)
+        ModifyGroup(id);
+    else if (lBtnId == kDeleteButton)
+        DeleteGroup(id);
 }
 
 void DevManageGroup::on_oAddGroupBtn_clicked()
 {
-    GroupInfo info(this);
-    if (info.exec() != 1)
-        return;
-    const QString name = info.GetName();
-    if (GroupInfo::IsReservedGroupName(name)) {
-        GroupError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS));
-        return;
-    }
-    CGroupBean bean;
-    bean.strName = name.toUtf8().toStdString();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GroupAddElement(bean) : 3;
-    if (rc != 0) {
-        GroupError(TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
-    refreshGroupList();
+    if (DevSelectGroupDlg::CreateGroup(this, false))
+        refreshGroupList();
 }
 
 void DevManageGroup::on_oModifyGroupBtn_clicked()

@@ -84,16 +84,21 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent)
 
     m_pModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pModel);
-    auto* delegate = new TreeItemDelegate(false, false, m_pTree);
-    const QString background = StyleSheet::GetInstance()->GetStyle(94);
-    delegate->SetBackgroundColor(true, background);
-    m_pTree->setItemDelegate(delegate);
-    const QString sheet = StyleSheet::GetInstance()->GetStyle(92);
-    if (!sheet.isEmpty())
-        m_pTree->setStyleSheet(sheet.contains(QLatin1String("%1")) ? sheet.arg(background) : sheet);
+    StyleDialogTree(m_pTree, false);
     LoadGroups();
     lGroupId = 1;
     connect(m_pFilter, &SearchEdit::input_changed, this, &DevSelectGroupDlg::onFilterGroup);
+}
+
+void DevSelectGroupDlg::StyleDialogTree(TreeViewEx* pTree, bool bArrows)
+{
+    auto* delegate = new TreeItemDelegate(bArrows, false, pTree);
+    const QString background = StyleSheet::GetInstance()->GetStyle(94);
+    delegate->SetBackgroundColor(true, background);
+    pTree->setItemDelegate(delegate);
+    const QString sheet = StyleSheet::GetInstance()->GetStyle(92);
+    if (!sheet.isEmpty())
+        pTree->setStyleSheet(sheet.contains(QLatin1String("%1")) ? sheet.arg(background) : sheet);
 }
 
 DevSelectGroupDlg::~DevSelectGroupDlg()
@@ -109,22 +114,55 @@ void DevSelectGroupDlg::LoadGroups()
     m_pModel->Refresh();
 }
 
-void DevSelectGroupDlg::AddGroupNodes(TreeModel* pModel)
+void DevSelectGroupDlg::AddGroupNodes(TreeModel* pModel, bool bButtons)
 {
     std::list<CGroupBean> groups;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc || svc->GroupQueryElement(groups, 1) != 0)
         groups.clear();
-    for (const CGroupBean& group : groups) {
-        TreeItem record(nullptr);
-        // Group ids stay 64-bit all the way to the caller.
-        record.bean.id = QVariant(qlonglong(group.nGroupId));
-        record.bean.name = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
-        record.bean.nodeType = TREE_NODE_GROUP;
-        PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
-        record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
-        pModel->AddItem(record, nullptr);
+    for (const CGroupBean& group : groups)
+        AddGroupNode(pModel, group, bButtons);
+}
+
+TreeItem* DevSelectGroupDlg::AddGroupNode(TreeModel* pModel, const CGroupBean& oGroup, bool bButtons)
+{
+    TreeItem record(nullptr);
+    // Group ids stay 64-bit all the way to the caller.
+    record.bean.id = QVariant(qlonglong(oGroup.nGroupId));
+    record.bean.name = oGroup.strName.empty() ? tr("Default Group") : QString::fromUtf8(oGroup.strName.c_str());
+    record.bean.nodeType = TREE_NODE_GROUP;
+    PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
+    record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
+    if (bButtons) {
+        const StyleSheet* style = StyleSheet::GetInstance();
+        record.buttons << TreeButton{0, style->GetStyle(15)} << TreeButton{1, style->GetStyle(18)};
+        record.hoverPictures << style->GetStyle(16) << style->GetStyle(19);
     }
+    return pModel->AddItem(record, nullptr);
+}
+
+bool DevSelectGroupDlg::CreateGroup(QWidget* pParent, bool bAlwaysReserved)
+{
+    GroupInfo info(pParent);
+    if (info.exec() != 1)
+        return false;
+    const QString name = info.GetName();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!svc)
+        return false;
+    const bool reserved = bAlwaysReserved ? name.compare(tr("Default Group"), Qt::CaseInsensitive) == 0
+                                          : GroupInfo::IsReservedGroupName(name);
+    if (reserved) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS)));
+        return false;
+    }
+    CGroupBean bean;
+    bean.strName = name.toUtf8().toStdString();
+    if (const int rc = svc->GroupAddElement(bean)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return false;
+    }
+    return true;
 }
 
 void DevSelectGroupDlg::on_okBtn_clicked()
@@ -140,24 +178,8 @@ void DevSelectGroupDlg::on_okBtn_clicked()
 
 void DevSelectGroupDlg::on_addBtn_clicked()
 {
-    GroupInfo info(this);
-    if (info.exec() != 1)
-        return;
-    const QString name = info.GetName();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc)
-        return;
-    if (GroupInfo::IsReservedGroupName(name)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS)));
-        return;
-    }
-    CGroupBean bean;
-    bean.strName = name.toUtf8().toStdString();
-    if (const int rc = svc->GroupAddElement(bean)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-        return;
-    }
-    LoadGroups();
+    if (CreateGroup(this, false))
+        LoadGroups();
 }
 
 void DevSelectGroupDlg::on_cancleBtn_clicked()

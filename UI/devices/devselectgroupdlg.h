@@ -4,7 +4,9 @@
 
 #include "framework/dialogex.h"
 
+class CGroupBean;
 class SearchEdit;
+class TreeItem;
 class TreeModel;
 class TreeViewEx;
 class CustomMainBtn;
@@ -21,7 +23,16 @@ public:
     void LoadGroups();
     // A node per camera group of the service, in its order, at the top of the
     // model; the group without a stored name is "Default Group".
-    static void AddGroupNodes(TreeModel* pModel);
+    // With bButtons each node carries the rename (0) and delete (1) hover
+    // buttons of the skin.
+    static void AddGroupNodes(TreeModel* pModel, bool bButtons = false);
+    static TreeItem* AddGroupNode(TreeModel* pModel, const CGroupBean& oGroup, bool bButtons);
+    // Asks for a name and creates the group; refusals are said. "Default
+    // Group" is refused in any letter case while the default group exists,
+    // or always with bAlwaysReserved. True when a group was created.
+    static bool CreateGroup(QWidget* pParent, bool bAlwaysReserved);
+    // The row painter and colours of the group dialogs' trees.
+    static void StyleDialogTree(TreeViewEx* pTree, bool bArrows);
 
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* View() const { return m_pTree; }

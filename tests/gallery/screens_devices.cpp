@@ -20,7 +20,11 @@
 #include "devices/devsearchform.h"
 #include "devices/devselectgroupdlg.h"
 #include "devices/devstatusview.h"
+#include "devices/devmanagegroup.h"
+#include "devices/groupimport.h"
 #include "devices/groupinfo.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
 #include "widgets/customedit.h"
 #include "widgets/ipaddress.h"
 
@@ -188,13 +192,32 @@ GALLERY_SCREEN(decoder_info)
     return GalleryShot(info);
 }
 
-// The camera groups of the device-management page.
+// The camera groups of the device-management page, the first group's
+// cameras listed.
 GALLERY_SCREEN(device_management_groups)
 {
     auto* page = new DevManageForm(nullptr);
     page->resize(1280, 720);
     page->InitPage();
     page->Tabs()->setCurrentIndex(1);
+    QModelIndex first = page->GroupPage()->Model()->index(0, 0);
+    page->GroupPage()->Tree()->setCurrentIndex(first);
+    page->GroupPage()->on_pushTreeItemButton(-1, first);
     page->show();
     return GalleryShot(page);
+}
+
+// Importing cameras into a group: one camera checked, the group chosen.
+GALLERY_SCREEN(group_import)
+{
+    auto* import = new GroupImport(Gallery::Host());
+    std::list<CGroupBean> groups;
+    CServiceManager::GetInstance()->GroupQueryElement(groups, 1);
+    if (!groups.empty())
+        import->SetCurGroup(groups.front().nGroupId);
+    TreeModel* devices = import->DeviceModel();
+    const QModelIndex ipc = devices->index(0, 0);
+    if (devices->rowCount(ipc) > 0)
+        devices->setData(devices->index(0, 0, ipc), Qt::Checked, Qt::CheckStateRole);
+    return GalleryShot(import);
 }

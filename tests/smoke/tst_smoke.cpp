@@ -18,6 +18,9 @@
 #include "devices/cstatuswindow.h"
 #include "devices/devencode.h"
 #include "devices/devmanageform.h"
+#include "devices/devmanagegroup.h"
+#include "devices/groupshowdev.h"
+#include "framework/treemodel.h"
 #include "framework/pageform.h"
 #include "login/load_translator.h"
 #include "login/loginprogress.h"
@@ -134,6 +137,18 @@ const PageActions kPageActions[] = {
              Settle();
              encode->StatusWindow()->hide();
          }
+         // Group tab: the first group's cameras listed, the import dialog
+         // opened and closed.
+         auto* page = static_cast<DevManageForm*>(pPage);
+         page->Tabs()->setCurrentIndex(1);
+         QModelIndex first = page->GroupPage()->Model()->index(0, 0);
+         page->GroupPage()->on_pushTreeItemButton(-1, first);
+         Settle();
+         if (page->GroupCameraPage()->ImportButton()->isEnabled()) {
+             CloseNextModal();
+             page->GroupCameraPage()->ImportButton()->click();
+         }
+         page->Tabs()->setCurrentIndex(0);
      }},
     // Video wall: a window drawn on the first wall's canvas (refused for a
     // user who may not operate walls).
