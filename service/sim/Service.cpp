@@ -108,11 +108,8 @@ void Service::ClearUser()
     m_loggedIn = false;
 }
 
-int SessionRead(sqlite3*& db)
+int ReadConnection(sqlite3*& db)
 {
-    db = nullptr;
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     db = Store::Instance().Db();
     return db ? 0 : SVC_ERR_DB_CONNECT_FAILED;
 }

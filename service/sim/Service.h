@@ -92,9 +92,9 @@ private:
     CloudAccount m_cloud;
 };
 
-// The start of an operation that needs a session and reads the store: 0 and
-// this thread's connection, 2022 without a session, 1000 when the store is
-// unusable.
-int SessionRead(sqlite3*& db);
+// The start of an operation that reads the store: 0 and this thread's
+// connection, 1000 when the store is unusable. Who may read is the
+// operation's row of the rights table.
+int ReadConnection(sqlite3*& db);
 
 } // namespace Svc

@@ -28,10 +28,39 @@ const Caller kCallers[] = {
     {"operator", "operator", USER_LEVEL_OPERATOR},
 };
 
+// Operations that answer a value rather than a code have no generated call;
+// their rows are checked through the code the call log records.
+int LoggedCode(const char* szOp)
+{
+    int code = -1;
+    for (const SimControl::CallRecord& call : SimControl::CallLog())
+        if (call.strOp == szOp)
+            code = call.nCode;
+    return code;
+}
+int WallAudioName(long long nKey)
+{
+    CServiceManager::GetInstance()->GetHvAudioChnName(nKey, 1);
+    return LoggedCode("GetHvAudioChnName");
+}
+int LinkChannel(long long nKey)
+{
+    long long chn = nKey;
+    CServiceManager::GetInstance()->ViewCheckLinkChannel(false, std::string(), chn);
+    return LoggedCode("ViewCheckLinkChannel");
+}
+const OperationProbe kValueProbes[] = {
+    {"GetHvAudioChnName", WallAudioName},
+    {"ViewCheckLinkChannel", LinkChannel},
+};
+
 std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
 {
     std::vector<const OperationProbe*> found;
     for (const OperationProbe& probe : OperationProbes())
+        if (strOp == probe.szOp)
+            found.push_back(&probe);
+    for (const OperationProbe& probe : kValueProbes)
         if (strOp == probe.szOp)
             found.push_back(&probe);
     return found;

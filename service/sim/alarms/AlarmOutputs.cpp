@@ -26,7 +26,7 @@ int CServiceManager::GetAlarmOutputStatus(std::list<CChannelBean>& listChn)
 {
     return Run("GetAlarmOutputStatus", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         for (CChannelBean& chn : listChn) {
             Stmt st(db, "SELECT COALESCE(s.state, ?2), c.idx FROM channels c LEFT JOIN alarm_out_state s ON s.chn_id=c.id"
@@ -50,8 +50,6 @@ int CServiceManager::GetAlarmOutputStatus(std::list<CChannelBean>& listChn)
 int CServiceManager::SetAlarmOutputStatus(tagAlarmOutAction eAction, std::list<CChannelBean>& listChn)
 {
     return Run("SetAlarmOutputStatus", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         if (eAction != ALARM_OUT_TRIGGER && eAction != ALARM_OUT_CLEAR)
             return int(SVC_ERR_INVALID_PARAMETER);
         const int state = eAction == ALARM_OUT_TRIGGER ? kStateTriggered : kStateCleared;

@@ -54,8 +54,6 @@ int CServiceManager::AlarmFindAlarmSnapShotURL(long long lSourceId, int nTime, t
                                                std::list<CAlarmSnapshotPic>& listPic)
 {
     return Run("AlarmFindAlarmSnapShotURL", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
@@ -83,8 +81,6 @@ int CServiceManager::AlarmFindAlarmSnapShotURL(long long lSourceId, int nTime, t
 int CServiceManager::AlarmSaveSnapshotFile(std::string strPicUrl, const QString& strPath)
 {
     return Run("AlarmSaveSnapshotFile", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         long long row = 0;
         if (!AlarmPictures::ParseReference(strPicUrl, row) || strPath.isEmpty()) {
             SVC_LOG(3, QStringLiteral("Invalid picture reference"));

@@ -224,11 +224,6 @@ bool BuildQuery(const CAlarmQueryCond& oCond, Query& q)
     return true;
 }
 
-int CheckSearchRights()
-{
-    return Service::Instance().LoggedIn() ? 0 : int(SVC_ERR_USER_OFFLINE);
-}
-
 std::string TimeText(long long nSeconds)
 {
     return QDateTime::fromSecsSinceEpoch(nSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
@@ -243,8 +238,6 @@ using namespace Svc;
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, unsigned int& nCount)
 {
     return Run("AlarmQueryElement", [&]() -> int {
-        if (const int rc = Alarms::HistorySearch::CheckSearchRights())
-            return rc;
         Alarms::HistorySearch::Query q;
         if (!Alarms::HistorySearch::BuildQuery(oCond, q))
             return SVC_ERR_INVALID_PARAMETER;
@@ -265,8 +258,6 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, unsigned in
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, std::list<CAlarmBean>& listAlarm)
 {
     return Run("AlarmQueryElement", [&]() -> int {
-        if (const int rc = Alarms::HistorySearch::CheckSearchRights())
-            return rc;
         if (oCond.nPageSize <= 0 || oCond.nPageSize > Alarms::HistorySearch::kMaxPageSize || oCond.nStartIndex < 0)
             return SVC_ERR_INVALID_PARAMETER;
         Alarms::HistorySearch::Query q;

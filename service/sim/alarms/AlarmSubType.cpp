@@ -97,8 +97,8 @@ int CServiceManager::InitAlarmSubType()
 
 int CServiceManager::GetAlarmType(tagAlarmGroupType eGroup, std::list<long long>& listType)
 {
+    listType.clear();
     return Run("GetAlarmType", [&]() -> int {
-        listType.clear();
         // The other groups are the site's fixed type table.
         if (!IsFilterGroup(eGroup)) {
             const std::vector<int> types = Alarms::TypesOfGroup(eGroup);
@@ -108,8 +108,6 @@ int CServiceManager::GetAlarmType(tagAlarmGroupType eGroup, std::list<long long>
             return 0;
         }
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
@@ -129,8 +127,6 @@ int CServiceManager::InitAlarmSubType(std::list<long long>& listPanelSubType, st
 {
     return Run("InitAlarmSubType", [&]() -> int {
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         for (const std::list<long long>* list : {&listPanelSubType, &listDoorSubType})
             for (long long id : *list)
                 if (id < 0)

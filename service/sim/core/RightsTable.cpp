@@ -1,5 +1,5 @@
 // The service's rights table: which session and which right each operation
-// that acts or changes state asks of its caller. Every facade operation runs
+// asks of its caller, whether it acts, changes state or reads the site. Every facade operation runs
 // its row's check before its body (Run in core/Control.h), so an operation
 // gets its right by getting a row here, nothing else.
 //
@@ -43,6 +43,7 @@ const RightRow kRights[] = {
     {"SessionSetCallBack",          kAnyKey, kSession},
     {"SubscribePushInfo",           kAnyKey, kSession},
     {"SwitchUserInitialize",        kAnyKey, kSession},
+    {"SessionQueryUserInfo",        kAnyKey, kSession},
 
     // Client upgrade: offered by the login dialog as well.
     {"QueryUpgradeInfo",            kAnyKey, kOpen},
@@ -78,6 +79,27 @@ const RightRow kRights[] = {
     {"AvSet3DPosition",             1,       LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzSetCommand",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzGotoPreset",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzGetPresetList",            kAnyKey, kSession},
+    {"AvRealPlayChangeStream",      kAnyKey, kSession},
+    {"AvSet3DPosition",             kAnyKey, kSession},
+    {"AvSetDigitalZoom",            kAnyKey, kSession},
+    {"AvDigitalZoom",               kAnyKey, kSession},
+    {"AvMoveMouseEvent",            kAnyKey, kSession},
+    {"AvSetSmartAreaStatus",        kAnyKey, kSession},
+    {"AvGetFishEyePtzFixMode",      kAnyKey, kSession},
+    {"AvSetFishEyePtzFixMode",      kAnyKey, kSession},
+    {"DevGetCurrentTime",           kAnyKey, kSession},
+    {"AvFilePlay",                  kAnyKey, kSession},
+
+    // Sound and talk: the client's one speaker and microphone.
+    {"AvStartSound",                kAnyKey, kSession},
+    {"QueryVoiceStatus",            kAnyKey, kSession},
+    {"AvSpeakerOpen",               kAnyKey, kSession},
+    {"AvSpeakerClose",              kAnyKey, kSession},
+    {"AvMicOpen",                   kAnyKey, kSession},
+    {"AvMicClose",                  kAnyKey, kSession},
+    {"AvSetSpeakerVolume",          kAnyKey, kSession},
+    {"AvSetMicVolume",              kAnyKey, kSession},
 
     // Playback and its marks.
     {"AvRecordPlay",                kAnyKey, Perm(USER_PERM_PLAYBACK)},
@@ -87,16 +109,91 @@ const RightRow kRights[] = {
     {"AvDeleteTag",                 kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"AvAddRecordLock",             kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"AvDeleteReordLock",           kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvSpeedPlay",                 kAnyKey, kSession},
+    {"AvPausePlay",                 kAnyKey, kSession},
+    {"AvStepForward",               kAnyKey, kSession},
+    {"AvStepBack",                  kAnyKey, kSession},
+    {"AvSetPlayTime",               kAnyKey, kSession},
+    {"AvGetPlayTime",               kAnyKey, kSession},
+    {"AvGetPlaySpeed",              kAnyKey, kSession},
+    {"AvGetPlaySrc",                kAnyKey, kSession},
+    {"AvSearchRecord",              kAnyKey, kSession},
+    {"AvQureryRecordMonthStatus",   kAnyKey, kSession},
+    {"AvSmartRecordSearch",         kAnyKey, kSession},
+    {"AvSearchRecordTags",          kAnyKey, kSession},
+    {"AvSearchChnsRecTags",         kAnyKey, kSession},
+    {"AvSearchLockedRecord",        kAnyKey, kSession},
+    {"AvSearchSnap",                kAnyKey, kSession},
+    {"AvSetSmartArea",              kAnyKey, kSession},
+    {"AvSetSmartPaneStatus",        kAnyKey, kSession},
+    {"AvCirSmartPaneCoord",         kAnyKey, kSession},
+    {"AvSetVideoAreaStatus",        kAnyKey, kSession},
+    {"AvGetVideoAreaStatus",        kAnyKey, kSession},
+    {"AvMouseLBtnDown",             kAnyKey, kSession},
+    {"AvMouseMove",                 kAnyKey, kSession},
+    {"AvMouseLBtnUp",               kAnyKey, kSession},
 
     // The live page's own state: history, screens, custom layouts.
     {"HisAddHistoryItems",          kAnyKey, kSession},
     {"HisDelHistoryItem",           kAnyKey, kSession},
     {"HisDelHistoryAllItems",       kAnyKey, kSession},
+    {"HisGetHistoryList",           kAnyKey, kSession},
     {"SetLastScreenState",          kAnyKey, kSession},
+    {"GetLastScreenState",          kAnyKey, kSession},
+    {"CustomLayoutGetById",         kAnyKey, kSession},
+    {"CustomLayoutGetElement",      kAnyKey, kSession},
     {"CustomLayoutSetElement",      kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)}, // operators play video, administrators edit layouts
 
-    // Sequence resources.
+    // Views: saved pane contents; editing them is view configuration.
+    {"ViewQueryElement",            kAnyKey, kSession},
+    {"ViewGetElement",              kAnyKey, kSession},
+    {"ViewCheckLinkChannel",        kAnyKey, kSession},
+    {"ViewAddElement",              kAnyKey, Perm(USER_PERM_VIEW)},
+    {"ViewModifyElement",           kAnyKey, Perm(USER_PERM_VIEW)},
+
+    // Sequence resources: creating, changing and deleting them is sequence
+    // editing.
+    {"PatrolQueryElement",          kAnyKey, kSession},
+    {"PatrolGetElement",            kAnyKey, kSession},
     {"PatrolAddElement",            kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
+    {"PatrolModifyElement",         kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
+    {"PatrolDelElements",           kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
+
+    // Favourites: every user's own folders of channels.
+    {"GetCollectRoot",              kAnyKey, kSession},
+    {"AddOrgInfo",                  kAnyKey, kSession},
+    {"ModifyOrgInfo",               kAnyKey, kSession},
+    {"BatchDeleteOrgInfo",          kAnyKey, kSession},
+    {"AvAddChnsByOrg",              kAnyKey, kSession},
+    {"AvDelChnsByOrg",              kAnyKey, kSession},
+    {"AvDelOneChn",                 kAnyKey, kSession},
+
+    // The site as the trees and lists read it.
+    {"OrgGetRootOrgList",           kAnyKey, kSession},
+    {"OrgGetOrgList",               kAnyKey, kSession},
+    {"OrgGetSubOrgList",            kAnyKey, kSession},
+    {"OrgGetOrgBean",               kAnyKey, kSession},
+    {"OrgGetLogicOrgBean",          kAnyKey, kSession},
+    {"OrgGetDevList",               kAnyKey, kSession},
+    {"OrgGetExtChnList",            kAnyKey, kSession},
+    {"OrgGetLogicChnList",          kAnyKey, kSession},
+    {"DevGetElement",               kAnyKey, kSession},
+    {"DevGetDeviceList",            kAnyKey, kSession},
+    {"DevQueryListByType",          kAnyKey, kSession},
+    {"DevGetChannelList",           kAnyKey, kSession},
+    {"DevGetAllDevAndCameraMap",    kAnyKey, kSession},
+    {"DevCheckExist",               kAnyKey, kSession},
+    {"DevRefreshElements",          kAnyKey, kSession},
+    {"DevGetTimeCfg",               kAnyKey, kSession},
+    {"DevGetDiskStatus",            kAnyKey, kSession},
+    {"DevGetSDCardStatus",          kAnyKey, kSession},
+    {"DevGetSDCardInfo",            kAnyKey, kSession},
+    {"GetSubDevList",               kAnyKey, kSession},
+    {"GetChnInfo",                  kAnyKey, kSession},
+    {"ReserveSupportStream",        kAnyKey, kSession},
+    {"AvIsRecording",               kAnyKey, kSession},
+    {"GroupQueryElement",           kAnyKey, kSession},
+    {"GroupGetElement",             kAnyKey, kSession},
 
     // Devices: adding, editing, deleting, restarting, setting the clocks of
     // and configuring encoding devices, and their camera groups.
@@ -121,6 +218,12 @@ const RightRow kRights[] = {
     {"SendMail",                    kAnyKey, kSession},
     {"InitAlarmSubType",            kAnyKey, kSession},
     {"AlarmInitSubType",            kAnyKey, kOpen}, // the login dialog, after a language change
+    {"GetAlarmType",                kAnyKey, kSession},
+    {"GetAlarmOutputStatus",        kAnyKey, kSession},
+    {"AlarmQueryElement",           kAnyKey, kSession},
+    {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
+    {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
+    {"UserQueryElement",            kAnyKey, kSession}, // names and levels only, never a password
 
     // Video walls: what a wall's windows and panes show is wall operation;
     // starting a camera on a pane is live viewing as well.
@@ -139,6 +242,17 @@ const RightRow kRights[] = {
     {"VideoWallSetLocked",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallMaxWnd",             kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallMaxSubWnd",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallGetList",            kAnyKey, kSession},
+    {"VideoWallGetWall",            kAnyKey, kSession},
+    {"VideoWallGetCap",             kAnyKey, kSession},
+    {"VideoWallGetCurScene",        kAnyKey, kSession},
+    {"VideoWallGetSceneWndList",    kAnyKey, kSession},
+    {"VideoWallGetSceneWnd",        kAnyKey, kSession},
+    {"VideoWallGetAudioOutChnlList", kAnyKey, kSession},
+    {"VideoWallGetAudioOutInfoList", kAnyKey, kSession},
+    {"GetHvAudioChnName",           kAnyKey, kSession}, // a value: logged out it is empty
+    {"JnDevGetCap",                 kAnyKey, kSession},
+    {"AduGetLayoutItems",           kAnyKey, kSession},
 };
 
 } // namespace

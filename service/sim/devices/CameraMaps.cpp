@@ -20,10 +20,10 @@ const int kKindVideo = 0;
 
 int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCameraInfo>>& mapCamera, bool bAll)
 {
+    mapCamera.clear();
     return Run("DevGetAllDevAndCameraMap", [&]() -> int {
-        mapCamera.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         // bAll also lists devices without a camera (decoders, access control).
         if (bAll) {
@@ -57,10 +57,10 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCamera
 
 int CServiceManager::GroupQueryElement(std::list<CGroupBean>& listGroup, int nWithCamera)
 {
+    listGroup.clear();
     return Run("GroupQueryElement", [&]() -> int {
-        listGroup.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id, name FROM camera_groups ORDER BY id");
         while (st.Step()) {

@@ -48,7 +48,7 @@ int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
 {
     return Run("DevGetElement", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CDeviceBean dev;
         const int found = Devices::LoadDevice(db, lDevId, dev);
@@ -79,10 +79,10 @@ int CServiceManager::DevGetElement(long long lDevId, CDeviceBean& oDev)
 // An empty set lets every value through.
 int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int>& setSubType, QList<CDeviceBean>& listDev)
 {
+    listDev.clear();
     return Run("DevQueryListByType", [&]() -> int {
-        listDev.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, (std::string("SELECT ") + Devices::kDeviceColumns + " FROM devices d ORDER BY d.sort, d.id").c_str());
         while (st.Step()) {
@@ -103,10 +103,10 @@ int CServiceManager::DevQueryListByType(const QSet<int>& setType, const QSet<int
 int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
 {
     Q_UNUSED(nFlag);
+    listChn.clear();
     return Run("DevGetChannelList", [&]() -> int {
-        listChn.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         return ChannelsOf(db, lDevId, eType, listChn);
     });
@@ -117,10 +117,10 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
                                        std::map<long long, std::list<CChannelBean>>& mapChn)
 {
     Q_UNUSED(nFlag);
+    mapChn.clear();
     return Run("DevGetChannelList", [&]() -> int {
-        mapChn.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         for (long long id : setDevId) {
             std::list<CChannelBean> list;
@@ -142,7 +142,7 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
 {
     return Run("GetChnInfo", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CChannelBean chn;
         if ((static_cast<unsigned long long>(lChnId) >> 32) == 0 && lChnId > 0) {
@@ -173,7 +173,7 @@ int CServiceManager::DevGetTimeCfg(long long lChnId, CDevTimeCfg& oCfg)
 {
     return Run("DevGetTimeCfg", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         const long long devId = Devices::DeviceOfChannel(lChnId);
         Stmt dev(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end, t.device_id IS NOT NULL"

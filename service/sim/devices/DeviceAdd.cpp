@@ -258,10 +258,10 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
 
 int CServiceManager::DevGetDeviceList(tagDeviceType eType, std::list<long long>& listDevId)
 {
+    listDevId.clear();
     return Run("DevGetDeviceList", [&]() -> int {
-        listDevId.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id FROM devices WHERE category=?1 ORDER BY sort, id");
         st.Bind(1, static_cast<int>(eType));
@@ -275,7 +275,7 @@ int CServiceManager::DevCheckExist(CDeviceBean& oProbe)
 {
     return Run("DevCheckExist", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (oProbe.strAddress.empty())
             return SVC_ERR_INVALID_PARAMETER;
@@ -310,7 +310,7 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
 {
     return Run("DevAddElement", [&]() -> int {
         sqlite3* session = nullptr;
-        if (const int rc = SessionRead(session))
+        if (const int rc = ReadConnection(session))
             return rc;
         const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
         if (!IsKnownType(oDev.nDevType) || !IsValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535
@@ -380,7 +380,7 @@ int CServiceManager::OrgGetOrgBean(long long lOrgId, COrgBean& oOrg)
 {
     return Run("OrgGetOrgBean", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1 AND kind IN (0, 4)");
         st.Bind(1, lOrgId);
@@ -401,7 +401,7 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
 {
     return Run("GroupGetElement", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt group(db, "SELECT id, name FROM camera_groups WHERE id=?1");
         group.Bind(1, lGroupId);

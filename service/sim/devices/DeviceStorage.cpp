@@ -39,7 +39,7 @@ int OnlineDevice(sqlite3* db, long long lDevId, CDeviceBean& dev)
 int ReadSdCard(long long lDevId, CSDCardListInfo& oInfo)
 {
     sqlite3* db = nullptr;
-    if (const int rc = SessionRead(db))
+    if (const int rc = ReadConnection(db))
         return rc;
     CDeviceBean dev;
     if (const int rc = OnlineDevice(db, lDevId, dev))
@@ -89,7 +89,7 @@ int CServiceManager::DevGetDiskStatus(long long lDevId, CDiskListInfo& oInfo)
 {
     return Run("DevGetDiskStatus", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CDeviceBean dev;
         if (const int rc = OnlineDevice(db, lDevId, dev))
@@ -131,10 +131,10 @@ int CServiceManager::DevGetSDCardInfo(long long lDevId, CSDCardListInfo& oInfo)
 // The code is a camera's (its channel id) or a device's (any of its cameras).
 int CServiceManager::AvIsRecording(const std::string& strDevCode, N_TIME_T nTime, int& nRecording)
 {
+    nRecording = 0;
     return Run("AvIsRecording", [&]() -> int {
-        nRecording = 0;
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (strDevCode.empty())
             return SVC_ERR_INVALID_PARAMETER;

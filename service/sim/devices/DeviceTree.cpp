@@ -80,10 +80,10 @@ int FillTreeFields(sqlite3* pDb, CDeviceBean& oDev)
 
 int CServiceManager::GetSubDevList(long long lDevId, std::list<CDeviceBean>& listDev)
 {
+    listDev.clear();
     return Run("GetSubDevList", [&]() -> int {
-        listDev.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CDeviceBean parent;
         if (const int rc = Devices::LoadDevice(db, lDevId, parent))
@@ -115,7 +115,7 @@ int CServiceManager::DevRefreshElements(long long lDevId)
 {
     return Run("DevRefreshElements", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CDeviceBean dev;
         if (!Devices::ReadDevice(db, lDevId, dev))
@@ -146,10 +146,10 @@ int CServiceManager::DevRefreshElements(long long lDevId)
 int CServiceManager::OrgGetExtChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
 {
     Q_UNUSED(nFlag);
+    listChn.clear();
     return Run("OrgGetExtChnList", [&]() -> int {
-        listChn.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt org(db, "SELECT kind FROM orgs WHERE id=?1");
         org.Bind(1, lOrgId);
@@ -180,7 +180,7 @@ int CServiceManager::ReserveSupportStream(CChannelBean& oChn)
 {
     return Run("ReserveSupportStream", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CChannelBean stored;
         if (const int rc = Devices::LoadChannel(db, oChn.lChnId, stored, SVC_ERR_CAMERA_NOT_FOUND))

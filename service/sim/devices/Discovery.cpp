@@ -35,7 +35,7 @@ ObserverHub<int, CDiscoveryBean>& DiscoveryHub()
 int Discover(unsigned int nStart, unsigned int nEnd)
 {
     sqlite3* db = nullptr;
-    if (const int rc = SessionRead(db))
+    if (const int rc = ReadConnection(db))
         return rc;
     std::vector<CDiscoveryBean> found;
     {

@@ -95,10 +95,10 @@ int ListOrgs(sqlite3* db, long long parent, bool physical, std::list<COrgBean>& 
 
 int CServiceManager::OrgGetOrgList(long long lParentId, std::list<COrgBean>& listOrg)
 {
+    listOrg.clear();
     return Run("OrgGetOrgList", [&]() -> int {
-        listOrg.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (lParentId != 0)
             if (const int rc = RequireKind(db, lParentId, IsPhysical))
@@ -112,7 +112,7 @@ int CServiceManager::OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& lis
 {
     return Run("OrgGetDevList", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (const int rc = RequireKind(db, lOrgId, IsPhysical))
             return rc;
@@ -134,10 +134,10 @@ int CServiceManager::OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& lis
 
 int CServiceManager::OrgGetRootOrgList(std::list<long long>& listRootId)
 {
+    listRootId.clear();
     return Run("OrgGetRootOrgList", [&]() -> int {
-        listRootId.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         int rootKind = -1;
         if (const int rc = KindOf(db, 1, rootKind))
@@ -160,7 +160,7 @@ int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
 {
     return Run("OrgGetLogicOrgBean", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id=?1");
         st.Bind(1, lOrgId);
@@ -177,10 +177,10 @@ int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
 int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& listOrg, unsigned int nType)
 {
     Q_UNUSED(nType);
+    listOrg.clear();
     return Run("OrgGetSubOrgList", [&]() -> int {
-        listOrg.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         int kind = -1;
         if (const int rc = KindOf(db, lOrgId, kind))
@@ -195,10 +195,10 @@ int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& lis
 int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn)
 {
     Q_UNUSED(nFlag);
+    listChn.clear();
     return Run("OrgGetLogicChnList", [&]() -> int {
-        listChn.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (const int rc = RequireKind(db, lOrgId, IsGroupTree))
             return rc;

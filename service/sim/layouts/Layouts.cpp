@@ -156,8 +156,6 @@ int StoredWindowCount(int nLayoutId)
 int CServiceManager::CustomLayoutGetById(unsigned int nLayoutId, CCustomLayout& oLayout)
 {
     return Run("CustomLayoutGetById", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (nLayoutId < static_cast<unsigned>(Layouts::kFirstCustom) || nLayoutId > static_cast<unsigned>(Layouts::kLastCustom))
             return SVC_ERR_INVALID_PARAMETER;
         std::map<int, CCustomLayout> stored;
@@ -176,10 +174,8 @@ int CServiceManager::CustomLayoutGetById(unsigned int nLayoutId, CCustomLayout& 
 
 int CServiceManager::CustomLayoutGetElement(QList<CCustomLayout>& listLayout)
 {
+    listLayout.clear();
     return Run("CustomLayoutGetElement", [&]() -> int {
-        listLayout.clear();
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         std::map<int, CCustomLayout> stored;
         if (const int rc = ReadSlots(stored))
             return rc;
@@ -195,8 +191,6 @@ int CServiceManager::CustomLayoutGetElement(QList<CCustomLayout>& listLayout)
 int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& listLayout)
 {
     return Run("CustomLayoutSetElement", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         std::set<int> ids;
         for (const CCustomLayout& layout : listLayout) {
             if (layout.nId < Layouts::kFirstCustom || layout.nId > Layouts::kLastCustom || !ids.insert(layout.nId).second) {
@@ -233,8 +227,6 @@ int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& listLayout)
 int CServiceManager::SetLastScreenState(int nPlayAreaId, tagVideoLayout eLayout, long long lViewId)
 {
     return Run("SetLastScreenState", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (nPlayAreaId < kMinArea || nPlayAreaId > kMaxArea || eLayout < 0 || eLayout >= VIDEO_LAYOUT_INVALID) {
             SVC_LOG(3, QStringLiteral("Invalid screen state (area: %1, layout: %2)").arg(nPlayAreaId).arg(static_cast<int>(eLayout)));
             return SVC_ERR_INVALID_PARAMETER;
@@ -250,8 +242,6 @@ int CServiceManager::SetLastScreenState(int nPlayAreaId, tagVideoLayout eLayout,
 int CServiceManager::GetLastScreenState(int nPlayAreaId, tagVideoLayout& eLayout, long long& lViewId)
 {
     return Run("GetLastScreenState", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;

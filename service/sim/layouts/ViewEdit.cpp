@@ -45,14 +45,6 @@ int CheckView(const CViewBean& oView)
     return SVC_OK;
 }
 
-// Editing views is the view configuration's right.
-int NeedViewRight()
-{
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
-    return HoldsPermission(USER_PERM_VIEW) ? SVC_OK : SVC_ERR_NO_DEVICE_PERMISSION;
-}
-
 int WritePanes(sqlite3* db, const CViewBean& oView)
 {
     Stmt clear(db, "DELETE FROM view_res WHERE view_id=?1");
@@ -88,7 +80,7 @@ int CServiceManager::ViewGetElement(long long lViewId, CViewBean& oView)
 {
     return Run("ViewGetElement", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id, kind, name, layout, descr FROM views WHERE id=?1");
         st.Bind(1, lViewId);
@@ -111,8 +103,6 @@ int CServiceManager::ViewGetElement(long long lViewId, CViewBean& oView)
 int CServiceManager::ViewAddElement(CViewBean& oView)
 {
     return Run("ViewAddElement", [&]() -> int {
-        if (const int rc = NeedViewRight())
-            return rc;
         if (const int rc = CheckView(oView))
             return rc;
         long long id = -1;
@@ -146,8 +136,6 @@ int CServiceManager::ViewAddElement(CViewBean& oView)
 int CServiceManager::ViewModifyElement(CViewBean& oView)
 {
     return Run("ViewModifyElement", [&]() -> int {
-        if (const int rc = NeedViewRight())
-            return rc;
         if (const int rc = CheckView(oView))
             return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {

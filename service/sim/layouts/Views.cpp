@@ -34,10 +34,8 @@ int Svc::Layouts::ReadViewPanes(sqlite3* db, CViewBean& oView)
 int CServiceManager::ViewQueryElement(std::list<CViewBean>& listView, int nKind)
 {
     Q_UNUSED(nKind); // every saved view is listed; callers pick the kinds they show
+    listView.clear();
     return Run("ViewQueryElement", [&]() -> int {
-        listView.clear();
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;

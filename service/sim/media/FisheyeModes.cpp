@@ -33,8 +33,6 @@ Modes& State()
 
 int Check(N_HWND hWnd)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     return hWnd ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 

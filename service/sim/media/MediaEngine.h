@@ -180,7 +180,8 @@ void OnServiceStarted();
 
 // Rights: later modules (users, permissions) install the real check.
 enum Action { ActLive, ActPlayback, ActSnapshot, ActLocalRecord, ActCentralRecord, ActAudio, ActIntercom, ActFile };
-// 0, or the code the action is refused with (2022 without a session, 2025).
+// 0, or the code the action on that channel is refused with (2025); the
+// session and the operation's own right are its row of the rights table.
 int CheckRight(Action eAction, CHN_ID lChnId);
 void SetRightsCheck(std::function<int(Action, CHN_ID)> check);
 

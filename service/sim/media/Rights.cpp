@@ -3,9 +3,6 @@
 // table (core/RightsTable.cpp); the per-channel resource rights of users
 // come with user management, and until then only tests fill the hook.
 #include "MediaEngine.h"
-#include "SvcResult.h"
-
-#include "../Service.h"
 
 #include <mutex>
 
@@ -22,8 +19,6 @@ std::function<int(Action, CHN_ID)>& Hook()
 
 int CheckRight(Action eAction, CHN_ID lChnId)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     std::function<int(Action, CHN_ID)> check;
     {
         std::lock_guard<std::mutex> lock(g_mutex);

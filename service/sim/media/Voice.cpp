@@ -200,8 +200,6 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& oState)
 int CServiceManager::QueryVoiceStatus(CVoiceOpenState& oState)
 {
     return Run("QueryVoiceStatus", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         const int pending = g_pendingState;
         if (pending != 0) {
             oState.nState = pending;
@@ -229,8 +227,6 @@ namespace {
 int SetVoiceField(const char* szOp, int CVoiceStateInfo::*pField, int nValue)
 {
     return Run(szOp, [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         std::lock_guard<std::mutex> lock(g_mutex);
         State().*pField = nValue;
         return 0;

@@ -62,8 +62,6 @@ void WithTools(N_HWND hWnd, F&& fn)
 // A window that plays something: 0, 2022, 2 or 8002.
 int PlayingWindow(N_HWND hWnd, PlaySpec* pSpec = nullptr)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     if (!hWnd)
         return SVC_ERR_INVALID_PARAMETER;
     PlaySpec spec;
@@ -155,8 +153,6 @@ int CServiceManager::AvMoveMouseEvent(N_HWND hWnd, tagMouseMoveMode eMode, int n
 int CServiceManager::AvSetSmartAreaStatus(N_HWND hWnd, int nOn)
 {
     return Run("AvSetSmartAreaStatus", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (!hWnd)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = OnOff(nOn))
@@ -169,8 +165,6 @@ int CServiceManager::AvSetSmartAreaStatus(N_HWND hWnd, int nOn)
 int CServiceManager::DevGetCurrentTime(long long lChnId, N_TIME_T& nTime)
 {
     return Run("DevGetCurrentTime", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         ChannelMedia chn;

@@ -26,10 +26,8 @@ int CheckVideoChannel(sqlite3* db, CHN_ID lChnId)
 
 int CServiceManager::PtzGetPresetList(CHN_ID lChnId, std::list<CResourceBean>& listPreset)
 {
+    listPreset.clear();
     return Run("PtzGetPresetList", [&]() -> int {
-        listPreset.clear();
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;

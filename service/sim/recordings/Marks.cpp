@@ -124,11 +124,9 @@ int SearchLocks(sqlite3* db, CHN_ID chn, int src, N_TIME_T b, N_TIME_T e, RECORD
     return st.Finished();
 }
 
-// Common checks of the searches: session, source, times.
+// Common checks of the searches: source, times.
 int CheckSearch(int nSrc, N_TIME_T b, N_TIME_T e)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     if (!IsKnownSource(nSrc))
         return nSrc == Rec::SrcLocal ? SVC_ERR_NOT_SUPPORTED : SVC_ERR_INVALID_PARAMETER;
     return b > e ? int(SVC_ERR_INVALID_PARAMETER) : SVC_OK;
@@ -180,8 +178,6 @@ SVC_MIGRATION("recordings", 1,
 int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const std::string& strTagId)
 {
     return Run("AvAddChnTag", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (!IsKnownSource(nRecordSrc))
             return nRecordSrc == Rec::SrcLocal ? SVC_ERR_NOT_SUPPORTED : SVC_ERR_INVALID_PARAMETER;
         if (!strTagId.empty() && strTagId != oTag.strTagId) {
@@ -207,8 +203,6 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const s
 int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
 {
     return Run("AvModifyTagName", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         // The client names the centre whatever source the tag was added
         // with, so the identifier alone finds the tag.
         if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
@@ -235,8 +229,6 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
 int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
 {
     return Run("AvDeleteTag", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
             return SVC_ERR_INVALID_PARAMETER;
         CHN_ID chn = 0;
@@ -259,8 +251,8 @@ int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
 int CServiceManager::AvSearchRecordTags(CHN_ID lChnId, int nRecordSrc, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                         const std::string& strKeyword, RECORDTAG_LIST& listTag)
 {
+    listTag.clear();
     return Run("AvSearchRecordTags", [&]() -> int {
-        listTag.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
         if (const int rc = CheckChannel(lChnId))
@@ -276,8 +268,8 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int
                                          N_TIME_T nEndTime, const std::string& strKeywords,
                                          std::map<CHN_ID, RECORDTAG_LIST>& mapTag)
 {
+    mapTag.clear();
     return Run("AvSearchChnsRecTags", [&]() -> int {
-        mapTag.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
         sqlite3* db = Store::Instance().Db();
@@ -311,8 +303,6 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& listChnId, int
 int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
 {
     return Run("AvAddRecordLock", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (!IsKnownSource(oLock.nRecordSrc))
             return oLock.nRecordSrc == Rec::SrcLocal ? SVC_ERR_NOT_SUPPORTED : SVC_ERR_INVALID_PARAMETER;
         // Lengths as the lock dialog counts them: end minus begin.
@@ -348,8 +338,6 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
 int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
 {
     return Run("AvDeleteReordLock", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         CHN_ID chn = oLock.lChnId;
         if (!oLock.strLockId.empty())
             if (const int rc = ChannelOf("SELECT chn_id FROM rec_locks WHERE uid=?1", oLock.strLockId, chn))
@@ -379,8 +367,8 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
 int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime, int nRecordSrc,
                                           RECORDLOCK_LIST& listLock)
 {
+    listLock.clear();
     return Run("AvSearchLockedRecord", [&]() -> int {
-        listLock.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
         if (const int rc = CheckChannel(lChnId))
@@ -395,8 +383,8 @@ int CServiceManager::AvSearchLockedRecord(CHN_ID lChnId, N_TIME_T nBeginTime, N_
 int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& listChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                           int nRecordSrc, std::map<CHN_ID, RECORDLOCK_LIST>& mapLock)
 {
+    mapLock.clear();
     return Run("AvSearchLockedRecord", [&]() -> int {
-        mapLock.clear();
         if (const int rc = CheckSearch(nRecordSrc, nBeginTime, nEndTime))
             return rc;
         sqlite3* db = Store::Instance().Db();

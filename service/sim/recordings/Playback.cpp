@@ -252,8 +252,6 @@ void OnBound(N_HWND hWnd, unsigned long long generation, long long nMediaMs)
 
 int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     if (!hWnd)
         return SVC_ERR_INVALID_PARAMETER;
     if ((!Rec::IsArchiveSource(p.nRecordSrc) && p.nRecordSrc != Rec::SrcLocal) || Rate(p.nSpeed) == 0.0 || p.nWndBeginTime > p.nWndEndTime) {
@@ -343,8 +341,6 @@ bool IsPlayback(N_HWND hWnd, Media::PlaySpec& spec)
 
 int CheckHandle(N_HWND hWnd)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     return hWnd ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 

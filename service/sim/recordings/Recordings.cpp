@@ -356,10 +356,8 @@ bool IsSearchType(int nType)
 int CServiceManager::AvSearchRecord(long long lChnId, tagRecordSrc eSrc, tagRecordType eType, N_TIME_T nBeginTime,
                                     N_TIME_T nEndTime, std::list<CRecordBean>& listRecord)
 {
+    listRecord.clear();
     return Run("AvSearchRecord", [&]() -> int {
-        listRecord.clear();
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         const int nSrc = RawEnum(eSrc);
         const int nType = RawEnum(eType);
         if (const int rc = CheckSource(nSrc))
@@ -405,8 +403,6 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
         result.nMonth = oInfo.nMonth;
         result.nRecordType = oInfo.nRecordType; // the caller's own word, carried back
         oResult = result;
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (const int rc = CheckSource(oInfo.nRecordSrc))
             return rc;
         const QDate first(oInfo.nYear, oInfo.nMonth, 1);
@@ -446,10 +442,8 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
 int CServiceManager::AvSmartRecordSearch(CHN_ID lChnId, int nRecordSrc, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                          const int* pMacroBlock, int nSensitivity, RECORD_LIST& listRecord)
 {
+    listRecord.clear();
     return Run("AvSmartRecordSearch", [&]() -> int {
-        listRecord.clear();
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         const int archiveBits = Rec::SrcCenter | Rec::SrcDevice | Rec::SrcBackup;
         if (nRecordSrc == Rec::SrcLocal)
             return SVC_ERR_NOT_SUPPORTED;

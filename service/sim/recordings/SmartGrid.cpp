@@ -47,8 +47,6 @@ void CopyCells(SmartGridState& state, const int* pGrid)
 
 int CheckWindow(void* hWnd)
 {
-    if (!Service::Instance().LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     if (!hWnd) {
         SVC_LOG(3, QStringLiteral("Smart grid without a window"));
         return SVC_ERR_INVALID_PARAMETER;

@@ -48,10 +48,8 @@ QString SnapshotFile(const Media::ChannelMedia& chn, long long t)
 int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& listChnId, N_TIME_T nBeginTime, N_TIME_T nEndTime,
                                   std::map<CHN_ID, SNAP_LIST>& mapSnap)
 {
+    mapSnap.clear();
     return Run("AvSearchSnap", [&]() -> int {
-        mapSnap.clear();
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (nBeginTime > nEndTime)
             return SVC_ERR_INVALID_PARAMETER;
         Rec::Archive archive;

@@ -89,8 +89,8 @@ int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, co
 
 int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& listDev)
 {
+    listDev.clear();
     return Run("SessiongGetCloudDeviceInfo", [&]() -> int {
-        listDev.clear();
         Service& service = Service::Instance();
         if (!service.CloudLoggedIn())
             return SVC_ERR_USER_OFFLINE;

@@ -215,8 +215,6 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& oUser)
 {
     return Run("SessionQueryUserInfo", [&]() -> int {
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         const SessionUser user = service.User();
         oUser = CUserBean();
         oUser.strServer = user.strServer;
@@ -237,8 +235,6 @@ int CServiceManager::SessionUnlock(const std::string& strPassword)
 {
     return Run("SessionUnlock", [&]() -> int {
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         if (strPassword.size() > 127)
             return SVC_ERR_WRONG_USER_OR_PASSWORD;
         const SessionUser session = service.User();
@@ -263,8 +259,6 @@ int CServiceManager::SessionSetCallBack()
 {
     return Run("SessionSetCallBack", []() -> int {
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         service.SetPushSubscribed(true);
         return 0;
     });
@@ -274,8 +268,6 @@ int CServiceManager::SubscribePushInfo()
 {
     return Run("SubscribePushInfo", []() -> int {
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         service.SetPushSubscribed(true);
         SVC_LOG(2, QStringLiteral("Push subscription renewed"));
         return 0;
@@ -286,8 +278,6 @@ int CServiceManager::SwitchUserInitialize()
 {
     return Run("SwitchUserInitialize", []() -> int {
         Service& service = Service::Instance();
-        if (!service.LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         const unsigned long long generation = service.SessionGeneration();
         const SessionUser session = service.User();
         sqlite3* db = Store::Instance().Db();

@@ -14,8 +14,6 @@ using namespace Svc;
 int CServiceManager::UserQueryElement(std::list<CUserBean>& listUser)
 {
     return Run("UserQueryElement", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;

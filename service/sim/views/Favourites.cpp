@@ -66,8 +66,6 @@ void RaiseFavChange(long long lOrgId)
 int CServiceManager::GetCollectRoot(long long& lRootId)
 {
     return Run("GetCollectRoot", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
@@ -84,8 +82,6 @@ int CServiceManager::GetCollectRoot(long long& lRootId)
 int CServiceManager::AvDelOneChn(long long lChnId)
 {
     return Run("AvDelOneChn", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "DELETE FROM org_channels WHERE channel_id=?1 AND org_id IN (SELECT id FROM orgs WHERE kind=?2)");
             st.Bind(1, lChnId).Bind(2, kFavFolderKind);
@@ -104,8 +100,6 @@ int CServiceManager::AvDelOneChn(long long lChnId)
 int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
 {
     return Run("AvAddChnsByOrg", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt folder(db, "SELECT 1 FROM orgs WHERE id=?1 AND kind=?2");
             folder.Bind(1, lOrgId).Bind(2, kFavFolderKind);
@@ -140,8 +134,6 @@ int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& set
 int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 {
     return Run("AddOrgInfo", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         if (oOrg.nOrgType != kFavFolderKind)
             return int(SVC_ERR_NOT_SUPPORTED);
         if (!FavNameFits(oOrg.strOrgName))
@@ -175,8 +167,6 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
 {
     return Run("ModifyOrgInfo", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         if (!FavNameFits(oOrg.strOrgName))
             return int(SVC_ERR_INVALID_PARAMETER);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -206,8 +196,6 @@ int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
 int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
 {
     return Run("BatchDeleteOrgInfo", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         if (listOrgId.empty())
             return int(SVC_ERR_INVALID_PARAMETER);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -246,8 +234,6 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
 int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
 {
     return Run("AvDelChnsByOrg", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return int(SVC_ERR_USER_OFFLINE);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (!IsFavFolder(db, lOrgId))
                 return int(SVC_ERR_OBJECT_NOT_FOUND);

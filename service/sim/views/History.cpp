@@ -22,8 +22,6 @@ const int kHistoryLength = 100;
 int NeedUser(std::string& strUser)
 {
     Service& service = Service::Instance();
-    if (!service.LoggedIn())
-        return SVC_ERR_USER_OFFLINE;
     strUser = service.User().strName;
     return 0;
 }
@@ -101,8 +99,8 @@ int CServiceManager::HisDelHistoryItem(const QSet<long long>& setChnId)
 
 int CServiceManager::HisGetHistoryList(std::list<long long>& listChnId)
 {
+    listChnId.clear();
     return Run("HisGetHistoryList", [&]() -> int {
-        listChnId.clear();
         std::string user;
         if (const int rc = NeedUser(user))
             return rc;

@@ -47,15 +47,6 @@ std::vector<CPatrolRes> ResFromJson(const QByteArray& json)
     return vecRes;
 }
 
-// Creating, changing and deleting sequence resources is the sequence
-// editing right's.
-int NeedSequenceRight()
-{
-    if (!Service::Instance().LoggedIn())
-        return int(SVC_ERR_USER_OFFLINE);
-    return HoldsPermission(USER_PERM_EDIT_SEQUENCE) ? int(SVC_OK) : int(SVC_ERR_NO_DEVICE_PERMISSION);
-}
-
 // Name 1..64 characters (not blank), remarks within 512 bytes, interval up to
 // a day, at most 256 channels with a main, sub, third or adapting stream.
 int CheckSequence(const CPatrolBean& oPatrol)
@@ -76,8 +67,6 @@ int CheckSequence(const CPatrolBean& oPatrol)
 int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolAddElement", [&] {
-        if (const int right = NeedSequenceRight())
-            return right;
         if (const int bad = CheckSequence(oPatrol))
             return bad;
         long long lId = 0;
@@ -107,8 +96,6 @@ int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolModifyElement", [&] {
-        if (const int right = NeedSequenceRight())
-            return right;
         if (const int bad = CheckSequence(oPatrol))
             return bad;
         const int rc = Store::Instance().Write([&](sqlite3* db) {
@@ -137,8 +124,6 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
 {
     return Run("PatrolDelElements", [&] {
-        if (const int right = NeedSequenceRight())
-            return right;
         for (CBatchTaskResult& entry : listPatrol) {
             entry.nResult = Store::Instance().Write([&](sqlite3* db) {
                 Stmt st(db, "DELETE FROM patrols WHERE id=?1");
@@ -157,8 +142,6 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
 int CServiceManager::PatrolGetElement(long long lId, CPatrolBean& oPatrol)
 {
     return Run("PatrolGetElement", [&]() -> int {
-        if (!Service::Instance().LoggedIn())
-            return SVC_ERR_USER_OFFLINE;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
@@ -180,10 +163,10 @@ int CServiceManager::PatrolGetElement(long long lId, CPatrolBean& oPatrol)
 // Every sequence resource, by name; nWithRes 0 leaves the channel lists out.
 int CServiceManager::PatrolQueryElement(std::list<CPatrolBean>& listPatrol, int nWithRes)
 {
+    listPatrol.clear();
     return Run("PatrolQueryElement", [&] {
-        listPatrol.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id, name, state, descr, interval, res FROM patrols ORDER BY name, id");
         std::list<CPatrolBean> found;

@@ -65,7 +65,7 @@ int CServiceManager::ViewCheckLinkChannel(bool bForce, std::string strDevCode, l
     long long relinked = lChnId;
     const int rc = Run("ViewCheckLinkChannel", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         long long lDevId = 0;
         int nIdx = 0;
@@ -104,7 +104,7 @@ int CServiceManager::DevGetElement(const std::string& strDevCode, CDeviceBean& o
 {
     return Run("DevGetElement", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT id, name, address, port, type, sub_type, category, status, model, version FROM devices"
                     " WHERE " KEY_MATCH " ORDER BY id LIMIT 1");

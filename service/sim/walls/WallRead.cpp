@@ -39,10 +39,10 @@ int DecodingDeviceLayouts(sqlite3* db, long long lDevId, std::list<int>& listLay
     return SVC_OK;
 }
 
-// The start of a read about one wall: the session's connection and the wall.
-int SessionWall(sqlite3*& db, WALL_ID lWallId, CVideoWallInfo& oWall)
+// The start of a read about one wall: the store connection and the wall.
+int OpenWall(sqlite3*& db, WALL_ID lWallId, CVideoWallInfo& oWall)
 {
-    if (const int rc = SessionRead(db))
+    if (const int rc = ReadConnection(db))
         return rc;
     return ReadWall(db, lWallId, oWall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
 }
@@ -65,10 +65,10 @@ int ControllerOutputs(sqlite3* db, long long lDevId, int& nOutputs)
 
 int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& listWall)
 {
+    listWall.clear();
     return Run("VideoWallGetList", [&]() -> int {
-        listWall.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         std::list<CVideoWallInfo> walls;
         if (const int rc = ReadWalls(db, walls))
@@ -83,7 +83,7 @@ int CServiceManager::VideoWallGetWall(WALL_ID lWallId, CVideoWallInfo& oWall)
     return Run("VideoWallGetWall", [&]() -> int {
         sqlite3* db = nullptr;
         CVideoWallInfo wall;
-        if (const int rc = SessionWall(db, lWallId, wall))
+        if (const int rc = OpenWall(db, lWallId, wall))
             return rc;
         oWall = wall;
         return SVC_OK;
@@ -94,7 +94,7 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& oWall, CADUCapability& oCap
 {
     return Run("VideoWallGetCap", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         // A wall being set up is not stored yet: its kind and device answer.
         CVideoWallInfo wall = oWall;
@@ -111,7 +111,7 @@ int CServiceManager::JnDevGetCap(long long lDevId, CADUCapability& oCap)
 {
     return Run("JnDevGetCap", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         int outputs = 0;
         if (const int rc = ControllerOutputs(db, lDevId, outputs))
@@ -123,10 +123,10 @@ int CServiceManager::JnDevGetCap(long long lDevId, CADUCapability& oCap)
 
 int CServiceManager::AduGetLayoutItems(long long lDevId, std::list<tagVideoLayout>& listLayout)
 {
+    listLayout.clear();
     return Run("AduGetLayoutItems", [&]() -> int {
-        listLayout.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         std::list<int> layouts;
         if (const int rc = DecodingDeviceLayouts(db, lDevId, layouts))
@@ -143,7 +143,7 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
     return Run("VideoWallGetCurScene", [&]() -> int {
         sqlite3* db = nullptr;
         CVideoWallInfo wall;
-        if (const int rc = SessionWall(db, lWallId, wall))
+        if (const int rc = OpenWall(db, lWallId, wall))
             return rc;
         CVideoWallScene scene;
         scene.lWallId = lWallId;
@@ -164,11 +164,11 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
 
 int CServiceManager::VideoWallGetSceneWndList(WALL_ID lWallId, std::list<CVideoWallSceneWndBean>& listWnd)
 {
+    listWnd.clear();
     return Run("VideoWallGetSceneWndList", [&]() -> int {
-        listWnd.clear();
         sqlite3* db = nullptr;
         CVideoWallInfo wall;
-        if (const int rc = SessionWall(db, lWallId, wall))
+        if (const int rc = OpenWall(db, lWallId, wall))
             return rc;
         std::list<CVideoWallSceneWndBean> list;
         if (const int rc = ReadSceneWindows(db, wall, list))
@@ -183,7 +183,7 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID lWallId, int nWndId, CVideoWal
     return Run("VideoWallGetSceneWnd", [&]() -> int {
         sqlite3* db = nullptr;
         CVideoWallInfo wall;
-        if (const int rc = SessionWall(db, lWallId, wall))
+        if (const int rc = OpenWall(db, lWallId, wall))
             return rc;
         CVideoWallSceneWndBean wnd;
         if (!ReadWindow(db, wall, nWndId, wnd))
@@ -195,11 +195,11 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID lWallId, int nWndId, CVideoWal
 
 int CServiceManager::VideoWallGetAudioOutChnlList(WALL_ID lWallId, std::list<long long>& listAudioOutChnId)
 {
+    listAudioOutChnId.clear();
     return Run("VideoWallGetAudioOutChnlList", [&]() -> int {
-        listAudioOutChnId.clear();
         sqlite3* db = nullptr;
         CVideoWallInfo wall;
-        if (const int rc = SessionWall(db, lWallId, wall))
+        if (const int rc = OpenWall(db, lWallId, wall))
             return rc;
         // Only controllers carry audio outputs; other walls have none.
         Stmt st(db, "SELECT id FROM wall_audio_outputs WHERE device_id=?1 ORDER BY idx");
@@ -219,7 +219,7 @@ QString CServiceManager::GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnI
     QString name;
     Run("GetHvAudioChnName", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT a.name FROM wall_audio_outputs a JOIN walls w ON w.device_id=a.device_id"
                     " WHERE w.id=?1 AND a.id=?2");
@@ -234,10 +234,10 @@ QString CServiceManager::GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnI
 
 int CServiceManager::VideoWallGetAudioOutInfoList(std::map<WALL_ID, std::list<CVideoWallAudioOut>>& mapAudioOut)
 {
+    mapAudioOut.clear();
     return Run("VideoWallGetAudioOutInfoList", [&]() -> int {
-        mapAudioOut.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, "SELECT w.wall_id, p.window_id, p.pane, p.audio_chn, p.volume, p.mute FROM wall_panes p"
                     " JOIN wall_windows w ON w.id=p.window_id JOIN wall_scenes s ON s.id=w.scene_id"
