@@ -270,6 +270,8 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
 {
     if (const int rc = SeedSources(db, root))
         return rc;
+    if (const int rc = SeedPanels(db, root))
+        return rc;
     const QJsonObject alarms = root.value(QStringLiteral("alarms")).toObject();
     const double rate = alarms.value(QStringLiteral("perHour")).toDouble(0);
     if (rate < 0 || rate > 360000)

@@ -8,9 +8,11 @@
 // observers are called on the alarm dispatcher thread, never on the caller's.
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
+class CChannelBean;
 class QJsonObject;
 struct sqlite3;
 
@@ -42,6 +44,12 @@ void OnDeviceStatus(long long lDevId, int nOldStatus, int nNewStatus);
 // each can raise, the base rate and the linkage rules of the description's
 // "alarms" entry. 0, 2 for a description naming an unknown device, 1001.
 int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root);
+
+// Site build: the partitions and zones of the description's alarm panels
+// ("alarmPanel" on a device), as alarm points of kind 7 with their states.
+int SeedPanels(sqlite3* db, const QJsonObject& root);
+// Fills the partition flag and state of the alarm points of a channel list.
+int FillAlarmPoints(sqlite3* db, std::list<CChannelBean>& listChn);
 
 // The activity engine: started with the service, quiet without a session.
 void StartEngine();

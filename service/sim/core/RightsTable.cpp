@@ -224,6 +224,10 @@ const RightRow kRights[] = {
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
     {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
     {"UserQueryElement",            kAnyKey, kSession}, // names and levels only, never a password
+    // Alarm panels: partitions armed and disarmed, zones bypassed and restored.
+    {"AlarmPointSetCommand",        kAnyKey, Perm(USER_PERM_ALARM_PANEL_1)},
+    {"AlarmPointSetCommand",        ALARM_POINT_BYPASS, Perm(USER_PERM_ALARM_PANEL_2)},
+    {"AlarmPointSetCommand",        ALARM_POINT_CANCEL_BYPASS, Perm(USER_PERM_ALARM_PANEL_2)},
 
     // Video walls: what a wall's windows and panes show is wall operation;
     // starting a camera on a pane is live viewing as well.

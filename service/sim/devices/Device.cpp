@@ -4,6 +4,7 @@
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
+#include "../alarms/Alarms.h"
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
@@ -108,7 +109,10 @@ int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, u
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        return ChannelsOf(db, lDevId, eType, listChn);
+        if (const int rc = ChannelsOf(db, lDevId, eType, listChn))
+            return rc;
+        // Alarm points carry their partition flag and state.
+        return eType == CHN_TYPE_ALARM_POINT ? Alarms::FillAlarmPoints(db, listChn) : 0;
     });
 }
 
