@@ -139,6 +139,13 @@ const RightRow kRights[] = {
     {"VideoWallSetLocked",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallMaxWnd",             kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallMaxSubWnd",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    // Scenes: kept by those who configure walls or operate them; which one
+    // plays, and what it holds, is wall operation.
+    {"VideoWallAddScene",           kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallEditSceneName",      kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallDelScene",           kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallEnableScene",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallSaveScene",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
 };
 
 } // namespace
