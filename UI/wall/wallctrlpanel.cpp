@@ -25,6 +25,12 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pBtnClose->setObjectName(QStringLiteral("btnClose"));
     m_pBtnClose->setText(tr("Close All Windows"));
     m_pBtnClose->setToolTip(tr("Close All Windows"));
+    m_pBtnSave = new CustomComBtn(this);
+    m_pBtnSave->setObjectName(QStringLiteral("btnSaveScene"));
+    m_pBtnSave->setText(tr("Save Scene"));
+    m_pBtnSave->setToolTip(tr("Save Scene"));
+    connect(m_pBtnSave, &QPushButton::clicked, this, &WallCtrlPanel::save_scene);
+    layout->addWidget(m_pBtnSave);
     layout->addWidget(m_pBtnOpen);
     layout->addWidget(m_pBtnClose);
     layout->addStretch(1);
@@ -46,6 +52,7 @@ void WallCtrlPanel::UpdateButtons()
                          && m_pCurScene->GetOperateMode() != WallScene::OperateView;
     m_pBtnOpen->setEnabled(enabled && m_pCurScene->GetCapability().nOpenWndMode != 0);
     m_pBtnClose->setEnabled(enabled);
+    m_pBtnSave->setEnabled(enabled);
 }
 
 void WallCtrlPanel::on_btnOpen_clicked()

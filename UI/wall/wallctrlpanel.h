@@ -1,6 +1,7 @@
 #pragma once
-// The wall toolbar, as far as the canvas needs it so far: opening a window
-// by typed coordinates and closing all windows of the canvas it is bound to.
+// The wall toolbar, as far as the canvas needs it so far: saving the scene
+// the wall shows (for the page to carry out), opening a window by typed
+// coordinates and closing all windows of the canvas it is bound to.
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -17,6 +18,11 @@ public:
     // Binds the toolbar to a canvas (or none); enabled only for a stored wall.
     void SetCurScene(WallScene* pScene);
 
+    CustomComBtn* SaveButton() const { return m_pBtnSave; }
+
+signals:
+    void save_scene();
+
 public slots:
     void on_btnOpen_clicked();
     void on_btnClose_clicked();
@@ -27,4 +33,5 @@ private:
     QPointer<WallScene> m_pCurScene;
     CustomComBtn* m_pBtnOpen = nullptr;
     CustomComBtn* m_pBtnClose = nullptr;
+    CustomComBtn* m_pBtnSave = nullptr;
 };

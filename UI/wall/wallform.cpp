@@ -4,6 +4,8 @@
 #include "wall/wall_scene.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallctrlpanel.h"
+#include "wall/wallscenepanel.h"
+#include "wall/wallvideowall.h"
 
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
@@ -13,6 +15,7 @@
 #include "SvcResult.h"
 
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 
 
@@ -23,19 +26,33 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_pChannels = new WallChannelPanel(this);
-    m_pChannels->setFixedWidth(260);
-    layout->addWidget(m_pChannels);
+    auto* side = new QSplitter(Qt::Vertical, this);
+    side->setObjectName(QStringLiteral("WallResourceSplitter"));
+    side->setHandleWidth(1);
+    side->setFixedWidth(260);
+    m_pChannels = new WallChannelPanel(side);
+    m_pScenes = new WallScenePanel(side);
+    side->addWidget(m_pChannels);
+    side->addWidget(m_pScenes);
+    side->setStretchFactor(0, 2);
+    side->setStretchFactor(1, 1);
+    layout->addWidget(side);
     auto* right = new QVBoxLayout;
     right->setContentsMargins(10, 8, 10, 10);
     right->setSpacing(8);
     m_pCtrlPanel = new WallCtrlPanel(this);
     right->addWidget(m_pCtrlPanel);
-    m_pCanvas = new WallScene(true, this);
+    m_pWall = new WallVideoWall(WallScene::OperateService, CVideoWallInfo(), true, this);
+    m_pCanvas = m_pWall->Canvas();
     m_pCanvas->setObjectName(QStringLiteral("oWallArea"));
-    right->addWidget(m_pCanvas, 1);
+    right->addWidget(m_pWall, 1);
     layout->addLayout(right, 1);
     m_pCtrlPanel->SetCurScene(m_pCanvas);
+    connect(m_pCtrlPanel, &WallCtrlPanel::save_scene, m_pWall, &WallVideoWall::OnSaveScene);
+    connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
+    connect(m_pScenes, &WallScenePanel::add_scene, m_pWall, &WallVideoWall::OnAddScene);
+    connect(m_pScenes, &WallScenePanel::edit_scene, m_pWall, &WallVideoWall::OnEditScene);
+    connect(m_pScenes, &WallScenePanel::del_scene, m_pWall, &WallVideoWall::OnDelScene);
     connect(this, &WallForm::report_wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
@@ -53,6 +70,16 @@ void WallForm::InitPage()
     WallParamCache::Invalidate();
     LoadFirstWall();
     m_pChannels->InitTree(true, true, false, false);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    m_pScenes->SetButtonsVisible(svc && svc->SessionQueryUserPermission(USER_PERM_CONFIG_WALL) == 1);
+}
+
+void WallForm::OnSwitchScene(COMMON_ID lSceneId)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->VideoWallEnableScene(m_pWall->Wall().lWallId, lSceneId) : SVC_ERR_FAILED;
+    if (rc != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 void WallForm::LoadFirstWall()
@@ -68,16 +95,16 @@ void WallForm::LoadFirstWall()
         m_pCanvas->SetWall(CVideoWallInfo(), CADUCapability());
         m_pCanvas->LoadScene(CVideoWallScene());
         m_pCtrlPanel->SetCurScene(m_pCanvas);
+        m_pScenes->SetWall(-1);
         return;
     }
-    CVideoWallInfo wall = walls.front();
-    CADUCapability cap;
-    svc->VideoWallGetCap(wall, cap);
+    const CVideoWallInfo& wall = walls.front();
     m_pChannels->SetWallKind(wall.nWallType);
     m_pChannels->SetWallDevice(wall.lDevId);
-    m_pCanvas->SetWall(wall, cap);
-    m_pCanvas->RefreshCurScene();
+    m_pWall->GetWallCap(wall);
     m_pCtrlPanel->SetCurScene(m_pCanvas);
+    if (m_pScenes->WallId() != wall.lWallId)
+        m_pScenes->SetWall(wall.lWallId);
 }
 
 void WallForm::OnNotify(CEventBean* pEvent)

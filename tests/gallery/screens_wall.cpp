@@ -1,6 +1,7 @@
 // Gallery screens of the video wall: the wall page on the first wall of the
 // site, the control-room wall's canvas with a window selected and alarming
-// (title bar, marks, pane states), and the window configuration dialog.
+// (title bar, marks, pane states), the window configuration dialog and the
+// scene name dialog.
 
 #include "gallery.h"
 
@@ -8,6 +9,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wallform.h"
+#include "wall/wallsceneedit.h"
 #include "wall/wallscreeninfo.h"
 
 #include "ServiceManager.h"
@@ -50,5 +52,12 @@ GALLERY_SCREEN(wall_window_dialog)
     static const int minW = 192, minH = 108, wallW = 5760, wallH = 3240;
     auto* dialog = new WallScreenInfo(&minW, &minH, &wallW, &wallH, Gallery::Host());
     dialog->SetArea(QRect(QPoint(1920, 1080), QPoint(3840, 2160)));
+    return GalleryShot(dialog);
+}
+
+GALLERY_SCREEN(wall_scene_name)
+{
+    auto* dialog = new WallSceneEdit(Gallery::Host());
+    dialog->SetName(QStringLiteral("Evening"));
     return GalleryShot(dialog);
 }

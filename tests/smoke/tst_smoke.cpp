@@ -33,6 +33,7 @@
 #include "playback/playbackform.h"
 #include "wall/wall_scene.h"
 #include "wall/wallform.h"
+#include "wall/wallscenepanel.h"
 #include "widgets/custombtn.h"
 #include "widgets/custom_calendar.h"
 
@@ -157,6 +158,17 @@ const PageActions kPageActions[] = {
          WallScene* canvas = static_cast<WallForm*>(pPage)->GetCanvas();
          canvas->CreateWindowFromDrag(QPoint(2, 2), QPoint(canvas->width() / 3, canvas->height() / 3));
          Settle();
+         // The wall's first scene started from its row, the save dialog
+         // opened and closed.
+         WallScenePanel* scenes = static_cast<WallForm*>(pPage)->GetScenePanel();
+         QModelIndex first = scenes->Model()->index(0, 0);
+         if (first.isValid())
+             scenes->On_pushTreeItemButton(0, first);
+         Settle();
+         if (QPushButton* save = pPage->findChild<QPushButton*>(QStringLiteral("btnSaveScene")); save && save->isEnabled()) {
+             CloseNextModal();
+             save->click();
+         }
      }},
 };
 

@@ -257,6 +257,13 @@ const RightRow kRights[] = {
     {"GetHvAudioChnName",           kAnyKey, kSession}, // a value: logged out it is empty
     {"JnDevGetCap",                 kAnyKey, kSession},
     {"AduGetLayoutItems",           kAnyKey, kSession},
+    // Scenes: kept by those who configure walls or operate them; which one
+    // plays, and what it holds, is wall operation.
+    {"VideoWallAddScene",           kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallEditSceneName",      kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallDelScene",           kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallEnableScene",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallSaveScene",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
 };
 
 } // namespace
