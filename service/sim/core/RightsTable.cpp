@@ -95,8 +95,13 @@ const RightRow kRights[] = {
     {"SetLastScreenState",          kAnyKey, kSession},
     {"CustomLayoutSetElement",      kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)}, // operators play video, administrators edit layouts
 
-    // Sequence resources.
+    // Saved views and sequence resources.
+    {"ViewAddElement",              kAnyKey, Perm(USER_PERM_VIEW)},
+    {"ViewModifyElement",           kAnyKey, Perm(USER_PERM_VIEW)},
+    {"ViewDelElements",             kAnyKey, Perm(USER_PERM_VIEW)},
     {"PatrolAddElement",            kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
+    {"PatrolModifyElement",         kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
+    {"PatrolDelElements",           kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
 
     // Devices: adding, editing, deleting, restarting, setting the clocks of
     // and configuring encoding devices, and their camera groups.

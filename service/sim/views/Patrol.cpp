@@ -6,7 +6,6 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -47,15 +46,6 @@ std::vector<CPatrolRes> ResFromJson(const QByteArray& json)
     return vecRes;
 }
 
-// Creating, changing and deleting sequence resources is the sequence
-// editing right's.
-int NeedSequenceRight()
-{
-    if (!Service::Instance().LoggedIn())
-        return int(SVC_ERR_USER_OFFLINE);
-    return HoldsPermission(USER_PERM_EDIT_SEQUENCE) ? int(SVC_OK) : int(SVC_ERR_NO_DEVICE_PERMISSION);
-}
-
 // Name 1..64 characters (not blank), remarks within 512 bytes, interval up to
 // a day, at most 256 channels with a main, sub, third or adapting stream.
 int CheckSequence(const CPatrolBean& oPatrol)
@@ -76,8 +66,6 @@ int CheckSequence(const CPatrolBean& oPatrol)
 int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolAddElement", [&] {
-        if (const int right = NeedSequenceRight())
-            return right;
         if (const int bad = CheckSequence(oPatrol))
             return bad;
         long long lId = 0;
@@ -107,8 +95,6 @@ int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolModifyElement", [&] {
-        if (const int right = NeedSequenceRight())
-            return right;
         if (const int bad = CheckSequence(oPatrol))
             return bad;
         const int rc = Store::Instance().Write([&](sqlite3* db) {
@@ -137,8 +123,6 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
 int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
 {
     return Run("PatrolDelElements", [&] {
-        if (const int right = NeedSequenceRight())
-            return right;
         for (CBatchTaskResult& entry : listPatrol) {
             entry.nResult = Store::Instance().Write([&](sqlite3* db) {
                 Stmt st(db, "DELETE FROM patrols WHERE id=?1");
