@@ -3068,6 +3068,33 @@
     </message>
 </context>
 <context>
+    <name>IdCheckTablePage</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除后可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
     <name>ImageEnhance</name>
     <message>
         <source>Video Settings</source>
@@ -3629,6 +3656,21 @@
     </message>
 </context>
 <context>
+    <name>MultiSeqEditDlg</name>
+    <message>
+        <source>Sequence Display Interval(s)</source>
+        <translation>轮巡间隔(秒)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <source>Message</source>
@@ -3762,6 +3804,17 @@
     <message>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -3936,6 +3989,29 @@
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation>选择码流</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation>请选择码流。</translation>
     </message>
 </context>
 <context>
@@ -6559,6 +6635,83 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>ViewConfigDlg</name>
+    <message>
+        <source>View Info</source>
+        <translation>视图信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+    <message>
+        <source>Please enter the view name.</source>
+        <translation>请输入视图名称。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation>轮巡：%1</translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation>预览：%1</translation>
+    </message>
+</context>
+<context>
     <name>ViewCustomLayWidget</name>
     <message>
         <source>Please select windows that are not combined.</source>
@@ -6621,6 +6774,13 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+</context>
+<context>
     <name>ViewPanel</name>
     <message>
         <source>Default View</source>
@@ -6629,6 +6789,78 @@ File: %2</source>
     <message>
         <source>Custom View</source>
         <translation>自定义视图</translation>
+    </message>
+    <message>
+        <source>1-Split</source>
+        <translation>1分屏</translation>
+    </message>
+    <message>
+        <source>4-Split</source>
+        <translation>4分屏</translation>
+    </message>
+    <message>
+        <source>9-Split</source>
+        <translation>9分屏</translation>
+    </message>
+    <message>
+        <source>16-Split</source>
+        <translation>16分屏</translation>
+    </message>
+    <message>
+        <source>25-Split</source>
+        <translation>25分屏</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Add View</source>
+        <translation>添加视图</translation>
+    </message>
+    <message>
+        <source>Sequence Display</source>
+        <translation>轮巡显示</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Cannot edit or delete a default view.</source>
+        <translation>默认视图不能编辑或删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation>编辑视图名称</translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation>视图修改成功。</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,6 @@
 namespace {
 
 const int kPatrolRebuildDelayMs = 500;
-void (*g_runPatrolEditor)(QWidget*) = nullptr;
 
 CServiceManager* PatrolSvc()
 {
@@ -245,23 +244,10 @@ void PatrolPanel::OnDoubleClickItem(QModelIndex& index)
         emit play_Patrol(id);
 }
 
-void PatrolPanel::SetEditorRunnerForTest(void (*fnRun)(QWidget*))
-{
-    g_runPatrolEditor = fnRun;
-}
-
-void PatrolPanel::RunEditor(QWidget* pDialog)
-{
-    if (g_runPatrolEditor)
-        g_runPatrolEditor(pDialog);
-    else
-        static_cast<PatrolDlg*>(pDialog)->exec();
-}
-
 void PatrolPanel::OnAdd()
 {
     PatrolDlg dialog(nullptr, this, m_bShowPreset);
-    RunEditor(&dialog);
+    dialog.Run();
 }
 
 void PatrolPanel::OnEdit()
@@ -275,7 +261,7 @@ void PatrolPanel::OnEdit()
     if (PatrolSvc()->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
         return;
     PatrolDlg dialog(&record, this, m_bShowPreset);
-    RunEditor(&dialog);
+    dialog.Run();
 }
 
 void PatrolPanel::OnDelete()

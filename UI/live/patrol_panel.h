@@ -44,8 +44,6 @@ public:
     void DelayResetModel();
     void HideButtonBar(bool bHide);
     void SetBackgroundColor(const QString& strColor);
-    // The editor the panel opens; tests look at it instead of running it.
-    static void SetEditorRunnerForTest(void (*fnRun)(QWidget* pDialog));
 
     TreeModel* GetModel() const { return m_pModel; }
     TreeViewEx* GetTreeView() const { return m_pTree; }
@@ -70,8 +68,6 @@ private slots:
     void OnDoubleClickItem(QModelIndex& index);
 
 private:
-    void RunEditor(QWidget* pDialog);
-
     QList<COMMON_ID> m_listUsed;
     QFrame* m_pBar = nullptr;
     QFrame* m_pTreeFrame = nullptr;

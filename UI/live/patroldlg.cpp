@@ -23,6 +23,7 @@ namespace {
 const int kSequenceModuleLive = 1;
 const int kMaxSequenceChannels = 256;
 const int kDefaultInterval = 5;
+int (*g_runPatrolDlg)(PatrolDlg*) = nullptr;
 
 void SequenceError(const QString& strText)
 {
@@ -31,12 +32,22 @@ void SequenceError(const QString& strText)
 
 } // namespace
 
+int PatrolDlg::Run()
+{
+    return g_runPatrolDlg ? g_runPatrolDlg(this) : exec();
+}
+
+void PatrolDlg::SetRunnerForTest(int (*fnRun)(PatrolDlg*))
+{
+    g_runPatrolDlg = fnRun;
+}
+
 // ---- PatrolChnPanel
 
-PatrolChnPanel::PatrolChnPanel(QWidget* parent) : LogicDevicePanel(parent)
+PatrolChnPanel::PatrolChnPanel(QWidget* parent, bool bDragEnable) : LogicDevicePanel(parent)
 {
     setObjectName(QStringLiteral("PatrolChnPanel"));
-    InitTree(true, false, false, false);
+    InitTree(true, bDragEnable, bDragEnable, false);
     SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
 }
 

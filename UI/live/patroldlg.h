@@ -17,13 +17,14 @@ class MulitLineEdit;
 class PatrolList;
 class QPushButton;
 
-// The channel tree of the editor: check boxes, video channels of devices of
-// class 0, 4 and 5.
+// The channel tree of the editors: check boxes, video channels of devices of
+// class 0, 4 and 5; with bDragEnable channels (also off line ones) and
+// batches of checked channels can be dragged.
 class PatrolChnPanel : public LogicDevicePanel
 {
     Q_OBJECT
 public:
-    explicit PatrolChnPanel(QWidget* parent = nullptr);
+    explicit PatrolChnPanel(QWidget* parent = nullptr, bool bDragEnable = false);
 
 protected:
     void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override;
@@ -45,6 +46,9 @@ public:
     MulitLineEdit* DescEdit() const { return oDescEdit; }
     PatrolChnPanel* ChannelTree() const { return oChn; }
     PatrolList* List() const { return oList; }
+    // Runs the dialog modally, or hands it to the test runner when one is set.
+    int Run();
+    static void SetRunnerForTest(int (*fnRun)(PatrolDlg* pDialog));
     QPushButton* ShuttleButton() const { return btnAdd; }
 
 public slots:

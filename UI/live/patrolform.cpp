@@ -1,15 +1,58 @@
-#include "patrolform.h"
+#include "live/patrolform.h"
+#include "live/patroldlg.h"
+
+#include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
-PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent)
+PatrolModel::PatrolModel(QTableView* pView, QList<CPatrolBean>* pRecords, QObject* pParent)
+    : IdCheckModel(pView, pParent), m_pRecords(pRecords)
+{
+    headerList << QStringLiteral("\u221A") << QCoreApplication::translate("PatrolModel", "Name")
+               << QCoreApplication::translate("PatrolModel", "Remarks");
+}
+
+QString PatrolModel::CellText(int nRow, int nColumn) const
+{
+    const CPatrolBean& record = m_pRecords->at(nRow);
+    return QString::fromUtf8((nColumn == 1 ? record.strName : record.strDesc).c_str());
+}
+
+PatrolForm::PatrolForm(QWidget* parent) : IdCheckTablePage(parent, EVENT_GROUP_SEQUENCE, SVC_EVENT_SEQUENCES_CHANGED)
 {
     setObjectName(QStringLiteral("PatrolForm"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QCoreApplication::translate("ModuleBtn", "Sequence Resource"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    Build([this](QTableView* pView) { return new PatrolModel(pView, &m_listRecords, this); }, 180, true, {28, 300, 200});
+}
+
+int PatrolForm::QueryRecords()
+{
+    std::list<CPatrolBean> listRead;
+    const int rc = CServiceManager::GetInstance()->PatrolQueryElement(listRead, 1);
+    if (rc == SVC_OK)
+        m_listRecords = QList<CPatrolBean>(listRead.begin(), listRead.end());
+    return rc;
+}
+
+int PatrolForm::DeleteRecords(std::list<CBatchTaskResult>& listBatch)
+{
+    return CServiceManager::GetInstance()->PatrolDelElements(listBatch);
+}
+
+void PatrolForm::OpenEditor(COMMON_ID lId)
+{
+    if (lId < 0) {
+        PatrolDlg dialog(nullptr, this, true);
+        dialog.Run();
+        return;
+    }
+    for (const CPatrolBean& record : m_listRecords) {
+        if (record.lId != lId)
+            continue;
+        CPatrolBean copy = record;
+        PatrolDlg dialog(&copy, this, true);
+        dialog.Run();
+        return;
+    }
 }

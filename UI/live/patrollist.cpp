@@ -2,9 +2,10 @@
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
-#include "framework/modelex.h"
-#include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+#include "live/patrolitemdelegate.h"
+#include "live/patrolmodelex.h"
 
 #include "ServiceManager.h"
 #include "SvcResult.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const int kPatrolListRowHeight = 36;
-enum PatrolListColumn { kColCheck = 0, kColName, kColStream, kColPreset, kColOperation, kColCount };
 
 void PatrolListError(const QString& strText)
 {
@@ -25,66 +25,6 @@ void PatrolListError(const QString& strText)
 }
 
 } // namespace
-
-// The rows' table model: the list owns the rows, the model reads them.
-class PatrolModelEx : public ModelEx
-{
-public:
-    PatrolModelEx(QTableView* pView, QList<PatrolListItem>* pItems, QObject* pParent)
-        : ModelEx(pView, pParent), m_pItems(pItems)
-    {
-        headerList << QString() << QCoreApplication::translate("PatrolModelEx", "Channel Name")
-                   << QCoreApplication::translate("PatrolModelEx", "Stream")
-                   << QCoreApplication::translate("PatrolModelEx", "Preset")
-                   << QCoreApplication::translate("PatrolModelEx", "Operation");
-    }
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_pItems->size();
-    }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : kColCount;
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_pItems->size())
-            return QVariant();
-        const PatrolListItem& item = m_pItems->at(index.row());
-        if (role == Qt::CheckStateRole && index.column() == kColCheck)
-            return item.bChecked ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::UserRole)
-            return QVariant(qlonglong(item.lChnId));
-        if (role == kTextRole) {
-            switch (index.column()) {
-            case kColName: return item.strName;
-            case kColStream: return PatrolList::GetStreamText(item.nStream);
-            case kColPreset: return item.nPreset > 0 ? QString::number(item.nPreset) : QString();
-            default: return QString();
-            }
-        }
-        return ModelEx::data(index, role);
-    }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override
-    {
-        if (!index.isValid() || index.row() >= m_pItems->size())
-            return false;
-        if (role == Qt::CheckStateRole && index.column() == kColCheck) {
-            (*m_pItems)[index.row()].bChecked = value.toInt() == Qt::Checked;
-            emit dataChanged(index, index);
-            return true;
-        }
-        return false;
-    }
-    void Reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    QList<PatrolListItem>* m_pItems;
-};
 
 PatrolList::PatrolList(QWidget* parent) : QWidget(parent)
 {
@@ -98,8 +38,12 @@ PatrolList::PatrolList(QWidget* parent) : QWidget(parent)
     m_pView->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_pView);
     m_pModel = new PatrolModelEx(m_pView, &m_listItem, this);
+    m_pModel->SetSequence(m_bSequence);
     m_pView->setModel(m_pModel);
-    m_pView->setItemDelegate(new NoFocusDelegate(m_pView, this));
+    m_pView->setItemDelegate(new PatrolItemDelegate(m_pView, this));
+    m_pView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
+                             | QAbstractItemView::SelectedClicked);
+    m_pView->setMouseTracking(true);
     m_pView->setColumnWidth(kColCheck, 30);
     m_pView->setColumnWidth(kColName, 180);
     m_pView->setColumnWidth(kColStream, 180);
@@ -112,6 +56,13 @@ PatrolList::PatrolList(QWidget* parent) : QWidget(parent)
     connect(m_pView, &TableViewEx::sigItemTop, this, &PatrolList::on_btnTop_clicked);
     connect(m_pView, &TableViewEx::sigItemBottom, this, &PatrolList::on_btnBottom_clicked);
     connect(m_pView, &TableViewEx::sigItemDelete, this, &PatrolList::on_btnDel_clicked);
+    connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this, &PatrolList::checkAll);
+    connect(m_pModel, &PatrolModelEx::sigStreamChanged, this, &PatrolList::onStreamChanged);
+    connect(m_pModel, &PatrolModelEx::sigPresetChanged, this, &PatrolList::onPresetChanged);
+    connect(m_pModel, &ModelEx::AllCheckedChanged, m_pView->HeaderEx(), &TableViewHeaderEx::setbCheckedType);
+    connect(m_pView, &QAbstractItemView::entered, m_pModel, [this](const QModelIndex& index) {
+        m_pModel->SetHoverRow(index.row());
+    });
 }
 
 PatrolList::~PatrolList() = default;
@@ -129,15 +80,58 @@ QString PatrolList::GetStreamText(int nStream)
 void PatrolList::SetEditable(bool bEditable, int nLook)
 {
     m_bEditable = bEditable;
+    m_nLook = nLook;
+    m_pModel->SetEditable(bEditable);
     if (nLook == 1) {
         m_pView->horizontalHeader()->setObjectName(QStringLiteral("WallOperateHeaderView"));
         m_pView->setObjectName(QStringLiteral("WallOperateTabView"));
         m_pView->verticalScrollBar()->setObjectName(QStringLiteral("WallWinListScrollBar"));
         m_pView->horizontalScrollBar()->setObjectName(QStringLiteral("WallWinListScrollBar"));
     }
+    ApplyRowTools();
+}
+
+void PatrolList::ApplyRowTools()
+{
     const bool rowTools = m_bEditable && m_bSequence;
     m_pView->setColumnHidden(kColCheck, !rowTools);
     m_pView->setColumnHidden(kColOperation, !rowTools);
+}
+
+void PatrolList::SetStreamChoice(bool bChoice)
+{
+    m_bStreamChoice = bChoice;
+    m_pModel->SetStreamChoice(bChoice);
+}
+
+void PatrolList::SetViewRes(void* pPaneKey, const CViewRes& oRes)
+{
+    m_pPane = pPaneKey;
+    m_bSequence = oRes.nType != 0;
+    m_pModel->SetSequence(m_bSequence);
+    ApplyRowTools();
+    m_listItem.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (m_bSequence) {
+        CPatrolBean seq;
+        if (svc && svc->PatrolGetElement(oRes.nPatrolId, seq) == SVC_OK) {
+            for (const CPatrolRes& res : seq.vecPatrolRes) {
+                PatrolListItem item;
+                if (MakeItem(res, false, item))
+                    m_listItem.append(item);
+            }
+        }
+    } else if (oRes.lChnId > 0) {
+        CPatrolRes res;
+        res.lChnId = oRes.lChnId;
+        res.nStream = oRes.nStream;
+        res.nPreset = oRes.nPreset;
+        res.strDevCode = oRes.strDevCode;
+        PatrolListItem item;
+        if (MakeItem(res, true, item))
+            m_listItem.append(item);
+    }
+    m_pModel->Reset();
 }
 
 void PatrolList::HidePresetColumn(bool bHide)
@@ -178,6 +172,9 @@ bool PatrolList::MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem)
 void PatrolList::SetPatrolResList(const std::vector<CPatrolRes>& listRes)
 {
     m_pPane = nullptr;
+    m_bSequence = true;
+    m_pModel->SetSequence(true);
+    ApplyRowTools();
     m_listItem.clear();
     for (const CPatrolRes& res : listRes) {
         PatrolListItem item;
@@ -248,6 +245,34 @@ void PatrolList::on_btnDel_clicked()
         emit delete_all(m_pPane);
     }
     m_pModel->Reset();
+    m_pModel->UpdateAllChecked();
+}
+
+void PatrolList::checkAll(int nColumn)
+{
+    if (nColumn != kColCheck)
+        return;
+    bool all = !m_listItem.isEmpty();
+    for (const PatrolListItem& item : m_listItem)
+        all = all && item.bChecked;
+    for (PatrolListItem& item : m_listItem)
+        item.bChecked = !all;
+    m_pModel->slotSetAllChecked(!all, false);
+    m_pModel->Reset();
+}
+
+void PatrolList::onStreamChanged(int nRow)
+{
+    if (nRow >= 0 && nRow < m_listItem.size())
+        emit change_stream(m_pPane, m_listItem.at(nRow).nStream);
+}
+
+void PatrolList::onPresetChanged(int nRow)
+{
+    if (nRow >= 0 && nRow < m_listItem.size()) {
+        const PatrolListItem& item = m_listItem.at(nRow);
+        emit change_preset(m_pPane, item.lChnId, qMax(0, item.nPreset));
+    }
 }
 
 int PatrolList::SingleChecked()

@@ -1,16 +1,31 @@
 #include "live/view_panel.h"
+#include "live/multiseqeditdlg.h"
 #include "live/resource_tree.h"
+#include "live/viewconfig_dlg.h"
 
+#include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "devices/groupinfo.h"
+#include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
+#include "widgets/custombtn.h"
+#include "widgets/custommenu.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -18,6 +33,8 @@ namespace {
 const int kDefaultGroupId = -1;
 const int kCustomGroupId = -2;
 const int kViewRebuildDelayMs = 200;
+int (*g_askViewInterval)(int&) = nullptr;
+void (*g_runViewMenu)(QMenu*) = nullptr;
 
 CServiceManager* ViewPanelSvc()
 {
@@ -29,35 +46,119 @@ QString ViewPanelStyle(int nId)
     return StyleSheet::GetInstance()->GetStyle(nId);
 }
 
+void ViewPanelPopup(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+// The names of the default views 1 to 5.
+QString DefaultViewName(long long lId)
+{
+    switch (lId) {
+    case 1: return ViewPanel::tr("1-Split");
+    case 2: return ViewPanel::tr("4-Split");
+    case 3: return ViewPanel::tr("9-Split");
+    case 4: return ViewPanel::tr("16-Split");
+    case 5: return ViewPanel::tr("25-Split");
+    default: return QString();
+    }
+}
+
+void AddViewButton(TreeItem& record, int nId, int nPicture)
+{
+    record.buttons.append(TreeButton{nId, ViewPanelStyle(nPicture)});
+    record.hoverPictures << ViewPanelStyle(nPicture + 1);
+}
+
 } // namespace
 
 ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ViewPanel"));
-    const ResourceTreeParts parts = BuildResourceTree(this, true);
+    setMinimumWidth(225);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pBar = new QFrame(this);
+    m_pBar->setObjectName(QStringLiteral("LivePanelFrame"));
+    auto* bar = new QHBoxLayout(m_pBar);
+    bar->setSpacing(20);
+    bar->setContentsMargins(20, 5, 20, 5);
+    bar->addStretch();
+    struct ButtonDef
+    {
+        CustomTranPicBtn** ppBtn;
+        const char* szName;
+        QString strTip;
+        int nIcon;
+    };
+    const ButtonDef defs[] = {{&btnAdd, "btnAdd", tr("Add"), 12},
+                              {&btnEdit, "btnEdit", tr("Edit"), 15},
+                              {&btnDel, "btnDel", tr("Delete"), 18}};
+    for (const ButtonDef& def : defs) {
+        auto* btn = new CustomTranPicBtn(m_pBar);
+        btn->setObjectName(QLatin1String(def.szName));
+        btn->setToolTip(def.strTip);
+        btn->SetIconIds(def.nIcon, def.nIcon + 1, def.nIcon + 2);
+        bar->addWidget(btn);
+        *def.ppBtn = btn;
+    }
+    outer->addWidget(m_pBar);
+    m_pBar->hide();
+    auto* treeFrame = new QFrame(this);
+    treeFrame->setObjectName(QStringLiteral("LiveLeftPanel"));
+    outer->addWidget(treeFrame, 1);
+    const ResourceTreeParts parts = BuildResourceTree(treeFrame, true);
     m_pSearch = parts.pSearch;
     m_pTree = parts.pTree;
     m_pModel = parts.pModel;
     m_pTree->SetExpandAll(true);
 
+    m_pRename = new QAction(tr("Rename"), this);
+    m_pDelete = new QAction(tr("Delete"), this);
+    connect(m_pRename, &QAction::triggered, this, &ViewPanel::OnEdit);
+    connect(m_pDelete, &QAction::triggered, this, &ViewPanel::OnDelete);
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &ViewPanel::on_pushTreeItemButton);
+    connect(m_pTree, &TreeViewEx::mouse_over_button, this, &ViewPanel::OnMouseOverTreeButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &ViewPanel::OnDoubleClicked);
+    connect(m_pTree, &QAbstractItemView::clicked, this, &ViewPanel::on_treeView_clicked);
     connect(this, &ViewPanel::report_event, this, &ViewPanel::OnEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = ViewPanelSvc())
+    connect(btnAdd, &QAbstractButton::clicked, this, &ViewPanel::on_btnAdd_clicked);
+    connect(btnEdit, &QAbstractButton::clicked, this, &ViewPanel::on_btnEdit_clicked);
+    connect(btnDel, &QAbstractButton::clicked, this, &ViewPanel::on_btnDel_clicked);
+    if (CServiceManager* svc = ViewPanelSvc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_VIEW);
+        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+    }
 }
 
 ViewPanel::~ViewPanel()
 {
-    if (CServiceManager* svc = ViewPanelSvc())
+    if (CServiceManager* svc = ViewPanelSvc()) {
+        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
         svc->DetachServiceEvent(this, EVENT_GROUP_VIEW);
+    }
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
 }
 
+void ViewPanel::SetIntervalAskerForTest(int (*fnAsk)(int&))
+{
+    g_askViewInterval = fnAsk;
+}
+
+void ViewPanel::SetMenuRunnerForTest(void (*fnRun)(QMenu*))
+{
+    g_runViewMenu = fnRun;
+}
+
+// A service thread: a burst of changes asks for one rebuild.
 void ViewPanel::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_VIEWS_CHANGED && !m_bPending.exchange(true))
+    if (!pEvent || (pEvent->nType != SVC_EVENT_VIEWS_CHANGED && pEvent->nType != SVC_EVENT_THEME_SWITCHED))
+        return;
+    if (!m_bPending.exchange(true))
         emit report_event();
 }
 
@@ -75,6 +176,13 @@ void ViewPanel::showEvent(QShowEvent* event)
     RefreshTree();
 }
 
+void ViewPanel::ShowOperateButtons(bool bShow)
+{
+    m_bOperate = bShow;
+    m_pBar->setVisible(bShow && m_nMode == 0);
+    RefreshTree();
+}
+
 QString ViewPanel::IconOf(const CViewBean& oView, bool bSelected) const
 {
     if (oView.nKind == 0 && oView.lId >= 1 && oView.lId <= 5)
@@ -82,50 +190,75 @@ QString ViewPanel::IconOf(const CViewBean& oView, bool bSelected) const
     return ViewPanelStyle(bSelected ? 276 : 277);
 }
 
+TreeItem* ViewPanel::AddGroup(int nId, const QString& strName, bool bButtons)
+{
+    TreeItem record(nullptr);
+    record.bean.id = QVariant(qlonglong(nId));
+    record.bean.name = strName;
+    record.bean.nodeType = TREE_NODE_VIEW_FOLDER;
+    if (bButtons) {
+        AddViewButton(record, kBtnSequence, 293);
+        if (m_bOperate)
+            AddViewButton(record, kBtnAddView, 12);
+    }
+    PinyinManager::GetInstance()->GetPinyinList(strName, record.bean.pinyin);
+    return m_pModel->AddItem(record, nullptr);
+}
+
 void ViewPanel::RefreshTree()
 {
+    m_pBar->setVisible(m_bOperate && m_nMode == 0);
     CServiceManager* svc = ViewPanelSvc();
     std::list<CViewBean> views;
-    if (svc)
-        svc->ViewQueryElement(views, 1);
+    const bool read = svc && svc->ViewQueryElement(views, 1) == SVC_OK;
     m_pModel->BeginRefresh(true);
-    auto group = [this](int nId, const QString& strName) {
-        TreeItem record(nullptr);
-        record.bean.id = QVariant(nId);
-        record.bean.name = strName;
-        record.bean.nodeType = TREE_NODE_VIEW_FOLDER;
-        record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
-        PinyinManager::GetInstance()->GetPinyinList(strName, record.bean.pinyin);
-        return m_pModel->AddItem(record, nullptr);
-    };
-    TreeItem* defaults = m_nMode == 0 ? group(kDefaultGroupId, tr("Default View")) : nullptr;
-    TreeItem* customs = group(kCustomGroupId, tr("Custom View"));
+    const bool live = m_nMode == 0;
+    TreeItem* defaults = live ? AddGroup(kDefaultGroupId, tr("Default View"), false) : nullptr;
+    TreeItem* customs = AddGroup(kCustomGroupId, tr("Custom View"), live);
     for (const CViewBean& view : views) {
         const bool isDefault = view.nKind == 0;
-        if ((isDefault && !defaults) || (m_nMode == 1 && view.nKind != 1))
+        if ((isDefault && (!live || DefaultViewName(view.lId).isEmpty())) || (!live && view.nKind != 1))
             continue;
         TreeItem record(nullptr);
         record.bean.id = QVariant(qlonglong(view.lId));
-        record.bean.name = QString::fromUtf8(view.strName.c_str());
+        record.bean.name = isDefault ? DefaultViewName(view.lId) : QString::fromUtf8(view.strName.c_str());
         record.bean.nodeType = TREE_NODE_VIEW_SCENE;
         record.bean.tag = view.nKind;
         record.icon = IconOf(view, view.lId == m_lCurViewId);
+        if (live) {
+            if (isDefault)
+                AddViewButton(record, kBtnSequence, 293);
+            else if (m_bOperate)
+                AddViewButton(record, kBtnMenu, 262);
+            AddViewButton(record, kBtnPlay, 290);
+        }
         PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
         m_pModel->AddItem(record, isDefault ? defaults : customs);
     }
     m_pModel->EndRefresh(false, true);
+    if (read)
+        m_pTree->style()->polish(m_pTree);
 }
 
 void ViewPanel::ResetSearch()
 {
     m_pSearch->ClearText();
     m_pModel->SetFilterText(QString());
+    m_pModel->ExpandAll();
+}
+
+long long ViewPanel::GetCurViewId() const
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    return item ? TreeModel::IdOf(item->bean.id) : -1;
 }
 
 void ViewPanel::setCurView(CViewBean oView)
 {
     m_lCurViewId = oView.lId;
     RefreshTree();
+    // The view on screen is also the node the buttons act on.
+    m_pModel->SetCurItem(QVariant(qlonglong(oView.lId)), TREE_NODE_VIEW_SCENE);
 }
 
 void ViewPanel::PlayView(long long lViewId)
@@ -134,13 +267,184 @@ void ViewPanel::PlayView(long long lViewId)
     CViewBean view;
     if (!svc || svc->ViewGetElement(lViewId, view) != SVC_OK)
         return;
-    m_pModel->SetCurItem(QVariant(qlonglong(lViewId)), TREE_NODE_VIEW_SCENE);
+    setCurView(view);
     emit play_view(view);
 }
 
 void ViewPanel::OnDoubleClicked(QModelIndex& index)
 {
+    if (!index.isValid()) {
+        SYS_LOG(3, QStringLiteral("Invalid index"));
+        return;
+    }
     TreeItem* item = m_pModel->ItemOf(index);
-    if (item && item->bean.nodeType == TREE_NODE_VIEW_SCENE)
+    if (!item) {
+        SYS_LOG(4, QStringLiteral("pItem is null"));
+        return;
+    }
+    if (item->bean.nodeType == TREE_NODE_VIEW_SCENE)
         PlayView(TreeModel::IdOf(item->bean.id));
+}
+
+bool ViewPanel::AskInterval(int& nInterval)
+{
+    if (g_askViewInterval)
+        return g_askViewInterval(nInterval) != 0;
+    MultiSeqEditDlg dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    nInterval = dialog.GetInterval();
+    return true;
+}
+
+void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
+{
+    TreeItem* item = m_pModel->ItemOf(index);
+    if (!item)
+        return;
+    const qint64 id = TreeModel::IdOf(item->bean.id);
+    if (item->bean.nodeType == TREE_NODE_VIEW_FOLDER) {
+        if (id != kCustomGroupId)
+            return;
+        if (lBtnId == kBtnAddView && m_bOperate) {
+            on_btnAdd_clicked();
+        } else if (lBtnId == kBtnSequence) {
+            // Every custom view, whatever the keyword hides.
+            QList<qint32> ids;
+            for (const TreeItem* child : item->children)
+                ids << qint32(TreeModel::IdOf(child->bean.id));
+            int interval = 0;
+            if (AskInterval(interval))
+                emit seq_display_custom_views(ids, interval);
+        }
+        return;
+    }
+    if (lBtnId == kBtnMenu) {
+        if (!m_bOperate)
+            return;
+        m_pModel->SetCurItem(item->bean.id, TREE_NODE_VIEW_SCENE);
+        CustomMenu menu(this);
+        menu.addAction(m_pRename);
+        menu.addAction(m_pDelete);
+        if (g_runViewMenu)
+            g_runViewMenu(&menu);
+        else
+            menu.exec(QCursor::pos());
+        return;
+    }
+    CViewBean view;
+    if (ViewPanelSvc()->ViewGetElement(id, view) != SVC_OK)
+        return;
+    if (lBtnId == kBtnPlay) {
+        OnDoubleClicked(index);
+    } else if (lBtnId == kBtnSequence && view.nKind == 0) {
+        int interval = 0;
+        if (!AskInterval(interval))
+            return;
+        emit seq_display_default_view(view, interval);
+        setCurView(view);
+    }
+}
+
+void ViewPanel::OnMouseOverTreeButton(int nBtnId)
+{
+    QString tip;
+    switch (nBtnId) {
+    case kBtnMenu: tip = tr("Menu"); break;
+    case kBtnPlay: tip = tr("Play"); break;
+    case kBtnAddView: tip = tr("Add View"); break;
+    case kBtnSequence: tip = tr("Sequence Display"); break;
+    default: return;
+    }
+    QToolTip::showText(QCursor::pos(), tip);
+}
+
+void ViewPanel::on_treeView_clicked(const QModelIndex&)
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (item && TreeModel::IdOf(item->bean.id) != kDefaultGroupId)
+        emit selview_changed();
+}
+
+TreeItem* ViewPanel::EditableCurrent()
+{
+    TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        ViewPanelPopup(0, tr("Please select one item."));
+        return nullptr;
+    }
+    TreeItem* parentItem = item->GetParent();
+    if (!parentItem || m_pModel->IsRoot(parentItem))
+        return nullptr;
+    if (TreeModel::IdOf(parentItem->bean.id) == kDefaultGroupId) {
+        ViewPanelPopup(0, tr("Cannot edit or delete a default view."));
+        return nullptr;
+    }
+    return item;
+}
+
+void ViewPanel::on_btnAdd_clicked()
+{
+    ViewConfigDlg dialog(nullptr, this);
+    dialog.Run();
+}
+
+void ViewPanel::on_btnEdit_clicked()
+{
+    TreeItem* item = EditableCurrent();
+    if (!item)
+        return;
+    CViewBean view;
+    const int rc = ViewPanelSvc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view);
+    if (rc != SVC_OK) {
+        ViewPanelPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    ViewConfigDlg dialog(&view, this);
+    dialog.Run();
+}
+
+void ViewPanel::on_btnDel_clicked()
+{
+    OnDelete();
+}
+
+void ViewPanel::OnDelete()
+{
+    TreeItem* item = EditableCurrent();
+    if (!item)
+        return;
+    const qint64 id = TreeModel::IdOf(item->bean.id);
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        return;
+    std::list<CBatchTaskResult> batch{CBatchTaskResult(id, 0)};
+    int rc = ViewPanelSvc()->ViewDelElements(batch);
+    if (rc == SVC_OK)
+        rc = batch.front().nResult;
+    if (rc != SVC_OK) {
+        ViewPanelPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    emit delete_view(qint32(id));
+}
+
+void ViewPanel::OnEdit()
+{
+    TreeItem* item = m_pModel->GetCurItem();
+    if (!item || item->bean.nodeType != TREE_NODE_VIEW_SCENE)
+        return;
+    GroupInfo dialog(this);
+    dialog.setWindowTitle(tr("Edit View Name"));
+    dialog.SetName(item->bean.name);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CViewBean view;
+    if (ViewPanelSvc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
+        return;
+    view.strName = dialog.GetName().toStdString();
+    const int rc = ViewPanelSvc()->ViewModifyElement(view);
+    if (rc != SVC_OK)
+        ViewPanelPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    else
+        ViewPanelPopup(1, tr("View modified successfully."));
 }

@@ -1,15 +1,62 @@
-#include "viewconfigform.h"
+#include "live/viewconfigform.h"
+#include "live/viewconfig_dlg.h"
+
+#include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
-ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent)
+ViewConfigModel::ViewConfigModel(QTableView* pView, QList<CViewBean>* pViews, QObject* pParent)
+    : IdCheckModel(pView, pParent), m_pViews(pViews)
+{
+    headerList << QStringLiteral("\u221A") << QCoreApplication::translate("ViewConfigModel", "Name")
+               << QCoreApplication::translate("ViewConfigModel", "Remarks");
+}
+
+QString ViewConfigModel::CellText(int nRow, int nColumn) const
+{
+    const CViewBean& view = m_pViews->at(nRow);
+    return QString::fromUtf8((nColumn == 1 ? view.strName : view.strDesc).c_str());
+}
+
+ViewConfigForm::ViewConfigForm(QWidget* parent) : IdCheckTablePage(parent, EVENT_GROUP_VIEW, SVC_EVENT_VIEWS_CHANGED)
 {
     setObjectName(QStringLiteral("ViewConfigForm"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QCoreApplication::translate("ModuleBtn", "View"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    Build([this](QTableView* pView) { return new ViewConfigModel(pView, &m_listViews, this); }, 155, false, {28, 300});
+}
+
+int ViewConfigForm::QueryRecords()
+{
+    std::list<CViewBean> listRead;
+    const int rc = CServiceManager::GetInstance()->ViewQueryElement(listRead, 1);
+    if (rc != SVC_OK)
+        return rc;
+    m_listViews.clear();
+    for (const CViewBean& view : listRead)
+        if (view.nKind == 1)
+            m_listViews.append(view);
+    return SVC_OK;
+}
+
+int ViewConfigForm::DeleteRecords(std::list<CBatchTaskResult>& listBatch)
+{
+    return CServiceManager::GetInstance()->ViewDelElements(listBatch);
+}
+
+void ViewConfigForm::OpenEditor(COMMON_ID lId)
+{
+    if (lId < 0) {
+        ViewConfigDlg dialog(nullptr, this);
+        dialog.Run();
+        return;
+    }
+    for (const CViewBean& view : m_listViews) {
+        if (view.lId != lId)
+            continue;
+        CViewBean copy = view;
+        ViewConfigDlg dialog(&copy, this);
+        dialog.Run();
+        return;
+    }
 }

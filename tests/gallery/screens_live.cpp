@@ -2,7 +2,8 @@
 // site's first organisation playing, the save-view dialog, the group name
 // dialog of the live channel tree, the favourites panel with folders and
 // channels, the add-to-favourites dialog, the favourites channel picker,
-// the sequence resource panel and the sequence resource editor.
+// the sequence resource panel, page and editor, the View page and the
+// view editor.
 
 #include "gallery.h"
 
@@ -14,8 +15,11 @@
 #include "live/liveform.h"
 #include "live/patrol_panel.h"
 #include "live/patroldlg.h"
+#include "live/patrolform.h"
 #include "live/patrollist.h"
 #include "live/livevideochnpanel.h"
+#include "live/viewconfig_dlg.h"
+#include "live/viewconfigform.h"
 #include "live/viewsavedlg.h"
 
 #include "ServiceManager.h"
@@ -125,9 +129,11 @@ void FillGallerySequences()
     if (!have.empty())
         return;
     long long next = 1;
-    for (const char* name : {"Gates round", "Parking round"}) {
+    const char* const seqs[][2] = {{"Gates round", "Both gates and the lobby"}, {"Parking round", "Levels -1 and -2"}};
+    for (const auto& def : seqs) {
         CPatrolBean seq;
-        seq.strName = name;
+        seq.strName = def[0];
+        seq.strDesc = def[1];
         seq.nInterval = 20;
         for (int i = 0; i < 3; ++i, ++next) {
             CPatrolRes res;
@@ -161,5 +167,44 @@ GALLERY_SCREEN(live_sequence_editor)
     CServiceManager::GetInstance()->PatrolQueryElement(have, 1);
     CPatrolBean first = have.empty() ? CPatrolBean() : have.front();
     auto* dialog = new PatrolDlg(have.empty() ? nullptr : &first, Gallery::Host(), true);
+    return GalleryShot(dialog);
+}
+
+GALLERY_SCREEN(live_sequence_page)
+{
+    FillGallerySequences();
+    auto* page = new PatrolForm(nullptr);
+    page->resize(1280, 760);
+    page->InitPage();
+    // One row checked, as after a click.
+    page->Model()->setData(page->Model()->index(0, 0), int(Qt::Checked), Qt::CheckStateRole);
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(live_view_page)
+{
+    auto* page = new ViewConfigForm(nullptr);
+    page->resize(1280, 760);
+    page->InitPage();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(live_view_editor)
+{
+    FillGallerySequences();
+    // The site's second view (nine panes), one pane showing a sequence.
+    std::list<CViewBean> views;
+    CServiceManager::GetInstance()->ViewQueryElement(views, 1);
+    CViewBean view = views.size() > 1 ? *std::next(views.begin()) : CViewBean();
+    std::list<CPatrolBean> seqs;
+    CServiceManager::GetInstance()->PatrolQueryElement(seqs, 0);
+    if (!seqs.empty()) {
+        CViewRes seq;
+        seq.nType = 1;
+        seq.nPatrolId = int(seqs.front().lId);
+        view.mapRes[8] = seq;
+    }
+    auto* dialog = new ViewConfigDlg(views.size() > 1 ? &view : nullptr, Gallery::Host());
+    dialog->OnSelPane(dialog->Pane(0));
     return GalleryShot(dialog);
 }

@@ -79,7 +79,7 @@ private slots:
     void cleanupTestCase()
     {
         PopInfo::GetInstance()->pMainFrame = nullptr;
-        PatrolPanel::SetEditorRunnerForTest(nullptr);
+        PatrolDlg::SetRunnerForTest(nullptr);
     }
     void init()
     {

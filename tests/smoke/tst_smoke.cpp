@@ -22,8 +22,12 @@
 #include "devices/groupshowdev.h"
 #include "framework/treemodel.h"
 #include "framework/pageform.h"
+#include "framework/searchedit.h"
+#include "framework/tableviewex.h"
 #include "login/load_translator.h"
 #include "login/loginprogress.h"
+#include "live/patrolform.h"
+#include "live/viewconfigform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/customform.h"
 #include "mainwindow/frame.h"
@@ -41,6 +45,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -71,6 +76,19 @@ void CloseNextModal()
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
+}
+
+// A table page of saved resources: its editor opened and closed, a keyword
+// typed, the rows shown checked from the header and unchecked again.
+void RunTablePage(IdCheckTablePage* pPage)
+{
+    CloseNextModal();
+    pPage->on_btnAdd_clicked();
+    emit pPage->Keyword()->input_changed(QStringLiteral("a"));
+    emit pPage->Table()->horizontalHeader()->sectionPressed(0);
+    emit pPage->Table()->horizontalHeader()->sectionPressed(0);
+    emit pPage->Keyword()->input_changed(QString());
+    Settle();
 }
 
 const PageActions kPageActions[] = {
@@ -170,6 +188,10 @@ const PageActions kPageActions[] = {
              save->click();
          }
      }},
+    // Sequence resources (and views below): see RunTablePage.
+    {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
+    // Views: the same, with the view editor.
+    {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
 };
 
 // The main window's own actions: the title bar's buttons and menus.

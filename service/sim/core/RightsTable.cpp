@@ -150,6 +150,7 @@ const RightRow kRights[] = {
     {"ViewCheckLinkChannel",        kAnyKey, kSession},
     {"ViewAddElement",              kAnyKey, Perm(USER_PERM_VIEW)},
     {"ViewModifyElement",           kAnyKey, Perm(USER_PERM_VIEW)},
+    {"ViewDelElements",             kAnyKey, Perm(USER_PERM_VIEW)},
 
     // Sequence resources: creating, changing and deleting them is sequence
     // editing.

@@ -11,7 +11,6 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "Layouts.h"
-#include "../session/Capability.h"
 
 #include <QtCore/QString>
 
@@ -156,6 +155,34 @@ int CServiceManager::ViewModifyElement(CViewBean& oView)
             return rc;
         SVC_LOG(2, QStringLiteral("View modified [%1]").arg(oView.lId));
         Service::Instance().Raise(SVC_EVENT_VIEWS_CHANGED, oView.lId);
+        return int(SVC_OK);
+    });
+}
+
+// Deletes each listed view on its own; each entry gets its own result. The
+// default views (kind 0) stay. The call fails only when nothing could be tried.
+int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& listView)
+{
+    return Run("ViewDelElements", [&]() -> int {
+        for (CBatchTaskResult& entry : listView) {
+            entry.nResult = Store::Instance().Write([&](sqlite3* db) -> int {
+                Stmt kind(db, "SELECT kind FROM views WHERE id=?1");
+                kind.Bind(1, entry.lId);
+                if (!kind.Step())
+                    return kind.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+                if (kind.Int(0) == 0)
+                    return int(SVC_ERR_INVALID_PARAMETER);
+                Stmt panes(db, "DELETE FROM view_res WHERE view_id=?1");
+                panes.Bind(1, entry.lId);
+                Stmt view(db, "DELETE FROM views WHERE id=?1");
+                view.Bind(1, entry.lId);
+                return panes.Exec() && view.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+            });
+            if (entry.nResult == SVC_OK) {
+                SVC_LOG(2, QStringLiteral("View deleted [%1]").arg(entry.lId));
+                Service::Instance().Raise(SVC_EVENT_VIEWS_CHANGED, entry.lId);
+            }
+        }
         return int(SVC_OK);
     });
 }

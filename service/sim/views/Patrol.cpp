@@ -6,7 +6,6 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -7,6 +7,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
 
 #include <sqlite3.h>
@@ -123,5 +124,34 @@ int CServiceManager::DevGetElement(const std::string& strDevCode, CDeviceBean& o
         oDev.strModel = st.Text(8);
         oDev.strVersion = st.Text(9);
         return 0;
+    });
+}
+
+// The stream a pane of a layout plays: an adapting wish (255) is the main
+// stream in layouts of up to four panes and the sub stream beyond; a stream
+// the channel lacks becomes its first one.
+int CServiceManager::StreamTypeAdapt(long long lChnId, const std::string& strDevCode, int nLayout, int& nStream)
+{
+    Q_UNUSED(strDevCode); // the channel id is current: callers re-link it first
+    return Run("StreamTypeAdapt", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = SessionRead(db))
+            return rc;
+        CChannelBean chn;
+        if (const int rc = Devices::LoadChannel(db, lChnId, chn))
+            return rc;
+        const std::list<CVideoStreamDetailInfo>& streams = chn.oVideoChn.listStream;
+        if (chn.nChnType != kVideoChannel || streams.empty() || nLayout < 0 || nLayout >= VIDEO_LAYOUT_INVALID)
+            return SVC_ERR_INVALID_PARAMETER;
+        int wish = nStream;
+        if (wish == 255)
+            wish = nLayout < VIDEO_LAYOUT_5 ? 0 : 1;
+        for (const CVideoStreamDetailInfo& s : streams)
+            if (s.nStreamType == wish) {
+                nStream = wish;
+                return SVC_OK;
+            }
+        nStream = streams.front().nStreamType;
+        return SVC_OK;
     });
 }

@@ -1,0 +1,333 @@
+#include "live/idchecktablepage.h"
+
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/searchedit.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+#include "SvcResult.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const int kIdCheckColumns = 3;
+
+void IdCheckPageError(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+} // namespace
+
+// ---- IdCheckModel
+
+IdCheckModel::IdCheckModel(QTableView* pView, QObject* pParent) : ModelEx(pView, pParent)
+{
+    connect(this, &ModelEx::changePos, this, &IdCheckModel::OnChangePos);
+    connect(this, &ModelEx::sigSetAllChecked, this, &IdCheckModel::slotSetAllChecked);
+}
+
+int IdCheckModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RecordCount();
+}
+
+int IdCheckModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kIdCheckColumns;
+}
+
+QVariant IdCheckModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= RecordCount())
+        return QVariant();
+    if (role == Qt::CheckStateRole && index.column() == 0) {
+        const bool checked = m_listChecked.contains(RecordId(index.row()));
+        if (!checked && m_bAllChecked) {
+            // The header's box follows: a row shown is no longer checked.
+            emit const_cast<IdCheckModel*>(this)->sigSetAllChecked(false);
+        }
+        return checked ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == kTextRole)
+        return index.column() == 0 ? QString() : CellText(index.row(), index.column());
+    return ModelEx::data(index, role);
+}
+
+bool IdCheckModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= RecordCount())
+        return false;
+    if (role != Qt::CheckStateRole || index.column() != 0)
+        return true;
+    const bool before = m_bAllChecked;
+    const COMMON_ID id = RecordId(index.row());
+    if (value.toInt() == Qt::Unchecked)
+        m_listChecked.removeOne(id);
+    else if (!m_listChecked.contains(id))
+        m_listChecked.append(id);
+    emit dataChanged(index, index);
+    UpdateAllChecked(false);
+    if (m_bAllChecked != before)
+        emit AllCheckedChanged(m_bAllChecked);
+    return true;
+}
+
+bool IdCheckModel::IsRowHidden(int nRow) const
+{
+    return pView && pView->isRowHidden(nRow);
+}
+
+bool IdCheckModel::AnyRowVisible() const
+{
+    for (int i = 0; i < RecordCount(); ++i)
+        if (!IsRowHidden(i))
+            return true;
+    return false;
+}
+
+void IdCheckModel::UpdateAllChecked(bool bToggle)
+{
+    if (RecordCount() > 0 && AnyRowVisible()) {
+        bool all = !m_listChecked.isEmpty();
+        for (int i = 0; all && i < RecordCount(); ++i)
+            all = IsRowHidden(i) || m_listChecked.contains(RecordId(i));
+        m_bAllChecked = all;
+        return;
+    }
+    if (bToggle)
+        m_bAllChecked = !m_bAllChecked;
+}
+
+void IdCheckModel::ToggleAllChecked()
+{
+    UpdateAllChecked(true);
+    m_listChecked.clear();
+    if (RecordCount() > 0 && AnyRowVisible()) {
+        if (!m_bAllChecked) {
+            for (int i = 0; i < RecordCount(); ++i)
+                if (!IsRowHidden(i))
+                    m_listChecked.append(RecordId(i));
+        }
+        m_bAllChecked = !m_bAllChecked;
+        RefreshAll();
+    }
+    // The header toggles its own box when clicked; this keeps other callers in step.
+    emit AllCheckedChanged(m_bAllChecked);
+}
+
+void IdCheckModel::SyncHeaderCheck()
+{
+    if (RecordCount() > 0 && AnyRowVisible() && !m_listChecked.isEmpty()) {
+        const bool before = m_bAllChecked;
+        UpdateAllChecked(false);
+        if (m_bAllChecked != before)
+            emit AllCheckedChanged(m_bAllChecked);
+    } else if (m_bAllChecked) {
+        m_bAllChecked = false;
+        emit AllCheckedChanged(false);
+    }
+}
+
+void IdCheckModel::OnChangePos(int nRowA, int nRowB)
+{
+    if (nRowA >= 0 && nRowB >= 0 && nRowA < RecordCount() && nRowB < RecordCount())
+        SwapRecords(nRowA, nRowB);
+}
+
+void IdCheckModel::slotSetAllChecked(bool bChecked)
+{
+    m_bAllChecked = bChecked;
+    emit AllCheckedChanged(bChecked);
+}
+
+// ---- IdCheckTablePage
+
+IdCheckTablePage::IdCheckTablePage(QWidget* parent, int nEventGroup, int nEventType)
+    : PageForm(parent), m_nEventGroup(nEventGroup), m_nEventType(nEventType)
+{
+}
+
+IdCheckTablePage::~IdCheckTablePage()
+{
+    if (m_bAttached)
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
+    // Only the keyword: the box reports a change while it goes.
+    if (oSearchEdit)
+        disconnect(oSearchEdit, &SearchEdit::input_changed, nullptr, nullptr);
+}
+
+void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fnModel, int nKeywordWidth,
+                             bool bKeywordGrows, const QList<int>& listWidth)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setObjectName(QStringLiteral("PanelBackgroud"));
+    outer->addWidget(frame);
+    auto* inner = new QVBoxLayout(frame);
+    inner->setSpacing(0);
+    inner->setContentsMargins(0, 0, 0, 0);
+
+    auto* row = new QHBoxLayout();
+    row->setSpacing(10);
+    row->setContentsMargins(10, 10, 10, 10);
+    struct ButtonDef
+    {
+        CustomIconBtn** ppBtn;
+        const char* szName;
+        QString strText;
+        int nFirstId;
+    };
+    const ButtonDef defs[] = {
+        {&btnAdd, "btnAdd", tr("Add"), 12},
+        {&btnEdit, "btnEdit", tr("Edit"), 15},
+        {&btnDel, "btnDel", tr("Delete"), 18},
+    };
+    for (const ButtonDef& def : defs) {
+        auto* btn = new CustomIconBtn(frame);
+        btn->setObjectName(QLatin1String(def.szName));
+        btn->setText(def.strText);
+        btn->setIconSize(QSize(24, 24));
+        btn->setFixedHeight(30);
+        btn->SetIconIds(def.nFirstId, def.nFirstId + 1, def.nFirstId + 2);
+        row->addWidget(btn);
+        *def.ppBtn = btn;
+    }
+    row->addStretch();
+    oSearchEdit = new SearchEdit(frame);
+    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    if (bKeywordGrows) {
+        oSearchEdit->setMinimumWidth(nKeywordWidth);
+        oSearchEdit->setSizePolicy(QSizePolicy::Expanding, oSearchEdit->sizePolicy().verticalPolicy());
+    } else {
+        oSearchEdit->setFixedWidth(nKeywordWidth);
+    }
+    row->addWidget(oSearchEdit);
+    inner->addLayout(row);
+
+    oTableView = new TableViewEx(frame);
+    oTableView->setObjectName(QStringLiteral("oTableView"));
+    oTableView->setFrameShape(QFrame::NoFrame);
+    oTableView->setMouseTracking(true);
+    inner->addWidget(oTableView, 1);
+
+    m_pModel = fnModel(oTableView);
+    oTableView->setModel(m_pModel);
+    oTableView->setItemDelegate(new NoFocusDelegate(oTableView, this));
+    for (int i = 0; i < listWidth.size(); ++i)
+        oTableView->setColumnWidth(i, listWidth.at(i));
+    oTableView->horizontalHeader()->setStretchLastSection(true);
+
+    connect(m_pModel, &ModelEx::AllCheckedChanged, oTableView->HeaderEx(), &TableViewHeaderEx::setbCheckedType);
+    connect(oTableView, &QAbstractItemView::entered, this, &IdCheckTablePage::mouseEnterEncView);
+    connect(oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &IdCheckTablePage::onTableViewHeaderClicked);
+    connect(oSearchEdit, &SearchEdit::input_changed, this, &IdCheckTablePage::onFilter);
+    connect(this, &IdCheckTablePage::report_event, this, &IdCheckTablePage::OnReportEvent, Qt::QueuedConnection);
+    connect(btnAdd, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnAdd_clicked);
+    connect(btnEdit, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnEdit_clicked);
+    connect(btnDel, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnDel_clicked);
+
+    Reload();
+    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        svc->AttachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
+        m_bAttached = true;
+    }
+}
+
+void IdCheckTablePage::Reload()
+{
+    const int scroll = oTableView->verticalScrollBar()->value();
+    const int rc = QueryRecords();
+    if (rc != SVC_OK) {
+        IdCheckPageError(TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    m_pModel->ClearChecked();
+    m_pModel->RefreshAll();
+    m_pModel->SyncHeaderCheck();
+    oTableView->verticalScrollBar()->setValue(scroll);
+}
+
+void IdCheckTablePage::onFilter(QString strText)
+{
+    m_pModel->SetFilterText(strText);
+    m_pModel->SyncHeaderCheck();
+}
+
+void IdCheckTablePage::mouseEnterEncView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void IdCheckTablePage::onTableViewHeaderClicked(int nColumn)
+{
+    if (nColumn == 0)
+        m_pModel->ToggleAllChecked();
+}
+
+void IdCheckTablePage::on_btnAdd_clicked()
+{
+    OpenEditor(-1);
+}
+
+void IdCheckTablePage::on_btnEdit_clicked()
+{
+    const QList<COMMON_ID>& checked = m_pModel->CheckedIds();
+    if (checked.size() != 1) {
+        IdCheckPageError(tr("Please select one item."));
+        return;
+    }
+    OpenEditor(checked.front());
+}
+
+void IdCheckTablePage::on_btnDel_clicked()
+{
+    if (m_pModel->CheckedIds().isEmpty()) {
+        IdCheckPageError(tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"), QString(),
+                                 QString())
+        != 1)
+        return;
+    std::list<CBatchTaskResult> batch;
+    for (COMMON_ID id : m_pModel->CheckedIds())
+        batch.emplace_back(id, 0);
+    const int rc = DeleteRecords(batch);
+    if (rc != SVC_OK)
+        IdCheckPageError(TxtErrCode::GetInstance()->GetErrText(rc));
+    else
+        PopInfo::GetInstance()->ShowBatchResult(batch, false);
+    m_pModel->ClearChecked();
+    m_pModel->SyncHeaderCheck();
+    oTableView->viewport()->update();
+}
+
+// A service thread: a copy of the event goes to the GUI thread.
+void IdCheckTablePage::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == m_nEventType)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void IdCheckTablePage::OnReportEvent(CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> owned(pEvent);
+    Reload();
+}

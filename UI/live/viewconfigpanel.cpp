@@ -1,0 +1,23 @@
+#include "live/viewconfigpanel.h"
+
+#include "core/style_sheet.h"
+#include "framework/treemodel.h"
+
+ViewConfigPanel::ViewConfigPanel(QWidget* parent) : PatrolChnPanel(parent, true)
+{
+    setObjectName(QStringLiteral("ViewConfigPanel"));
+}
+
+void ViewConfigPanel::SelectChannel(CHN_ID lChnId)
+{
+    if (TreeModel* model = GetModel())
+        model->SetCurItem(QVariant(qlonglong(lChnId)), TREE_NODE_CHANNEL);
+}
+
+bool ViewConfigPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
+{
+    listExtraIcon.clear();
+    if (m_listUsed.contains(oChn.lChnId))
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(279);
+    return PatrolChnPanel::FilterChannel(oChn, listExtraIcon);
+}
