@@ -151,6 +151,7 @@ const RightRow kRights[] = {
     {"ViewAddElement",              kAnyKey, Perm(USER_PERM_VIEW)},
     {"ViewModifyElement",           kAnyKey, Perm(USER_PERM_VIEW)},
     {"ViewDelElements",             kAnyKey, Perm(USER_PERM_VIEW)},
+    {"StreamTypeAdapt",             kAnyKey, kSession},
 
     // Sequence resources: creating, changing and deleting them is sequence
     // editing.
@@ -253,6 +254,9 @@ const RightRow kRights[] = {
     {"VideoWallGetCurScene",        kAnyKey, kSession},
     {"VideoWallGetSceneWndList",    kAnyKey, kSession},
     {"VideoWallGetSceneWnd",        kAnyKey, kSession},
+    {"VideoWallGetSceneList",       kAnyKey, kSession},
+    {"VideoWallGetSceneInfo",       kAnyKey, kSession},
+    {"VideoWallGetCurSceneInfo",    kAnyKey, kSession},
     {"VideoWallGetAudioOutChnlList", kAnyKey, kSession},
     {"VideoWallGetAudioOutInfoList", kAnyKey, kSession},
     {"GetHvAudioChnName",           kAnyKey, kSession}, // a value: logged out it is empty

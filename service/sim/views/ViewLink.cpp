@@ -135,7 +135,7 @@ int CServiceManager::StreamTypeAdapt(long long lChnId, const std::string& strDev
     Q_UNUSED(strDevCode); // the channel id is current: callers re-link it first
     return Run("StreamTypeAdapt", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         CChannelBean chn;
         if (const int rc = Devices::LoadChannel(db, lChnId, chn))

@@ -113,10 +113,10 @@ void SceneListChanged(WALL_ID lWallId, bool bShownChanged)
 
 int CServiceManager::VideoWallGetSceneList(WALL_ID lWallId, std::list<CVideoWallSceneInfo>& listScene)
 {
+    listScene.clear();
     return Run("VideoWallGetSceneList", [&]() -> int {
-        listScene.clear();
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (const int rc = WallExists(db, lWallId))
             return rc;
@@ -139,7 +139,7 @@ int CServiceManager::VideoWallGetSceneInfo(WALL_ID lWallId, long long lSceneId, 
 {
     return Run("VideoWallGetSceneInfo", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         Stmt st(db, WALL_SCENE_COLUMNS " WHERE wall_id=?1 AND id=?2");
         st.Bind(1, lWallId).Bind(2, lSceneId);
@@ -155,7 +155,7 @@ int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID lWallId, CVideoWallSceneIn
 {
     return Run("VideoWallGetCurSceneInfo", [&]() -> int {
         sqlite3* db = nullptr;
-        if (const int rc = SessionRead(db))
+        if (const int rc = ReadConnection(db))
             return rc;
         if (const int rc = WallExists(db, lWallId))
             return rc;
