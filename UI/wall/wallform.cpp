@@ -2,8 +2,10 @@
 
 #include "wall/wall_panebase.h"
 #include "wall/wall_scene.h"
+#include "wall/wallarea.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallctrlpanel.h"
+#include "wall/wallcustommenu.h"
 #include "wall/wallscenepanel.h"
 #include "wall/wallvideowall.h"
 
@@ -18,6 +20,20 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 
+namespace {
+
+bool HoldsPermission(int nPermission)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    return svc && svc->SessionQueryUserPermission(nPermission) == 1;
+}
+
+void WallPageError(int nCode)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+}
+
+} // namespace
 
 WallForm::WallForm(QWidget* parent) : PageForm(parent)
 {
@@ -40,19 +56,37 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     auto* right = new QVBoxLayout;
     right->setContentsMargins(10, 8, 10, 10);
     right->setSpacing(8);
+    m_pBar = new WallCustomMenu(this);
+    m_pBar->setObjectName(QStringLiteral("oMenuPanel"));
+    // Walls are added and edited in the wall configuration, not built yet.
+    m_pBar->HideAddButton();
+    right->addWidget(m_pBar);
     m_pCtrlPanel = new WallCtrlPanel(this);
     right->addWidget(m_pCtrlPanel);
-    m_pWall = new WallVideoWall(WallScene::OperateService, CVideoWallInfo(), true, this);
-    m_pCanvas = m_pWall->Canvas();
-    m_pCanvas->setObjectName(QStringLiteral("oWallArea"));
-    right->addWidget(m_pWall, 1);
+    m_pArea = new WallArea(this);
+    m_pArea->setObjectName(QStringLiteral("oWallArea"));
+    m_pArea->SetPageMode(WallScene::OperateService);
+    right->addWidget(m_pArea, 1);
     layout->addLayout(right, 1);
-    m_pCtrlPanel->SetCurScene(m_pCanvas);
-    connect(m_pCtrlPanel, &WallCtrlPanel::save_scene, m_pWall, &WallVideoWall::OnSaveScene);
+    m_pCtrlPanel->SetCurScene(nullptr);
+    connect(m_pBar, &WallCustomMenu::sig_swichwall, this, &WallForm::SwitchWall);
+    connect(m_pCtrlPanel, &WallCtrlPanel::save_scene, this, [this] {
+        if (WallVideoWall* wall = m_pArea->GetCurWall())
+            wall->OnSaveScene();
+    });
     connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
-    connect(m_pScenes, &WallScenePanel::add_scene, m_pWall, &WallVideoWall::OnAddScene);
-    connect(m_pScenes, &WallScenePanel::edit_scene, m_pWall, &WallVideoWall::OnEditScene);
-    connect(m_pScenes, &WallScenePanel::del_scene, m_pWall, &WallVideoWall::OnDelScene);
+    connect(m_pScenes, &WallScenePanel::add_scene, this, [this](COMMON_ID nCount) {
+        if (WallVideoWall* wall = m_pArea->GetCurWall())
+            wall->OnAddScene(nCount);
+    });
+    connect(m_pScenes, &WallScenePanel::edit_scene, this, [this](COMMON_ID lSceneId) {
+        if (WallVideoWall* wall = m_pArea->GetCurWall())
+            wall->OnEditScene(lSceneId);
+    });
+    connect(m_pScenes, &WallScenePanel::del_scene, this, [this](COMMON_ID lSceneId) {
+        if (WallVideoWall* wall = m_pArea->GetCurWall())
+            wall->OnDelScene(lSceneId);
+    });
     connect(this, &WallForm::report_wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
@@ -68,43 +102,83 @@ void WallForm::InitPage()
 {
     // Record 1000 is read again once per login.
     WallParamCache::Invalidate();
-    LoadFirstWall();
+    LoadWalls();
     m_pChannels->InitTree(true, true, false, false);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    m_pScenes->SetButtonsVisible(svc && svc->SessionQueryUserPermission(USER_PERM_CONFIG_WALL) == 1);
+    m_pScenes->SetButtonsVisible(HoldsPermission(USER_PERM_CONFIG_WALL));
 }
 
-void WallForm::OnSwitchScene(COMMON_ID lSceneId)
+WallScene* WallForm::GetCanvas() const
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->VideoWallEnableScene(m_pWall->Wall().lWallId, lSceneId) : SVC_ERR_FAILED;
-    if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    WallVideoWall* wall = m_pArea->GetCurWall();
+    return wall ? wall->Canvas() : nullptr;
 }
 
-void WallForm::LoadFirstWall()
+WallVideoWall* WallForm::GetWall() const
+{
+    return m_pArea->GetCurWall();
+}
+
+// One page and one bar entry per wall; the wall shown before stays shown
+// while it exists.
+void WallForm::LoadWalls()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVideoWallInfo> walls;
     const int rc = svc ? svc->VideoWallGetList(walls) : SVC_ERR_FAILED;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        WallPageError(rc);
         return;
     }
+    for (WallAddWallBtn* entry : qAsConst(m_listEntry)) {
+        m_pBar->RemoveFromLayout(entry);
+        delete entry;
+    }
+    m_listEntry.clear();
+    m_pBar->Clear();
+    m_pCtrlPanel->SetCurScene(nullptr);
+    m_pArea->ClearWalls();
+    const bool live = HoldsPermission(USER_PERM_OPERATE_WALL);
+    const CVideoWallInfo* keep = nullptr;
+    for (const CVideoWallInfo& wall : walls) {
+        m_pArea->AddWall(wall, live);
+        auto* entry = new WallAddWallBtn(wall, false, m_pBar);
+        entry->SetSelected(false);
+        connect(entry, &WallAddWallBtn::sig_SelWall, this, &WallForm::SwitchWall);
+        m_listEntry.append(entry);
+        if (wall.lWallId == m_lCurWall)
+            keep = &wall;
+    }
+    for (WallAddWallBtn* entry : qAsConst(m_listEntry))
+        m_pBar->AddWallBtn(entry);
     if (walls.empty()) {
-        m_pCanvas->SetWall(CVideoWallInfo(), CADUCapability());
-        m_pCanvas->LoadScene(CVideoWallScene());
-        m_pCtrlPanel->SetCurScene(m_pCanvas);
+        m_lCurWall = -1;
         m_pScenes->SetWall(-1);
         return;
     }
-    const CVideoWallInfo& wall = walls.front();
-    m_pChannels->SetWallKind(wall.nWallType);
-    m_pChannels->SetWallDevice(wall.lDevId);
-    m_pWall->GetWallCap(wall);
-    m_pCtrlPanel->SetCurScene(m_pCanvas);
-    if (m_pScenes->WallId() != wall.lWallId)
-        m_pScenes->SetWall(wall.lWallId);
+    SwitchWall(keep ? *keep : walls.front());
+}
+
+void WallForm::SwitchWall(CVideoWallInfo oWall)
+{
+    m_lCurWall = oWall.lWallId;
+    m_pArea->SelectWall(oWall);
+    m_pBar->SetCurWall(oWall.lWallId);
+    for (WallAddWallBtn* entry : qAsConst(m_listEntry))
+        entry->SetSelected(entry->Wall().lWallId == oWall.lWallId);
+    m_pBar->ArrangeButtons();
+    m_pChannels->SetWallKind(oWall.nWallType);
+    m_pChannels->SetWallDevice(oWall.lDevId);
+    m_pCtrlPanel->SetCurScene(GetCanvas());
+    if (m_pScenes->WallId() != oWall.lWallId)
+        m_pScenes->SetWall(oWall.lWallId);
+}
+
+void WallForm::OnSwitchScene(COMMON_ID lSceneId)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->VideoWallEnableScene(m_lCurWall, lSceneId) : SVC_ERR_FAILED;
+    if (rc != 0)
+        WallPageError(rc);
 }
 
 void WallForm::OnNotify(CEventBean* pEvent)
@@ -123,13 +197,21 @@ void WallForm::OnNotify(CEventBean* pEvent)
 void WallForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem)
 {
     switch (nType) {
-    case SVC_EVENT_DECODER_OUTPUTS_CHANGED: m_pCanvas->RefreshScreens(); break;
+    case SVC_EVENT_DECODER_OUTPUTS_CHANGED:
+        for (WallVideoWall* wall : m_pArea->Walls())
+            wall->Canvas()->RefreshScreens();
+        break;
     case SVC_EVENT_WALL_CHANGED:
-    case SVC_EVENT_WALL_SCENES_CHANGED:
-        LoadFirstWall();
+        LoadWalls();
         m_pChannels->DelayRefresh();
         break;
-    case SVC_EVENT_WALL_WINDOWS_CHANGED: m_pCanvas->OnWndsChanged(listItem, nOperation); break;
+    case SVC_EVENT_WALL_SCENES_CHANGED:
+        // Another scene plays: every wall shows what it plays now.
+        for (WallVideoWall* wall : m_pArea->Walls())
+            m_pArea->RefreshWallScene(wall->Wall().lWallId);
+        m_pCtrlPanel->SetCurScene(GetCanvas());
+        break;
+    case SVC_EVENT_WALL_WINDOWS_CHANGED: m_pArea->OnWindowsChanged(listItem, nOperation); break;
     default: break;
     }
 }

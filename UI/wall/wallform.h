@@ -1,22 +1,26 @@
 #pragma once
-// The Video Wall page. The wall page proper (wall bar, toolbars, one tab per
-// wall) is its own task; until it exists, the page shows the first wall of
-// the site on a canvas, with the channel tree to drag cameras from, the
-// wall's scenes to start, add, rename and delete, and the toolbar's open and
-// close commands, and keeps the canvas in step with the service's wall
-// events.
+// The Video Wall page: the wall bar chooses which wall's canvas is shown
+// (one page per wall), with the channel tree to drag cameras from, the
+// wall's scenes to start, add, rename and delete, and the toolbar's save,
+// open and close commands; the canvases follow the service's wall events.
+// The rest of the wall page (its toolbars, wall configuration) is its own
+// task.
 
 #include "framework/pageform.h"
 
 #include "Beans.h"
 #include "Observer.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMetaType>
 
 Q_DECLARE_METATYPE(VideoWallChangeList)
 
 class WallChannelPanel;
 class WallCtrlPanel;
+class WallAddWallBtn;
+class WallArea;
+class WallCustomMenu;
 class WallScene;
 class WallScenePanel;
 class WallVideoWall;
@@ -31,9 +35,15 @@ public:
     void InitPage() override;
     void OnNotify(CEventBean* pEvent) override;
 
-    WallScene* GetCanvas() const { return m_pCanvas; }
-    WallVideoWall* GetWall() const { return m_pWall; }
+    // The canvas and page of the wall shown; null without walls.
+    WallScene* GetCanvas() const;
+    WallVideoWall* GetWall() const;
     WallScenePanel* GetScenePanel() const { return m_pScenes; }
+    WallCustomMenu* GetWallBar() const { return m_pBar; }
+    WallArea* GetWallArea() const { return m_pArea; }
+
+public slots:
+    void SwitchWall(CVideoWallInfo oWall);
 
 signals:
     // A wall event copied on the service's thread; windows changes carry
@@ -45,11 +55,13 @@ private slots:
     void OnSwitchScene(COMMON_ID lSceneId);
 
 private:
-    void LoadFirstWall();
+    void LoadWalls();
 
     WallChannelPanel* m_pChannels = nullptr;
     WallCtrlPanel* m_pCtrlPanel = nullptr;
-    WallScene* m_pCanvas = nullptr;
-    WallVideoWall* m_pWall = nullptr;
     WallScenePanel* m_pScenes = nullptr;
+    WallCustomMenu* m_pBar = nullptr;
+    WallArea* m_pArea = nullptr;
+    QList<WallAddWallBtn*> m_listEntry;
+    WALL_ID m_lCurWall = -1;
 };

@@ -1,0 +1,181 @@
+// The wall bar (entries, overflow menu) and the wall page's one canvas per
+// wall chosen from it.
+#include "testenv.h"
+#include "testmain.h"
+#include "walltest.h"
+
+#include "framework/mymessagbox.h"
+#include "wall/wall_scene.h"
+#include "wall/wallarea.h"
+#include "wall/wallcustommenu.h"
+#include "wall/wallform.h"
+#include "wall/wallscenepanel.h"
+#include "wall/wallvideowall.h"
+#include "widgets/custommenu.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QPushButton>
+
+namespace WallBarTests {
+
+CVideoWallInfo BarWall(WALL_ID id, const char* name, int number = 0)
+{
+    CVideoWallInfo wall;
+    wall.lWallId = id;
+    wall.strName = name;
+    wall.nWallNo = number;
+    return wall;
+}
+
+QList<WALL_ID> Ids(const QList<WallAddWallBtn*>& entries)
+{
+    QList<WALL_ID> ids;
+    for (const WallAddWallBtn* e : entries)
+        ids << e->Wall().lWallId;
+    return ids;
+}
+
+class TestWallBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { MyMessagBox::SetTestResponder(nullptr); }
+
+    void anEntryShowsItsWall_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("unnumbered") << 0 << QStringLiteral("Lobby");
+        QTest::newRow("numbered") << 12 << QStringLiteral("NO.12 Lobby");
+    }
+    void anEntryShowsItsWall()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        WallAddWallBtn entry(BarWall(1, "Lobby", number), false);
+        QCOMPARE(entry.TextButton()->toolTip(), label);
+        QCOMPARE(entry.TextButton()->text(), label);
+        QVERIFY(entry.MenuButton()->isHidden());
+        QVERIFY(!entry.EditAction());
+    }
+
+    void anEditableEntryAsksBeforeDeleting()
+    {
+        WallAddWallBtn entry(BarWall(7, "Lobby"), true);
+        QVERIFY(!entry.MenuButton()->isHidden());
+        QList<WALL_ID> deleted;
+        connect(&entry, &WallAddWallBtn::sig_DelWall, this, [&deleted](WALL_ID id) { deleted << id; });
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 0; });
+        entry.DeleteAction()->trigger();
+        QVERIFY(deleted.isEmpty());
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        entry.DeleteAction()->trigger();
+        QCOMPARE(deleted, QList<WALL_ID>{7});
+    }
+
+    // Entries that do not fit go, oldest first but never the current wall's;
+    // room brings them back most recently hidden first; the overflow menu
+    // swaps a wall into view and switches to it.
+    void entriesThatDoNotFitOverflow()
+    {
+        WallCustomMenu bar;
+        QList<WallAddWallBtn*> entries;
+        for (int i = 1; i <= 25; ++i)
+            entries << new WallAddWallBtn(BarWall(i, qPrintable(QStringLiteral("Wall %1").arg(i, 2, 10, QLatin1Char('0')))), false, &bar);
+        const int entryWidth = entries.first()->sizeHint().width();
+        bar.resize(100 + entryWidth * 3 + entryWidth / 2, 40);
+        bar.show();
+        bar.SetCurWall(1);
+        for (int i = 0; i < 5; ++i)
+            bar.AddWallBtn(entries.at(i));
+        // Shown: most recently placed first. The oldest, wall 1, is current.
+        QCOMPARE(Ids(bar.Shown()), (QList<WALL_ID>{5, 4, 1}));
+        QCOMPARE(Ids(bar.Hidden()), (QList<WALL_ID>{3, 2}));
+        QVERIFY(bar.OverflowButton()->isVisible());
+
+        bar.resize(100 + entryWidth * 4 + entryWidth / 2, 40);
+        QCOMPARE(Ids(bar.Shown()), (QList<WALL_ID>{3, 5, 4, 1}));
+        bar.resize(2000 + entryWidth * 5, 40);
+        QCOMPARE(bar.Hidden().size(), 0);
+        QVERIFY(!bar.OverflowButton()->isVisible());
+
+        bar.resize(100 + entryWidth * 3 + entryWidth / 2, 40);
+        for (int i = 5; i < 25; ++i)
+            bar.AddWallBtn(entries.at(i));
+        QCOMPARE(bar.Hidden().size(), 22);
+        QCOMPARE(bar.OverflowMenu()->actions().size(), WallCustomMenu::kOverflowLimit);
+
+        QList<WALL_ID> switched;
+        connect(&bar, &WallCustomMenu::sig_swichwall, this, [&switched](CVideoWallInfo w) { switched << w.lWallId; });
+        const WALL_ID firstShown = bar.Shown().first()->Wall().lWallId;
+        const WALL_ID chosen = bar.Hidden().at(2)->Wall().lWallId;
+        bar.OnTriggeredAction(bar.OverflowMenu()->actions().at(2));
+        QCOMPARE(switched, QList<WALL_ID>{chosen});
+        QCOMPARE(bar.Shown().first()->Wall().lWallId, chosen);
+        QVERIFY(Ids(bar.Hidden()).contains(firstShown));
+
+        // Removing the current wall's entry switches to the first in view;
+        // removing another switches nothing.
+        switched.clear();
+        WallAddWallBtn* other = bar.Shown().at(1);
+        bar.RemoveWallBtn(other);
+        QVERIFY(switched.isEmpty());
+        bar.SetCurWall(bar.Shown().first()->Wall().lWallId);
+        WallAddWallBtn* current = bar.Shown().first();
+        bar.RemoveWallBtn(current);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(switched.first(), bar.Shown().first()->Wall().lWallId);
+    }
+
+    void thePageShowsOneCanvasPerWall()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        WallForm page;
+        page.resize(1200, 720);
+        page.show();
+        page.InitPage();
+        WallArea* area = page.GetWallArea();
+        QCOMPARE(area->GetWallCount(), 3);
+        QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kLobbyWall);
+        QCOMPARE(page.GetScenePanel()->WallId(), WallTest::kLobbyWall);
+        // In the bar in the walls' order; the shown list has the latest first.
+        QCOMPARE(Ids(page.GetWallBar()->Shown()), (QList<WALL_ID>{3, WallTest::kControlRoom, WallTest::kLobbyWall}));
+
+        WallAddWallBtn* control = nullptr;
+        for (WallAddWallBtn* e : page.GetWallBar()->Shown() + page.GetWallBar()->Hidden())
+            if (e->Wall().lWallId == WallTest::kControlRoom)
+                control = e;
+        QVERIFY(control);
+        QCOMPARE(control->TextButton()->toolTip(), QStringLiteral("NO.2 Control Room"));
+        control->on_btnText_clicked();
+        QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kControlRoom);
+        QCOMPARE(page.GetScenePanel()->WallId(), WallTest::kControlRoom);
+        QVERIFY(control->IsSelected());
+        QCOMPARE(area->GetCurWall(), area->FindWall(WallTest::kControlRoom));
+        QVERIFY(!area->FindWall(WallTest::kLobbyWall)->Canvas()->isVisible());
+
+        // Starting a scene shows it on that wall's canvas.
+        std::list<CVideoWallSceneInfo> scenes;
+        QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneList(WallTest::kLobbyWall, scenes), 0);
+        const long long night = scenes.back().lId;
+        CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, night);
+        CVideoWallScene shown;
+        CServiceManager::GetInstance()->VideoWallGetCurScene(WallTest::kLobbyWall, 0, shown);
+        QTRY_COMPARE(area->FindWall(WallTest::kLobbyWall)->Canvas()->GetScreens().size(), int(shown.listWnd.size()));
+        // The wall shown stays shown when the walls are read again.
+        CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, scenes.front().lId);
+        page.InitPage();
+        QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kControlRoom);
+    }
+};
+
+} // namespace WallBarTests
+
+using WallBarTests::TestWallBar;
+CORVANE_TEST(TestWallBar)
+#include "tst_wallbar.moc"
