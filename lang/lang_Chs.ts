@@ -2998,6 +2998,73 @@
     </message>
 </context>
 <context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation>守望</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation>空闲时间(秒)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>The device does not support auto guard.</source>
+        <translation>设备不支持守望。</translation>
+    </message>
+    <message>
+        <source>The device does not support preset.</source>
+        <translation>设备不支持预置点。</translation>
+    </message>
+    <message>
+        <source>The device does not support patrol.</source>
+        <translation>设备不支持巡航。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制的巡航</translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation>请先设置预置点。</translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
+        <translation>请输入空闲时间。</translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
