@@ -70,7 +70,7 @@ VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent)
     connect(cbxPatrol, QOverload<int>::of(&QComboBox::activated), this, &VideoPtz::getCurrentInfo);
     connect(this, &VideoPtz::report_event, this, &VideoPtz::updateCruiseStatus, Qt::QueuedConnection);
     setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    resize(kPanelWidth, kCollapsedHeight);
+    setFixedSize(kPanelWidth, kCollapsedHeight);
     if (CServiceManager* svc = PtzPanelSvc())
         svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
 }
@@ -92,7 +92,7 @@ void VideoPtz::BuildForm()
 
     widgetHead = new QWidget(this);
     widgetHead->setObjectName(QStringLiteral("widgetHead"));
-    widgetHead->setMaximumHeight(20);
+    widgetHead->setFixedHeight(20);
     auto* head = new QHBoxLayout(widgetHead);
     head->setObjectName(QStringLiteral("horizontalLayout_3"));
     head->setContentsMargins(2, 0, 0, 0);
@@ -110,7 +110,8 @@ void VideoPtz::BuildForm()
 
     ptzwidget = new QWidget(this);
     ptzwidget->setObjectName(QStringLiteral("ptzwidget"));
-    ptzwidget->setMaximumSize(kPanelWidth, 121);
+    // 20 + 119 + 2 + 12 = 153 high collapsed, with the auxiliary area 243.
+    ptzwidget->setFixedSize(kPanelWidth, 119);
     QWidget* w = ptzwidget;
     btnNW = PlacedButton(w, "btnNW", 20, 14, 39, 39);
     btnN = PlacedButton(w, "btnN", 47, 7, 39, 39);
@@ -170,13 +171,13 @@ void VideoPtz::BuildForm()
 
     widget_show = new QWidget(this);
     widget_show->setObjectName(QStringLiteral("widget_show"));
-    widget_show->setMaximumSize(kPanelWidth, 12);
+    widget_show->setFixedSize(kPanelWidth, 12);
     btnShowPtz = PlacedButton(widget_show, "btnShowPtz", 179, 0, 68, 12);
     v->addWidget(widget_show);
 
     ptzwidget_2 = new QWidget(this);
     ptzwidget_2->setObjectName(QStringLiteral("ptzwidget_2"));
-    ptzwidget_2->setMaximumSize(kPanelWidth, 90);
+    ptzwidget_2->setFixedSize(kPanelWidth, 90);
     QWidget* a = ptzwidget_2;
     label_2 = new QLabel(a);
     label_2->setObjectName(QStringLiteral("label_2"));
@@ -226,10 +227,9 @@ void VideoPtz::BuildForm()
 
     widget_hide = new QWidget(this);
     widget_hide->setObjectName(QStringLiteral("widget_hide"));
-    widget_hide->setMaximumSize(kPanelWidth, 12);
+    widget_hide->setFixedSize(kPanelWidth, 12);
     btnHidePtz = PlacedButton(widget_hide, "btnHidePtz", 179, 0, 68, 12);
     v->addWidget(widget_hide);
-    v->addStretch();
 
     const std::pair<QPushButton*, const char*> tips[] = {
         {btnStartPatrol, QT_TR_NOOP("Start Patrol")},     {btnRec, QT_TR_NOOP("Record Patrol")},
@@ -543,7 +543,8 @@ void VideoPtz::on_btnShowPtz_clicked()
     ptzwidget_2->show();
     widget_hide->show();
     widget_show->hide();
-    resize(kPanelWidth, kExpandedHeight);
+    // Fixed, so that showing a part never lets the layout grow the panel.
+    setFixedSize(kPanelWidth, kExpandedHeight);
 }
 
 void VideoPtz::on_btnHidePtz_clicked()
@@ -551,7 +552,7 @@ void VideoPtz::on_btnHidePtz_clicked()
     widget_show->show();
     ptzwidget_2->hide();
     widget_hide->hide();
-    resize(kPanelWidth, kCollapsedHeight);
+    setFixedSize(kPanelWidth, kCollapsedHeight);
 }
 
 void VideoPtz::resizeEvent(QResizeEvent* event)

@@ -99,7 +99,6 @@ const RightRow kRights[] = {
     {"GetCruiseStatus",             kAnyKey, kSession},
     {"UpdateCruiseStatus",          kAnyKey, kSession},
     {"PtzGetGuard",                 kAnyKey, kSession},
-    {"PtzGetPresetCruiseCap",       kAnyKey, kSession},
 
     // Playback and its marks.
     {"AvRecordPlay",                kAnyKey, Perm(USER_PERM_PLAYBACK)},
