@@ -3113,6 +3113,41 @@
     </message>
 </context>
 <context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation>预置点编号范围为1到255。</translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation>请输入预置点名称。</translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation>预置点名称已存在，请换一个。</translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>The device has no alarm output.</source>
@@ -3219,6 +3254,73 @@
     <message>
         <source>Default Group</source>
         <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation>守望</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation>空闲时间(秒)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>The device does not support auto guard.</source>
+        <translation>设备不支持守望。</translation>
+    </message>
+    <message>
+        <source>The device does not support preset.</source>
+        <translation>设备不支持预置点。</translation>
+    </message>
+    <message>
+        <source>The device does not support patrol.</source>
+        <translation>设备不支持巡航。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制的巡航</translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation>请先设置预置点。</translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -6596,8 +6698,144 @@ File: %2</source>
 <context>
     <name>VideoPtz</name>
     <message>
-        <source>Dock</source>
-        <translation>停靠</translation>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation>开始巡航</translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>删除预置点</translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation>删除巡航线路</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Set Patrol</source>
+        <translation>设置巡航</translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation>结束录制</translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation>3D定位</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation>守望</translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation>编辑预置点巡航</translation>
+    </message>
+    <message>
+        <source>Focus +</source>
+        <translation>聚焦 +</translation>
+    </message>
+    <message>
+        <source>Focus -</source>
+        <translation>聚焦 -</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>变倍 +</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>变倍 -</translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation>关闭灯光</translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation>开启灯光</translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation>关闭雨刷</translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation>开启雨刷</translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation>关闭红外</translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation>开启红外</translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation>关闭加热</translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation>开启加热</translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation>关闭除雪</translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation>开启除雪</translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation>请选择预置点。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制的巡航</translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择有效的巡航线路。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航线路录制成功。</translation>
     </message>
 </context>
 <context>

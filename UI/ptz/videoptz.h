@@ -1,49 +1,210 @@
 #pragma once
-// The floating PTZ panel of a play area. This holds what the window managers
-// rely on: the binding to one window and channel, the wanted flag, the close
-// and dock / float buttons and their signals. The steering controls,
-// presets and patrols are the PTZ tools' own work.
+// The floating PTZ panel of a play area: bound to one window and its
+// channel, it sends the dome's movement, lens and auxiliary commands and
+// its speed, switches the window into and out of 3D positioning, and holds
+// the preset and patrol tabs. The docked panel of the live page forwards its
+// buttons to this panel's slots, so this panel does the sending for both.
 
+#include "Beans.h"
+#include "Observer.h"
 #include "SvcTypes.h"
 
+#include "widgets/custombasecombobox.h"
+
+#include <QtCore/QPoint>
 #include <QtWidgets/QWidget>
+
+#include <atomic>
+#include <list>
 
 class QLabel;
 class QPushButton;
+class SliderDisplay;
 
-class VideoPtz : public QWidget
+// The preset list of the panel: reloaded by its owner before it opens.
+class PresetComboBoxInPtz : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit PresetComboBoxInPtz(QWidget* parent) : CustomBaseComboBox(parent) {}
+    void showPopup() override
+    {
+        emit showPresetList();
+        CustomBaseComboBox::showPopup();
+    }
+signals:
+    void showPresetList();
+};
+
+class PatrolComboBoxInPtz : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit PatrolComboBoxInPtz(QWidget* parent) : CustomBaseComboBox(parent) {}
+    void showPopup() override
+    {
+        emit showPatrolList();
+        CustomBaseComboBox::showPopup();
+    }
+signals:
+    void showPatrolList();
+};
+
+class VideoPtz : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit VideoPtz(QWidget* parent = nullptr);
+    ~VideoPtz() override;
 
-    // Binds the panel; a channel without PTZ hides it.
-    void SetInfo(const QString& strTitle, CHN_ID lChnId, int nWndIndex, N_HWND hWnd);
-    void ShowPtzModeButton(bool bShow);
-    CHN_ID GetChnId() const { return lChnId; }
+    // Binds the panel to a window; a channel without PTZ hides it.
+    void SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND handle);
+    void SetModeButtonVisible(bool bVisible);
+    // The owner's older name for the same.
+    void ShowPtzModeButton(bool bShow) { SetModeButtonVisible(bShow); }
+    CHN_ID GetChnId() const { return m_lChnId; }
     QString GetTitle() const;
+    void OnNotify(CEventBean* pData) override;
 
-    // Set and read by the window manager.
-    bool bWanted = false;
+    // Set while the owner shows the panel for a pane.
+    bool m_bShown = false;
+    // Index of the bound pane in its window manager.
     int nWndIndex = -1;
+
+    // The command a held button sends on release.
+    static int ReleaseCommand(bool bFocusHeld, bool bZoomHeld);
 
 signals:
     void ptzClosed();
     void sizeChanged();
+    void report_event();
+    void lStopPreview(int);
     void sigPtzSuspended(bool bSuspended);
     void sigSet3DStatus(bool bOn);
 
+public slots:
+    void on_btnW_pressed();
+    void on_btnNW_pressed();
+    void on_btnN_pressed();
+    void on_btnNE_pressed();
+    void on_btnE_pressed();
+    void on_btnSE_pressed();
+    void on_btnS_pressed();
+    void on_btnSW_pressed();
+    void on_btnZoomPlus_pressed();
+    void on_btnZoomSub_pressed();
+    void on_btnFocusPlus_pressed();
+    void on_btnFocusSub_pressed();
+    void OnBtnReleased();
+    void on_btnStop_clicked();
+    void on_btnIROn_2_clicked();
+    void on_btnIROff_2_clicked();
+    void on_btnWiperOn_2_clicked();
+    void on_btnWiperOff_2_clicked();
+    void on_btnHeatOn_2_clicked();
+    void on_btnHeatOff_2_clicked();
+    void on_btnLightOn_2_clicked();
+    void on_btnLightOff_2_clicked();
+    void on_btnSnowOn_2_clicked();
+    void on_btnSnowOff_2_clicked();
+    void OnSetSpeed(int value);
+    void on_btn3D_clicked();
+    void on_btn3DOff_clicked();
+    void on_btnShowPtz_clicked();
+    void on_btnHidePtz_clicked();
+    void on_btnClose_clicked();
+    void slotBtnPtzPopup();
+    void on_btnWatch_clicked();
+    void OnSetInfoTimeOut();
+
+    // Presets and patrols.
+    void on_btnPreset_clicked();
+    void on_btnPatrol_clicked();
+    void OnGetPresetList();
+    void on_btnGotoPreset_clicked();
+    void on_btnDelPreset_clicked();
+    void on_btnAddPreset_clicked();
+    void OnGotoPreset(int lResId, bool bIndexVal);
+    void OnNewPreset(QWidget* qWidget);
+    void OnGetPatrolList();
+    void getCurrentInfo(int nIndex = -1);
+    void on_btnStartPatrol_clicked();
+    void on_stopBtn_clicked();
+    void on_btnRec_clicked();
+    void on_stopRecordBtn_clicked();
+    void on_btnDelPatrol_clicked();
+    bool OnStartPatrol(int lCurrentCruiseId);
+    void OnStopPatrol(int lCurrentCruiseId, bool bPreview);
+    void OnStopPatrol(int lCurrentCruiseId) { OnStopPatrol(lCurrentCruiseId, false); }
+    void OnDelPatrol(int lCurrentCruiseId);
+    void OnSetCruiseInfo(int nId);
+    void updateCruiseStatus();
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private slots:
-    void OnClose();
-    void OnModeClicked();
-
 private:
-    QLabel* pTitle;
-    QPushButton* btnPtzMode;
-    QPushButton* btnClose;
-    CHN_ID lChnId = -1;
-    N_HWND hWnd = nullptr;
+    void BuildForm();
+    void SetStyleNames();
+    void LoadDirectionMasks();
+    void SendPtzCommand(int nCmd);
+    void ShowError(int nCode);
+    void SwapAux(QPushButton* pHide, QPushButton* pShow, int nCmd);
+    void ResetAuxPairs();
+    void Sync3DState();
+    void Reset3DState();
+    void RefreshLists();
+    void SetPatrolControlsEnabled(bool bEnabled);
+    void SetRecordingLock(bool bOn);
+    void SelectPatrolById(int nId);
+    void ShowPatrolRunning(bool bRunning);
+
+    // Form.
+    QWidget* widgetHead = nullptr;
+    QLabel* titleName = nullptr;
+    QPushButton* btnPtzMode = nullptr;
+    QPushButton* btnClose = nullptr;
+    QWidget* ptzwidget = nullptr;
+    QPushButton *btnNW, *btnN, *btnNE, *btnW, *btnE, *btnSW, *btnS, *btnSE, *btnStop;
+    QPushButton *btnFocusPlus, *btnFocus, *btnFocusSub, *btnZoomPlus, *btnZoom, *btnZoomSub;
+    QPushButton *btn3D, *btn3DOff;
+    QPushButton *btnPreset, *btnPresetOff, *btnPatrol, *btnPatrolOff, *btnWatch;
+    PresetComboBoxInPtz* cbxPreset = nullptr;
+    PatrolComboBoxInPtz* cbxPatrol = nullptr;
+    QPushButton *btnAddPreset, *btnGotoPreset, *btnDelPreset;
+    QPushButton *btnStartPatrol, *stopBtn, *btnRec, *stopRecordBtn, *btnAddPatrol, *btnDelPatrol, *btnPlan, *btnPatrolEdit;
+    QLabel *label_2, *label_3, *label_4;
+    QWidget* widget_show = nullptr;
+    QPushButton* btnShowPtz = nullptr;
+    QWidget* ptzwidget_2 = nullptr;
+    QPushButton *btnLightOn_2, *btnLightOff_2, *btnWiperOn_2, *btnWiperOff_2, *btnIROn_2, *btnIROff_2;
+    QPushButton *btnHeatOn_2, *btnHeatOff_2, *btnSnowOn_2, *btnSnowOff_2;
+    QWidget* layoutWidget = nullptr;
+    QLabel* speedLabel = nullptr;
+    QPushButton *btnSpeedDe, *btnSpeedIn;
+    SliderDisplay* sldSpeed = nullptr;
+    QWidget* widget_hide = nullptr;
+    QPushButton* btnHidePtz = nullptr;
+
+    // Binding.
+    CHN_ID m_lChnId = -1;
+    N_HWND m_hWnd = nullptr;
+    int m_nTrackCapable = 0;
+    int m_nFocusHeld = 0;
+    int m_nZoomHeld = 0;
+    QPoint m_ptPress;
+
+    // Presets and patrols.
+    std::atomic<int> m_nTab{0};
+    std::list<CCruiseBean> m_listCruise;
+    int m_nSelPatrolId = -1;
+    QString m_strSelPatrolName;
+    int m_nRunningPatrolId = -1;
+    CTrackCruiseBean m_oTrack;
+    int m_nListStale = 0;
+    std::atomic<int> m_nEventPending{0};
+    int m_nStartedHere = 0;
 };

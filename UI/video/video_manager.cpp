@@ -546,7 +546,7 @@ void VideoManager::ResetPlayState()
     LeaveSinglePane();
     pFisheye->bWanted = false;
     pFisheye->hide();
-    pPtz->bWanted = false;
+    pPtz->m_bShown = false;
     pPtz->hide();
     emit sigCloseFixedPtz();
 }
@@ -642,7 +642,7 @@ void VideoManager::ShowPtzAt(int nIndex)
         pPtz->hide();
         return;
     }
-    pPtz->bWanted = true;
+    pPtz->m_bShown = true;
     pPtz->move(GetPanelPos(nIndex, pPtz->frameGeometry().height()));
     if (bPtzFloating) {
         pPtz->show();
@@ -708,7 +708,7 @@ void VideoManager::FollowSelectionPtz()
     if (!sel)
         return;
     if (sel->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE) {
-        if (pPtz->bWanted && sel->IsPtzEnabled()) {
+        if (pPtz->m_bShown && sel->IsPtzEnabled()) {
             UpdatePtzInfo(nSelPane);
             ShowPtzAt(nSelPane);
         } else {
@@ -728,26 +728,26 @@ void VideoManager::OnShowPtz(int nId)
 {
     if (nId < 0 || nId >= kMaxPanes || !arrPane[nId]) {
         SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nId));
-        pPtz->bWanted = false;
+        pPtz->m_bShown = false;
         pPtz->hide();
         return;
     }
     if (nId == nSelPane && pPtz->isVisible()) {
-        pPtz->bWanted = false;
+        pPtz->m_bShown = false;
         pPtz->hide();
         return;
     }
     if (bPtzFloating) {
-        pPtz->bWanted = true;
+        pPtz->m_bShown = true;
         pPtz->show();
     } else {
-        pPtz->bWanted = false;
+        pPtz->m_bShown = false;
     }
     SetSelPane(nId);
     emit ptzOpened();
     VideoPlay* pane = arrPane[nId];
     if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE) {
-        if (!pPtz->bWanted) {
+        if (!pPtz->m_bShown) {
             pPtz->hide();
         } else if (pane->IsPtzEnabled()) {
             UpdatePtzInfo(nId);
@@ -846,7 +846,7 @@ void VideoManager::OnRefreshPlayStatus(int nId)
     if (nId == nSelPane && arrPane[nId]) {
         VideoPlay* pane = arrPane[nId];
         const CPlayStatusBean status = pane->GetPlayStatus();
-        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && (pPtz->bWanted || bFixedPtzShown) && pane->IsPtzEnabled()) {
+        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && (pPtz->m_bShown || bFixedPtzShown) && pane->IsPtzEnabled()) {
             UpdatePtzInfo(nId);
         } else {
             pPtz->hide();

@@ -1037,7 +1037,7 @@ void VideoPlay::resizeEvent(QResizeEvent* e)
         pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
     bResized = true;
     tmLastResize.start();
-    pPtzMgr->SetWndSize(contentsRect().width(), contentsRect().height());
+    pPtzMgr->SetContentSize(contentsRect().width(), contentsRect().height());
     ResizeCtrlStatus();
     ResizeCtrlManual();
     resetErrorMsg();

@@ -340,7 +340,7 @@ void VideoPlay::mousePressEvent(QMouseEvent* e)
     if (SmartGridActive())
         pSmartSearch->MousePress(pt, devicePixelRatioF());
     else
-        pPtzMgr->OnMousePress(pt, devicePixelRatioF());
+        pPtzMgr->OnMousePress(pt);
 }
 
 void VideoPlay::mouseReleaseEvent(QMouseEvent* e)
@@ -351,7 +351,7 @@ void VideoPlay::mouseReleaseEvent(QMouseEvent* e)
     if (SmartGridActive())
         pSmartSearch->MouseRelease(pt, devicePixelRatioF());
     else
-        pPtzMgr->OnMouseRelease(pt, devicePixelRatioF());
+        pPtzMgr->OnMouseRelease(pt);
 }
 
 void VideoPlay::mouseMoveEvent(QMouseEvent* e)
@@ -366,7 +366,7 @@ void VideoPlay::mouseMoveEvent(QMouseEvent* e)
         pSmartSearch->MouseMove(pt, devicePixelRatioF());
         bTaken = true;
     }
-    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE && pPtzMgr->OnMouseMove(pt, devicePixelRatioF()))
+    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE && pPtzMgr->OnMouseMove(pt))
         bTaken = true;
     if (!bTaken && (pt - ptPress).manhattanLength() >= QApplication::startDragDistance()) {
         auto* pData = new QMimeData;
@@ -392,7 +392,7 @@ void VideoPlay::mouseDoubleClickEvent(QMouseEvent* e)
 void VideoPlay::wheelEvent(QWheelEvent* e)
 {
     const QPoint pt(qRound(e->position().x()), qRound(e->position().y()));
-    pPtzMgr->OnWheel(pt, e->angleDelta().y(), devicePixelRatioF());
+    pPtzMgr->OnWheel(pt, e->angleDelta().y());
     QWidget::wheelEvent(e);
 }
 
@@ -405,8 +405,8 @@ void VideoPlay::keyPressEvent(QKeyEvent* e)
 
 void VideoPlay::mouseMoveSlot(QPoint pt)
 {
-    setCursor(pPtzMgr->LoadPtzCursors(pt, devicePixelRatioF()));
-    pPtzMgr->TrackMouseMove(pt);
+    setCursor(pPtzMgr->LoadPtzCursors(pt));
+    pPtzMgr->OnHover(pt);
 }
 
 bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
@@ -423,7 +423,7 @@ bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
         tmLastResize.start();
         if (bResized && watched == oVideoPlayArea) {
             bResized = false;
-            pPtzMgr->OnAreaResized(oVideoPlayArea->width() - 1, oVideoPlayArea->height() - 1);
+            pPtzMgr->SetWindowRect(QPoint(0, 0), QPoint(oVideoPlayArea->width() - 1, oVideoPlayArea->height() - 1));
             return true;
         }
         break;

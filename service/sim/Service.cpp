@@ -10,6 +10,7 @@
 #include "site/SiteGenerator.h"
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
+#include "ptz/PtzMotion.h"
 
 #include "SimControl.h"
 #include "SvcResult.h"
@@ -140,6 +141,7 @@ void Service::ResetStore()
     Store::Instance().Destroy();
     Alarms::RemoveOutbox();
     Crypto::ResetKey();
+    Ptz::Reset();
     StartupReport::Reset();
     LogReopen();
 }

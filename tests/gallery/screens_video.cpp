@@ -8,6 +8,7 @@
 #include "live/viewcustomlayoutdlg.h"
 #include "ptz/cfisheyeex.h"
 #include "ptz/imageenhance.h"
+#include "ptz/liveaddpreset.h"
 #include "ptz/manualsnap.h"
 #include "ptz/videolinkball.h"
 #include "ptz/videoptz.h"
@@ -106,6 +107,40 @@ GALLERY_SCREEN(play_area)
         Gallery::Settle();
         delete host;
     });
+}
+
+// The dome in a window with its floating PTZ panel, auxiliary switches shown.
+GALLERY_SCREEN(ptz_panel_on_dome)
+{
+    QWidget* host = Panel(1000, 600);
+    auto* box = new QVBoxLayout(host);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* manager = new LiveVideoManager(host);
+    box->addWidget(manager);
+    host->show();
+    manager->Init(1, true, 1);
+    manager->SetSelPane(0);
+    Gallery::Settle();
+    if (VideoPlay* pane = manager->GetPane(0))
+        pane->StartLive(Camera(1, 3), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+    LetVideoRun();
+    manager->SetSelPane(0);
+    manager->OnShowPtz(0);
+    if (VideoPtz* ptz = manager->GetPtz())
+        QMetaObject::invokeMethod(ptz, "on_btnShowPtz_clicked");
+    return GalleryShot(host, [host, manager]() {
+        if (VideoPlay* pane = manager->GetPane(0))
+            pane->StopPlay();
+        Gallery::Settle();
+        delete host;
+    });
+}
+
+GALLERY_SCREEN(add_preset_dialog)
+{
+    auto* dialog = new LiveAddPreset(Gallery::Host());
+    dialog->SetChannel(Camera(1, 3));
+    return GalleryShot(dialog);
 }
 
 GALLERY_SCREEN(layout_picker)

@@ -63,7 +63,6 @@ private slots:
         QTest::addColumn<long long>("none");
         CServiceManager* s = CServiceManager::GetInstance();
         using Call = std::function<long long()>;
-        QTest::newRow("auto guard unavailable") << "PtzGetPresetCruiseCap" << Call([s] { return s->PtzGetPresetCruiseCap(1); }) << 1LL;
         QTest::newRow("face library in use") << "isFaceLibMonitor" << Call([s] { return s->isFaceLibMonitor(1) ? 1LL : 0LL; }) << 1LL;
         QTest::newRow("vehicle library in use") << "isVehicleLibMonitor" << Call([s] { return s->isVehicleLibMonitor(1); }) << 1LL;
         QTest::newRow("no end-of-alarm type") << "IsRecoverAlarm" << Call([s] { return s->IsRecoverAlarm(ALARM_TYPE_MOTION_END); }) << 0LL;

@@ -183,6 +183,9 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(TestEnv::FreshService(), 0);
+        // Reads that depend on the time (device clocks, recordings up to
+        // now) answer the same for the whole run.
+        SimControl::SetClock(QDateTime::currentSecsSinceEpoch());
         QCOMPARE(TestEnv::Login("admin"), 0);
         // What the reads find: a logical group with channels, a sequence,
         // history, a screen, sub-type filters.
@@ -211,6 +214,8 @@ private slots:
             m_baseline[QLatin1String(read.szName)] = a;
         }
     }
+
+    void cleanupTestCase() { SimControl::SetClock(0); }
 
     void aBrokenTableFailsEveryReadOfIt_data()
     {

@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(page.mgr->GetPtz()->nWndIndex, 1);
         page.mgr->OnShowPtz(1); // a second request closes it
         QVERIFY(!page.mgr->GetPtz()->isVisible());
-        QVERIFY(!page.mgr->GetPtz()->bWanted);
+        QVERIFY(!page.mgr->GetPtz()->m_bShown);
 
         // Docked panel in use, floating mode off.
         page.mgr->SetFixedPtzShow(true);
@@ -467,7 +467,7 @@ private slots:
         const int before = TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [-1]"));
         page.mgr->OnShowPtz(-1);
         QCOMPARE(TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [-1]")) - before, 1);
-        QVERIFY(!page.mgr->GetPtz()->bWanted);
+        QVERIFY(!page.mgr->GetPtz()->m_bShown);
     }
 
     // The fisheye panel, once asked for, comes back with its window; the

@@ -101,6 +101,28 @@ const RightRow kRights[] = {
     {"AvSetSpeakerVolume",          kAnyKey, kSession},
     {"AvSetMicVolume",              kAnyKey, kSession},
 
+    // The rest of a dome's controls; reading its lists and state needs a session.
+    {"PtzSetSpeed",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzSetPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzDelPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzAddCruise",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzModifyCruise",             kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzDelCruise",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzStartCruise",              kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzStopCruise",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzRecordCruiseTrackRec",     kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzRecordCruiseTrackRecStop", kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzRecordCruiseTrackStart",   kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzRecordCruiseTrackStop",    kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzRecordCruiseTrackDel",     kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzSetGuard",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"PtzGetCruiseList",            kAnyKey, kSession},
+    {"PtzGetCruise",                kAnyKey, kSession},
+    {"PtzGetCruiseStatus",          kAnyKey, kSession},
+    {"GetCruiseStatus",             kAnyKey, kSession},
+    {"UpdateCruiseStatus",          kAnyKey, kSession},
+    {"PtzGetGuard",                 kAnyKey, kSession},
+
     // Playback and its marks.
     {"AvRecordPlay",                kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"AvPlayTransByTime",           kAnyKey, Perm(USER_PERM_PLAYBACK)},

@@ -29,7 +29,8 @@ const unsigned int kChnCapSmartSearch = 0x20;
 
 const char* const kChannelColumns =
     "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status,"
-    " EXISTS(SELECT 1 FROM org_channels fc JOIN orgs fo ON fo.id=fc.org_id WHERE fc.channel_id=c.id AND fo.kind=3)";
+    " EXISTS(SELECT 1 FROM org_channels fc JOIN orgs fo ON fo.id=fc.org_id WHERE fc.channel_id=c.id AND fo.kind=3),"
+    " (SELECT speed FROM ptz_speed WHERE chn_id=c.id)";
 
 int InitialClockDrift(long long lDevId)
 {
@@ -123,8 +124,12 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         v.bMultiLens = flag("multiLens");
         v.bPassengerFlow = flag("peopleCounting");
         v.bAudio = flag("audio");
-        if (v.bPtz)
+        if (v.bPtz) {
             oChn.nAbility |= 0x08;
+            // Domes start at the middle speed and can record a patrol track.
+            v.nPtzSpeed = st.IsNull(13) ? 5 : st.Int(13);
+            v.bTrackRecord = 1;
+        }
         oChn.nFaceCapture = flag("faceCapture");
         oChn.nVehicleCap = flag("vehicle");
         // Cameras step frames and search motion in their recordings unless the site says otherwise.

@@ -5,6 +5,7 @@
 
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
+#include "../ptz/PtzMotion.h"
 #include "SvcResult.h"
 
 #include <QtCore/QDateTime>
@@ -14,6 +15,7 @@
 #include <QtGui/QPainter>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -129,31 +131,38 @@ QString StreamName(int nType)
 
 } // namespace
 
-QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker)
-{
-    const int w = qBound(16, size.width(), 4096);
-    const int h = qBound(16, size.height(), 3072);
-    QImage img(w, h, QImage::Format_RGB32);
-    const uint64_t seed = static_cast<uint64_t>(chn.lChnId);
-    auto hash = [&](uint64_t kind, uint64_t index) { return SiteGenerator::Hash(seed, 0x4D454449ULL + kind, index); };
+namespace {
 
-    QPainter p(&img);
-    // Scene: sky, ground and buildings fixed per channel.
-    const int horizon = h * (55 + static_cast<int>(hash(1, 0) % 15)) / 100;
+// The fixed part of a channel's scene, one picture wide: sky, ground and
+// buildings. A dome's panorama is four such sectors side by side; sector 0
+// is what a fixed camera sees.
+void DrawSceneSector(QPainter& p, const std::function<uint64_t(uint64_t, uint64_t)>& hash, int x0, int sector, int w, int h,
+                     int horizon, bool bExtend)
+{
     QLinearGradient sky(0, 0, 0, horizon);
     sky.setColorAt(0, SeededColor(hash(2, 0), 150, 230));
     sky.setColorAt(1, SeededColor(hash(2, 1), 90, 160));
-    p.fillRect(0, 0, w, horizon, sky);
-    p.fillRect(0, horizon, w, h - horizon, SeededColor(hash(3, 0), 50, 110));
-    const int buildings = 3 + static_cast<int>(hash(4, 0) % 4);
+    // A dome tilted up or down sees past the picture's own edges.
+    const int top = bExtend ? -2 * h : 0;
+    const int bottom = bExtend ? 3 * h : h;
+    p.fillRect(x0, top, w, horizon - top, sky);
+    p.fillRect(x0, horizon, w, bottom - horizon, SeededColor(hash(3, 0), 50, 110));
+    const uint64_t offset = static_cast<uint64_t>(sector) * 100;
+    const int buildings = 3 + static_cast<int>(hash(4, offset) % 4);
     for (int i = 0; i < buildings; ++i) {
-        const uint64_t b = hash(5, static_cast<uint64_t>(i));
+        const uint64_t b = hash(5, static_cast<uint64_t>(i) + offset);
         const int bw = w * (8 + static_cast<int>(b % 12)) / 100;
         const int bh = horizon * (25 + static_cast<int>((b >> 8) % 50)) / 100;
         const int bx = static_cast<int>((b >> 16) % static_cast<uint64_t>(qMax(1, w - bw)));
-        p.fillRect(bx, horizon - bh, bw, bh, SeededColor(b >> 20, 60, 140));
+        p.fillRect(x0 + bx, horizon - bh, bw, bh, SeededColor(b >> 20, 60, 140));
     }
-    // Moving people and vehicles: positions are functions of the media time.
+}
+
+// Moving people and vehicles, and the objects smart search finds: positions
+// are functions of the media time.
+void DrawMovers(QPainter& p, const ChannelMedia& chn, const std::function<uint64_t(uint64_t, uint64_t)>& hash, int x0, int w, int h,
+                int horizon, long long nMediaMs)
+{
     const double t = static_cast<double>(nMediaMs % (24LL * 3600 * 1000)) / 1000.0;
     const int movers = 4 + static_cast<int>(hash(6, 0) % 4);
     p.setPen(Qt::NoPen);
@@ -171,17 +180,15 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
         if (vehicle) {
             const int vw = qMax(4, w / 9);
             const int vh = qMax(3, h / 14);
-            p.drawRect(static_cast<int>(x * w) - vw / 2, lane - vh, vw, vh);
+            p.drawRect(x0 + static_cast<int>(x * w) - vw / 2, lane - vh, vw, vh);
         } else {
             const int pw = qMax(2, w / 40);
             const int ph = qMax(4, h / 9);
-            p.drawEllipse(static_cast<int>(x * w) - pw / 2, lane - ph, pw, ph);
+            p.drawEllipse(x0 + static_cast<int>(x * w) - pw / 2, lane - ph, pw, ph);
         }
     }
-    // Objects passing through the picture: what the recorders saw as motion
-    // and what smart search finds in the cells they cover.
     for (const Rec::ObjectBox& o : Rec::ObjectsAt(chn.nSiteSeed, chn.lChnId, static_cast<double>(nMediaMs) / 1000.0)) {
-        const QRectF r(o.x * w, o.y * h, o.w * w, o.h * h);
+        const QRectF r(x0 + o.x * w, o.y * h, o.w * w, o.h * h);
         p.setBrush(SeededColor(hash(8, static_cast<uint64_t>(o.id)), 150, 255));
         if (o.kind) {
             p.drawRoundedRect(r.adjusted(0, r.height() * 0.3, 0, 0), 3, 3);
@@ -190,6 +197,49 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
             p.drawEllipse(QRectF(r.x() + r.width() * 0.3, r.y(), r.width() * 0.4, r.height() * 0.2));
             p.drawRoundedRect(r.adjusted(0, r.height() * 0.22, 0, 0), 2, 2);
         }
+    }
+}
+
+const int kPanoramaSectors = 4;
+
+} // namespace
+
+QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker)
+{
+    const int w = qBound(16, size.width(), 4096);
+    const int h = qBound(16, size.height(), 3072);
+    QImage img(w, h, QImage::Format_RGB32);
+    const uint64_t seed = static_cast<uint64_t>(chn.lChnId);
+    const std::function<uint64_t(uint64_t, uint64_t)> hash = [&](uint64_t kind, uint64_t index) {
+        return SiteGenerator::Hash(seed, 0x4D454449ULL + kind, index);
+    };
+
+    QPainter p(&img);
+    const int horizon = h * (55 + static_cast<int>(hash(1, 0) % 15)) / 100;
+    Ptz::Pose pose;
+    if (chn.bPtz) {
+        // A dome shows the part of its panorama it looks at: pan moves
+        // along the four sectors, tilt up and down, the lens magnifies
+        // around the centre.
+        pose = Ptz::PoseOf(chn.lChnId);
+        const double cx = w / 2.0 + pose.dPan / 360.0 * kPanoramaSectors * w;
+        const double cy = h / 2.0 + (pose.dTilt - 30.0) / 60.0 * h;
+        p.save();
+        p.translate(w / 2.0, h / 2.0);
+        p.scale(pose.dZoom, pose.dZoom);
+        p.translate(-cx, -cy);
+        const int first = static_cast<int>(std::floor((cx - w / 2.0) / w));
+        const int last = static_cast<int>(std::floor((cx + w / 2.0) / w));
+        for (int k = first; k <= last; ++k) {
+            const int sector = ((k % kPanoramaSectors) + kPanoramaSectors) % kPanoramaSectors;
+            DrawSceneSector(p, hash, k * w, sector, w, h, horizon, true);
+            if (sector == 0)
+                DrawMovers(p, chn, hash, k * w, w, h, horizon, nMediaMs);
+        }
+        p.restore();
+    } else {
+        DrawSceneSector(p, hash, 0, 0, w, h, horizon, false);
+        DrawMovers(p, chn, hash, 0, w, h, horizon, nMediaMs);
     }
     // OSD: channel, stream, device time, marker.
     const StreamSpec* s = chn.Stream(nStream);
@@ -205,6 +255,12 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
         p.setFont(small);
         p.drawText(QRect(4, 2 + line, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("%1 %2x%3 %4fps %5").arg(StreamName(s->nType)).arg(s->nWidth).arg(s->nHeight).arg(s->nFps).arg(s->strCodec));
+        if (chn.bPtz)
+            p.drawText(QRect(4, 2 + 2 * line, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("P %1\u00B0  T %2\u00B0  Z %3x")
+                           .arg(qRound(pose.dPan))
+                           .arg(qRound(pose.dTilt))
+                           .arg(pose.dZoom, 0, 'f', 1));
         p.setFont(font);
     }
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(nMediaMs);
@@ -225,6 +281,7 @@ struct CacheEntry
 {
     std::mutex mutex;
     long long nIndex = -1;
+    long long nPoseKey = 0;
     std::shared_ptr<const Frame> frame;
 };
 using CacheKey = std::tuple<CHN_ID, int, int, int, QString>;
@@ -251,7 +308,8 @@ std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, i
     }
     // One thread draws; the others showing the same frame wait for it.
     std::lock_guard<std::mutex> lock(entry->mutex);
-    if (entry->frame && entry->nIndex == index && entry->frame->strName == chn.strName)
+    const long long poseKey = chn.bPtz ? Ptz::PoseKey(chn.lChnId) : 0;
+    if (entry->frame && entry->nIndex == index && entry->frame->strName == chn.strName && entry->nPoseKey == poseKey)
         return entry->frame;
     auto frame = std::make_shared<Frame>();
     frame->image = RenderFrame(chn, nStream, frameMs, size, strMarker);
@@ -262,6 +320,7 @@ std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, i
     frame->strName = chn.strName;
     frame->bGenerated = true;
     entry->nIndex = index;
+    entry->nPoseKey = poseKey;
     entry->frame = frame;
     return frame;
 }

@@ -24,6 +24,7 @@
 
 #include "SvcTypes.h"
 
+#include <QtCore/QRectF>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QImage>
@@ -179,6 +180,10 @@ bool LastFrame(N_HWND hWnd, QImage& image, long long* pMediaMs = nullptr);
 void OnServiceStarted();
 
 // Rights: later modules (users, permissions) install the real check.
+// The part of a window's picture that digital zoom shows, as fractions of
+// the picture (0..1); the whole picture when the window is not zoomed.
+QRectF ZoomedPart(N_HWND hWnd);
+
 enum Action { ActLive, ActPlayback, ActSnapshot, ActLocalRecord, ActCentralRecord, ActAudio, ActIntercom, ActFile };
 // 0, or the code the action on that channel is refused with (2025); the
 // session and the operation's own right are its row of the rights table.

@@ -72,7 +72,10 @@ void SimSurface::paintEvent(QPaintEvent*)
         target = QRect(QPoint(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2), s);
         p.fillRect(r, Qt::black);
     }
-    p.drawImage(target, img);
+    // Digital zoom: the zoomed part of the frame fills the picture.
+    const QRectF part = parentWidget() ? ZoomedPart(reinterpret_cast<N_HWND>(parentWidget()->winId())) : QRectF(0, 0, 1, 1);
+    const QRectF source(part.x() * img.width(), part.y() * img.height(), part.width() * img.width(), part.height() * img.height());
+    p.drawImage(QRectF(target), img, source);
     PaintSmartGrid(p);
 }
 

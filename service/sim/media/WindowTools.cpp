@@ -35,6 +35,7 @@ struct WindowTools
     bool b3DPosition = false;
     bool bSmartArea = false;
     QRectF rcZoom;            // the shown part, window pixels
+    QRectF rcWnd;             // the window it was given in
     QPoint ptMouse;           // last mouse position (0..10000 of the window)
     int nMouseMode = 0;
 };
@@ -75,6 +76,35 @@ int PlayingWindow(N_HWND hWnd, PlaySpec* pSpec = nullptr)
 int OnOff(int nOn) { return (nOn == 0 || nOn == 1) ? 0 : SVC_ERR_INVALID_PARAMETER; }
 
 } // namespace
+
+namespace Svc {
+namespace Media {
+
+QRectF ZoomedPart(N_HWND hWnd)
+{
+    const QRectF whole(0, 0, 1, 1);
+    // Only a window in the zoomed state shows a part.
+    if (!hWnd || Rec::AreaStatusOf(hWnd) != 3)
+        return whole;
+    QRectF shown;
+    QRectF wnd;
+    {
+        std::lock_guard<std::mutex> lock(Tools().mutex);
+        auto it = Tools().windows.find(hWnd);
+        if (it == Tools().windows.end())
+            return whole;
+        shown = it->second.rcZoom;
+        wnd = it->second.rcWnd;
+    }
+    if (shown.isEmpty() || wnd.width() <= 0 || wnd.height() <= 0)
+        return whole;
+    return QRectF((shown.x() - wnd.x()) / wnd.width(), (shown.y() - wnd.y()) / wnd.height(), shown.width() / wnd.width(),
+                  shown.height() / wnd.height())
+        .intersected(whole);
+}
+
+} // namespace Media
+} // namespace Svc
 
 SVC_MIGRATION("window_tools", 1,
               "CREATE TABLE manual_alarms(id INTEGER PRIMARY KEY, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
@@ -122,7 +152,10 @@ int CServiceManager::AvDigitalZoom(N_HWND hWnd, const QRectF& rcShown, const QRe
             return SVC_ERR_INVALID_PARAMETER;
         const bool whole = rcShown == rcWnd;
         const int status = Rec::AreaStatusOf(hWnd);
-        WithTools(hWnd, [&](WindowTools& t) { t.rcZoom = whole ? QRectF() : rcShown; });
+        WithTools(hWnd, [&](WindowTools& t) {
+            t.rcZoom = whole ? QRectF() : rcShown;
+            t.rcWnd = rcWnd;
+        });
         // A zoomed region while zoom is on is mode 3; the whole picture back is 2.
         if (status == 2 || status == 3)
             Rec::SetAreaStatus(hWnd, whole ? 2 : 3);
@@ -229,50 +262,5 @@ int CServiceManager::AvRemoteOpenDoor(N_HWND hWnd)
             return rc;
         SVC_LOG(2, QStringLiteral("Door opened at [%1] by [%2]").arg(chn).arg(QString::fromStdString(user)));
         return 0;
-    });
-}
-
-namespace {
-// 0 when the channel is a video channel with PTZ, else 2018 or 4.
-int CheckPtzChannel(CHN_ID lChnId)
-{
-    if (const int rc = Rec::CheckVideoChannel(lChnId))
-        return rc;
-    ChannelMedia chn;
-    if (const int rc = LoadChannel(lChnId, chn))
-        return rc;
-    if (!chn.bPtz)
-        return SVC_ERR_NOT_SUPPORTED;
-    return chn.Online() ? 0 : SVC_ERR_CAMERA_OFFLINE;
-}
-} // namespace
-
-int CServiceManager::PtzSetCommand(CHN_ID lChnId, tagPtzCmd eCmd)
-{
-    return Run("PtzSetCommand", [&]() -> int {
-        const int cmd = static_cast<int>(eCmd);
-        if (cmd <= 0 || cmd > 0xFFFF)
-            return SVC_ERR_INVALID_PARAMETER;
-        if (const int rc = CheckPtzChannel(lChnId))
-            return rc;
-        std::lock_guard<std::mutex> lock(Tools().mutex);
-        Tools().lastPtzCommand[lChnId] = cmd;
-        return 0;
-    });
-}
-
-int CServiceManager::PtzGotoPreset(long long lChnId, int nPresetNo)
-{
-    return Run("PtzGotoPreset", [&]() -> int {
-        if (nPresetNo <= 0)
-            return SVC_ERR_INVALID_PARAMETER;
-        if (const int rc = CheckPtzChannel(lChnId))
-            return rc;
-        sqlite3* db = Store::Instance().Db();
-        if (!db)
-            return SVC_ERR_DB_CONNECT_FAILED;
-        Stmt st(db, "SELECT 1 FROM ptz_presets WHERE chn_id=?1 AND number=?2");
-        st.Bind(1, lChnId).Bind(2, nPresetNo);
-        return st.Step() ? 0 : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     });
 }
