@@ -158,6 +158,12 @@ const PageActions kPageActions[] = {
              CloseNextModal();
              save->click();
          }
+         // Every window stopped, then started again, in the background.
+         for (const char* name : {"btnStopAll", "btnStartAll"})
+             if (QPushButton* batch = pPage->findChild<QPushButton*>(QLatin1String(name)); batch && batch->isEnabled()) {
+                 batch->click();
+                 Settle();
+             }
      }},
 };
 
