@@ -7172,6 +7172,22 @@ File: %2</source>
         <source>Save Scene</source>
         <translation>保存场景</translation>
     </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation>全部开始解码</translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation>全部停止解码</translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation>锁定所有窗口</translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation>解锁所有窗口</translation>
+    </message>
 </context>
 <context>
     <name>WallCustomMenu</name>
@@ -7232,6 +7248,10 @@ File: %2</source>
     <message>
         <source>Overlapping windows is not supported.</source>
         <translation>不支持窗口叠加。</translation>
+    </message>
+    <message>
+        <source>Another operation on this wall is in progress. Try again when it ends.</source>
+        <translation>该电视墙正在执行其他操作，请在其结束后重试。</translation>
     </message>
 </context>
 <context>

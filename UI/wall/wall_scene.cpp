@@ -23,6 +23,7 @@ const char* const kSceneLogSource = "UI/wall_scene";
 WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true, false), m_bLive(bLive)
 {
     setObjectName(QStringLiteral("WallScene"));
+    qRegisterMetaType<CVideoWallSceneSubWndInfo>("CVideoWallSceneSubWndInfo");
     resize(492, 361);
     setWindowTitle(QString());
     setAcceptDrops(true);

@@ -117,6 +117,15 @@ public:
     bool IsWndListEmpty() const { return m_oCurScene.listWnd.empty(); }
     WallScreen* FindScreen(int nWndId) const;
     void RefreshCurScene();
+    // In the background, one request per pane, results shown on the panes:
+    // every pane with a channel that does not play it live plays it again;
+    // every pane that plays stops.
+    void PlaySelected();
+    void StopSelected();
+    // Every window whose lock may change; select_changed() at the end.
+    void LockAllWindows();
+    void UnlockAllWindows();
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
     bool OnWndsChanged(const VideoWallChangeList& listItem, int nOperation);
     bool ApplyWndChange(int nWndId, int nOperation);
     void RefreshScreens();
@@ -150,6 +159,8 @@ private slots:
     void OnScreenToBottom(WallScreen* pScreen);
     void OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_ID>& listChn, int nStream, bool bScreen);
     void OnPaneDoubleClicked(WallScreen* pScreen);
+    void OnPlayFinished(CVideoWallSceneSubWndInfo oInfo, int nWndId, int nCode);
+    void OnStopPlayFinished(int nWndId, int nSubWndId);
     void OnScreen2PosX(int nX, qint32& lPos);
     void OnScreen2PosY(int nY, qint32& lPos);
     void OnPos2Screen(QRect oArea, QRect& oRect);
@@ -173,6 +184,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Starts a batch on the canvas's task thread; a refusal (another task
+    // runs) is said.
+    bool StartBatch(TaskThread* pThread);
+    void StartPlayBatch(const std::list<CVideoWallLiveParam>& listParam);
+    // The stream asked for (255: the one the window's layout calls for).
+    int StreamFor(const CChannelBean& oChn, int nStream, int nLayout) const;
+    void SetAllLocked(bool bLock);
     void LoadAudioOutList();
     void BuildAudioChnMap(const std::list<long long>& listChn);
     bool FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) const;

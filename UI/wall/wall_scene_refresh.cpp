@@ -186,21 +186,6 @@ void WallScene::RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen)
     Q_UNUSED(listScreen);
 }
 
-void WallScene::OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_ID>& listChn, int nStream, bool bScreen)
-{
-    Q_UNUSED(bScreen);
-    if (!pScreen)
-        return;
-    // The channels go to this pane and the ones after it, one each.
-    const QList<WallPane*> panes = pScreen->GetPanes();
-    int index = static_cast<int>(lSubWndId);
-    for (CHN_ID chn : listChn) {
-        if (index < 0 || index >= panes.size())
-            break;
-        panes[index++]->PlayLive(chn, nStream, 0);
-    }
-}
-
 void WallScene::OnPaneDoubleClicked(WallScreen* pScreen)
 {
     ToggleMaximize(pScreen);

@@ -6,6 +6,7 @@
 #include "widgets/custombtn.h"
 
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 const char* const kCtrlPanelLogSource = "UI/wallctrlpanel";
@@ -14,9 +15,16 @@ const char* const kCtrlPanelLogSource = "UI/wallctrlpanel";
 WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WallCtrlPanel"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Two rows: the scene and window commands, then the batches.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(8);
+    auto* batchRow = new QHBoxLayout;
+    batchRow->setSpacing(8);
+    rows->addLayout(layout);
+    rows->addLayout(batchRow);
     m_pBtnOpen = new CustomComBtn(this);
     m_pBtnOpen->setObjectName(QStringLiteral("btnOpen"));
     m_pBtnOpen->setText(tr("Open Window by Coordinates"));
@@ -31,6 +39,32 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pBtnSave->setToolTip(tr("Save Scene"));
     connect(m_pBtnSave, &QPushButton::clicked, this, &WallCtrlPanel::save_scene);
     layout->addWidget(m_pBtnSave);
+    const struct
+    {
+        const char* name;
+        const char* text;
+        void (WallScene::*run)();
+    } batch[] = {{"btnStartAll", QT_TR_NOOP("Start All Decoding"), &WallScene::PlaySelected},
+                 {"btnStopAll", QT_TR_NOOP("Stop All Decoding"), &WallScene::StopSelected},
+                 {"btnLockAll", QT_TR_NOOP("Lock All Windows"), &WallScene::LockAllWindows},
+                 {"btnUnlockAll", QT_TR_NOOP("Unlock All Windows"), &WallScene::UnlockAllWindows}};
+    for (const auto& b : batch) {
+        auto* button = new CustomComBtn(this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setText(tr(b.text));
+        button->setToolTip(tr(b.text));
+        const auto run = b.run;
+        connect(button, &QPushButton::clicked, this, [this, run] {
+            if (!m_pCurScene) {
+                SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScene is null"));
+                return;
+            }
+            (m_pCurScene.data()->*run)();
+        });
+        m_listBatch.append(button);
+        batchRow->addWidget(button);
+    }
+    batchRow->addStretch(1);
     layout->addWidget(m_pBtnOpen);
     layout->addWidget(m_pBtnClose);
     layout->addStretch(1);
@@ -53,6 +87,8 @@ void WallCtrlPanel::UpdateButtons()
     m_pBtnOpen->setEnabled(enabled && m_pCurScene->GetCapability().nOpenWndMode != 0);
     m_pBtnClose->setEnabled(enabled);
     m_pBtnSave->setEnabled(enabled);
+    for (CustomComBtn* button : qAsConst(m_listBatch))
+        button->setEnabled(enabled);
 }
 
 void WallCtrlPanel::on_btnOpen_clicked()

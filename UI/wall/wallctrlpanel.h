@@ -1,8 +1,11 @@
 #pragma once
 // The wall toolbar, as far as the canvas needs it so far: saving the scene
-// the wall shows (for the page to carry out), opening a window by typed
-// coordinates and closing all windows of the canvas it is bound to.
+// the wall shows (for the page to carry out), starting and stopping the
+// decoding of every window, locking and unlocking every window, opening a
+// window by typed coordinates and closing all windows of the canvas it is
+// bound to.
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -34,4 +37,6 @@ private:
     CustomComBtn* m_pBtnOpen = nullptr;
     CustomComBtn* m_pBtnClose = nullptr;
     CustomComBtn* m_pBtnSave = nullptr;
+    // Start / Stop All Decoding, Lock / Unlock All Windows.
+    QList<CustomComBtn*> m_listBatch;
 };

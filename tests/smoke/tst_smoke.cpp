@@ -187,6 +187,12 @@ const PageActions kPageActions[] = {
              CloseNextModal();
              save->click();
          }
+         // Every window stopped, then started again, in the background.
+         for (const char* name : {"btnStopAll", "btnStartAll"})
+             if (QPushButton* batch = pPage->findChild<QPushButton*>(QLatin1String(name)); batch && batch->isEnabled()) {
+                 batch->click();
+                 Settle();
+             }
      }},
     // Sequence resources (and views below): see RunTablePage.
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},

@@ -276,15 +276,11 @@ private slots:
         QCOMPARE(other->GetWndInfo().nPlayType, 0);
         QCOMPARE(Stored(kControlRoom, big->GetWndRecord().nWndId).mapSubWnd.count(8), size_t(0));
 
-        // Checked channels spread over the panes from the one dropped on.
+        // Checked channels spread over the panes from the one dropped on, in
+        // one batch of the canvas.
         const QList<qint64> checked{Camera(kNvrA, 10), Camera(kNvrA, 11), Camera(kNvrA, 12)};
         Drop(big->GetPanes().at(13), DragPayload::CheckedChannels(checked));
-        QVERIFY(WaitFor([&] {
-            for (int i = 13; i < 16; ++i)
-                if (big->GetPanes().at(i)->IsTaskRunning())
-                    return false;
-            return true;
-        }));
+        QVERIFY(WaitFor([&] { return !big->GetScene()->IsTaskRunning(); }));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(big->GetPanes().at(13 + i)->GetWndInfo().lChnId, CHN_ID(checked[i]));
 
