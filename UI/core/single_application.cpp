@@ -202,8 +202,7 @@ void SingleApplication::LoadStyleSheet()
     CCustomMainColor theme;
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
-    StyleSheet* styles = StyleSheet::GetInstance();
-    styles->InitStyle();
+    StyleSheet* styles = StyleSheet::Rebuilt();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
     QString qss;
     if (ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), theme.strQssFile, *styles, qss))

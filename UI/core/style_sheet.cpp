@@ -4,14 +4,31 @@
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
-StyleSheet* StyleSheet::GetInstance()
+namespace {
+StyleSheet*& StyleInstance()
 {
     static StyleSheet* s_instance = nullptr;
-    if (!s_instance) {
-        s_instance = new StyleSheet;
-        s_instance->InitStyle();
-    }
     return s_instance;
+}
+} // namespace
+
+StyleSheet* StyleSheet::GetInstance()
+{
+    StyleSheet*& instance = StyleInstance();
+    if (!instance) {
+        instance = new StyleSheet;
+        instance->InitStyle();
+    }
+    return instance;
+}
+
+StyleSheet* StyleSheet::Rebuilt()
+{
+    if (StyleSheet* built = StyleInstance()) {
+        built->InitStyle();
+        return built;
+    }
+    return GetInstance();
 }
 
 void StyleSheet::InitStyle()

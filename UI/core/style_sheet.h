@@ -13,6 +13,9 @@ class StyleSheet
 {
 public:
     static StyleSheet* GetInstance();
+    // The table for the theme record in force: built by the first call of
+    // either, rebuilt by every later call of this one (a skin change).
+    static StyleSheet* Rebuilt();
 
     // Rebuilds the table and the accent colours from the service's theme
     // record (1101). The table is not cleared first: an id the new skin does
@@ -21,6 +24,8 @@ public:
     // Replaces every "$<key>$" of the accent colour map in the text, keys in
     // ascending order, each on the text the earlier keys left.
     void ReplaceColor(QString& strText) const;
+    // The accent colours in force, placeholder key to colour text.
+    const std::map<std::string, std::string>& Colours() const { return m_mapColor; }
     QString GetStyle(int nId) const;
     QColor GetColor(int nId) const;
 

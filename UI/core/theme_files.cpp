@@ -4,9 +4,54 @@
 #include "syslog.h"
 #include "user_files.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
+
+namespace {
+
+// What a filled-in style sheet is made of: the sheet's bytes, its name and
+// the colour table. The same key at the next start means the same text.
+QByteArray StyleSheetCacheKey(const QByteArray& source, const QString& strQssFile, const StyleSheet& styles)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(source);
+    hash.addData(strQssFile.toUtf8());
+    for (const auto& kv : styles.Colours()) {
+        hash.addData("\0", 1);
+        hash.addData(kv.first.data(), int(kv.first.size()));
+        hash.addData("\0", 1);
+        hash.addData(kv.second.data(), int(kv.second.size()));
+    }
+    return hash.result();
+}
+
+// The cache file holds the key and then the text as UTF-16 in this
+// machine's order: read back with one copy, no decoding or replacing.
+bool ReadCachedStyleSheet(const QString& strFile, const QByteArray& key, QString& strOut)
+{
+    QFile cache(strFile);
+    if (!cache.open(QIODevice::ReadOnly) || cache.read(key.size()) != key)
+        return false;
+    const QByteArray text = cache.readAll();
+    if (text.size() % int(sizeof(QChar)) != 0)
+        return false;
+    strOut = QString(reinterpret_cast<const QChar*>(text.constData()), text.size() / int(sizeof(QChar)));
+    return true;
+}
+
+void WriteCachedStyleSheet(const QString& strFile, const QByteArray& key, const QString& strText)
+{
+    QSaveFile cache(strFile);
+    if (!cache.open(QIODevice::WriteOnly) || cache.write(key) < 0
+        || cache.write(reinterpret_cast<const char*>(strText.constData()), qint64(strText.size()) * qint64(sizeof(QChar))) < 0
+        || !cache.commit())
+        SYS_LOG(3, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
+}
+
+} // namespace
 
 namespace ThemeFiles {
 
@@ -19,10 +64,15 @@ bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, 
     const int nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);
-    strOut = QString::fromUtf8(data);
-    if (strQssFile == QLatin1String("style_white.qss"))
-        strOut += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
-    styles.ReplaceColor(strOut);
+    const QByteArray key = StyleSheetCacheKey(data, strQssFile, styles);
+    const QString cacheFile = UserFiles::StyleSheetCacheDir() + QFileInfo(strQssFile).fileName() + QStringLiteral(".cache");
+    if (!ReadCachedStyleSheet(cacheFile, key, strOut)) {
+        strOut = QString::fromUtf8(data);
+        if (strQssFile == QLatin1String("style_white.qss"))
+            strOut += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
+        styles.ReplaceColor(strOut);
+        WriteCachedStyleSheet(cacheFile, key, strOut);
+    }
     UserFiles::UseRecolouredPictures(strOut);
     return true;
 }
@@ -44,10 +94,18 @@ void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, co
         }
         QString text = QString::fromUtf8(source.readAll());
         styles.ReplaceColor(text);
+        const QByteArray recoloured = text.toUtf8();
+        // A copy that already holds these bytes is kept: most starts find
+        // every picture as the last start left it, and rewriting them all
+        // (each synced to disk) was a good part of the start-up time.
+        QFile existing(target + name);
+        if (existing.open(QIODevice::ReadOnly) && existing.size() == recoloured.size() && existing.readAll() == recoloured)
+            continue;
+        existing.close();
         // Written aside and renamed over the old copy: a client painting the
         // picture at that moment never reads it half written.
         QSaveFile copy(target + name);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(text.toUtf8()) < 0 || !copy.commit()) {
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(recoloured) < 0 || !copy.commit()) {
             SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }

@@ -72,6 +72,11 @@ QString RecolouredPictureDir()
     return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("skin/svg"));
 }
 
+QString StyleSheetCacheDir()
+{
+    return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("skin/qss"));
+}
+
 void UseRecolouredPictures(QString& strStyleText)
 {
     static const QLatin1String kPath("res/custom_pic/svg/");

@@ -24,6 +24,8 @@ bool AdoptLoginHistory(const QString& strOldFile, const QString& strNewFile);
 // The theme's recoloured pictures: a folder of the data folder, reached from
 // style texts through the "skinsvg:" search path (see UseRecolouredPictures).
 QString RecolouredPictureDir();
+// The user's private folder of the filled-in style sheets kept between starts.
+QString StyleSheetCacheDir();
 // Points the picture paths "res/custom_pic/svg/..." of a style text at the
 // recoloured copies.
 void UseRecolouredPictures(QString& strStyleText);

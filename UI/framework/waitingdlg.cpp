@@ -35,9 +35,11 @@ WaitWidget::WaitWidget(bool bSmall) : QWidget(nullptr), m_bSmall(bSmall)
     m_pLabel = new QLabel(this);
     m_pLabel->setContentsMargins(0, 0, 0, 0);
     const QString file = bSmall ? QStringLiteral(":/piccommon/gif/loading_s.gif") : StyleSheet::GetInstance()->GetStyle(74);
+    // The animation runs only while the overlay shows: a hidden one would
+    // decode frames for nothing, and starting it here slowed every dialog
+    // that keeps an overlay ready (the login dialog among them).
     m_pMovie = new QMovie(file);
     m_pLabel->setMovie(m_pMovie);
-    m_pMovie->start();
     hide();
 }
 
@@ -65,9 +67,17 @@ void WaitWidget::PlaceLabel()
 
 void WaitWidget::showEvent(QShowEvent* event)
 {
+    if (m_pMovie->state() == QMovie::NotRunning)
+        m_pMovie->start();
     m_pLabel->adjustSize();
     PlaceLabel();
     QWidget::showEvent(event);
+}
+
+void WaitWidget::hideEvent(QHideEvent* event)
+{
+    m_pMovie->stop();
+    QWidget::hideEvent(event);
 }
 
 void WaitWidget::keyPressEvent(QKeyEvent* event)
@@ -113,7 +123,6 @@ Celebrate::Celebrate() : WaitWidget(false)
     delete m_pMovie;
     m_pMovie = new QMovie(QStringLiteral(":/piccommon/gif/celebrate.gif"));
     m_pLabel->setMovie(m_pMovie);
-    m_pMovie->start();
     hide();
 }
 

@@ -12,6 +12,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The theme step's files: the style sheet with its placeholders filled, and
@@ -69,6 +70,45 @@ private slots:
         QVERIFY(ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("style_black.qss"), *StyleSheet::GetInstance(), qss));
         QCOMPARE(qss, QStringLiteral("QWidget{color:#%1;} $Unknown$").arg(QString::fromStdString(Color(3))));
         QVERIFY(!ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("missing.qss"), *StyleSheet::GetInstance(), qss));
+    }
+
+    // The filled-in sheet is kept between starts; a changed sheet or colour
+    // table is filled in again, never answered from the kept copy.
+    void keptStyleSheetFollowsItsSources()
+    {
+        Write(QStringLiteral("res/style_black.qss"), "QLabel{color:#$CustomColor2$;}");
+        const auto load = [this] {
+            QString qss;
+            ThemeFiles::LoadStyleSheetText(Module(), QStringLiteral("style_black.qss"), *StyleSheet::GetInstance(), qss);
+            return qss;
+        };
+        const QString first = load();
+        QCOMPARE(first, QStringLiteral("QLabel{color:#%1;}").arg(QString::fromStdString(Color(2))));
+        QVERIFY(QFile::exists(UserFiles::StyleSheetCacheDir() + QStringLiteral("style_black.qss.cache")));
+        QCOMPARE(load(), first);
+
+        const std::string colourBefore = Color(2);
+        SetTheme(1);
+        QVERIFY(Color(2) != colourBefore);
+        QCOMPARE(load(), QStringLiteral("QLabel{color:#%1;}").arg(QString::fromStdString(Color(2))));
+        SetTheme(0);
+        Write(QStringLiteral("res/style_black.qss"), "QLabel{background:#$CustomColor2$;}");
+        QCOMPARE(load(), QStringLiteral("QLabel{background:#%1;}").arg(QString::fromStdString(Color(2))));
+    }
+
+    // A start whose pictures are already as they should be leaves them alone
+    // (the same file, not a rewritten one).
+    void unchangedCopiesAreNotRewritten()
+    {
+        Write(QStringLiteral("res/custom_pic/White/keep.svg"), "<svg fill=\"#$CustomColor1$\"/>");
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
+        const QString copy = Copies() + QStringLiteral("keep.svg");
+        struct stat before = {}, after = {};
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &before), 0);
+        ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     }
 
     void svgPicturesAreRecolouredByName()

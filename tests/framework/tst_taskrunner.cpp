@@ -9,6 +9,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QMovie>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 
@@ -149,6 +150,9 @@ private slots:
         QVERIFY(Covered(&main));
         QVERIFY(Covered(&aux));
         QVERIFY(!OverlayOf(&plain));
+        // The loading animation runs only while its overlay shows.
+        QMovie* animation = OverlayOf(&main)->findChild<QLabel*>()->movie();
+        QCOMPARE(animation->state(), QMovie::Running);
         // Both windows refuse to close while covered.
         QVERIFY(!main.close());
         QVERIFY(!aux.close());
@@ -177,6 +181,9 @@ private slots:
         QVERIFY(!watch); // deleted after the hook
         QVERIFY(!OverlayOf(&main)->isVisible());
         QVERIFY(!OverlayOf(&aux)->isVisible());
+        QCOMPARE(animation->state(), QMovie::NotRunning);
+        WaitWidget idle;
+        QCOMPARE(idle.findChild<QLabel*>()->movie()->state(), QMovie::NotRunning);
         QVERIFY(aux.close());
     }
 

@@ -176,6 +176,10 @@ private slots:
         QCOMPARE(layoutSvc()->SetLastScreenState(1, static_cast<tagVideoLayout>(23), 77), 0);
         QCOMPARE(layoutSvc()->SetLastScreenState(1, VIDEO_LAYOUT_INVALID, 1), 2);
         QCOMPARE(layoutSvc()->SetLastScreenState(65, VIDEO_LAYOUT_4, 1), 2);
+        // Numbers outside the layout list (from a damaged file, a stray
+        // caller) are refused, never stored.
+        for (const int hostile : {-5, 31, 99999})
+            QCOMPARE(layoutSvc()->SetLastScreenState(1, tagVideoLayout(hostile), 1), 2);
 
         QCOMPARE(layoutSvc()->GetLastScreenState(1, layout, view), 0);
         QCOMPARE(int(layout), 23);

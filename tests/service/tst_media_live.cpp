@@ -227,6 +227,12 @@ private slots:
         QCOMPARE(svc()->AvSetRenderScale(h, 3), 2);
         QCOMPARE(svc()->AvSetPlayAreaRect(h, QRect(0, 0, -5, 10)), 2);
         QCOMPARE(svc()->AvSetPlayWndType(h, static_cast<tagWndPlayType>(7)), 2);
+        // Numbers far outside the lists are refused the same way.
+        for (const int hostile : {-5, 99999}) {
+            QCOMPARE(svc()->AvSetLayout(0, tagVideoLayout(hostile)), 2);
+            QCOMPARE(svc()->AvSetPlayWndType(h, tagWndPlayType(hostile)), 2);
+            QCOMPARE(svc()->AvPlayLive(Channel(kCounterCam), h, 0, 0, 1, tagWndPlayType(hostile)), 2);
+        }
         QCOMPARE(svc()->AvSetCtrlPanel(h, -1, 0, 0, 0, 0), 2);
         QCOMPARE(svc()->AvRefreshDisplay(h, 0, 100), 2);
     }

@@ -75,38 +75,49 @@ private slots:
         const QStringList before = Dump("SELECT module, step FROM schema_migrations ORDER BY module, step");
         QVERIFY(before.size() >= 3);
         svc()->CleanupService();
+        // A clean close leaves the file's digest; the next open takes it.
+        const QString stamp = TestEnv::DataDir() + QStringLiteral("svc.db.clean");
+        QVERIFY(QFile::exists(stamp));
         QCOMPARE(svc()->StartupService(), 0);
+        QVERIFY(!QFile::exists(stamp));
         QCOMPARE(Dump("SELECT module, step FROM schema_migrations ORDER BY module, step"), before);
         QCOMPARE(Dump("SELECT value FROM meta WHERE key='schema_version'").value(0).section(QLatin1Char('|'), 0, 0),
                  QString::number(before.size()));
     }
 
     // Only a damaged file is set aside, with its WAL and shared memory, and
-    // the next start says where it went.
+    // the next start says where it went. A store closed cleanly is checked
+    // again as soon as one byte of it changed, WAL or not.
     void damagedStoreIsSetAsideWithItsWal_data()
     {
         QTest::addColumn<qint64>("offset");
         QTest::addColumn<QByteArray>("scribble");
-        QTest::newRow("tables overwritten") << qint64(4096) << QByteArray(8192, '\x5A');
-        QTest::newRow("not a database") << qint64(0) << QByteArray("this is not an SQLite file at all, not even close.");
+        QTest::addColumn<bool>("leftWal");
+        QTest::newRow("tables overwritten") << qint64(4096) << QByteArray(8192, '\x5A') << true;
+        QTest::newRow("not a database") << qint64(0) << QByteArray("this is not an SQLite file at all, not even close.") << true;
+        QTest::newRow("tables overwritten after a clean close") << qint64(4096) << QByteArray(8192, '\x5A') << false;
     }
     void damagedStoreIsSetAsideWithItsWal()
     {
         QFETCH(qint64, offset);
         QFETCH(QByteArray, scribble);
+        QFETCH(bool, leftWal);
         const QString data = TestEnv::DataDir();
         CStartupParam startup;
         startup.nPort = 4242;
         QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
         svc()->CleanupService();
+        QVERIFY(QFile::exists(data + QStringLiteral("svc.db.clean")));
         {
             QFile db(data + QStringLiteral("svc.db"));
             QVERIFY(db.open(QIODevice::ReadWrite));
             db.seek(offset);
             db.write(scribble);
-            QFile wal(data + QStringLiteral("svc.db-wal"));
-            QVERIFY(wal.open(QIODevice::WriteOnly));
-            wal.write("left by a killed writer");
+            if (leftWal) {
+                QFile wal(data + QStringLiteral("svc.db-wal"));
+                QVERIFY(wal.open(QIODevice::WriteOnly));
+                wal.write("left by a killed writer");
+            }
         }
         const long long now = 1900000000;
         SimControl::SetClock(now);
@@ -114,7 +125,8 @@ private slots:
         SimControl::SetClock(0);
         const QString aside = data + QStringLiteral("svc.db.corrupt-%1").arg(now);
         QVERIFY(QFile::exists(aside));
-        QVERIFY(QFile::exists(aside + QStringLiteral("-wal"))); // moved with it, not deleted
+        if (leftWal)
+            QVERIFY(QFile::exists(aside + QStringLiteral("-wal"))); // moved with it, not deleted
         QVERIFY(!QFile::exists(data + QStringLiteral("svc.db-wal")));
         CStartupReport report = CStartupReport::Get();
         QCOMPARE(report.nStage, int(STARTUP_STAGE_STORE));

@@ -10,6 +10,7 @@
 
 #include "SvcResult.h"
 
+#include <sodium.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -256,6 +257,59 @@ bool IsCorruption(int nSqliteCode)
 
 QString MarkerPath(const QString& strStore) { return strStore + QStringLiteral(".set-aside"); }
 
+// A store closed cleanly leaves the digest of its file beside it. The next
+// start skips the full check when the file still holds exactly those bytes
+// and has no WAL to apply, as a file system skips its check after a clean
+// unmount; the stamp goes at every open, so a run that ends any other way
+// is checked at the next start.
+QString CleanStampPath(const QString& strStore) { return strStore + QStringLiteral(".clean"); }
+
+QByteArray StoreFileDigest(const QString& strFile)
+{
+    QFile file(strFile);
+    if (sodium_init() < 0 || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
+    for (;;) {
+        const QByteArray chunk = file.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(chunk.constData()), size_t(chunk.size()));
+    }
+    if (file.error() != QFileDevice::NoError)
+        return QByteArray();
+    QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(digest.data()), size_t(digest.size()));
+    return digest;
+}
+
+bool UnchangedSinceCleanClose(const QString& strStore)
+{
+    QFile stamp(CleanStampPath(strStore));
+    if (!stamp.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray expected = stamp.readAll();
+    stamp.close();
+    if (!stamp.remove())
+        return false;
+    const QFileInfo wal(strStore + QStringLiteral("-wal"));
+    if (wal.exists() && wal.size() > 0)
+        return false;
+    return expected.size() == int(crypto_generichash_BYTES) && StoreFileDigest(strStore) == expected;
+}
+
+void StampCleanClose(const QString& strStore)
+{
+    const QByteArray digest = StoreFileDigest(strStore);
+    QFile stamp(CleanStampPath(strStore));
+    if (digest.isEmpty() || !stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(digest) != digest.size()) {
+        stamp.remove();
+        return;
+    }
+    stamp.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
 // A store file left read-only (a restore from a backup, a copy) would open
 // for reading only, or with a read-only shared-memory file that fails every
 // later write: give the owner write access back to all three files.
@@ -325,6 +379,7 @@ int Store::Open()
         return Fail(STARTUP_STAGE_DATA_FOLDER, SVC_ERR_DB_CONNECT_FAILED, folder, QStringLiteral("the data folder is not writable"));
     MakeStoreWritable(Path());
 
+    const bool cleanlyClosed = UnchangedSinceCleanClose(Path());
     QString error;
     int code = 0;
     sqlite3* db = OpenConnection(&error, &code);
@@ -333,7 +388,7 @@ int Store::Open()
             return SetAside(error);
         return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be opened (%1)").arg(error));
     }
-    {
+    if (!cleanlyClosed) {
         Stmt check(db, "PRAGMA quick_check");
         const bool row = check.Step();
         const int rc = check.Error();
@@ -385,8 +440,13 @@ void Store::Close()
         return;
     {
         std::lock_guard<std::mutex> writeLock(m_writeMutex);
-        if (sqlite3* db = Db())
-            Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+        bool checkpointed = false;
+        if (sqlite3* db = Db()) {
+            Stmt checkpoint(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+            checkpointed = checkpoint.Step() && checkpoint.Int(0) == 0;
+        }
+        if (checkpointed)
+            StampCleanClose(Path());
         m_open = false;
         ++m_generation;
     }
@@ -405,6 +465,7 @@ void Store::Destroy()
     QFile::remove(Path() + QStringLiteral("-wal"));
     QFile::remove(Path() + QStringLiteral("-shm"));
     QFile::remove(MarkerPath(Path()));
+    QFile::remove(CleanStampPath(Path()));
     m_openResult = 0;
     m_damaged = false;
 }

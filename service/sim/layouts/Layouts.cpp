@@ -227,13 +227,14 @@ int CServiceManager::CustomLayoutSetElement(QList<CCustomLayout>& listLayout)
 int CServiceManager::SetLastScreenState(int nPlayAreaId, tagVideoLayout eLayout, long long lViewId)
 {
     return Run("SetLastScreenState", [&]() -> int {
-        if (nPlayAreaId < kMinArea || nPlayAreaId > kMaxArea || eLayout < 0 || eLayout >= VIDEO_LAYOUT_INVALID) {
-            SVC_LOG(3, QStringLiteral("Invalid screen state (area: %1, layout: %2)").arg(nPlayAreaId).arg(static_cast<int>(eLayout)));
+        const int nLayout = RawEnum(eLayout);
+        if (nPlayAreaId < kMinArea || nPlayAreaId > kMaxArea || nLayout < 0 || nLayout >= VIDEO_LAYOUT_INVALID) {
+            SVC_LOG(3, QStringLiteral("Invalid screen state (area: %1, layout: %2)").arg(nPlayAreaId).arg(nLayout));
             return SVC_ERR_INVALID_PARAMETER;
         }
         return Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "INSERT OR REPLACE INTO screen_state(area, layout, view_id) VALUES(?1, ?2, ?3)");
-            st.Bind(1, nPlayAreaId).Bind(2, static_cast<int>(eLayout)).Bind(3, lViewId);
+            st.Bind(1, nPlayAreaId).Bind(2, nLayout).Bind(3, lViewId);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
     });

@@ -183,7 +183,7 @@ int CServiceManager::AvPlayLive(long long lChnId, N_HWND hWnd, int nStream, int 
         return rc;
     };
     return RunReporting("AvPlayLive", kAnyKey, [&]() -> int {
-        if (!hWnd || (nStream < 0 || (nStream > 2 && nStream != 255)) || !ValidWndPlayType(ePlayType)) {
+        if (!hWnd || (nStream < 0 || (nStream > 2 && nStream != 255)) || !ValidWndPlayType(RawEnum(ePlayType))) {
             SVC_LOG(3, QStringLiteral("Invalid live request [%1]").arg(lChnId));
             return SVC_ERR_INVALID_PARAMETER;
         }
@@ -414,8 +414,9 @@ int CServiceManager::AvSetScreenWnd(int nPlayAreaId, void** pWnds)
 int CServiceManager::AvSetLayout(int nPlayAreaId, tagVideoLayout eLayout)
 {
     return Run("AvSetLayout", [&]() -> int {
-        if (nPlayAreaId < -1 || nPlayAreaId > 64 || eLayout < 0 || eLayout >= 30) {
-            SVC_LOG(3, QStringLiteral("Invalid layout [%1]").arg(static_cast<int>(eLayout)));
+        const int nLayout = RawEnum(eLayout);
+        if (nPlayAreaId < -1 || nPlayAreaId > 64 || nLayout < 0 || nLayout >= VIDEO_LAYOUT_INVALID) {
+            SVC_LOG(3, QStringLiteral("Invalid layout [%1]").arg(nLayout));
             return SVC_ERR_INVALID_PARAMETER;
         }
         Screens& s = State();
@@ -428,7 +429,7 @@ int CServiceManager::AvSetLayout(int nPlayAreaId, tagVideoLayout eLayout)
 int CServiceManager::AvSetPlayWndType(N_HWND hWnd, tagWndPlayType ePlayType)
 {
     return Run("AvSetPlayWndType", [&]() -> int {
-        if (!hWnd || !ValidWndPlayType(ePlayType))
+        if (!hWnd || !ValidWndPlayType(RawEnum(ePlayType)))
             return SVC_ERR_INVALID_PARAMETER;
         Screens& s = State();
         std::lock_guard<std::mutex> lock(s.mutex);
