@@ -257,19 +257,17 @@ void CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
     TreeItem* node = m_pModel->AddItem(record, pParent);
     std::list<CChannelBean> channels;
     svc->OrgGetLogicChnList(oFolder.lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), channels);
+    // The folder's listing holds whole channel records: no look-up per channel.
     for (const CChannelBean& chn : channels)
-        AddChannel(chn.lChnId, node);
+        AddChannelNode(chn, node);
     std::list<COrgBean> folders;
     svc->OrgGetSubOrgList(oFolder.lOrgId, folders, kFavouritesKind);
     for (const COrgBean& folder : folders)
         AddFolder(folder, node);
 }
 
-void CollectPanel::AddChannel(CHN_ID lChnId, TreeItem* pFolder)
+void CollectPanel::AddChannelNode(const CChannelBean& chn, TreeItem* pFolder)
 {
-    CChannelBean chn;
-    if (CollectSvc()->GetChnInfo(lChnId, chn) != SVC_OK)
-        return;
     TreeItem item(nullptr);
     item.bean.id = QVariant(qlonglong(chn.lChnId));
     item.bean.name = QString::fromUtf8(chn.strChnName.c_str());

@@ -10,6 +10,7 @@
 
 #include "framework/treemodel.h"
 
+#include "Beans.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 
@@ -95,7 +96,7 @@ protected:
 
 private:
     void AddFolder(const COrgBean& oFolder, TreeItem* pParent);
-    void AddChannel(CHN_ID lChnId, TreeItem* pFolder);
+    void AddChannelNode(const CChannelBean& oChn, TreeItem* pFolder);
     void CreateFolder(TreeItem* pFolder);
     bool CheckFolderName(const QModelIndex& index, const QVariant& value, COrgBean& oFolder);
     void DeleteFolders(const QList<TreeItem*>& listFolder);

@@ -46,32 +46,11 @@ PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_pBar = new QFrame(this);
-    m_pBar->setObjectName(QStringLiteral("LivePanelFrame"));
-    auto* bar = new QHBoxLayout(m_pBar);
-    bar->setSpacing(20);
-    bar->setContentsMargins(20, 5, 20, 5);
-    bar->addStretch();
-    struct ButtonDef
-    {
-        CustomTranPicBtn** ppBtn;
-        const char* szName;
-        const char* szTip;
-        int nIcon;
-    };
-    const ButtonDef defs[] = {{&btnAdd, "btnAdd", QT_TR_NOOP("Add"), 12},
-                              {&btnEdit, "btnEdit", QT_TR_NOOP("Edit"), 15},
-                              {&btnDel, "btnDel", QT_TR_NOOP("Delete"), 18},
-                              {&btnPatrolToSel, "btnPatrolToSel", QT_TR_NOOP("Play on Screen"), 21},
-                              {&btnPatrolToAll, "btnPatrolToAll", QT_TR_NOOP("Play on Wall"), 24}};
-    for (const ButtonDef& def : defs) {
-        auto* btn = new CustomTranPicBtn(m_pBar);
-        btn->setObjectName(QLatin1String(def.szName));
-        btn->setToolTip(tr(def.szTip));
-        btn->SetIconIds(def.nIcon, def.nIcon + 1, def.nIcon + 2);
-        bar->addWidget(btn);
-        *def.ppBtn = btn;
-    }
+    m_pBar = BuildPanelBar(this, {{&btnAdd, "btnAdd", tr("Add"), 12},
+                                  {&btnEdit, "btnEdit", tr("Edit"), 15},
+                                  {&btnDel, "btnDel", tr("Delete"), 18},
+                                  {&btnPatrolToSel, "btnPatrolToSel", tr("Play on Screen"), 21},
+                                  {&btnPatrolToAll, "btnPatrolToAll", tr("Play on Wall"), 24}});
     outer->addWidget(m_pBar);
     m_pTreeFrame = new QFrame(this);
     m_pTreeFrame->setObjectName(QStringLiteral("LiveLeftPanel"));

@@ -4,6 +4,10 @@
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
+#include "widgets/custombtn.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
 ResourceTreeParts BuildResourceTree(QWidget* pPanel, bool bDrawArrow)
@@ -25,4 +29,23 @@ ResourceTreeParts BuildResourceTree(QWidget* pPanel, bool bDrawArrow)
     parts.pTree->setItemDelegate(new TreeItemDelegate(bDrawArrow, false, parts.pTree));
     QObject::connect(parts.pSearch, &SearchEdit::input_changed, parts.pModel, &TreeModel::SetFilterText);
     return parts;
+}
+
+QFrame* BuildPanelBar(QWidget* pPanel, std::initializer_list<PanelBarButton> listBtn)
+{
+    auto* frame = new QFrame(pPanel);
+    frame->setObjectName(QStringLiteral("LivePanelFrame"));
+    auto* bar = new QHBoxLayout(frame);
+    bar->setSpacing(20);
+    bar->setContentsMargins(20, 5, 20, 5);
+    bar->addStretch();
+    for (const PanelBarButton& def : listBtn) {
+        auto* btn = new CustomTranPicBtn(frame);
+        btn->setObjectName(QLatin1String(def.szName));
+        btn->setToolTip(def.strTip);
+        btn->SetIconIds(def.nIcon, def.nIcon + 1, def.nIcon + 2);
+        bar->addWidget(btn);
+        *def.ppBtn = btn;
+    }
+    return frame;
 }

@@ -79,30 +79,9 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_pBar = new QFrame(this);
-    m_pBar->setObjectName(QStringLiteral("LivePanelFrame"));
-    auto* bar = new QHBoxLayout(m_pBar);
-    bar->setSpacing(20);
-    bar->setContentsMargins(20, 5, 20, 5);
-    bar->addStretch();
-    struct ButtonDef
-    {
-        CustomTranPicBtn** ppBtn;
-        const char* szName;
-        QString strTip;
-        int nIcon;
-    };
-    const ButtonDef defs[] = {{&btnAdd, "btnAdd", tr("Add"), 12},
-                              {&btnEdit, "btnEdit", tr("Edit"), 15},
-                              {&btnDel, "btnDel", tr("Delete"), 18}};
-    for (const ButtonDef& def : defs) {
-        auto* btn = new CustomTranPicBtn(m_pBar);
-        btn->setObjectName(QLatin1String(def.szName));
-        btn->setToolTip(def.strTip);
-        btn->SetIconIds(def.nIcon, def.nIcon + 1, def.nIcon + 2);
-        bar->addWidget(btn);
-        *def.ppBtn = btn;
-    }
+    m_pBar = BuildPanelBar(this, {{&btnAdd, "btnAdd", tr("Add"), 12},
+                                  {&btnEdit, "btnEdit", tr("Edit"), 15},
+                                  {&btnDel, "btnDel", tr("Delete"), 18}});
     outer->addWidget(m_pBar);
     m_pBar->hide();
     auto* treeFrame = new QFrame(this);

@@ -17,6 +17,8 @@
 #include "live/viewconfigpane.h"
 #include "live/viewconfigpanel.h"
 #include "live/viewlayout.h"
+#include "video/playctrllayout.h"
+#include "wall/wallpanestatus.h"
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"
@@ -164,6 +166,23 @@ private slots:
         QVERIFY(dialog.Pane(expected)->IsSelected());
         dialog.OnSetLayout(static_cast<VIDEO_LAYOUT_E>(30));
         QCOMPARE(dialog.CurrentLayout(), int(VIDEO_LAYOUT_4));
+    }
+
+    // The layout bar's picker opens above its button and toggles; a pane's
+    // close button sits in its top-right corner.
+    void layoutBarAndPaneGeometry()
+    {
+        QCOMPARE(ViewLayout::PopupPos(QPoint(500, 800), 200), QPoint(385, 595));
+        ViewLayout bar(nullptr);
+        bar.show();
+        bar.on_btnLayout_clicked();
+        QVERIFY(!bar.Popup()->isHidden());
+        bar.on_btnLayout_clicked();
+        QVERIFY(bar.Popup()->isHidden());
+        ViewConfigPane pane(nullptr);
+        pane.resize(300, 200);
+        pane.show();
+        QCOMPARE(pane.StatusBar()->geometry().topLeft(), QPoint(283, 1));
     }
 
     // A camera in two panes keeps its mark when one is closed; a camera
