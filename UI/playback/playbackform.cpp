@@ -9,6 +9,11 @@
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "live/channelcollectdialog.h"
+#include "live/collect_panel.h"
+#include "live/view_panel.h"
+#include "login/logindlg.h"
 #include "video/playctrllayout.h"
 #include "video/smartsearch.h"
 #include "video/video_play.h"
@@ -48,6 +53,10 @@ const uint kPbMaskRemote = RECORD_SRC_CENTER | RECORD_SRC_DEVICE | RECORD_SRC_BA
 // Play types of a window that plays recordings (recorded video, a file).
 const int kPbPlayTypeRecord = VIDEO_PLAY_TYPE_PLAYBACK;
 const int kPbPlayTypeFile = VIDEO_PLAY_TYPE_FILE;
+// Module types the favourites are asked for: playback channels, and the
+// playback page in the "add to favourites" dialog.
+const int kPbCollectModule = 6;
+const int kPbCollectDialogModule = 2;
 
 QFrame* PbFrame(const char* szName, QWidget* parent)
 {
@@ -221,6 +230,17 @@ void PlayBackForm::BuildLayout()
     m_pGroupPanel = new PlaybackVideoChnPanel(nullptr);
     m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
     m_pStack->addWidget(m_pGroupPanel);
+    m_pCollect = new CollectPanel(m_pStack);
+    m_pCollect->setObjectName(QStringLiteral("oCollect"));
+    m_pCollect->SetModuleType(kPbCollectModule);
+    m_pCollect->SetCheckable(true);
+    m_pCollect->SetDragEnable(false, false, false);
+    m_pStack->addWidget(m_pCollect);
+    m_pView = new ViewPanel(m_pStack);
+    m_pView->setObjectName(QStringLiteral("oView"));
+    m_pView->SetMode(1);
+    m_pStack->addWidget(m_pView);
+    m_pStack->setCurrentWidget(m_pGroupPanel);
     column->addWidget(m_pStack, 1);
 
     auto* btnTime = new QPushButton(tr("Search Time"), m_pLeftPanel);
@@ -336,13 +356,23 @@ void PlayBackForm::BuildLayout()
     m_pSplitter->setStretchFactor(1, 1);
 
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
 }
 
 void PlayBackForm::ConnectAll()
 {
+    connect(m_pGroupPanel, &DevicePanel::open_collect_dialog, this, &PlayBackForm::OnOpenCollectDialog);
+    if (LoginDlg* login = LoginDlg::GetInstance()) {
+        connect(login, &LoginDlg::hide_collect, this, &PlayBackForm::OnHideShowCollectPanel);
+        connect(login, &LoginDlg::hide_chn_col_btn, m_pGroupPanel, &PlaybackVideoChnPanel::OnShowColFlag);
+    }
+    connect(m_pGroupPanel, &DevicePanel::del_collect_chn, m_pCollect, &CollectPanel::OnDeleteOneChn);
+    connect(m_pCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
     connect(m_pGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
+    connect(m_pCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(m_pGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(m_pView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
 
     connect(m_pPlayCtrl->GetLayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideoPlay, &VideoManager::SetPaneLayout);
     connect(m_pPlayCtrl->btnFullScreen, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);
@@ -425,9 +455,11 @@ void PlayBackForm::AdjustPanels()
     m_pFrameRcdType->setVisible(!local);
     m_pSearchType->setVisible(!m_bFullScreen);
     const bool viewItem = m_eRecordSrc == RECORD_SRC_DEVICE && m_nPlaybackType != PB_TYPE_SMART;
-    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, false); // the view tree joins with its own work
-    if (!viewItem)
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, viewItem);
+    if (!viewItem && m_pStack->currentWidget() == m_pView) {
         m_pStack->setCurrentWidget(m_pGroupPanel);
+        m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+    }
     // No right panel yet: its divider stays hidden as well.
     m_pDivider->hide();
     m_pRightPanel->hide();
@@ -491,6 +523,7 @@ void PlayBackForm::ApplyPlaybackType(int nType)
         m_pGroupPanel->nPlaybackType = nType;
         m_pGroupPanel->InitTree(nType != PB_TYPE_SMART, false, false, false);
     }
+    m_pView->RefreshTree();
     m_pTimeline->SetPlaybackType(nType);
     m_pPlayCtrl->SetPlaybackType(nType);
     m_pGroupPanel->nRecordSrc = m_eRecordSrc;
@@ -501,6 +534,7 @@ void PlayBackForm::ApplyTypeLayout(int nType)
 {
     if (nType != PB_TYPE_LOCAL_PICTURE)
         m_bRightPanelShown = true;
+    m_pCollect->SetCheckable(nType != PB_TYPE_SMART);
     if (nType == PB_TYPE_SMART) {
         if (CServiceManager* svc = CServiceManager::GetInstance())
             svc->AvSetRenderScale(m_pVideoPlay->GetPaneHandle(0), 0);
@@ -630,7 +664,33 @@ void PlayBackForm::OnChnCheckedChanged()
 {
     if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD)
         return;
-    UpdateCheckedChannels(CheckedVideoChannels());
+    UpdateCheckedChannels(CheckedVideoChannels(), false);
+}
+
+void PlayBackForm::OnColCheckedChanged()
+{
+    if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD)
+        return;
+    QList<CHN_ID> ids;
+    m_pCollect->GetCheckedChnList(ids, false);
+    UpdateCheckedChannels(ids, true);
+}
+
+void PlayBackForm::OnOpenCollectDialog(CHN_ID lChnId)
+{
+    if (lChnId < 0)
+        return;
+    ChannelCollectDialog dialog(lChnId, kPbCollectDialogModule, this);
+    dialog.exec();
+}
+
+void PlayBackForm::OnHideShowCollectPanel(bool bShow)
+{
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_FAVORITES, bShow);
+    if (!bShow && m_pStack->currentWidget() == m_pCollect) {
+        m_pStack->setCurrentWidget(m_pGroupPanel);
+        m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+    }
 }
 
 // Only video channels count: a device checked whole also checks its alarm nodes.
@@ -666,7 +726,7 @@ void PlayBackForm::SetCheckedChnList(const QList<CHN_ID>& listChn)
     OnChnCheckedChanged();
 }
 
-void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked)
+void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked, bool bFromCollect)
 {
     bool overflow = false;
     const QList<CHN_ID> kept = LimitChannels(m_listCheckedChn, listChecked, overflow);
@@ -679,7 +739,16 @@ void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked)
     } else {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         m_listCheckedChn = kept;
-        CheckExactly(kept);
+        if (bFromCollect) {
+            QList<CHN_ID> ids = kept;
+            {
+                const QSignalBlocker quiet(m_pCollect->GetModel());
+                m_pCollect->ClearChecked();
+            }
+            m_pCollect->SetCheckedList(ids, TREE_NODE_CHANNEL);
+        } else {
+            CheckExactly(kept);
+        }
     }
     if (!m_listCheckedChn.isEmpty()
         && (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_SMART || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)) {
@@ -697,7 +766,10 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
     QList<CHN_ID> ids;
     if (m_nPlaybackType == PB_TYPE_SMART)
         return ids;
-    ids = CheckedVideoChannels();
+    if (m_pStack->currentWidget() == m_pCollect)
+        m_pCollect->GetCheckedChnList(ids, false);
+    else
+        ids = CheckedVideoChannels();
     if (ids.size() > kMaxChannels) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         ids = ids.mid(0, kMaxChannels);
@@ -723,8 +795,12 @@ CHN_ID PlayBackForm::CurSmartChannel() const
 
 void PlayBackForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
 {
-    if (eBtn == SIDEBAR_BTN_VIDEO_CHANNEL)
-        m_pStack->setCurrentWidget(m_pGroupPanel);
+    switch (eBtn) {
+    case SIDEBAR_BTN_VIDEO_CHANNEL: m_pStack->setCurrentWidget(m_pGroupPanel); break;
+    case SIDEBAR_BTN_FAVORITES: m_pStack->setCurrentWidget(m_pCollect); break;
+    case SIDEBAR_BTN_VIEW: m_pStack->setCurrentWidget(m_pView); break;
+    default: break;
+    }
 }
 
 void PlayBackForm::RequestMonthMarks(int nYear, int nMonth)
@@ -767,30 +843,49 @@ void PlayBackForm::OnCalendarClicked(QDate oDate)
 // 16th); each window searches its day and plays it.
 void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDate)
 {
-    int first = SelPaneIndex();
-    if (first < 0 || first >= kPbPaneCount)
-        first = 0;
+    const int first = SelPaneIndex();
+    if (first < 0 || first >= kPbPaneCount) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(first));
+        return;
+    }
     const int count = qMin(listChn.size(), kPbPaneCount - first);
-    const int needed = first + count;
-    if (needed > CCommonUtil::GetWndCountByViewLayout(m_pVideoPlay->GetCurLayout()))
-        m_pVideoPlay->SetPaneLayoutByNum(needed);
     const uint mask = m_eRecordSrc == RECORD_SRC_LOCAL ? static_cast<uint>(RECORD_SRC_LOCAL) : kPbMaskRemote;
     for (int i = 0; i < count; ++i) {
         VideoPlay* pane = m_pVideoPlay->GetPane(first + i);
-        if (!pane || !pane->GetPlaybackMgr())
+        VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+        if (!mgr)
             continue;
+        if (pane->GetPlayStatus().nPlayType != 0)
+            pane->StopPlay();
+        mgr->ClosePlayback();
+        mgr->oDate = oDate;
+        mgr->SetSync(m_bSyncMode);
         if (m_bSyncMode)
-            pane->GetPlaybackMgr()->SearchRecord(listChn.at(i), mask, kPbRecordTypeAll, oDate);
+            mgr->SearchRecord(listChn.at(i), mask, kPbRecordTypeAll, oDate);
         else
-            pane->GetPlaybackMgr()->SearchAndPlayback(listChn.at(i), mask, kPbRecordTypeAll, oDate);
-        if (!m_pGroupPanel->listPlayingChn.contains(listChn.at(i)))
+            mgr->SearchAndPlayback(listChn.at(i), mask, kPbRecordTypeAll, oDate);
+        if (listChn.at(i) > 0 && !m_pGroupPanel->listPlayingChn.contains(listChn.at(i)))
             m_pGroupPanel->listPlayingChn << listChn.at(i);
     }
+    m_pCalendar->ClearRecMonthResult();
+    const int needed = first + count;
+    if (needed > CCommonUtil::GetWndCountByViewLayout(m_pVideoPlay->GetCurLayout()))
+        m_pVideoPlay->SetPaneLayoutByNum(needed);
     m_pGroupPanel->DelayRefresh();
+    m_pGroupPanel->ClearChecked();
+    m_pCollect->ClearChecked();
 }
 
 void PlayBackForm::on_btnQuery_clicked()
 {
+    if (m_pStack->currentWidget() == m_pView) {
+        const long long viewId = m_pView->GetCurViewId();
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CViewBean view;
+        if (viewId != -1 && svc && svc->ViewGetElement(viewId, view) == SVC_OK)
+            OnViewRecordSearch(view);
+        return;
+    }
     if (m_nPlaybackType == PB_TYPE_SMART) {
         SmartSearchQuery();
         return;
@@ -800,11 +895,40 @@ void PlayBackForm::on_btnQuery_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
         return;
     }
+    SearchByType(ids);
+}
+
+// A saved view searched pane by pane: a pane without a linked channel
+// searches channel 0, so every channel keeps its place in the view.
+void PlayBackForm::OnViewRecordSearch(CViewBean& oView)
+{
+    if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)
+        m_pVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(oView.nLayout));
+    OnCloseAll();
+    if (SelPaneIndex() != 0)
+        m_pVideoPlay->SetSelPane(0);
+    const int panes = qMin(kPbPaneCount, CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(oView.nLayout)));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<CHN_ID> ids;
+    // Panes the view leaves empty count too: the next channel stays in its pane.
+    const int last = oView.mapRes.empty() ? -1 : oView.mapRes.rbegin()->first;
+    for (int pane = 0; pane < panes && pane <= last; ++pane) {
+        long long chn = 0;
+        auto it = oView.mapRes.find(pane);
+        if (it == oView.mapRes.end() || !svc || svc->ViewCheckLinkChannel(false, it->second.strDevCode, chn) != 1)
+            chn = 0;
+        ids << chn;
+    }
+    SearchByType(ids);
+}
+
+void PlayBackForm::SearchByType(const QList<CHN_ID>& ids)
+{
     switch (m_nPlaybackType) {
     case PB_TYPE_NORMAL:
     case PB_TYPE_LOCAL_RECORD:
-        if (!m_oCurDate.isValid())
-            m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+        m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+        m_pTimeline->SetDate(m_oCurDate);
         SearchChannels(ids, m_oCurDate);
         break;
     case PB_TYPE_EVENT:
@@ -826,6 +950,7 @@ void PlayBackForm::HandSearchedChannels(const QList<CHN_ID>& listChn)
     m_pGroupPanel->listPlayingChn = listChn;
     m_pGroupPanel->DelayRefresh();
     m_pGroupPanel->ClearChecked();
+    m_pCollect->ClearChecked();
 }
 
 // Event and VCA recordings of at most a week, all channels in one request.

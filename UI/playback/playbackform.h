@@ -20,6 +20,7 @@
 #include <QtCore/QMap>
 
 class CShowPictureWidget;
+class CollectPanel;
 class CSmartSearch;
 class CustomCalendar;
 class CustomDateTimeEdit;
@@ -33,6 +34,7 @@ class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
 class Sidebar;
+class ViewPanel;
 
 // Playback types of the page.
 enum : int {
@@ -144,6 +146,10 @@ public:
     QDate GetCurDate() const { return m_oCurDate; }
 
     PlaybackVideoChnPanel* GetChannelPanel() const { return m_pGroupPanel; }
+    CollectPanel* GetCollectPanel() const { return m_pCollect; }
+    ViewPanel* GetViewPanel() const { return m_pView; }
+    Sidebar* GetSidebar() const { return m_pSidebar; }
+    QStackedWidget* GetCategoryStack() const { return m_pStack; }
     PlaybackVideoManager* GetVideoManager() const { return m_pVideoPlay; }
     RcdTypeComboBox* GetRecordTypeCombo() const { return m_pRcdType; }
     PlaybackPlayctrl* GetPlayCtrl() const { return m_pPlayCtrl; }
@@ -170,6 +176,10 @@ public slots:
     void OnBtnLocalRecordClicked();
     void OnRadioBtnClicked();
     void OnChnCheckedChanged();
+    void OnColCheckedChanged();
+    void OnOpenCollectDialog(CHN_ID lChnId);
+    void OnHideShowCollectPanel(bool bShow);
+    void OnViewRecordSearch(CViewBean& oView);
     QList<CHN_ID> GetSelIdList();
     void slotSidebarClick(SIDEBAR_BTN_E eBtn);
     void OnFullScreen();
@@ -224,7 +234,8 @@ private:
     void ApplyPlaybackType(int nType);
     void ApplyTypeLayout(int nType);
     void EnterType(int nType);
-    void UpdateCheckedChannels(const QList<CHN_ID>& listChecked);
+    void UpdateCheckedChannels(const QList<CHN_ID>& listChecked, bool bFromCollect);
+    void SearchByType(const QList<CHN_ID>& listChn);
     QList<CHN_ID> CheckedVideoChannels() const;
     void CheckExactly(const QList<CHN_ID>& listChn);
     void RefreshCtrl();
@@ -269,6 +280,8 @@ private:
     RcdTypeComboBox* m_pRcdType = nullptr;
     QStackedWidget* m_pStack = nullptr;
     PlaybackVideoChnPanel* m_pGroupPanel = nullptr;
+    CollectPanel* m_pCollect = nullptr;
+    ViewPanel* m_pView = nullptr;
     QWidget* m_pTimePanel = nullptr;
     CustomCalendar* m_pCalendar = nullptr;
     QWidget* m_pTimeRange = nullptr;

@@ -5,7 +5,10 @@
 
 #include "gallery.h"
 
+#include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "Beans.h"
+#include "live/collect_panel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbacktimelineform.h"
@@ -93,4 +96,24 @@ GALLERY_SCREEN(playback_event_search)
     combo->setCurrentIndex(combo->findData(1000, Qt::UserRole));
     page->OnSetPlaybackType(0);
     return PlaybackShot(page, false);
+}
+
+// The favourites in the category area, checkable for a search.
+GALLERY_SCREEN(playback_favourites)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    page->OnHideShowCollectPanel(true);
+    page->slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+    page->GetSidebar()->SetCurItem(SIDEBAR_BTN_FAVORITES);
+    page->GetCollectPanel()->ResetModel();
+    return PlaybackShot(page, true);
+}
+
+// The saved views of playback in the category area.
+GALLERY_SCREEN(playback_views)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    page->slotSidebarClick(SIDEBAR_BTN_VIEW);
+    page->GetSidebar()->SetCurItem(SIDEBAR_BTN_VIEW);
+    return PlaybackShot(page, true);
 }

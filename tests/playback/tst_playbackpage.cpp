@@ -4,7 +4,9 @@
 #include "core/pop_info.h"
 #include "face/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
+#include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "live/collect_panel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbacktimelineform.h"
@@ -25,6 +27,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include <memory>
@@ -504,9 +507,120 @@ private slots:
         QVERIFY(smart > 0);
         QVERIFY(page.GetPlayCtrl()->btnSmartEdit->isChecked());
 
+        // Searching again with no cell marked finds no motion: the earlier
+        // smart segments leave the timeline, the recordings stay.
+        VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
+        QSignalSpy refreshed(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record));
+        QList<int> searchedTypes;
+        connect(mgr, &VideoPlaybackMgr::search_record, &page, [&](CHN_ID, QDate, quint32, qint32 t) { searchedTypes << t; });
+        connect(mgr, &VideoPlaybackMgr::search_and_playback, &page,
+                [&](CSearchRecordInfo* info, quint32, QDate, N_HWND, qint32) { searchedTypes << info->nRecordType; });
+        page.GetSmartSearch()->SetAllArea(false);
+        page.OnSmartRecordSearch(true);
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 10000);
+        // Whatever the play that follows does, it brings no smart segments back.
+        QTest::qWait(2000);
+        QVERIFY(!searchedTypes.contains(6));
+        int plain = 0;
+        for (const RECORD_LIST& list : timeline->GetRecords())
+            for (const CRecordBean& r : list) {
+                QVERIFY2(r.nRecordType != 6, qPrintable(QStringLiteral("smart segment %1..%2").arg(r.nBeginTime).arg(r.nEndTime)));
+                ++plain;
+            }
+        QVERIFY(plain > 0);
+
         page.OnPageClose();
         QVERIFY(!page.GetVideoManager()->GetPane(0)->GetStatusBean()->bSmartSearch);
         PopInfo::DestroyInstance();
+    }
+
+    // The favourites in the category area: a 17th channel is refused there
+    // too, and a search takes the favourites' channels while they are shown.
+    void favouritesChooseChannels()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        COrgBean folder;
+        folder.lParentId = root;
+        folder.nOrgType = 3;
+        folder.strOrgName = "Gates";
+        QCOMPARE(svc->AddOrgInfo(folder), 0);
+        const QList<CHN_ID> ids = SiteChannels(17);
+        QCOMPARE(svc->AvAddChnsByOrg(folder.lOrgId, QSet<long long>(ids.begin(), ids.end())), 0);
+
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+        QCOMPARE(page.GetCategoryStack()->currentWidget(), static_cast<QWidget*>(page.GetCollectPanel()));
+        QTRY_VERIFY_WITH_TIMEOUT(page.GetCollectPanel()->GetModel()->Root()->HasChild(), 5000);
+        QList<CHN_ID> sixteen = ids.mid(0, 16);
+        page.GetCollectPanel()->SetCheckedList(sixteen, TREE_NODE_CHANNEL);
+        page.OnColCheckedChanged(); // as the tree reports a click
+        QCOMPARE(page.GetCheckedChannels().size(), 16);
+        QList<CHN_ID> all = ids;
+        page.GetCollectPanel()->SetCheckedList(all, TREE_NODE_CHANNEL);
+        page.OnColCheckedChanged();
+        QTRY_VERIFY(PopText().endsWith(QStringLiteral("Up to 16 video channels are allowed at a time.")));
+        QCOMPARE(QSet<CHN_ID>(page.GetCheckedChannels().begin(), page.GetCheckedChannels().end()),
+                 QSet<CHN_ID>(sixteen.begin(), sixteen.end()));
+        QList<CHN_ID> checked;
+        page.GetCollectPanel()->GetCheckedChnList(checked, false);
+        QCOMPARE(QSet<CHN_ID>(checked.begin(), checked.end()), QSet<CHN_ID>(sixteen.begin(), sixteen.end()));
+        // The search takes them (and not the channel tree's, which has none).
+        const QList<CHN_ID> chosen = page.GetSelIdList();
+        QCOMPARE(QSet<CHN_ID>(chosen.begin(), chosen.end()), QSet<CHN_ID>(sixteen.begin(), sixteen.end()));
+        // Smart search has no check boxes in either tree.
+        Choose(page.GetRecordTypeCombo(), 300);
+        page.OnSetPlaybackType(0);
+        QVERIFY(!page.GetCollectPanel()->GetModel()->IsCheckable());
+        QVERIFY(page.GetSelIdList().isEmpty());
+        PopInfo::DestroyInstance();
+    }
+
+    // A saved view searched pane by pane: a pane whose resource is no channel
+    // searches channel 0 and the channels after it keep their panes.
+    void viewSearchKeepsPanePositions()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        std::list<CViewBean> views;
+        QCOMPARE(svc->ViewQueryElement(views), 0);
+        CViewBean view;
+        for (const CViewBean& v : views)
+            if (v.mapRes.size() >= 2)
+                view = v;
+        QVERIFY2(view.lId > 0, "the site has a view of two channels or more");
+        // Pane 1 shows a sequence resource instead of a channel.
+        CViewRes sequence;
+        sequence.nType = 1;
+        sequence.nPatrolId = 1;
+        const CViewRes first = view.mapRes.begin()->second;
+        const CViewRes third = std::next(view.mapRes.begin())->second;
+        view.mapRes.clear();
+        view.mapRes[0] = first;
+        view.mapRes[1] = sequence;
+        view.mapRes[2] = third;
+        view.nLayout = VIDEO_LAYOUT_4;
+
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QList<QPair<int, CHN_ID>> searched;
+        for (int i = 0; i < 4; ++i)
+            connect(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr(), &VideoPlaybackMgr::search_and_playback, &page,
+                    [&searched, i](CSearchRecordInfo* info, quint32, QDate, N_HWND, qint32) { searched << qMakePair(i, info->listChnId.front()); });
+        page.GetVideoManager()->SetSelPane(2);
+        page.OnViewRecordSearch(view);
+        long long firstChn = 0;
+        long long thirdChn = 0;
+        QCOMPARE(svc->ViewCheckLinkChannel(false, first.strDevCode, firstChn), 1);
+        QCOMPARE(svc->ViewCheckLinkChannel(false, third.strDevCode, thirdChn), 1);
+        QCOMPARE(searched, (QList<QPair<int, CHN_ID>>{{0, firstChn}, {1, 0}, {2, thirdChn}}));
+        QCOMPARE(page.GetVideoManager()->GetSelPaneId(), 0);
+        page.OnCloseAll();
     }
 
     void seventeenthChannelInTheTreeIsRefused()

@@ -18,6 +18,10 @@
 #include "devices/devencode.h"
 #include "devices/devmanageform.h"
 #include "framework/pageform.h"
+#include "framework/sidebar.h"
+#include "framework/treemodel.h"
+#include "live/collect_panel.h"
+#include "live/view_panel.h"
 #include "login/load_translator.h"
 #include "login/loginprogress.h"
 #include "mainwindow/ccustomtabwidget.h"
@@ -31,6 +35,7 @@
 #include "wall/wallform.h"
 #include "widgets/custombtn.h"
 #include "widgets/custom_calendar.h"
+#include "ServiceManager.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
@@ -93,6 +98,33 @@ const PageActions kPageActions[] = {
          playback->GetQueryButton()->click();
          Settle();
          playback->OnCloseAll();
+         Settle(100);
+         // The favourites: a channel checked there and searched.
+         playback->slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+         Settle(100);
+         QList<TreeItem*> favourites;
+         playback->GetCollectPanel()->GetModel()->GetChildItems(nullptr, favourites);
+         for (TreeItem* item : favourites)
+             if (item->bean.nodeType == TREE_NODE_CHANNEL) {
+                 QList<CHN_ID> one{TreeModel::IdOf(item->bean.id)};
+                 playback->GetCollectPanel()->SetCheckedList(one, TREE_NODE_CHANNEL);
+                 playback->GetQueryButton()->click();
+                 Settle();
+                 break;
+             }
+         playback->OnCloseAll();
+         // The saved views: the first playback view searched pane by pane.
+         playback->slotSidebarClick(SIDEBAR_BTN_VIEW);
+         Settle(100);
+         std::list<CViewBean> views;
+         if (CServiceManager::GetInstance()->ViewQueryElement(views) == 0 && !views.empty()) {
+             playback->GetViewPanel()->PlayView(views.front().lId);
+             Settle();
+             playback->GetQueryButton()->click();
+             Settle();
+         }
+         playback->OnCloseAll();
+         playback->slotSidebarClick(SIDEBAR_BTN_VIDEO_CHANNEL);
          Settle(100);
      }},
     // Alarm records: an alarm arrives while the list is shown; every tab.
