@@ -25,6 +25,8 @@ class CSmartSearch;
 class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
+class PlaybackCustomTag;
+class PlaybackRightPanel;
 class PlaybackPlayctrl;
 class QButtonGroup;
 class QFrame;
@@ -154,6 +156,7 @@ public:
     RcdTypeComboBox* GetRecordTypeCombo() const { return m_pRcdType; }
     PlaybackPlayctrl* GetPlayCtrl() const { return m_pPlayCtrl; }
     PlayBackTimelineForm* GetTimeline() const { return m_pTimeline; }
+    PlaybackRightPanel* GetRightPanel() const { return m_pRightPanel; }
     CustomCalendar* GetCalendar() const { return m_pCalendar; }
     QPushButton* GetDeviceButton() const { return m_pBtnDevice; }
     QPushButton* GetLocalButton() const { return m_pBtnLocal; }
@@ -197,6 +200,19 @@ public slots:
     void OnStop();
     void OnStepBack();
     void OnStepForward();
+    void OnPlayWndRecord(int nPaneId);
+    // A recording or tag clip chosen in the right panel; the record lives for the call.
+    void slotPlayRecordByTime(CRecordBean* pRecord);
+    void slotPlayRecordByFile(CRecordBean* pRecord);
+    void OnPlayTagTime(N_TIME_T lTime, int nAdvance);
+
+    // Tags.
+    void OnQuickTag();
+    void OnDetailTag();
+    void OnModifyOrDelTag(CPlaybackTagInfo& oTag, bool bDel);
+    void OnFinishTagModifyDel(CPlaybackTagInfo& oTag, bool bDel);
+    void OnFinishAddTag(CPlaybackTagInfo& oTag, int nPaneId);
+    void OnRefreshRecordTag(QDate oDate, RECORDTAG_LIST& listTag, int nPaneId);
 
     // Timeline and windows.
     void OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc);
@@ -222,6 +238,8 @@ public slots:
     void OnClearOrFullScreenDraw(bool bAll);
 
 protected:
+    // Runs the tag dialog (tests answer it instead).
+    virtual int ExecTagDialog(PlaybackCustomTag& dialog);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -253,6 +271,12 @@ private:
     CHN_ID CurSmartChannel() const;
     void AttachSmartGrid(bool bOn);
     void HandSearchedChannels(const QList<CHN_ID>& listChn);
+    void PlayRecordInRange(N_TIME_T lBegin, N_TIME_T lEnd);
+    void ClearRecordData();
+    void RefreshPanePanels(const QDate& oDate);
+    bool CheckTagSupported() const;
+    void AddTag(const QString& strName, N_TIME_T lTime);
+    static bool IsRecordOpen(int nState);
 
     int m_nPlayArea = 1;
     RECORD_SRC_E m_eRecordSrc = RECORD_SRC_DEVICE;
@@ -295,7 +319,7 @@ private:
     PlaybackVideoManager* m_pVideoPlay = nullptr;
     CShowPictureWidget* m_pPicturePanel = nullptr;
     QPushButton* m_pDivider = nullptr;
-    QWidget* m_pRightPanel = nullptr;
+    PlaybackRightPanel* m_pRightPanel = nullptr;
     PlaybackPlayctrl* m_pPlayCtrl = nullptr;
     QFrame* m_pBlankFrame = nullptr;
     QFrame* m_pPushBtnFrame = nullptr;

@@ -118,7 +118,6 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent) : QWidget(parent)
     lineSearchEdit->setMinimumWidth(100);
     lineSearchEdit->setMaximumHeight(20);
     lineSearchEdit->setFocusPolicy(Qt::StrongFocus);
-    lineSearchEdit->setClearButtonEnabled(true);
     play->addWidget(lineSearchEdit);
     frameTagView->layout()->addWidget(frameTagPlay);
     tag_listView = new PlaybackTagView(frameTagView);

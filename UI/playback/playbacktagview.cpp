@@ -91,9 +91,16 @@ void PlaybackTagView::Clear()
     RefreshTree(true);
 }
 
+// A tag is its identifier within its channel (the service keeps a tag's id
+// when it is renamed); only tags without one are told apart by their time.
+PlaybackTagView::TagKey PlaybackTagView::KeyOf(const CPlaybackTagInfo& oTag)
+{
+    return TagKey{oTag.lChnId, oTag.strTagId, oTag.strTagId.empty() ? oTag.nTagTime : 0};
+}
+
 qint64 PlaybackTagView::RowIdOf(const CPlaybackTagInfo& oTag)
 {
-    const TagKey key{oTag.lChnId, oTag.strTagId, oTag.nTagTime};
+    const TagKey key = KeyOf(oTag);
     auto it = m_hashRowId.find(key);
     if (it == m_hashRowId.end())
         it = m_hashRowId.insert(key, m_lNextRowId++);
@@ -173,7 +180,7 @@ bool PlaybackTagView::GetCurTag(CPlaybackTagInfo& oOut)
 
 void PlaybackTagView::SetCurTagKey(CPlaybackTagInfo& oTag)
 {
-    m_oPendingKey = TagKey{oTag.lChnId, oTag.strTagId, oTag.nTagTime};
+    m_oPendingKey = KeyOf(oTag);
     RowIdOf(oTag);
     m_bPending = true;
 }

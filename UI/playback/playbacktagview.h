@@ -72,6 +72,7 @@ private:
     };
     friend uint qHash(const TagKey& key, uint seed);
 
+    static TagKey KeyOf(const CPlaybackTagInfo& oTag);
     qint64 RowIdOf(const CPlaybackTagInfo& oTag);
     void PlayItem(const QModelIndex& index);
 
@@ -83,7 +84,7 @@ private:
     QString m_strKeyword;
     bool m_bPending = false;
     TagKey m_oPendingKey;
-    // Row ids by tag (channel, identifier, time), stable across rebuilds so
+    // Row ids by tag (channel and identifier), stable across rebuilds so
     // that the current row and the expansion survive them; and the tag of
     // each row of the tree as it is now.
     QHash<TagKey, qint64> m_hashRowId;

@@ -30,7 +30,10 @@
 #include "mainwindow/frametitle.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
+#include "framework/treeviewex.h"
+#include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
+#include "playback/playbackrightpanel.h"
 #include "wall/wall_scene.h"
 #include "wall/wallform.h"
 #include "widgets/custombtn.h"
@@ -97,6 +100,16 @@ const PageActions kPageActions[] = {
          playback->SetCheckedChnList({static_cast<CHN_ID>((1LL << 32) | 1)});
          playback->GetQueryButton()->click();
          Settle();
+         // The right panel: the first recording of the file list played, the tags shown.
+         PlaybackFileView* files = playback->GetRightPanel()->oPlayback_FileView;
+         if (TreeItem* channel = files->GetModel()->Root()->children.value(0))
+             if (TreeItem* file = channel->children.value(0)) {
+                 QModelIndex index = files->GetModel()->IndexOf(file);
+                 emit files->GetTreeView()->mouse_double_click(index);
+                 Settle();
+             }
+         playback->GetRightPanel()->TagListButton()->click();
+         playback->GetRightPanel()->RecordFileButton()->click();
          playback->OnCloseAll();
          Settle(100);
          // The favourites: a channel checked there and searched.
