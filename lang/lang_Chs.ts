@@ -4117,6 +4117,33 @@
     </message>
 </context>
 <context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <source>Tag time</source>
+        <translation>标签时间</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation>请输入标签名称。</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackPlayctrl</name>
     <message>
         <source>Layout</source>
@@ -4213,6 +4240,40 @@
     <message>
         <source>Motion Detection: Finish Drawing</source>
         <translation>移动侦测：完成绘制</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>提前开始(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>延后结束(秒)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation>请选择一个标签。</translation>
     </message>
 </context>
 <context>

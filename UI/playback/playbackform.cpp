@@ -1,6 +1,10 @@
 #include "playbackform.h"
 
+#include "playbackcustomtag.h"
+#include "playbackfileview.h"
 #include "playbackplayctrl.h"
+#include "playbackrightpanel.h"
+#include "playbacktagview.h"
 #include "playbacktimelineform.h"
 
 #include "core/pop_info.h"
@@ -9,6 +13,11 @@
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "live/channelcollectdialog.h"
+#include "live/collect_panel.h"
+#include "live/view_panel.h"
+#include "login/logindlg.h"
 #include "video/playctrllayout.h"
 #include "video/smartsearch.h"
 #include "video/video_play.h"
@@ -48,6 +57,10 @@ const uint kPbMaskRemote = RECORD_SRC_CENTER | RECORD_SRC_DEVICE | RECORD_SRC_BA
 // Play types of a window that plays recordings (recorded video, a file).
 const int kPbPlayTypeRecord = VIDEO_PLAY_TYPE_PLAYBACK;
 const int kPbPlayTypeFile = VIDEO_PLAY_TYPE_FILE;
+// Module types the favourites are asked for: playback channels, and the
+// playback page in the "add to favourites" dialog.
+const int kPbCollectModule = 6;
+const int kPbCollectDialogModule = 2;
 
 QFrame* PbFrame(const char* szName, QWidget* parent)
 {
@@ -221,6 +234,17 @@ void PlayBackForm::BuildLayout()
     m_pGroupPanel = new PlaybackVideoChnPanel(nullptr);
     m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
     m_pStack->addWidget(m_pGroupPanel);
+    m_pCollect = new CollectPanel(m_pStack);
+    m_pCollect->setObjectName(QStringLiteral("oCollect"));
+    m_pCollect->SetModuleType(kPbCollectModule);
+    m_pCollect->SetCheckable(true);
+    m_pCollect->SetDragEnable(false, false, false);
+    m_pStack->addWidget(m_pCollect);
+    m_pView = new ViewPanel(m_pStack);
+    m_pView->setObjectName(QStringLiteral("oView"));
+    m_pView->SetMode(1);
+    m_pStack->addWidget(m_pView);
+    m_pStack->setCurrentWidget(m_pGroupPanel);
     column->addWidget(m_pStack, 1);
 
     auto* btnTime = new QPushButton(tr("Search Time"), m_pLeftPanel);
@@ -300,9 +324,7 @@ void PlayBackForm::BuildLayout()
     m_pDivider->setCheckable(true);
     m_pDivider->setFixedSize(10, 80);
     videoRow->addWidget(m_pDivider);
-    // The right panel (record files, tags, locks, pictures) is built by its own
-    // work; until then the divider and its place stay hidden.
-    m_pRightPanel = new QWidget(m_pLiveFrm);
+    m_pRightPanel = new PlaybackRightPanel(m_pLiveFrm);
     m_pRightPanel->setObjectName(QStringLiteral("oRightPanel"));
     m_pRightPanel->setFixedWidth(222);
     videoRow->addWidget(m_pRightPanel);
@@ -336,13 +358,23 @@ void PlayBackForm::BuildLayout()
     m_pSplitter->setStretchFactor(1, 1);
 
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
 }
 
 void PlayBackForm::ConnectAll()
 {
+    connect(m_pGroupPanel, &DevicePanel::open_collect_dialog, this, &PlayBackForm::OnOpenCollectDialog);
+    if (LoginDlg* login = LoginDlg::GetInstance()) {
+        connect(login, &LoginDlg::hide_collect, this, &PlayBackForm::OnHideShowCollectPanel);
+        connect(login, &LoginDlg::hide_chn_col_btn, m_pGroupPanel, &PlaybackVideoChnPanel::OnShowColFlag);
+    }
+    connect(m_pGroupPanel, &DevicePanel::del_collect_chn, m_pCollect, &CollectPanel::OnDeleteOneChn);
+    connect(m_pCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
     connect(m_pGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
+    connect(m_pCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(m_pGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(m_pView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
 
     connect(m_pPlayCtrl->GetLayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideoPlay, &VideoManager::SetPaneLayout);
     connect(m_pPlayCtrl->btnFullScreen, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);
@@ -351,6 +383,12 @@ void PlayBackForm::ConnectAll()
     connect(m_pPlayCtrl->btnStop, &QPushButton::clicked, this, &PlayBackForm::OnStop);
     connect(m_pPlayCtrl->btnStepBack, &QPushButton::clicked, this, &PlayBackForm::OnStepBack);
     connect(m_pPlayCtrl->btnStepForward, &QPushButton::clicked, this, &PlayBackForm::OnStepForward);
+    connect(m_pPlayCtrl->btnTag, &QPushButton::clicked, this, &PlayBackForm::OnQuickTag);
+    connect(m_pPlayCtrl->btnTagDetail, &QPushButton::clicked, this, &PlayBackForm::OnDetailTag);
+    connect(m_pRightPanel, &PlaybackRightPanel::sigPlayRecordByFile, this, &PlayBackForm::slotPlayRecordByFile);
+    connect(m_pRightPanel, &PlaybackRightPanel::sigPlayRecordByTime, this, &PlayBackForm::slotPlayRecordByTime);
+    connect(m_pRightPanel, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
+    connect(m_pRightPanel, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
@@ -389,6 +427,11 @@ void PlayBackForm::ConnectPanes()
         VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
         if (!mgr)
             continue;
+        connect(pane, &VideoPlay::play_record, this, &PlayBackForm::OnPlayWndRecord);
+        connect(mgr, QOverload<QDate, RECORDTAG_LIST&, int>::of(&VideoPlaybackMgr::refresh_recordTags), this,
+                &PlayBackForm::OnRefreshRecordTag);
+        connect(mgr, &VideoPlaybackMgr::finish_tag_modify, this, &PlayBackForm::OnFinishTagModifyDel);
+        connect(mgr, &VideoPlaybackMgr::add_taginfo, this, &PlayBackForm::OnFinishAddTag);
         connect(mgr, &VideoPlaybackMgr::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
         connect(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record), this,
                 &PlayBackForm::OnRefreshRecord);
@@ -425,12 +468,20 @@ void PlayBackForm::AdjustPanels()
     m_pFrameRcdType->setVisible(!local);
     m_pSearchType->setVisible(!m_bFullScreen);
     const bool viewItem = m_eRecordSrc == RECORD_SRC_DEVICE && m_nPlaybackType != PB_TYPE_SMART;
-    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, false); // the view tree joins with its own work
-    if (!viewItem)
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, viewItem);
+    if (!viewItem && m_pStack->currentWidget() == m_pView) {
         m_pStack->setCurrentWidget(m_pGroupPanel);
-    // No right panel yet: its divider stays hidden as well.
-    m_pDivider->hide();
-    m_pRightPanel->hide();
+        m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+    }
+    // The right panel lists record files and tags; smart search has none,
+    // and local pictures are listed by the picture viewer.
+    const bool panelType = m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD
+                           || m_nPlaybackType == PB_TYPE_EVENT || m_nPlaybackType == PB_TYPE_VCA;
+    m_pDivider->setVisible(panelType);
+    m_pRightPanel->setVisible(panelType && m_bRightPanelShown);
+    m_pDivider->setChecked(!m_bRightPanelShown);
+    // Points where the panel goes: right to fold it away, left to bring it back.
+    m_pDivider->setText(m_bRightPanelShown ? QStringLiteral("\u203A") : QStringLiteral("\u2039"));
 
     switch (m_nPlaybackType) {
     case PB_TYPE_NORMAL:
@@ -491,7 +542,9 @@ void PlayBackForm::ApplyPlaybackType(int nType)
         m_pGroupPanel->nPlaybackType = nType;
         m_pGroupPanel->InitTree(nType != PB_TYPE_SMART, false, false, false);
     }
+    m_pView->RefreshTree();
     m_pTimeline->SetPlaybackType(nType);
+    m_pRightPanel->SetPlaybackType(nType);
     m_pPlayCtrl->SetPlaybackType(nType);
     m_pGroupPanel->nRecordSrc = m_eRecordSrc;
     RefreshCtrl();
@@ -501,6 +554,7 @@ void PlayBackForm::ApplyTypeLayout(int nType)
 {
     if (nType != PB_TYPE_LOCAL_PICTURE)
         m_bRightPanelShown = true;
+    m_pCollect->SetCheckable(nType != PB_TYPE_SMART);
     if (nType == PB_TYPE_SMART) {
         if (CServiceManager* svc = CServiceManager::GetInstance())
             svc->AvSetRenderScale(m_pVideoPlay->GetPaneHandle(0), 0);
@@ -630,7 +684,33 @@ void PlayBackForm::OnChnCheckedChanged()
 {
     if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD)
         return;
-    UpdateCheckedChannels(CheckedVideoChannels());
+    UpdateCheckedChannels(CheckedVideoChannels(), false);
+}
+
+void PlayBackForm::OnColCheckedChanged()
+{
+    if (m_nPlaybackType != PB_TYPE_NORMAL && m_nPlaybackType != PB_TYPE_LOCAL_RECORD)
+        return;
+    QList<CHN_ID> ids;
+    m_pCollect->GetCheckedChnList(ids, false);
+    UpdateCheckedChannels(ids, true);
+}
+
+void PlayBackForm::OnOpenCollectDialog(CHN_ID lChnId)
+{
+    if (lChnId < 0)
+        return;
+    ChannelCollectDialog dialog(lChnId, kPbCollectDialogModule, this);
+    dialog.exec();
+}
+
+void PlayBackForm::OnHideShowCollectPanel(bool bShow)
+{
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_FAVORITES, bShow);
+    if (!bShow && m_pStack->currentWidget() == m_pCollect) {
+        m_pStack->setCurrentWidget(m_pGroupPanel);
+        m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+    }
 }
 
 // Only video channels count: a device checked whole also checks its alarm nodes.
@@ -666,7 +746,7 @@ void PlayBackForm::SetCheckedChnList(const QList<CHN_ID>& listChn)
     OnChnCheckedChanged();
 }
 
-void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked)
+void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked, bool bFromCollect)
 {
     bool overflow = false;
     const QList<CHN_ID> kept = LimitChannels(m_listCheckedChn, listChecked, overflow);
@@ -679,7 +759,16 @@ void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked)
     } else {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         m_listCheckedChn = kept;
-        CheckExactly(kept);
+        if (bFromCollect) {
+            QList<CHN_ID> ids = kept;
+            {
+                const QSignalBlocker quiet(m_pCollect->GetModel());
+                m_pCollect->ClearChecked();
+            }
+            m_pCollect->SetCheckedList(ids, TREE_NODE_CHANNEL);
+        } else {
+            CheckExactly(kept);
+        }
     }
     if (!m_listCheckedChn.isEmpty()
         && (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_SMART || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)) {
@@ -697,7 +786,10 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
     QList<CHN_ID> ids;
     if (m_nPlaybackType == PB_TYPE_SMART)
         return ids;
-    ids = CheckedVideoChannels();
+    if (m_pStack->currentWidget() == m_pCollect)
+        m_pCollect->GetCheckedChnList(ids, false);
+    else
+        ids = CheckedVideoChannels();
     if (ids.size() > kMaxChannels) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         ids = ids.mid(0, kMaxChannels);
@@ -723,8 +815,12 @@ CHN_ID PlayBackForm::CurSmartChannel() const
 
 void PlayBackForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
 {
-    if (eBtn == SIDEBAR_BTN_VIDEO_CHANNEL)
-        m_pStack->setCurrentWidget(m_pGroupPanel);
+    switch (eBtn) {
+    case SIDEBAR_BTN_VIDEO_CHANNEL: m_pStack->setCurrentWidget(m_pGroupPanel); break;
+    case SIDEBAR_BTN_FAVORITES: m_pStack->setCurrentWidget(m_pCollect); break;
+    case SIDEBAR_BTN_VIEW: m_pStack->setCurrentWidget(m_pView); break;
+    default: break;
+    }
 }
 
 void PlayBackForm::RequestMonthMarks(int nYear, int nMonth)
@@ -767,30 +863,49 @@ void PlayBackForm::OnCalendarClicked(QDate oDate)
 // 16th); each window searches its day and plays it.
 void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDate)
 {
-    int first = SelPaneIndex();
-    if (first < 0 || first >= kPbPaneCount)
-        first = 0;
+    const int first = SelPaneIndex();
+    if (first < 0 || first >= kPbPaneCount) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(first));
+        return;
+    }
     const int count = qMin(listChn.size(), kPbPaneCount - first);
-    const int needed = first + count;
-    if (needed > CCommonUtil::GetWndCountByViewLayout(m_pVideoPlay->GetCurLayout()))
-        m_pVideoPlay->SetPaneLayoutByNum(needed);
     const uint mask = m_eRecordSrc == RECORD_SRC_LOCAL ? static_cast<uint>(RECORD_SRC_LOCAL) : kPbMaskRemote;
     for (int i = 0; i < count; ++i) {
         VideoPlay* pane = m_pVideoPlay->GetPane(first + i);
-        if (!pane || !pane->GetPlaybackMgr())
+        VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+        if (!mgr)
             continue;
+        if (pane->GetPlayStatus().nPlayType != 0)
+            pane->StopPlay();
+        mgr->ClosePlayback();
+        mgr->oDate = oDate;
+        mgr->SetSync(m_bSyncMode);
         if (m_bSyncMode)
-            pane->GetPlaybackMgr()->SearchRecord(listChn.at(i), mask, kPbRecordTypeAll, oDate);
+            mgr->SearchRecord(listChn.at(i), mask, kPbRecordTypeAll, oDate);
         else
-            pane->GetPlaybackMgr()->SearchAndPlayback(listChn.at(i), mask, kPbRecordTypeAll, oDate);
-        if (!m_pGroupPanel->listPlayingChn.contains(listChn.at(i)))
+            mgr->SearchAndPlayback(listChn.at(i), mask, kPbRecordTypeAll, oDate);
+        if (listChn.at(i) > 0 && !m_pGroupPanel->listPlayingChn.contains(listChn.at(i)))
             m_pGroupPanel->listPlayingChn << listChn.at(i);
     }
+    m_pCalendar->ClearRecMonthResult();
+    const int needed = first + count;
+    if (needed > CCommonUtil::GetWndCountByViewLayout(m_pVideoPlay->GetCurLayout()))
+        m_pVideoPlay->SetPaneLayoutByNum(needed);
     m_pGroupPanel->DelayRefresh();
+    m_pGroupPanel->ClearChecked();
+    m_pCollect->ClearChecked();
 }
 
 void PlayBackForm::on_btnQuery_clicked()
 {
+    if (m_pStack->currentWidget() == m_pView) {
+        const long long viewId = m_pView->GetCurViewId();
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CViewBean view;
+        if (viewId != -1 && svc && svc->ViewGetElement(viewId, view) == SVC_OK)
+            OnViewRecordSearch(view);
+        return;
+    }
     if (m_nPlaybackType == PB_TYPE_SMART) {
         SmartSearchQuery();
         return;
@@ -800,11 +915,40 @@ void PlayBackForm::on_btnQuery_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
         return;
     }
+    SearchByType(ids);
+}
+
+// A saved view searched pane by pane: a pane without a linked channel
+// searches channel 0, so every channel keeps its place in the view.
+void PlayBackForm::OnViewRecordSearch(CViewBean& oView)
+{
+    if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)
+        m_pVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(oView.nLayout));
+    OnCloseAll();
+    if (SelPaneIndex() != 0)
+        m_pVideoPlay->SetSelPane(0);
+    const int panes = qMin(kPbPaneCount, CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(oView.nLayout)));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<CHN_ID> ids;
+    // Panes the view leaves empty count too: the next channel stays in its pane.
+    const int last = oView.mapRes.empty() ? -1 : oView.mapRes.rbegin()->first;
+    for (int pane = 0; pane < panes && pane <= last; ++pane) {
+        long long chn = 0;
+        auto it = oView.mapRes.find(pane);
+        if (it == oView.mapRes.end() || !svc || svc->ViewCheckLinkChannel(false, it->second.strDevCode, chn) != 1)
+            chn = 0;
+        ids << chn;
+    }
+    SearchByType(ids);
+}
+
+void PlayBackForm::SearchByType(const QList<CHN_ID>& ids)
+{
     switch (m_nPlaybackType) {
     case PB_TYPE_NORMAL:
     case PB_TYPE_LOCAL_RECORD:
-        if (!m_oCurDate.isValid())
-            m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+        m_oCurDate = m_pCalendar->GetSelectedDate().isValid() ? m_pCalendar->GetSelectedDate() : QDate::currentDate();
+        m_pTimeline->SetDate(m_oCurDate);
         SearchChannels(ids, m_oCurDate);
         break;
     case PB_TYPE_EVENT:
@@ -826,6 +970,7 @@ void PlayBackForm::HandSearchedChannels(const QList<CHN_ID>& listChn)
     m_pGroupPanel->listPlayingChn = listChn;
     m_pGroupPanel->DelayRefresh();
     m_pGroupPanel->ClearChecked();
+    m_pCollect->ClearChecked();
 }
 
 // Event and VCA recordings of at most a week, all channels in one request.
@@ -866,6 +1011,7 @@ void PlayBackForm::OnRefreshAlarmRec(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST
 {
     // The sender frees the map once this returns: keep a copy.
     m_mapAlarmRecords = pResult ? *pResult : QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>();
+    m_pRightPanel->oPlayback_FileView->SetAlarmRecords(m_mapAlarmRecords);
     RefreshCtrl();
 }
 
@@ -951,6 +1097,7 @@ void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>
     m_oCurDate = oDate;
     const int type = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetRecordType() : kPbRecordTypeAll;
     m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, -1);
+    m_pRightPanel->oPlayback_FileView->SetRecords(chn, oDate, *pRecords);
     RefreshCtrl();
 }
 
@@ -961,12 +1108,16 @@ void PlayBackForm::ShowSelPaneResult()
     if (!mgr || mgr->GetChnId() <= 0) {
         m_pTimeline->ClearResult();
         m_pTimeline->SetPlayTime(-1);
+        m_pRightPanel->oPlayback_FileView->Clear();
+        m_pRightPanel->tag_listView->Clear();
         return;
     }
     QDate day = mgr->GetDate();
     QMap<RECORD_SRC_E, RECORD_LIST> records = mgr->mapRecords.value(day);
     m_pTimeline->SetRecordResult(mgr->GetChnId(), day, records, kPbRecordTypeAll, -1);
     m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
+    if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)
+        RefreshPanePanels(day);
 }
 
 void PlayBackForm::OnSelPaneRefresh()
@@ -977,13 +1128,17 @@ void PlayBackForm::OnSelPaneRefresh()
 
 void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E eSrc, int nWndId)
 {
-    if (nWndId == SelPaneIndex())
+    if (nWndId == SelPaneIndex()) {
         m_pTimeline->SetPlaySrc(eSrc);
+        m_pRightPanel->SetPlaySrc(eSrc);
+    }
     RefreshCtrl();
 }
 
 void PlayBackForm::OnFinishClosePlayBack()
 {
+    m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(0));
+    m_pRightPanel->SetPlaySrc(0);
     RefreshCtrl();
 }
 
@@ -992,6 +1147,7 @@ void PlayBackForm::OnSetPlayPos(N_TIME_T lTime, int nWndId)
     if (nWndId != SelPaneIndex())
         return;
     m_pTimeline->SetPlayTime(lTime > 0 ? lTime : -1);
+    m_pRightPanel->oPlayback_FileView->SetPlayPos(lTime);
 }
 
 void PlayBackForm::OnGetPlayTime()
@@ -1058,6 +1214,31 @@ void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T 
 void PlayBackForm::OnCurDateChanged(QDate oDate)
 {
     m_oCurDate = oDate;
+    if (!SelPane())
+        return;
+    // Smart results live only on the timeline: the cached day has none.
+    if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)
+        RefreshPanePanels(oDate);
+    RefreshCtrl();
+}
+
+// The selected window's day on the file list and the tag list: its records
+// and its tags (both searched when the window has not got them yet).
+void PlayBackForm::RefreshPanePanels(const QDate& oDate)
+{
+    VideoPlay* pane = SelPane();
+    VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+    if (!mgr) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        return;
+    }
+    QMap<RECORD_SRC_E, RECORD_LIST> records;
+    RECORDTAG_LIST tags;
+    if (mgr->GetChnId() > 0 && mgr->GetDateRecords(oDate, records, m_eRecordSrc == RECORD_SRC_LOCAL ? 2000 : 0))
+        mgr->GetDateTags(oDate, tags);
+    m_pRightPanel->oPlayback_FileView->SetRecords(mgr->GetChnId(), oDate, records);
+    m_pRightPanel->tag_listView->SetTagList(mgr->GetChnId(), oDate, tags);
+    m_pTimeline->SetTagResult(mgr->GetChnId(), oDate, tags);
 }
 
 void PlayBackForm::RefreshCtrl()
@@ -1096,7 +1277,7 @@ void PlayBackForm::OnPausePlay(bool bPlay)
         m_pTimeline->SetSyncPause(pause);
         for (int i = 0; i < kPbPaneCount; ++i) {
             VideoPlay* pane = m_pVideoPlay->GetPane(i);
-            if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
+            if (pane && pane->GetPlaybackMgr() && IsRecordOpen(pane->GetPlayStatus().nPlayType))
                 pane->GetPlaybackMgr()->PausePlay(pause);
         }
     } else if (VideoPlay* pane = SelPane()) {
@@ -1131,6 +1312,21 @@ void PlayBackForm::OnChangeSpeed(PLAYBACK_SPEED_E eSpeed)
 
 void PlayBackForm::OnSyncPlay(bool bSync)
 {
+    if (bSync) {
+        // Every window starts again from the clock the timeline gives.
+        for (int i = 0; i < kPbPaneCount; ++i)
+            if (VideoPlay* pane = m_pVideoPlay->GetPane(i))
+                if (pane->GetPlayStatus().nPlayType != 0)
+                    pane->StopPlay();
+        m_pTimeline->SetPlaySrc(RECORD_SRC_DEVICE);
+    } else {
+        for (int i = 0; i < kPbPaneCount; ++i) {
+            VideoPlay* pane = m_pVideoPlay->GetPane(i);
+            if (pane && pane->GetPlaybackMgr() && IsRecordOpen(pane->GetPlayStatus().nPlayType))
+                pane->GetPlaybackMgr()->PausePlay(false);
+        }
+        m_pTimeline->SetSyncPause(true);
+    }
     m_bSyncMode = bSync;
     m_bSyncPaused = true;
     m_pTimeline->SetSyncMode(bSync);
@@ -1148,6 +1344,11 @@ void PlayBackForm::OnSyncPlay(bool bSync)
 
 void PlayBackForm::OnCloseAll()
 {
+    if (m_bSyncMode) {
+        m_bSyncPaused = true;
+        m_pTimeline->SetSyncPause(true);
+        m_pTimeline->ClearSyncTime();
+    }
     for (int i = 0; i < kPbPaneCount; ++i) {
         VideoPlay* pane = m_pVideoPlay->GetPane(i);
         if (!pane || !pane->GetPlaybackMgr())
@@ -1157,40 +1358,247 @@ void PlayBackForm::OnCloseAll()
         if (pane->GetPlaybackMgr()->GetChnId() > 0)
             pane->GetPlaybackMgr()->ClosePlayback();
     }
-    m_pTimeline->ClearResult();
+    ClearRecordData();
     m_pTimeline->SetPlayTime(-1);
     m_pGroupPanel->listPlayingChn.clear();
     m_pGroupPanel->DelayRefresh();
     RefreshCtrl();
 }
 
+void PlayBackForm::ClearRecordData()
+{
+    m_pRightPanel->oPlayback_FileView->Clear();
+    m_pRightPanel->tag_listView->Clear();
+    m_pTimeline->ClearResult();
+    m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(0));
+}
+
+bool PlayBackForm::IsRecordOpen(int nState)
+{
+    return nState == kPbPlayTypeRecord || nState == kPbPlayTypeFile;
+}
+
 void PlayBackForm::OnStop()
 {
-    VideoPlay* pane = SelPane();
-    if (pane && pane->GetPlayStatus().nPlayType != 0)
-        pane->StopPlay();
-    if (pane && pane->GetPlaybackMgr())
-        pane->GetPlaybackMgr()->ClosePlayback();
+    if (m_bSyncMode) {
+        m_bSyncPaused = true;
+        m_pTimeline->SetSyncPause(true);
+        m_pTimeline->ClearSyncTime();
+        for (int i = 0; i < kPbPaneCount; ++i)
+            if (VideoPlay* pane = m_pVideoPlay->GetPane(i))
+                if (pane->GetPlayStatus().nPlayType != 0)
+                    pane->StopPlay();
+    } else if (VideoPlay* pane = SelPane()) {
+        if (pane->GetPlayStatus().nPlayType != 0)
+            pane->StopPlay();
+    }
     m_pTimeline->SetPlayTime(-1);
+    m_pRightPanel->oPlayback_FileView->ResetFile();
+    m_pRightPanel->oPlayback_FileView->RefreshTree();
     RefreshCtrl();
 }
 
+// Frame steps only while a recording plays (not a local file, not idle).
 void PlayBackForm::OnStepBack()
 {
-    if (VideoPlay* pane = SelPane())
+    VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlayStatus().nPlayType == kPbPlayTypeRecord)
         pane->StepBack();
+    RefreshCtrl();
 }
 
 void PlayBackForm::OnStepForward()
 {
-    if (VideoPlay* pane = SelPane())
+    VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlayStatus().nPlayType == kPbPlayTypeRecord)
         pane->StepForward();
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnPlayWndRecord(int nPaneId)
+{
+    m_pVideoPlay->SetSelPane(nPaneId);
+    OnPausePlay(true);
+}
+
+// From the begin forwards, or from the end backwards; in step, every window at that moment.
+void PlayBackForm::PlayRecordInRange(N_TIME_T lBegin, N_TIME_T lEnd)
+{
+    VideoPlay* pane = SelPane();
+    VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+    if (!mgr) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        return;
+    }
+    const RECORD_SRC_E src = static_cast<RECORD_SRC_E>(mgr->enPlaySrc > 0 ? mgr->enPlaySrc : m_eRecordSrc);
+    if (!m_bSyncMode) {
+        const int speed = pane->GetPlayStatus().nSpeed > 0 ? pane->GetPlayStatus().nSpeed : m_eSpeed;
+        OnPlayRecord(CCommonUtil::IsPlayForward(speed) ? lBegin : lEnd, src);
+        return;
+    }
+    const N_TIME_T t = CCommonUtil::IsPlayForward(m_eSpeed) ? lBegin : lEnd;
+    QDateTime local = TxtRc::SwitchTimeToLocal(mgr->GetChnId(), t, static_cast<RECORD_SRC_E>(0));
+    OnPlaySyncRecord(local, src);
+}
+
+void PlayBackForm::OnPlayTagTime(N_TIME_T lTime, int nAdvance)
+{
+    PlayRecordInRange(lTime - nAdvance, lTime + nAdvance);
+}
+
+void PlayBackForm::slotPlayRecordByTime(CRecordBean* pRecord)
+{
+    if (!pRecord)
+        return;
+    const CRecordBean record = *pRecord;
+    if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD) {
+        PlayRecordInRange(record.nBeginTime, record.nEndTime);
+        return;
+    }
+    VideoPlay* pane = m_pVideoPlay->GetPane(0);
+    if (pane && pane->GetPlaybackMgr()) {
+        CRecordBean copy = record;
+        pane->GetPlaybackMgr()->PlayRecordByTime(copy, 0);
+    }
+}
+
+void PlayBackForm::slotPlayRecordByFile(CRecordBean* pRecord)
+{
+    if (!pRecord)
+        return;
+    CRecordBean record = *pRecord;
+    if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD) {
+        PlayRecordInRange(record.nBeginTime, record.nEndTime);
+        return;
+    }
+    // Event and VCA results play in the single window.
+    m_pVideoPlay->SetSelPane(0);
+    if (VideoPlay* pane = m_pVideoPlay->GetPane(0))
+        if (pane->GetPlaybackMgr())
+            pane->GetPlaybackMgr()->PlayRecordByFile(record);
+}
+
+// ---- Tags: marks on centre recordings
+
+bool PlayBackForm::CheckTagSupported() const
+{
+    if (m_pTimeline->GetPlaySrc() == RECORD_SRC_CENTER)
+        return true;
+    SYS_LOG_AT(2, kPbFormSource, __LINE__, QStringLiteral("Dev tag record not support"));
+    return false;
+}
+
+void PlayBackForm::AddTag(const QString& strName, N_TIME_T lTime)
+{
+    if (lTime <= 0)
+        return;
+    CPlaybackTagInfo tag;
+    tag.strTagName = strName.toStdString();
+    tag.nTagTime = lTime;
+    if (m_bSyncMode) {
+        for (int i = 0; i < kPbPaneCount; ++i) {
+            VideoPlay* pane = m_pVideoPlay->GetPane(i);
+            if (!pane || !pane->GetPlaybackMgr() || pane->GetPlayStatus().nPlayType != kPbPlayTypeRecord)
+                continue;
+            CPlaybackTagInfo mine = tag;
+            mine.lChnId = pane->GetPlayStatus().lChnId;
+            mine.nReserved = pane->GetPlayStatus().nReserved;
+            pane->GetPlaybackMgr()->AddTag(mine, static_cast<uint>(m_pTimeline->GetPlaySrc()));
+        }
+        return;
+    }
+    VideoPlay* pane = SelPane();
+    if (!pane || !pane->GetPlaybackMgr())
+        return;
+    tag.lChnId = pane->GetPlaybackMgr()->GetChnId();
+    tag.nReserved = pane->GetPlayStatus().nReserved;
+    pane->GetPlaybackMgr()->AddTag(tag, static_cast<uint>(pane->GetPlaybackMgr()->enPlaySrc));
+}
+
+void PlayBackForm::OnQuickTag()
+{
+    if (!CheckTagSupported())
+        return;
+    int pos = -1;
+    m_pTimeline->GetPlayPos(pos);
+    AddTag(QStringLiteral("TAG"), pos);
+}
+
+int PlayBackForm::ExecTagDialog(PlaybackCustomTag& dialog)
+{
+    return dialog.exec();
+}
+
+void PlayBackForm::OnDetailTag()
+{
+    VideoPlay* pane = SelPane();
+    if (!CheckTagSupported() || !pane || !pane->GetPlaybackMgr())
+        return;
+    OnPausePlay(false);
+    int pos = -1;
+    m_pTimeline->GetPlayPos(pos);
+    PlaybackCustomTag dialog(nullptr);
+    dialog.SetTagInfo(QString(), TxtRc::GetDevTimeString(pane->GetPlaybackMgr()->GetChnId(), pos));
+    if (ExecTagDialog(dialog) == 1) {
+        QString name;
+        dialog.GetTagName(name);
+        AddTag(name, pos);
+    }
+    OnPausePlay(true);
+}
+
+void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& oTag, bool bDel)
+{
+    VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlaybackMgr())
+        pane->GetPlaybackMgr()->ModifyTag(oTag, bDel, false);
+}
+
+void PlayBackForm::OnFinishTagModifyDel(CPlaybackTagInfo& oTag, bool bDel)
+{
+    m_pRightPanel->tag_listView->FinishTagModifyDel(oTag, bDel);
+    VideoPlay* pane = SelPane();
+    if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() == oTag.lChnId) {
+        RECORDTAG_LIST tags;
+        pane->GetPlaybackMgr()->GetDateTags(m_oCurDate, tags);
+        m_pTimeline->SetTagResult(oTag.lChnId, m_oCurDate, tags);
+    }
+}
+
+void PlayBackForm::OnFinishAddTag(CPlaybackTagInfo& oTag, int nPaneId)
+{
+    if (nPaneId != SelPaneIndex())
+        return;
+    VideoPlay* pane = SelPane();
+    if (!pane || !pane->GetPlaybackMgr())
+        return;
+    RECORDTAG_LIST tags;
+    pane->GetPlaybackMgr()->GetDateTags(m_oCurDate, tags);
+    m_pRightPanel->tag_listView->SetCurTagKey(oTag);
+    m_pRightPanel->tag_listView->SetTagList(oTag.lChnId, m_oCurDate, tags);
+    m_pTimeline->SetTagResult(oTag.lChnId, m_oCurDate, tags);
+    m_pRightPanel->SetTagBtnChecked(true);
+}
+
+void PlayBackForm::OnRefreshRecordTag(QDate oDate, RECORDTAG_LIST& listTag, int nPaneId)
+{
+    if (nPaneId != SelPaneIndex() || (m_nPlaybackType != PB_TYPE_EVENT && oDate != m_oCurDate))
+        return;
+    VideoPlay* pane = SelPane();
+    const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
+    RECORDTAG_LIST tags = listTag;
+    m_pRightPanel->tag_listView->SetTagList(chn, oDate, tags);
+    m_pTimeline->SetTagResult(chn, oDate, tags);
 }
 
 void PlayBackForm::on_oDivider_clicked()
 {
     m_bRightPanelShown = !m_bRightPanelShown;
+    m_pDivider->show();
+    m_pRightPanel->setVisible(m_bRightPanelShown);
     m_pDivider->setChecked(!m_bRightPanelShown);
+    // Points where the panel goes: right to fold it away, left to bring it back.
+    m_pDivider->setText(m_bRightPanelShown ? QStringLiteral("\u203A") : QStringLiteral("\u2039"));
 }
 
 void PlayBackForm::on_pushButton_clicked()

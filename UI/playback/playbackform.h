@@ -20,10 +20,13 @@
 #include <QtCore/QMap>
 
 class CShowPictureWidget;
+class CollectPanel;
 class CSmartSearch;
 class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
+class PlaybackCustomTag;
+class PlaybackRightPanel;
 class PlaybackPlayctrl;
 class QButtonGroup;
 class QFrame;
@@ -33,6 +36,7 @@ class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
 class Sidebar;
+class ViewPanel;
 
 // Playback types of the page.
 enum : int {
@@ -144,10 +148,15 @@ public:
     QDate GetCurDate() const { return m_oCurDate; }
 
     PlaybackVideoChnPanel* GetChannelPanel() const { return m_pGroupPanel; }
+    CollectPanel* GetCollectPanel() const { return m_pCollect; }
+    ViewPanel* GetViewPanel() const { return m_pView; }
+    Sidebar* GetSidebar() const { return m_pSidebar; }
+    QStackedWidget* GetCategoryStack() const { return m_pStack; }
     PlaybackVideoManager* GetVideoManager() const { return m_pVideoPlay; }
     RcdTypeComboBox* GetRecordTypeCombo() const { return m_pRcdType; }
     PlaybackPlayctrl* GetPlayCtrl() const { return m_pPlayCtrl; }
     PlayBackTimelineForm* GetTimeline() const { return m_pTimeline; }
+    PlaybackRightPanel* GetRightPanel() const { return m_pRightPanel; }
     CustomCalendar* GetCalendar() const { return m_pCalendar; }
     QPushButton* GetDeviceButton() const { return m_pBtnDevice; }
     QPushButton* GetLocalButton() const { return m_pBtnLocal; }
@@ -170,6 +179,10 @@ public slots:
     void OnBtnLocalRecordClicked();
     void OnRadioBtnClicked();
     void OnChnCheckedChanged();
+    void OnColCheckedChanged();
+    void OnOpenCollectDialog(CHN_ID lChnId);
+    void OnHideShowCollectPanel(bool bShow);
+    void OnViewRecordSearch(CViewBean& oView);
     QList<CHN_ID> GetSelIdList();
     void slotSidebarClick(SIDEBAR_BTN_E eBtn);
     void OnFullScreen();
@@ -187,6 +200,19 @@ public slots:
     void OnStop();
     void OnStepBack();
     void OnStepForward();
+    void OnPlayWndRecord(int nPaneId);
+    // A recording or tag clip chosen in the right panel; the record lives for the call.
+    void slotPlayRecordByTime(CRecordBean* pRecord);
+    void slotPlayRecordByFile(CRecordBean* pRecord);
+    void OnPlayTagTime(N_TIME_T lTime, int nAdvance);
+
+    // Tags.
+    void OnQuickTag();
+    void OnDetailTag();
+    void OnModifyOrDelTag(CPlaybackTagInfo& oTag, bool bDel);
+    void OnFinishTagModifyDel(CPlaybackTagInfo& oTag, bool bDel);
+    void OnFinishAddTag(CPlaybackTagInfo& oTag, int nPaneId);
+    void OnRefreshRecordTag(QDate oDate, RECORDTAG_LIST& listTag, int nPaneId);
 
     // Timeline and windows.
     void OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc);
@@ -212,6 +238,8 @@ public slots:
     void OnClearOrFullScreenDraw(bool bAll);
 
 protected:
+    // Runs the tag dialog (tests answer it instead).
+    virtual int ExecTagDialog(PlaybackCustomTag& dialog);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -224,7 +252,8 @@ private:
     void ApplyPlaybackType(int nType);
     void ApplyTypeLayout(int nType);
     void EnterType(int nType);
-    void UpdateCheckedChannels(const QList<CHN_ID>& listChecked);
+    void UpdateCheckedChannels(const QList<CHN_ID>& listChecked, bool bFromCollect);
+    void SearchByType(const QList<CHN_ID>& listChn);
     QList<CHN_ID> CheckedVideoChannels() const;
     void CheckExactly(const QList<CHN_ID>& listChn);
     void RefreshCtrl();
@@ -242,6 +271,12 @@ private:
     CHN_ID CurSmartChannel() const;
     void AttachSmartGrid(bool bOn);
     void HandSearchedChannels(const QList<CHN_ID>& listChn);
+    void PlayRecordInRange(N_TIME_T lBegin, N_TIME_T lEnd);
+    void ClearRecordData();
+    void RefreshPanePanels(const QDate& oDate);
+    bool CheckTagSupported() const;
+    void AddTag(const QString& strName, N_TIME_T lTime);
+    static bool IsRecordOpen(int nState);
 
     int m_nPlayArea = 1;
     RECORD_SRC_E m_eRecordSrc = RECORD_SRC_DEVICE;
@@ -269,6 +304,8 @@ private:
     RcdTypeComboBox* m_pRcdType = nullptr;
     QStackedWidget* m_pStack = nullptr;
     PlaybackVideoChnPanel* m_pGroupPanel = nullptr;
+    CollectPanel* m_pCollect = nullptr;
+    ViewPanel* m_pView = nullptr;
     QWidget* m_pTimePanel = nullptr;
     CustomCalendar* m_pCalendar = nullptr;
     QWidget* m_pTimeRange = nullptr;
@@ -282,7 +319,7 @@ private:
     PlaybackVideoManager* m_pVideoPlay = nullptr;
     CShowPictureWidget* m_pPicturePanel = nullptr;
     QPushButton* m_pDivider = nullptr;
-    QWidget* m_pRightPanel = nullptr;
+    PlaybackRightPanel* m_pRightPanel = nullptr;
     PlaybackPlayctrl* m_pPlayCtrl = nullptr;
     QFrame* m_pBlankFrame = nullptr;
     QFrame* m_pPushBtnFrame = nullptr;

@@ -256,11 +256,10 @@ void PlaybackPlayctrl::SetPlaybackType(int nType)
     btnSnapAll->setVisible(normal);
     if (!picture)
         dividerFirst->setVisible(normal || local);
-    if (!normal) {
-        btnLock->hide();
-        btnTag->hide();
-        btnTagDetail->hide();
-    }
+    // Tags are marked in normal playback; locks come with their own list.
+    btnLock->hide();
+    btnTag->setVisible(normal);
+    btnTagDetail->setVisible(normal);
     smartFrame->setVisible(smart);
     btnSync->setVisible(normal);
     btnStepBack->setVisible(normal || eventLike);

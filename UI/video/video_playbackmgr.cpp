@@ -23,6 +23,7 @@ const int kLocalPageType = 2000;
 const uint kMaskLocal = 8;
 const uint kMaskRemote = 7;
 const int kTypeSmart = 6;
+const int kTypeAll = 21;
 const int kSmartCells = 396; // 18 rows of 22 cells
 
 bool IsPlaybackState(int nState)
@@ -118,8 +119,16 @@ bool VideoPlaybackMgr::GetDateRecords(QDate date, QMap<RECORD_SRC_E, RECORD_LIST
         emit reset_panel();
         return true;
     }
-    emit search_record(lChnId, date, pageRecordType == kLocalPageType ? kMaskLocal : kMaskRemote, nRecordType);
+    emit search_record(lChnId, date, pageRecordType == kLocalPageType ? kMaskLocal : kMaskRemote, CommonSearchType());
     return false;
+}
+
+// The record search and the searches behind playing never ask for smart
+// segments: those come only from the smart search with its marked cells, and
+// the plain search would hand back every segment of the day as smart.
+int VideoPlaybackMgr::CommonSearchType() const
+{
+    return nRecordType == kTypeSmart ? kTypeAll : nRecordType;
 }
 
 void VideoPlaybackMgr::SearchRecord(CHN_ID chn, uint srcMask, int recordType, QDate date)
@@ -228,11 +237,15 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
     bRecordPlay = false;
     if (pStatusBean)
         pStatusBean->oPlayStatus.nSpeed = speed;
-    const QDate day = TxtRc::SwitchTimeToLocal(lChnId, time, static_cast<RECORD_SRC_E>(src)).date();
+    QDate day = TxtRc::SwitchTimeToLocal(lChnId, time, static_cast<RECORD_SRC_E>(src)).date();
+    // A smart search keeps its day's recordings under the day it searched, also
+    // where the device's day begins on the local day before.
+    if (bSmart && !mapRecords.contains(day) && mapRecords.contains(oDate))
+        day = oDate;
     auto searchAndPlay = [&] {
         auto* info = new CSearchRecordInfo;
         info->listChnId.push_back(lChnId);
-        info->nRecordType = nRecordType;
+        info->nRecordType = CommonSearchType();
         emit search_and_playback(info, src, day, hPlayWnd, speed);
     };
     auto it = mapRecords.constFind(day);

@@ -190,6 +190,7 @@ public slots:
     void OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap);
 
 private:
+    int CommonSearchType() const;
     bool InPlayRange(N_TIME_T time) const;
     int PlayState() const;
     void EndMarks();

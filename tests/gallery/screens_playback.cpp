@@ -5,9 +5,15 @@
 
 #include "gallery.h"
 
+#include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "Beans.h"
+#include "live/collect_panel.h"
+#include "playback/playbackcustomtag.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
+#include "playback/playbackrightpanel.h"
+#include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
 #include "video/video_play.h"
 #include "widgets/custom_calendar.h"
@@ -93,4 +99,56 @@ GALLERY_SCREEN(playback_event_search)
     combo->setCurrentIndex(combo->findData(1000, Qt::UserRole));
     page->OnSetPlaybackType(0);
     return PlaybackShot(page, false);
+}
+
+// The favourites in the category area, checkable for a search.
+GALLERY_SCREEN(playback_favourites)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    page->OnHideShowCollectPanel(true);
+    page->slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+    page->GetSidebar()->SetCurItem(SIDEBAR_BTN_FAVORITES);
+    page->GetCollectPanel()->ResetModel();
+    return PlaybackShot(page, true);
+}
+
+// The saved views of playback in the category area.
+GALLERY_SCREEN(playback_views)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    page->slotSidebarClick(SIDEBAR_BTN_VIEW);
+    page->GetSidebar()->SetCurItem(SIDEBAR_BTN_VIEW);
+    return PlaybackShot(page, true);
+}
+
+// The dialog that names a tag at the play time.
+GALLERY_SCREEN(playback_tag_dialog)
+{
+    auto* dialog = new PlaybackCustomTag(nullptr);
+    dialog->SetTagInfo(QStringLiteral("Gate"), QStringLiteral("2026-12-14 09:41:07"));
+    dialog->move(400, 300);
+    return GalleryShot(dialog);
+}
+
+// The right panel's tags of a day, the second one played as a clip.
+GALLERY_SCREEN(playback_tag_list)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    PlaybackRightPanel* panel = page->GetRightPanel();
+    const CHN_ID chn = PlaybackCamera(1, 1);
+    const QDate day = QDate::currentDate().addDays(-1);
+    const qint64 noon = QDateTime(day, QTime(12, 0)).toSecsSinceEpoch();
+    RECORDTAG_LIST tags;
+    const char* names[] = {"TAG", "Gate opened", "Van"};
+    for (int i = 0; i < 3; ++i) {
+        CPlaybackTagInfo tag;
+        tag.lChnId = chn;
+        tag.strTagId = std::to_string(i + 1);
+        tag.nTagTime = static_cast<N_TIME_T>(noon + 1800 * i);
+        tag.strTagName = names[i];
+        tags.push_back(tag);
+    }
+    panel->tag_listView->SetTagList(chn, day, tags);
+    panel->SetTagBtnChecked(true);
+    return PlaybackShot(page, true);
 }

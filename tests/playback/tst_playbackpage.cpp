@@ -2,11 +2,17 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/txt_rc.h"
 #include "face/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
+#include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "live/collect_panel.h"
 #include "playback/playbackform.h"
+#include "playback/playbackfileview.h"
 #include "playback/playbackplayctrl.h"
+#include "playback/playbackrightpanel.h"
+#include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
 #include "video/playctrllayout.h"
 #include "video/video_play.h"
@@ -19,12 +25,14 @@
 #include "widgets/customheightlabel.h"
 #include "widgets/sliderdisplay.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include <memory>
@@ -124,7 +132,7 @@ private slots:
         QVERIFY(!bar.btnSmartAll->isEnabled());
         QVERIFY(!bar.btnSmartClear->isEnabled());
         QVERIFY(bar.btnLock->isHidden());
-        QVERIFY(bar.btnTag->isHidden());
+        QVERIFY(!bar.btnTag->isHidden()); // normal playback marks tags
     }
 
     void visibilityPerType_data()
@@ -132,12 +140,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download" << "smart";
-        QTest::newRow("event") << 1000 << "step play stop speed download" << "layout closeall snap sync smart";
-        QTest::newRow("vca") << 3000 << "step play stop speed download" << "layout snap sync smart";
-        QTest::newRow("smart") << 300 << "smart play" << "layout snap sync step stop speed download";
-        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed" << "snap sync step download smart";
-        QTest::newRow("local pictures") << 2001 << "" << "layout snap sync step play stop speed download smart";
+        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download tag" << "smart";
+        QTest::newRow("event") << 1000 << "step play stop speed download" << "layout closeall snap sync smart tag";
+        QTest::newRow("vca") << 3000 << "step play stop speed download" << "layout snap sync smart tag";
+        QTest::newRow("smart") << 300 << "smart play" << "layout snap sync step stop speed download tag";
+        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed" << "snap sync step download smart tag";
+        QTest::newRow("local pictures") << 2001 << "" << "layout snap sync step play stop speed download smart tag";
     }
     void visibilityPerType()
     {
@@ -150,7 +158,7 @@ private slots:
             {"layout", bar.btnLayout},  {"closeall", bar.btnCloseAll}, {"snap", bar.btnSnapAll},
             {"sync", bar.btnSync},      {"step", bar.btnStepBack},     {"play", bar.btnPlay},
             {"stop", bar.btnStop},      {"speed", bar.sliderSpeed},    {"download", bar.btnDownload},
-            {"smart", bar.smartFrame}};
+            {"smart", bar.smartFrame}, {"tag", bar.btnTagDetail}};
         for (const QString& name : shown.split(' ', Qt::SkipEmptyParts))
             QVERIFY2(!controls.value(name)->isHidden(), qPrintable(name));
         for (const QString& name : hidden.split(' ', Qt::SkipEmptyParts))
@@ -504,9 +512,119 @@ private slots:
         QVERIFY(smart > 0);
         QVERIFY(page.GetPlayCtrl()->btnSmartEdit->isChecked());
 
+        // Searching again with no cell marked finds no motion: the earlier
+        // smart segments leave the timeline, the recordings stay.
+        VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
+        QSignalSpy refreshed(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record));
+        page.GetSmartSearch()->SetAllArea(false);
+        page.OnSmartRecordSearch(true);
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 10000);
+        // Whatever the play that follows does, it brings no smart segments back.
+        QTest::qWait(2000);
+        int plain = 0;
+        for (const RECORD_LIST& list : timeline->GetRecords())
+            for (const CRecordBean& r : list) {
+                QVERIFY2(r.nRecordType != 6, qPrintable(QStringLiteral("smart segment %1..%2").arg(r.nBeginTime).arg(r.nEndTime)));
+                ++plain;
+            }
+        QVERIFY(plain > 0);
+
         page.OnPageClose();
         QVERIFY(!page.GetVideoManager()->GetPane(0)->GetStatusBean()->bSmartSearch);
         PopInfo::DestroyInstance();
+    }
+
+    // The favourites in the category area: a 17th channel is refused there
+    // too, and a search takes the favourites' channels while they are shown.
+    void favouritesChooseChannels()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        COrgBean folder;
+        folder.lParentId = root;
+        folder.nOrgType = 3;
+        folder.strOrgName = "Gates";
+        QCOMPARE(svc->AddOrgInfo(folder), 0);
+        const QList<CHN_ID> ids = SiteChannels(17);
+        QCOMPARE(svc->AvAddChnsByOrg(folder.lOrgId, QSet<long long>(ids.begin(), ids.end())), 0);
+
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+        QCOMPARE(page.GetCategoryStack()->currentWidget(), static_cast<QWidget*>(page.GetCollectPanel()));
+        QTRY_VERIFY_WITH_TIMEOUT(page.GetCollectPanel()->GetModel()->Root()->HasChild(), 5000);
+        QList<CHN_ID> sixteen = ids.mid(0, 16);
+        page.GetCollectPanel()->SetCheckedList(sixteen, TREE_NODE_CHANNEL);
+        page.OnColCheckedChanged(); // as the tree reports a click
+        QCOMPARE(page.GetCheckedChannels().size(), 16);
+        QList<CHN_ID> all = ids;
+        page.GetCollectPanel()->SetCheckedList(all, TREE_NODE_CHANNEL);
+        page.OnColCheckedChanged();
+        QTRY_VERIFY(PopText().endsWith(QStringLiteral("Up to 16 video channels are allowed at a time.")));
+        QCOMPARE(QSet<CHN_ID>(page.GetCheckedChannels().begin(), page.GetCheckedChannels().end()),
+                 QSet<CHN_ID>(sixteen.begin(), sixteen.end()));
+        QList<CHN_ID> checked;
+        page.GetCollectPanel()->GetCheckedChnList(checked, false);
+        QCOMPARE(QSet<CHN_ID>(checked.begin(), checked.end()), QSet<CHN_ID>(sixteen.begin(), sixteen.end()));
+        // The search takes them (and not the channel tree's, which has none).
+        const QList<CHN_ID> chosen = page.GetSelIdList();
+        QCOMPARE(QSet<CHN_ID>(chosen.begin(), chosen.end()), QSet<CHN_ID>(sixteen.begin(), sixteen.end()));
+        // Smart search has no check boxes in either tree.
+        Choose(page.GetRecordTypeCombo(), 300);
+        page.OnSetPlaybackType(0);
+        QVERIFY(!page.GetCollectPanel()->GetModel()->IsCheckable());
+        QVERIFY(page.GetSelIdList().isEmpty());
+        PopInfo::DestroyInstance();
+    }
+
+    // A saved view searched pane by pane: a pane whose resource is no channel
+    // searches channel 0 and the channels after it keep their panes.
+    void viewSearchKeepsPanePositions()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        std::list<CViewBean> views;
+        QCOMPARE(svc->ViewQueryElement(views), 0);
+        CViewBean view;
+        for (const CViewBean& v : views)
+            if (v.mapRes.size() >= 2)
+                view = v;
+        QVERIFY2(view.lId > 0, "the site has a view of two channels or more");
+        // Pane 1 shows a sequence resource instead of a channel.
+        CViewRes sequence;
+        sequence.nType = 1;
+        sequence.nPatrolId = 1;
+        const CViewRes first = view.mapRes.begin()->second;
+        const CViewRes third = std::next(view.mapRes.begin())->second;
+        view.mapRes.clear();
+        view.mapRes[0] = first;
+        view.mapRes[1] = sequence;
+        view.mapRes[2] = third;
+        view.nLayout = VIDEO_LAYOUT_4;
+
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        // Each window's answer names the channel it searched.
+        QList<QSignalSpy*> answers;
+        for (int i = 0; i < 4; ++i)
+            answers << new QSignalSpy(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
+        page.GetVideoManager()->SetSelPane(2);
+        page.OnViewRecordSearch(view);
+        long long firstChn = 0;
+        long long thirdChn = 0;
+        QCOMPARE(svc->ViewCheckLinkChannel(false, first.strDevCode, firstChn), 1);
+        QCOMPARE(svc->ViewCheckLinkChannel(false, third.strDevCode, thirdChn), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page.GetVideoManager()->GetPane(0)->GetPlaybackMgr()->GetChnId(), firstChn, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.GetVideoManager()->GetPane(1)->GetPlaybackMgr()->GetChnId(), CHN_ID(0), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.GetVideoManager()->GetPane(2)->GetPlaybackMgr()->GetChnId(), thirdChn, 10000);
+        QCOMPARE(answers.at(3)->count(), 0);
+        qDeleteAll(answers);
+        QCOMPARE(page.GetVideoManager()->GetSelPaneId(), 0);
+        page.OnCloseAll();
     }
 
     void seventeenthChannelInTheTreeIsRefused()
@@ -650,6 +768,139 @@ private slots:
     }
 };
 
+// The page's searches placing channels on windows, its file list and tags.
+class TestPlaybackFilesAndTags : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Ten channels searched with window 9 selected: windows 9 to 15 take the
+    // first seven, the other three are dropped and the layout grows to 16.
+    void searchFromWindowNine()
+    {
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        // Each window's answer names the channel it searched.
+        QList<QSignalSpy*> answers;
+        for (int i = 0; i < PlayBackForm::kMaxChannels; ++i)
+            answers << new QSignalSpy(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
+        const QList<CHN_ID> ten = SiteChannels(10);
+        page.SetCheckedChnList(ten);
+        page.GetVideoManager()->SetSelPane(9);
+        page.GetQueryButton()->click();
+        for (int i = 9; i < 16; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr()->GetChnId(), ten.at(i - 9), 10000);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(answers.at(i)->count(), 0);
+        qDeleteAll(answers);
+        QCOMPARE(CCommonUtil::GetWndCountByViewLayout(page.GetVideoManager()->GetCurLayout()), 16);
+        // The checks go once searched.
+        QVERIFY(page.GetCheckedChannels().isEmpty());
+        page.OnCloseAll();
+    }
+
+    // In step, a search only searches; nothing plays until the timeline says when.
+    void syncSearchOnlySearches()
+    {
+        PlayBackForm page(1);
+        page.OnSyncPlay(true);
+        QSignalSpy plays(page.GetVideoManager()->GetPane(0)->GetPlaybackMgr(), &VideoPlaybackMgr::search_and_playback);
+        QSignalSpy searches(page.GetVideoManager()->GetPane(0)->GetPlaybackMgr(), &VideoPlaybackMgr::search_record);
+        page.SetCheckedChnList({Chn(1, 1)});
+        page.GetQueryButton()->click();
+        QCOMPARE(plays.count(), 0);
+        QCOMPARE(searches.count(), 1);
+        // Pause in step touches no idle window; steps need a playing recording.
+        page.OnPausePlay(false);
+        page.OnStepForward();
+        QCOMPARE(page.GetVideoManager()->GetPane(0)->GetPlayStatus().nPlayType, 0);
+        page.OnCloseAll();
+    }
+
+    // A centre recording played: the file list shows the day and the playing
+    // sign; a quick tag lands in the tag list and on the service; a rename
+    // through the list and a delete reach the service and the list.
+    void tagsOnCentreRecordings()
+    {
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const CHN_ID chn = NamedChannel("A-Cam 01");
+        QVERIFY(chn > 0);
+        const QDate day = QDate::currentDate(); // the centre records since the service started
+        QDateTime noon(day, QTime(12, 0));
+        page.GetCalendar()->PrepareShow(noon);
+        page.SetCheckedChnList({chn});
+        page.GetQueryButton()->click();
+        PlayBackTimelineForm* timeline = page.GetTimeline();
+        QTRY_VERIFY_WITH_TIMEOUT(!timeline->GetRecords().value(RECORD_SRC_CENTER).empty(), 10000);
+        PlaybackFileView* files = page.GetRightPanel()->oPlayback_FileView;
+        QTRY_VERIFY_WITH_TIMEOUT(files->GetModel()->Root()->HasChild(), 5000);
+
+        // Not centre yet: tags are refused.
+        QVERIFY(page.GetPlayCtrl()->btnTag->isVisible());
+        int begin = 0;
+        int end = 0;
+        TxtRc::GetDevDayBeginEndTime(chn, day, begin, end, static_cast<RECORD_SRC_E>(0));
+        N_TIME_T at = 0;
+        // A moment of a centre recording that is of the day on the device's
+        // clock and on this machine's (the camera's clock may run ahead).
+        for (const CRecordBean& r : timeline->GetRecords().value(RECORD_SRC_CENTER))
+            for (N_TIME_T t = qMax<N_TIME_T>(r.nBeginTime, begin) + 10; !at && t + 20 < qMin<N_TIME_T>(r.nEndTime, end); t += 60)
+                if (TxtRc::SwitchTimeToLocal(chn, t, static_cast<RECORD_SRC_E>(0)).date() == day)
+                    at = t;
+        QVERIFY(at > 0);
+        page.OnPlayRecord(at, RECORD_SRC_CENTER);
+        QTRY_COMPARE_WITH_TIMEOUT(timeline->GetPlaySrc(), RECORD_SRC_CENTER, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->GetPlayTime() > 0, 10000);
+        PlaybackTagView* tags = page.GetRightPanel()->tag_listView;
+        page.OnQuickTag();
+        QTRY_VERIFY_WITH_TIMEOUT(tags->GetModel()->Root()->HasChild() && tags->GetModel()->Root()->children.first()->HasChild(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.GetRightPanel()->TagListButton()->isChecked(), 5000);
+        CPlaybackTagInfo tag;
+        QVERIFY(tags->GetCurTag(tag));
+        QCOMPARE(tag.strTagName, std::string("TAG"));
+        QCOMPARE(tag.lChnId, chn);
+
+        CServiceManager* svc = CServiceManager::GetInstance();
+        // The stored name of the new tag, empty once it is gone.
+        auto stored = [&] {
+            RECORDTAG_LIST list;
+            svc->AvSearchRecordTags(chn, RECORD_SRC_CENTER, begin, end, std::string(), list);
+            for (const CPlaybackTagInfo& t : list)
+                if (t.strTagId == tag.strTagId)
+                    return t.strTagName;
+            return std::string();
+        };
+        QCOMPARE(stored(), std::string("TAG"));
+        auto rowNames = [&] {
+            QStringList names;
+            for (TreeItem* row : tags->GetModel()->Root()->children.first()->children)
+                names << row->bean.name;
+            return names;
+        };
+
+        tag.strTagName = "Door";
+        emit page.GetRightPanel()->modify_del_tag(tag, false);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), std::string("Door"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowNames().contains(QStringLiteral("Door")), 5000);
+        emit page.GetRightPanel()->modify_del_tag(tag, true);
+        QTRY_VERIFY_WITH_TIMEOUT(stored().empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!rowNames().contains(QStringLiteral("Door")), 5000);
+        page.OnCloseAll();
+        QVERIFY(!files->GetModel()->Root()->HasChild());
+        PopInfo::DestroyInstance();
+    }
+};
+
 CORVANE_TEST(TestPlaybackCtrl)
+CORVANE_TEST(TestPlaybackFilesAndTags)
 CORVANE_TEST(TestPlaybackPage)
 #include "tst_playbackpage.moc"

@@ -5,6 +5,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QDateTime>
 #include <QtTest/QtTest>
 
 class TestCommonUtil : public QObject
@@ -118,6 +119,21 @@ private slots:
             CCommonUtil::SecCountToString2(s, text);
             QCOMPARE(CCommonUtil::TimeStringToSecCount2(text.c_str()), s);
         }
+    }
+
+    // The tag list's time texts read back to the second they were written
+    // from; anything but that exact form is 0.
+    void dateTimeTextRoundTrip()
+    {
+        const N_TIME_T start = static_cast<N_TIME_T>(QDateTime(QDate(2026, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
+        for (N_TIME_T t = start; t < start + 366 * 86400; t += 86400 / 7 + 13) {
+            const std::string text = CCommonUtil::GetLocalTimeString(t);
+            QCOMPARE(CCommonUtil::TimeStringToSecCount(text.c_str()), t);
+        }
+        for (const char* bad : {"", "2026-01-01", "2026-01-01 25:00:00", "2026-02-30 10:00:00", "2026-01-01 10:00:00 ",
+                                "2026/01/01 10:00:00", "1-1-2026 10:00:00"})
+            QCOMPARE(CCommonUtil::TimeStringToSecCount(bad), N_TIME_T(0));
+        QCOMPARE(CCommonUtil::TimeStringToSecCount(nullptr), N_TIME_T(0));
     }
 
     void playbackSpeed_data()

@@ -20,26 +20,33 @@
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
-#include "framework/treemodel.h"
 #include "framework/pageform.h"
 #include "framework/searchedit.h"
+#include "framework/sidebar.h"
 #include "framework/tableviewex.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "live/collect_panel.h"
+#include "live/patrolform.h"
+#include "live/view_panel.h"
+#include "live/viewconfigform.h"
 #include "login/load_translator.h"
 #include "login/loginprogress.h"
-#include "live/patrolform.h"
-#include "live/viewconfigform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/customform.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
+#include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
+#include "playback/playbackrightpanel.h"
 #include "wall/wall_scene.h"
 #include "wall/wallform.h"
 #include "wall/wallscenepanel.h"
-#include "widgets/custombtn.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/custombtn.h"
+#include "ServiceManager.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
@@ -115,7 +122,44 @@ const PageActions kPageActions[] = {
          playback->SetCheckedChnList({static_cast<CHN_ID>((1LL << 32) | 1)});
          playback->GetQueryButton()->click();
          Settle();
+         // The right panel: the first recording of the file list played, the tags shown.
+         PlaybackFileView* files = playback->GetRightPanel()->oPlayback_FileView;
+         if (TreeItem* channel = files->GetModel()->Root()->children.value(0))
+             if (TreeItem* file = channel->children.value(0)) {
+                 QModelIndex index = files->GetModel()->IndexOf(file);
+                 emit files->GetTreeView()->mouse_double_click(index);
+                 Settle();
+             }
+         playback->GetRightPanel()->TagListButton()->click();
+         playback->GetRightPanel()->RecordFileButton()->click();
          playback->OnCloseAll();
+         Settle(100);
+         // The favourites: a channel checked there and searched.
+         playback->slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+         Settle(100);
+         QList<TreeItem*> favourites;
+         playback->GetCollectPanel()->GetModel()->GetChildItems(nullptr, favourites);
+         for (TreeItem* item : favourites)
+             if (item->bean.nodeType == TREE_NODE_CHANNEL) {
+                 QList<CHN_ID> one{TreeModel::IdOf(item->bean.id)};
+                 playback->GetCollectPanel()->SetCheckedList(one, TREE_NODE_CHANNEL);
+                 playback->GetQueryButton()->click();
+                 Settle();
+                 break;
+             }
+         playback->OnCloseAll();
+         // The saved views: the first playback view searched pane by pane.
+         playback->slotSidebarClick(SIDEBAR_BTN_VIEW);
+         Settle(100);
+         std::list<CViewBean> views;
+         if (CServiceManager::GetInstance()->ViewQueryElement(views) == 0 && !views.empty()) {
+             playback->GetViewPanel()->PlayView(views.front().lId);
+             Settle();
+             playback->GetQueryButton()->click();
+             Settle();
+         }
+         playback->OnCloseAll();
+         playback->slotSidebarClick(SIDEBAR_BTN_VIDEO_CHANNEL);
          Settle(100);
      }},
     // Alarm records: an alarm arrives while the list is shown; every tab.

@@ -63,6 +63,19 @@ std::string CCommonUtil::GetDevTimeString(const CDevTimeCfg& oCfg, N_TIME_T nTim
     return QDateTime::fromSecsSinceEpoch(wall, Qt::UTC).toString(QLatin1String(kTextFormat)).toStdString();
 }
 
+// The time texts are "yyyy-MM-dd hh:mm:ss" of a clock read as this machine's
+// local time; anything else, or a second that does not exist there, is 0.
+N_TIME_T CCommonUtil::TimeStringToSecCount(const char* szTime)
+{
+    if (!szTime)
+        return 0;
+    const QString text = QString::fromUtf8(szTime);
+    const QDateTime local = QDateTime::fromString(text, QLatin1String(kTextFormat));
+    if (!local.isValid() || local.toString(QLatin1String(kTextFormat)) != text)
+        return 0;
+    return static_cast<N_TIME_T>(local.toSecsSinceEpoch());
+}
+
 QDateTime CCommonUtil::GetDevDateTime(const CDevTimeCfg& oCfg, int nTime)
 {
     Q_UNUSED(oCfg); // device times already read as the device's clock

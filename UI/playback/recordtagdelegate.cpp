@@ -1,0 +1,99 @@
+#include "recordtagdelegate.h"
+
+#include "fileitemdelegate.h"
+
+#include "core/style_sheet.h"
+#include "core/syslog.h"
+#include "framework/treemodel.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+namespace {
+
+const char* const kTagDelegateSource = "UI/recordtag_delegate";
+const int kTagColorSelected = 622;
+const int kTagColorHoverFrame = 623;
+const int kTagColorChannel = 624;
+const int kTagColorRow = 625;
+const int kTagColorHover = 626;
+const int kTagColorChannelOpen = 627;
+
+} // namespace
+
+RecordTagDelegate::RecordTagDelegate(QObject* parent) : ParentDelegate(parent) {}
+
+void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    auto* item = static_cast<TreeItem*>(index.internalPointer());
+    if (!item) {
+        SYS_LOG_AT(4, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        return;
+    }
+    const QRect cell = option.rect;
+    QRect fromZero = cell;
+    fromZero.setLeft(0);
+    item->rowRect = fromZero;
+    item->textRect = fromZero;
+    StyleSheet* style = StyleSheet::GetInstance();
+    const bool channel = item->bean.nodeType == kChannelRow;
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool hover = option.state & QStyle::State_MouseOver;
+
+    painter->save();
+    const QRect outer(QPoint(cell.left() - 40, cell.top() + 1), cell.bottomRight());
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (!channel && selected) {
+        painter->fillRect(inner, style->GetColor(kTagColorSelected));
+    } else if (!channel && hover) {
+        painter->fillRect(outer, style->GetColor(kTagColorHoverFrame));
+        painter->fillRect(inner, style->GetColor(kTagColorHover));
+    } else if (channel) {
+        painter->fillRect(outer, style->GetColor(item->expanded ? kTagColorChannelOpen : kTagColorChannel));
+    } else {
+        painter->fillRect(outer, style->GetColor(kTagColorRow));
+    }
+    if (item->HasChild()) {
+        const QPixmap fold(item->expanded ? QStringLiteral(":/piccommon/button/playback_tree_fold.png")
+                                          : QStringLiteral(":/piccommon/button/playback_tree_unfold.png"));
+        painter->drawPixmap(0, cell.top() + 5, fold);
+    }
+
+    int left = 16 + ((index.flags() & Qt::ItemIsUserCheckable) ? 20 : 0) + (channel ? 8 : 0);
+    QColor pen(QStringLiteral("#999999"));
+    if (selected || (item->HasChild() && item->expanded))
+        pen = QColor(QStringLiteral("#FFFFFF"));
+    else if (item->flag)
+        pen = QColor(QStringLiteral("#C9E2FE"));
+    painter->setPen(pen);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (channel) {
+        painter->drawText(QRect(QPoint(left, cell.top()), cell.bottomRight()), flags, item->bean.name);
+    } else {
+        painter->drawText(FileItemDelegate::FirstLineRect(cell, left), flags, item->bean.name);
+        painter->drawText(FileItemDelegate::SecondLineRect(cell, left), flags, item->bean.extraTexts.value(0));
+    }
+
+    if ((selected || hover) && !item->buttons.isEmpty()) {
+        const int y = cell.top() + (cell.bottom() - cell.top() - 23) / 2;
+        for (int k = 0; k < item->buttons.size(); ++k) {
+            QString picture = item->buttons.at(k).picture;
+            if (hover && k == item->hoveredButton && k < item->hoverPictures.size())
+                picture = item->hoverPictures.at(k);
+            painter->drawPixmap(cell.right() - 29 - 24 * k, y, QPixmap(picture));
+        }
+    }
+    painter->restore();
+}
+
+QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    auto* item = static_cast<TreeItem*>(index.internalPointer());
+    if (!item) {
+        SYS_LOG_AT(4, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        return QSize(option.rect.width(), 48);
+    }
+    if (index.column() != 0)
+        return QSize(option.rect.width(), 48);
+    return QSize(222, item->bean.nodeType == kChannelRow ? 34 : 48);
+}
