@@ -9,7 +9,10 @@
 
 #include "ServiceManager.h"
 
+#include "framework/treeviewex.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
@@ -55,6 +58,13 @@ const HostCommand kHostCommands[] = {
     {ALARM_POINT_BYPASS, QT_TRANSLATE_NOOP("AlarmHostChnForm", "Bypass"), "Action_Bypass", "bypass"},
     {ALARM_POINT_CANCEL_BYPASS, QT_TRANSLATE_NOOP("AlarmHostChnForm", "Unbypass"), "Action_CancelBypass", "cancel_bypass"},
 };
+
+// Pictures given as files, which an icon button drops at a theme switch.
+void SetCommandPictures(CustomIconBtn* pButton, const char* szPicture)
+{
+    pButton->SetIconFiles(QStringLiteral(":/pic/button/%1_normal.png").arg(QLatin1String(szPicture)),
+                          QStringLiteral(":/pic/button/%1_active.png").arg(QLatin1String(szPicture)), QString());
+}
 
 } // namespace
 
@@ -118,8 +128,7 @@ AlarmHostPointForm::AlarmHostPointForm(bool bPartitions, QWidget* parent) : QWid
         b->setObjectName(QLatin1String(szName));
         b->setText(HostText(bPartitions, cmd.szButton));
         b->setIconSize(QSize(24, 24));
-        b->SetIconFiles(QStringLiteral(":/pic/button/%1_normal.png").arg(QLatin1String(cmd.szPicture)),
-                        QStringLiteral(":/pic/button/%1_active.png").arg(QLatin1String(cmd.szPicture)), QString());
+        SetCommandPictures(b, cmd.szPicture);
         bar->addWidget(b);
         return b;
     };
@@ -147,6 +156,14 @@ AlarmHostPointForm::AlarmHostPointForm(bool bPartitions, QWidget* parent) : QWid
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_pTable->horizontalHeader(), &QHeaderView::sectionClicked, this, &AlarmHostPointForm::checkAll);
     splitter->setSizes({100, 400});
+    // The buttons drop their file pictures at a theme switch: give them back
+    // once every part of the switch has run.
+    connect(m_pTree->GetTreeView(), &TreeViewEx::sig_switch_style, this, [this, first, second] {
+        QTimer::singleShot(0, this, [this, first, second] {
+            SetCommandPictures(m_pFirst, first.szPicture);
+            SetCommandPictures(m_pSecond, second.szPicture);
+        });
+    });
     m_pFirst->setEnabled(false);
     m_pSecond->setEnabled(false);
 }
