@@ -1,14 +1,28 @@
 #pragma once
-// The Alarm Control Panel page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The alarm control panel page: "Partition" and "Zone" tabs, each shown to
+// users holding its permission (14, 15), rebuilt after every login.
 
 #include "framework/pageform.h"
+
+class AlarmHostChnForm;
+class AlarmHostGroupForm;
+class QTabWidget;
 
 class AlarmHostForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit AlarmHostForm(QWidget* parent = nullptr);
+    ~AlarmHostForm() override;
 
-    void InitPage() override {}
+    void InitPage() override;
+
+    QTabWidget* TabWidget() const { return m_pTabs; }
+    AlarmHostGroupForm* PartitionForm() const { return m_pGroup; }
+    AlarmHostChnForm* ZoneForm() const { return m_pZone; }
+
+private:
+    QTabWidget* m_pTabs = nullptr;
+    AlarmHostGroupForm* m_pGroup = nullptr;
+    AlarmHostChnForm* m_pZone = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "gallery.h"
 
 #include "alarms/alarmconfig_subtype.h"
+#include "alarms/alarmhost_forms.h"
+#include "alarms/alarmhostform.h"
 #include "alarms/alarmhistory_model.h"
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecord_subtype.h"
@@ -20,6 +22,7 @@
 #include "alarms/popalarmlist.h"
 #include "framework/treemodel.h"
 #include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
@@ -28,6 +31,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTabWidget>
 
 namespace {
 
@@ -217,4 +221,64 @@ GALLERY_SCREEN(alarm_pictures)
         }
     }
     return GalleryShot(action);
+}
+
+namespace {
+
+long long GalleryPanelId()
+{
+    QList<CDeviceBean> devices;
+    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+    for (const CDeviceBean& d : devices)
+        if (d.strName == "Perimeter Alarm Panel")
+            return d.lDevId;
+    return -1;
+}
+
+// Picks the panel in the form's tree once the tree is built, as a click does.
+void GalleryPickPanel(AlarmHostPointForm* pForm)
+{
+    QElapsedTimer t;
+    t.start();
+    while (pForm->Tree()->GetModel()->rowCount() == 0 && t.elapsed() < 3000)
+        Gallery::Settle(50);
+    pForm->Tree()->GetModel()->SetCurItem(QVariant(GalleryPanelId()), TREE_NODE_DEVICE);
+    pForm->LoadDevice(GalleryPanelId());
+    Gallery::Settle();
+}
+
+} // namespace
+
+// The alarm control panel page: the panel's partitions, one armed.
+GALLERY_SCREEN(alarm_host_partitions)
+{
+    auto* page = new AlarmHostForm(nullptr);
+    page->setGeometry(200, 150, 1180, 520);
+    page->InitPage();
+    page->show();
+    GalleryPickPanel(page->PartitionForm());
+    return GalleryShot(page);
+}
+
+// The zones of the panel, one bypassed.
+GALLERY_SCREEN(alarm_host_zones)
+{
+    auto* page = new AlarmHostForm(nullptr);
+    page->setGeometry(200, 150, 1180, 520);
+    page->InitPage();
+    page->TabWidget()->setCurrentIndex(1);
+    const long long panel = GalleryPanelId();
+    std::list<CChannelBean> points;
+    CServiceManager::GetInstance()->DevGetChannelList(panel, CHN_TYPE_ALARM_POINT, 64, points);
+    std::list<CBatchTaskResult> bypass;
+    for (const CChannelBean& p : points)
+        if (!p.oAlarmPtChn.bPartition && bypass.empty())
+            bypass.emplace_back(p.lChnId, 0);
+    CServiceManager::GetInstance()->AlarmPointSetCommand(ALARM_POINT_BYPASS, bypass);
+    page->show();
+    GalleryPickPanel(page->ZoneForm());
+    return GalleryShot(page, [page, bypass]() mutable {
+        delete page;
+        CServiceManager::GetInstance()->AlarmPointSetCommand(ALARM_POINT_CANCEL_BYPASS, bypass);
+    });
 }

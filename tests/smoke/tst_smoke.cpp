@@ -13,6 +13,8 @@
 #include "../login/logintest.h"
 #include "testmain.h"
 
+#include "alarms/alarmhost_forms.h"
+#include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecordform.h"
 #include "devices/cstatuswindow.h"
@@ -46,6 +48,10 @@
 #include "wall/wallscenepanel.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custombtn.h"
+#include "ServiceManager.h"
+
+#include "widgets/customtablewdt.h"
+
 #include "ServiceManager.h"
 
 #include <QtCore/QMutex>
@@ -183,6 +189,28 @@ const PageActions kPageActions[] = {
          history->SubTypeButton()->click();
          Settle();
          records->SetCurrentTab(0);
+     }},
+    // Alarm control panels: the panel's partitions and zones read, one
+    // command from each tab the user has.
+    {TAB_PAGE_ALARM_PANEL,
+     [](PageForm* pPage, Frame*) {
+         auto* host = static_cast<AlarmHostForm*>(pPage);
+         QList<CDeviceBean> devices;
+         CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+         long long panel = -1;
+         for (const CDeviceBean& d : devices)
+             if (d.strName == "Perimeter Alarm Panel")
+                 panel = d.lDevId;
+         for (AlarmHostPointForm* form : {static_cast<AlarmHostPointForm*>(host->PartitionForm()),
+                                          static_cast<AlarmHostPointForm*>(host->ZoneForm())}) {
+             if (host->TabWidget()->indexOf(form) < 0)
+                 continue;
+             host->TabWidget()->setCurrentWidget(form);
+             form->LoadDevice(panel);
+             emit form->Table()->horizontalHeader()->sectionClicked(0);
+             form->FirstButton()->click();
+             Settle();
+         }
      }},
     // Device management: the list read again, the add dialog opened and
     // closed, the status window shown and hidden (where the user may).
