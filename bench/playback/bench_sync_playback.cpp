@@ -5,6 +5,7 @@
 // the windows' play times after the run (their drift), at 1x and at 16x.
 // Run by hand: bench_sync_playback [seconds per run, default 60].
 
+#include "core/txt_rc.h"
 #include "playback/playbackform.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
@@ -76,8 +77,14 @@ Figures Measure(PlayBackForm& page, int seconds)
         const double fps = (SimControl::FramesDelivered(pane->GetPlayWnd()) - before[i]) / elapsed;
         out.fpsMean += fps / kWindows;
         out.fpsMin = std::min(out.fpsMin, fps);
-        N_TIME_T now = 0;
-        if (svc->AvGetPlayTime(pane->GetPlayWnd(), now) == 0 && now > 0) {
+        N_TIME_T dev = 0;
+        if (svc->AvGetPlayTime(pane->GetPlayWnd(), dev) == 0 && dev > 0) {
+            // Windows of cameras on other clocks compare on this machine's.
+            const N_TIME_T now = static_cast<N_TIME_T>(
+                TxtRc::SwitchTimeToLocal(pane->GetPlaybackMgr()->GetChnId(), dev, static_cast<RECORD_SRC_E>(0)).toSecsSinceEpoch());
+            if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+                std::printf("  window %d chn %llx at %s\n", i, (long long)pane->GetPlaybackMgr()->GetChnId(),
+                            qPrintable(QDateTime::fromSecsSinceEpoch(now).toString()));
             lo = out.playing == 0 ? now : std::min(lo, now);
             hi = out.playing == 0 ? now : std::max(hi, now);
             ++out.playing;
@@ -135,7 +142,7 @@ int main(int argc, char** argv)
         page.SetCheckedChnList(cameras);
         page.OnSyncPlay(true);
         page.GetQueryButton()->click();
-        Spin(3000);
+        Spin(5000); // every window has its day before the clock starts
         page.OnChangeSpeed(s.speed);
         page.OnPlaySyncRecord(noon, RECORD_SRC_DEVICE);
         Print("synchronous", s.name, Measure(page, seconds));
