@@ -4443,6 +4443,25 @@
     </message>
 </context>
 <context>
+    <name>PtzTabs</name>
+    <message>
+        <source>Please select a preset.</source>
+        <translation>请选择预置点。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制的巡航</translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择有效的巡航线路。</translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航线路录制成功。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Center</source>
@@ -6992,35 +7011,19 @@ File: %2</source>
         <translation>开启除雪</translation>
     </message>
     <message>
-        <source>Please select a preset.</source>
-        <translation>请选择预置点。</translation>
-    </message>
-    <message>
-        <source>Recorded Patrol</source>
-        <translation>录制的巡航</translation>
-    </message>
-    <message>
-        <source>Please select a valid patrol route.</source>
-        <translation>请选择有效的巡航线路。</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>Patrol route recorded successfully.</source>
-        <translation>巡航线路录制成功。</translation>
     </message>
 </context>
 <context>
     <name>VideoPtzFixed</name>
     <message>
-        <source>Floating</source>
-        <translation>浮动</translation>
+        <source>Do you want to delete it?</source>
+        <translation>是否删除？</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Speed:</source>
+        <translation>速度：</translation>
     </message>
 </context>
 <context>

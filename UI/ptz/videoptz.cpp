@@ -3,15 +3,12 @@
 #include "core/pop_info.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
-#include "framework/mymessagbox.h"
-#include "ptz/liveaddpreset.h"
 #include "ptz/livewatchdlg.h"
+#include "ptz/ptztabs.h"
 #include "widgets/sliderdisplay.h"
 
 #include "ServiceManager.h"
-#include "SvcEvents.h"
 
-#include <QtGui/QBitmap>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHBoxLayout>
@@ -53,13 +50,13 @@ void ShowPtzPop(int nType, const QString& strText)
 
 VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent)
 {
-    m_oTrack.nCruiseId = 0;
-    m_oTrack.strName = "Recorded Patrol";
     BuildForm();
     // Slots named after the form's widgets bind by the form's names; the
     // style sheet's names come after.
     QMetaObject::connectSlotsByName(this);
     SetStyleNames();
+    // Shown only now: a widget shown earlier keeps the style of its form name.
+    ResetAuxPairs();
     LoadDirectionMasks();
     for (QPushButton* b : {btnW, btnNW, btnN, btnNE, btnE, btnSE, btnS, btnSW, btnZoomPlus, btnZoomSub, btnFocusPlus, btnFocusSub})
         connect(b, &QPushButton::released, this, &VideoPtz::OnBtnReleased);
@@ -68,7 +65,31 @@ VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent)
     connect(cbxPreset, &PresetComboBoxInPtz::showPresetList, this, &VideoPtz::OnGetPresetList);
     connect(cbxPatrol, &PatrolComboBoxInPtz::showPatrolList, this, &VideoPtz::OnGetPatrolList);
     connect(cbxPatrol, QOverload<int>::of(&QComboBox::activated), this, &VideoPtz::getCurrentInfo);
-    connect(this, &VideoPtz::report_event, this, &VideoPtz::updateCruiseStatus, Qt::QueuedConnection);
+    PtzTabWidgets tabs;
+    tabs.cbxPreset = cbxPreset;
+    tabs.cbxPatrol = cbxPatrol;
+    tabs.btnPreset = btnPreset;
+    tabs.btnPresetOff = btnPresetOff;
+    tabs.btnPatrol = btnPatrol;
+    tabs.btnPatrolOff = btnPatrolOff;
+    tabs.btnAddPreset = btnAddPreset;
+    tabs.btnGotoPreset = btnGotoPreset;
+    tabs.btnDelPreset = btnDelPreset;
+    tabs.btnStartPatrol = btnStartPatrol;
+    tabs.stopBtn = stopBtn;
+    tabs.btnRec = btnRec;
+    tabs.stopRecordBtn = stopRecordBtn;
+    tabs.btnAddPatrol = btnAddPatrol;
+    tabs.btnDelPatrol = btnDelPatrol;
+    tabs.btnPlan = btnPlan;
+    tabs.btnPatrolEdit = btnPatrolEdit;
+    tabs.btnStop = btnStop;
+    tabs.lockedWhileRecording = {btnLightOn_2, btnLightOff_2, btnWiperOn_2, btnWiperOff_2, btnIROn_2, btnIROff_2, btnHeatOn_2,
+                                 btnHeatOff_2, btnSnowOn_2, btnSnowOff_2, btn3D, btn3DOff, btnFocus, btnFocusPlus, btnFocusSub, btnWatch};
+    m_pTabs = new PtzTabs(this, tabs, tr("Are you sure you want to delete it?"));
+    // A patrol event reaches the panel's own signal first (owners may listen).
+    connect(m_pTabs, &PtzTabs::eventArrived, this, &VideoPtz::report_event);
+    connect(m_pTabs, &PtzTabs::stopPreview, this, &VideoPtz::lStopPreview);
     setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kPanelWidth, kCollapsedHeight);
     if (CServiceManager* svc = PtzPanelSvc())
@@ -231,33 +252,16 @@ void VideoPtz::BuildForm()
     btnHidePtz = PlacedButton(widget_hide, "btnHidePtz", 179, 0, 68, 12);
     v->addWidget(widget_hide);
 
-    const std::pair<QPushButton*, const char*> tips[] = {
-        {btnStartPatrol, QT_TR_NOOP("Start Patrol")},     {btnRec, QT_TR_NOOP("Record Patrol")},
-        {btnGotoPreset, QT_TR_NOOP("Go to Preset")},      {btnDelPreset, QT_TR_NOOP("Delete Preset")},
-        {btnDelPatrol, QT_TR_NOOP("Delete Patrol Route")}, {btnAddPreset, QT_TR_NOOP("Add Preset")},
-        {btnPlan, QT_TR_NOOP("Set Patrol")},              {stopBtn, QT_TR_NOOP("Stop Patrol")},
-        {stopRecordBtn, QT_TR_NOOP("Finish Recording")},  {btn3D, QT_TR_NOOP("3D Positioning")},
-        {btn3DOff, QT_TR_NOOP("3D Positioning")},         {btnPreset, QT_TR_NOOP("Preset")},
-        {btnPresetOff, QT_TR_NOOP("Preset")},             {btnPatrol, QT_TR_NOOP("Patrol")},
-        {btnPatrolOff, QT_TR_NOOP("Patrol")},             {btnWatch, QT_TR_NOOP("Auto Guard")},
-        {btnAddPatrol, QT_TR_NOOP("Add Patrol")},         {btnPatrolEdit, QT_TR_NOOP("Edit Preset Patrol")},
-        {btnFocusPlus, QT_TR_NOOP("Focus +")},            {btnFocusSub, QT_TR_NOOP("Focus -")},
-        {btnZoomPlus, QT_TR_NOOP("Zoom +")},              {btnZoomSub, QT_TR_NOOP("Zoom -")},
-        {btnLightOff_2, QT_TR_NOOP("Light Off")},         {btnLightOn_2, QT_TR_NOOP("Light On")},
-        {btnWiperOff_2, QT_TR_NOOP("Wiper Off")},         {btnWiperOn_2, QT_TR_NOOP("Wiper On")},
-        {btnIROff_2, QT_TR_NOOP("IR Off")},               {btnIROn_2, QT_TR_NOOP("IR On")},
-        {btnHeatOff_2, QT_TR_NOOP("Heater Off")},         {btnHeatOn_2, QT_TR_NOOP("Heater On")},
-        {btnSnowOff_2, QT_TR_NOOP("Snow Removal Off")},   {btnSnowOn_2, QT_TR_NOOP("Snow Removal On")},
-    };
-    for (const auto& t : tips)
-        t.first->setToolTip(tr(t.second));
+    SetPtzToolTips({btnStartPatrol, btnRec, btnGotoPreset, btnDelPreset, btnDelPatrol, btnAddPreset, btnPlan, stopBtn, stopRecordBtn, btn3D,
+                    btn3DOff, btnPreset, btnPresetOff, btnPatrol, btnPatrolOff, btnWatch, btnAddPatrol, btnPatrolEdit, btnFocusPlus,
+                    btnFocusSub, btnZoomPlus, btnZoomSub, btnLightOff_2, btnLightOn_2, btnWiperOff_2, btnWiperOn_2, btnIROff_2,
+                    btnIROn_2, btnHeatOff_2, btnHeatOn_2, btnSnowOff_2, btnSnowOn_2});
     btnStop->setToolTip(QString());
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{btnPtzMode, ptzwidget_2, widget_hide, btn3DOff, btnPresetOff, btnPatrolOff,
                                                            cbxPatrol, btnStartPatrol, stopBtn, btnRec, stopRecordBtn, btnAddPatrol,
                                                            btnDelPatrol, btnPlan, btnPatrolEdit})
         hidden->hide();
-    ResetAuxPairs();
 }
 
 void VideoPtz::SetStyleNames()
@@ -267,26 +271,10 @@ void VideoPtz::SetStyleNames()
     widgetHead->setObjectName(QStringLiteral("PopWindTitle"));
     btnClose->setObjectName(QStringLiteral("CloseBtn4"));
     btnPtzMode->setObjectName(QStringLiteral("PtzPopupBtn"));
-    btn3D->setObjectName(QStringLiteral("3DPosition"));
-    btn3DOff->setObjectName(QStringLiteral("3DPositionOff"));
-    btnAddPreset->setObjectName(QStringLiteral("PtzAdd"));
-    btnAddPatrol->setObjectName(QStringLiteral("PtzAdd"));
-    btnDelPreset->setObjectName(QStringLiteral("PtzDel"));
-    btnDelPatrol->setObjectName(QStringLiteral("PtzDel"));
-    btnPatrolEdit->setObjectName(QStringLiteral("PtzEdit"));
-    const std::pair<QPushButton*, const char*> names[] = {
-        {btnN, "North"}, {btnNE, "NorthEast"}, {btnE, "East"}, {btnSE, "SouthEast"}, {btnS, "South"}, {btnSW, "SouthWest"},
-        {btnW, "West"}, {btnNW, "NorthWest"}, {btnGotoPreset, "GotoPreset"}, {btnPlan, "PatrolPlan"}, {btnRec, "PatrolRecord"},
-        {btnStartPatrol, "PatrolStart"}, {btnStop, "PtzStop"}, {stopBtn, "PatrolStop"}, {stopRecordBtn, "PatrolRecordStop"},
-        {btnFocus, "PtzFocus"}, {btnZoom, "PtzZoom"}, {btnFocusPlus, "PtzIncrease"}, {btnZoomPlus, "PtzIncrease"},
-        {btnFocusSub, "PtzDecrease"}, {btnZoomSub, "PtzDecrease"},
-        // An "On" button shows the switched-off picture: it is the one that changes it.
-        {btnIROn_2, "IROff"}, {btnIROff_2, "IROn"}, {btnWiperOn_2, "WiperOff"}, {btnWiperOff_2, "WiperOn"},
-        {btnHeatOn_2, "HeatOff"}, {btnHeatOff_2, "HeatOn"}, {btnLightOn_2, "LightOff"}, {btnLightOff_2, "LightOn"},
-        {btnSnowOn_2, "WipeSnowOff"}, {btnSnowOff_2, "WipeSnowOn"},
-    };
-    for (const auto& n : names)
-        n.first->setObjectName(QLatin1String(n.second));
+    SetPtzStyleNames({btnN, btnNE, btnE, btnSE, btnS, btnSW, btnW, btnNW, btnStop, btnFocus, btnZoom, btnFocusPlus, btnZoomPlus,
+                      btnFocusSub, btnZoomSub, btn3D, btn3DOff, btnAddPreset, btnAddPatrol, btnDelPreset, btnDelPatrol, btnPatrolEdit,
+                      btnGotoPreset, btnPlan, btnRec, btnStartPatrol, stopBtn, stopRecordBtn, btnIROn_2, btnIROff_2, btnWiperOn_2,
+                      btnWiperOff_2, btnHeatOn_2, btnHeatOff_2, btnLightOn_2, btnLightOff_2, btnSnowOn_2, btnSnowOff_2});
     ptzwidget_2->setObjectName(QStringLiteral("PopWindBackgroud01"));
     widget_show->setObjectName(QStringLiteral("PopWindBackgroud02"));
     widget_hide->setObjectName(QStringLiteral("PopWindBackgroud02"));
@@ -301,16 +289,7 @@ void VideoPtz::SetStyleNames()
 // Only the painted part of a direction button reacts to the mouse.
 void VideoPtz::LoadDirectionMasks()
 {
-    const std::pair<QPushButton*, const char*> masks[] = {
-        {btnW, ":/pic/ptz/ptz-left.png"},   {btnNW, ":/pic/ptz/ptz-left-up.png"},    {btnN, ":/pic/ptz/ptz-up.png"},
-        {btnNE, ":/pic/ptz/ptz-right-up.png"}, {btnE, ":/pic/ptz/ptz-right.png"},    {btnSE, ":/pic/ptz/ptz-right-down.png"},
-        {btnS, ":/pic/ptz/ptz-down.png"},   {btnSW, ":/pic/ptz/ptz-left-down.png"}, {btnStop, ":/pic/ptz/ptz-stop.png"},
-    };
-    for (const auto& m : masks) {
-        const QPixmap pic(QLatin1String(m.second));
-        if (!pic.isNull())
-            m.first->setMask(pic.scaled(m.first->size()).mask());
-    }
+    ApplyPtzDirectionMasks({btnW, btnNW, btnN, btnNE, btnE, btnSE, btnS, btnSW, btnStop});
 }
 
 QString VideoPtz::GetTitle() const
@@ -354,6 +333,7 @@ void VideoPtz::SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND
         nWndIndex = windowId;
         m_hWnd = handle;
         m_nTrackCapable = chn.oVideoChn.bTrackRecord;
+        m_pTabs->SetChannel(channel, m_nTrackCapable);
         OnSetInfoTimeOut();
         return;
     }
@@ -375,7 +355,7 @@ void VideoPtz::OnSetInfoTimeOut()
         sldSpeed->setValue(chn.oVideoChn.nPtzSpeed);
     }
     Sync3DState();
-    RefreshLists();
+    m_pTabs->Refresh();
     ResetAuxPairs();
 }
 
@@ -614,402 +594,32 @@ void VideoPtz::on_btnWatch_clicked()
         dlg.exec();
 }
 
-// ---- Presets
+// ---- Presets and patrols: the tabs do the work.
 
-void VideoPtz::RefreshLists()
-{
-    if (m_lChnId < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid Chn [%1]").arg(m_lChnId));
-        return;
-    }
-    cbxPreset->setCurrentIndex(-1);
-    cbxPatrol->setCurrentIndex(-1);
-    if (m_nTab == 1) {
-        OnGetPatrolList();
-        m_nEventPending = 0;
-        updateCruiseStatus();
-    } else {
-        SetRecordingLock(false);
-        on_btnPreset_clicked();
-    }
-}
-
-void VideoPtz::on_btnPreset_clicked()
-{
-    m_nTab = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxPreset, btnAddPreset, btnGotoPreset, btnDelPreset})
-        w->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxPatrol, btnRec, stopRecordBtn, btnStartPatrol, stopBtn, btnDelPatrol, btnPlan,
-                                                      btnAddPatrol, btnPatrolEdit})
-        w->hide();
-    btnPreset->hide();
-    btnPresetOff->show();
-    btnPatrol->show();
-    btnPatrolOff->hide();
-}
-
-void VideoPtz::on_btnPatrol_clicked()
-{
-    m_nTab = 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxPreset, btnAddPreset, btnGotoPreset, btnDelPreset})
-        w->hide();
-    // Routes are edited on the dome itself until the route editor comes.
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxPatrol, btnRec, btnStartPatrol, btnDelPatrol})
-        w->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{stopRecordBtn, stopBtn, btnPlan, btnAddPatrol, btnPatrolEdit})
-        w->hide();
-    btnPatrol->hide();
-    btnPatrolOff->show();
-    btnPreset->show();
-    btnPresetOff->hide();
-    m_nEventPending = 0;
-    OnGetPatrolList();
-    updateCruiseStatus();
-}
-
-void VideoPtz::OnGetPresetList()
-{
-    const QString current = cbxPreset->currentText();
-    cbxPreset->clear();
-    std::list<CResourceBean> presets;
-    if (CServiceManager* svc = PtzPanelSvc())
-        svc->PtzGetPresetList(m_lChnId, presets);
-    for (const CResourceBean& p : presets)
-        cbxPreset->addItem(QStringLiteral("%1[%2]").arg(p.lId).arg(QString::fromStdString(p.strName)), static_cast<int>(p.lId));
-    cbxPreset->setCurrentIndex(cbxPreset->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-void VideoPtz::on_btnGotoPreset_clicked()
-{
-    const bool selected = cbxPreset->currentIndex() >= 0;
-    OnGotoPreset(selected ? cbxPreset->currentData().toInt() : 0, selected);
-}
-
-void VideoPtz::OnGotoPreset(int lResId, bool bIndexVal)
-{
-    if (!bIndexVal) {
-        ShowPtzPop(1, tr("Please select a preset."));
-        return;
-    }
-    if (CServiceManager* svc = PtzPanelSvc())
-        if (const int rc = svc->PtzGotoPreset(m_lChnId, lResId))
-            ShowError(rc);
-}
-
-void VideoPtz::on_btnDelPreset_clicked()
-{
-    if (cbxPreset->currentIndex() < 0) {
-        ShowPtzPop(1, tr("Please select a preset."));
-        return;
-    }
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc)
-        return;
-    if (const int rc = svc->PtzDelPreset(m_lChnId, cbxPreset->currentData().toInt())) {
-        ShowError(rc);
-        return;
-    }
-    cbxPreset->setCurrentIndex(-1);
-}
-
-void VideoPtz::on_btnAddPreset_clicked()
-{
-    OnNewPreset(this);
-}
-
-void VideoPtz::OnNewPreset(QWidget* qWidget)
-{
-    LiveAddPreset dlg(qWidget);
-    dlg.SetChannel(m_lChnId);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    CResourceBean preset;
-    dlg.GetPreset(preset);
-    CServiceManager* svc = PtzPanelSvc();
-    const int rc = svc ? svc->PtzSetPreset(m_lChnId, preset) : 0;
-    if (rc != 0) {
-        // The preset was not stored: show the dome's real list again.
-        ShowError(rc);
-        OnGetPresetList();
-        return;
-    }
-    cbxPreset->clear();
-    cbxPreset->addItem(QStringLiteral("%1[%2]").arg(preset.lId).arg(QString::fromStdString(preset.strName)), static_cast<int>(preset.lId));
-    cbxPreset->setCurrentIndex(cbxPreset->findData(static_cast<int>(preset.lId)));
-}
-
-// ---- Patrols
-
-void VideoPtz::SetPatrolControlsEnabled(bool bEnabled)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxPatrol, btnDelPatrol, btnPlan, btnStartPatrol, btnStop, stopRecordBtn, btnAddPatrol,
-                                                      btnPatrolEdit})
-        w->setEnabled(bEnabled);
-    btnRec->setEnabled(bEnabled && m_nTrackCapable != 0);
-}
-
-void VideoPtz::OnGetPatrolList()
-{
-    const QString current = cbxPatrol->currentText();
-    m_listCruise.clear();
-    auto* model = static_cast<QStandardItemModel*>(cbxPatrol->model());
-    model->clear();
-    SetPatrolControlsEnabled(true);
-    std::list<CCruiseBean> routes;
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc || svc->PtzGetCruiseList(m_lChnId, routes) != 0)
-        return;
-    m_listCruise = routes;
-    for (const CCruiseBean& c : m_listCruise) {
-        const QString name = c.nCruiseId == 0 ? tr("Recorded Patrol") : QString::fromStdString(c.strName);
-        auto* item = new QStandardItem(QStringLiteral("%1[%2]").arg(c.nCruiseId).arg(name));
-        item->setData(c.nCruiseId, Qt::UserRole);
-        item->setToolTip(item->text());
-        model->appendRow(item);
-    }
-    cbxPatrol->setCurrentIndex(cbxPatrol->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-// The id and name of the selected route: the id from the entry's data and
-// the name from the list read from the service, so names holding "[" or
-// "]" select and start like any other.
-void VideoPtz::getCurrentInfo(int)
-{
-    m_nSelPatrolId = -1;
-    m_strSelPatrolName.clear();
-    const int index = cbxPatrol->currentIndex();
-    if (index < 0)
-        return;
-    const int id = cbxPatrol->itemData(index, Qt::UserRole).toInt();
-    for (const CCruiseBean& c : m_listCruise)
-        if (c.nCruiseId == id) {
-            m_nSelPatrolId = id;
-            m_strSelPatrolName = id == 0 ? tr("Recorded Patrol") : QString::fromStdString(c.strName);
-        }
-    if (m_nSelPatrolId < 0 && id == 0) {
-        m_nSelPatrolId = 0;
-        m_strSelPatrolName = tr("Recorded Patrol");
-    }
-    if (m_nSelPatrolId < 0)
-        return;
-    cbxPatrol->setToolTip(cbxPatrol->currentText());
-    btnPatrolEdit->setEnabled(m_nSelPatrolId != 0);
-    btnDelPatrol->setEnabled(m_nSelPatrolId != 0);
-}
-
-void VideoPtz::SelectPatrolById(int nId)
-{
-    cbxPatrol->setCurrentIndex(cbxPatrol->findData(nId, Qt::UserRole));
-}
-
-void VideoPtz::ShowPatrolRunning(bool bRunning)
-{
-    btnStartPatrol->setVisible(!bRunning);
-    stopBtn->setVisible(bRunning);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnAddPatrol, btnDelPatrol, cbxPatrol, btnPatrolEdit})
-        w->setEnabled(!bRunning);
-    btnRec->setEnabled(!bRunning && m_nTrackCapable != 0);
-}
-
-void VideoPtz::on_btnStartPatrol_clicked()
-{
-    getCurrentInfo();
-    if (m_strSelPatrolName.isEmpty()) {
-        ShowPtzPop(0, tr("Please select a valid patrol route."));
-        return;
-    }
-    if (OnStartPatrol(m_nSelPatrolId))
-        m_nStartedHere = 1;
-}
-
-bool VideoPtz::OnStartPatrol(int lCurrentCruiseId)
-{
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc)
-        return false;
-    const int rc = lCurrentCruiseId != 0 ? svc->PtzStartCruise(m_lChnId, lCurrentCruiseId)
-                                         : svc->PtzRecordCruiseTrackStart(m_lChnId, m_oTrack);
-    if (rc != 0) {
-        ShowError(rc);
-        return false;
-    }
-    m_nRunningPatrolId = lCurrentCruiseId;
-    ShowPatrolRunning(true);
-    return true;
-}
-
-void VideoPtz::on_stopBtn_clicked()
-{
-    if (m_nSelPatrolId != 0) {
-        OnStopPatrol(m_nRunningPatrolId, false);
-        return;
-    }
-    if (CServiceManager* svc = PtzPanelSvc())
-        if (const int rc = svc->PtzRecordCruiseTrackStop(m_lChnId, m_oTrack))
-            ShowError(rc);
-}
-
-void VideoPtz::OnStopPatrol(int lCurrentCruiseId, bool bPreview)
-{
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc)
-        return;
-    if (const int rc = svc->PtzStopCruise(m_lChnId, lCurrentCruiseId)) {
-        ShowError(rc);
-        return;
-    }
-    if (bPreview || !m_nStartedHere)
-        cbxPatrol->setCurrentIndex(-1);
-    m_nStartedHere = 0;
-    if (lCurrentCruiseId == m_nRunningPatrolId)
-        SelectPatrolById(lCurrentCruiseId);
-    ShowPatrolRunning(false);
-}
-
-void VideoPtz::on_btnDelPatrol_clicked()
-{
-    if (cbxPatrol->currentText().isEmpty()) {
-        ShowPtzPop(0, tr("Please select a valid patrol route."));
-        return;
-    }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
-        return;
-    OnDelPatrol(cbxPatrol->currentData(Qt::UserRole).toInt());
-}
-
-void VideoPtz::OnDelPatrol(int lCurrentCruiseId)
-{
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc)
-        return;
-    const int rc = lCurrentCruiseId != 0 ? svc->PtzDelCruise(m_lChnId, lCurrentCruiseId)
-                                         : svc->PtzRecordCruiseTrackDel(m_lChnId, m_oTrack);
-    if (rc != 0) {
-        ShowError(rc);
-        return;
-    }
-    cbxPatrol->setCurrentIndex(-1);
-}
-
-void VideoPtz::OnSetCruiseInfo(int nId)
-{
-    SelectPatrolById(nId);
-}
-
-void VideoPtz::SetRecordingLock(bool bOn)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{btnStartPatrol, btnDelPatrol, btnPlan, btnStop, cbxPatrol, btnAddPatrol, btnPatrolEdit,
-                                                      btnLightOn_2, btnLightOff_2, btnWiperOn_2, btnWiperOff_2, btnIROn_2, btnIROff_2,
-                                                      btnHeatOn_2, btnHeatOff_2, btnSnowOn_2, btnSnowOff_2, btn3D, btn3DOff, btnFocus,
-                                                      btnFocusPlus, btnFocusSub, btnPreset, btnGotoPreset, btnAddPreset, btnDelPreset,
-                                                      btnWatch})
-        w->setEnabled(!bOn);
-}
-
-void VideoPtz::on_btnRec_clicked()
-{
-    m_nSelPatrolId = 0;
-    m_strSelPatrolName = tr("Recorded Patrol");
-    auto* model = static_cast<QStandardItemModel*>(cbxPatrol->model());
-    auto* item = new QStandardItem(QStringLiteral("0[%1]").arg(tr("Recorded Patrol")));
-    item->setData(0, Qt::UserRole);
-    item->setToolTip(item->text());
-    model->appendRow(item);
-    SelectPatrolById(0);
-    getCurrentInfo();
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc)
-        return;
-    if (const int rc = svc->PtzRecordCruiseTrackRec(m_lChnId, m_oTrack)) {
-        ShowError(rc);
-        return;
-    }
-    SetRecordingLock(true);
-    btnRec->hide();
-    stopRecordBtn->show();
-}
-
-void VideoPtz::on_stopRecordBtn_clicked()
-{
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc)
-        return;
-    if (const int rc = svc->PtzRecordCruiseTrackRecStop(m_lChnId, m_oTrack)) {
-        ShowError(rc);
-        return;
-    }
-    ShowPtzPop(1, tr("Patrol route recorded successfully."));
-    SetRecordingLock(false);
-    btnRec->show();
-    stopRecordBtn->hide();
-    m_nSelPatrolId = 0;
-    m_strSelPatrolName = tr("Recorded Patrol");
-    SelectPatrolById(0);
-    getCurrentInfo();
-}
-
-void VideoPtz::updateCruiseStatus()
-{
-    CServiceManager* svc = PtzPanelSvc();
-    if (!svc || m_lChnId < 0)
-        return;
-    CCruiseStatus status;
-    if (m_nEventPending) {
-        if (svc->UpdateCruiseStatus(m_lChnId, status) != 0)
-            return;
-    } else if (const int rc = svc->GetCruiseStatus(m_lChnId, status)) {
-        ShowError(rc);
-        return;
-    }
-    bool known = false;
-    for (const CCruiseBean& c : m_listCruise)
-        known = known || c.nCruiseId == status.nCruiseId;
-    if (!known && status.nCruiseId > 0) {
-        OnGetPatrolList();
-        m_nListStale = 1;
-    }
-    if (status.bCruiseRunning) {
-        ShowPatrolRunning(true);
-        m_nSelPatrolId = status.nCruiseId;
-        m_strSelPatrolName = status.nCruiseId == 0 ? tr("Recorded Patrol") : QString();
-        for (const CCruiseBean& c : m_listCruise)
-            if (c.nCruiseId == status.nCruiseId && c.nCruiseId != 0)
-                m_strSelPatrolName = QString::fromStdString(c.strName);
-        SelectPatrolById(status.nCruiseId);
-        m_nRunningPatrolId = status.nCruiseId;
-        return;
-    }
-    ShowPatrolRunning(false);
-    emit lStopPreview(status.nCruiseId);
-    if (m_nListStale) {
-        cbxPatrol->setCurrentIndex(-1);
-        m_nListStale = 0;
-        OnGetPatrolList();
-    }
-    if (status.bTrackRecording) {
-        SetRecordingLock(true);
-        btnRec->hide();
-        stopRecordBtn->show();
-        m_nSelPatrolId = 0;
-        m_strSelPatrolName = tr("Recorded Patrol");
-        SelectPatrolById(0);
-    } else {
-        SetRecordingLock(false);
-        btnRec->show();
-        stopRecordBtn->hide();
-        getCurrentInfo();
-        if (m_nSelPatrolId == 0)
-            btnPatrolEdit->setEnabled(false);
-    }
-}
+void VideoPtz::on_btnPreset_clicked() { m_pTabs->ShowPresetTab(); }
+void VideoPtz::on_btnPatrol_clicked() { m_pTabs->ShowPatrolTab(); }
+void VideoPtz::OnGetPresetList() { m_pTabs->LoadPresets(); }
+void VideoPtz::on_btnGotoPreset_clicked() { m_pTabs->GotoSelectedPreset(); }
+void VideoPtz::on_btnDelPreset_clicked() { m_pTabs->DeleteSelectedPreset(); }
+void VideoPtz::on_btnAddPreset_clicked() { OnNewPreset(this); }
+void VideoPtz::OnGotoPreset(int lResId, bool bIndexVal) { m_pTabs->GotoPreset(lResId, bIndexVal); }
+void VideoPtz::OnNewPreset(QWidget* qWidget) { m_pTabs->NewPreset(qWidget); }
+void VideoPtz::OnGetPatrolList() { m_pTabs->LoadPatrols(); }
+void VideoPtz::getCurrentInfo(int) { m_pTabs->TakeSelection(); }
+void VideoPtz::on_btnStartPatrol_clicked() { m_pTabs->StartSelectedPatrol(); }
+bool VideoPtz::OnStartPatrol(int lCurrentCruiseId) { return m_pTabs->StartPatrol(lCurrentCruiseId); }
+void VideoPtz::on_stopBtn_clicked() { m_pTabs->StopClicked(); }
+void VideoPtz::OnStopPatrol(int lCurrentCruiseId, bool bPreview) { m_pTabs->StopPatrol(lCurrentCruiseId, bPreview); }
+void VideoPtz::on_btnDelPatrol_clicked() { m_pTabs->DeleteSelectedPatrol(); }
+void VideoPtz::OnDelPatrol(int lCurrentCruiseId) { m_pTabs->DeletePatrol(lCurrentCruiseId); }
+void VideoPtz::OnSetCruiseInfo(int nId) { m_pTabs->SelectPatrolById(nId); }
+void VideoPtz::on_btnRec_clicked() { m_pTabs->RecordClicked(); }
+void VideoPtz::on_stopRecordBtn_clicked() { m_pTabs->FinishRecording(); }
+void VideoPtz::updateCruiseStatus() { m_pTabs->UpdateStatus(); }
 
 void VideoPtz::OnNotify(CEventBean* pData)
 {
-    // A service thread: only a flag and a queued signal.
-    if (!pData || (pData->nType != SVC_EVENT_PATROL_STATE && pData->nType != SVC_EVENT_PATROL_STATE_2))
-        return;
-    if (m_nTab != 1)
-        return;
-    m_nEventPending = 1;
-    emit report_event();
+    // A service thread: the tabs only set a flag and queue a signal.
+    if (pData)
+        m_pTabs->Notify(pData->nType);
 }

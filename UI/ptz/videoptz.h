@@ -9,46 +9,17 @@
 #include "Observer.h"
 #include "SvcTypes.h"
 
-#include "widgets/custombasecombobox.h"
 
 #include <QtCore/QPoint>
 #include <QtWidgets/QWidget>
 
-#include <atomic>
-#include <list>
 
+class PatrolComboBoxInPtz;
+class PresetComboBoxInPtz;
+class PtzTabs;
 class QLabel;
 class QPushButton;
 class SliderDisplay;
-
-// The preset list of the panel: reloaded by its owner before it opens.
-class PresetComboBoxInPtz : public CustomBaseComboBox
-{
-    Q_OBJECT
-public:
-    explicit PresetComboBoxInPtz(QWidget* parent) : CustomBaseComboBox(parent) {}
-    void showPopup() override
-    {
-        emit showPresetList();
-        CustomBaseComboBox::showPopup();
-    }
-signals:
-    void showPresetList();
-};
-
-class PatrolComboBoxInPtz : public CustomBaseComboBox
-{
-    Q_OBJECT
-public:
-    explicit PatrolComboBoxInPtz(QWidget* parent) : CustomBaseComboBox(parent) {}
-    void showPopup() override
-    {
-        emit showPatrolList();
-        CustomBaseComboBox::showPopup();
-    }
-signals:
-    void showPatrolList();
-};
 
 class VideoPtz : public QWidget, public IObserver<CEventBean>
 {
@@ -156,11 +127,6 @@ private:
     void ResetAuxPairs();
     void Sync3DState();
     void Reset3DState();
-    void RefreshLists();
-    void SetPatrolControlsEnabled(bool bEnabled);
-    void SetRecordingLock(bool bOn);
-    void SelectPatrolById(int nId);
-    void ShowPatrolRunning(bool bRunning);
 
     // Form.
     QWidget* widgetHead = nullptr;
@@ -197,14 +163,5 @@ private:
     int m_nZoomHeld = 0;
     QPoint m_ptPress;
 
-    // Presets and patrols.
-    std::atomic<int> m_nTab{0};
-    std::list<CCruiseBean> m_listCruise;
-    int m_nSelPatrolId = -1;
-    QString m_strSelPatrolName;
-    int m_nRunningPatrolId = -1;
-    CTrackCruiseBean m_oTrack;
-    int m_nListStale = 0;
-    std::atomic<int> m_nEventPending{0};
-    int m_nStartedHere = 0;
+    PtzTabs* m_pTabs = nullptr;
 };

@@ -1,47 +1,133 @@
 #pragma once
 // The docked PTZ panel at the foot of the live page's left column: the
-// second face of the floating PTZ panel, bound to the same window. It shows
-// the channel it controls and switches back to the floating panel or
-// closes. The steering, lens, 3D and auxiliary controls are the PTZ tools'
-// own work; until they are built the docked panel carries the binding only.
+// narrow twin of the floating panel, bound to the same window. It runs its
+// presets, patrols and speed itself; its movement, lens, stop, 3D,
+// auxiliary and guard buttons only emit signals, which the live page routes
+// to the floating panel of the same pane, so that one panel does the
+// sending.
 
+#include "Observer.h"
 #include "SvcTypes.h"
 
-#include <QtWidgets/QFrame>
+#include <QtWidgets/QWidget>
 
+class PatrolComboBoxInPtz;
+class PresetComboBoxInPtz;
+class PtzTabs;
+class QFrame;
 class QLabel;
 class QPushButton;
+class SliderDisplay;
+class VideoPtz;
 
-class VideoPtzFixed : public QFrame
+class VideoPtzFixed : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit VideoPtzFixed(QWidget* parent = nullptr);
+    ~VideoPtzFixed() override;
 
     CHN_ID GetChnId() const { return m_lChnId; }
     QString GetTitle() const;
-    bool Is3DOn() const { return m_b3D; }
+    bool Is3DOn() const;
+    void OnNotify(CEventBean* pData) override;
+    // The live page's wiring: every forwarded request to the floating panel.
+    void ConnectFloating(VideoPtz* pFloating);
 
-    // Kept equal to the panel's visibility by the live page.
+    // True while the docked panel is the one in use; written by the live page.
     bool m_bShown = false;
 
 signals:
-    // The user switched between floating (true) and docked (false).
-    void sigSwitchPtzMode(bool bFloating);
-    void sigCloseFixedPtz();
+    void sigBtnNPressed();
+    void sigBtnNEPressed();
+    void sigBtnEPressed();
+    void sigBtnSEPressed();
+    void sigBtnSPressed();
+    void sigBtnSWPressed();
+    void sigBtnWPressed();
+    void sigBtnNWPressed();
+    void sigBtnZoomPlusPressed();
+    void sigBtnZoomSubPressed();
+    void sigBtnFocusPlusPressed();
+    void sigBtnFocusSubPressed();
     void sigReleased();
+    void sigBtnStopClicked();
+    void sigBtn3DClicked();
+    void sigBtn3DOffClicked();
+    void sigBtnLightOn_2Clicked();
+    void sigBtnLightOff_2Clicked();
+    void sigBtnIROn_2Clicked();
+    void sigBtnIROff_2Clicked();
+    void sigBtnWiperOn_2Clicked();
+    void sigBtnWiperOff_2Clicked();
+    void sigBtnHeatOn_2Clicked();
+    void sigBtnHeatOff_2Clicked();
+    void sigBtnSnowOn_2Clicked();
+    void sigBtnSnowOff_2_clicked();
     void sigBtnWatch_Clicked();
+    void sigCloseFixedPtz();
+    // The user switched to the floating panel: always true.
+    void sigSwitchPtzMode(bool bFloating);
+    void sigStopPreview(int);
+    void report_event();
 
 public slots:
+    void slotSetInfo(QString str, CHN_ID lChnId, int nWndId, N_HWND hWnd);
+    void OnSetInfoTimeOut();
+    void slotSetSpeed(int value);
+    void slotBtnShowPtzClicked();
+    void slotBtnHidePtzClicked();
+    void slotBtnPresetClicked();
+    void slotBtnPatrolClicked();
+    void slotBtnPtzMode();
     void slotSet3DState(bool bOn);
-    void slotSetInfo(QString strTitle, CHN_ID lChnId, int nWndIndex, N_HWND hWnd);
+    void slotBtnLightOn_2Clicked();
+    void slotBtnLightOff_2Clicked();
+    void slotBtnIROn_2Clicked();
+    void slotBtnIROff_2Clicked();
+    void slotBtnWiperOn_2Clicked();
+    void slotBtnWiperOff_2Clicked();
+    void slotBtnHeatOn_2Clicked();
+    void slotBtnHeatOff_2Clicked();
+    void slotBtnSnowOn_2Clicked();
+    void slotBtnSnowOff_2_clicked();
 
 private:
-    QLabel* m_pTitle = nullptr;
-    QPushButton* m_pMode = nullptr;
-    QPushButton* m_pClose = nullptr;
+    void BuildForm();
+    void SetStyleNames();
+    void Sync3DState();
+    void Reset3DState();
+    void SwapAux(QPushButton* pHide, QPushButton* pShow);
+    void ResetAuxPairs();
+    void ShowError(int nCode);
+
+    QWidget* widgetHead = nullptr;
+    QLabel* titleName = nullptr;
+    QPushButton *btnPtzMode, *btnClose;
+    QWidget* ptzwidget = nullptr;
+    QPushButton *btnNW, *btnN, *btnNE, *btnW, *btnE, *btnSW, *btnS, *btnSE, *btnStop;
+    QPushButton *btnFocusPlus, *btnFocus, *btnFocusSub, *btnZoomPlus, *btnZoom, *btnZoomSub, *btn3D, *btn3DOff;
+    QWidget* ptzwidget_down = nullptr;
+    QPushButton *btnPreset, *btnPresetOff, *btnPatrol, *btnPatrolOff, *btnWatch;
+    PresetComboBoxInPtz* cbxPreset = nullptr;
+    PatrolComboBoxInPtz* cbxPatrol = nullptr;
+    QPushButton *btnAddPreset, *btnGotoPreset, *btnDelPreset;
+    QPushButton *btnStartPatrol, *stopBtn, *btnRec, *stopRecordBtn, *btnAddPatrol, *btnDelPatrol, *btnPlan, *btnPatrolEdit;
+    QWidget* widget_show = nullptr;
+    QPushButton* btnShowPtz = nullptr;
+    QLabel *label_3, *label_4;
+    QWidget* frame_ptz_2 = nullptr;
+    QPushButton *btnLightOn_2, *btnLightOff_2, *btnWiperOn_2, *btnWiperOff_2, *btnIROn_2, *btnIROff_2;
+    QPushButton *btnHeatOn_2, *btnHeatOff_2, *btnSnowOn_2, *btnSnowOff_2;
+    QLabel* speedLabel = nullptr;
+    QPushButton *btnSpeedDe, *btnSpeedIn;
+    SliderDisplay* sldSpeed = nullptr;
+    QWidget* widget_hide = nullptr;
+    QPushButton* btnHidePtz = nullptr;
+
     CHN_ID m_lChnId = -1;
-    int m_nWndIndex = -1;
+    int m_nWndId = -1;
     N_HWND m_hWnd = nullptr;
-    bool m_b3D = false;
+    int m_nTrackCapable = 0;
+    PtzTabs* m_pTabs = nullptr;
 };

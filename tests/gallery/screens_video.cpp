@@ -12,6 +12,7 @@
 #include "ptz/manualsnap.h"
 #include "ptz/videolinkball.h"
 #include "ptz/videoptz.h"
+#include "ptz/videoptzfixed.h"
 #include "video/livevideomanager.h"
 #include "video/playctrllayout.h"
 #include "video/video_play.h"
@@ -134,6 +135,19 @@ GALLERY_SCREEN(ptz_panel_on_dome)
         Gallery::Settle();
         delete host;
     });
+}
+
+// The docked twin of the PTZ panel, bound to the dome, auxiliary area shown.
+GALLERY_SCREEN(docked_ptz_panel)
+{
+    QWidget* host = Panel(300, 420);
+    auto* box = new QVBoxLayout(host);
+    auto* docked = new VideoPtzFixed(host);
+    box->addWidget(docked, 0, Qt::AlignHCenter | Qt::AlignTop);
+    box->addStretch();
+    docked->slotSetInfo(QStringLiteral("Window1"), Camera(1, 3), 0, nullptr);
+    docked->slotBtnShowPtzClicked();
+    return GalleryShot(host);
 }
 
 GALLERY_SCREEN(add_preset_dialog)

@@ -7,6 +7,7 @@
 #include "ptz/liveaddpreset.h"
 #include "ptz/livewatchdlg.h"
 #include "ptz/videoptz.h"
+#include "ptz/videoptzfixed.h"
 #include "ptz/videoptzmanager.h"
 #include "video/video_playmanualstatus.h"
 #include "video/videoplayctrl.h"
@@ -479,6 +480,88 @@ private slots:
     }
 };
 
+// The docked panel: its own presets and sizes; movement, lens and switches
+// go through the floating panel bound to the same pane.
+class TestDockedPtz : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget surface;
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void requestsGoThroughTheFloatingPanel()
+    {
+        VideoPtz floating;
+        VideoPtzFixed docked;
+        docked.ConnectFloating(&floating);
+        const N_HWND hWnd = reinterpret_cast<N_HWND>(surface.winId());
+        floating.SetInfo(QStringLiteral("Window1"), PtzDome(), 0, hWnd);
+        docked.slotSetInfo(QStringLiteral("Window1"), PtzDome(), 0, hWnd);
+        Svc::Ptz::TakeCommands(PtzDome());
+
+        auto* east = docked.findChild<QPushButton*>(QStringLiteral("East"));
+        QVERIFY(east);
+        east->pressed();
+        east->released();
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0502, 0x0908}));
+
+        // The light pair swaps on both panels; the floating one sends.
+        auto* dockedOn = docked.findChild<QPushButton*>(QStringLiteral("LightOff"));
+        auto* dockedOff = docked.findChild<QPushButton*>(QStringLiteral("LightOn"));
+        auto* floatingOff = floating.findChild<QPushButton*>(QStringLiteral("LightOn"));
+        dockedOn->click();
+        QVERIFY(dockedOn->isHidden());
+        QVERIFY(!dockedOff->isHidden());
+        QVERIFY(!floatingOff->isHidden());
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0B01}));
+
+        QSignalSpy closed(&floating, &VideoPtz::ptzClosed);
+        docked.findChild<QPushButton*>(QStringLiteral("CloseBtn4"))->click();
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void sizesAndFloatButton()
+    {
+        VideoPtzFixed docked;
+        QSignalSpy mode(&docked, &VideoPtzFixed::sigSwitchPtzMode);
+        QCOMPARE(docked.height(), 270);
+        docked.slotBtnShowPtzClicked();
+        QCOMPARE(docked.height(), 379);
+        docked.findChild<QPushButton*>(QStringLiteral("PtzFixedBtn"))->click();
+        QCOMPARE(docked.height(), 270);
+        QCOMPARE(mode.count(), 1);
+        QCOMPARE(mode.at(0).at(0).toBool(), true);
+    }
+
+    void presetsOfItsOwnBinding()
+    {
+        VideoPtzFixed docked;
+        docked.slotSetInfo(QStringLiteral("Window1"), PtzDome(), 0, reinterpret_cast<N_HWND>(surface.winId()));
+        auto* presets = docked.findChildren<QComboBox*>(QStringLiteral("PatrolComboBoxInPtz")).value(0);
+        QVERIFY(presets);
+        QMetaObject::invokeMethod(presets, "showPresetList");
+        QVERIFY(presets->count() >= 2);
+        presets->setCurrentIndex(1);
+        Svc::Ptz::TakeCommands(PtzDome());
+        docked.findChild<QPushButton*>(QStringLiteral("PtzDel"))->click();
+        std::list<CResourceBean> left;
+        QCOMPARE(PanelSvc()->PtzGetPresetList(PtzDome(), left), 0);
+        QVERIFY(std::none_of(left.begin(), left.end(), [](const CResourceBean& p) { return p.lId == 2; }));
+
+        // A camera without PTZ hides the docked panel and keeps its binding.
+        docked.show();
+        docked.slotSetInfo(QStringLiteral("Window2"), VideoTest::Channel(VideoTest::kCounterCam), 1, nullptr);
+        QVERIFY(docked.isHidden());
+        QCOMPARE(docked.GetChnId(), PtzDome());
+    }
+};
+
 // The add-preset dialog's name rule.
 class TestAddPreset : public QObject
 {
@@ -510,4 +593,5 @@ CORVANE_TEST(TestMousePtz)
 CORVANE_TEST(TestPtzPanel)
 CORVANE_TEST(TestAddPreset)
 CORVANE_TEST(TestGuardDialog)
+CORVANE_TEST(TestDockedPtz)
 #include "tst_ptzpanel.moc"

@@ -29,6 +29,7 @@
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "live/collect_panel.h"
+#include "live/liveform.h"
 #include "live/patrolform.h"
 #include "live/view_panel.h"
 #include "live/viewconfigform.h"
@@ -43,15 +44,16 @@
 #include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
 #include "playback/playbackrightpanel.h"
+#include "ptz/videoptz.h"
+#include "ptz/videoptzfixed.h"
+#include "video/livevideomanager.h"
+#include "video/video_play.h"
 #include "wall/wall_scene.h"
 #include "wall/wallform.h"
 #include "wall/wallscenepanel.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custombtn.h"
-#include "ServiceManager.h"
-
 #include "widgets/customtablewdt.h"
-
 #include "ServiceManager.h"
 
 #include <QtCore/QMutex>
@@ -118,6 +120,32 @@ const PageActions kPageActions[] = {
              QCoreApplication::processEvents();
              pFrame->OpenTab(TAB_PAGE_HOME);
          }
+     }},
+    // Live: the dome played in the first window and steered from the
+    // floating panel, its tabs opened, then from the docked panel.
+    {TAB_PAGE_LIVE_1,
+     [](PageForm* pPage, Frame*) {
+         auto* live = static_cast<LiveForm*>(pPage);
+         LiveVideoManager* manager = live->GetVideoManager();
+         VideoPlay* pane = manager->GetPane(0);
+         if (!pane)
+             return;
+         pane->StartLive(static_cast<CHN_ID>((1LL << 32) | 3), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+         Settle();
+         manager->SetSelPane(0);
+         manager->OnShowPtz(0);
+         VideoPtz* ptz = manager->GetPtz();
+         ptz->on_btnN_pressed();
+         ptz->OnBtnReleased();
+         ptz->on_btnPatrol_clicked();
+         ptz->on_btnPreset_clicked();
+         VideoPtzFixed* docked = live->GetPtzFixed();
+         emit docked->sigSwitchPtzMode(false);
+         emit docked->sigBtnEPressed();
+         emit docked->sigReleased();
+         docked->slotBtnPtzMode();
+         pane->StopPlay();
+         Settle(100);
      }},
     // Playback: yesterday's recordings of the first camera searched and
     // played, then every window closed.
