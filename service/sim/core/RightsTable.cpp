@@ -80,6 +80,7 @@ const RightRow kRights[] = {
     {"PtzGotoPreset",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     // The rest of a dome's controls; reading its lists and state needs a session.
     {"PtzSetSpeed",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"AvAreaZoom",                  kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzSetPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzDelPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzAddCruise",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
