@@ -10,6 +10,7 @@
 #include "SvcEvents.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
 #include <mutex>
 #include <vector>
@@ -332,6 +333,27 @@ private slots:
         QCOMPARE(Svcm()->PtzRecordCruiseTrackDel(DomeChannel(), track), 0);
         QCOMPARE(Svcm()->PtzRecordCruiseTrackStart(DomeChannel(), track), 5040);
         Q_UNUSED(last);
+    }
+
+    void areaZoomTurnsAndZoomsTheDome()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        const N_HWND h = reinterpret_cast<N_HWND>(window.winId());
+        QCOMPARE(Svcm()->AvPlayLive(DomeChannel(), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        const QRect wnd(0, 0, 400, 300);
+        // A quarter of the window, right of the centre: turn right, zoom 4 times.
+        QCOMPARE(Svcm()->AvAreaZoom(h, 0, QRect(250, 100, 100, 75), wnd), 0);
+        const Svc::Ptz::Pose in = Svc::Ptz::PoseOf(DomeChannel());
+        QVERIFY(in.dPan > 0.0 && in.dPan < 90.0);
+        QCOMPARE(in.dZoom, 4.0);
+        QCOMPARE(Svcm()->AvAreaZoom(h, 1, QRect(150, 112, 100, 75), wnd), 0);
+        QCOMPARE(Svc::Ptz::PoseOf(DomeChannel()).dZoom, 1.0);
+        QCOMPARE(Svcm()->AvAreaZoom(h, 2, QRect(150, 112, 100, 75), wnd), 2);
+        QCOMPARE(Svcm()->AvAreaZoom(h, 0, QRect(350, 250, 100, 75), wnd), 2); // reaches out of the window
+        QWidget idle;
+        QCOMPARE(Svcm()->AvAreaZoom(reinterpret_cast<N_HWND>(idle.winId()), 0, QRect(1, 1, 10, 10), wnd), 8002);
+        Svcm()->AvStopPlay(h);
     }
 
     void guardIsStoredAndOffNeedsNoTarget()

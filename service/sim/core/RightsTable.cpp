@@ -103,6 +103,7 @@ const RightRow kRights[] = {
 
     // The rest of a dome's controls; reading its lists and state needs a session.
     {"PtzSetSpeed",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"AvAreaZoom",                  kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzSetPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzDelPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"PtzAddCruise",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},

@@ -18,6 +18,9 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include <QtCore/QRect>
+
+#include <algorithm>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -560,6 +563,41 @@ int CServiceManager::PtzGetCruiseStatus(long long lChnId, CIpcCruiseStatus& oSta
             return rc;
         oStatus.nCruiseId = status.nCruiseId;
         oStatus.nRunning = status.bCruiseRunning;
+        return 0;
+    });
+}
+
+int CServiceManager::AvAreaZoom(N_HWND hWnd, int nDirection, const QRect& rcArea, const QRect& rcWnd)
+{
+    // 3D positioning and dome linkage: the dome turns to the rectangle's
+    // centre and zooms in by the part of the window it covers (direction 1
+    // zooms out by as much); a click only turns.
+    return Run("AvAreaZoom", [&]() -> int {
+        if (!Service::Instance().LoggedIn())
+            return SVC_ERR_USER_OFFLINE;
+        if (!hWnd || (nDirection != 0 && nDirection != 1) || rcWnd.width() <= 0 || rcWnd.height() <= 0 || !rcWnd.contains(rcArea))
+            return SVC_ERR_INVALID_PARAMETER;
+        Media::PlaySpec spec;
+        if (!Media::Engine::Instance().Spec(hWnd, spec))
+            return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
+        const CHN_ID chn = spec.channel.lChnId;
+        if (const int rc = CheckPtzDome(chn))
+            return rc;
+        Ptz::Pose pose = Ptz::PoseOf(chn);
+        // The picture spans 90 degrees of pan and 60 of tilt at zoom 1.
+        const double dx = (rcArea.center().x() - rcWnd.center().x()) / static_cast<double>(rcWnd.width());
+        const double dy = (rcArea.center().y() - rcWnd.center().y()) / static_cast<double>(rcWnd.height());
+        pose.dPan += dx * 90.0 / pose.dZoom;
+        pose.dTilt += dy * 60.0 / pose.dZoom;
+        if (rcArea.width() > 1 && rcArea.height() > 1) {
+            const double factor = std::min(rcWnd.width() / static_cast<double>(rcArea.width()),
+                                           rcWnd.height() / static_cast<double>(rcArea.height()));
+            pose.dZoom = nDirection == 1 ? pose.dZoom / factor : pose.dZoom * factor;
+        }
+        const int before = Ptz::RunningPatrol(chn);
+        Ptz::GoTo(chn, pose);
+        if (before >= 0)
+            RaisePatrolState(chn, SVC_EVENT_PATROL_STATE_2, before);
         return 0;
     });
 }
