@@ -8,6 +8,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
@@ -87,7 +88,9 @@ private slots:
         QTest::mouseDClick(about.findChild<QLabel*>(QStringLiteral("lblVersion")), Qt::LeftButton);
         QVERIFY(!buildTime->isHidden());
         QVERIFY(buildTime->text().startsWith(QStringLiteral(CORVANE_VERSION " Built on ")));
-        QVERIFY(buildTime->text().contains(QStringLiteral(__DATE__)));
+        // The dialog's own compile date: this file may be built on another day.
+        QVERIFY2(QRegularExpression(QStringLiteral(" Built on [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} "))
+                     .match(buildTime->text()).hasMatch(), qPrintable(buildTime->text()));
     }
 
     void aPressOnTheVersionOpensTheUpdates()
@@ -105,7 +108,8 @@ private slots:
         QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn")), Qt::LeftButton);
         // The date comes from the build, not from an empty text.
         // The version About shows, and no other.
-        QCOMPARE(line, QStringLiteral("Updates(" CORVANE_VERSION " Built on %1)").arg(AboutDlg::BuildDateText(QStringLiteral(__DATE__))));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Updates\\(" CORVANE_VERSION " Built on [0-9]{2}/[0-9]{2}/[0-9]{2}\\)$"))
+                     .match(line).hasMatch(), qPrintable(line));
         QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn"))->text(), QStringLiteral(CORVANE_VERSION));
         QVERIFY(!AboutDlg::BuildDateText(QStringLiteral(__DATE__)).isEmpty());
         QVERIFY(notes.startsWith(QStringLiteral("1.Supports switching between dark and light themes.")));
