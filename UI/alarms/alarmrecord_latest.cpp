@@ -8,6 +8,7 @@
 #include "alarmrecordform.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/txterrcode.h"
 #include "framework/tableviewheaderex.h"
@@ -19,6 +20,8 @@
 #include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
+
+#include <memory>
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QFrame>
@@ -101,6 +104,8 @@ AlarmRecordLatest::~AlarmRecordLatest()
         svc->AlarmDetachEvent(this);
         svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
     }
+    // Copies still queued to this page are freed, not dropped.
+    QueuedCalls::Discard(this);
     m_pView->setModel(nullptr);
     delete m_pModel;
 }
@@ -265,17 +270,17 @@ void AlarmRecordLatest::OnNotify(CEventBean* pEvent)
 
 void AlarmRecordLatest::OnAlarmReport(CAlarmBean* pAlarm)
 {
-    if (!pAlarm)
+    std::unique_ptr<CAlarmBean> owned(pAlarm);
+    if (!owned || QueuedCalls::Discarding(this))
         return;
-    m_pFeed->Arrive(*pAlarm, isVisible());
-    delete pAlarm;
+    m_pFeed->Arrive(*owned, isVisible());
 }
 
 void AlarmRecordLatest::OnReportEvent(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (owned && owned->nType == SVC_EVENT_THEME_SWITCHED && !QueuedCalls::Discarding(this))
         UpdateAlarmSound();
-    delete pEvent;
 }
 
 void AlarmRecordLatest::OnRefreshAllDelay()

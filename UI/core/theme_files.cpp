@@ -33,12 +33,15 @@ QByteArray StyleSheetCacheKey(const QByteArray& source, const QString& strQssFil
 bool ReadCachedStyleSheet(const QString& strFile, const QByteArray& key, QString& strOut)
 {
     QFile cache(strFile);
-    if (!cache.open(QIODevice::ReadOnly) || cache.read(key.size()) != key)
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || cache.read(key.size()) != key)
         return false;
-    const QByteArray text = cache.readAll();
-    if (text.size() % int(sizeof(QChar)) != 0)
+    const qint64 bytes = cache.size() - key.size();
+    if (bytes < 0 || bytes % qint64(sizeof(QChar)) != 0 || bytes > qint64(64) * 1024 * 1024)
         return false;
-    strOut = QString(reinterpret_cast<const QChar*>(text.constData()), text.size() / int(sizeof(QChar)));
+    QString text(int(bytes / qint64(sizeof(QChar))), Qt::Uninitialized);
+    if (cache.read(reinterpret_cast<char*>(text.data()), bytes) != bytes)
+        return false;
+    strOut = text;
     return true;
 }
 

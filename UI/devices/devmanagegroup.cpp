@@ -1,6 +1,7 @@
 #include "devmanagegroup.h"
 
 #include "core/pop_info.h"
+#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -13,6 +14,8 @@
 
 #include "SvcEvents.h"
 #include "SvcResult.h"
+
+#include <memory>
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -81,6 +84,8 @@ DevManageGroup::~DevManageGroup()
     // No event arrives once this has returned.
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // Event copies still queued to this tab are freed, not dropped.
+    QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
     delete m_pModel;
 }
@@ -111,9 +116,11 @@ void DevManageGroup::OnNotify(CEventBean* pEvent)
 
 void DevManageGroup::groupEventReport(CEventBean* pEventBean)
 {
-    if (pEventBean && (pEventBean->nType == SVC_EVENT_CHANNELS_CHANGED || pEventBean->nType == SVC_EVENT_ORGS_CHANGED))
+    std::unique_ptr<CEventBean> owned(pEventBean);
+    if (!owned || QueuedCalls::Discarding(this))
+        return;
+    if (owned->nType == SVC_EVENT_CHANNELS_CHANGED || owned->nType == SVC_EVENT_ORGS_CHANGED)
         refreshGroupList();
-    delete pEventBean;
 }
 
 void DevManageGroup::on_pushTreeItemButton(long lBtnId, QModelIndex& index)

@@ -117,6 +117,12 @@ CollectPanel::~CollectPanel()
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
+    // A rename still being edited is committed and closed while the tree
+    // goes, after this part of the panel is gone: the tree, its delegate and
+    // its model must not reach the panel any more.
+    m_pModel->disconnect(this);
+    m_pTree->itemDelegate()->disconnect(this);
+    m_pTree->disconnect(this);
 }
 
 // A service thread: only looks at the flag and asks the GUI thread.

@@ -111,6 +111,10 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId
 
 LiveForm::~LiveForm()
 {
+    // The play area hides as the base widget takes it down, after this part
+    // of the form is gone: its signals must not reach the form's slots then.
+    if (oVideoPlay)
+        oVideoPlay->disconnect(this);
     if (CServiceManager* svc = LiveFormSvc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
     QueuedCalls::Discard(this);

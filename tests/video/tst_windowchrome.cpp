@@ -464,8 +464,10 @@ private slots:
     void dragAndDropRules()
     {
         VideoPlay w(true, 2, 0, nullptr, 3, TAB_PAGE_NONE);
-        QVERIFY(DragAccepted(w, WindowPayload(0, 1)));
-        QVERIFY(!DragAccepted(w, WindowPayload(3, 1)));
+        const std::unique_ptr<QMimeData> sameScreen(WindowPayload(0, 1));
+        const std::unique_ptr<QMimeData> otherScreen(WindowPayload(3, 1));
+        QVERIFY(DragAccepted(w, sameScreen.get()));
+        QVERIFY(!DragAccepted(w, otherScreen.get()));
         QSignalSpy swapped(&w, &VideoPlay::swap_wnd);
         std::unique_ptr<QMimeData> own(WindowPayload(0, 2));
         Drop(w, own.get()); // onto itself

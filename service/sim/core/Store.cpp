@@ -266,18 +266,18 @@ QString CleanStampPath(const QString& strStore) { return strStore + QStringLiter
 
 QByteArray StoreFileDigest(const QString& strFile)
 {
+    // Read straight into one small buffer: fresh memory for every chunk
+    // would cost more than the hashing.
     QFile file(strFile);
-    if (sodium_init() < 0 || !file.open(QIODevice::ReadOnly))
+    if (sodium_init() < 0 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QByteArray();
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
-    for (;;) {
-        const QByteArray chunk = file.read(1 << 20);
-        if (chunk.isEmpty())
-            break;
-        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(chunk.constData()), size_t(chunk.size()));
-    }
-    if (file.error() != QFileDevice::NoError)
+    std::vector<unsigned char> buffer(64 * 1024);
+    qint64 n = 0;
+    while ((n = file.read(reinterpret_cast<char*>(buffer.data()), qint64(buffer.size()))) > 0)
+        crypto_generichash_update(&state, buffer.data(), size_t(n));
+    if (n < 0)
         return QByteArray();
     QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
     crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(digest.data()), size_t(digest.size()));
