@@ -178,6 +178,7 @@ void PlayCtrlLayout::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
         delete item;
 
     QList<VIDEO_LAYOUT_E> list = listLayout;
+    list.removeAll(static_cast<VIDEO_LAYOUT_E>(-1));
     list.removeAll(VIDEO_LAYOUT_INVALID);
     int firstRow = 0;
     if (list.contains(VIDEO_LAYOUT_M_N)) {

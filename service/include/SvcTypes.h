@@ -122,8 +122,9 @@ typedef enum tagRecordType
     RECORD_TYPE_ALL = 21
 } RECORD_TYPE_E;
 
-// Pane layouts: id -> windows (CCommonUtil::GetWndCountByViewLayout).
-typedef enum tagVideoLayout
+// Pane layouts: id -> windows (CCommonUtil::GetWndCountByViewLayout). Lists
+// of layouts may hold -1 for "none", so the type holds any int.
+typedef enum tagVideoLayout : int
 {
     VIDEO_LAYOUT_1 = 0,
     VIDEO_LAYOUT_2 = 1,
