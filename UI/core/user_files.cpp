@@ -77,6 +77,11 @@ QString StyleSheetCacheDir()
     return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("skin/qss"));
 }
 
+QString StartupCacheDir()
+{
+    return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("cache"));
+}
+
 void UseRecolouredPictures(QString& strStyleText)
 {
     static const QLatin1String kPath("res/custom_pic/svg/");

@@ -26,6 +26,9 @@ bool AdoptLoginHistory(const QString& strOldFile, const QString& strNewFile);
 QString RecolouredPictureDir();
 // The user's private folder of the filled-in style sheets kept between starts.
 QString StyleSheetCacheDir();
+// The user's private folder of other parsed forms kept between starts (the
+// pinyin reading table).
+QString StartupCacheDir();
 // Points the picture paths "res/custom_pic/svg/..." of a style text at the
 // recoloured copies.
 void UseRecolouredPictures(QString& strStyleText);

@@ -1,12 +1,16 @@
 #include "pinyin_manager.h"
 
 #include "core/syslog.h"
+#include "core/user_files.h"
 
 #include "CommonUtil.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,10 +19,31 @@ const char* const kLogSource = "UI/pinyin_manager";
 
 QByteArray ReadAll(const QString& strPath)
 {
+    // Read as bytes: text mode copies the 6 MB a line at a time, and the
+    // parser takes "\r\n" as it comes.
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+// Layout of the kept table, in this machine's byte order (the file never
+// leaves it): magic, key of the source, the number of readings, each reading
+// as its length and UTF-16 code units, then one 16-bit rank per code unit.
+const char kCacheMagic[8] = {'C', 'V', 'P', 'Y', 'T', 'B', 'L', '1'};
+const int kCodeUnits = 0x10000;
+// Far above the real table's few thousand distinct readings; a count beyond
+// it can only come from a damaged file.
+const quint32 kMaxReadings = 0x7FFF;
+
+template <typename T>
+bool Take(const char*& p, const char* end, T& value)
+{
+    if (end - p < qint64(sizeof(T)))
+        return false;
+    std::memcpy(&value, p, sizeof(T));
+    p += sizeof(T);
+    return true;
 }
 
 } // namespace
@@ -26,7 +51,7 @@ QByteArray ReadAll(const QString& strPath)
 PinyinManager* PinyinManager::GetInstance()
 {
     // Kept for the rest of the process: names are compared until the end.
-    static PinyinManager* s_instance = new PinyinManager(DefaultTablePath());
+    static PinyinManager* s_instance = new PinyinManager(DefaultTablePath(), DefaultCachePath());
     return s_instance;
 }
 
@@ -35,21 +60,34 @@ QString PinyinManager::DefaultTablePath()
     return CCommonUtil::GetModulePath() + QStringLiteral("res/Unihan_Readings.txt");
 }
 
-PinyinManager::PinyinManager(const QString& strTablePath)
+QString PinyinManager::DefaultCachePath()
+{
+    return UserFiles::StartupCacheDir() + QStringLiteral("pinyin.table");
+}
+
+PinyinManager::PinyinManager(const QString& strTablePath, const QString& strCachePath)
 {
     m_table.rank.assign(0x10000, -1);
     // The open is tried here, on the caller's thread, so that the failure is
     // logged at once and from the GUI thread; only the parsing goes to a worker.
     QFile probe(strTablePath);
-    if (!probe.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!probe.open(QIODevice::ReadOnly)) {
         SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(strTablePath));
         m_bLoaded.store(true, std::memory_order_release);
         return;
     }
     probe.close();
-    m_load = std::async(std::launch::async, [this, strTablePath] {
+    m_load = std::async(std::launch::async, [this, strTablePath, strCachePath] {
         Table table;
-        ParseTable(ReadAll(strTablePath), table);
+        const QByteArray source = ReadAll(strTablePath);
+        const QByteArray key = strCachePath.isEmpty() ? QByteArray() : CacheKey(source);
+        if (!strCachePath.isEmpty() && ReadCache(strCachePath, key, table)) {
+            m_bFromCache = true;
+        } else {
+            ParseTable(source, table);
+            if (!strCachePath.isEmpty() && !WriteCache(strCachePath, key, table))
+                SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Cannot keep the reading table [%1]").arg(strCachePath));
+        }
         m_table = std::move(table);
         m_bLoaded.store(true, std::memory_order_release);
     });
@@ -137,6 +175,86 @@ void PinyinManager::ParseTable(const QByteArray& data, Table& table)
     for (uint c = 0; c < 0x10000; ++c)
         if (has[c])
             table.rank[c] = int(std::lower_bound(distinct.begin(), distinct.end(), readingOf[c]) - distinct.begin());
+}
+
+QByteArray PinyinManager::CacheKey(const QByteArray& source)
+{
+    return QCryptographicHash::hash(source, QCryptographicHash::Sha256);
+}
+
+bool PinyinManager::ReadCache(const QString& strFile, const QByteArray& key, Table& table)
+{
+    QFile file(strFile);
+    // The real file is about 150 KB; anything far larger is not ours.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
+        return false;
+    const QByteArray data = file.readAll();
+    const char* p = data.constData();
+    const char* const end = p + data.size();
+    if (data.size() < int(sizeof(kCacheMagic)) + key.size() || std::memcmp(p, kCacheMagic, sizeof(kCacheMagic)) != 0)
+        return false;
+    p += sizeof(kCacheMagic);
+    if (std::memcmp(p, key.constData(), size_t(key.size())) != 0)
+        return false;
+    p += key.size();
+    quint32 count = 0;
+    if (!Take(p, end, count) || count > kMaxReadings)
+        return false;
+    QList<QString> readings;
+    readings.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        quint16 length = 0;
+        if (!Take(p, end, length) || end - p < qint64(length) * 2)
+            return false;
+        QString reading(int(length), Qt::Uninitialized);
+        std::memcpy(reading.data(), p, size_t(length) * 2);
+        p += qint64(length) * 2;
+        // Ranks follow the order of the readings: a list out of order would
+        // sort names wrongly without any other sign.
+        if (!readings.isEmpty() && !(readings.last() < reading))
+            return false;
+        readings.append(reading);
+    }
+    if (end - p != qint64(kCodeUnits) * qint64(sizeof(qint16)))
+        return false;
+    std::vector<int> rank(kCodeUnits);
+    for (int c = 0; c < kCodeUnits; ++c) {
+        qint16 r = 0;
+        Take(p, end, r);
+        if (r < -1 || r >= qint32(count))
+            return false;
+        rank[size_t(c)] = r;
+    }
+    table.readings = readings;
+    table.rank = std::move(rank);
+    return true;
+}
+
+bool PinyinManager::WriteCache(const QString& strFile, const QByteArray& key, const Table& table)
+{
+    if (quint32(table.readings.size()) > kMaxReadings || table.rank.size() != size_t(kCodeUnits))
+        return false;
+    QByteArray data;
+    data.reserve(int(sizeof(kCacheMagic)) + key.size() + 4 + kCodeUnits * 2 + table.readings.size() * 16);
+    data.append(kCacheMagic, int(sizeof(kCacheMagic)));
+    data.append(key);
+    const quint32 count = quint32(table.readings.size());
+    data.append(reinterpret_cast<const char*>(&count), int(sizeof(count)));
+    for (const QString& reading : table.readings) {
+        if (reading.size() > 0xFFFF)
+            return false;
+        const quint16 length = quint16(reading.size());
+        data.append(reinterpret_cast<const char*>(&length), int(sizeof(length)));
+        data.append(reinterpret_cast<const char*>(reading.constData()), reading.size() * 2);
+    }
+    for (const int r : table.rank) {
+        const qint16 r16 = qint16(r);
+        data.append(reinterpret_cast<const char*>(&r16), int(sizeof(r16)));
+    }
+    // Written aside and renamed: a second client starting at the same moment
+    // reads the old copy or the new one, never half of one.
+    QSaveFile file(strFile);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 void PinyinManager::GetPinyinList(const QString& strText, QList<PinyinItem>& listOut)

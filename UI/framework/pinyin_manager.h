@@ -3,9 +3,12 @@
 // and trees list Chinese names the way a Chinese reader expects. Characters
 // without a reading (Latin letters, digits, punctuation) sort first.
 //
-// The reading table ("res/Unihan_Readings.txt" beside the program) is parsed
+// The reading table ("res/Unihan_Readings.txt" beside the program) is loaded
 // on a worker thread as soon as the instance is created; main() creates it at
-// start-up so that the GUI thread never waits for the file. A comparison or
+// start-up so that the GUI thread never waits for the file. Parsing the 6 MB
+// text is the costly part, so the parsed form is kept in the user's cache
+// folder, keyed by a hash of the text, and read back at the next start; a
+// kept copy that does not match the text or cannot be read is made again. A comparison or
 // conversion asked for before the table is ready waits for it, so every
 // result is always the one the full table gives (never a code-unit order that
 // would later change under the user's eyes).
@@ -35,13 +38,16 @@ public:
 
     // An instance over the given table, loaded on a worker thread. The process
     // uses GetInstance(); this one serves tools and tests with their own table.
-    explicit PinyinManager(const QString& strTablePath);
+    // With strCachePath, the parsed table is read from and kept in that file.
+    explicit PinyinManager(const QString& strTablePath, const QString& strCachePath = QString());
     ~PinyinManager();
     PinyinManager(const PinyinManager&) = delete;
     PinyinManager& operator=(const PinyinManager&) = delete;
 
     // "res/Unihan_Readings.txt" in the application folder.
     static QString DefaultTablePath();
+    // The kept parsed table in the user's start-up cache folder.
+    static QString DefaultCachePath();
 
     void GetPinyinList(const QString& strText, QList<PinyinItem>& listOut);
     // Negative when a sorts first, 0 when equal, positive when b sorts first.
@@ -58,6 +64,8 @@ public:
     bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
     // Blocks until the table was read.
     void WaitLoaded();
+    // True when the table came from the kept parsed copy (after WaitLoaded).
+    bool LoadedFromCache() const { return m_bFromCache; }
 
     // One reading table: per UTF-16 code unit, the index of its reading in
     // the sorted list of distinct readings, or -1 without a reading.
@@ -68,6 +76,12 @@ public:
     };
     // Parses a table in the published Unihan layout (see the .cpp).
     static void ParseTable(const QByteArray& data, Table& table);
+    // The kept form of a table: the key of its source text, then the table.
+    // Reading checks it whole (size, order of readings, every rank in range)
+    // and answers false on any mismatch.
+    static QByteArray CacheKey(const QByteArray& source);
+    static bool ReadCache(const QString& strFile, const QByteArray& key, Table& table);
+    static bool WriteCache(const QString& strFile, const QByteArray& key, const Table& table);
     // Folds the tone marks of a reading to their plain vowels.
     static QString FoldTones(const QString& strReading);
 
@@ -76,6 +90,7 @@ private:
 
     Table m_table;
     std::atomic<bool> m_bLoaded{false};
+    bool m_bFromCache = false; // written by the worker before m_bLoaded
     std::future<void> m_load;
     QHash<QString, QList<PinyinItem>> m_cache;
 };

@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -60,11 +61,25 @@ class TestPinyinManager : public QObject
 private:
     std::unique_ptr<PinyinManager> m_pinyin;
 
-    QString ReadingOf(const QString& strChar)
+    static QString ReadingOf(PinyinManager& pinyin, const QString& strChar)
     {
         QList<PinyinItem> items;
-        m_pinyin->GetPinyinList(strChar, items);
+        pinyin.GetPinyinList(strChar, items);
         return items.size() == 1 && items.first().bHasPinyin ? items.first().strText : QStringLiteral("<none>");
+    }
+
+    QString ReadingOf(const QString& strChar) { return ReadingOf(*m_pinyin, strChar); }
+
+    // The fixture's table as the parser gives it, checked through a manager.
+    static void VerifyFixtureTable(PinyinManager& pinyin)
+    {
+        QCOMPARE(ReadingOf(pinyin, U("爱")), QStringLiteral("ai"));
+        QCOMPARE(ReadingOf(pinyin, U("略")), U("lüe"));
+        QCOMPARE(ReadingOf(pinyin, U("阿")), QStringLiteral("a e"));
+        QCOMPARE(ReadingOf(pinyin, U("一")), QStringLiteral("<none>"));
+        QCOMPARE(Sign(pinyin.Compare(U("爱"), U("安"))), -1);
+        QCOMPARE(Sign(pinyin.Compare(U("零"), U("领"))), 0);
+        QCOMPARE(Sign(pinyin.Compare(QStringLiteral("z"), U("阿"))), -1);
     }
 
 private slots:
@@ -195,6 +210,103 @@ private slots:
         QCOMPARE(Sign(bare.Compare(U("爱"), U("安"))), 1); // U+7231 after U+5B89
         QCOMPARE(Sign(bare.Compare(QStringLiteral("B"), QStringLiteral("a"))), 1);
         QCOMPARE(Sign(bare.Compare(QStringLiteral("abc"), QStringLiteral("ABC"))), 0);
+    }
+
+    // The parsed table is kept between starts: read back while the text is
+    // the same, made again (and kept again) once the text changed.
+    void keptTableFollowsTheText()
+    {
+        const QString source = WriteFile(QStringLiteral("kept.txt"), kFixture);
+        const QString cache = TestEnv::DataDir() + QStringLiteral("kept.table");
+        QFile::remove(cache);
+        {
+            PinyinManager first(source, cache);
+            first.WaitLoaded();
+            QVERIFY(!first.LoadedFromCache());
+            VerifyFixtureTable(first);
+        }
+        QVERIFY(QFile::exists(cache));
+        {
+            PinyinManager second(source, cache);
+            VerifyFixtureTable(second);
+            QVERIFY(second.LoadedFromCache());
+        }
+        // 爱 now reads "zai": it must sort after 安, from the text and from
+        // the copy kept of the new text.
+        QByteArray changed(kFixture);
+        changed.replace("U+7231\tkMandarin\t\xC3\xA0i", "U+7231\tkMandarin\tzai");
+        WriteFile(QStringLiteral("kept.txt"), changed);
+        for (const bool fromCache : {false, true}) {
+            PinyinManager later(source, cache);
+            QCOMPARE(ReadingOf(later, U("爱")), QStringLiteral("zai"));
+            QCOMPARE(Sign(later.Compare(U("爱"), U("安"))), 1);
+            QCOMPARE(later.LoadedFromCache(), fromCache);
+        }
+    }
+
+    void damagedKeptTableIsMadeAgain_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("other magic") << 1;
+        QTest::newRow("one byte short") << 2;
+        QTest::newRow("one byte more") << 3;
+        QTest::newRow("reading count beyond the file") << 4;
+        QTest::newRow("readings out of order") << 5;
+        QTest::newRow("rank beyond the readings") << 6;
+        QTest::newRow("rank below -1") << 7;
+    }
+
+    void damagedKeptTableIsMadeAgain()
+    {
+        QFETCH(int, damage);
+        const QString source = WriteFile(QStringLiteral("damaged.txt"), kFixture);
+        const QString cache = TestEnv::DataDir() + QStringLiteral("damaged.table");
+        QFile::remove(cache);
+        PinyinManager(source, cache).WaitLoaded();
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+
+        // Magic (8 bytes), SHA-256 key (32), reading count (4), then the
+        // first reading's length (2) and text; 65,536 ranks of 2 bytes end it.
+        const int countAt = 8 + 32;
+        const int firstCharAt = countAt + 4 + 2;
+        const int lastRankAt = good.size() - 2;
+        QByteArray bad = good;
+        const auto put16 = [&bad](int at, quint16 v) { std::memcpy(bad.data() + at, &v, sizeof v); };
+        switch (damage) {
+        case 0: bad.clear(); break;
+        case 1: bad[0] = 'X'; break;
+        case 2: bad.chop(1); break;
+        case 3: bad.append('\0'); break;
+        case 4: { const quint32 v = 0x7000; std::memcpy(bad.data() + countAt, &v, sizeof v); break; }
+        case 5: put16(firstCharAt, 0xFFFF); break; // "a e" becomes greater than "ai"
+        case 6: put16(lastRankAt, 0x0100); break;
+        case 7: put16(lastRankAt, 0xFFFE); break;
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bad);
+        file.close();
+
+        PinyinManager again(source, cache);
+        again.WaitLoaded();
+        QVERIFY(!again.LoadedFromCache());
+        VerifyFixtureTable(again);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+    }
+
+    // A folder the copy cannot be kept in costs only the time of parsing.
+    void unwritableKeptTableStillGivesTheTable()
+    {
+        const QString source = WriteFile(QStringLiteral("unkept.txt"), kFixture);
+        const QString cache = TestEnv::DataDir() + QStringLiteral("no-such-folder/unkept.table");
+        PinyinManager pinyin(source, cache);
+        VerifyFixtureTable(pinyin);
+        QVERIFY(!pinyin.LoadedFromCache());
+        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Cannot keep the reading table [%1]").arg(cache)));
     }
 
     // A comparison asked for right after construction waits for the worker
