@@ -36,7 +36,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     setObjectName(QStringLiteral("AboutDlg"));
     setFixedSize(540, 230);
     QIcon icon;
-    icon.addFile(QStringLiteral("pic/custom/app.png"), QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(QStringLiteral(":/pic/app.png"), QSize(), QIcon::Normal, QIcon::Off);
     setWindowIcon(icon);
 
     auto* outer = new QVBoxLayout(this);

@@ -190,7 +190,7 @@ void LoginDlg::BuildForm()
     setMinimumSize(662, 442);
     setModal(true);
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral("pic/custom/app.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pic/app.png")));
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -203,7 +203,7 @@ void Frame::BuildForm()
     resize(1280, 800);
     setMinimumSize(1280, 800);
     setMaximumSize(16777215, 16777215);
-    setWindowIcon(QIcon(QStringLiteral("pic/custom/app.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pic/app.png")));
     m_pVerticalLayout = new QVBoxLayout(this);
     m_pVerticalLayout->setSpacing(0);
     m_pVerticalLayout->setContentsMargins(0, 0, 0, 0);
