@@ -1,5 +1,7 @@
 #include "playsoundhandle.h"
 
+#include "sound_output.h"
+
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
 
@@ -7,7 +9,6 @@
 #include "SvcConfigIds.h"
 
 #include <QtCore/QTimer>
-#include <QtMultimedia/QSound>
 
 namespace {
 
@@ -137,15 +138,16 @@ void PlaySoundHandle::StartSound(const QString& strFile)
         return;
     }
     if (!m_pSound)
-        m_pSound = new QSound(strFile);
-    m_pSound->play();
+        m_pSound = SoundModule::Create(strFile);
+    if (m_pSound)
+        m_pSound->Play();
 }
 
 bool PlaySoundHandle::SoundFinished() const
 {
     if (g_testFinished)
         return g_testFinished();
-    return !m_pSound || m_pSound->isFinished();
+    return !m_pSound || m_pSound->IsFinished();
 }
 
 void PlaySoundHandle::ReleaseSound()

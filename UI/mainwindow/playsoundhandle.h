@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class QSound;
+class SoundOutput;
 class QTimer;
 
 class PlaySoundHandle : public QObject
@@ -62,7 +62,7 @@ private:
     void ReleaseSound();
 
     QTimer* m_pTimer = nullptr;
-    QSound* m_pSound = nullptr;
+    SoundOutput* m_pSound = nullptr;
     QList<SoundItem> m_listQueue;
     QTimer* m_pPause = nullptr;
     bool m_bPlaying = false;       // a play was started and not yet found finished

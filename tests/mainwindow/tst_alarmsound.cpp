@@ -4,11 +4,14 @@
 #include "core/pop_info.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/playsoundhandle.h"
+#include "mainwindow/sound_output.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 
 #include <QtTest/QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -157,6 +160,14 @@ private slots:
         QTest::qWait(20);
         delete player; // queue, timer and sound go with it
         QVERIFY(!m_played.isEmpty());
+    }
+
+    // The real output comes from the sound module beside the client's
+    // library, loaded at the first sound.
+    void theSoundModuleGivesAnOutput()
+    {
+        std::unique_ptr<SoundOutput> output(SoundModule::Create(TestEnv::DataDir() + QStringLiteral("alarm.wav")));
+        QVERIFY(output);
     }
 
     void aConfigurationThatCannotBeReadSaysSo()
