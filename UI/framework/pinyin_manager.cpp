@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Log lines of this class carry the source name the logs are searched by.
@@ -28,8 +30,9 @@ QByteArray ReadAll(const QString& strPath)
 }
 
 // Layout of the kept table, in this machine's byte order (the file never
-// leaves it): magic, key of the source, the number of readings, each reading
-// as its length and UTF-16 code units, then one 16-bit rank per code unit.
+// leaves it): magic, the source's stamp and hash (each as a 32-bit length
+// and its bytes), the number of readings, each reading as its length and
+// UTF-16 code units, then one 16-bit rank per code unit.
 const char kCacheMagic[8] = {'C', 'V', 'P', 'Y', 'T', 'B', 'L', '1'};
 const int kCodeUnits = 0x10000;
 // Far above the real table's few thousand distinct readings; a count beyond
@@ -78,19 +81,34 @@ PinyinManager::PinyinManager(const QString& strTablePath, const QString& strCach
     }
     probe.close();
     m_load = std::async(std::launch::async, [this, strTablePath, strCachePath] {
-        Table table;
-        const QByteArray source = ReadAll(strTablePath);
-        const QByteArray key = strCachePath.isEmpty() ? QByteArray() : CacheKey(source);
-        if (!strCachePath.isEmpty() && ReadCache(strCachePath, key, table)) {
-            m_bFromCache = true;
-        } else {
-            ParseTable(source, table);
-            if (!strCachePath.isEmpty() && !WriteCache(strCachePath, key, table))
-                SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Cannot keep the reading table [%1]").arg(strCachePath));
-        }
-        m_table = std::move(table);
+        m_table = LoadTable(strTablePath, strCachePath, m_bFromCache);
         m_bLoaded.store(true, std::memory_order_release);
     });
+}
+
+PinyinManager::Table PinyinManager::LoadTable(const QString& strTablePath, const QString& strCachePath, bool& bFromCache)
+{
+    Table kept;
+    QByteArray keptStamp, keptHash;
+    const bool haveKept = !strCachePath.isEmpty() && ReadCache(strCachePath, kept, keptStamp, keptHash);
+    const QByteArray stamp = SourceStamp(strTablePath);
+    if (haveKept && !stamp.isEmpty() && stamp == keptStamp) {
+        bFromCache = true;
+        return kept;
+    }
+    const QByteArray source = ReadAll(strTablePath);
+    const QByteArray hash = SourceHash(source);
+    Table table;
+    if (haveKept && hash == keptHash) {
+        // The same text in a file touched or copied since: only the stamp is new.
+        bFromCache = true;
+        table = std::move(kept);
+    } else {
+        ParseTable(source, table);
+    }
+    if (!strCachePath.isEmpty() && !WriteCache(strCachePath, stamp, hash, table))
+        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Cannot keep the reading table [%1]").arg(strCachePath));
+    return table;
 }
 
 PinyinManager::~PinyinManager()
@@ -177,12 +195,24 @@ void PinyinManager::ParseTable(const QByteArray& data, Table& table)
             table.rank[c] = int(std::lower_bound(distinct.begin(), distinct.end(), readingOf[c]) - distinct.begin());
 }
 
-QByteArray PinyinManager::CacheKey(const QByteArray& source)
+QByteArray PinyinManager::SourceStamp(const QString& strFile)
 {
-    return QCryptographicHash::hash(source, QCryptographicHash::Sha256);
+    struct stat st;
+    if (::stat(QFile::encodeName(strFile).constData(), &st) != 0)
+        return QByteArray();
+    const qint64 fields[] = {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                             qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                             qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char*>(fields), int(sizeof(fields)));
 }
 
-bool PinyinManager::ReadCache(const QString& strFile, const QByteArray& key, Table& table)
+QByteArray PinyinManager::SourceHash(const QByteArray& source)
+{
+    // Tells texts apart, guards nothing: the fastest of Qt's hashes will do.
+    return QCryptographicHash::hash(source, QCryptographicHash::Sha1);
+}
+
+bool PinyinManager::ReadCache(const QString& strFile, Table& table, QByteArray& stamp, QByteArray& hash)
 {
     QFile file(strFile);
     // The real file is about 150 KB; anything far larger is not ours.
@@ -191,12 +221,16 @@ bool PinyinManager::ReadCache(const QString& strFile, const QByteArray& key, Tab
     const QByteArray data = file.readAll();
     const char* p = data.constData();
     const char* const end = p + data.size();
-    if (data.size() < int(sizeof(kCacheMagic)) + key.size() || std::memcmp(p, kCacheMagic, sizeof(kCacheMagic)) != 0)
+    if (data.size() < int(sizeof(kCacheMagic)) || std::memcmp(p, kCacheMagic, sizeof(kCacheMagic)) != 0)
         return false;
     p += sizeof(kCacheMagic);
-    if (std::memcmp(p, key.constData(), size_t(key.size())) != 0)
-        return false;
-    p += key.size();
+    for (QByteArray* blob : {&stamp, &hash}) {
+        quint32 length = 0;
+        if (!Take(p, end, length) || length > 256 || end - p < qint64(length))
+            return false;
+        *blob = QByteArray(p, int(length));
+        p += length;
+    }
     quint32 count = 0;
     if (!Take(p, end, count) || count > kMaxReadings)
         return false;
@@ -230,14 +264,18 @@ bool PinyinManager::ReadCache(const QString& strFile, const QByteArray& key, Tab
     return true;
 }
 
-bool PinyinManager::WriteCache(const QString& strFile, const QByteArray& key, const Table& table)
+bool PinyinManager::WriteCache(const QString& strFile, const QByteArray& stamp, const QByteArray& hash, const Table& table)
 {
     if (quint32(table.readings.size()) > kMaxReadings || table.rank.size() != size_t(kCodeUnits))
         return false;
     QByteArray data;
-    data.reserve(int(sizeof(kCacheMagic)) + key.size() + 4 + kCodeUnits * 2 + table.readings.size() * 16);
+    data.reserve(int(sizeof(kCacheMagic)) + 8 + stamp.size() + hash.size() + 4 + kCodeUnits * 2 + table.readings.size() * 16);
     data.append(kCacheMagic, int(sizeof(kCacheMagic)));
-    data.append(key);
+    for (const QByteArray* blob : {&stamp, &hash}) {
+        const quint32 length = quint32(blob->size());
+        data.append(reinterpret_cast<const char*>(&length), int(sizeof(length)));
+        data.append(*blob);
+    }
     const quint32 count = quint32(table.readings.size());
     data.append(reinterpret_cast<const char*>(&count), int(sizeof(count)));
     for (const QString& reading : table.readings) {

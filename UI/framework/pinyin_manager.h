@@ -76,16 +76,23 @@ public:
     };
     // Parses a table in the published Unihan layout (see the .cpp).
     static void ParseTable(const QByteArray& data, Table& table);
-    // The kept form of a table: the key of its source text, then the table.
-    // Reading checks it whole (size, order of readings, every rank in range)
-    // and answers false on any mismatch.
-    static QByteArray CacheKey(const QByteArray& source);
-    static bool ReadCache(const QString& strFile, const QByteArray& key, Table& table);
-    static bool WriteCache(const QString& strFile, const QByteArray& key, const Table& table);
+    // The kept form of a table names its source text twice: by the file's
+    // stamp (device, inode, size, change and modification times), which
+    // spares reading the text while the file is untouched, and by a hash of
+    // the text, which decides once the stamp differs.
+    static QByteArray SourceStamp(const QString& strFile); // empty when the file cannot be examined
+    static QByteArray SourceHash(const QByteArray& source);
+    // Reading checks the whole file (sizes, order of readings, every rank in
+    // range) and answers false on any mismatch.
+    static bool ReadCache(const QString& strFile, Table& table, QByteArray& stamp, QByteArray& hash);
+    static bool WriteCache(const QString& strFile, const QByteArray& stamp, const QByteArray& hash, const Table& table);
     // Folds the tone marks of a reading to their plain vowels.
     static QString FoldTones(const QString& strReading);
 
 private:
+    // On the worker: the kept table when it still matches the text, else the
+    // parsed text (kept for the next start).
+    static Table LoadTable(const QString& strTablePath, const QString& strCachePath, bool& bFromCache);
     int RankOf(QChar c) const { return m_table.rank[c.unicode()]; }
 
     Table m_table;

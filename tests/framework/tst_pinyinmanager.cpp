@@ -231,14 +231,22 @@ private slots:
             VerifyFixtureTable(second);
             QVERIFY(second.LoadedFromCache());
         }
-        // 爱 now reads "zai": it must sort after 安, from the text and from
+        // The same text written again: a new stamp, the kept table still
+        // serves (its hash matches).
+        WriteFile(QStringLiteral("kept.txt"), kFixture);
+        {
+            PinyinManager touched(source, cache);
+            VerifyFixtureTable(touched);
+            QVERIFY(touched.LoadedFromCache());
+        }
+        // 爱 now reads "zhai": it must sort after 安, from the text and from
         // the copy kept of the new text.
         QByteArray changed(kFixture);
-        changed.replace("U+7231\tkMandarin\t\xC3\xA0i", "U+7231\tkMandarin\tzai");
+        changed.replace("U+7231\tkMandarin\t\xC3\xA0i", "U+7231\tkMandarin\tzhai");
         WriteFile(QStringLiteral("kept.txt"), changed);
         for (const bool fromCache : {false, true}) {
             PinyinManager later(source, cache);
-            QCOMPARE(ReadingOf(later, U("爱")), QStringLiteral("zai"));
+            QCOMPARE(ReadingOf(later, U("爱")), QStringLiteral("zhai"));
             QCOMPARE(Sign(later.Compare(U("爱"), U("安"))), 1);
             QCOMPARE(later.LoadedFromCache(), fromCache);
         }
@@ -252,6 +260,7 @@ private slots:
         QTest::newRow("one byte short") << 2;
         QTest::newRow("one byte more") << 3;
         QTest::newRow("reading count beyond the file") << 4;
+        QTest::newRow("stamp length beyond the file") << 8;
         QTest::newRow("readings out of order") << 5;
         QTest::newRow("rank beyond the readings") << 6;
         QTest::newRow("rank below -1") << 7;
@@ -269,9 +278,15 @@ private slots:
         const QByteArray good = file.readAll();
         file.close();
 
-        // Magic (8 bytes), SHA-256 key (32), reading count (4), then the
-        // first reading's length (2) and text; 65,536 ranks of 2 bytes end it.
-        const int countAt = 8 + 32;
+        // Magic (8 bytes), the source's stamp and hash (each a 32-bit length
+        // and its bytes), reading count (4), then the first reading's length
+        // (2) and text; 65,536 ranks of 2 bytes end it.
+        int countAt = 8;
+        for (int blob = 0; blob < 2; ++blob) {
+            quint32 length = 0;
+            std::memcpy(&length, good.constData() + countAt, sizeof length);
+            countAt += 4 + int(length);
+        }
         const int firstCharAt = countAt + 4 + 2;
         const int lastRankAt = good.size() - 2;
         QByteArray bad = good;
@@ -285,6 +300,7 @@ private slots:
         case 5: put16(firstCharAt, 0xFFFF); break; // "a e" becomes greater than "ai"
         case 6: put16(lastRankAt, 0x0100); break;
         case 7: put16(lastRankAt, 0xFFFE); break;
+        case 8: { const quint32 v = 0x7FFFFFFF; std::memcpy(bad.data() + 8, &v, sizeof v); break; }
         }
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bad);
