@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "../video/videotest.h"
+#include "ptztest.h"
 
 #include "core/pop_info.h"
 #include "ptz/PtzMotion.h"
@@ -47,20 +48,6 @@ const CCruiseBean* FindRoute(const std::list<CCruiseBean>& routes, int nId)
         if (c.nCruiseId == nId)
             return &c;
     return nullptr;
-}
-
-int StoreRoute(int nId, const std::string& strName, int nDwell)
-{
-    CCruiseBean route;
-    route.nCruiseId = nId;
-    route.strName = strName;
-    for (int preset : {1, 2}) {
-        CTrackBean t;
-        t.nPresetNo = preset;
-        t.nDwellTime = nDwell;
-        route.listTrack.push_back(t);
-    }
-    return RouteTestSvc()->PtzAddCruise(RouteDome(), route);
 }
 
 LivePatrolRoute* OpenEditor()
@@ -185,7 +172,7 @@ private slots:
     {
         for (int id = 1; Routes().size() < 15; ++id)
             if (!FindRoute(Routes(), id))
-                QCOMPARE(StoreRoute(id, "Route " + std::to_string(id), 5), 0);
+                QCOMPARE(PtzTest::AddTwoPointRoute(id, "Route " + std::to_string(id), 5), 0);
         BindPanel();
         m_panel->on_btnAddPatrol_clicked();
         LivePatrolRoute* editor = OpenEditor();
@@ -198,7 +185,7 @@ private slots:
 
         for (int id = 1; Routes().size() < 16; ++id)
             if (!FindRoute(Routes(), id))
-                QCOMPARE(StoreRoute(id, "Route " + std::to_string(id), 5), 0);
+                QCOMPARE(PtzTest::AddTwoPointRoute(id, "Route " + std::to_string(id), 5), 0);
         m_popped.clear();
         m_panel->on_btnAddPatrol_clicked();
         QVERIFY(!OpenEditor());
@@ -316,8 +303,8 @@ private slots:
     // the unchanged name; a name of another route is refused.
     void editModePreviewRestoresAndSaves()
     {
-        QCOMPARE(StoreRoute(3, "Yard [east]", 5), 0);
-        QCOMPARE(StoreRoute(4, "Dock", 5), 0);
+        QCOMPARE(PtzTest::AddTwoPointRoute(3, "Yard [east]", 5), 0);
+        QCOMPARE(PtzTest::AddTwoPointRoute(4, "Dock", 5), 0);
         BindPanel();
         m_panel->OnGetPatrolList();
         PatrolList()->setCurrentIndex(PatrolList()->findData(3));
@@ -386,7 +373,7 @@ private slots:
     void checksBeforeWriting()
     {
         auto e = AddModeEditor();
-        QCOMPARE(StoreRoute(2, "Taken", 5), 0);
+        QCOMPARE(PtzTest::AddTwoPointRoute(2, "Taken", 5), 0);
         const std::pair<QString, QString> rows[] = {
             {QString(), QStringLiteral("Please enter the route number.")},
             {QStringLiteral("2"), QStringLiteral("The route number already exists. Please try another one.")},
@@ -413,7 +400,7 @@ private slots:
     // A route that could not be read has nothing to restore: no preview.
     void unloadedRouteHasNoPreview()
     {
-        QCOMPARE(StoreRoute(3, "Yard", 5), 0);
+        QCOMPARE(PtzTest::AddTwoPointRoute(3, "Yard", 5), 0);
         SimControl::FailNext("PtzGetCruise", 1001);
         LivePatrolRoute e;
         e.m_lChannelId = RouteDome();
