@@ -3284,6 +3284,121 @@
     </message>
 </context>
 <context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation>路线编号</translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation>路线名称</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>新建预置点</translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation>提示：鼠标指针形状改变时，可单击或按住鼠标按键转动摄像机。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation>巡航进行中或正在录制巡航路线时，无法预览或保存设置。</translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation>请输入路线编号。</translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation>路线编号已存在，请换一个。</translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation>巡航路线至少须包含两个预置点。</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>停止预览</translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation>请输入路线名称。</translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation>路线名称已存在，请换一个。</translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation>开始巡航</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Up to %1 presets are allowed.</source>
+        <translation>最多允许 %1 个预置点。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation>预置点不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>LivePlayCtrl</name>
     <message>
         <source>Layout</source>
@@ -4459,6 +4574,10 @@
     <message>
         <source>Patrol route recorded successfully.</source>
         <translation>巡航线路录制成功。</translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation>巡航路线数量不能超过 %1 条。</translation>
     </message>
 </context>
 <context>

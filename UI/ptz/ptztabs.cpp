@@ -5,6 +5,8 @@
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "ptz/liveaddpreset.h"
+#include "ptz/livepatrolroute.h"
+#include "ptz/ptzform.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -90,9 +92,12 @@ void SetPtzStyleNames(const std::vector<QPushButton*>& buttons)
         buttons[i]->setObjectName(QLatin1String(kStyleNames[i]));
 }
 
-PtzTabs::PtzTabs(QWidget* pOwner, const PtzTabWidgets& widgets, const QString& strDeleteQuestion)
-    : QObject(pOwner), m_pOwner(pOwner), w(widgets), m_strDeleteQuestion(strDeleteQuestion)
+PtzTabs::PtzTabs(QWidget* pOwner, PtzForm& form, const QString& strDeleteQuestion)
+    : QObject(pOwner), m_pOwner(pOwner), w(form), m_strDeleteQuestion(strDeleteQuestion)
 {
+    m_lockedWhileRecording = {w.btnLightOn_2, w.btnLightOff_2, w.btnWiperOn_2, w.btnWiperOff_2, w.btnIROn_2, w.btnIROff_2,
+                              w.btnHeatOn_2,  w.btnHeatOff_2,  w.btnSnowOn_2,  w.btnSnowOff_2,  w.btn3D,    w.btn3DOff,
+                              w.btnFocus,     w.btnFocusPlus,  w.btnFocusSub,  w.btnWatch};
     m_oTrack.nCruiseId = 0;
     m_oTrack.strName = "Recorded Patrol";
     connect(this, &PtzTabs::eventArrived, this, &PtzTabs::UpdateStatus, Qt::QueuedConnection);
@@ -156,10 +161,10 @@ void PtzTabs::ShowPatrolTab()
     m_nTab = 1;
     for (QWidget* x : std::initializer_list<QWidget*>{w.cbxPreset, w.btnAddPreset, w.btnGotoPreset, w.btnDelPreset})
         x->hide();
-    // Routes are added and edited on the dome itself until the route editor comes.
-    for (QWidget* x : std::initializer_list<QWidget*>{w.cbxPatrol, w.btnRec, w.btnStartPatrol, w.btnDelPatrol})
+    for (QWidget* x : std::initializer_list<QWidget*>{w.cbxPatrol, w.btnRec, w.btnStartPatrol, w.btnDelPatrol, w.btnAddPatrol,
+                                                      w.btnPatrolEdit})
         x->show();
-    for (QWidget* x : std::initializer_list<QWidget*>{w.stopRecordBtn, w.stopBtn, w.btnPlan, w.btnAddPatrol, w.btnPatrolEdit})
+    for (QWidget* x : std::initializer_list<QWidget*>{w.stopRecordBtn, w.stopBtn, w.btnPlan})
         x->hide();
     w.btnPatrol->hide();
     w.btnPatrolOff->show();
@@ -394,7 +399,7 @@ void PtzTabs::SetRecordingLock(bool bOn)
     for (QWidget* x : std::initializer_list<QWidget*>{w.btnStartPatrol, w.btnDelPatrol, w.btnPlan, w.btnStop, w.cbxPatrol, w.btnAddPatrol,
                                                       w.btnPatrolEdit, w.btnPreset, w.btnGotoPreset, w.btnAddPreset, w.btnDelPreset})
         x->setEnabled(!bOn);
-    for (QWidget* x : w.lockedWhileRecording)
+    for (QWidget* x : m_lockedWhileRecording)
         x->setEnabled(!bOn);
 }
 
@@ -472,7 +477,8 @@ void PtzTabs::UpdateStatus()
         return;
     }
     ShowRunning(false);
-    emit stopPreview(status.nCruiseId);
+    if (m_pEditor)
+        emit stopPreview(status.nCruiseId);
     if (m_nListStale) {
         w.cbxPatrol->setCurrentIndex(-1);
         m_nListStale = 0;
@@ -493,4 +499,79 @@ void PtzTabs::UpdateStatus()
         if (m_nSelPatrolId == 0)
             w.btnPatrolEdit->setEnabled(false);
     }
+}
+
+// ---- The route editor
+
+void PtzTabs::AddPatrolClicked()
+{
+    CServiceManager* svc = TabsSvc();
+    if (!svc)
+        return;
+    std::list<CCruiseBean> routes;
+    if (const int rc = svc->PtzGetCruiseList(m_lChnId, routes)) {
+        ShowError(rc);
+        return;
+    }
+    m_listCruise = routes;
+    // The recorded patrol counts: 16 entries in all.
+    if (m_listCruise.size() >= 16) {
+        TabsPop(0, tr("The patrol route number should not be greater than %1.").arg(15));
+        return;
+    }
+    OpenEditor(false);
+}
+
+void PtzTabs::EditPatrolClicked()
+{
+    if (w.cbxPatrol->currentText().isEmpty()) {
+        TabsPop(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    OpenEditor(true);
+}
+
+void PtzTabs::OpenEditor(bool bEdit)
+{
+    // The editor is application-modal; one at a time per panel.
+    if (m_pEditor) {
+        m_pEditor->raise();
+        m_pEditor->activateWindow();
+        return;
+    }
+    auto* editor = new LivePatrolRoute;
+    m_pEditor = editor;
+    if (!bEdit)
+        m_nListStale = 1;
+    // Direct: the editor relies on the patrol being stopped before it
+    // restores or deletes the route, and on the presets being stored
+    // before it re-reads them.
+    connect(editor, &LivePatrolRoute::getPatrolList, this, &PtzTabs::LoadPatrols, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::closeDlg, this, &PtzTabs::CloseEditor, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::newPreset, this, &PtzTabs::NewPreset, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::prePresetId, this, &PtzTabs::GotoPreset, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lStartCruiseId, this, &PtzTabs::StartPatrol, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lStopCruiseId, this, &PtzTabs::StopPatrol, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::lDelCruiseId, this, &PtzTabs::DeletePatrol, Qt::DirectConnection);
+    connect(editor, &LivePatrolRoute::sendCruiseInfo, this, &PtzTabs::SelectPatrolById, Qt::DirectConnection);
+    connect(this, &PtzTabs::stopPreview, editor, QOverload<int>::of(&LivePatrolRoute::OnStopPreview));
+    editor->m_lChannelId = m_lChnId;
+    if (bEdit) {
+        editor->m_strRouteText = w.cbxPatrol->currentText();
+        editor->m_nEditMode = 1;
+    }
+    editor->InitData();
+    editor->show();
+    editor->StartVideo();
+}
+
+// Called from the editor's closeDlg(): it is deleted once that emit returned.
+void PtzTabs::CloseEditor()
+{
+    if (m_pEditor) {
+        m_pEditor->hide();
+        m_pEditor->deleteLater();
+    }
+    m_pEditor = nullptr;
+    m_nListStale = 0;
 }

@@ -10,12 +10,15 @@
 #include "widgets/custombasecombobox.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <atomic>
 #include <list>
 #include <vector>
 
+class LivePatrolRoute;
+struct PtzForm;
 class QPushButton;
 
 // The preset list of a panel: reloaded by its owner before it opens.
@@ -54,37 +57,13 @@ void ApplyPtzDirectionMasks(const std::vector<QPushButton*>& buttons);
 void SetPtzToolTips(const std::vector<QPushButton*>& buttons);
 void SetPtzStyleNames(const std::vector<QPushButton*>& buttons);
 
-struct PtzTabWidgets
-{
-    PresetComboBoxInPtz* cbxPreset = nullptr;
-    PatrolComboBoxInPtz* cbxPatrol = nullptr;
-    QPushButton* btnPreset = nullptr;
-    QPushButton* btnPresetOff = nullptr;
-    QPushButton* btnPatrol = nullptr;
-    QPushButton* btnPatrolOff = nullptr;
-    QPushButton* btnAddPreset = nullptr;
-    QPushButton* btnGotoPreset = nullptr;
-    QPushButton* btnDelPreset = nullptr;
-    QPushButton* btnStartPatrol = nullptr;
-    QPushButton* stopBtn = nullptr;
-    QPushButton* btnRec = nullptr;
-    QPushButton* stopRecordBtn = nullptr;
-    QPushButton* btnAddPatrol = nullptr;
-    QPushButton* btnDelPatrol = nullptr;
-    QPushButton* btnPlan = nullptr;
-    QPushButton* btnPatrolEdit = nullptr;
-    QPushButton* btnStop = nullptr;
-    // What the recording lock disables besides the patrol controls.
-    std::vector<QWidget*> lockedWhileRecording;
-};
-
 class PtzTabs : public QObject
 {
     Q_OBJECT
 public:
-    // pOwner parents the dialogs; strDeleteQuestion is the panel's question
-    // before a patrol is deleted.
-    PtzTabs(QWidget* pOwner, const PtzTabWidgets& widgets, const QString& strDeleteQuestion);
+    // pOwner parents the dialogs and holds the form; strDeleteQuestion is
+    // the panel's question before a patrol is deleted.
+    PtzTabs(QWidget* pOwner, PtzForm& form, const QString& strDeleteQuestion);
 
     void SetChannel(CHN_ID lChnId, int nTrackCapable);
     CHN_ID Channel() const { return m_lChnId; }
@@ -114,6 +93,10 @@ public:
     void RecordClicked();
     void FinishRecording();
     void UpdateStatus();
+    // The route editor: a new route while the dome has fewer than 16, or the selected one.
+    void AddPatrolClicked();
+    void EditPatrolClicked();
+    LivePatrolRoute* Editor() const { return m_pEditor; }
 
 signals:
     // A patrol event arrived (any thread); connected queued to UpdateStatus.
@@ -125,9 +108,13 @@ private:
     void SetRecordingLock(bool bOn);
     void ShowRunning(bool bRunning);
     void ShowError(int nCode);
+    void OpenEditor(bool bEdit);
+    void CloseEditor();
 
     QWidget* m_pOwner;
-    PtzTabWidgets w;
+    PtzForm& w;
+    // What the recording lock disables besides the patrol controls.
+    std::vector<QWidget*> m_lockedWhileRecording;
     QString m_strDeleteQuestion;
     CHN_ID m_lChnId = -1;
     int m_nTrackCapable = 0;
@@ -140,4 +127,5 @@ private:
     int m_nListStale = 0;
     std::atomic<int> m_nEventPending{0};
     int m_nStartedHere = 0;
+    QPointer<LivePatrolRoute> m_pEditor;
 };

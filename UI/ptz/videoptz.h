@@ -8,20 +8,18 @@
 #include "Beans.h"
 #include "Observer.h"
 #include "SvcTypes.h"
+#include "ptz/ptzform.h"
 
 
 #include <QtCore/QPoint>
 #include <QtWidgets/QWidget>
 
 
-class PatrolComboBoxInPtz;
-class PresetComboBoxInPtz;
 class PtzTabs;
 class QLabel;
 class QPushButton;
-class SliderDisplay;
 
-class VideoPtz : public QWidget, public IObserver<CEventBean>
+class VideoPtz : public QWidget, public IObserver<CEventBean>, private PtzForm
 {
     Q_OBJECT
 public:
@@ -109,6 +107,8 @@ public slots:
     void OnStopPatrol(int lCurrentCruiseId) { OnStopPatrol(lCurrentCruiseId, false); }
     void OnDelPatrol(int lCurrentCruiseId);
     void OnSetCruiseInfo(int nId);
+    void on_btnAddPatrol_clicked();
+    void on_btnPatrolEdit_clicked();
     void updateCruiseStatus();
 
 protected:
@@ -120,48 +120,18 @@ protected:
 private:
     void BuildForm();
     void SetStyleNames();
-    void LoadDirectionMasks();
     void SendPtzCommand(int nCmd);
-    void ShowError(int nCode);
     void SwapAux(QPushButton* pHide, QPushButton* pShow, int nCmd);
-    void ResetAuxPairs();
     void Sync3DState();
+    void Apply3D(bool bOn);
     void Reset3DState();
 
-    // Form.
-    QWidget* widgetHead = nullptr;
-    QLabel* titleName = nullptr;
-    QPushButton* btnPtzMode = nullptr;
-    QPushButton* btnClose = nullptr;
-    QWidget* ptzwidget = nullptr;
-    QPushButton *btnNW, *btnN, *btnNE, *btnW, *btnE, *btnSW, *btnS, *btnSE, *btnStop;
-    QPushButton *btnFocusPlus, *btnFocus, *btnFocusSub, *btnZoomPlus, *btnZoom, *btnZoomSub;
-    QPushButton *btn3D, *btn3DOff;
-    QPushButton *btnPreset, *btnPresetOff, *btnPatrol, *btnPatrolOff, *btnWatch;
-    PresetComboBoxInPtz* cbxPreset = nullptr;
-    PatrolComboBoxInPtz* cbxPatrol = nullptr;
-    QPushButton *btnAddPreset, *btnGotoPreset, *btnDelPreset;
-    QPushButton *btnStartPatrol, *stopBtn, *btnRec, *stopRecordBtn, *btnAddPatrol, *btnDelPatrol, *btnPlan, *btnPatrolEdit;
-    QLabel *label_2, *label_3, *label_4;
-    QWidget* widget_show = nullptr;
-    QPushButton* btnShowPtz = nullptr;
-    QWidget* ptzwidget_2 = nullptr;
-    QPushButton *btnLightOn_2, *btnLightOff_2, *btnWiperOn_2, *btnWiperOff_2, *btnIROn_2, *btnIROff_2;
-    QPushButton *btnHeatOn_2, *btnHeatOff_2, *btnSnowOn_2, *btnSnowOff_2;
-    QWidget* layoutWidget = nullptr;
-    QLabel* speedLabel = nullptr;
-    QPushButton *btnSpeedDe, *btnSpeedIn;
-    SliderDisplay* sldSpeed = nullptr;
-    QWidget* widget_hide = nullptr;
-    QPushButton* btnHidePtz = nullptr;
+    // Only the floating panel's own separator; the rest is PtzForm.
+    QLabel* label_2 = nullptr;
 
-    // Binding.
-    CHN_ID m_lChnId = -1;
-    N_HWND m_hWnd = nullptr;
-    int m_nTrackCapable = 0;
+    // Held buttons and the drag of the title.
     int m_nFocusHeld = 0;
     int m_nZoomHeld = 0;
     QPoint m_ptPress;
 
-    PtzTabs* m_pTabs = nullptr;
 };

@@ -8,19 +8,15 @@
 
 #include "Observer.h"
 #include "SvcTypes.h"
+#include "ptz/ptzform.h"
 
 #include <QtWidgets/QWidget>
 
-class PatrolComboBoxInPtz;
-class PresetComboBoxInPtz;
 class PtzTabs;
-class QFrame;
-class QLabel;
 class QPushButton;
-class SliderDisplay;
 class VideoPtz;
 
-class VideoPtzFixed : public QWidget, public IObserver<CEventBean>
+class VideoPtzFixed : public QWidget, public IObserver<CEventBean>, private PtzForm
 {
     Q_OBJECT
 public:
@@ -95,39 +91,9 @@ public slots:
 private:
     void BuildForm();
     void SetStyleNames();
-    void Sync3DState();
-    void Reset3DState();
     void SwapAux(QPushButton* pHide, QPushButton* pShow);
-    void ResetAuxPairs();
-    void ShowError(int nCode);
 
-    QWidget* widgetHead = nullptr;
-    QLabel* titleName = nullptr;
-    QPushButton *btnPtzMode, *btnClose;
-    QWidget* ptzwidget = nullptr;
-    QPushButton *btnNW, *btnN, *btnNE, *btnW, *btnE, *btnSW, *btnS, *btnSE, *btnStop;
-    QPushButton *btnFocusPlus, *btnFocus, *btnFocusSub, *btnZoomPlus, *btnZoom, *btnZoomSub, *btn3D, *btn3DOff;
     QWidget* ptzwidget_down = nullptr;
-    QPushButton *btnPreset, *btnPresetOff, *btnPatrol, *btnPatrolOff, *btnWatch;
-    PresetComboBoxInPtz* cbxPreset = nullptr;
-    PatrolComboBoxInPtz* cbxPatrol = nullptr;
-    QPushButton *btnAddPreset, *btnGotoPreset, *btnDelPreset;
-    QPushButton *btnStartPatrol, *stopBtn, *btnRec, *stopRecordBtn, *btnAddPatrol, *btnDelPatrol, *btnPlan, *btnPatrolEdit;
-    QWidget* widget_show = nullptr;
-    QPushButton* btnShowPtz = nullptr;
-    QLabel *label_3, *label_4;
-    QWidget* frame_ptz_2 = nullptr;
-    QPushButton *btnLightOn_2, *btnLightOff_2, *btnWiperOn_2, *btnWiperOff_2, *btnIROn_2, *btnIROff_2;
-    QPushButton *btnHeatOn_2, *btnHeatOff_2, *btnSnowOn_2, *btnSnowOff_2;
-    QLabel* speedLabel = nullptr;
-    QPushButton *btnSpeedDe, *btnSpeedIn;
-    SliderDisplay* sldSpeed = nullptr;
-    QWidget* widget_hide = nullptr;
-    QPushButton* btnHidePtz = nullptr;
 
-    CHN_ID m_lChnId = -1;
     int m_nWndId = -1;
-    N_HWND m_hWnd = nullptr;
-    int m_nTrackCapable = 0;
-    PtzTabs* m_pTabs = nullptr;
 };

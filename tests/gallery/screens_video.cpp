@@ -9,6 +9,7 @@
 #include "ptz/cfisheyeex.h"
 #include "ptz/imageenhance.h"
 #include "ptz/liveaddpreset.h"
+#include "ptz/livepatrolroute.h"
 #include "ptz/manualsnap.h"
 #include "ptz/videolinkball.h"
 #include "ptz/videoptz.h"
@@ -24,6 +25,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -155,6 +157,25 @@ GALLERY_SCREEN(add_preset_dialog)
     auto* dialog = new LiveAddPreset(Gallery::Host());
     dialog->SetChannel(Camera(1, 3));
     return GalleryShot(dialog);
+}
+
+// The patrol route editor over the dome: two points, its live window playing.
+GALLERY_SCREEN(patrol_route_editor)
+{
+    auto* editor = new LivePatrolRoute;
+    editor->m_lChannelId = Camera(1, 3);
+    editor->InitData();
+    editor->findChild<QLineEdit*>(QStringLiteral("oNumber"))->setText(QStringLiteral("5"));
+    editor->findChild<QLineEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Gate and yard"));
+    for (int i = 0; i < 2; ++i)
+        editor->on_btnAddRoute_clicked();
+    const QList<PresetCmbInTabWgt*> presets = editor->findChildren<PresetCmbInTabWgt*>();
+    for (int i = 0; i < presets.size(); ++i)
+        presets[i]->setCurrentIndex(i);
+    editor->show();
+    editor->StartVideo();
+    LetVideoRun();
+    return GalleryShot(editor);
 }
 
 GALLERY_SCREEN(layout_picker)

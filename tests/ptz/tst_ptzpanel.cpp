@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "../video/videotest.h"
+#include "ptztest.h"
 
 #include "ptz/PtzMotion.h"
 #include "ptz/liveaddpreset.h"
@@ -40,21 +41,6 @@ CHN_ID PtzDome()
 CServiceManager* PanelSvc()
 {
     return CServiceManager::GetInstance();
-}
-
-// A route over presets 1 and 2 of the dome, 5 s each.
-int AddTwoPointRoute(int nId, const char* szName)
-{
-    CCruiseBean route;
-    route.nCruiseId = nId;
-    route.strName = szName;
-    for (int preset : {1, 2}) {
-        CTrackBean t;
-        t.nPresetNo = preset;
-        t.nDwellTime = 5;
-        route.listTrack.push_back(t);
-    }
-    return PanelSvc()->PtzAddCruise(PtzDome(), route);
 }
 
 // Waits until the dome received these commands (the wheel's stop comes from a timer).
@@ -175,7 +161,7 @@ private slots:
 
     void releaseDuringPatrolSendsNoStop()
     {
-        QCOMPARE(AddTwoPointRoute(1, "Round"), 0);
+        QCOMPARE(PtzTest::AddTwoPointRoute(1, "Round"), 0);
         QCOMPARE(PanelSvc()->PtzStartCruise(PtzDome(), 1), 0);
         MouseFixture f(355, 200, 0);
         f.mgr->OnMousePress(QPoint(177, 100));
@@ -403,7 +389,7 @@ private:
         CTrackCruiseBean track;
         QCOMPARE(PanelSvc()->PtzRecordCruiseTrackRec(PtzDome(), track), 0);
         QCOMPARE(PanelSvc()->PtzRecordCruiseTrackRecStop(PtzDome(), track), 0);
-        QCOMPARE(AddTwoPointRoute(4, "Yard [east]"), 0);
+        QCOMPARE(PtzTest::AddTwoPointRoute(4, "Yard [east]"), 0);
     }
 
 private slots:

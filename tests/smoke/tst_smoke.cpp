@@ -44,6 +44,7 @@
 #include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
 #include "playback/playbackrightpanel.h"
+#include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
 #include "video/livevideomanager.h"
@@ -138,6 +139,13 @@ const PageActions kPageActions[] = {
          ptz->on_btnN_pressed();
          ptz->OnBtnReleased();
          ptz->on_btnPatrol_clicked();
+         // The route editor opens over the page, plays the dome and is cancelled.
+         ptz->on_btnAddPatrol_clicked();
+         for (QWidget* w : QApplication::topLevelWidgets())
+             if (auto* editor = qobject_cast<LivePatrolRoute*>(w))
+                 if (editor->isVisible())
+                     editor->on_btnCancel_clicked();
+         Settle();
          ptz->on_btnPreset_clicked();
          VideoPtzFixed* docked = live->GetPtzFixed();
          emit docked->sigSwitchPtzMode(false);
