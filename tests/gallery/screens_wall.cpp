@@ -10,6 +10,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/customwall.h"
+#include "wall/playselectstream.h"
 #include "wall/wallform.h"
 #include "wall/walllocalchn.h"
 #include "wall/wallpatrolprogress.h"
@@ -86,4 +87,9 @@ GALLERY_SCREEN(wall_sequence_overlay)
     auto* overlay = new WallPatrolProgress(covered);
     overlay->show();
     return GalleryShot(covered);
+}
+
+GALLERY_SCREEN(wall_select_stream)
+{
+    return GalleryShot(new PlaySelectStream(Gallery::Host()));
 }

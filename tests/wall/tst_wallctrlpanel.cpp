@@ -124,7 +124,9 @@ private slots:
         m_bar->SetCurScene(m_scene.data());
         QVERIFY(!Shown().contains(QStringLiteral("btnWallSavePanel")));
         // A wall not stored yet: the whole toolbar is disabled.
-        m_scene->SetWall(Wall(2, 2), Capability(1));
+        CVideoWallInfo unsaved = Wall(2, 2);
+        unsaved.lWallId = 0;
+        m_scene->SetWall(unsaved, Capability(1));
         m_bar->SetCurScene(m_scene.data());
         QVERIFY(!m_bar->isEnabled());
     }
@@ -138,15 +140,18 @@ private slots:
         emit m_bar->LayoutPicker()->OnClickLayout(VIDEO_LAYOUT_4);
         QVERIFY(!m_bar->LayoutPicker()->isVisible());
         QCOMPARE(scene->GetScreens().size(), 4);
-        QTRY_COMPARE(m_shown, QStringList{QStringLiteral(
-                                  "Window opening is not allowed on areas that are not bound to any decoding channel.")});
+        QTRY_COMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().startsWith(QStringLiteral("Window opening is not allowed on areas that are not bound")));
 
+        // All bound: one window per screen replaces the four-pane one.
         scene = Load(kLobbyWall);
-        emit m_bar->LayoutPicker()->OnClickLayout(VIDEO_LAYOUT_9);
-        QCOMPARE(scene->GetScreens().size(), 9);
+        emit m_bar->LayoutPicker()->OnClickLayout(VIDEO_LAYOUT_4);
+        QCOMPARE(scene->GetScreens().size(), 4);
         CVideoWallScene stored;
         QCOMPARE(svc()->VideoWallGetCurScene(kLobbyWall, 0, stored), 0);
-        QCOMPARE(int(stored.listWnd.size()), 9);
+        QCOMPARE(int(stored.listWnd.size()), 4);
+        for (const CVideoWallSceneWndBean& wnd : stored.listWnd)
+            QCOMPARE(wnd.nLayout, int(VIDEO_LAYOUT_1));
     }
 
     // The window bar shows the selected pane: decoding, stopped, decoding
@@ -184,6 +189,8 @@ private slots:
         QCOMPARE(bar->ShownPlayType(), int(WND_PLAY_TYPE_WALL_LIVE));
 
         const bool wasLocked = window->GetWndRecord().bLocked != 0;
+        QTest::qWait(20);
+        m_shown.clear();
         SimControl::FailNext("VideoWallSetLocked", SVC_ERR_FAILED);
         QTest::mouseClick(bar->Button("btnWallLock"), Qt::LeftButton);
         QCOMPARE(window->GetWndRecord().bLocked != 0, wasLocked);

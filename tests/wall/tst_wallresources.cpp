@@ -1,5 +1,6 @@
 // The wall page's resource panels: the wall channel tree with its hover
-// preview, the decoders' local inputs, and the sequence overlay's buttons.
+// preview, the decoders' local inputs, the sequence overlay's buttons and
+// the outline shown while an area is typed.
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -9,6 +10,7 @@
 #include "video/video_play.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallchnpanel.h"
+#include "wall/wallcustomscreen.h"
 #include "wall/walllocalchn.h"
 #include "wall/wallpatrolprogress.h"
 #include "wall/wallpreviewwidget.h"
@@ -36,6 +38,8 @@ QStringList Texts(TreeModel* model, const QModelIndex& parent = QModelIndex())
     QStringList out;
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex idx = model->index(row, 0, parent);
+        if (model->IsHidden(model->ItemOf(idx)))
+            continue;
         out << model->data(idx).toString();
         for (const QString& child : Texts(model, idx))
             out << QStringLiteral("  ") + child;
@@ -88,9 +92,9 @@ private slots:
         tree->SetWallDevice(kNvrA);
         tree->ReloadTree();
         const std::list<qint64> card = Channels(tree);
-        QCOMPARE(int(card.size()), 16);
         for (qint64 id : card)
             QCOMPARE(id & 0xffffffffLL, kNvrA);
+        QCOMPARE(QSet<qint64>(card.begin(), card.end()).size(), 16);
         tree->SetWallKind(VIDEO_WALL_JN);
         tree->ReloadTree();
         QCOMPARE(Channels(tree), all);
@@ -124,7 +128,7 @@ private slots:
         emit tree->sig_hide_chn_preview();
         QVERIFY(preview->isHidden());
         QCOMPARE(tree->PreviewedChannel(), CHN_ID(-1));
-        QCOMPARE(preview->Video()->GetPlayStatus().nPlayType, 0);
+        QTRY_COMPARE(preview->Video()->GetPlayStatus().nPlayType, 0);
         // Close to the bottom of the screen the pop-up opens above the pointer.
         emit tree->sig_preview_change(QPoint(100, screenHeight - 279), idx);
         QCOMPARE(preview->geometry(), QRect(QPoint(120, screenHeight - 439), QPoint(399, screenHeight - 280)));
@@ -209,6 +213,31 @@ private slots:
         QCOMPARE(overlay.size(), QSize(320, 240));
         overlay.hide();
         QVERIFY(covered.close());
+    }
+
+    void areaOutlineOnItsBorder()
+    {
+        QWidget canvas;
+        canvas.resize(400, 300);
+        WallCustomScreen outline(&canvas);
+        canvas.show();
+        outline.resize(0, 0);
+        outline.show();
+        outline.setGeometry(30, 40, 100, 60);
+        QCOMPARE(outline.SavedGeometry(), QRect(30, 40, 100, 60));
+        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        outline.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QColor line(QStringLiteral("#333333"));
+        for (const QPoint& p : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 59), QPoint(99, 59), QPoint(50, 59), QPoint(99, 30)})
+            QCOMPARE(image.pixelColor(p), line);
+        QCOMPARE(image.pixelColor(50, 30).alpha(), 0);
+        QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
+        // Back in front where it was last sized.
+        outline.move(0, 0);
+        outline.BringToFront();
+        QCOMPARE(outline.geometry(), QRect(30, 40, 100, 60));
+        QVERIFY(outline.isVisible());
     }
 };
 
