@@ -175,6 +175,22 @@ bool WallCtrlPanel::NeedScene(int nLine) const
     return false;
 }
 
+bool WallCtrlPanel::NeedScreen(int nLine) const
+{
+    if (m_pCurScreen)
+        return true;
+    SYS_LOG_AT(4, kCtrlPanelLogSource, nLine, QStringLiteral("pCurScreen is null"));
+    return false;
+}
+
+bool WallCtrlPanel::NeedPane(int nLine) const
+{
+    if (m_pCurPane)
+        return true;
+    SYS_LOG_AT(4, kCtrlPanelLogSource, nLine, QStringLiteral("pCurPane is null"));
+    return false;
+}
+
 void WallCtrlPanel::SetCurScene(WallScene* pScene)
 {
     m_pCurScene = pScene;
@@ -279,10 +295,8 @@ void WallCtrlPanel::OnCancel()
 
 void WallCtrlPanel::OnMaximize()
 {
-    if (!m_pCurScreen) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+    if (!NeedScreen(__LINE__))
         return;
-    }
     if (!m_pCurScene) {
         SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("m_pCurScene is null"));
         return;
@@ -293,67 +307,53 @@ void WallCtrlPanel::OnMaximize()
 
 void WallCtrlPanel::OnCloseWnd()
 {
-    if (!m_pCurScreen) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+    if (!NeedScreen(__LINE__))
         return;
-    }
     m_pCurScreen->OnClose();
 }
 
 void WallCtrlPanel::OnSetBottom()
 {
-    if (!m_pCurScreen) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+    if (!NeedScreen(__LINE__))
         return;
-    }
     m_pCurScreen->ToBottom();
 }
 
 void WallCtrlPanel::OnSetTop()
 {
-    if (!m_pCurScreen) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+    if (!NeedScreen(__LINE__))
         return;
-    }
     m_pCurScreen->ToTop();
 }
 
 void WallCtrlPanel::OnSetLock()
 {
-    if (!m_pCurScreen) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+    if (!NeedScreen(__LINE__))
         return;
-    }
     m_pCurScreen->SetLocked();
     RefreshBar();
 }
 
 void WallCtrlPanel::OnLiveView()
 {
-    if (!m_pCurPane) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurPane is null"));
+    if (!NeedPane(__LINE__))
         return;
-    }
     m_pCurPane->ReplayLive();
     RefreshBar();
 }
 
 void WallCtrlPanel::OnStopPlay()
 {
-    if (!m_pCurPane) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurPane is null"));
+    if (!NeedPane(__LINE__))
         return;
-    }
     if (m_pCurPane->OnStop() == 0)
         RefreshBar();
 }
 
 void WallCtrlPanel::OnSetLayout(VIDEO_LAYOUT_E enLayout)
 {
-    if (!m_pCurScreen) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+    if (!NeedScreen(__LINE__))
         return;
-    }
     if (!NeedScene(__LINE__))
         return;
     if (m_pCurScene->OnSetLayout(m_pCurScreen, enLayout)) {

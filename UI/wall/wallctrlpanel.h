@@ -88,7 +88,10 @@ private:
     void SetPage(int nPage);
     void UpdateButtons();
     bool CheckWallBound();
+    // A missing pointer is logged with the caller's line.
     bool NeedScene(int nLine) const;
+    bool NeedScreen(int nLine) const;
+    bool NeedPane(int nLine) const;
     void RefreshBar();
 
     QFrame* m_pActionRow = nullptr;

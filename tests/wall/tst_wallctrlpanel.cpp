@@ -41,16 +41,8 @@ private:
 
     WallScene* Load(WALL_ID wallId, int nMode = WallScene::OperateService)
     {
-        CVideoWallInfo wall;
-        svc()->VideoWallGetWall(wallId, wall);
-        CADUCapability cap;
-        svc()->VideoWallGetCap(wall, cap);
         m_bar.reset();
-        m_scene.reset(new WallScene(nMode != WallScene::OperateLocal));
-        m_scene->SetOperateMode(nMode);
-        m_scene->resize(900, 900);
-        m_scene->SetWall(wall, cap);
-        m_scene->RefreshCurScene();
+        LoadCanvas(m_scene, wallId, nMode);
         m_bar.reset(new WallCtrlPanel);
         m_bar->resize(900, 180);
         m_bar->SetCurScene(m_scene.data());
@@ -70,14 +62,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_pMain = new QWidget;
-        PopInfo* pop = PopInfo::GetInstance();
-        pop->pMainFrame = m_pMain;
-        pop->SetIntervalForTest(1);
-        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_shown << msg.strText; });
-    }
+    void initTestCase() { m_pMain = CatchPops(this, m_shown); }
     void cleanupTestCase()
     {
         m_bar.reset();

@@ -78,18 +78,7 @@ private:
     QStringList m_shown;
     QScopedPointer<WallScene> m_scene;
 
-    WallScene* Load(WALL_ID wallId)
-    {
-        CVideoWallInfo wall;
-        svc()->VideoWallGetWall(wallId, wall);
-        CADUCapability cap;
-        svc()->VideoWallGetCap(wall, cap);
-        m_scene.reset(new WallScene(true));
-        m_scene->resize(900, 900);
-        m_scene->SetWall(wall, cap);
-        m_scene->RefreshCurScene();
-        return m_scene.data();
-    }
+    WallScene* Load(WALL_ID wallId) { return LoadCanvas(m_scene, wallId); }
 
     // A wall held only on the canvas (local editing), 2 x 2 screens of
     // 1920 x 1080 in a 1000 x 1000 canvas, on the site's controller.
@@ -118,15 +107,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_pMain = new QWidget;
-        m_pMain->resize(800, 600);
-        PopInfo* pop = PopInfo::GetInstance();
-        pop->pMainFrame = m_pMain;
-        pop->SetIntervalForTest(1);
-        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_shown << msg.strText; });
-    }
+    void initTestCase() { m_pMain = CatchPops(this, m_shown); }
     void cleanupTestCase()
     {
         m_scene.reset();
