@@ -47,3 +47,36 @@ private:
     std::list<CVideoWallStopParam> m_listParam;
     int m_nLastError = 0;
 };
+
+// Saves windows' new numbers. Numbers are unique on a wall, so every window
+// first moves to a free number above all others, then takes its new one; a
+// window whose new number is refused goes back to its old one.
+class WallScreenSortByPosThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    // listWnd: the records with their new numbers; listOldNo: their numbers
+    // now, in the same order; nFirstFree: above every number of the scene.
+    WallScreenSortByPosThread(WALL_ID lWallId, const std::list<CVideoWallSceneWndBean>& listWnd, const std::list<int>& listOldNo,
+                              int nFirstFree)
+        : m_lWallId(lWallId), m_listWnd(listWnd), m_listOldNo(listOldNo), m_nFirstFree(nFirstFree)
+    {
+    }
+
+    // The code of the last window refused; read once the task ended.
+    int LastError() const { return m_nLastError; }
+
+signals:
+    // A window saved; the receiver owns the copy.
+    void edit_finished(CVideoWallSceneWndInfo* pBean);
+
+protected:
+    int RunTask() override;
+
+private:
+    WALL_ID m_lWallId;
+    std::list<CVideoWallSceneWndBean> m_listWnd;
+    std::list<int> m_listOldNo;
+    int m_nFirstFree;
+    int m_nLastError = 0;
+};

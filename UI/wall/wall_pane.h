@@ -97,6 +97,9 @@ public:
     void SetEventsBlocked(bool bBlocked) { m_bBlockEvents = bBlocked; }
     QString GetLabelText() const;
     int GetLastError() const { return m_nLastError; }
+    // The channel's rights for this user: bit 0 live view, bit 1 playback.
+    int GetChnRight() const { return m_nChnRight; }
+    WallScreen* GetScreen() const { return m_pParentScreen; }
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 

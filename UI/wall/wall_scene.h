@@ -55,6 +55,7 @@ public:
     void ClearSelection();
     void CreateSceneItems();
     void SetShowType(int nType);
+    int GetShowType() const { return m_nShowType; }
     const CVideoWallInfo& GetWallInfo() const { return m_oWallInfo; }
     const CADUCapability& GetCapability() const { return m_oCapability; }
     bool IsCheckMode() const { return m_bCheckMode; }
@@ -94,7 +95,8 @@ public:
     bool IsAreaUnbound(const QRect& area) const;
     WallScreen* OpenWindow(QRect& area, qint64 outputId, bool bNoSnap);
     void OpenWindowByInfo();
-    void OpenWindows(const QList<QRect>& areas, const qint64& outputId);
+    // False when the service refused the windows (none was opened).
+    bool OpenWindows(const QList<QRect>& areas, const qint64& outputId);
     WallScreen* CreateScreen(const CVideoWallSceneWndBean& rec);
     void SnapToScreenEdges(QRect& area) const;
     void ApplyMinWndSize(QRect& area) const;
@@ -105,9 +107,23 @@ public:
     void RestackWindows();
     void SyncSceneWnds();
     void ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap);
-    void DeleteWindows();
+    // False when the service refused the delete (every window stays).
+    bool DeleteWindows();
     // Local window ids count down from -1 for the life of the process.
     static int NextLocalWndId();
+
+    // ---- Splitting, renumbering and drops (wall_scene_split.cpp)
+    // Replaces every window by the layout's cell pattern over the whole
+    // wall (21: rows x columns asked for first).
+    void OnSplitScene(int nLayout);
+    // Whether the window may take that split layout within the controller's
+    // window maximum.
+    bool OnSetLayout(WallScreen* pScreen, int nLayout);
+    QRect GetGridCellRect(int nRows, int nCols, int nRow, int nCol, int nRowSpan, int nColSpan) const;
+    // Numbers the windows 1..n by position, top to bottom, then left to
+    // right (not on decoder walls).
+    void SortByPos();
+    QPoint PosPointToScreen(const QPoint& pt) const { return QPoint(PosToScreenX(pt.x()), PosToScreenY(pt.y())); }
 
     // ---- Refresh, queries and maximising (wall_scene_refresh.cpp)
     WallScreen* GetSelScreen() const { return m_pCurScreen; }
@@ -171,6 +187,7 @@ private slots:
     void OnMaxWnd(WallScreen* pScreen);
     void OnWndAreaChanged(QRect& oArea);
     void OnEditScreen(CVideoWallSceneWndInfo& rec);
+    void OnOperateFinished(CVideoWallSceneWndInfo* pBean);
 
 public slots:
     void OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent);
@@ -182,6 +199,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Starts a batch on the canvas's task thread; a refusal (another task
@@ -197,6 +216,9 @@ private:
     bool FindAudioUseOnOtherWall(long long lChn, CVideoWallAudioOut& oOut) const;
     void RefreshPatrolPanes();
     void SelectScreen(WallScreen* pScreen);
+    // Opens the windows of a split that failed again where they were.
+    void RestoreWindows(const std::list<CVideoWallSceneWndBean>& listOld);
+    bool CustomSplitAreas(QList<QRect>& areas);
     int RunWindowDialog(const QRect* pInitial, QRect& oPixels);
     // Painting steps (wall_scene_paint.cpp).
     void DrawScreens(QPainter& painter);

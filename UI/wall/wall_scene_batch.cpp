@@ -256,4 +256,10 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
     Q_UNUSED(nResult);
     if (auto* stop = qobject_cast<WallScreenStopAllThread*>(pThread); stop && stop->LastError() != 0)
         ShowWallError(stop->LastError());
+    if (auto* sort = qobject_cast<WallScreenSortByPosThread*>(pThread)) {
+        SyncSceneWnds();
+        // A window the service refused keeps its old number: said once.
+        if (sort->LastError() != 0)
+            ShowWallError(sort->LastError());
+    }
 }

@@ -285,7 +285,7 @@ void WallScene::OnEditScreen(CVideoWallSceneWndInfo& rec)
     ApplyScreenEdit(edited, true);
 }
 
-void WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
+bool WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
 {
     std::list<CVideoWallSceneWndInfo> records;
     const int topLayer = m_nTopLayer;
@@ -311,7 +311,7 @@ void WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
         if (rc != 0) {
             m_nTopLayer = topLayer;
             ShowWallError(rc);
-            return;
+            return false;
         }
     }
     for (const CVideoWallSceneWndInfo& rec : records) {
@@ -321,6 +321,7 @@ void WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
         RestackWindows();
     }
     SyncSceneWnds();
+    return true;
 }
 
 WallScreen* WallScene::CreateScreen(const CVideoWallSceneWndBean& rec)
@@ -487,20 +488,20 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     emit select_changed();
 }
 
-void WallScene::DeleteWindows()
+bool WallScene::DeleteWindows()
 {
     if (m_nOperateMode != OperateLocal) {
         std::list<CBatchTaskResult> items;
         for (WallScreen* screen : m_lstScreens)
             items.push_back(CBatchTaskResult(screen->GetWndRecord().nWndId, 0));
         if (items.empty())
-            return;
+            return true;
         RemoveFromPatrolBinds(m_lstScreens);
         CServiceManager* svc = CServiceManager::GetInstance();
         const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
         if (rc != 0) {
             ShowWallError(rc);
-            return;
+            return false;
         }
     }
     for (int i = m_lstScreens.size() - 1; i >= 0; --i)
@@ -513,6 +514,7 @@ void WallScene::DeleteWindows()
     m_oCurScene.listPatrolBind.clear();
     m_oCurScene.nBindCount = 0;
     emit select_changed();
+    return true;
 }
 
 void WallScene::OnScreenMoved(CVideoWallSceneWndInfo& rec)

@@ -1,42 +1,127 @@
 #pragma once
-// The wall toolbar, as far as the canvas needs it so far: saving the scene
-// the wall shows (for the page to carry out), starting and stopping the
-// decoding of every window, locking and unlocking every window, opening a
-// window by typed coordinates and closing all windows of the canvas it is
-// bound to.
+// The toolbar under a wall canvas: wall-wide actions (save scene, open
+// windows by layout or coordinates, close all, splice, lock / unlock all,
+// start / stop all decoding, renumber), the control bar of the selected
+// window, and the tabs between windows and LED windows. It calls only the
+// canvas objects, which make the service calls; save, splice and renumber
+// are connected by the page that owns it.
 
-#include <QtCore/QList>
+#include "Beans.h"
+
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+class CustomBtn;
 class CustomComBtn;
+class CustomMainBtn;
+class PlayCtrlLayout;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QStackedWidget;
+class VideoCtrlPanelBtn;
+class WallCtrlWindow;
+class WallPane;
 class WallScene;
+class WallScreen;
 
 class WallCtrlPanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit WallCtrlPanel(QWidget* parent = nullptr);
+    ~WallCtrlPanel() override;
 
     // Binds the toolbar to a canvas (or none); enabled only for a stored wall.
     void SetCurScene(WallScene* pScene);
+    void SetCurPane(WallPane* pPane);
+    // Window check mode: false hides the actions and shows OK / Cancel.
+    void SetNormalMode(bool bNormal);
+    void HideLed();
+    int Page() const { return m_nPage; }
 
-    CustomComBtn* SaveButton() const { return m_pBtnSave; }
+    VideoCtrlPanelBtn* Button(const char* szName) const;
+    VideoCtrlPanelBtn* SaveButton() const { return m_pBtnSave; }
+    VideoCtrlPanelBtn* SplitJointButton() const { return m_pBtnSplitJoint; }
+    VideoCtrlPanelBtn* SortButton() const { return m_pBtnSortByPos; }
+    WallCtrlWindow* WindowBar() const { return m_pWindow; }
+    PlayCtrlLayout* LayoutPicker() const { return m_pLayout; }
+
+    // Permission to configure walls: gates "Save Scene".
+    bool bConfigure = true;
+    // Set by the page that connects "Splice Screens".
+    bool bSpliceOffered = false;
 
 signals:
-    void save_scene();
+    void play_WndsPatrol();
+    void hide_CheckBox();
+    void clear_CheckBox();
 
 public slots:
+    void OnSetLayout(VIDEO_LAYOUT_E enLayout);
     void on_btnOpen_clicked();
     void on_btnClose_clicked();
 
+private slots:
+    void OnMaximize();
+    void OnCloseWnd();
+    void OnSetBottom();
+    void OnSetTop();
+    void OnSetLock();
+    void OnSplitScene();
+    void OnSplitLayout(VIDEO_LAYOUT_E enLayout);
+    void OnLiveView();
+    void OnStopPlay();
+    void on_btnPlay_clicked();
+    void on_btnStop_clicked();
+    void on_btnLock_clicked();
+    void on_btnUnlock_clicked();
+    void on_btnWindow_clicked();
+    void on_btnLED_clicked();
+    void OnConfirm();
+    void OnCancel();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void SetPage(int nPage);
     void UpdateButtons();
+    bool CheckWallBound();
+    // A missing pointer is logged with the caller's line.
+    bool NeedScene(int nLine) const;
+    bool NeedScreen(int nLine) const;
+    bool NeedPane(int nLine) const;
+    void RefreshBar();
+
+    QFrame* m_pActionRow = nullptr;
+    VideoCtrlPanelBtn* m_pBtnSave = nullptr;
+    QLabel* m_pDivider = nullptr;
+    VideoCtrlPanelBtn* m_pBtnSplit = nullptr;
+    VideoCtrlPanelBtn* m_pBtnOpen = nullptr;
+    VideoCtrlPanelBtn* m_pBtnClose = nullptr;
+    VideoCtrlPanelBtn* m_pBtnSplitJoint = nullptr;
+    VideoCtrlPanelBtn* m_pBtnLock = nullptr;
+    VideoCtrlPanelBtn* m_pBtnUnlock = nullptr;
+    VideoCtrlPanelBtn* m_pBtnPlay = nullptr;
+    VideoCtrlPanelBtn* m_pBtnStop = nullptr;
+    VideoCtrlPanelBtn* m_pBtnSortByPos = nullptr;
+    CustomMainBtn* m_pBtnOK = nullptr;
+    CustomComBtn* m_pBtnCancel = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    WallCtrlWindow* m_pWindow = nullptr;
+    QWidget* m_pLedPage = nullptr;
+    QFrame* m_pTabRow = nullptr;
+    CustomBtn* m_pBtnWindow = nullptr;
+    CustomBtn* m_pBtnLED = nullptr;
+    QButtonGroup* m_pTabs = nullptr;
+    PlayCtrlLayout* m_pLayout = nullptr;
 
     QPointer<WallScene> m_pCurScene;
-    CustomComBtn* m_pBtnOpen = nullptr;
-    CustomComBtn* m_pBtnClose = nullptr;
-    CustomComBtn* m_pBtnSave = nullptr;
-    // Start / Stop All Decoding, Lock / Unlock All Windows.
-    QList<CustomComBtn*> m_listBatch;
+    QPointer<WallPane> m_pCurPane;
+    QPointer<WallScreen> m_pCurScreen;
+    CVideoWallInfo m_oWallInfo;
+    CADUCapability m_oCapability;
+    int m_nSceneMode = 1;
+    int m_nPage = 0;
 };

@@ -4,6 +4,10 @@
 #include "wall/wall_scene.h"
 #include "wall/wallarea.h"
 #include "wall/wallchannelpanel.h"
+#include "wall/wallchnpanel.h"
+#include "widgets/custombtn.h"
+#include "face/videoctrlpanelbtn.h"
+#include "wall/walllocalchn.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wallscenepanel.h"
@@ -11,13 +15,16 @@
 
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
+#include "framework/sidebar.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -42,16 +49,42 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* side = new QSplitter(Qt::Vertical, this);
-    side->setObjectName(QStringLiteral("WallResourceSplitter"));
-    side->setHandleWidth(1);
-    side->setFixedWidth(260);
-    m_pChannels = new WallChannelPanel(side);
-    m_pScenes = new WallScenePanel(side);
-    side->addWidget(m_pChannels);
-    side->addWidget(m_pScenes);
-    side->setStretchFactor(0, 2);
-    side->setStretchFactor(1, 1);
+    // The resource column: a category bar over a 40-pixel column beside the
+    // stacked resource pages.
+    auto* side = new QFrame(this);
+    side->setObjectName(QStringLiteral("PanelBackgroudWall"));
+    side->setFixedWidth(300);
+    auto* sideLayout = new QHBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setSpacing(0);
+    m_pSidebarFrame = new QFrame(side);
+    m_pSidebarFrame->setObjectName(QStringLiteral("oSidebarframe"));
+    m_pSidebarFrame->setFixedWidth(40);
+    sideLayout->addWidget(m_pSidebarFrame);
+    m_pStack = new QStackedWidget(side);
+    m_pStack->setObjectName(QStringLiteral("stackedWidget"));
+    sideLayout->addWidget(m_pStack, 1);
+    m_pScenes = new WallScenePanel(m_pStack);
+    m_pScenes->setObjectName(QStringLiteral("oScene"));
+    m_pChannels = new WallChnPanel(m_pStack);
+    m_pChannels->setObjectName(QStringLiteral("oGroup"));
+    m_pLocalChn = new WallLocalChn(m_pStack);
+    m_pLocalChn->setObjectName(QStringLiteral("oLocalchn"));
+    m_pStack->addWidget(m_pScenes);
+    m_pStack->addWidget(m_pChannels);
+    m_pStack->addWidget(m_pLocalChn);
+    m_pStack->setCurrentWidget(m_pChannels);
+    // Playing the checked channels on a window or the whole wall comes with
+    // the wall's play operations; until then channels are dragged.
+    m_pChannels->ToSelButton()->hide();
+    m_pChannels->ToAllButton()->hide();
+    m_pSidebar = new Sidebar(side);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE, true);
+    m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+    m_pSidebarFrame->installEventFilter(this);
+    connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, [this](SIDEBAR_BTN_E e) { slotSidebarClick(e); });
     layout->addWidget(side);
     auto* right = new QVBoxLayout;
     right->setContentsMargins(10, 8, 10, 10);
@@ -62,17 +95,26 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pBar->HideAddButton();
     right->addWidget(m_pBar);
     m_pCtrlPanel = new WallCtrlPanel(this);
-    right->addWidget(m_pCtrlPanel);
     m_pArea = new WallArea(this);
     m_pArea->setObjectName(QStringLiteral("oWallArea"));
     m_pArea->SetPageMode(WallScene::OperateService);
     right->addWidget(m_pArea, 1);
+    right->addWidget(m_pCtrlPanel);
     layout->addLayout(right, 1);
     m_pCtrlPanel->SetCurScene(nullptr);
     connect(m_pBar, &WallCustomMenu::sig_swichwall, this, &WallForm::SwitchWall);
-    connect(m_pCtrlPanel, &WallCtrlPanel::save_scene, this, [this] {
+    connect(m_pCtrlPanel->SaveButton(), &QPushButton::clicked, this, [this] {
         if (WallVideoWall* wall = m_pArea->GetCurWall())
             wall->OnSaveScene();
+    });
+    connect(m_pCtrlPanel->SortButton(), &QPushButton::clicked, this, [this] {
+        if (WallScene* canvas = GetCanvas())
+            canvas->SortByPos();
+    });
+    connect(m_pArea, &WallArea::select_changed, this, [this] { m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane()); });
+    connect(m_pArea, &WallArea::refreshctrlpanel, this, [this](WALL_ID lWallId) {
+        if (WallVideoWall* wall = m_pArea->GetCurWall(); wall && wall->Wall().lWallId == lWallId)
+            m_pCtrlPanel->SetCurScene(wall->Canvas());
     });
     connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
     connect(m_pScenes, &WallScenePanel::add_scene, this, [this](COMMON_ID nCount) {
@@ -102,8 +144,9 @@ void WallForm::InitPage()
 {
     // Record 1000 is read again once per login.
     WallParamCache::Invalidate();
+    m_pCtrlPanel->bConfigure = HoldsPermission(USER_PERM_CONFIG_WALL);
     LoadWalls();
-    m_pChannels->InitTree(true, true, false, false);
+    m_pChannels->GetChannelPanel()->InitTree(true, true, false, false);
     m_pScenes->SetButtonsVisible(HoldsPermission(USER_PERM_CONFIG_WALL));
 }
 
@@ -166,9 +209,23 @@ void WallForm::SwitchWall(CVideoWallInfo oWall)
     for (WallAddWallBtn* entry : qAsConst(m_listEntry))
         entry->SetSelected(entry->Wall().lWallId == oWall.lWallId);
     m_pBar->ArrangeButtons();
-    m_pChannels->SetWallKind(oWall.nWallType);
-    m_pChannels->SetWallDevice(oWall.lDevId);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallInfo stored;
+    if (svc && svc->VideoWallGetWall(oWall.lWallId, stored) == 0) {
+        WallChannelPanel* tree = m_pChannels->GetChannelPanel();
+        tree->SetWallKind(stored.nWallType);
+        tree->SetWallDevice(stored.lDevId);
+        tree->DelayRefresh();
+        // A decoding card's wall has no scenes of its own.
+        m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE, stored.nWallType != VIDEO_WALL_CARD);
+        if (stored.nWallType == VIDEO_WALL_CARD && m_pStack->currentWidget() == m_pScenes) {
+            m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+            m_pStack->setCurrentWidget(m_pChannels);
+        }
+    }
+    m_pLocalChn->SetWall(oWall.lWallId);
     m_pCtrlPanel->SetCurScene(GetCanvas());
+    m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
     if (m_pScenes->WallId() != oWall.lWallId)
         m_pScenes->SetWall(oWall.lWallId);
 }
@@ -203,7 +260,7 @@ void WallForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList&
         break;
     case SVC_EVENT_WALL_CHANGED:
         LoadWalls();
-        m_pChannels->DelayRefresh();
+        m_pChannels->GetChannelPanel()->DelayRefresh();
         break;
     case SVC_EVENT_WALL_SCENES_CHANGED:
         // Another scene plays: every wall shows what it plays now.
@@ -214,4 +271,24 @@ void WallForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList&
     case SVC_EVENT_WALL_WINDOWS_CHANGED: m_pArea->OnWindowsChanged(listItem, nOperation); break;
     default: break;
     }
+}
+
+void WallForm::slotSidebarClick(int eCategory)
+{
+    switch (eCategory) {
+    case SIDEBAR_BTN_VIDEO_CHANNEL: m_pStack->setCurrentWidget(m_pChannels); break;
+    case SIDEBAR_BTN_SIGNAL_SOURCE: m_pStack->setCurrentWidget(m_pLocalChn); break;
+    case SIDEBAR_BTN_SCENE: m_pStack->setCurrentWidget(m_pScenes); break;
+    default: break;
+    }
+}
+
+bool WallForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The category bar lies over its column and follows its size.
+    if (watched == m_pSidebarFrame && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        m_pSidebar->setGeometry(m_pSidebarFrame->x(), m_pSidebarFrame->y(), m_pSidebar->width(), m_pSidebarFrame->height());
+        m_pSidebar->raise();
+    }
+    return PageForm::eventFilter(watched, event);
 }

@@ -16,8 +16,13 @@
 
 Q_DECLARE_METATYPE(VideoWallChangeList)
 
+class QFrame;
+class QStackedWidget;
+class Sidebar;
 class WallChannelPanel;
+class WallChnPanel;
 class WallCtrlPanel;
+class WallLocalChn;
 class WallAddWallBtn;
 class WallArea;
 class WallCustomMenu;
@@ -39,11 +44,18 @@ public:
     WallScene* GetCanvas() const;
     WallVideoWall* GetWall() const;
     WallScenePanel* GetScenePanel() const { return m_pScenes; }
+    WallChnPanel* GetChannelPage() const { return m_pChannels; }
+    WallLocalChn* GetLocalInputs() const { return m_pLocalChn; }
+    Sidebar* GetSidebar() const { return m_pSidebar; }
+    QStackedWidget* GetResourceStack() const { return m_pStack; }
     WallCustomMenu* GetWallBar() const { return m_pBar; }
     WallArea* GetWallArea() const { return m_pArea; }
+    WallCtrlPanel* GetCtrlPanel() const { return m_pCtrlPanel; }
 
 public slots:
     void SwitchWall(CVideoWallInfo oWall);
+    // Shows the resource page of a side-bar category.
+    void slotSidebarClick(int eCategory);
 
 signals:
     // A wall event copied on the service's thread; windows changes carry
@@ -54,10 +66,17 @@ private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
     void OnSwitchScene(COMMON_ID lSceneId);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LoadWalls();
 
-    WallChannelPanel* m_pChannels = nullptr;
+    WallChnPanel* m_pChannels = nullptr;
+    WallLocalChn* m_pLocalChn = nullptr;
+    QFrame* m_pSidebarFrame = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    Sidebar* m_pSidebar = nullptr;
     WallCtrlPanel* m_pCtrlPanel = nullptr;
     WallScenePanel* m_pScenes = nullptr;
     WallCustomMenu* m_pBar = nullptr;

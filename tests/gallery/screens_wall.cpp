@@ -1,14 +1,19 @@
 // Gallery screens of the video wall: the wall page on the first wall of the
 // site, the control-room wall's canvas with a window selected and alarming
 // (title bar, marks, pane states), the window configuration dialog and the
-// scene name dialog.
+// scene name dialog, the custom split dialog, the signal sources of the
+// control room and the sequence overlay.
 
 #include "gallery.h"
 
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "wall/customwall.h"
+#include "wall/playselectstream.h"
 #include "wall/wallform.h"
+#include "wall/walllocalchn.h"
+#include "wall/wallpatrolprogress.h"
 #include "wall/wallsceneedit.h"
 #include "wall/wallscreeninfo.h"
 
@@ -60,4 +65,31 @@ GALLERY_SCREEN(wall_scene_name)
     auto* dialog = new WallSceneEdit(Gallery::Host());
     dialog->SetName(QStringLiteral("Evening"));
     return GalleryShot(dialog);
+}
+
+GALLERY_SCREEN(wall_custom_split)
+{
+    return GalleryShot(new CustomWall(2, 3, 10, 10, Gallery::Host()));
+}
+
+GALLERY_SCREEN(wall_signal_sources)
+{
+    auto* panel = new WallLocalChn(nullptr);
+    panel->resize(260, 320);
+    panel->SetWall(2);
+    return GalleryShot(panel);
+}
+
+GALLERY_SCREEN(wall_sequence_overlay)
+{
+    auto* covered = new QWidget(nullptr);
+    covered->resize(480, 300);
+    auto* overlay = new WallPatrolProgress(covered);
+    overlay->show();
+    return GalleryShot(covered);
+}
+
+GALLERY_SCREEN(wall_select_stream)
+{
+    return GalleryShot(new PlaySelectStream(Gallery::Host()));
 }

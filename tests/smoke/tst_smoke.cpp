@@ -50,8 +50,11 @@
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "wall/wall_scene.h"
+#include "wall/wallctrlpanel.h"
 #include "wall/wallform.h"
+#include "face/videoctrlpanelbtn.h"
 #include "wall/wallscenepanel.h"
+#include "framework/sidebar.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
@@ -291,16 +294,25 @@ const PageActions kPageActions[] = {
          if (first.isValid())
              scenes->On_pushTreeItemButton(0, first);
          Settle();
-         if (QPushButton* save = pPage->findChild<QPushButton*>(QStringLiteral("btnSaveScene")); save && save->isEnabled()) {
+         WallCtrlPanel* bar = static_cast<WallForm*>(pPage)->GetCtrlPanel();
+         if (QPushButton* save = bar->Button("btnWallSavePanel"); !save->isHidden() && save->isEnabled()) {
              CloseNextModal();
              save->click();
          }
          // Every window stopped, then started again, in the background.
-         for (const char* name : {"btnStopAll", "btnStartAll"})
-             if (QPushButton* batch = pPage->findChild<QPushButton*>(QLatin1String(name)); batch && batch->isEnabled()) {
+         for (const char* name : {"btnStopPanel", "btnPlayPanel"})
+             if (QPushButton* batch = bar->Button(name); batch->isEnabled()) {
                  batch->click();
                  Settle();
              }
+         // The wall split into four windows, renumbered, and the signal
+         // sources shown.
+         Settle();
+         canvas->OnSplitScene(VIDEO_LAYOUT_4);
+         canvas->SortByPos();
+         Settle();
+         static_cast<WallForm*>(pPage)->slotSidebarClick(SIDEBAR_BTN_SIGNAL_SOURCE);
+         Settle();
      }},
     // Sequence resources (and views below): see RunTablePage.
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},

@@ -1,10 +1,17 @@
 #pragma once
 // Small fixture of the wall canvas tests: wall records built in the test,
-// the walls of the default site, and waiting for a condition.
+// the walls of the default site, a canvas on one of them, the pop-up texts
+// shown, and waiting for a condition.
+
+#include "core/pop_info.h"
+#include "wall/wall_scene.h"
 
 #include "Beans.h"
+#include "ServiceManager.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QScopedPointer>
+#include <QtWidgets/QWidget>
 #include <QtTest/QtTest>
 
 namespace WallTest {
@@ -68,6 +75,35 @@ inline CVideoWallSceneWndBean WindowRecord(int nId, int nNo, const QRect& area, 
     w.nLayout = nLayout;
     w.nLayer = nLayer;
     return w;
+}
+
+// A canvas on a wall of the site, read from the service, in a mode.
+inline WallScene* LoadCanvas(QScopedPointer<WallScene>& holder, WALL_ID wallId, int nMode = WallScene::OperateService,
+                             const QSize& size = QSize(900, 900))
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallInfo wall;
+    svc->VideoWallGetWall(wallId, wall);
+    CADUCapability cap;
+    svc->VideoWallGetCap(wall, cap);
+    holder.reset(new WallScene(nMode != WallScene::OperateLocal));
+    holder->SetOperateMode(nMode);
+    holder->resize(size);
+    holder->SetWall(wall, cap);
+    holder->RefreshCurScene();
+    return holder.data();
+}
+
+// Pop-up texts as they are shown, over a host window of their own.
+inline QWidget* CatchPops(QObject* pReceiver, QStringList& listShown)
+{
+    auto* host = new QWidget;
+    host->resize(800, 600);
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->pMainFrame = host;
+    pop->SetIntervalForTest(1);
+    QObject::connect(pop, &PopInfo::already_show_msg, pReceiver, [&listShown](PopMsg& msg) { listShown << msg.strText; });
+    return host;
 }
 
 template <class F>

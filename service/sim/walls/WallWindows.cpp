@@ -90,9 +90,12 @@ int CheckPlacement(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
     }
     if (!ctx.cap.nOverlapSupport) {
         const QRect area = wnd.Area();
-        for (const CVideoWallSceneWndBean& other : ctx.listWnd)
-            if (other.nWndId != wnd.nWndId && other.Area().intersects(area))
+        // Neighbours may share their border line (a wall split into a grid).
+        for (const CVideoWallSceneWndBean& other : ctx.listWnd) {
+            const QRect common = other.Area().intersected(area);
+            if (other.nWndId != wnd.nWndId && common.width() > 1 && common.height() > 1)
                 return SVC_ERR_TOO_MANY_WINDOWS_OVERLAP;
+        }
     }
     return SVC_OK;
 }

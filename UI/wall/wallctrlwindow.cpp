@@ -1,0 +1,247 @@
+#include "wall/wallctrlwindow.h"
+
+#include "wall/wall_pane.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
+
+#include "video/playctrllayout.h"
+
+#include <QtCore/QVariant>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+
+namespace {
+
+const int kWallLiveType = WND_PLAY_TYPE_WALL_LIVE;
+const int kWallInputType = WND_PLAY_TYPE_ENCODER_INPUT;
+
+} // namespace
+
+WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WallCtrlWindow"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("FrameCtrlWindow"));
+    frame->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(frame);
+    auto* rows = new QVBoxLayout(frame);
+    rows->setObjectName(QStringLiteral("verticalLayout"));
+    rows->setContentsMargins(0, 4, 0, 4);
+    rows->setSpacing(4);
+    auto* first = new QHBoxLayout;
+    first->setObjectName(QStringLiteral("horizontalLayout"));
+    first->setSpacing(7);
+    first->setContentsMargins(0, 0, 20, 0);
+    first->addSpacing(60);
+    auto pic = [frame](const char* formName, const char* objectName, const QString& tip) {
+        auto* b = new WallCtrlWinPicBtn(frame);
+        b->setObjectName(QLatin1String(formName));
+        b->setProperty("styleName", QLatin1String(objectName));
+        b->setToolTip(tip);
+        b->setFixedSize(24, 24);
+        return b;
+    };
+    m_pBtn1 = pic("btn1", "btnScreen1", QString());
+    m_pBtn4 = pic("btn4", "btnScreen4", QString());
+    m_pBtn9 = pic("btn9", "btnScreen9", QString());
+    m_pBtn16 = pic("btn16", "btnScreen16", QString());
+    m_pBtnLayout = pic("btnLayout", "btnWallScreenLayout", tr("More Layout"));
+    m_pBtnPlay = pic("btnPlay", "btnPlayPanel", tr("Start Decoding"));
+    m_pBtnStop = pic("btnStop", "btnStopPanel", tr("Stop Decoding"));
+    m_pBtnTop = pic("btnTop", "btnWallTop", tr("Top"));
+    m_pBtnBottom = pic("btnBottom", "btnWallBottom", tr("Bottom"));
+    m_pBtnLock = pic("btnLock", "btnWallLock", tr("Lock"));
+    m_pBtnFull = pic("btnFull", "btnFullScreen", tr("Full Screen"));
+    for (QWidget* w : {m_pBtn1, m_pBtn4, m_pBtn9, m_pBtn16, m_pBtnLayout})
+        first->addWidget(w);
+    first->addStretch();
+    first->addWidget(m_pBtnPlay);
+    first->addWidget(m_pBtnStop);
+    first->addSpacing(20);
+    for (QWidget* w : {m_pBtnTop, m_pBtnBottom, m_pBtnLock, m_pBtnFull})
+        first->addWidget(w);
+    rows->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    second->setObjectName(QStringLiteral("horizontalLayout_4"));
+    second->setContentsMargins(0, 0, 10, 0);
+    second->setSpacing(12);
+    second->addSpacing(60);
+    auto text = [frame](const char* formName, const QString& label) {
+        auto* b = new CustomBtn(frame);
+        b->setObjectName(QLatin1String(formName));
+        b->setText(label);
+        b->setMinimumSize(75, 23);
+        return b;
+    };
+    m_pBtnLive = text("btnLive", tr("Live View"));
+    m_pBtnClose = text("btnClose", tr("Close Window"));
+    second->addWidget(m_pBtnLive);
+    second->addWidget(m_pBtnClose);
+    second->addStretch();
+    rows->addLayout(second);
+
+    m_pBtnFull->setCheckable(true);
+    m_pBtnLock->setCheckable(true);
+    m_pLayout = new PlayCtrlLayout(this, false);
+    m_pLayout->hide();
+
+    QMetaObject::connectSlotsByName(this);
+    // Style sheets address the buttons by these names.
+    for (WallCtrlWinPicBtn* b : findChildren<WallCtrlWinPicBtn*>())
+        b->setObjectName(b->property("styleName").toString());
+    m_pBtnLive->setObjectName(QStringLiteral("WallCtrlWinBtn"));
+    m_pBtnClose->setObjectName(QStringLiteral("WallCtrlWinBtn"));
+    m_pBtnLive->setProperty("formName", QStringLiteral("btnLive"));
+    m_pBtnClose->setProperty("formName", QStringLiteral("btnClose"));
+
+    connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, this, [this](VIDEO_LAYOUT_E layout) {
+        m_pLayout->hide();
+        emit set_layout(layout);
+    });
+    connect(m_pBtnStop, &QPushButton::clicked, this, &WallCtrlWindow::stop_play);
+    connect(m_pBtnTop, &QPushButton::clicked, this, &WallCtrlWindow::set_top);
+    connect(m_pBtnBottom, &QPushButton::clicked, this, &WallCtrlWindow::set_bottom);
+    connect(m_pBtnFull, &QPushButton::clicked, this, &WallCtrlWindow::maximize);
+    connect(m_pBtnLive, &QPushButton::clicked, this, &WallCtrlWindow::live_view);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &WallCtrlWindow::close_wnd);
+    SetCurPane(nullptr);
+}
+
+WallCtrlWindow::~WallCtrlWindow() = default;
+
+WallCtrlWinPicBtn* WallCtrlWindow::Button(const char* szName) const
+{
+    return findChild<WallCtrlWinPicBtn*>(QLatin1String(szName));
+}
+
+CustomBtn* WallCtrlWindow::TextButton(const char* szName) const
+{
+    for (CustomBtn* b : findChildren<CustomBtn*>())
+        if (b->property("formName").toString() == QLatin1String(szName))
+            return b;
+    return nullptr;
+}
+
+void WallCtrlWindow::SetCurPane(WallPane* pPane)
+{
+    WallScreen* screen = pPane ? pPane->GetScreen() : nullptr;
+    SetScreen(screen);
+    ShowPaneState(screen, pPane);
+}
+
+void WallCtrlWindow::SetScreen(WallScreen* pScreen)
+{
+    if (!pScreen) {
+        SetLayoutList({});
+        for (QWidget* w : {static_cast<QWidget*>(m_pBtnBottom), static_cast<QWidget*>(m_pBtnTop), static_cast<QWidget*>(m_pBtnClose)})
+            w->setEnabled(false);
+        m_pBtnLock->setChecked(false);
+        m_pBtnLock->setEnabled(false);
+        m_pBtnFull->setChecked(false);
+        m_pBtnFull->setEnabled(false);
+        UpdateLockTip();
+        return;
+    }
+    std::list<tagVideoLayout> layouts;
+    pScreen->GetLayoutItems(layouts);
+    QList<VIDEO_LAYOUT_E> list;
+    for (tagVideoLayout layout : layouts)
+        list << static_cast<VIDEO_LAYOUT_E>(layout);
+    SetLayoutList(list);
+    m_pBtnBottom->setEnabled(true);
+    m_pBtnTop->setEnabled(true);
+    m_pBtnClose->setEnabled(true);
+    bool locked = false, canLock = false;
+    pScreen->GetLockState(locked, canLock);
+    m_pBtnLock->setChecked(locked);
+    m_pBtnLock->setEnabled(canLock);
+    bool full = false, canFull = false;
+    pScreen->GetFullScreenState(full, canFull);
+    m_pBtnFull->setChecked(full);
+    m_pBtnFull->setEnabled(canFull);
+    UpdateLockTip();
+}
+
+void WallCtrlWindow::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
+{
+    m_pBtn1->setEnabled(listLayout.contains(VIDEO_LAYOUT_1));
+    m_pBtn4->setEnabled(listLayout.contains(VIDEO_LAYOUT_4));
+    m_pBtn9->setEnabled(listLayout.contains(VIDEO_LAYOUT_9));
+    m_pBtn16->setEnabled(listLayout.contains(VIDEO_LAYOUT_16));
+    m_pBtnLayout->setEnabled(!listLayout.isEmpty());
+    m_pLayout->SetLayoutList(listLayout);
+}
+
+void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
+{
+    m_nPlayType = pPane ? pPane->GetWndInfo().nPlayType : 0;
+    if (pScreen && pScreen->GetScene())
+        bDecodeSupported = pScreen->GetScene()->GetCapability().bDecodeSupport;
+    m_pBtnLive->hide();
+    m_pBtnPlay->setCheckable(false);
+    m_pBtnPlay->setToolTip(tr("Start Decoding"));
+    if (pPane && (m_nPlayType == kWallLiveType || m_nPlayType == kWallInputType)) {
+        // Decoding: it can only be stopped.
+        m_pBtnPlay->setEnabled(false);
+        m_pBtnStop->setEnabled(true);
+        return;
+    }
+    m_nPlayType = 0;
+    m_pBtnPlay->setEnabled(pPane && pPane->GetWndInfo().lChnId > 0 && (pPane->GetChnRight() & 0x1));
+    m_pBtnStop->setEnabled(false);
+}
+
+void WallCtrlWindow::SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioOut, int nSceneMode, int nWallKind)
+{
+    Q_UNUSED(bAudioOut);
+    for (QWidget* w : {static_cast<QWidget*>(m_pBtnBottom), static_cast<QWidget*>(m_pBtnTop), static_cast<QWidget*>(m_pBtnLock),
+                       static_cast<QWidget*>(m_pBtnClose)})
+        w->setVisible(bWndOperate);
+    m_pBtnFull->setVisible(bFullScreen);
+    m_nSceneMode = nSceneMode;
+    m_nWallKind = nWallKind;
+}
+
+void WallCtrlWindow::on_btnPlay_clicked()
+{
+    if (m_nPlayType == 0)
+        emit live_view();
+}
+
+void WallCtrlWindow::on_btnLock_clicked()
+{
+    emit set_lock();
+    UpdateLockTip();
+}
+
+void WallCtrlWindow::UpdateLockTip()
+{
+    m_pBtnLock->setToolTip(m_pBtnLock->isChecked() ? tr("Unlock") : tr("Lock"));
+}
+
+void WallCtrlWindow::on_btnLayout_clicked()
+{
+    if (m_pLayout->isVisible()) {
+        m_pLayout->hide();
+        return;
+    }
+    m_pLayout->show();
+    m_pLayout->raise();
+    m_pLayout->adjustSize();
+    const QPoint at = m_pBtnLayout->mapToGlobal(QPoint(0, 0));
+    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
+}
+
+void WallCtrlWindow::hideEvent(QHideEvent* event)
+{
+    m_pLayout->hide();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The control bar of the window selected on the wall canvas: its split
+// layouts, lock, stacking and full screen, and the selected pane's decoding
+// (start, stop, live view) and the window's closing. It shows what the pane
+// and its window allow and only emits signals; the wall toolbar acts on them.
+
+#include "widgets/custombtn.h"
+
+#include "SvcTypes.h"
+
+#include <QtWidgets/QWidget>
+
+class PlayCtrlLayout;
+class WallPane;
+class WallScreen;
+
+// The bar's icon buttons, addressed by class in the style sheets.
+class WallCtrlWinPicBtn : public CustomBtn
+{
+    Q_OBJECT
+public:
+    explicit WallCtrlWinPicBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+};
+
+class WallCtrlWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WallCtrlWindow(QWidget* parent = nullptr);
+    ~WallCtrlWindow() override;
+
+    void SetCurPane(WallPane* pPane);
+    void SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioOut, int nSceneMode, int nWallKind);
+    void SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout);
+    // What the bar shows: 0 idle, 2 or 12 live.
+    int ShownPlayType() const { return m_nPlayType; }
+    WallCtrlWinPicBtn* Button(const char* szName) const;
+    CustomBtn* TextButton(const char* szName) const;
+    PlayCtrlLayout* LayoutPicker() const { return m_pLayout; }
+
+    // The wall decodes video itself (from its capability).
+    bool bDecodeSupported = false;
+
+signals:
+    void set_layout(VIDEO_LAYOUT_E enLayout);
+    void set_bottom();
+    void set_top();
+    void set_lock();
+    void stop_play();
+    void live_view();
+    void close_wnd();
+    void maximize();
+
+private slots:
+    void on_btn1_clicked() { emit set_layout(VIDEO_LAYOUT_1); }
+    void on_btn4_clicked() { emit set_layout(VIDEO_LAYOUT_4); }
+    void on_btn9_clicked() { emit set_layout(VIDEO_LAYOUT_9); }
+    void on_btn16_clicked() { emit set_layout(VIDEO_LAYOUT_16); }
+    void on_btnLayout_clicked();
+    void on_btnPlay_clicked();
+    void on_btnLock_clicked();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void SetScreen(WallScreen* pScreen);
+    void ShowPaneState(WallScreen* pScreen, WallPane* pPane);
+    void UpdateLockTip();
+
+    WallCtrlWinPicBtn* m_pBtn1 = nullptr;
+    WallCtrlWinPicBtn* m_pBtn4 = nullptr;
+    WallCtrlWinPicBtn* m_pBtn9 = nullptr;
+    WallCtrlWinPicBtn* m_pBtn16 = nullptr;
+    WallCtrlWinPicBtn* m_pBtnLayout = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPlay = nullptr;
+    WallCtrlWinPicBtn* m_pBtnStop = nullptr;
+    WallCtrlWinPicBtn* m_pBtnTop = nullptr;
+    WallCtrlWinPicBtn* m_pBtnBottom = nullptr;
+    WallCtrlWinPicBtn* m_pBtnLock = nullptr;
+    WallCtrlWinPicBtn* m_pBtnFull = nullptr;
+    CustomBtn* m_pBtnLive = nullptr;
+    CustomBtn* m_pBtnClose = nullptr;
+    PlayCtrlLayout* m_pLayout = nullptr;
+    int m_nSceneMode = 1;
+    int m_nWallKind = 0;
+    int m_nPlayType = 0;
+};
