@@ -249,6 +249,16 @@ const RightRow kRights[] = {
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
     {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
     {"UserQueryElement",            kAnyKey, kSession}, // names and levels only, never a password
+    // Alarm linkage of cameras and devices, and the devices' alarm contacts.
+    {"AlarmGetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmSetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"CopyAlarmCfg",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"DevGetAlarmInputConfig",      kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"DevSetAlarmInputConfig",      kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"DevGetSwitchInList",          kAnyKey, kSession},
+    {"DevGetSwitchOutList",         kAnyKey, kSession},
+    {"HVDevGetExpAlarmCapability",  kAnyKey, kSession},
+
     // Alarm panels: partitions armed and disarmed, zones bypassed and restored.
     {"AlarmPointSetCommand",        kAnyKey, Perm(USER_PERM_ALARM_PANEL_1)},
     {"AlarmPointSetCommand",        ALARM_POINT_BYPASS, Perm(USER_PERM_ALARM_PANEL_2)},
