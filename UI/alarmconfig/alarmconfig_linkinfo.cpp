@@ -20,6 +20,7 @@
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QButtonGroup>
@@ -228,12 +229,11 @@ void AlarmConfigLinkCfg::BuildForm()
     m_pSave->setObjectName(QStringLiteral("oSaveBtn"));
     m_pSave->setText(tr("Save"));
     m_pSave->setFixedHeight(30);
-    m_pCopyBtn = new CustomIconBtn(buttonBar);
+    // One picture in both skins: nothing to redo at a theme switch.
+    m_pCopyBtn = new QPushButton(QIcon(QStringLiteral(":/pic/plan/copy.png")), tr("Copy To"), buttonBar);
     m_pCopyBtn->setObjectName(QStringLiteral("btnCopy"));
-    m_pCopyBtn->setText(tr("Copy To"));
     m_pCopyBtn->setFixedHeight(30);
-    m_pCopyBtn->SetIconFiles(QStringLiteral(":/pic/plan/copy.png"), QStringLiteral(":/pic/plan/copy.png"),
-                             QStringLiteral(":/pic/plan/copy.png"));
+    m_pCopyBtn->setCursor(Qt::PointingHandCursor);
     buttons->addWidget(m_pSave);
     buttons->addWidget(m_pCopyBtn);
     buttons->addStretch();

@@ -171,7 +171,7 @@ private:
     CustomIconBtn* m_pAddBtn = nullptr;
     CustomIconBtn* m_pDeleteBtn = nullptr;
     CustomIconBtn* m_pMailBtn = nullptr;
-    CustomIconBtn* m_pCopyBtn = nullptr;
+    QPushButton* m_pCopyBtn = nullptr;
     QCheckBox* m_pSendMail = nullptr;
     QPushButton* m_pSave = nullptr;
     CustomTableWdt* m_pTable = nullptr;

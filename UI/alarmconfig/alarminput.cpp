@@ -49,7 +49,7 @@ AlarmInput::AlarmInput(QWidget* parent) : QWidget(parent)
     m_pEnable = new QCheckBox(tr("Enable Alarm Input"), this);
     m_pEnable->setObjectName(QStringLiteral("oEnableCheck"));
     m_pEnable->setMinimumWidth(140);
-    form->addRow(new QWidget(this), m_pEnable);
+    form->setWidget(form->rowCount(), QFormLayout::FieldRole, m_pEnable);
     row->addLayout(form);
     row->addStretch();
     outer->addLayout(row);
