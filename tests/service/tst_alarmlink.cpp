@@ -286,4 +286,182 @@ private slots:
 };
 
 CORVANE_TEST(TestAlarmLinkage)
+
+namespace {
+
+CAlarmLinkRule PlanRule(long long lSource, int nType, int nLive = 0, long long lLiveChn = 0)
+{
+    CAlarmLinkRule r;
+    r.oAlarmSrc.nAlarmType = nType;
+    r.oAlarmSrc.lSourceId = lSource;
+    for (int i = 0; i < nLive; ++i) {
+        CLinkLiveBean live;
+        live.lChnId = lLiveChn + i;
+        r.listLive.push_back(live);
+    }
+    return r;
+}
+
+CAlarmPlanBean PlanOf(const char* szName, long long lTemplate, std::initializer_list<CAlarmLinkRule> rules)
+{
+    CAlarmPlanBean plan;
+    plan.strPlanName = szName;
+    plan.lTemplateId = lTemplate;
+    plan.listRule = rules;
+    return plan;
+}
+
+} // namespace
+
+// Alarm plans stored with their rules, held to the wizard's limits, enabled
+// and disabled per plan, and acting on alarms of their sources inside their
+// time template only.
+class TestAlarmPlans : public QObject
+{
+    Q_OBJECT
+private:
+    long long nvr = -1;
+    long long domeCam = -1;
+    long long camA1 = -1;
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService("default"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        nvr = LinkDevice("NVR Building A");
+        domeCam = LinkChannel(LinkDevice("Lobby PTZ Dome"), 0, 1);
+        camA1 = LinkChannel(nvr, 0, 1);
+    }
+    void cleanup() { SimControl::SetClock(0); }
+
+    void aPlanReadsBackWithItsRules()
+    {
+        std::list<CPlanTemplateInfo> templates;
+        QCOMPARE(LinkSvc()->TemplateGetAll(templates), 0);
+        QVERIFY(templates.size() >= 2);
+        CAlarmPlanBean plan = PlanOf("Lobby", templates.front().lId, {PlanRule(domeCam, ALARM_TYPE_MOTION_START, 2, camA1)});
+        plan.nSoundEnable = 1;
+        plan.strSoundText = "${1} ${2} ${9}";
+        CLinkPresetBean preset;
+        preset.lChnId = domeCam;
+        preset.nPresetNo = 3;
+        plan.listRule.front().listPreset.push_back(preset);
+        QCOMPARE(LinkSvc()->AlarmAddPlan(plan), 0);
+        QVERIFY(plan.lPlanId > 0);
+        CAlarmPlanBean back;
+        QCOMPARE(LinkSvc()->AlarmGetPlan(plan.lPlanId, back), 0);
+        QCOMPARE(back.strSoundText, plan.strSoundText);
+        QCOMPARE(int(back.listRule.size()), 1);
+        QVERIFY(back.listRule.front().oAlarmSrc == plan.listRule.front().oAlarmSrc);
+        QCOMPARE(int(back.listRule.front().listLive.size()), 2);
+        QCOMPARE(back.listRule.front().listPreset.front().nPresetNo, 3);
+        std::list<CAlarmPlanInfo> all;
+        QCOMPARE(LinkSvc()->AlarmGetAllPlans(all), 0);
+        QCOMPARE(int(all.size()), 1);
+        QCOMPARE(all.front().strPlanName, std::string("Lobby"));
+    }
+
+    void aPlanBeyondTheLimitsIsRefused_data()
+    {
+        QTest::addColumn<int>("sources");
+        QTest::addColumn<int>("livePerSource");
+        QTest::addColumn<int>("code");
+        QTest::newRow("128 sources") << 128 << 0 << 0;
+        QTest::newRow("129 sources") << 129 << 0 << 2;
+        QTest::newRow("16 in a tab") << 1 << 16 << 0;
+        QTest::newRow("17 in a tab") << 1 << 17 << 2;
+        QTest::newRow("256 of a kind") << 16 << 16 << 0;
+        QTest::newRow("257 of a kind") << 17 << 16 << 2;
+        QTest::newRow("no source") << 0 << 0 << 2;
+    }
+    void aPlanBeyondTheLimitsIsRefused()
+    {
+        QFETCH(int, sources);
+        QFETCH(int, livePerSource);
+        QFETCH(int, code);
+        CAlarmPlanBean plan = PlanOf("Limits", 1, {});
+        // Sources are distinct: one alarm type of many cameras and devices.
+        static const int types[] = {ALARM_TYPE_MOTION_START, ALARM_TYPE_MOTION_END, ALARM_TYPE_TAMPERING_START,
+                                    ALARM_TYPE_TAMPERING_END, ALARM_TYPE_VIDEO_LOSS_START, ALARM_TYPE_VIDEO_LOSS_END,
+                                    ALARM_TYPE_INTRUSION, ALARM_TYPE_CROSS_LINE, ALARM_TYPE_MANUAL_ALARM};
+        for (int i = 0; i < sources; ++i)
+            plan.listRule.push_back(PlanRule(LinkChannel(nvr, 0, 1 + i % 16), types[i / 16], livePerSource, camA1));
+        QCOMPARE(LinkSvc()->AlarmAddPlan(plan), code);
+        std::list<CAlarmPlanInfo> all;
+        QCOMPARE(LinkSvc()->AlarmGetAllPlans(all), 0);
+        QCOMPARE(int(all.size()), code == 0 ? 1 : 0);
+    }
+
+    void aPlanNameIsTakenOnce()
+    {
+        CAlarmPlanBean first = PlanOf("Night Watch", 1, {PlanRule(domeCam, ALARM_TYPE_MOTION_START)});
+        QCOMPARE(LinkSvc()->AlarmAddPlan(first), 0);
+        CAlarmPlanBean second = PlanOf("Night Watch", 1, {PlanRule(camA1, ALARM_TYPE_MOTION_START)});
+        QCOMPARE(LinkSvc()->AlarmAddPlan(second), int(SVC_ERR_NAME_EXISTS));
+        CAlarmPlanInfo probe;
+        probe.strPlanName = "Night Watch";
+        QCOMPARE(LinkSvc()->CheckAlarmNameExit(probe), int(SVC_ERR_NAME_EXISTS));
+        probe.lPlanId = first.lPlanId; // its own name
+        QCOMPARE(LinkSvc()->CheckAlarmNameExit(probe), 0);
+        first.strRemark = "Edited";
+        QCOMPARE(LinkSvc()->AlarmModifyPlan(first.lPlanId, first), 0);
+        probe.strPlanName = "";
+        QCOMPARE(LinkSvc()->CheckAlarmNameExit(probe), int(SVC_ERR_INVALID_PARAMETER));
+    }
+
+    void enablingAnswersPerPlan()
+    {
+        CAlarmPlanBean plan = PlanOf("Doors", 1, {PlanRule(domeCam, ALARM_TYPE_MOTION_START)});
+        QCOMPARE(LinkSvc()->AlarmAddPlan(plan), 0);
+        std::list<CBatchTaskResult> items{CBatchTaskResult(plan.lPlanId, -1), CBatchTaskResult(plan.lPlanId + 100, -1)};
+        QCOMPARE(LinkSvc()->AlarmEnablePlan(0, items), 0);
+        QCOMPARE(items.front().nResult, 0);
+        QCOMPARE(items.back().nResult, int(SVC_ERR_OBJECT_NOT_FOUND));
+        std::list<CAlarmPlanInfo> all;
+        QCOMPARE(LinkSvc()->AlarmGetAllPlans(all), 0);
+        QCOMPARE(all.front().nEnable, 0);
+        QCOMPARE(LinkSvc()->AlarmDelPlan(items), 0);
+        QCOMPARE(items.front().nResult, 0);
+        QCOMPARE(items.back().nResult, int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(LinkSvc()->AlarmGetAllPlans(all), 0);
+        QVERIFY(all.empty());
+    }
+
+    void aPlanActsInsideItsTemplateOnly_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("acts");
+        // Template 2: Monday to Friday, 08:00-18:00.
+        QTest::newRow("Monday morning") << QDateTime(QDate(2026, 1, 5), QTime(10, 0)) << true << true;
+        QTest::newRow("Monday night") << QDateTime(QDate(2026, 1, 5), QTime(19, 0)) << true << false;
+        QTest::newRow("Sunday morning") << QDateTime(QDate(2026, 1, 4), QTime(10, 0)) << true << false;
+        QTest::newRow("disabled") << QDateTime(QDate(2026, 1, 5), QTime(10, 0)) << false << false;
+    }
+    void aPlanActsInsideItsTemplateOnly()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(bool, enabled);
+        QFETCH(bool, acts);
+        CAlarmPlanBean plan = PlanOf("Office Hours", 2, {PlanRule(domeCam, ALARM_TYPE_MOTION_END, 1, camA1)});
+        plan.nEnable = enabled ? 1 : 0;
+        QCOMPARE(LinkSvc()->AlarmAddPlan(plan), 0);
+        SimControl::SetClock(at.toSecsSinceEpoch());
+        QVERIFY(SimControl::WaitAlarms(5000));
+        LinkSink sink;
+        QCOMPARE(LinkSvc()->AttachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE), 0);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_END, domeCam) > 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitIdle(5000));
+        LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE);
+        QCOMPARE(sink.Count() == 1, acts);
+        if (acts) {
+            QCOMPARE(sink.live.front().lChnId, camA1);
+            QCOMPARE(sink.live.front().nPlayTime, 30);
+        }
+    }
+};
+
+CORVANE_TEST(TestAlarmPlans)
 #include "tst_alarmlink.moc"

@@ -142,6 +142,10 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
         {"DevGetSwitchOutList", [] { std::list<CResourceBean> l; int rc = svc()->DevGetSwitchOutList(kReadDome, l); return Answer{rc, Describe(l, [](const CResourceBean& r) { return Name(r.strName); })}; }},
         {"DevGetAlarmInputConfig", [] { std::list<tagAlarmInputParam> l; int rc = svc()->DevGetAlarmInputConfig(kReadNvrA, l); return Answer{rc, Describe(l, [](const tagAlarmInputParam& p) { return Name(p.strAlarmName + p.strAlarmId); })}; }},
         {"AlarmGetLink", [] { CAlarmLinkActCfg c; int rc = svc()->AlarmGetLink(kReadCamA1, ALARM_TYPE_MOTION_START, "", c); return Answer{rc, QString::number(c.mapLinkAct.size())}; }},
+        {"AlarmGetAllPlans", [] { std::list<CAlarmPlanInfo> l; int rc = svc()->AlarmGetAllPlans(l); return Answer{rc, Describe(l, [](const CAlarmPlanInfo& p) { return Name(p.strPlanName); })}; }},
+        {"AlarmGetPlan", [] { CAlarmPlanBean p; int rc = svc()->AlarmGetPlan(1, p); return Answer{rc, Name(p.strPlanName) + QString::number(p.listRule.size())}; }},
+        {"TemplateGetAll", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->TemplateGetAll(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
+        {"TempGetInfo", [] { CPlanTemplateInfo t; int rc = svc()->TempGetInfo(2, t); return Answer{rc, Name(t.strName)}; }},
         {"AvSmartRecordSearch", [now] {
              std::vector<int> cells(22 * 18, 1);
              RECORD_LIST l;
@@ -219,6 +223,14 @@ private slots:
         input.strAlarmName = "Front Door";
         input.strAlarmId = "FD-1";
         QCOMPARE(svc()->DevSetAlarmInputConfig(kReadNvrA, input), 0);
+        CAlarmPlanBean plan;
+        plan.strPlanName = "Lobby";
+        plan.lTemplateId = 1;
+        plan.listRule.emplace_back();
+        plan.listRule.front().oAlarmSrc.nAlarmType = ALARM_TYPE_MOTION_START;
+        plan.listRule.front().oAlarmSrc.lSourceId = kReadDome;
+        QCOMPARE(svc()->AlarmAddPlan(plan), 0);
+        QCOMPARE(plan.lPlanId, 1LL);
 
         for (const Read& read : Reads(m_logicGroup, m_patrol)) {
             const Answer a = read.fn();

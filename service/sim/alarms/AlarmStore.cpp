@@ -247,6 +247,16 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
                 return rc;
         if (!ReadLinkage(db, spec.lSourceId, spec.nType, s.link))
             return SVC_ERR_DB_OPERATION_FAILED;
+        ConfiguredLink plans;
+        std::string planSound;
+        if (ReadPlanLinks(db, a, t, plans, planSound) != 0)
+            return SVC_ERR_DB_OPERATION_FAILED;
+        s.link.listLive.insert(s.link.listLive.end(), plans.listLive.begin(), plans.listLive.end());
+        ConfiguredLink& configured = s.link.configured;
+        configured.vecPreset.insert(configured.vecPreset.end(), plans.vecPreset.begin(), plans.vecPreset.end());
+        configured.vecOutput.insert(configured.vecOutput.end(), plans.vecOutput.begin(), plans.vecOutput.end());
+        if (s.link.strSound.empty())
+            s.link.strSound = planSound;
         out.push_back(std::move(s));
     }
     return 0;

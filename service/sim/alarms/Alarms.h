@@ -57,6 +57,11 @@ struct ConfiguredLink
 };
 int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLink& oLink);
 
+// The actions of the enabled alarm plans one of whose sources raised the
+// alarm, when its time lies inside the plan's time template; the sound text
+// of the first such plan with sound on. 0 or 1001.
+int ReadPlanLinks(sqlite3* db, const CAlarmBean& oAlarm, long long nTime, ConfiguredLink& oLink, std::string& strSound);
+
 // Alarm linkage switching an output: stores it as triggered. 0, 8 for no
 // such output, 2005 when its device is off line, 1001.
 int TriggerOutputForAlarm(long long lOutputChnId);

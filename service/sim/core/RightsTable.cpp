@@ -259,6 +259,17 @@ const RightRow kRights[] = {
     {"DevGetSwitchOutList",         kAnyKey, kSession},
     {"HVDevGetExpAlarmCapability",  kAnyKey, kSession},
 
+    // Alarm plans and the time templates they run by.
+    {"AlarmGetAllPlans",            kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmGetPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmAddPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmModifyPlan",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmDelPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmEnablePlan",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"CheckAlarmNameExit",          kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"TemplateGetAll",              kAnyKey, kSession},
+    {"TempGetInfo",                 kAnyKey, kSession},
+
     // Alarm panels: partitions armed and disarmed, zones bypassed and restored.
     {"AlarmPointSetCommand",        kAnyKey, Perm(USER_PERM_ALARM_PANEL_1)},
     {"AlarmPointSetCommand",        ALARM_POINT_BYPASS, Perm(USER_PERM_ALARM_PANEL_2)},
