@@ -1,8 +1,14 @@
 #pragma once
-// The Alarm Configuration page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Alarm Configuration page: "Camera Alarm" and "Device Alarm" tabs, each
+// a tree of the cameras or devices the user may configure beside a linkage
+// editor that a click in the tree feeds.
 
 #include "framework/pageform.h"
+
+class AlarmCfgCameraPanel;
+class AlarmCfgDevicePanel;
+class AlarmConfigLinkCfg;
+class QTabWidget;
 
 class AlarmCfgPageForm : public PageForm
 {
@@ -10,5 +16,20 @@ class AlarmCfgPageForm : public PageForm
 public:
     explicit AlarmCfgPageForm(QWidget* parent = nullptr);
 
-    void InitPage() override {}
+    // After every login: both editors forget their element, both trees are
+    // rebuilt once.
+    void InitPage() override;
+
+    QTabWidget* TabWidget() const { return m_pTabs; }
+    AlarmCfgCameraPanel* CameraTree() const { return m_pCameras; }
+    AlarmCfgDevicePanel* DeviceTree() const { return m_pDevices; }
+    AlarmConfigLinkCfg* CameraEditor() const { return m_pCameraCfg; }
+    AlarmConfigLinkCfg* DeviceEditor() const { return m_pDeviceCfg; }
+
+private:
+    QTabWidget* m_pTabs = nullptr;
+    AlarmCfgCameraPanel* m_pCameras = nullptr;
+    AlarmCfgDevicePanel* m_pDevices = nullptr;
+    AlarmConfigLinkCfg* m_pCameraCfg = nullptr;
+    AlarmConfigLinkCfg* m_pDeviceCfg = nullptr;
 };

@@ -16,10 +16,10 @@ namespace {
 CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
 // The default site's ids.
-CHN_ID Chn(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
-const long long kNvrA = 1;
-const CHN_ID kCamA1 = Chn(1, 1); // recorded at the centre, with tags and locks
-const CHN_ID kDome = Chn(3);
+CHN_ID ReadChn(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
+const long long kReadNvrA = 1;
+const CHN_ID kReadCamA1 = ReadChn(1, 1); // recorded at the centre, with tags and locks
+const CHN_ID kReadDome = ReadChn(3);
 
 // What a read answered: its code and a text that tells two answers apart.
 struct Answer
@@ -56,9 +56,9 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
     const N_TIME_T to = now + day;
     return {
         {"DevGetDeviceList", [] { std::list<long long> l; int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, l); return Answer{rc, Describe(l, [](long long id) { return QString::number(id); })}; }},
-        {"DevGetElement", [] { CDeviceBean d; int rc = svc()->DevGetElement(kNvrA, d); return Answer{rc, Name(d.strName)}; }},
+        {"DevGetElement", [] { CDeviceBean d; int rc = svc()->DevGetElement(kReadNvrA, d); return Answer{rc, Name(d.strName)}; }},
         {"DevGetElement by key", [] { CDeviceBean d; int rc = svc()->DevGetElement(std::string("1"), d); return Answer{rc, Name(d.strName)}; }},
-        {"DevGetChannelList", [] { std::list<CChannelBean> l; int rc = svc()->DevGetChannelList(kNvrA, CHN_TYPE_VIDEO, 1, l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
+        {"DevGetChannelList", [] { std::list<CChannelBean> l; int rc = svc()->DevGetChannelList(kReadNvrA, CHN_TYPE_VIDEO, 1, l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
         {"DevGetChannelList of devices", [] {
              std::map<long long, std::list<CChannelBean>> m;
              int rc = svc()->DevGetChannelList(QSet<long long>{1, 3}, CHN_TYPE_VIDEO, 1, m);
@@ -71,11 +71,11 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
              return Answer{rc, Describe(m, [](const std::pair<const DEV_ID, std::list<CCameraInfo>>& e) { return QString::number(e.second.size()); })};
          }},
         {"DevCheckExist", [] { CDeviceBean probe; probe.strAddress = "192.168.10.20"; int rc = svc()->DevCheckExist(probe); return Answer{rc == 7 ? 0 : rc, QString::number(rc)}; }},
-        {"DevGetTimeCfg", [] { CDevTimeCfg c; int rc = svc()->DevGetTimeCfg(kDome, c); return Answer{rc, QString::number(c.nTimeZoneMinutes)}; }},
-        {"DevGetCurrentTime", [] { N_TIME_T t = 0; int rc = svc()->DevGetCurrentTime(kDome, t); return Answer{rc, QString::number(t / 3600)}; }},
-        {"GetChnInfo", [] { CChannelBean c; int rc = svc()->GetChnInfo(kDome, c); return Answer{rc, Name(c.strChnName)}; }},
-        {"ReserveSupportStream", [] { CChannelBean c; c.lChnId = kDome; int rc = svc()->ReserveSupportStream(c); return Answer{rc, QString::number(c.oVideoChn.listStream.size())}; }},
-        {"GetSubDevList", [] { std::list<CDeviceBean> l; int rc = svc()->GetSubDevList(kNvrA, l); return Answer{rc, QString::number(l.size())}; }},
+        {"DevGetTimeCfg", [] { CDevTimeCfg c; int rc = svc()->DevGetTimeCfg(kReadDome, c); return Answer{rc, QString::number(c.nTimeZoneMinutes)}; }},
+        {"DevGetCurrentTime", [] { N_TIME_T t = 0; int rc = svc()->DevGetCurrentTime(kReadDome, t); return Answer{rc, QString::number(t / 3600)}; }},
+        {"GetChnInfo", [] { CChannelBean c; int rc = svc()->GetChnInfo(kReadDome, c); return Answer{rc, Name(c.strChnName)}; }},
+        {"ReserveSupportStream", [] { CChannelBean c; c.lChnId = kReadDome; int rc = svc()->ReserveSupportStream(c); return Answer{rc, QString::number(c.oVideoChn.listStream.size())}; }},
+        {"GetSubDevList", [] { std::list<CDeviceBean> l; int rc = svc()->GetSubDevList(kReadNvrA, l); return Answer{rc, QString::number(l.size())}; }},
         {"OrgGetOrgList", [] { std::list<COrgBean> l; int rc = svc()->OrgGetOrgList(1, l); return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })}; }},
         {"OrgGetDevList", [] { std::list<CDeviceBean> l; int rc = svc()->OrgGetDevList(2, l); return Answer{rc, Describe(l, [](const CDeviceBean& d) { return Name(d.strName); })}; }},
         {"OrgGetOrgBean", [] { COrgBean o; int rc = svc()->OrgGetOrgBean(1, o); return Answer{rc, Name(o.strOrgName)}; }},
@@ -92,7 +92,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
         {"GroupQueryElement", [] { std::list<CGroupBean> l; int rc = svc()->GroupQueryElement(l, 1); return Answer{rc, Describe(l, [](const CGroupBean& g) { return QStringLiteral("%1/%2").arg(Name(g.strName)).arg(g.lstCamera.size()); })}; }},
         {"GroupGetElement", [] { CGroupBean g; int rc = svc()->GroupGetElement(1, g); return Answer{rc, QStringLiteral("%1/%2").arg(Name(g.strName)).arg(g.lstCamera.size())}; }},
         {"ViewQueryElement", [] { std::list<CViewBean> l; int rc = svc()->ViewQueryElement(l, 1); return Answer{rc, Describe(l, [](const CViewBean& v) { return QStringLiteral("%1/%2").arg(Name(v.strName)).arg(v.mapRes.size()); })}; }},
-        {"ViewCheckLinkChannel", [] { long long chn = kDome; int linked = svc()->ViewCheckLinkChannel(false, "3", chn); return Answer{linked ? 0 : 1001, QString::number(chn)}; }},
+        {"ViewCheckLinkChannel", [] { long long chn = kReadDome; int linked = svc()->ViewCheckLinkChannel(false, "3", chn); return Answer{linked ? 0 : 1001, QString::number(chn)}; }},
         {"PatrolGetElement", [lPatrol] { CPatrolBean p; int rc = svc()->PatrolGetElement(lPatrol, p); return Answer{rc, Name(p.strName)}; }},
         {"HisGetHistoryList", [] { std::list<long long> l; int rc = svc()->HisGetHistoryList(l); return Answer{rc, QString::number(l.size())}; }},
         {"GetLastScreenState", [] { tagVideoLayout layout = VIDEO_LAYOUT_4; long long view = 0; int rc = svc()->GetLastScreenState(1, layout, view); return Answer{rc, QString::number(layout)}; }},
@@ -110,26 +110,26 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
         {"GetUiCapability", [] { int on = svc()->GetUiCapability(1); return Answer{on ? 0 : 1001, QString::number(on)}; }},
         {"GetDevVersion", [] { CDeviceVerInfo v; int rc = svc()->GetDevVersion(v); return Answer{rc, QStringLiteral("%1/%2").arg(v.nCustomerService).arg(v.listKind.size())}; }},
         {"SessionQueryUserInfo", [] { CUserBean u; int rc = svc()->SessionQueryUserInfo(u); return Answer{rc, Name(u.strUserName)}; }},
-        {"IsDeviceAlarm", [] { int device = svc()->IsDeviceAlarm(ALARM_TYPE_ALARM_INPUT_START, kNvrA); return Answer{device ? 0 : 1001, QString::number(device)}; }},
-        {"PtzGetPresetList", [] { std::list<CResourceBean> l; int rc = svc()->PtzGetPresetList(kDome, l); return Answer{rc, QString::number(l.size())}; }},
+        {"IsDeviceAlarm", [] { int device = svc()->IsDeviceAlarm(ALARM_TYPE_ALARM_INPUT_START, kReadNvrA); return Answer{device ? 0 : 1001, QString::number(device)}; }},
+        {"PtzGetPresetList", [] { std::list<CResourceBean> l; int rc = svc()->PtzGetPresetList(kReadDome, l); return Answer{rc, QString::number(l.size())}; }},
         {"GetNatType", [] { int nat = -1; int rc = svc()->GetNatType(1, nat); return Answer{rc, QString::number(nat)}; }},
-        {"AvSearchRecord", [from, to] { std::list<CRecordBean> l; int rc = svc()->AvSearchRecord(kCamA1, RECORD_SRC_CENTER, RECORD_TYPE_ALL, from, to, l); return Answer{rc, QString::number(l.size())}; }},
-        {"AvSearchRecordTags", [from, to] { RECORDTAG_LIST l; int rc = svc()->AvSearchRecordTags(kCamA1, 1, from, to, "", l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvSearchRecord", [from, to] { std::list<CRecordBean> l; int rc = svc()->AvSearchRecord(kReadCamA1, RECORD_SRC_CENTER, RECORD_TYPE_ALL, from, to, l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvSearchRecordTags", [from, to] { RECORDTAG_LIST l; int rc = svc()->AvSearchRecordTags(kReadCamA1, 1, from, to, "", l); return Answer{rc, QString::number(l.size())}; }},
         {"AvSearchChnsRecTags", [from, to] {
              std::map<CHN_ID, RECORDTAG_LIST> m;
-             int rc = svc()->AvSearchChnsRecTags({kCamA1, kDome, Chn(1, 2)}, 1, from, to, "", m);
+             int rc = svc()->AvSearchChnsRecTags({kReadCamA1, kReadDome, ReadChn(1, 2)}, 1, from, to, "", m);
              return Answer{rc, QString::number(m.size())};
          }},
-        {"AvSearchLockedRecord", [from, to] { RECORDLOCK_LIST l; int rc = svc()->AvSearchLockedRecord(Chn(1, 2), from, to, 1, l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvSearchLockedRecord", [from, to] { RECORDLOCK_LIST l; int rc = svc()->AvSearchLockedRecord(ReadChn(1, 2), from, to, 1, l); return Answer{rc, QString::number(l.size())}; }},
         {"AvSearchLockedRecord of channels", [from, to] {
              std::map<CHN_ID, RECORDLOCK_LIST> m;
-             int rc = svc()->AvSearchLockedRecord({kCamA1, kDome, Chn(1, 2)}, from, to, 1, m);
+             int rc = svc()->AvSearchLockedRecord({kReadCamA1, kReadDome, ReadChn(1, 2)}, from, to, 1, m);
              return Answer{rc, QString::number(m.size())};
          }},
-        {"AvSearchSnap", [from, to] { std::map<CHN_ID, SNAP_LIST> m; int rc = svc()->AvSearchSnap({kCamA1, kDome}, from, to, m); return Answer{rc, QString::number(m.size())}; }},
+        {"AvSearchSnap", [from, to] { std::map<CHN_ID, SNAP_LIST> m; int rc = svc()->AvSearchSnap({kReadCamA1, kReadDome}, from, to, m); return Answer{rc, QString::number(m.size())}; }},
         {"AvQureryRecordMonthStatus", [now] {
              CRecMonthInfo info;
-             info.listChnId = {kCamA1};
+             info.listChnId = {kReadCamA1};
              info.nRecordSrc = 1;
              const QDate d = QDateTime::fromSecsSinceEpoch(now).date();
              info.nYear = d.year();
@@ -138,10 +138,18 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
              int rc = svc()->AvQureryRecordMonthStatus(info, result);
              return Answer{rc, QString::number(result.nResult)};
          }},
+        {"DevGetSwitchInList", [] { std::list<CResourceBean> l; int rc = svc()->DevGetSwitchInList(kReadNvrA, l); return Answer{rc, Describe(l, [](const CResourceBean& r) { return Name(r.strName); })}; }},
+        {"DevGetSwitchOutList", [] { std::list<CResourceBean> l; int rc = svc()->DevGetSwitchOutList(kReadDome, l); return Answer{rc, Describe(l, [](const CResourceBean& r) { return Name(r.strName); })}; }},
+        {"DevGetAlarmInputConfig", [] { std::list<tagAlarmInputParam> l; int rc = svc()->DevGetAlarmInputConfig(kReadNvrA, l); return Answer{rc, Describe(l, [](const tagAlarmInputParam& p) { return Name(p.strAlarmName + p.strAlarmId); })}; }},
+        {"AlarmGetLink", [] { CAlarmLinkActCfg c; int rc = svc()->AlarmGetLink(kReadCamA1, ALARM_TYPE_MOTION_START, "", c); return Answer{rc, QString::number(c.mapLinkAct.size())}; }},
+        {"AlarmGetAllPlans", [] { std::list<CAlarmPlanInfo> l; int rc = svc()->AlarmGetAllPlans(l); return Answer{rc, Describe(l, [](const CAlarmPlanInfo& p) { return Name(p.strPlanName); })}; }},
+        {"AlarmGetPlan", [] { CAlarmPlanBean p; int rc = svc()->AlarmGetPlan(1, p); return Answer{rc, Name(p.strPlanName) + QString::number(p.listRule.size())}; }},
+        {"TemplateGetAll", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->TemplateGetAll(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
+        {"TempGetInfo", [] { CPlanTemplateInfo t; int rc = svc()->TempGetInfo(2, t); return Answer{rc, Name(t.strName)}; }},
         {"AvSmartRecordSearch", [now] {
              std::vector<int> cells(22 * 18, 1);
              RECORD_LIST l;
-             int rc = svc()->AvSmartRecordSearch(kCamA1, RECORD_SRC_DEVICE, now - 2 * 86400, now, cells.data(), 4, l);
+             int rc = svc()->AvSmartRecordSearch(kReadCamA1, RECORD_SRC_DEVICE, now - 2 * 86400, now, cells.data(), 4, l);
              return Answer{rc, QString::number(l.size())};
          }},
     };
@@ -202,11 +210,27 @@ private slots:
         patrol.nInterval = 30;
         QCOMPARE(svc()->PatrolAddElement(patrol), 0);
         m_patrol = patrol.lId;
-        std::list<long long> history{kDome, kCamA1};
+        std::list<long long> history{kReadDome, kReadCamA1};
         QCOMPARE(svc()->HisAddHistoryItems(history), 0);
         QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_16, -1), 0);
         std::list<long long> panel{1, 2}, door{3};
         QCOMPARE(svc()->InitAlarmSubType(panel, door), 0);
+        CAlarmLinkActCfg link;
+        link.mapLinkAct[kReadDome].lResId = kReadDome;
+        link.mapLinkAct[kReadDome].nLiveTime = 30;
+        QCOMPARE(svc()->AlarmSetLink(kReadCamA1, ALARM_TYPE_MOTION_START, "", link), 0);
+        tagAlarmInputParam input;
+        input.strAlarmName = "Front Door";
+        input.strAlarmId = "FD-1";
+        QCOMPARE(svc()->DevSetAlarmInputConfig(kReadNvrA, input), 0);
+        CAlarmPlanBean plan;
+        plan.strPlanName = "Lobby";
+        plan.lTemplateId = 1;
+        plan.listRule.emplace_back();
+        plan.listRule.front().oAlarmSrc.nAlarmType = ALARM_TYPE_MOTION_START;
+        plan.listRule.front().oAlarmSrc.lSourceId = kReadDome;
+        QCOMPARE(svc()->AlarmAddPlan(plan), 0);
+        QCOMPARE(plan.lPlanId, 1LL);
 
         for (const Read& read : Reads(m_logicGroup, m_patrol)) {
             const Answer a = read.fn();

@@ -13,6 +13,9 @@
 #include "../login/logintest.h"
 #include "testmain.h"
 
+#include "alarmconfig/alarmcfg_panels.h"
+#include "alarmconfig/alarmcfgpageform.h"
+#include "alarmconfig/alarmconfig_linkinfo.h"
 #include "alarms/alarmhost_forms.h"
 #include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
@@ -228,6 +231,32 @@ const PageActions kPageActions[] = {
          history->SubTypeButton()->click();
          Settle();
          records->SetCurrentTab(0);
+     }},
+    // Alarm configuration: a camera's and a device's types, a linkage read,
+    // the add and copy dialogs opened and closed.
+    {TAB_PAGE_ALARM_CONFIG,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<AlarmCfgPageForm*>(pPage);
+         std::list<long long> cameras, devices;
+         page->CameraTree()->GetAllChnIds(cameras);
+         page->DeviceTree()->GetAllDevIds(devices);
+         if (!cameras.empty()) {
+             emit page->CameraTree()->select_chn(cameras.front());
+             Settle(100);
+             if (page->CameraEditor()->ClickType(ALARM_TYPE_MOTION_START) && page->CameraEditor()->AddButton()->isEnabled()) {
+                 CloseNextModal();
+                 page->CameraEditor()->AddButton()->click();
+                 CloseNextModal();
+                 page->CameraEditor()->CopyButton()->click();
+             }
+         }
+         page->TabWidget()->setCurrentIndex(1);
+         if (!devices.empty()) {
+             emit page->DeviceTree()->select_chn(devices.front());
+             Settle(100);
+             page->DeviceEditor()->ClickType(ALARM_TYPE_ALARM_INPUT_START, 0);
+         }
+         page->TabWidget()->setCurrentIndex(0);
      }},
     // Alarm control panels: the panel's partitions and zones read, one
     // command from each tab the user has.

@@ -1,5 +1,6 @@
 // Alarm outputs of the devices: their state (triggered or cleared), read and
 // switched. An output never switched reads as cleared.
+#include "Alarms.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
@@ -77,6 +78,27 @@ int CServiceManager::SetAlarmOutputStatus(tagAlarmOutAction eAction, std::list<C
 }
 
 namespace Svc {
+
+int Alarms::TriggerOutputForAlarm(long long lOutputChnId)
+{
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+        Stmt known(db, "SELECT d.status FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.id=?1 AND c.kind=?2");
+        known.Bind(1, lOutputChnId).Bind(2, static_cast<int>(CHN_TYPE_ALARM_OUT));
+        if (!known.Step())
+            return known.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+        const int status = known.Int(0);
+        if (status != 0 && status != 5095 && status != 5116)
+            return int(SVC_ERR_DISCONNECTED);
+        Stmt st(db, "INSERT INTO alarm_out_state(chn_id, state) VALUES(?1, ?2)"
+                    " ON CONFLICT(chn_id) DO UPDATE SET state=excluded.state");
+        st.Bind(1, lOutputChnId).Bind(2, kStateTriggered);
+        return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+    });
+    if (rc == 0)
+        SVC_LOG(2, QStringLiteral("Alarm output [%1] triggered by alarm linkage").arg(lOutputChnId));
+    return rc;
+}
+
 SVC_MIGRATION("alarm_outputs", 1,
               "CREATE TABLE alarm_out_state(chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
               " state INTEGER NOT NULL);");

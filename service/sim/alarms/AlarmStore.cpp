@@ -16,6 +16,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../ptz/PtzMotion.h"
 #include "../session/Capability.h"
 
 #include <QtCore/QDateTime>
@@ -100,6 +101,8 @@ struct Linkage
     bool bMail = false;
     std::string strSound;
     std::list<CLinkLiveBean> listLive;
+    // Configured on the alarm configuration page.
+    ConfiguredLink configured;
 };
 
 bool ReadLinkage(sqlite3* db, long long lSourceId, int nType, Linkage& link)
@@ -122,7 +125,26 @@ bool ReadLinkage(sqlite3* db, long long lSourceId, int nType, Linkage& link)
         if (live.Finished() != 0)
             return false;
     }
-    return rules.Finished() == 0;
+    if (rules.Finished() != 0 || ReadConfiguredLink(db, lSourceId, nType, link.configured) != 0)
+        return false;
+    link.bMail = link.bMail || link.configured.bMail;
+    link.listLive.insert(link.listLive.end(), link.configured.listLive.begin(), link.configured.listLive.end());
+    return true;
+}
+
+// The configured actions that move equipment: presets, outputs, the wall.
+// A failure is told to the session (events 13, 14) and stops nothing else.
+void PerformActions(const ConfiguredLink& link)
+{
+    Service& service = Service::Instance();
+    for (const auto& preset : link.vecPreset)
+        if (const int rc = Ptz::GotoPresetForAlarm(preset.first, preset.second))
+            service.Raise(SVC_EVENT_PRESET_LINK_FAILED, Devices::DeviceOfChannel(preset.first), rc);
+    for (const auto& output : link.vecOutput)
+        if (const int rc = TriggerOutputForAlarm(output.second))
+            service.Raise(SVC_EVENT_ALARM_OUT_LINK_FAILED, output.first, rc);
+    for (long long camera : link.vecWall)
+        service.Raise(SVC_EVENT_WALL_ALARM_TAKEOVER, camera & 0xffffffffLL, static_cast<long long>(static_cast<unsigned long long>(camera) >> 32));
 }
 
 struct Stored
@@ -151,6 +173,7 @@ struct SoundPayload
 void Report(const Stored& s)
 {
     AlarmHub().Post(0, s.alarm);
+    PerformActions(s.link.configured);
     EventHub& events = Service::Instance().Events();
     if (!s.link.listLive.empty()) {
         auto p = std::make_shared<LivePayload>();
@@ -224,6 +247,16 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
                 return rc;
         if (!ReadLinkage(db, spec.lSourceId, spec.nType, s.link))
             return SVC_ERR_DB_OPERATION_FAILED;
+        ConfiguredLink plans;
+        std::string planSound;
+        if (ReadPlanLinks(db, a, t, plans, planSound) != 0)
+            return SVC_ERR_DB_OPERATION_FAILED;
+        s.link.listLive.insert(s.link.listLive.end(), plans.listLive.begin(), plans.listLive.end());
+        ConfiguredLink& configured = s.link.configured;
+        configured.vecPreset.insert(configured.vecPreset.end(), plans.vecPreset.begin(), plans.vecPreset.end());
+        configured.vecOutput.insert(configured.vecOutput.end(), plans.vecOutput.begin(), plans.vecOutput.end());
+        if (s.link.strSound.empty())
+            s.link.strSound = planSound;
         out.push_back(std::move(s));
     }
     return 0;

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Beans.h"
 
 class CChannelBean;
 class QJsonObject;
@@ -39,6 +42,29 @@ int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds = nullp
 // line raises device offline and video loss on its video channels, coming
 // back the matching ends.
 void OnDeviceStatus(long long lDevId, int nOldStatus, int nNewStatus);
+
+// The linkage configured for an alarm of this type from this source: the
+// mail switch and the actions on linked cameras and devices. An input's
+// alarm takes the linkage of its device (and of its camera) under the
+// input's number. 0 or 1001.
+struct ConfiguredLink
+{
+    bool bMail = false;
+    std::list<CLinkLiveBean> listLive;
+    std::vector<std::pair<long long, int>> vecPreset;        // camera, preset number
+    std::vector<std::pair<long long, long long>> vecOutput;  // device, its output channel
+    std::vector<long long> vecWall;                          // camera sent to the wall
+};
+int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLink& oLink);
+
+// The actions of the enabled alarm plans one of whose sources raised the
+// alarm, when its time lies inside the plan's time template; the sound text
+// of the first such plan with sound on. 0 or 1001.
+int ReadPlanLinks(sqlite3* db, const CAlarmBean& oAlarm, long long nTime, ConfiguredLink& oLink, std::string& strSound);
+
+// Alarm linkage switching an output: stores it as triggered. 0, 8 for no
+// such output, 2005 when its device is off line, 1001.
+int TriggerOutputForAlarm(long long lOutputChnId);
 
 // Site build (inside its transaction): the alarm sources with the alarms
 // each can raise, the base rate and the linkage rules of the description's

@@ -249,6 +249,27 @@ const RightRow kRights[] = {
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
     {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
     {"UserQueryElement",            kAnyKey, kSession}, // names and levels only, never a password
+    // Alarm linkage of cameras and devices, and the devices' alarm contacts.
+    {"AlarmGetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmSetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"CopyAlarmCfg",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"DevGetAlarmInputConfig",      kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"DevSetAlarmInputConfig",      kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"DevGetSwitchInList",          kAnyKey, kSession},
+    {"DevGetSwitchOutList",         kAnyKey, kSession},
+    {"HVDevGetExpAlarmCapability",  kAnyKey, kSession},
+
+    // Alarm plans and the time templates they run by.
+    {"AlarmGetAllPlans",            kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmGetPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmAddPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmModifyPlan",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmDelPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmEnablePlan",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"CheckAlarmNameExit",          kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"TemplateGetAll",              kAnyKey, kSession},
+    {"TempGetInfo",                 kAnyKey, kSession},
+
     // Alarm panels: partitions armed and disarmed, zones bypassed and restored.
     {"AlarmPointSetCommand",        kAnyKey, Perm(USER_PERM_ALARM_PANEL_1)},
     {"AlarmPointSetCommand",        ALARM_POINT_BYPASS, Perm(USER_PERM_ALARM_PANEL_2)},

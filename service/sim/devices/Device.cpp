@@ -20,6 +20,23 @@ namespace {
 const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
 const unsigned int kRightDeviceConfig = 0x8000;
 const unsigned int kRightTimeSync = 0x10000;
+// Alarm configuration of a camera, of a whole device.
+const unsigned int kRightCameraAlarmConfig = 0x2000;
+const unsigned int kRightDeviceAlarmConfig = 0x4000;
+
+// Devices whose own alarms (disks, temperature, contacts) can be linked.
+bool HasDeviceAlarms(int nSubType)
+{
+    switch (nSubType) {
+    case DEV_SUB_TYPE_NVR:
+    case DEV_SUB_TYPE_IPC:
+    case DEV_SUB_TYPE_WALL_CONTROLLER:
+    case DEV_SUB_TYPE_WALL_CONTROLLER_2:
+    case DEV_SUB_TYPE_CLOUD_IPC:
+    case DEV_SUB_TYPE_CLOUD_NVR: return true;
+    default: return false;
+    }
+}
 
 int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
 {
@@ -160,6 +177,8 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
             chn.strDevName = dev.strName;
             chn.nStatus = dev.nStatus;
             chn.nRights = HoldsPermission(kPermDeviceManagement) ? (kRightDeviceConfig | kRightTimeSync) : 0;
+            if (HasDeviceAlarms(dev.nDevSubType) && HoldsPermission(USER_PERM_ALARM_CONFIG))
+                chn.nRights |= kRightDeviceAlarmConfig;
             oChn = chn;
             return 0;
         }
@@ -167,6 +186,8 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
             return rc;
         // The channel's own rights word, narrowed to what the session user holds.
         chn.nRights &= SessionChannelRights();
+        if (chn.nChnType == CHN_TYPE_VIDEO && HoldsPermission(USER_PERM_ALARM_CONFIG))
+            chn.nRights |= kRightCameraAlarmConfig;
         oChn = chn;
         return 0;
     });

@@ -49,6 +49,19 @@ int CheckVideoChannel(sqlite3* db, CHN_ID lChnId)
     return st.Step() ? 0 : st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
 }
 
+// A video channel with PTZ, and the connection it was read with.
+int LoadDome(CHN_ID lChnId, sqlite3*& db, Media::ChannelMedia& chn)
+{
+    db = Store::Instance().Db();
+    if (!db)
+        return SVC_ERR_DB_CONNECT_FAILED;
+    if (const int rc = CheckVideoChannel(db, lChnId))
+        return rc;
+    if (const int rc = Media::LoadChannel(lChnId, chn))
+        return rc;
+    return chn.bPtz ? 0 : int(SVC_ERR_NOT_SUPPORTED);
+}
+
 // A dome the session may steer: logged in, a video channel with PTZ, on
 // line, and the live right on the channel (nobody steers a camera they
 // may not watch).
@@ -56,16 +69,10 @@ int CheckPtzDome(CHN_ID lChnId)
 {
     if (!Service::Instance().LoggedIn())
         return SVC_ERR_USER_OFFLINE;
-    sqlite3* db = Store::Instance().Db();
-    if (!db)
-        return SVC_ERR_DB_CONNECT_FAILED;
-    if (const int rc = CheckVideoChannel(db, lChnId))
-        return rc;
+    sqlite3* db = nullptr;
     Media::ChannelMedia chn;
-    if (const int rc = Media::LoadChannel(lChnId, chn))
+    if (const int rc = LoadDome(lChnId, db, chn))
         return rc;
-    if (!chn.bPtz)
-        return SVC_ERR_NOT_SUPPORTED;
     Stmt st(db, "SELECT rights FROM channels WHERE id=?1");
     st.Bind(1, static_cast<long long>(lChnId));
     if (!st.Step())
@@ -250,6 +257,26 @@ int CServiceManager::PtzSetSpeed(CHN_ID lChnId, int nSpeed)
             Ptz::SetSpeed(lChnId, nSpeed);
         return rc;
     });
+}
+
+// Alarm linkage moves a dome whoever is logged in: the linkage was set up by
+// someone allowed to, so only the dome itself is checked.
+int Svc::Ptz::GotoPresetForAlarm(CHN_ID lChnId, int nPresetNo)
+{
+    if (nPresetNo < 1 || nPresetNo > kMaxPreset)
+        return SVC_ERR_INVALID_PARAMETER;
+    sqlite3* db = nullptr;
+    Media::ChannelMedia chn;
+    if (const int rc = LoadDome(lChnId, db, chn))
+        return rc;
+    if (!chn.Online())
+        return SVC_ERR_CAMERA_OFFLINE;
+    Stmt st(db, "SELECT pan, tilt, zoom FROM ptz_presets WHERE chn_id=?1 AND number=?2");
+    st.Bind(1, lChnId).Bind(2, nPresetNo);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    Ptz::GoTo(lChnId, PoseFromRow(st, 0, nPresetNo));
+    return 0;
 }
 
 int CServiceManager::PtzGotoPreset(long long lChnId, int nPresetNo)

@@ -48,6 +48,9 @@ int Command(CHN_ID lChnId, int nCmd);
 void SetSpeed(CHN_ID lChnId, int nSpeed);
 // Jumps to a pose (a preset); ends a running patrol.
 void GoTo(CHN_ID lChnId, const Pose& pose);
+// Alarm linkage: jumps to a stored preset of an on-line dome. 0, 2, 2018,
+// 4 without PTZ, 2019 off line, 8 for no such preset, 1001. (Ptz.cpp)
+int GotoPresetForAlarm(CHN_ID lChnId, int nPresetNo);
 
 // Patrols. nId is the route number, 0 the recorded patrol.
 void StartPatrol(CHN_ID lChnId, int nId, const std::vector<Stop>& stops);
