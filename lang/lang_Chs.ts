@@ -4424,6 +4424,116 @@
     </message>
 </context>
 <context>
+    <name>PatrolPlanDlg</name>
+    <message>
+        <source>Scene Sequence Plan</source>
+        <translation>场景轮巡计划</translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation>计划名称</translation>
+    </message>
+    <message>
+        <source>Sequence By</source>
+        <translation>轮巡方式</translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation>24小时计划</translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation>间隔(秒)</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>View Sequence Plan</source>
+        <translation>视图轮巡计划</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <source>Please enter the plan name.</source>
+        <translation>请输入计划名称。</translation>
+    </message>
+    <message>
+        <source>Please add at least one item.</source>
+        <translation>请至少添加一项。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid start time.</source>
+        <translation>请输入有效的开始时间。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPlanList</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>视图名称</translation>
+    </message>
+    <message>
+        <source>Scene Name</source>
+        <translation>场景名称</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+</context>
+<context>
     <name>PlayBackForm</name>
     <message>
         <source>Device</source>
@@ -7624,6 +7734,62 @@ File: %2</source>
     <message>
         <source>Failed to stop view sequence.</source>
         <translation>停止视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>View sequence is already started.</source>
+        <translation>视图轮巡已启动。</translation>
+    </message>
+    <message>
+        <source>Failed to start view sequence.</source>
+        <translation>启动视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to pause view sequence.</source>
+        <translation>暂停视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to resume view sequence.</source>
+        <translation>恢复视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>No more view sequence plans allowed.</source>
+        <translation>视图轮巡计划数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>

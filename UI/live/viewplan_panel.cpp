@@ -1,29 +1,404 @@
 #include "live/viewplan_panel.h"
+#include "live/resource_tree.h"
 
 #include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+#include "framework/pinyin_manager.h"
+#include "framework/searchedit.h"
+#include "framework/treeviewex.h"
+#include "wall/patrolplandlg.h"
 
-#include "Beans.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+ViewPlanPanel::PlanEditor g_editViewPlan = nullptr;
+
+// States a plan has on a screen.
+const int kPlanRunning = 0;
+const int kPlanStopped = 1;
+const int kPlanPaused = 2;
+// Commands of CSeqPlanPlayCtrlInfo.
+const int kPlanCmdStop = 0;
+const int kPlanCmdStart = 1;
+const int kPlanCmdPause = 2;
+const int kPlanCmdResume = 3;
+
+CServiceManager* ViewPlanSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString ViewPlanStyle(int nId)
+{
+    return StyleSheet::GetInstance()->GetStyle(nId);
+}
+
+void ViewPlanError(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+void AddPlanButton(TreeItem& record, int nId, int nPicture, int nHover)
+{
+    record.buttons.append(TreeButton{nId, ViewPlanStyle(nPicture)});
+    record.hoverPictures << ViewPlanStyle(nHover);
+}
+
+QPushButton* AddPlanBarButton(QFrame* pBar, const char* szName, const QString& strTip)
+{
+    auto* btn = new QPushButton(pBar);
+    btn->setObjectName(QLatin1String(szName));
+    btn->setToolTip(strTip);
+    btn->setCursor(Qt::PointingHandCursor);
+    pBar->layout()->addWidget(btn);
+    return btn;
+}
+
+} // namespace
 
 ViewPlanPanel::ViewPlanPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ViewPlanPanel"));
+    setMinimumWidth(225);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pBar = new QFrame(this);
+    m_pBar->setObjectName(QStringLiteral("ScenePanelFrame"));
+    auto* bar = new QHBoxLayout(m_pBar);
+    bar->setSpacing(20);
+    bar->setContentsMargins(20, 5, 20, 5);
+    bar->addStretch();
+    btnAdd = AddPlanBarButton(m_pBar, "ScenebtnAdd", tr("Add"));
+    btnEdit = AddPlanBarButton(m_pBar, "ScenebtnEdit", tr("Edit"));
+    btnDel = AddPlanBarButton(m_pBar, "ScenebtnDel", tr("Delete"));
+    outer->addWidget(m_pBar);
+    auto* treeFrame = new QFrame(this);
+    treeFrame->setObjectName(QStringLiteral("LiveLeftPanel"));
+    outer->addWidget(treeFrame, 1);
+    const ResourceTreeParts parts = BuildResourceTree(treeFrame, false);
+    m_pSearch = parts.pSearch;
+    m_pSearch->setMinimumHeight(25);
+    m_pTree = parts.pTree;
+    m_pModel = parts.pModel;
+    m_pTree->SetDragEnable(true, true, false);
+    // The keyword is the panel's: it is applied again after every rebuild.
+    disconnect(m_pSearch, &SearchEdit::input_changed, m_pModel, &TreeModel::SetFilterText);
+
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &ViewPlanPanel::on_pushTreeItemButton);
+    connect(m_pSearch, &SearchEdit::input_changed, this, &ViewPlanPanel::on_Filter);
+    connect(this, &ViewPlanPanel::report_event, this, &ViewPlanPanel::OnEventReport, Qt::QueuedConnection);
+    connect(m_pTree, &TreeViewEx::mouse_over_item, this, &ViewPlanPanel::OnMouseOverTreeButtonItem);
+    connect(btnAdd, &QAbstractButton::clicked, this, &ViewPlanPanel::OnAdd);
+    connect(btnEdit, &QAbstractButton::clicked, this, &ViewPlanPanel::OnEdit);
+    connect(btnDel, &QAbstractButton::clicked, this, &ViewPlanPanel::OnDelete);
+    if (CServiceManager* svc = ViewPlanSvc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
 }
 
-void ViewPlanPanel::StopPlan()
+ViewPlanPanel::~ViewPlanPanel()
 {
-    if (m_lRunningPlan < 0)
+    if (CServiceManager* svc = ViewPlanSvc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
+    disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
+}
+
+void ViewPlanPanel::SetPlanEditorForTest(PlanEditor fnEdit)
+{
+    g_editViewPlan = fnEdit;
+}
+
+// A service thread: a burst of plan events asks for one rebuild.
+void ViewPlanPanel::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent || pEvent->nType != SVC_EVENT_VIEW_PLANS_CHANGED)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CSeqPlanPlayCtrlInfo ctrl;
-    ctrl.lPlanId = m_lRunningPlan;
-    ctrl.nCmd = 0;
-    if (!svc || svc->ViewPlanCtrled(m_lScreenId, ctrl) != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to stop view sequence.")));
+    if (!m_bPending.exchange(true))
+        emit report_event();
+}
+
+void ViewPlanPanel::OnEventReport()
+{
+    m_bPending = false;
+    LoadPlans();
+    ResetModel();
+    SyncRunningPlan();
+}
+
+int ViewPlanPanel::StateOf(int nPlanId) const
+{
+    CServiceManager* svc = ViewPlanSvc();
+    return svc ? svc->ViewPlanGetRunningPlan(static_cast<int>(m_lScreenId), nPlanId) : kPlanStopped;
+}
+
+void ViewPlanPanel::LoadPlans()
+{
+    m_mapPlan.clear();
+    CServiceManager* svc = ViewPlanSvc();
+    std::list<CPatrolPlanInfo> plans;
+    if (!svc || svc->ViewPlanGetList(plans) != SVC_OK)
+        return;
+    for (const CPatrolPlanInfo& plan : plans) {
+        const int id = static_cast<int>(plan.lPlanId);
+        if (m_mapPlan.contains(id))
+            continue;
+        m_mapPlan.insert(id, plan);
+        if (StateOf(id) == kPlanRunning)
+            m_nRunningPlanId = id;
+    }
+    // A plan the service no longer runs here (stopped with the session, or
+    // deleted) is forgotten, or no other plan could be started on this screen.
+    if (m_nRunningPlanId >= 0 && (!m_mapPlan.contains(m_nRunningPlanId) || StateOf(m_nRunningPlanId) == kPlanStopped))
+        m_nRunningPlanId = -1;
+}
+
+void ViewPlanPanel::SyncRunningPlan()
+{
+    for (auto it = m_mapPlan.constBegin(); it != m_mapPlan.constEnd(); ++it) {
+        const int state = StateOf(it.key());
+        if (state == kPlanStopped)
+            continue;
+        if (state == kPlanRunning) {
+            CPatrolPlanInfo plan = it.value();
+            emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);
+        }
         return;
     }
-    const COMMON_ID stopped = m_lRunningPlan;
-    m_lRunningPlan = -1;
-    emit signal_StopViewPlan(m_lScreenId, stopped);
+    emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), -1);
+}
+
+void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan)
+{
+    TreeItem record(nullptr);
+    record.bean.id = QVariant(qlonglong(static_cast<int>(oPlan.lPlanId)));
+    record.bean.name = QString::fromUtf8(oPlan.strName.c_str());
+    record.bean.nodeType = TREE_NODE_VIEW_PLAN;
+    switch (StateOf(static_cast<int>(oPlan.lPlanId))) {
+    case kPlanRunning:
+        record.icon = ViewPlanStyle(255);
+        AddPlanButton(record, kBtnFirst, 259, 258);
+        AddPlanButton(record, kBtnStop, 256, 257);
+        break;
+    case kPlanPaused:
+        record.icon = ViewPlanStyle(254);
+        AddPlanButton(record, kBtnFirst, 290, 290);
+        AddPlanButton(record, kBtnStop, 256, 257);
+        break;
+    default:
+        record.icon = ViewPlanStyle(253);
+        AddPlanButton(record, kBtnFirst, 290, 290);
+        break;
+    }
+    PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
+    m_pModel->AddItem(record, nullptr);
+}
+
+void ViewPlanPanel::ResetModel()
+{
+    if (!m_pModel) {
+        ViewPlanError(QStringLiteral("pModel is null"));
+        return;
+    }
+    m_pModel->Clear(false);
+    for (const CPatrolPlanInfo& plan : m_mapPlan)
+        AddPlanNode(plan);
+    m_pModel->Refresh();
+    m_pModel->ExpandAll();
+    if (!m_strKeyword.isEmpty())
+        m_pModel->SetFilterText(m_strKeyword);
+}
+
+void ViewPlanPanel::on_Filter(QString str)
+{
+    m_strKeyword = str;
+    m_pModel->SetFilterText(str);
+}
+
+void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
+{
+    TreeItem* item = m_pModel->ItemOf(index);
+    if (!item)
+        return;
+    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    if (id < 0 || (lBtnId != kBtnFirst && lBtnId != kBtnStop))
+        return;
+    if (lBtnId == kBtnFirst) {
+        if (id == m_nRunningPlanId) {
+            switch (StateOf(id)) {
+            case kPlanPaused: ResumePlan(); break;
+            case kPlanStopped: StartPlan(id); break;
+            case kPlanRunning: PausePlan(); break;
+            default: break;
+            }
+        } else if (m_nRunningPlanId > 0) {
+            ViewPlanError(tr("View sequence is already started."));
+            return;
+        } else {
+            StartPlan(id);
+        }
+    } else if (id == m_nRunningPlanId && m_nRunningPlanId > 0) {
+        const COMMON_ID stopped = m_nRunningPlanId;
+        if (StopPlan())
+            emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), stopped);
+    }
+    ResetModel();
+}
+
+bool ViewPlanPanel::Control(int nPlanId, int nCmd)
+{
+    CServiceManager* svc = ViewPlanSvc();
+    CSeqPlanPlayCtrlInfo ctrl;
+    ctrl.lPlanId = nPlanId;
+    ctrl.nCmd = nCmd;
+    return svc && svc->ViewPlanCtrled(static_cast<int>(m_lScreenId), ctrl) == SVC_OK;
+}
+
+void ViewPlanPanel::StartPlan(int nPlanId)
+{
+    if (!Control(nPlanId, kPlanCmdStart)) {
+        ViewPlanError(tr("Failed to start view sequence."));
+        return;
+    }
+    m_nRunningPlanId = nPlanId;
+    CPatrolPlanInfo plan = m_mapPlan.value(nPlanId);
+    emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);
+}
+
+void ViewPlanPanel::PausePlan()
+{
+    if (!Control(m_nRunningPlanId, kPlanCmdPause))
+        ViewPlanError(tr("Failed to pause view sequence."));
+}
+
+void ViewPlanPanel::ResumePlan()
+{
+    if (!Control(m_nRunningPlanId, kPlanCmdResume))
+        ViewPlanError(tr("Failed to resume view sequence."));
+}
+
+bool ViewPlanPanel::StopPlan()
+{
+    if (m_nRunningPlanId < 0)
+        return true;
+    if (!Control(m_nRunningPlanId, kPlanCmdStop)) {
+        ViewPlanError(tr("Failed to stop view sequence."));
+        return false;
+    }
+    m_nRunningPlanId = -1;
+    return true;
+}
+
+void ViewPlanPanel::OnMouseOverTreeButtonItem(int nBtnId, QModelIndex& index)
+{
+    const TreeItem* item = m_pModel->ItemOf(index);
+    if (!item)
+        return;
+    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    if (id < 0)
+        return;
+    QString tip;
+    if (nBtnId == kBtnFirst) {
+        tip = tr("Play");
+        if (id == m_nRunningPlanId) {
+            const int state = StateOf(id);
+            if (state == kPlanPaused)
+                tip = tr("Resume");
+            else if (state == kPlanRunning)
+                tip = tr("Pause");
+        }
+    } else if (nBtnId == kBtnStop) {
+        tip = tr("Stop");
+    } else {
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), tip);
+}
+
+int ViewPlanPanel::EditPlan(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPlan)
+{
+    if (g_editViewPlan)
+        return g_editViewPlan(pPlan, oPlan);
+    PatrolPlanDlg dialog(pPlan, -1, this, 1, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    oPlan = dialog.m_oPlan;
+    return 1;
+}
+
+void ViewPlanPanel::OnAdd()
+{
+    if (m_mapPlan.size() >= kMaxPlans) {
+        ViewPlanError(tr("No more view sequence plans allowed."));
+        return;
+    }
+    CPatrolPlanInfo plan;
+    if (!EditPlan(nullptr, plan))
+        return;
+    const int id = static_cast<int>(plan.lPlanId);
+    if (!m_mapPlan.contains(id))
+        m_mapPlan.insert(id, plan);
+    ResetModel();
+}
+
+void ViewPlanPanel::OnEdit()
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        ViewPlanError(tr("Please select one item."));
+        return;
+    }
+    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    if (!m_mapPlan.contains(id))
+        return;
+    const CPatrolPlanInfo stored = m_mapPlan.value(id);
+    CPatrolPlanInfo plan;
+    if (!EditPlan(&stored, plan))
+        return;
+    const int edited = static_cast<int>(plan.lPlanId);
+    if (m_mapPlan.contains(edited))
+        m_mapPlan[edited] = plan;
+    ResetModel();
+}
+
+void ViewPlanPanel::OnDelete()
+{
+    const TreeItem* item = m_pModel->GetCurItem();
+    if (!item) {
+        ViewPlanError(tr("Please select one item."));
+        return;
+    }
+    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        return;
+    const bool running = id == m_nRunningPlanId && m_nRunningPlanId >= 0;
+    if (running)
+        emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), id);
+    CServiceManager* svc = ViewPlanSvc();
+    const int rc = svc ? svc->ViewPlanDeleteElement(id) : int(SVC_ERR_SYSTEM_FAILED);
+    if (rc != SVC_OK) {
+        // The plan still runs: the panel keeps it, so no second plan starts
+        // beside it, and the page shows it again.
+        ViewPlanError(TxtErrCode::GetInstance()->GetErrText(rc));
+        if (running) {
+            CPatrolPlanInfo plan = m_mapPlan.value(id);
+            emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);
+        }
+        return;
+    }
+    m_mapPlan.remove(id);
+    if (running)
+        m_nRunningPlanId = -1;
+    ResetModel();
 }

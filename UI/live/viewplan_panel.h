@@ -1,37 +1,98 @@
 #pragma once
-// The view sequence plans of one screen (play area). The live page keeps
-// this panel behind its resource panels: it learns from it which plan runs
-// on its screen and asks it to stop that plan when the tab closes.
-//
-// This is the panel's first form: it lists nothing and starts nothing; it
-// stops a plan it was told runs on its screen.
+// The view sequence plans of one screen (play area): the list of plans with
+// their state on this screen, Add / Edit / Delete through the plan dialog,
+// and Play, Pause, Resume and Stop of one plan at a time. The live page keeps
+// the panel behind its resource panels: it learns from the two plan signals
+// which plan runs on its screen and asks the panel to stop it when the tab
+// closes. The list follows the service's plan events (112).
 
+#include "Beans.h"
+#include "Observer.h"
 #include "SvcTypes.h"
 
+#include <QtCore/QMap>
+#include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
-class CPatrolPlanInfo;
+#include <atomic>
 
-class ViewPlanPanel : public QWidget
+class QFrame;
+class QPushButton;
+class SearchEdit;
+class TreeModel;
+class TreeViewEx;
+
+class ViewPlanPanel : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    // Hover buttons of a plan node: Play / Pause / Resume, and Stop.
+    enum Button { kBtnFirst = 0, kBtnStop = 1 };
+    // More plans than this are not added.
+    static const int kMaxPlans = 999999;
+
     explicit ViewPlanPanel(QWidget* parent = nullptr);
+    ~ViewPlanPanel() override;
 
-    // The screen (play area) whose plans the panel runs.
-    int m_lScreenId = 0;
+    void OnNotify(CEventBean* pEvent) override;
 
-    // The plan running on the screen, -1 none.
-    void SetRunningPlan(COMMON_ID lPlanId) { m_lRunningPlan = lPlanId; }
-    COMMON_ID GetRunningPlan() const { return m_lRunningPlan; }
-    // Stops the running plan: "Failed to stop view sequence." when the
-    // service refuses; the stop is reported with signal_StopViewPlan.
-    void StopPlan();
+    // The screen (play area) whose plans the panel runs; set by the live
+    // page right after it made the panel.
+    long long m_lScreenId = 0;
+
+    // Stops the plan the panel knows to run: true when it stopped (or none
+    // ran); "Failed to stop view sequence." and false when the service refused.
+    bool StopPlan();
+    // The plan the panel knows to run (or be paused) on its screen, -1 none.
+    int GetRunningPlanId() const { return m_nRunningPlanId; }
+    // Reads the plans and their states again (what a plan event does).
+    void LoadPlans();
+
+    const QMap<int, CPatrolPlanInfo>& Plans() const { return m_mapPlan; }
+    TreeModel* GetModel() const { return m_pModel; }
+    TreeViewEx* GetTreeView() const { return m_pTree; }
+
+    // For tests: the plan dialog's stand-in (returns 1 when accepted with the
+    // plan it stored in oPlan; pPlan null for a new plan).
+    using PlanEditor = int (*)(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPlan);
+    static void SetPlanEditorForTest(PlanEditor fnEdit);
 
 signals:
     void signal_PlayViewPlan(qint32 nScreenId, CPatrolPlanInfo& oPlan);
     void signal_StopViewPlan(qint32 nScreenId, COMMON_ID lPlanId);
+    void report_event();
+
+public slots:
+    void on_pushTreeItemButton(long lBtnId, QModelIndex& index);
+    void OnAdd();
+    void OnEdit();
+    void OnDelete();
+    void ResetModel();
+
+private slots:
+    void on_Filter(QString str);
+    void OnMouseOverTreeButtonItem(int nBtnId, QModelIndex& index);
+    void OnEventReport();
 
 private:
-    COMMON_ID m_lRunningPlan = -1;
+    int StateOf(int nPlanId) const;
+    void AddPlanNode(const CPatrolPlanInfo& oPlan);
+    void SyncRunningPlan();
+    void StartPlan(int nPlanId);
+    void PausePlan();
+    void ResumePlan();
+    bool Control(int nPlanId, int nCmd);
+    int EditPlan(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPlan);
+
+    QMap<int, CPatrolPlanInfo> m_mapPlan;
+    QFrame* m_pBar = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnDel = nullptr;
+    SearchEdit* m_pSearch = nullptr;
+    TreeViewEx* m_pTree = nullptr;
+    TreeModel* m_pModel = nullptr;
+    QString m_strKeyword;
+    int m_nRunningPlanId = -1;
+    std::atomic<bool> m_bPending{false};
 };

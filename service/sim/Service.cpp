@@ -11,6 +11,7 @@
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
 #include "ptz/PtzMotion.h"
+#include "views/ViewPlans.h"
 
 #include "SimControl.h"
 #include "SvcResult.h"
@@ -52,6 +53,7 @@ int Service::Startup()
     Media::OnServiceStarted();
     Alarms::StartEngine();
     Walls::OnServiceStarted();
+    ViewPlans::StartRunner();
     Devices::ResumeRestarts();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
@@ -64,6 +66,7 @@ void Service::Cleanup()
     ClearCloud();
     Upgrade::Shutdown();
     Alarms::StopEngine();
+    ViewPlans::StopRunner();
     Devices::StopRestarts();
     Media::Engine::Instance().Shutdown();
     Walls::OnServiceStopping();

@@ -20,7 +20,9 @@
 #include "live/livevideochnpanel.h"
 #include "live/viewconfig_dlg.h"
 #include "live/viewconfigform.h"
+#include "live/viewplan_panel.h"
 #include "live/viewsavedlg.h"
+#include "wall/patrolplandlg.h"
 
 #include "ServiceManager.h"
 
@@ -195,6 +197,7 @@ GALLERY_SCREEN(live_view_editor)
     // The site's second view (nine panes), one pane showing a sequence.
     std::list<CViewBean> views;
     CServiceManager::GetInstance()->ViewQueryElement(views, 1);
+    views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
     CViewBean view = views.size() > 1 ? *std::next(views.begin()) : CViewBean();
     std::list<CPatrolBean> seqs;
     CServiceManager::GetInstance()->PatrolQueryElement(seqs, 0);
@@ -206,5 +209,76 @@ GALLERY_SCREEN(live_view_editor)
     }
     auto* dialog = new ViewConfigDlg(views.size() > 1 ? &view : nullptr, Gallery::Host());
     dialog->OnSelPane(dialog->Pane(0));
+    return GalleryShot(dialog);
+}
+
+namespace {
+
+// Two view sequence plans of the site's views, once per site.
+void FillGalleryViewPlans()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CPatrolPlanInfo> have;
+    if (svc->ViewPlanGetList(have) != 0 || !have.empty())
+        return;
+    std::list<CViewBean> views;
+    svc->ViewQueryElement(views, 1);
+    CPatrolPlanInfo rounds;
+    rounds.strName = "Daytime rounds";
+    rounds.strRemarks = "Lobby and parking, one minute each";
+    rounds.oTimerInfo.nInterval = 60;
+    CPatrolPlanInfo shifts;
+    shifts.strName = "Shift changes";
+    shifts.nSeqMode = 1;
+    // Rounds of the custom views; shifts of the 4-split default view and the custom views.
+    views.remove_if([](const CViewBean& v) { return v.nKind != 1 && v.lId != 2; });
+    const char* const times[] = {"08:00:00", "16:00:00", "00:00:00"};
+    int n = 0;
+    for (const CViewBean& view : views) {
+        if (view.nKind == 1)
+            rounds.oTimerInfo.listResId.push_back(view.lId);
+        if (n < 3) {
+            CPatrolTimeTableInfo entry;
+            entry.lResId = view.lId;
+            entry.strStartTime = times[n++];
+            shifts.oTimeTable.listTimeTable.push_back(entry);
+        }
+    }
+    svc->ViewPlanAddElement(rounds);
+    svc->ViewPlanAddElement(shifts);
+}
+
+} // namespace
+
+GALLERY_SCREEN(live_view_plans)
+{
+    FillGalleryViewPlans();
+    auto* host = new QWidget(Gallery::Host());
+    host->setWindowFlags(Qt::Window);
+    host->resize(260, 480);
+    auto* panel = new ViewPlanPanel(host);
+    // A screen of its own, so that the plan it runs there shows its state.
+    panel->m_lScreenId = 9;
+    panel->setGeometry(0, 0, 260, 480);
+    panel->LoadPlans();
+    if (!panel->Plans().isEmpty()) {
+        CSeqPlanPlayCtrlInfo start;
+        start.lPlanId = panel->Plans().firstKey();
+        start.nCmd = 1;
+        CServiceManager::GetInstance()->ViewPlanCtrled(9, start);
+        panel->LoadPlans();
+    }
+    panel->ResetModel();
+    host->show();
+    return GalleryShot(host);
+}
+
+GALLERY_SCREEN(wall_view_plan_dialog)
+{
+    FillGalleryViewPlans();
+    std::list<CPatrolPlanInfo> plans;
+    CServiceManager::GetInstance()->ViewPlanGetList(plans);
+    CPatrolPlanInfo plan = plans.empty() ? CPatrolPlanInfo() : plans.back();
+    auto* dialog = new PatrolPlanDlg(plans.empty() ? nullptr : &plan, -1, Gallery::Host(), 1, false);
     return GalleryShot(dialog);
 }

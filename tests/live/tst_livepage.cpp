@@ -152,6 +152,7 @@ private slots:
         Page page(3);
         std::list<CViewBean> views;
         QCOMPARE(pageSvc()->ViewQueryElement(views, 1), 0);
+        views.remove_if([](const CViewBean& v) { return v.nKind != 1; }); // the site's custom views
         const CViewBean lobby = views.front();
         SimControl::RaiseEvent(EVENT_GROUP_VIEW_PLAN_SWITCH, CEventBean(114, lobby.lId, 2, 0));
         QVERIFY(SimControl::WaitIdle(2000));

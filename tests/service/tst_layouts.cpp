@@ -6,6 +6,10 @@
 #include "Observer.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
+#include "core/Store.h"
+
+#include <sqlite3.h>
 
 #include <QtGui/QImage>
 #include <QtGui/QPen>
@@ -226,9 +230,19 @@ private slots:
     {
         std::list<CViewBean> views;
         QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 0);
-        QCOMPARE(int(views.size()), 2);
-        const CViewBean lobby = views.front();
+        QCOMPARE(int(views.size()), 7);
+        // The five default views come first: ids 1 to 5, kind 0, 1 to 25 panes of all channels.
+        const int defaultLayouts[] = {0, 3, 11, 15, 17};
+        auto it = views.begin();
+        for (int i = 0; i < 5; ++i, ++it) {
+            QCOMPARE(it->lId, (long long)(i + 1));
+            QCOMPARE(it->nKind, 0);
+            QCOMPARE(it->nLayout, defaultLayouts[i]);
+            QVERIFY(it->mapRes.empty());
+        }
+        const CViewBean lobby = *it;
         const CViewBean parking = views.back();
+        QVERIFY(lobby.lId > 5 && parking.lId > lobby.lId);
         QCOMPARE(QString::fromStdString(lobby.strName), QStringLiteral("Lobby"));
         QCOMPARE(lobby.nLayout, 3);
         QCOMPARE(lobby.nKind, 1);
@@ -241,6 +255,76 @@ private slots:
         layoutSvc()->SessionLogout();
         QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 2022);
         QVERIFY(views.empty());
+    }
+
+    // The default views are the service's: not changed, deleted or added;
+    // their names do not block a custom view's.
+    void defaultViewsStay()
+    {
+        CViewBean four;
+        QCOMPARE(layoutSvc()->ViewGetElement(2, four), 0);
+        QCOMPARE(four.nKind, 0);
+        CViewBean changed = four;
+        changed.strName = "Mine";
+        QCOMPARE(layoutSvc()->ViewModifyElement(changed), int(SVC_ERR_INVALID_PARAMETER));
+        std::list<CBatchTaskResult> del{CBatchTaskResult(2, 0)};
+        QCOMPARE(layoutSvc()->ViewDelElements(del), 0);
+        QCOMPARE(del.front().nResult, int(SVC_ERR_INVALID_PARAMETER));
+        CViewBean another = four;
+        another.lId = -1;
+        QCOMPARE(layoutSvc()->ViewAddElement(another), int(SVC_ERR_INVALID_PARAMETER));
+        CViewBean custom;
+        custom.strName = "4-Split";
+        custom.nLayout = 3;
+        QCOMPARE(layoutSvc()->ViewAddElement(custom), 0);
+        QVERIFY(custom.lId > 7);
+        QCOMPARE(layoutSvc()->ViewGetElement(2, changed), 0);
+        QCOMPARE(changed.strName, std::string("4-Split"));
+        QCOMPARE(changed.nKind, 0);
+    }
+
+    // A store from before the default views, whose custom views hold ids 1
+    // and 2: they move past the last view with their panes and the screen
+    // that remembers one, and the defaults take ids 1 to 5.
+    void olderStoreMakesRoomForDefaults()
+    {
+        sqlite3* db = Svc::Store::Instance().Db();
+        QVERIFY(db);
+        const char* older =
+            "BEGIN IMMEDIATE; PRAGMA defer_foreign_keys=ON;"
+            "DELETE FROM views WHERE kind=0;"
+            "UPDATE view_res SET view_id=view_id-5; UPDATE views SET id=id-5;"
+            "INSERT OR REPLACE INTO screen_state(area, layout, view_id) VALUES(2, 11, 2);"
+            "DELETE FROM schema_migrations WHERE module='layouts' AND step=3; COMMIT;";
+        QVERIFY(Svc::Store::Exec(db, older));
+        std::list<CViewBean> views;
+        QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 0);
+        QCOMPARE(int(views.size()), 2);
+        QCOMPARE(views.back().lId, 2LL);
+
+        layoutSvc()->CleanupService();
+        QCOMPARE(layoutSvc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 0);
+        QCOMPARE(int(views.size()), 7);
+        QStringList defaults;
+        for (const CViewBean& v : views)
+            if (v.nKind == 0)
+                defaults << QStringLiteral("%1:%2").arg(v.lId).arg(QString::fromStdString(v.strName));
+        QCOMPARE(defaults, (QStringList{"1:1-Split", "2:4-Split", "3:9-Split", "4:16-Split", "5:25-Split"}));
+        const CViewBean parking = views.back();
+        QCOMPARE(QString::fromStdString(parking.strName), QStringLiteral("Parking"));
+        QCOMPARE(parking.nKind, 1);
+        QVERIFY(parking.lId > 5);
+        QCOMPARE(int(parking.mapRes.size()), 9);
+        const CViewBean lobby = *std::prev(views.end(), 2);
+        QCOMPARE(QString::fromStdString(lobby.strName), QStringLiteral("Lobby"));
+        QVERIFY(lobby.lId > 5);
+        QCOMPARE(int(lobby.mapRes.size()), 4);
+        tagVideoLayout layout = VIDEO_LAYOUT_4;
+        long long remembered = 0;
+        QCOMPARE(layoutSvc()->GetLastScreenState(2, layout, remembered), 0);
+        QCOMPARE(remembered, parking.lId);
     }
 
     void camerasAndGroups()

@@ -35,6 +35,7 @@
 #include "live/liveform.h"
 #include "live/patrolform.h"
 #include "live/view_panel.h"
+#include "live/viewplan_panel.h"
 #include "live/viewconfigform.h"
 #include "login/load_translator.h"
 #include "login/loginprogress.h"
@@ -160,6 +161,29 @@ const PageActions kPageActions[] = {
          docked->slotBtnPtzMode();
          pane->StopPlay();
          Settle(100);
+         // A view sequence plan of the site's views played on this screen,
+         // paused, resumed and stopped from its node.
+         CServiceManager* svc = CServiceManager::GetInstance();
+         CPatrolPlanInfo plan;
+         plan.strName = "Smoke rounds";
+         plan.oTimerInfo.nInterval = 30;
+         std::list<CViewBean> views;
+         svc->ViewQueryElement(views);
+         for (const CViewBean& view : views)
+             plan.oTimerInfo.listResId.push_back(view.lId);
+         svc->ViewPlanAddElement(plan);
+         ViewPlanPanel* plans = live->GetViewPlanPanel();
+         plans->LoadPlans();
+         plans->ResetModel();
+         // Each press rebuilds the list: the node is looked up again.
+         for (int press : {0, 0, 0, 1}) {
+             TreeItem* node = plans->GetModel()->Root()->Child(0);
+             if (!node)
+                 break;
+             QModelIndex index = plans->GetModel()->IndexOf(node);
+             plans->on_pushTreeItemButton(press, index);
+             Settle(100);
+         }
      }},
     // Playback: yesterday's recordings of the first camera searched and
     // played, then every window closed.
@@ -200,7 +224,9 @@ const PageActions kPageActions[] = {
          playback->slotSidebarClick(SIDEBAR_BTN_VIEW);
          Settle(100);
          std::list<CViewBean> views;
-         if (CServiceManager::GetInstance()->ViewQueryElement(views) == 0 && !views.empty()) {
+         CServiceManager::GetInstance()->ViewQueryElement(views);
+         views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
+         if (!views.empty()) {
              playback->GetViewPanel()->PlayView(views.front().lId);
              Settle();
              playback->GetQueryButton()->click();

@@ -383,6 +383,7 @@ private slots:
         Page page;
         std::list<CViewBean> views;
         svc()->ViewQueryElement(views, 1);
+        views.remove_if([](const CViewBean& v) { return v.nKind != 1; }); // the site's custom views
         CViewBean lobby = views.front(); // 4 windows
         lobby.mapRes.erase(3);
         page.mgr->GetPane(3)->StartLive(kOnline.at(8), 1, false, true, static_cast<PLAY_TYPE_E>(3));

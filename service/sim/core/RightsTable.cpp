@@ -174,6 +174,15 @@ const RightRow kRights[] = {
     {"ViewAddElement",              kAnyKey, Perm(USER_PERM_VIEW)},
     {"ViewModifyElement",           kAnyKey, Perm(USER_PERM_VIEW)},
     {"ViewDelElements",             kAnyKey, Perm(USER_PERM_VIEW)},
+
+    // View sequence plans: kept by those who hold the sequence plan right;
+    // any user plays them on the screens of the own client.
+    {"ViewPlanGetList",             kAnyKey, kSession},
+    {"ViewPlanGetRunningPlan",      kAnyKey, kSession},
+    {"ViewPlanCtrled",              kAnyKey, kSession},
+    {"ViewPlanAddElement",          kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
+    {"ViewPlanModifyElement",       kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
+    {"ViewPlanDeleteElement",       kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
     {"StreamTypeAdapt",             kAnyKey, kSession},
 
     // Sequence resources: creating, changing and deleting them is sequence

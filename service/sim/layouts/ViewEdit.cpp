@@ -67,7 +67,8 @@ int WritePanes(sqlite3* db, const CViewBean& oView)
 
 int NameTaken(sqlite3* db, const CViewBean& oView, bool& bTaken)
 {
-    Stmt st(db, "SELECT 1 FROM views WHERE name=?1 COLLATE NOCASE AND id<>?2");
+    // The default views' names are their own: they are shown by their pane counts.
+    Stmt st(db, "SELECT 1 FROM views WHERE name=?1 COLLATE NOCASE AND id<>?2 AND kind<>0");
     st.Bind(1, oView.strName).Bind(2, oView.lId);
     bTaken = st.Step();
     return bTaken ? SVC_OK : st.Finished();
@@ -104,6 +105,9 @@ int CServiceManager::ViewAddElement(CViewBean& oView)
     return Run("ViewAddElement", [&]() -> int {
         if (const int rc = CheckView(oView))
             return rc;
+        if (oView.nKind == 0)
+            return int(SVC_ERR_INVALID_PARAMETER); // the default views are the service's own
+
         long long id = -1;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             CViewBean probe = oView;
@@ -143,12 +147,16 @@ int CServiceManager::ViewModifyElement(CViewBean& oView)
                 return read;
             if (taken)
                 return int(SVC_ERR_VIEW_NAME_EXISTS);
+            Stmt kind(db, "SELECT kind FROM views WHERE id=?1");
+            kind.Bind(1, oView.lId);
+            if (!kind.Step())
+                return kind.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+            if (kind.Int(0) == 0)
+                return int(SVC_ERR_INVALID_PARAMETER); // the default views stay as they are
             Stmt st(db, "UPDATE views SET name=?2, layout=?3, descr=?4 WHERE id=?1");
             st.Bind(1, oView.lId).Bind(2, oView.strName).Bind(3, oView.nLayout).Bind(4, oView.strDesc);
             if (!st.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);
-            if (sqlite3_changes(db) != 1)
-                return int(SVC_ERR_OBJECT_NOT_FOUND);
             return WritePanes(db, oView);
         });
         if (rc != SVC_OK)

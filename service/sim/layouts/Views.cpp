@@ -71,3 +71,18 @@ SVC_MIGRATION("layouts", 2,
               " chn_id INTEGER NOT NULL DEFAULT 0, stream INTEGER NOT NULL DEFAULT 0, preset INTEGER NOT NULL DEFAULT 0,"
               " name TEXT NOT NULL DEFAULT '', dev_code TEXT NOT NULL DEFAULT '', record INTEGER NOT NULL DEFAULT 0,"
               " PRIMARY KEY(view_id, pane));");
+
+// The five default views (kind 0, ids 1 to 5: one, four, nine, sixteen and
+// twenty-five panes of all channels). A store that already gave custom views
+// those ids moves them past its last view (and past 5), with their panes and the screens
+// that remember them.
+SVC_MIGRATION("layouts", 3,
+              "PRAGMA defer_foreign_keys=ON;"
+              "UPDATE screen_state SET view_id=view_id+(SELECT max(COALESCE(MAX(id), 0), 5) FROM views)"
+              " WHERE view_id IN (SELECT id FROM views WHERE id BETWEEN 1 AND 5 AND kind<>0);"
+              "UPDATE view_res SET view_id=view_id+(SELECT max(COALESCE(MAX(id), 0), 5) FROM views)"
+              " WHERE view_id IN (SELECT id FROM views WHERE id BETWEEN 1 AND 5 AND kind<>0);"
+              "UPDATE views SET id=id+(SELECT max(COALESCE(MAX(id), 0), 5) FROM views) WHERE id BETWEEN 1 AND 5 AND kind<>0;"
+              "INSERT OR IGNORE INTO views(id, kind, name, layout, sort) VALUES"
+              " (1, 0, '1-Split', 0, 0), (2, 0, '4-Split', 3, 0), (3, 0, '9-Split', 11, 0),"
+              " (4, 0, '16-Split', 15, 0), (5, 0, '25-Split', 17, 0);");

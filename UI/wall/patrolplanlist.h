@@ -1,0 +1,72 @@
+#pragma once
+// The items of one sequence plan in plan order: the resource's name and, for
+// a plan by times of the day, its start time. In the plan dialog each row
+// has a check box and buttons to move or remove it, and the bar above
+// removes the checked rows. Rows are turned from and into the plan's records.
+
+#include "SvcTypes.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class CPatrolPlanTimerInfo;
+class CPatrolPlanTimeTableInfo;
+class CustomComBtn;
+class CustomTableWdt;
+class QTime;
+
+class PatrolPlanList : public QWidget
+{
+    Q_OBJECT
+public:
+    static const int kMaxRows = 1024;
+
+    explicit PatrolPlanList(QWidget* parent);
+    ~PatrolPlanList() override;
+
+    // 0 interval, 1 start times of the day.
+    void SetMode(int nMode);
+    int GetMode() const { return m_nMode; }
+    // 0 scenes, 1 views.
+    void SetPlanKind(int nPlanKind) { m_nPlanKind = nPlanKind; }
+    void SetWallId(WALL_ID lWallId) { m_lWallId = lWallId; }
+
+    int GetRowCount() const;
+    void AddRow(int nId, const QString& strName, const QString& strStartTime);
+    void LoadTimerInfo(const CPatrolPlanTimerInfo& oInfo);
+    void LoadTimeTable(const CPatrolPlanTimeTableInfo& oInfo);
+    bool GetResIds(CPatrolPlanTimerInfo& oInfo) const;
+    bool GetTimeTable(CPatrolPlanTimeTableInfo& oInfo) const;
+    // nCount start times spread evenly over the day from 08:00:00.
+    static void MakeEvenTimes(unsigned int nCount, std::vector<QString>& vecTimes);
+    void ResetStartTimes();
+    bool IsRowChecked(int nRow) const;
+    void SetRowChecked(int nRow, bool bChecked);
+    int RowId(int nRow) const;
+    QString RowTime(int nRow) const;
+    void SetRowTime(int nRow, const QTime& oTime);
+
+    CustomTableWdt* Table() const { return m_pTable; }
+
+public slots:
+    void on_btnDel_clicked();
+
+private slots:
+    void OnRowButton();
+
+private:
+    void InitHeader();
+    void Reload(const std::vector<std::pair<long long, QString>>& vecItems);
+    void SwapRows(int nRow, int nOther);
+    int NameColumn() const { return 1; }
+    int TimeColumn() const { return m_nMode == 1 ? 2 : -1; }
+    int ButtonColumn() const { return m_nMode == 1 ? 3 : 2; }
+
+    CustomComBtn* btnDel = nullptr;
+    CustomTableWdt* m_pTable = nullptr;
+    WALL_ID m_lWallId = -1;
+    int m_nMode = 0;
+    int m_nPlanKind = 0;
+};

@@ -1,0 +1,624 @@
+// View sequence plans: named lists of saved views that the service plays on
+// one screen (play area) of the client, switching the views by itself, either
+// every so many seconds or at start times of the day. The plans are stored;
+// which plan runs where is the session's (ViewPlans.h). Every change of a plan
+// or of its state is event 112; every switch of a screen is event 114.
+#include "ViewPlans.h"
+
+#include "ServiceManager.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
+#include "../Service.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Names.h"
+#include "../core/Store.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace {
+
+const int kPlanNameChars = 64;
+const int kPlanRemarkChars = 128;
+const size_t kPlanItemsMax = 1024;
+const long long kPlansMax = 999999;
+const unsigned int kPlanIntervalMin = 30;
+const unsigned int kPlanIntervalMax = 86400;
+const int kScreensMax = 64;
+const int kRunnerTickMs = 50;
+const int kDaySeconds = 86400;
+
+// "hh:mm:ss" to seconds of the day, -1 when it is not such a time.
+int PlanSecondsOfDay(const std::string& strTime)
+{
+    const QTime t = QTime::fromString(QString::fromStdString(strTime), QStringLiteral("hh:mm:ss"));
+    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
+}
+
+// The start times of a day plan rise strictly, counted on the 24-hour clock
+// from the first item's time (so the list may pass midnight once).
+bool PlanStartTimesRise(const std::list<CPatrolTimeTableInfo>& listTable)
+{
+    int first = -1;
+    int previous = -1;
+    for (const CPatrolTimeTableInfo& entry : listTable) {
+        const int s = PlanSecondsOfDay(entry.strStartTime);
+        if (s < 0)
+            return false;
+        if (first < 0) {
+            first = s;
+            previous = 0;
+            continue;
+        }
+        const int shifted = (s - first + kDaySeconds) % kDaySeconds;
+        if (shifted <= previous)
+            return false;
+        previous = shifted;
+    }
+    return true;
+}
+
+int CheckViewPlan(const CPatrolPlanInfo& oPlan)
+{
+    const QString name = QString::fromUtf8(oPlan.strName.c_str(), static_cast<int>(oPlan.strName.size()));
+    if (name.trimmed().isEmpty())
+        return int(SVC_ERR_NAME_EMPTY);
+    if (const int rc = Svc::CheckName(oPlan.strName, kPlanNameChars * 4))
+        return rc;
+    if (name.size() > kPlanNameChars)
+        return int(SVC_ERR_NAME_TOO_LONG);
+    if (!oPlan.strRemarks.empty() && !Svc::IsCleanText(oPlan.strRemarks))
+        return int(SVC_ERR_INVALID_PARAMETER);
+    if (QString::fromUtf8(oPlan.strRemarks.c_str()).size() > kPlanRemarkChars)
+        return int(SVC_ERR_REMARKS_TOO_LONG);
+    if (oPlan.nSeqMode == 0) {
+        if (oPlan.oTimerInfo.nInterval < kPlanIntervalMin || oPlan.oTimerInfo.nInterval > kPlanIntervalMax)
+            return int(SVC_ERR_INVALID_PARAMETER);
+        if (oPlan.oTimerInfo.listResId.empty() || oPlan.oTimerInfo.listResId.size() > kPlanItemsMax)
+            return int(SVC_ERR_INVALID_PARAMETER);
+        return int(SVC_OK);
+    }
+    if (oPlan.nSeqMode != 1)
+        return int(SVC_ERR_INVALID_PARAMETER);
+    const auto& table = oPlan.oTimeTable.listTimeTable;
+    if (table.empty() || table.size() > kPlanItemsMax || !PlanStartTimesRise(table))
+        return int(SVC_ERR_INVALID_PARAMETER);
+    return int(SVC_OK);
+}
+
+// The plan's items in plan order: view id and start time ("" for an
+// interval plan).
+std::vector<std::pair<long long, std::string>> PlanItemsOf(const CPatrolPlanInfo& oPlan)
+{
+    std::vector<std::pair<long long, std::string>> items;
+    if (oPlan.nSeqMode == 1) {
+        for (const CPatrolTimeTableInfo& entry : oPlan.oTimeTable.listTimeTable)
+            items.emplace_back(entry.lResId, entry.strStartTime);
+    } else {
+        for (long long id : oPlan.oTimerInfo.listResId)
+            items.emplace_back(id, std::string());
+    }
+    return items;
+}
+
+// Every item names a saved view.
+int PlanViewsExist(sqlite3* db, const CPatrolPlanInfo& oPlan)
+{
+    Stmt st(db, "SELECT 1 FROM views WHERE id=?1");
+    for (const auto& item : PlanItemsOf(oPlan)) {
+        st.Reset();
+        st.Bind(1, item.first);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    }
+    return int(SVC_OK);
+}
+
+int WritePlanItems(sqlite3* db, long long lPlanId, const CPatrolPlanInfo& oPlan)
+{
+    Stmt clear(db, "DELETE FROM view_plan_items WHERE plan_id=?1");
+    clear.Bind(1, lPlanId);
+    if (!clear.Exec())
+        return int(SVC_ERR_DB_OPERATION_FAILED);
+    Stmt st(db, "INSERT INTO view_plan_items(plan_id, pos, view_id, start_time) VALUES(?1, ?2, ?3, ?4)");
+    int pos = 0;
+    for (const auto& item : PlanItemsOf(oPlan)) {
+        st.Reset();
+        st.Bind(1, lPlanId).Bind(2, pos++).Bind(3, item.first).Bind(4, item.second);
+        if (!st.Exec())
+            return int(SVC_ERR_DB_OPERATION_FAILED);
+    }
+    return int(SVC_OK);
+}
+
+// Reads plans (all, or the one of lOnlyId when it is not negative) with their items.
+int ReadViewPlans(sqlite3* db, long long lOnlyId, std::list<CPatrolPlanInfo>& listPlan)
+{
+    std::map<long long, CPatrolPlanInfo*> byId;
+    {
+        Stmt st(db, lOnlyId < 0 ? "SELECT id, plan_no, name, remarks, seq_mode, interval FROM view_plans ORDER BY id"
+                                : "SELECT id, plan_no, name, remarks, seq_mode, interval FROM view_plans WHERE id=?1");
+        if (lOnlyId >= 0)
+            st.Bind(1, lOnlyId);
+        while (st.Step()) {
+            CPatrolPlanInfo plan;
+            plan.lPlanId = st.Int64(0);
+            plan.nPlanNo = st.Int(1);
+            plan.strName = st.Text(2);
+            plan.strRemarks = st.Text(3);
+            plan.nSeqMode = st.Int(4);
+            plan.oTimerInfo.nInterval = static_cast<unsigned int>(st.Int64(5));
+            listPlan.push_back(plan);
+            byId[plan.lPlanId] = &listPlan.back();
+        }
+        if (const int rc = st.Finished())
+            return rc;
+    }
+    Stmt items(db, lOnlyId < 0 ? "SELECT plan_id, view_id, start_time FROM view_plan_items ORDER BY plan_id, pos"
+                               : "SELECT plan_id, view_id, start_time FROM view_plan_items WHERE plan_id=?1 ORDER BY pos");
+    if (lOnlyId >= 0)
+        items.Bind(1, lOnlyId);
+    while (items.Step()) {
+        auto it = byId.find(items.Int64(0));
+        if (it == byId.end())
+            continue;
+        CPatrolPlanInfo& plan = *it->second;
+        plan.oTimerInfo.listResId.push_back(items.Int64(1));
+        CPatrolTimeTableInfo entry;
+        entry.lResId = items.Int64(1);
+        entry.strStartTime = items.Text(2);
+        plan.oTimeTable.listTimeTable.push_back(entry);
+    }
+    return items.Finished();
+}
+
+// ---------------------------------------------------------------- Runs
+
+struct PlanItem
+{
+    long long lViewId = 0;
+    int nStartSec = 0; // day plans
+};
+
+struct PlanRun
+{
+    long long lPlanId = -1;
+    int nState = 0;            // 0 running, 2 paused
+    int nMode = 0;             // 0 interval, 1 start times of the day
+    long long nIntervalMs = 30000;
+    std::vector<PlanItem> items;
+    int nPos = -1;             // the item on screen
+    long long nNextMs = 0;     // interval plans: when the next item is due
+    long long nRemainMs = 0;   // interval plans, paused: what was left of the item
+};
+
+struct PlanRunnerState
+{
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::thread thread;
+    bool bStop = false;
+    unsigned long long nGeneration = 0;
+    std::map<int, PlanRun> runs; // screen id -> run
+};
+
+PlanRunnerState& PlanRunner()
+{
+    static auto* r = new PlanRunnerState;
+    return *r;
+}
+
+int PlanNowSecondsOfDay(long long nNowMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(nNowMs).time().msecsSinceStartOfDay() / 1000;
+}
+
+// The item of a day plan whose start time came last, on the cycle that
+// begins at the first item's time.
+int PlanDayItemAt(const std::vector<PlanItem>& items, int nSecond)
+{
+    if (items.empty())
+        return -1;
+    const int first = items.front().nStartSec;
+    const int now = (nSecond - first + kDaySeconds) % kDaySeconds;
+    int pick = 0;
+    for (size_t i = 1; i < items.size(); ++i) {
+        if ((items[i].nStartSec - first + kDaySeconds) % kDaySeconds <= now)
+            pick = static_cast<int>(i);
+        else
+            break;
+    }
+    return pick;
+}
+
+void LoadPlanRun(const CPatrolPlanInfo& oPlan, PlanRun& run)
+{
+    run.lPlanId = oPlan.lPlanId;
+    run.nMode = oPlan.nSeqMode == 1 ? 1 : 0;
+    run.nIntervalMs = static_cast<long long>(oPlan.oTimerInfo.nInterval) * 1000;
+    run.items.clear();
+    for (const auto& item : PlanItemsOf(oPlan)) {
+        PlanItem p;
+        p.lViewId = item.first;
+        p.nStartSec = std::max(0, PlanSecondsOfDay(item.second));
+        run.items.push_back(p);
+    }
+    if (run.nPos >= static_cast<int>(run.items.size()))
+        run.nPos = -1;
+}
+
+bool PlanViewExists(long long lViewId)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return false;
+    Stmt st(db, "SELECT 1 FROM views WHERE id=?1");
+    st.Bind(1, lViewId);
+    return st.Step();
+}
+
+struct PlanSwitch
+{
+    int nScreen;
+    long long lViewId;
+};
+
+// Moves a run to its next item that still names a view (interval plans),
+// or to the item of the time of day (day plans). A switch when the screen
+// should show another view.
+bool AdvanceRun(int nScreen, PlanRun& run, long long nNowMs, bool bFirst, std::vector<PlanSwitch>& out)
+{
+    if (run.items.empty())
+        return false;
+    if (run.nMode == 1) {
+        const int pos = PlanDayItemAt(run.items, PlanNowSecondsOfDay(nNowMs));
+        if (!bFirst && pos == run.nPos)
+            return false;
+        run.nPos = pos;
+        if (!PlanViewExists(run.items[static_cast<size_t>(pos)].lViewId))
+            return false;
+        out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lViewId});
+        return true;
+    }
+    const int n = static_cast<int>(run.items.size());
+    for (int step = 1; step <= n; ++step) {
+        const int pos = bFirst ? step - 1 : (run.nPos + step) % n;
+        if (PlanViewExists(run.items[static_cast<size_t>(pos)].lViewId)) {
+            run.nPos = pos;
+            run.nNextMs = nNowMs + run.nIntervalMs;
+            out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lViewId});
+            return true;
+        }
+    }
+    run.nNextMs = nNowMs + run.nIntervalMs;
+    return false;
+}
+
+void RaisePlanSwitches(const std::vector<PlanSwitch>& switches)
+{
+    for (const PlanSwitch& s : switches)
+        Service::Instance().Raise(SVC_EVENT_VIEW_PLAN_SWITCHED, s.lViewId, s.nScreen);
+}
+
+// Runs of an earlier session are over; the runner's lock is held.
+void ForgetStaleRuns(PlanRunnerState& r)
+{
+    const unsigned long long generation = Service::Instance().SessionGeneration();
+    if (r.nGeneration != generation) {
+        r.runs.clear();
+        r.nGeneration = generation;
+    }
+}
+
+void PlanPass()
+{
+    PlanRunnerState& r = PlanRunner();
+    std::vector<PlanSwitch> switches;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        Service& service = Service::Instance();
+        // Runs end with the session they were started in.
+        if (!service.LoggedIn() || r.nGeneration != service.SessionGeneration()) {
+            r.runs.clear();
+            r.nGeneration = service.SessionGeneration();
+            return;
+        }
+        if (r.runs.empty())
+            return;
+        const long long now = Clock::NowMs();
+        for (auto& entry : r.runs) {
+            PlanRun& run = entry.second;
+            if (run.nState != 0)
+                continue;
+            if (run.nMode == 1 || now >= run.nNextMs)
+                AdvanceRun(entry.first, run, now, false, switches);
+        }
+    }
+    RaisePlanSwitches(switches);
+}
+
+void PlanRunLoop()
+{
+    PlanRunnerState& r = PlanRunner();
+    std::unique_lock<std::mutex> lock(r.mutex);
+    while (!r.bStop) {
+        r.cv.wait_for(lock, std::chrono::milliseconds(kRunnerTickMs), [&] { return r.bStop; });
+        if (r.bStop)
+            break;
+        lock.unlock();
+        PlanPass();
+        lock.lock();
+    }
+}
+
+// Ends the runs of a plan on every screen; whether one ran.
+bool EndPlanRuns(long long lPlanId)
+{
+    PlanRunnerState& r = PlanRunner();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    bool ended = false;
+    for (auto it = r.runs.begin(); it != r.runs.end();) {
+        if (it->second.lPlanId == lPlanId) {
+            it = r.runs.erase(it);
+            ended = true;
+        } else {
+            ++it;
+        }
+    }
+    return ended;
+}
+
+void ReloadPlanRuns(const CPatrolPlanInfo& oPlan)
+{
+    PlanRunnerState& r = PlanRunner();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    for (auto& entry : r.runs)
+        if (entry.second.lPlanId == oPlan.lPlanId)
+            LoadPlanRun(oPlan, entry.second);
+}
+
+// The state a plan list reports: running somewhere, else paused somewhere, else stopped.
+int PlanOverallState(long long lPlanId)
+{
+    PlanRunnerState& r = PlanRunner();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    int state = 1;
+    for (const auto& entry : r.runs) {
+        if (entry.second.lPlanId != lPlanId)
+            continue;
+        if (entry.second.nState == 0)
+            return 0;
+        state = 2;
+    }
+    return state;
+}
+
+} // namespace
+
+namespace Svc {
+namespace ViewPlans {
+
+void StartRunner()
+{
+    PlanRunnerState& r = PlanRunner();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.thread.joinable())
+        return;
+    r.bStop = false;
+    r.runs.clear();
+    r.nGeneration = Service::Instance().SessionGeneration();
+    r.thread = std::thread(PlanRunLoop);
+}
+
+void StopRunner()
+{
+    PlanRunnerState& r = PlanRunner();
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.runs.clear();
+        if (!r.thread.joinable())
+            return;
+        r.bStop = true;
+        r.cv.notify_all();
+        thread = std::move(r.thread);
+    }
+    thread.join();
+}
+
+} // namespace ViewPlans
+} // namespace Svc
+
+int CServiceManager::ViewPlanGetList(std::list<CPatrolPlanInfo>& listPlan)
+{
+    listPlan.clear();
+    return Run("ViewPlanGetList", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        std::list<CPatrolPlanInfo> plans;
+        if (const int rc = ReadViewPlans(db, -1, plans))
+            return rc;
+        for (CPatrolPlanInfo& plan : plans)
+            plan.nPlayState = PlanOverallState(plan.lPlanId);
+        listPlan.swap(plans);
+        return int(SVC_OK);
+    });
+}
+
+// A new plan; the service writes its id back.
+int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& oPlan)
+{
+    return Run("ViewPlanAddElement", [&]() -> int {
+        if (const int rc = CheckViewPlan(oPlan))
+            return rc;
+        long long id = -1;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            Stmt count(db, "SELECT COUNT(*) FROM view_plans");
+            if (!count.Step())
+                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            if (count.Int64(0) >= kPlansMax)
+                return int(SVC_ERR_RANGE_EXCEEDED);
+            if (const int views = PlanViewsExist(db, oPlan))
+                return views;
+            Stmt st(db, "INSERT INTO view_plans(plan_no, name, remarks, seq_mode, interval) VALUES(?1, ?2, ?3, ?4, ?5)");
+            st.Bind(1, oPlan.nPlanNo).Bind(2, oPlan.strName).Bind(3, oPlan.strRemarks).Bind(4, oPlan.nSeqMode)
+                .Bind(5, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+            if (!st.Exec())
+                return int(SVC_ERR_DB_OPERATION_FAILED);
+            id = sqlite3_last_insert_rowid(db);
+            return WritePlanItems(db, id, oPlan);
+        });
+        if (rc != SVC_OK)
+            return rc;
+        oPlan.lPlanId = id;
+        oPlan.nPlayState = 1;
+        SVC_LOG(2, QStringLiteral("View sequence plan added [%1]").arg(id));
+        Service::Instance().Raise(SVC_EVENT_VIEW_PLANS_CHANGED, id);
+        return int(SVC_OK);
+    });
+}
+
+// Replaces the plan with the record's id; a run of it goes on with the new items.
+int CServiceManager::ViewPlanModifyElement(CPatrolPlanInfo& oPlan)
+{
+    return Run("ViewPlanModifyElement", [&]() -> int {
+        if (const int rc = CheckViewPlan(oPlan))
+            return rc;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            if (const int views = PlanViewsExist(db, oPlan))
+                return views;
+            Stmt st(db, "UPDATE view_plans SET plan_no=?2, name=?3, remarks=?4, seq_mode=?5, interval=?6 WHERE id=?1");
+            st.Bind(1, oPlan.lPlanId).Bind(2, oPlan.nPlanNo).Bind(3, oPlan.strName).Bind(4, oPlan.strRemarks)
+                .Bind(5, oPlan.nSeqMode).Bind(6, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+            if (!st.Exec())
+                return int(SVC_ERR_DB_OPERATION_FAILED);
+            if (sqlite3_changes(db) != 1)
+                return int(SVC_ERR_OBJECT_NOT_FOUND);
+            return WritePlanItems(db, oPlan.lPlanId, oPlan);
+        });
+        if (rc != SVC_OK)
+            return rc;
+        ReloadPlanRuns(oPlan);
+        SVC_LOG(2, QStringLiteral("View sequence plan modified [%1]").arg(oPlan.lPlanId));
+        Service::Instance().Raise(SVC_EVENT_VIEW_PLANS_CHANGED, oPlan.lPlanId);
+        return int(SVC_OK);
+    });
+}
+
+// A plan deleted while it runs stops on every screen first.
+int CServiceManager::ViewPlanDeleteElement(int nPlanId)
+{
+    return Run("ViewPlanDeleteElement", [&]() -> int {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            Stmt items(db, "DELETE FROM view_plan_items WHERE plan_id=?1");
+            items.Bind(1, nPlanId);
+            Stmt plan(db, "DELETE FROM view_plans WHERE id=?1");
+            plan.Bind(1, nPlanId);
+            if (!items.Exec() || !plan.Exec())
+                return int(SVC_ERR_DB_OPERATION_FAILED);
+            return sqlite3_changes(db) == 1 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+        });
+        if (rc != SVC_OK)
+            return rc;
+        EndPlanRuns(nPlanId);
+        SVC_LOG(2, QStringLiteral("View sequence plan deleted [%1]").arg(nPlanId));
+        Service::Instance().Raise(SVC_EVENT_VIEW_PLANS_CHANGED, nPlanId);
+        return int(SVC_OK);
+    });
+}
+
+int CServiceManager::ViewPlanGetRunningPlan(int nScreenId, long long lPlanId)
+{
+    return Run("ViewPlanGetRunningPlan", [&]() -> int {
+        PlanRunnerState& r = PlanRunner();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.runs.find(nScreenId);
+        if (it == r.runs.end() || it->second.lPlanId != lPlanId || r.nGeneration != Service::Instance().SessionGeneration())
+            return 1;
+        return it->second.nState == 2 ? 2 : 0;
+    });
+}
+
+// Start, pause, resume or stop a plan on one screen. One plan per screen: a
+// second one is refused until the first stops. Stopping a plan that does not
+// run there changes nothing and succeeds.
+int CServiceManager::ViewPlanCtrled(int nScreenId, CSeqPlanPlayCtrlInfo& oCtrl)
+{
+    return Run("ViewPlanCtrled", [&]() -> int {
+        if (nScreenId < 0 || nScreenId >= kScreensMax || oCtrl.nCmd < 0 || oCtrl.nCmd > 3)
+            return int(SVC_ERR_INVALID_PARAMETER);
+        PlanRunnerState& r = PlanRunner();
+        Service& service = Service::Instance();
+        std::vector<PlanSwitch> switches;
+        if (oCtrl.nCmd == 1) {
+            sqlite3* db = nullptr;
+            if (const int rc = ReadConnection(db))
+                return rc;
+            std::list<CPatrolPlanInfo> plans;
+            if (const int rc = ReadViewPlans(db, oCtrl.lPlanId, plans))
+                return rc;
+            if (plans.empty())
+                return int(SVC_ERR_OBJECT_NOT_FOUND);
+            std::lock_guard<std::mutex> lock(r.mutex);
+            ForgetStaleRuns(r);
+            auto it = r.runs.find(nScreenId);
+            if (it != r.runs.end() && it->second.lPlanId != oCtrl.lPlanId)
+                return int(SVC_ERR_TASK_BEING_PROCESSED);
+            PlanRun run;
+            LoadPlanRun(plans.front(), run);
+            if (!AdvanceRun(nScreenId, run, Clock::NowMs(), true, switches))
+                return int(SVC_ERR_OBJECT_NOT_FOUND); // none of its views exists any more
+            r.runs[nScreenId] = run;
+        } else {
+            std::lock_guard<std::mutex> lock(r.mutex);
+            ForgetStaleRuns(r);
+            auto it = r.runs.find(nScreenId);
+            const bool mine = it != r.runs.end() && it->second.lPlanId == oCtrl.lPlanId;
+            if (oCtrl.nCmd == 0) {
+                if (!mine)
+                    return int(SVC_OK);
+                r.runs.erase(it);
+            } else if (!mine) {
+                return int(SVC_ERR_OBJECT_NOT_FOUND);
+            } else if (oCtrl.nCmd == 2) {
+                PlanRun& run = it->second;
+                if (run.nState == 2)
+                    return int(SVC_OK);
+                run.nState = 2;
+                run.nRemainMs = std::max(0LL, run.nNextMs - Clock::NowMs());
+            } else {
+                PlanRun& run = it->second;
+                if (run.nState == 0)
+                    return int(SVC_OK);
+                run.nState = 0;
+                run.nNextMs = Clock::NowMs() + run.nRemainMs;
+            }
+        }
+        SVC_LOG(2, QStringLiteral("View sequence plan [%1] on screen [%2]: command %3").arg(oCtrl.lPlanId).arg(nScreenId).arg(oCtrl.nCmd));
+        service.Raise(SVC_EVENT_VIEW_PLANS_CHANGED, oCtrl.lPlanId, nScreenId);
+        RaisePlanSwitches(switches);
+        return int(SVC_OK);
+    });
+}
+
+SVC_MIGRATION("viewplans", 1,
+              "CREATE TABLE view_plans(id INTEGER PRIMARY KEY, plan_no INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL,"
+              " remarks TEXT NOT NULL DEFAULT '', seq_mode INTEGER NOT NULL DEFAULT 0, interval INTEGER NOT NULL DEFAULT 30);"
+              "CREATE TABLE view_plan_items(plan_id INTEGER NOT NULL REFERENCES view_plans(id) ON DELETE CASCADE,"
+              " pos INTEGER NOT NULL, view_id INTEGER NOT NULL, start_time TEXT NOT NULL DEFAULT '',"
+              " PRIMARY KEY(plan_id, pos));");
