@@ -12,6 +12,8 @@
 #include "wall/customwall.h"
 #include "wall/playselectstream.h"
 #include "wall/wallform.h"
+#include "wall/wallctrlpanel.h"
+#include "wall/wallvideowall.h"
 #include "wall/walllocalchn.h"
 #include "wall/wallpatrolprogress.h"
 #include "wall/wallsceneedit.h"
@@ -24,6 +26,25 @@ GALLERY_SCREEN(wall_page)
     auto* page = new WallForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
+    return GalleryShot(page);
+}
+
+// The control room: a controller wall, whose toolbar offers every window
+// command, with a window's pane selected for the window bar.
+GALLERY_SCREEN(wall_page_controller)
+{
+    auto* page = new WallForm(nullptr);
+    page->resize(1200, 720);
+    page->InitPage();
+    CVideoWallInfo wall;
+    CServiceManager::GetInstance()->VideoWallGetWall(2, wall);
+    page->SwitchWall(wall);
+    Gallery::Settle();
+    if (WallScene* canvas = page->GetCanvas(); canvas && !canvas->GetScreens().isEmpty()) {
+        WallScreen* selected = canvas->GetScreens().first();
+        selected->onPaneSelected(selected->GetPanes().front(), false);
+        page->GetCtrlPanel()->SetCurPane(canvas->GetSelPane());
+    }
     return GalleryShot(page);
 }
 
