@@ -267,9 +267,8 @@ WaitTaskDialog::WaitTaskDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
-    m_pWait = new WaitWidget(false);
-    m_pWait->SetHost(this);
-    m_pWait->hide();
+    // The overlay is made by the first task: most dialogs (the login dialog
+    // at start-up among them) are shown long before one runs, if ever.
 }
 
 WaitTaskDialog::~WaitTaskDialog()
@@ -296,6 +295,10 @@ bool WaitTaskDialog::StartTask(TaskThread* pThread)
         delete pThread;
         return false;
     }
+    if (!m_pWait) {
+        m_pWait = new WaitWidget(false);
+        m_pWait->SetHost(this);
+    }
     m_pWait->setGeometry(0, 0, width(), height());
     m_pWait->show();
     m_pWait->raise();
@@ -307,7 +310,8 @@ bool WaitTaskDialog::StartTask(TaskThread* pThread)
 
 void WaitTaskDialog::OnTaskFinished()
 {
-    m_pWait->hide();
+    if (m_pWait)
+        m_pWait->hide();
     if (m_pRunning) {
         TaskThread* pThread = m_pRunning;
         OnTaskFinished(pThread->result, pThread);
