@@ -1,35 +1,217 @@
-#include "imageenhance.h"
+#include "ptz/imageenhance.h"
 
-#include "widgets/custombtn.h"
+#include "core/txt_rc.h"
+#include "widgets/sliderdisplay.h"
 
 #include "ServiceManager.h"
 
+#include <QtConcurrent/QtConcurrent>
+#include <QtCore/QThreadPool>
+#include <QtGui/QIntValidator>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kEnhanceReset = 128;
+
+// Rows of the form: label name, text, slider and edit names.
+struct EnhanceRow
+{
+    const char* label;
+    const char* text;
+    const char* slider;
+    const char* edit;
+    int CImageEnhanceInfo::*field;
+};
+
+const EnhanceRow kEnhanceRows[] = {
+    {"Brightness", QT_TRANSLATE_NOOP("ImageEnhance", "Brightness"), "BrightnessSlider", "Brightness_value", &CImageEnhanceInfo::nBrightness},
+    {"Saturation_2", QT_TRANSLATE_NOOP("ImageEnhance", "Saturation"), "SaturationSlider", "Saturation_value", &CImageEnhanceInfo::nSaturation},
+    {"Contrast", QT_TRANSLATE_NOOP("ImageEnhance", "Contrast"), "ContrastSlider", "Contrast_value", &CImageEnhanceInfo::nContrast},
+    {"Sharpness", QT_TRANSLATE_NOOP("ImageEnhance", "Sharpness"), "SharpnessSlider", "Sharpness_value", &CImageEnhanceInfo::nSharpness},
+};
+
+// One worker: sends keep the order in which the operator made the changes,
+// so an older value can never arrive last and stay in force.
+QThreadPool& EnhanceSender()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(once)
+    return pool;
+}
+
+} // namespace
 
 ImageEnhance::ImageEnhance(CHN_ID lChn, QWidget* parent) : DialogEx(parent), lChnId(lChn)
 {
+    BuildForm();
+    QMetaObject::connectSlotsByName(this);
+    findChild<QFrame*>(QStringLiteral("downframe"))->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    btnClose->setObjectName(QStringLiteral("btnCancel"));
+    btndefaultvalue->setObjectName(QStringLiteral("btnFirst"));
+    for (ImageSlider* s : m_pSliders)
+        s->setObjectName(QStringLiteral("sliderPublic"));
+    TxtRc::SetDefaultBtn(btndefaultvalue);
+
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetImageEnhanceInfo(lChnId, m_oInfo);
+    for (int i = 0; i < 4; ++i)
+        m_pSliders[i]->setValue(m_oInfo.*kEnhanceRows[i].field);
+    ShowValues();
+    for (int i = 0; i < 4; ++i) {
+        m_pEdits[i]->setValidator(new QIntValidator(0, 255, this));
+        m_pEdits[i]->installEventFilter(this);
+        m_pSliders[i]->setTracking(false);
+        m_pSliders[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    // After the values are shown: building the dialog sends nothing.
+    Connect(true);
+}
+
+ImageEnhance::~ImageEnhance() = default;
+
+void ImageEnhance::BuildForm()
+{
     setObjectName(QStringLiteral("ImageEnhance"));
-    SetTitle(tr("Video Settings"));
-    resize(360, 160);
-    auto* pLayout = new QVBoxLayout;
-    auto* pName = new QLabel(this);
-    pName->setTextFormat(Qt::PlainText); // a channel name
-    pName->setObjectName(QStringLiteral("labChnName"));
-    CChannelBean oChn;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc && pSvc->GetChnInfo(lChnId, oChn) == 0)
-        pName->setText(QString::fromUtf8(oChn.strChnName.c_str()));
-    pLayout->addWidget(pName);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
-    auto* btnClose = new CustomComBtn(this);
+    setWindowTitle(tr("Video Settings"));
+    SetTitle(windowTitle());
+    resize(400, 323);
+    auto* v = new QVBoxLayout(this);
+    v->setObjectName(QStringLiteral("verticalLayout"));
+    v->setContentsMargins(0, 20, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setVerticalSpacing(25);
+    grid->setContentsMargins(25, 45, 30, 20);
+    for (int i = 0; i < 4; ++i) {
+        const EnhanceRow& r = kEnhanceRows[i];
+        auto* label = new QLabel(tr(r.text), this);
+        label->setObjectName(QLatin1String(r.label));
+        m_pSliders[i] = new ImageSlider(this);
+        m_pSliders[i]->setObjectName(QLatin1String(r.slider));
+        m_pSliders[i]->setOrientation(Qt::Horizontal);
+        m_pSliders[i]->setRange(0, 255);
+        m_pEdits[i] = new QLineEdit(this);
+        m_pEdits[i]->setObjectName(QLatin1String(r.edit));
+        m_pEdits[i]->setMaximumWidth(40);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(m_pSliders[i], i, 1);
+        grid->addWidget(m_pEdits[i], i, 2);
+    }
+    v->addLayout(grid);
+    v->addStretch();
+    auto* down = new QFrame(this);
+    down->setObjectName(QStringLiteral("downframe"));
+    down->setMinimumHeight(45);
+    auto* row = new QHBoxLayout(down);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setContentsMargins(0, 0, 15, 10);
+    row->addStretch();
+    btndefaultvalue = new QPushButton(tr("Reset"), down);
+    btndefaultvalue->setObjectName(QStringLiteral("btndefaultvalue"));
+    btnClose = new QPushButton(tr("Close"), down);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setText(tr("Close"));
-    pButtons->addWidget(btnClose);
-    pLayout->addLayout(pButtons);
-    pLayout->setContentsMargins(10, 40, 10, 10); // below the dialog's title bar
-    setLayout(pLayout);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(btndefaultvalue);
+    row->addWidget(btnClose);
+    v->addWidget(down);
+    setTabOrder(m_pSliders[0], m_pSliders[1]);
+    setTabOrder(m_pSliders[1], m_pSliders[2]);
+    setTabOrder(m_pSliders[2], m_pSliders[3]);
+    setTabOrder(m_pSliders[3], btnClose);
+}
+
+void ImageEnhance::Connect(bool bOn)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (bOn) {
+            connect(m_pEdits[i], &QLineEdit::editingFinished, this, &ImageEnhance::SetImageValue);
+            connect(m_pSliders[i], &QSlider::valueChanged, this, &ImageEnhance::SetImageEnhanceInfo);
+        } else {
+            disconnect(m_pEdits[i], &QLineEdit::editingFinished, this, &ImageEnhance::SetImageValue);
+            disconnect(m_pSliders[i], &QSlider::valueChanged, this, &ImageEnhance::SetImageEnhanceInfo);
+        }
+    }
+}
+
+void ImageEnhance::ShowValues()
+{
+    for (int i = 0; i < 4; ++i)
+        m_pEdits[i]->setText(QString::number(m_oInfo.*kEnhanceRows[i].field));
+}
+
+void ImageEnhance::Send()
+{
+    const CHN_ID chn = lChnId;
+    CImageEnhanceInfo info = m_oInfo;
+    QtConcurrent::run(&EnhanceSender(), [chn, info]() mutable {
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->SetImageEnhanceInfo(chn, info);
+    });
+}
+
+void ImageEnhance::WaitForSends()
+{
+    EnhanceSender().waitForDone();
+}
+
+void ImageEnhance::SetImageEnhanceInfo()
+{
+    for (int i = 0; i < 4; ++i)
+        m_oInfo.*kEnhanceRows[i].field = m_pSliders[i]->value();
+    ShowValues();
+    Send();
+}
+
+void ImageEnhance::SetImageValue()
+{
+    int values[4];
+    for (int i = 0; i < 4; ++i)
+        values[i] = m_pEdits[i]->text().toInt();
+    for (int i = 0; i < 4; ++i)
+        m_pSliders[i]->setValue(values[i]);
+    SetImageEnhanceInfo();
+}
+
+bool ImageEnhance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        for (QLineEdit* e : m_pEdits) {
+            if (watched != e || (key != Qt::Key_Return && key != Qt::Key_Enter))
+                continue;
+            SetImageValue();
+            for (QLineEdit* x : m_pEdits)
+                x->clearFocus();
+            return true;
+        }
+    }
+    return DialogEx::eventFilter(watched, event);
+}
+
+void ImageEnhance::on_btndefaultvalue_clicked()
+{
+    Connect(false);
+    for (int i = 0; i < 4; ++i) {
+        m_pSliders[i]->setValue(kEnhanceReset);
+        m_oInfo.*kEnhanceRows[i].field = kEnhanceReset;
+    }
+    ShowValues();
+    Send();
+    Connect(true);
+}
+
+void ImageEnhance::on_btnClose_clicked()
+{
+    reject();
 }

@@ -3,42 +3,72 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 VideoLinkBall::VideoLinkBall(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VideoLinkBall"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    auto* pOuter = new QHBoxLayout(this);
-    pOuter->setContentsMargins(0, 0, 0, 0);
-    auto* pFrame = new QFrame(this);
-    pFrame->setObjectName(QStringLiteral("PopWindBackgroud"));
-    pOuter->addWidget(pFrame);
-    auto* pLayout = new QVBoxLayout(pFrame);
-    pLayout->setContentsMargins(2, 2, 2, 2);
-    pLayout->setSpacing(2);
-    auto make = [&](const char* szName, const QString& strTip, VIDEO_LINK_BALL_E enType) {
-        auto* pBtn = new QPushButton(pFrame);
-        pBtn->setObjectName(QLatin1String(szName));
-        pBtn->setToolTip(strTip);
-        pBtn->setFixedSize(24, 24);
-        pLayout->addWidget(pBtn);
-        connect(pBtn, &QPushButton::clicked, this, [this, enType] { Choose(enType); });
-        return pBtn;
+    resize(38, 104);
+    setWindowTitle(QString());
+    auto* outer = new QHBoxLayout(this);
+    outer->setObjectName(QStringLiteral("horizontalLayout"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Raised);
+    outer->addWidget(frame);
+    auto* column = new QVBoxLayout(frame);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+    auto make = [&](const char* szName, const QString& strTip) {
+        auto* b = new QPushButton(frame);
+        b->setObjectName(QLatin1String(szName));
+        b->setToolTip(strTip);
+        b->setFixedSize(24, 24);
+        column->addWidget(b);
+        return b;
     };
-    btnAuto = make("LinkAuto", tr("Auto-Track"), static_cast<VIDEO_LINK_BALL_E>(0));
-    btnManual = make("LinkManual", tr("Track"), static_cast<VIDEO_LINK_BALL_E>(1));
-    btnRect = make("LinkRect", tr("Drag to Zoom"), static_cast<VIDEO_LINK_BALL_E>(3));
-    btnClick = make("LinkClick", tr("Link"), static_cast<VIDEO_LINK_BALL_E>(2));
+    btnAuto = make("btnAuto", tr("Auto-Track"));
+    btnManual = make("btnManual", tr("Track"));
+    btnRect = make("btnRect", tr("Drag to Zoom"));
+    btnClick = make("btnClick", tr("Link"));
+    QMetaObject::connectSlotsByName(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     installEventFilter(this);
+    // The style sheet gives the buttons their pictures by these names.
+    frame->setObjectName(QStringLiteral("PopWindBackgroud"));
+    btnAuto->setObjectName(QStringLiteral("LinkAuto"));
+    btnManual->setObjectName(QStringLiteral("LinkManual"));
+    btnRect->setObjectName(QStringLiteral("LinkRect"));
+    btnClick->setObjectName(QStringLiteral("LinkClick"));
     adjustSize();
 }
 
-void VideoLinkBall::Choose(VIDEO_LINK_BALL_E enType)
+void VideoLinkBall::on_btnAuto_clicked() { Choose(0); }
+void VideoLinkBall::on_btnManual_clicked() { Choose(1); }
+void VideoLinkBall::on_btnRect_clicked() { Choose(3); }
+void VideoLinkBall::on_btnClick_clicked() { Choose(2); }
+
+void VideoLinkBall::Choose(int nType)
 {
+    emit sig_SelLinkType(static_cast<VIDEO_LINK_BALL_E>(nType));
     hide();
-    emit sig_SelLinkType(enType);
+}
+
+void VideoLinkBall::SetManualVisible(bool bVisible)
+{
+    btnManual->setVisible(bVisible);
+    // Hidden between uses: the layouts are brought up to date before sizing.
+    QWidget* frame = btnManual->parentWidget();
+    frame->layout()->invalidate();
+    frame->updateGeometry();
+    layout()->invalidate();
+    adjustSize();
 }
 
 bool VideoLinkBall::eventFilter(QObject* watched, QEvent* event)
@@ -47,5 +77,5 @@ bool VideoLinkBall::eventFilter(QObject* watched, QEvent* event)
         hide();
         return true;
     }
-    return false;
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // recording, clipping, the mouse, context menu, zoom modes and drag and drop,
 // audio and two-way audio, instant playback and the other actions.
 #include "video_play.h"
+#include "ptz/videolinkball.h"
 #include "video_svc.h"
 
 #include "actionmanager.h"
@@ -581,9 +582,13 @@ void VideoPlay::onClickZoom()
 
 void VideoPlay::onClickTrackPTZ()
 {
-    if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetVideoAreaStatus(GetPlayWnd(), static_cast<tagVideoAreaStatus>(
-                                                     pStatusBean->oPlayStatus.nVideoAreaStatus == 9 ? 0 : 9));
+    const bool bTracking = pStatusBean->oPlayStatus.nVideoAreaStatus != 9;
+    CServiceManager* pSvc = Svc();
+    if (!pSvc || pSvc->AvSetVideoAreaStatus(GetPlayWnd(), static_cast<tagVideoAreaStatus>(bTracking ? 9 : 0)) != 0)
+        return;
+    // Manual linkage is offered only while tracking is on.
+    if (pCtrl && pCtrl->GetLinkBallPopup())
+        pCtrl->GetLinkBallPopup()->SetManualVisible(bTracking);
 }
 
 void VideoPlay::OnStretch()

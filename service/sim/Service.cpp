@@ -145,6 +145,7 @@ void Service::ResetStore()
     Alarms::RemoveOutbox();
     Crypto::ResetKey();
     Ptz::Reset();
+    Media::ResetImageAdjust();
     StartupReport::Reset();
     LogReopen();
 }

@@ -314,8 +314,8 @@ private slots:
         // in nearly every row; the scene alone differs there only at edges.
         QVERIFY(LineRows(drawn, 320) > 300);
         QVERIFY(LineRows(surface->grab().toImage(), 320) < 180);
-        // Tool modes of cameras this site lacks (box-dome link, tracking).
-        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(5)), 4);
+        // A box camera links to the site's dome; tracking needs a camera the site lacks.
+        QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(5)), 0);
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(9)), 4);
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(12)), 2);
         svc()->AvStopPlay(wnd);

@@ -151,6 +151,9 @@ const RightRow kRights[] = {
     {"AvSetSmartPaneStatus",        kAnyKey, kSession},
     {"AvCirSmartPaneCoord",         kAnyKey, kSession},
     {"AvSetVideoAreaStatus",        kAnyKey, kSession},
+    // The picture settings of a channel, as every user sees it.
+    {"GetImageEnhanceInfo",         kAnyKey, kSession},
+    {"SetImageEnhanceInfo",         kAnyKey, kSession},
     {"AvGetVideoAreaStatus",        kAnyKey, kSession},
     {"AvMouseLBtnDown",             kAnyKey, kSession},
     {"AvMouseMove",                 kAnyKey, kSession},

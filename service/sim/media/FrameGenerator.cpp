@@ -7,6 +7,7 @@
 #include "../site/SiteGenerator.h"
 #include "../ptz/PtzMotion.h"
 #include "SvcResult.h"
+#include "Beans.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonArray>
@@ -240,6 +241,13 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
     } else {
         DrawSceneSector(p, hash, 0, 0, w, h, horizon, false);
         DrawMovers(p, chn, hash, 0, w, h, horizon, nMediaMs);
+    }
+    // The channel's picture settings act on the scene, not on the OSD.
+    CImageEnhanceInfo adjust;
+    if (ImageAdjustment(chn.lChnId, adjust)) {
+        p.end();
+        ApplyImageAdjustment(img, adjust);
+        p.begin(&img);
     }
     // OSD: channel, stream, device time, marker.
     const StreamSpec* s = chn.Stream(nStream);

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+class CImageEnhanceInfo;
 class CPlayStatusBean;
 class CStreamStatBean;
 
@@ -82,6 +83,12 @@ bool IsOnlineStatus(int nStatus);
 // Draws one frame of a channel's scene at a media time (milliseconds since
 // 1970, device time): the same arguments always give the same picture.
 QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker);
+
+// The channel's picture settings; false when they leave the picture as drawn.
+bool ImageAdjustment(CHN_ID lChnId, CImageEnhanceInfo& out);
+void ApplyImageAdjustment(QImage& img, const CImageEnhanceInfo& v);
+// Forgets the settings read so far (the store was reset).
+void ResetImageAdjust();
 
 // What a window shows and how its media time runs.
 struct PlaySpec

@@ -137,6 +137,12 @@ int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatu
         case 3:
         case 4:
             break;
+        case 5:
+        case 6:
+        case 7:
+            if (spec.channel.bPtz || spec.channel.bFisheye)
+                return SVC_ERR_NOT_SUPPORTED;
+            break;
         case 8:
             if (!spec.channel.bFisheye)
                 return SVC_ERR_NOT_SUPPORTED;
