@@ -11,6 +11,7 @@
 
 #include "CommonUtil.h"
 #include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <algorithm>
 
