@@ -5,7 +5,6 @@
 #include "core/style_sheet.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
-#include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 #include "wall/patrolplandlg.h"
@@ -48,12 +47,6 @@ QString ViewPlanStyle(int nId)
 void ViewPlanError(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
-}
-
-void AddPlanButton(TreeItem& record, int nId, int nPicture, int nHover)
-{
-    record.buttons.append(TreeButton{nId, ViewPlanStyle(nPicture)});
-    record.hoverPictures << ViewPlanStyle(nHover);
 }
 
 QPushButton* AddPlanBarButton(QFrame* pBar, const char* szName, const QString& strTip)
@@ -139,70 +132,125 @@ void ViewPlanPanel::OnEventReport()
 
 int ViewPlanPanel::StateOf(int nPlanId) const
 {
+    return m_mapState.value(nPlanId, kPlanStopped);
+}
+
+void ViewPlanPanel::RefreshState(int nPlanId)
+{
+    if (nPlanId < 0)
+        return;
     CServiceManager* svc = ViewPlanSvc();
-    return svc ? svc->ViewPlanGetRunningPlan(static_cast<int>(m_lScreenId), nPlanId) : kPlanStopped;
+    const int state = svc ? svc->ViewPlanGetRunningPlan(static_cast<int>(m_lScreenId), nPlanId) : kPlanStopped;
+    if (state == kPlanStopped)
+        m_mapState.remove(nPlanId);
+    else
+        m_mapState.insert(nPlanId, state);
+}
+
+void ViewPlanPanel::RefreshStates()
+{
+    m_mapState.clear();
+    for (auto it = m_mapPlan.constBegin(); it != m_mapPlan.constEnd(); ++it)
+        RefreshState(it.key());
 }
 
 void ViewPlanPanel::LoadPlans()
 {
     m_mapPlan.clear();
+    m_mapState.clear();
     CServiceManager* svc = ViewPlanSvc();
     std::list<CPatrolPlanInfo> plans;
     if (!svc || svc->ViewPlanGetList(plans) != SVC_OK)
         return;
     for (const CPatrolPlanInfo& plan : plans) {
         const int id = static_cast<int>(plan.lPlanId);
-        if (m_mapPlan.contains(id))
-            continue;
-        m_mapPlan.insert(id, plan);
-        if (StateOf(id) == kPlanRunning)
-            m_nRunningPlanId = id;
+        if (!m_mapPlan.contains(id))
+            m_mapPlan.insert(id, plan);
     }
+    RefreshStates();
+    for (auto it = m_mapState.constBegin(); it != m_mapState.constEnd(); ++it)
+        if (it.value() == kPlanRunning)
+            m_nRunningPlanId = it.key();
     // A plan the service no longer runs here (stopped with the session, or
     // deleted) is forgotten, or no other plan could be started on this screen.
     if (m_nRunningPlanId >= 0 && (!m_mapPlan.contains(m_nRunningPlanId) || StateOf(m_nRunningPlanId) == kPlanStopped))
         m_nRunningPlanId = -1;
 }
 
+// The first plan (by id) that is not stopped here tells the page what runs.
 void ViewPlanPanel::SyncRunningPlan()
 {
-    for (auto it = m_mapPlan.constBegin(); it != m_mapPlan.constEnd(); ++it) {
-        const int state = StateOf(it.key());
-        if (state == kPlanStopped)
-            continue;
-        if (state == kPlanRunning) {
-            CPatrolPlanInfo plan = it.value();
-            emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);
-        }
+    int first = -1;
+    for (auto it = m_mapState.constBegin(); it != m_mapState.constEnd(); ++it)
+        if (m_mapPlan.contains(it.key()) && (first < 0 || it.key() < first))
+            first = it.key();
+    if (first < 0) {
+        emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), -1);
         return;
     }
-    emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), -1);
+    if (StateOf(first) == kPlanRunning) {
+        CPatrolPlanInfo plan = m_mapPlan.value(first);
+        emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);
+    }
 }
 
-void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan)
+// Icon and hover buttons of a plan node by its state on this screen.
+void ViewPlanPanel::FillPlanNode(TreeItem& oNode, const QHash<int, QString>& mapPicture) const
+{
+    oNode.buttons.clear();
+    oNode.hoverPictures.clear();
+    oNode.hoveredButton = -1;
+    auto button = [&oNode, &mapPicture](int nId, int nPicture, int nHover) {
+        oNode.buttons.append(TreeButton{nId, mapPicture.value(nPicture)});
+        oNode.hoverPictures << mapPicture.value(nHover);
+    };
+    switch (StateOf(static_cast<int>(TreeModel::IdOf(oNode.bean.id)))) {
+    case kPlanRunning:
+        oNode.icon = mapPicture.value(255);
+        button(kBtnFirst, 259, 258);
+        button(kBtnStop, 256, 257);
+        break;
+    case kPlanPaused:
+        oNode.icon = mapPicture.value(254);
+        button(kBtnFirst, 290, 290);
+        button(kBtnStop, 256, 257);
+        break;
+    default:
+        oNode.icon = mapPicture.value(253);
+        button(kBtnFirst, 290, 290);
+        break;
+    }
+}
+
+QHash<int, QString> ViewPlanPanel::Pictures() const
+{
+    QHash<int, QString> pictures;
+    for (int id : {253, 254, 255, 256, 257, 258, 259, 290})
+        pictures.insert(id, ViewPlanStyle(id));
+    return pictures;
+}
+
+void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan, const QHash<int, QString>& mapPicture)
 {
     TreeItem record(nullptr);
     record.bean.id = QVariant(qlonglong(static_cast<int>(oPlan.lPlanId)));
     record.bean.name = QString::fromUtf8(oPlan.strName.c_str());
     record.bean.nodeType = TREE_NODE_VIEW_PLAN;
-    switch (StateOf(static_cast<int>(oPlan.lPlanId))) {
-    case kPlanRunning:
-        record.icon = ViewPlanStyle(255);
-        AddPlanButton(record, kBtnFirst, 259, 258);
-        AddPlanButton(record, kBtnStop, 256, 257);
-        break;
-    case kPlanPaused:
-        record.icon = ViewPlanStyle(254);
-        AddPlanButton(record, kBtnFirst, 290, 290);
-        AddPlanButton(record, kBtnStop, 256, 257);
-        break;
-    default:
-        record.icon = ViewPlanStyle(253);
-        AddPlanButton(record, kBtnFirst, 290, 290);
-        break;
+    FillPlanNode(record, mapPicture);
+    m_pModel->AddItem(record, nullptr); // which reads the pinyin of the name
+}
+
+// After a button: only the plans acted on change state, so only their nodes
+// change (a whole rebuild follows with the plan event).
+void ViewPlanPanel::UpdatePlanNodes(int nPlanId, int nOtherId)
+{
+    const QHash<int, QString> pictures = Pictures();
+    for (TreeItem* node : m_pModel->Root()->children) {
+        const int id = static_cast<int>(TreeModel::IdOf(node->bean.id));
+        if (id == nPlanId || id == nOtherId)
+            FillPlanNode(*node, pictures);
     }
-    PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
-    m_pModel->AddItem(record, nullptr);
+    m_pTree->viewport()->update();
 }
 
 void ViewPlanPanel::ResetModel()
@@ -212,8 +260,9 @@ void ViewPlanPanel::ResetModel()
         return;
     }
     m_pModel->Clear(false);
+    const QHash<int, QString> pictures = Pictures(); // read once for every node
     for (const CPatrolPlanInfo& plan : m_mapPlan)
-        AddPlanNode(plan);
+        AddPlanNode(plan, pictures);
     m_pModel->Refresh();
     m_pModel->ExpandAll();
     if (!m_strKeyword.isEmpty())
@@ -234,8 +283,10 @@ void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
     if (id < 0 || (lBtnId != kBtnFirst && lBtnId != kBtnStop))
         return;
+    const int remembered = m_nRunningPlanId;
     if (lBtnId == kBtnFirst) {
         if (id == m_nRunningPlanId) {
+            RefreshState(id);
             switch (StateOf(id)) {
             case kPlanPaused: ResumePlan(); break;
             case kPlanStopped: StartPlan(id); break;
@@ -253,7 +304,8 @@ void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
         if (StopPlan())
             emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), stopped);
     }
-    ResetModel();
+    RefreshState(id);
+    UpdatePlanNodes(id, remembered);
 }
 
 bool ViewPlanPanel::Control(int nPlanId, int nCmd)
@@ -292,11 +344,13 @@ bool ViewPlanPanel::StopPlan()
 {
     if (m_nRunningPlanId < 0)
         return true;
-    if (!Control(m_nRunningPlanId, kPlanCmdStop)) {
+    const int stopped = m_nRunningPlanId;
+    if (!Control(stopped, kPlanCmdStop)) {
         ViewPlanError(tr("Failed to stop view sequence."));
         return false;
     }
     m_nRunningPlanId = -1;
+    RefreshState(stopped);
     return true;
 }
 
@@ -312,6 +366,7 @@ void ViewPlanPanel::OnMouseOverTreeButtonItem(int nBtnId, QModelIndex& index)
     if (nBtnId == kBtnFirst) {
         tip = tr("Play");
         if (id == m_nRunningPlanId) {
+            RefreshState(id);
             const int state = StateOf(id);
             if (state == kPlanPaused)
                 tip = tr("Resume");
@@ -349,6 +404,7 @@ void ViewPlanPanel::OnAdd()
     const int id = static_cast<int>(plan.lPlanId);
     if (!m_mapPlan.contains(id))
         m_mapPlan.insert(id, plan);
+    RefreshState(id);
     ResetModel();
 }
 
@@ -398,6 +454,7 @@ void ViewPlanPanel::OnDelete()
         return;
     }
     m_mapPlan.remove(id);
+    m_mapState.remove(id);
     if (running)
         m_nRunningPlanId = -1;
     ResetModel();

@@ -10,6 +10,7 @@
 #include "Observer.h"
 #include "SvcTypes.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
@@ -19,6 +20,7 @@
 class QFrame;
 class QPushButton;
 class SearchEdit;
+class TreeItem;
 class TreeModel;
 class TreeViewEx;
 
@@ -75,8 +77,15 @@ private slots:
     void OnEventReport();
 
 private:
+    // The state of a plan on this screen, as last asked of the service.
     int StateOf(int nPlanId) const;
-    void AddPlanNode(const CPatrolPlanInfo& oPlan);
+    // Asks the service for the state of one plan, or of every plan.
+    void RefreshState(int nPlanId);
+    void RefreshStates();
+    void AddPlanNode(const CPatrolPlanInfo& oPlan, const QHash<int, QString>& mapPicture);
+    void FillPlanNode(TreeItem& oNode, const QHash<int, QString>& mapPicture) const;
+    QHash<int, QString> Pictures() const;
+    void UpdatePlanNodes(int nPlanId, int nOtherId);
     void SyncRunningPlan();
     void StartPlan(int nPlanId);
     void PausePlan();
@@ -85,6 +94,9 @@ private:
     int EditPlan(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPlan);
 
     QMap<int, CPatrolPlanInfo> m_mapPlan;
+    // Only this screen's plans change state, each change is a plan event, and
+    // at most one plan runs or pauses here: one look-up per plan and event.
+    QHash<int, int> m_mapState;
     QFrame* m_pBar = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnEdit = nullptr;

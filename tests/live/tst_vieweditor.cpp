@@ -430,6 +430,40 @@ private slots:
         QTRY_VERIFY(!FindNode(model->Root(), TREE_NODE_VIEW_SCENE, scene));
     }
 
+    // The service's five default views sit under "Default View", named by
+    // their panes, with Sequence Display and Play; a default view plays all
+    // channels in its layout and is neither edited nor deleted.
+    void defaultViewsInTheTree()
+    {
+        ViewPanel live;
+        live.ShowOperateButtons(true);
+        TreeItem* defaults = FindNode(live.GetModel()->Root(), TREE_NODE_VIEW_FOLDER, -1, QStringLiteral("Default View"));
+        QVERIFY(defaults);
+        QStringList names;
+        for (const TreeItem* child : defaults->children) {
+            names << child->bean.name;
+            QCOMPARE(child->buttons.size(), 2);
+            QCOMPARE(child->buttons.at(0).id, int(ViewPanel::kBtnSequence));
+            QCOMPARE(child->buttons.at(1).id, int(ViewPanel::kBtnPlay));
+        }
+        QCOMPARE(names, (QStringList{"1-Split", "4-Split", "9-Split", "16-Split", "25-Split"}));
+
+        CViewBean played;
+        connect(&live, &ViewPanel::play_view, this, [&played](CViewBean& view) { played = view; });
+        live.PlayView(3);
+        QCOMPARE(played.lId, 3LL);
+        QCOMPARE(played.nKind, 0);
+        QCOMPARE(played.nLayout, 11);
+
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        live.GetModel()->SetCurItem(QVariant(qlonglong(3)), TREE_NODE_VIEW_SCENE);
+        live.OnDelete();
+        QTRY_VERIFY(m_popped.contains(QStringLiteral("Cannot edit or delete a default view.")));
+        CViewBean kept;
+        QCOMPARE(viewSvc()->ViewGetElement(3, kept), 0);
+        QCOMPARE(kept.nKind, 0);
+    }
+
 private:
     QWidget m_host;
     QStringList m_popped;
