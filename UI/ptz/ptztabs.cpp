@@ -103,6 +103,11 @@ PtzTabs::PtzTabs(QWidget* pOwner, PtzForm& form, const QString& strDeleteQuestio
     connect(this, &PtzTabs::eventArrived, this, &PtzTabs::UpdateStatus, Qt::QueuedConnection);
 }
 
+PtzTabs::~PtzTabs()
+{
+    delete m_pEditor.data();
+}
+
 void PtzTabs::SetChannel(CHN_ID lChnId, int nTrackCapable)
 {
     m_lChnId = lChnId;

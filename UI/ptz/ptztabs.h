@@ -64,6 +64,8 @@ public:
     // pOwner parents the dialogs and holds the form; strDeleteQuestion is
     // the panel's question before a patrol is deleted.
     PtzTabs(QWidget* pOwner, PtzForm& form, const QString& strDeleteQuestion);
+    // An editor still open goes with its panel: it has no parent of its own.
+    ~PtzTabs() override;
 
     void SetChannel(CHN_ID lChnId, int nTrackCapable);
     CHN_ID Channel() const { return m_lChnId; }

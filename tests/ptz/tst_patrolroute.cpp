@@ -190,6 +190,15 @@ private slots:
         m_panel->on_btnAddPatrol_clicked();
         QVERIFY(!OpenEditor());
         QCOMPARE(Popped(), QStringList{QStringLiteral("The patrol route number should not be greater than 15.")});
+
+        // An editor left open goes with its panel.
+        m_panel->OnGetPatrolList();
+        PatrolList()->setCurrentIndex(PatrolList()->findData(Routes().back().nCruiseId));
+        m_panel->on_btnPatrolEdit_clicked();
+        QPointer<LivePatrolRoute> open = OpenEditor();
+        QVERIFY(open);
+        m_panel.reset();
+        QVERIFY(!open);
     }
 
     void rowLimitDeleteAndMoves()
