@@ -8003,6 +8003,21 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>WallForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Add JN Video Wall</source>
+        <translation>添加JN电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Set Alarming Window</source>

@@ -12,6 +12,10 @@
 #include "wall/wallcustommenu.h"
 #include "wall/wallscenepanel.h"
 #include "wall/wallvideowall.h"
+#include "live/collect_panel.h"
+#include "live/patrol_panel.h"
+#include "login/logindlg.h"
+#include "widgets/custommenu.h"
 
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
@@ -22,6 +26,8 @@
 #include "SvcResult.h"
 
 #include <QtCore/QEvent>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
@@ -52,6 +58,7 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     // The resource column: a category bar over a 40-pixel column beside the
     // stacked resource pages.
     auto* side = new QFrame(this);
+    m_pSide = side;
     side->setObjectName(QStringLiteral("PanelBackgroudWall"));
     side->setFixedWidth(300);
     auto* sideLayout = new QHBoxLayout(side);
@@ -70,8 +77,17 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pChannels->setObjectName(QStringLiteral("oGroup"));
     m_pLocalChn = new WallLocalChn(m_pStack);
     m_pLocalChn->setObjectName(QStringLiteral("oLocalchn"));
+    m_pCollect = new CollectPanel(m_pStack);
+    m_pCollect->setObjectName(QStringLiteral("oCollect"));
+    m_pCollect->SetModuleType(3);
+    m_pCollect->SetDragEnable(true, false, false);
+    m_pPatrol = new PatrolPanel(m_pStack);
+    m_pPatrol->setObjectName(QStringLiteral("oPatrol"));
+    m_pPatrol->SetWallMode(true);
+    m_pStack->addWidget(m_pPatrol);
     m_pStack->addWidget(m_pScenes);
     m_pStack->addWidget(m_pChannels);
+    m_pStack->addWidget(m_pCollect);
     m_pStack->addWidget(m_pLocalChn);
     m_pStack->setCurrentWidget(m_pChannels);
     // Playing the checked channels on a window or the whole wall comes with
@@ -81,6 +97,7 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pSidebar = new Sidebar(side);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE, true);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     m_pSidebarFrame->installEventFilter(this);
@@ -94,6 +111,28 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     // Walls are added and edited in the wall configuration, not built yet.
     m_pBar->HideAddButton();
     right->addWidget(m_pBar);
+    // Without walls the column holds only the large add button.
+    m_pAddPanel = new QFrame(this);
+    m_pAddPanel->setObjectName(QStringLiteral("AddWallPanel"));
+    auto* grid = new QGridLayout(m_pAddPanel);
+    grid->setHorizontalSpacing(40);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    m_pAddWall = new CustomMainBtn(m_pAddPanel);
+    m_pAddWall->setObjectName(QStringLiteral("btnAddWallADU"));
+    m_pAddWall->setIconSize(QSize(24, 24));
+    m_pAddWall->setText(QStringLiteral(" ") + tr("Video Wall"));
+    auto* addMenu = new CustomMenu(m_pAddWall);
+    // Walls are created in the wall configuration, which is not built yet:
+    // the kinds are listed but cannot be chosen.
+    for (QAction* action : {addMenu->addAction(tr("Add JN Video Wall")), addMenu->addAction(tr("Add Decoding Card Video Wall"))})
+        action->setEnabled(false);
+    m_pAddWall->setMenu(addMenu);
+    grid->addWidget(m_pAddWall, 1, 1);
+    m_pAddPanel->hide();
+    right->addWidget(m_pAddPanel, 1);
     m_pCtrlPanel = new WallCtrlPanel(this);
     m_pArea = new WallArea(this);
     m_pArea->setObjectName(QStringLiteral("oWallArea"));
@@ -129,6 +168,11 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
         if (WallVideoWall* wall = m_pArea->GetCurWall())
             wall->OnDelScene(lSceneId);
     });
+    if (LoginDlg* login = LoginDlg::GetInstance())
+        connect(login, &LoginDlg::hide_collect, this, &WallForm::OnHideShowCollectPanel);
+    // Sequences are played on walls with the window sequences, not built yet.
+    m_pPatrol->ShowOperateButtons(false);
+    HideSequencePlay();
     connect(this, &WallForm::report_wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
@@ -145,6 +189,10 @@ void WallForm::InitPage()
     // Record 1000 is read again once per login.
     WallParamCache::Invalidate();
     m_pCtrlPanel->bConfigure = HoldsPermission(USER_PERM_CONFIG_WALL);
+    m_bOperate = HoldsPermission(USER_PERM_OPERATE_WALL);
+    m_pAddWall->setVisible(m_pCtrlPanel->bConfigure);
+    m_pPatrol->ShowOperateButtons(HoldsPermission(USER_PERM_EDIT_SEQUENCE));
+    HideSequencePlay();
     LoadWalls();
     m_pChannels->GetChannelPanel()->InitTree(true, true, false, false);
     m_pScenes->SetButtonsVisible(HoldsPermission(USER_PERM_CONFIG_WALL));
@@ -170,6 +218,7 @@ void WallForm::LoadWalls()
     const int rc = svc ? svc->VideoWallGetList(walls) : SVC_ERR_FAILED;
     if (rc != 0) {
         WallPageError(rc);
+        UpdateWallView();
         return;
     }
     for (WallAddWallBtn* entry : qAsConst(m_listEntry)) {
@@ -180,7 +229,7 @@ void WallForm::LoadWalls()
     m_pBar->Clear();
     m_pCtrlPanel->SetCurScene(nullptr);
     m_pArea->ClearWalls();
-    const bool live = HoldsPermission(USER_PERM_OPERATE_WALL);
+    const bool live = m_bOperate;
     const CVideoWallInfo* keep = nullptr;
     for (const CVideoWallInfo& wall : walls) {
         m_pArea->AddWall(wall, live);
@@ -193,12 +242,24 @@ void WallForm::LoadWalls()
     }
     for (WallAddWallBtn* entry : qAsConst(m_listEntry))
         m_pBar->AddWallBtn(entry);
+    UpdateWallView();
     if (walls.empty()) {
         m_lCurWall = -1;
         m_pScenes->SetWall(-1);
         return;
     }
     SwitchWall(keep ? *keep : walls.front());
+}
+
+void WallForm::UpdateWallView()
+{
+    const bool any = !m_pArea->Walls().isEmpty();
+    m_pAddPanel->setVisible(!any);
+    m_pBar->setVisible(any);
+    m_pArea->setVisible(any);
+    m_pCtrlPanel->setVisible(any && m_bOperate);
+    // Users who may not operate walls only look at them: no resources.
+    m_pSide->setVisible(any && m_bOperate);
 }
 
 void WallForm::SwitchWall(CVideoWallInfo oWall)
@@ -218,11 +279,9 @@ void WallForm::SwitchWall(CVideoWallInfo oWall)
         tree->DelayRefresh();
         // A decoding card's wall has no scenes of its own.
         m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE, stored.nWallType != VIDEO_WALL_CARD);
-        if (stored.nWallType == VIDEO_WALL_CARD && m_pStack->currentWidget() == m_pScenes) {
-            m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
-            m_pStack->setCurrentWidget(m_pChannels);
-        }
     }
+    if (WallVideoWall* wall = m_pArea->GetCurWall())
+        RefreshTvwallModel(wall->Capability().bDecodeSupport);
     m_pLocalChn->SetWall(oWall.lWallId);
     m_pCtrlPanel->SetCurScene(GetCanvas());
     m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
@@ -279,8 +338,30 @@ void WallForm::slotSidebarClick(int eCategory)
     case SIDEBAR_BTN_VIDEO_CHANNEL: m_pStack->setCurrentWidget(m_pChannels); break;
     case SIDEBAR_BTN_SIGNAL_SOURCE: m_pStack->setCurrentWidget(m_pLocalChn); break;
     case SIDEBAR_BTN_SCENE: m_pStack->setCurrentWidget(m_pScenes); break;
+    case SIDEBAR_BTN_FAVORITES: m_pStack->setCurrentWidget(m_pCollect); break;
+    case SIDEBAR_BTN_SEQUENCE_RESOURCE: m_pStack->setCurrentWidget(m_pPatrol); break;
     default: break;
     }
+}
+
+void WallForm::HideSequencePlay()
+{
+    if (auto* play = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToSel")))
+        play->hide();
+}
+
+void WallForm::RefreshTvwallModel(bool bDecodeSupported)
+{
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, bDecodeSupported);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, bDecodeSupported);
+    const SIDEBAR_BTN_E eItem = bDecodeSupported ? SIDEBAR_BTN_VIDEO_CHANNEL : SIDEBAR_BTN_SIGNAL_SOURCE;
+    m_pSidebar->SetCurItem(eItem);
+    slotSidebarClick(eItem);
+}
+
+void WallForm::OnHideShowCollectPanel(bool bShow)
+{
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_FAVORITES, bShow);
 }
 
 bool WallForm::eventFilter(QObject* watched, QEvent* event)

@@ -16,6 +16,9 @@
 
 Q_DECLARE_METATYPE(VideoWallChangeList)
 
+class CollectPanel;
+class CustomMainBtn;
+class PatrolPanel;
 class QFrame;
 class QStackedWidget;
 class Sidebar;
@@ -51,11 +54,19 @@ public:
     WallCustomMenu* GetWallBar() const { return m_pBar; }
     WallArea* GetWallArea() const { return m_pArea; }
     WallCtrlPanel* GetCtrlPanel() const { return m_pCtrlPanel; }
+    CollectPanel* GetFavourites() const { return m_pCollect; }
+    PatrolPanel* GetSequences() const { return m_pPatrol; }
+    QFrame* GetResourceColumn() const { return m_pSide; }
+    QFrame* GetAddWallPanel() const { return m_pAddPanel; }
+    CustomMainBtn* GetAddWallButton() const { return m_pAddWall; }
 
 public slots:
     void SwitchWall(CVideoWallInfo oWall);
     // Shows the resource page of a side-bar category.
     void slotSidebarClick(int eCategory);
+    // Channels and sequence resources are offered only by walls that decode.
+    void RefreshTvwallModel(bool bDecodeSupported);
+    void OnHideShowCollectPanel(bool bShow);
 
 signals:
     // A wall event copied on the service's thread; windows changes carry
@@ -71,9 +82,18 @@ protected:
 
 private:
     void LoadWalls();
+    // The wall column, or only the add button when there is no wall.
+    void UpdateWallView();
+    void HideSequencePlay();
 
     WallChnPanel* m_pChannels = nullptr;
     WallLocalChn* m_pLocalChn = nullptr;
+    CollectPanel* m_pCollect = nullptr;
+    PatrolPanel* m_pPatrol = nullptr;
+    QFrame* m_pSide = nullptr;
+    QFrame* m_pAddPanel = nullptr;
+    CustomMainBtn* m_pAddWall = nullptr;
+    bool m_bOperate = true;
     QFrame* m_pSidebarFrame = nullptr;
     QStackedWidget* m_pStack = nullptr;
     Sidebar* m_pSidebar = nullptr;

@@ -1,7 +1,8 @@
 // Gallery screens of the video wall: the wall page on the first wall of the
 // site, the control-room wall's canvas with a window selected and alarming
 // (title bar, marks, pane states), the window configuration dialog and the
-// scene name dialog, the custom split dialog, the signal sources of the
+// scene name dialog, the wall page of a site without walls (only its add
+// button), the custom split dialog, the signal sources of the
 // control room and the sequence overlay.
 
 #include "gallery.h"
@@ -20,6 +21,7 @@
 #include "wall/wallscreeninfo.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 
 GALLERY_SCREEN(wall_page)
 {
@@ -45,6 +47,16 @@ GALLERY_SCREEN(wall_page_controller)
         selected->onPaneSelected(selected->GetPanes().front(), false);
         page->GetCtrlPanel()->SetCurPane(canvas->GetSelPane());
     }
+    return GalleryShot(page);
+}
+
+// The wall list cannot be read: the page shows what it shows without walls.
+GALLERY_SCREEN(wall_page_no_walls)
+{
+    auto* page = new WallForm(nullptr);
+    page->resize(1200, 720);
+    SimControl::FailNext("VideoWallGetList", 1001);
+    page->InitPage();
     return GalleryShot(page);
 }
 

@@ -361,13 +361,15 @@ const PageActions kPageActions[] = {
                  Settle();
              }
          // The wall split into four windows, renumbered, and the signal
-         // sources shown.
+         // sources, favourites and sequence resources shown.
          Settle();
          canvas->OnSplitScene(VIDEO_LAYOUT_4);
          canvas->SortByPos();
          Settle();
-         static_cast<WallForm*>(pPage)->slotSidebarClick(SIDEBAR_BTN_SIGNAL_SOURCE);
-         Settle();
+         for (SIDEBAR_BTN_E eItem : {SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_FAVORITES, SIDEBAR_BTN_SEQUENCE_RESOURCE}) {
+             static_cast<WallForm*>(pPage)->slotSidebarClick(eItem);
+             Settle();
+         }
      }},
     // Sequence resources (and views below): see RunTablePage.
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},

@@ -11,6 +11,13 @@
 #include "wall/wallform.h"
 #include "wall/wallscenepanel.h"
 #include "wall/wallvideowall.h"
+#include "wall/wallctrlpanel.h"
+#include "wall/wallchnpanel.h"
+#include "wall/walllocalchn.h"
+#include "framework/sidebar.h"
+#include "live/collect_panel.h"
+#include "live/patrol_panel.h"
+#include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
 #include "ServiceManager.h"
@@ -19,6 +26,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 
 namespace WallBarTests {
 
@@ -171,6 +179,108 @@ private slots:
         CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, scenes.front().lId);
         page.InitPage();
         QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kControlRoom);
+    }
+
+    // Who sees what of the page: the resource column only for operators,
+    // the large add button only for configurators, and only without walls.
+    void thePageFollowsTheUsersRights_data()
+    {
+        QTest::addColumn<bool>("bConfigure");
+        QTest::addColumn<bool>("bOperate");
+        QTest::addColumn<bool>("bWallsRead");
+        QTest::newRow("operator and configurator") << true << true << true;
+        QTest::newRow("configurator only") << true << false << true;
+        QTest::newRow("operator only") << false << true << true;
+        QTest::newRow("no walls, configurator") << true << true << false;
+        QTest::newRow("no walls, operator only") << false << true << false;
+    }
+    void thePageFollowsTheUsersRights()
+    {
+        QFETCH(bool, bConfigure);
+        QFETCH(bool, bOperate);
+        QFETCH(bool, bWallsRead);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        SimControl::SetPermissionOverride(USER_PERM_CONFIG_WALL, bConfigure);
+        SimControl::SetPermissionOverride(USER_PERM_OPERATE_WALL, bOperate);
+        WallForm page;
+        page.resize(1200, 720);
+        page.show();
+        if (!bWallsRead)
+            SimControl::FailNext("VideoWallGetList", 1001);
+        QStringList shown;
+        QObject receiver;
+        QScopedPointer<QWidget> host(WallTest::CatchPops(&receiver, shown));
+        page.InitPage();
+        SimControl::ClearPermissionOverrides();
+
+        QCOMPARE(page.GetAddWallPanel()->isVisible(), !bWallsRead);
+        QCOMPARE(page.GetAddWallButton()->isVisible(), !bWallsRead && bConfigure);
+        QCOMPARE(page.GetWallArea()->isVisible(), bWallsRead);
+        QCOMPARE(page.GetWallBar()->isVisible(), bWallsRead);
+        QCOMPARE(page.GetResourceColumn()->isVisible(), bWallsRead && bOperate);
+        QCOMPARE(page.GetCtrlPanel()->isVisible(), bWallsRead && bOperate);
+        if (!bWallsRead) {
+            // The refused read is reported, not shown as a site without walls.
+            QTRY_VERIFY(!shown.isEmpty());
+            QCOMPARE(page.GetAddWallButton()->text(), QStringLiteral(" Video Wall"));
+            const QList<QAction*> kinds = page.GetAddWallButton()->menu()->actions();
+            QCOMPARE(kinds.size(), 2);
+            QCOMPARE(kinds.at(0)->text(), QStringLiteral("Add JN Video Wall"));
+            QCOMPARE(kinds.at(1)->text(), QStringLiteral("Add Decoding Card Video Wall"));
+        } else {
+            QCOMPARE(page.GetWallArea()->GetWallCount(), 3);
+        }
+    }
+
+    // The side bar chooses the stacked resource page; walls that do not
+    // decode offer only their signal sources.
+    void theSideBarChoosesTheResourcePage()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        WallForm page;
+        page.resize(1200, 720);
+        page.show();
+        page.InitPage();
+        Sidebar* bar = page.GetSidebar();
+        QStackedWidget* stack = page.GetResourceStack();
+        QCOMPARE(bar->GetCurItem(), SIDEBAR_BTN_VIDEO_CHANNEL);
+        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetChannelPage()));
+
+        const struct {
+            SIDEBAR_BTN_E eItem;
+            QWidget* pPage;
+        } pages[] = {{SIDEBAR_BTN_FAVORITES, page.GetFavourites()},
+                     {SIDEBAR_BTN_SEQUENCE_RESOURCE, page.GetSequences()},
+                     {SIDEBAR_BTN_SIGNAL_SOURCE, static_cast<QWidget*>(page.GetLocalInputs())},
+                     {SIDEBAR_BTN_SCENE, static_cast<QWidget*>(page.GetScenePanel())},
+                     {SIDEBAR_BTN_VIDEO_CHANNEL, static_cast<QWidget*>(page.GetChannelPage())}};
+        for (const auto& row : pages) {
+            page.slotSidebarClick(row.eItem);
+            QCOMPARE(stack->currentWidget(), row.pPage);
+        }
+        // Items without a page leave the page shown.
+        page.slotSidebarClick(SIDEBAR_BTN_HISTORY);
+        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetChannelPage()));
+        // Sequences cannot be played on wall windows yet: no play button.
+        QVERIFY(!page.GetSequences()->findChild<QWidget*>(QStringLiteral("btnPatrolToSel"))->isVisibleTo(page.GetSequences()));
+
+        page.RefreshTvwallModel(false);
+        QVERIFY(!bar->Entries().value(SIDEBAR_BTN_VIDEO_CHANNEL).visible);
+        QVERIFY(!bar->Entries().value(SIDEBAR_BTN_SEQUENCE_RESOURCE).visible);
+        QCOMPARE(bar->GetCurItem(), SIDEBAR_BTN_SIGNAL_SOURCE);
+        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetLocalInputs()));
+        // Switching to a wall that decodes brings the channels back.
+        page.SwitchWall(page.GetWall()->Wall());
+        QVERIFY(bar->Entries().value(SIDEBAR_BTN_VIDEO_CHANNEL).visible);
+        QVERIFY(bar->Entries().value(SIDEBAR_BTN_SEQUENCE_RESOURCE).visible);
+        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetChannelPage()));
+
+        page.OnHideShowCollectPanel(false);
+        QVERIFY(!bar->Entries().value(SIDEBAR_BTN_FAVORITES).visible);
+        page.OnHideShowCollectPanel(true);
+        QVERIFY(bar->Entries().value(SIDEBAR_BTN_FAVORITES).visible);
     }
 };
 
