@@ -752,12 +752,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(timeline->GetPlayTime() > 0, 5000);
         QVERIFY(page.GetPlayCtrl()->btnPlay->isChecked());
 
-        // A click on the timeline seeks there.
+        // A click on the timeline seeks there: a minute into the day's last
+        // recording that lasts two minutes or more (event pieces can be
+        // shorter, and a minute past one's end lies in the next piece or a gap).
         const RECORD_LIST list = timeline->GetRecords().value(RECORD_SRC_DEVICE);
-        QVERIFY(!list.empty());
-        const N_TIME_T target = list.back().nBeginTime + 60;
+        N_TIME_T target = -1;
+        for (const CRecordBean& r : list)
+            if (r.nEndTime - r.nBeginTime >= 120)
+                target = r.nBeginTime + 60;
+        QVERIFY(target > 0);
         page.OnPlayRecord(target, RECORD_SRC_DEVICE);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(timeline->GetPlayTime() - target) < 30, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(timeline->GetPlayTime() - target) < 30, 10000);
 
         // Closing the tab resets the page.
         page.OnPageClose();

@@ -165,6 +165,7 @@ const PageActions kPageActions[] = {
                  Settle();
              }
          playback->GetRightPanel()->TagListButton()->click();
+         playback->GetRightPanel()->LockListButton()->click();
          playback->GetRightPanel()->RecordFileButton()->click();
          playback->OnCloseAll();
          Settle(100);
