@@ -346,6 +346,20 @@ void TxtRc::GetDevDayBeginEndTime(qint64 lId, const QDate& oDate, int& nBegin, i
     CCommonUtil::GetDayBeginEndTime(cfg, oDate, nBegin, nEnd, eSrc);
 }
 
+QDate TxtRc::DayOfDevTime(qint64 lId, N_TIME_T nDevTime)
+{
+    const QDate guess = SwitchTimeToLocal(lId, nDevTime, RECORD_SRC_NONE).date();
+    for (int k : {0, -1, 1}) {
+        const QDate day = guess.addDays(k);
+        int begin = 0;
+        int end = 0;
+        GetDevDayBeginEndTime(lId, day, begin, end, RECORD_SRC_NONE);
+        if (nDevTime >= begin && nDevTime <= end)
+            return day;
+    }
+    return guess;
+}
+
 QDateTime TxtRc::SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc)
 {
     int seconds = nDevTime;

@@ -50,6 +50,10 @@ public:
     static void GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg);
     static QString GetRecordTimeText(const CRecordBean& oRecord);
     static void GetDevDayBeginEndTime(qint64 lId, const QDate& oDate, int& nBegin, int& nEnd, RECORD_SRC_E eSrc);
+    // The date whose day (GetDevDayBeginEndTime) holds a device time: the day
+    // a tag or lock is searched under, also near midnight on a camera whose
+    // clock differs from this machine's.
+    static QDate DayOfDevTime(qint64 lId, N_TIME_T nDevTime);
     static QDateTime SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc);
     static N_TIME_T SwitchTimeToDev(qint64 lId, const QDateTime& oLocal, RECORD_SRC_E eSrc);
     static QString GetDevTimeString(qint64 lId, N_TIME_T nTime);

@@ -2,6 +2,8 @@
 
 #include "playbackcustomtag.h"
 #include "playbackfileview.h"
+#include "playbacklockdetail.h"
+#include "playbacklockfile.h"
 #include "playbackplayctrl.h"
 #include "playbackrightpanel.h"
 #include "playbacktagview.h"
@@ -389,6 +391,9 @@ void PlayBackForm::ConnectAll()
     connect(m_pRightPanel, &PlaybackRightPanel::sigPlayRecordByTime, this, &PlayBackForm::slotPlayRecordByTime);
     connect(m_pRightPanel, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
     connect(m_pRightPanel, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
+    connect(m_pRightPanel, &PlaybackRightPanel::show_lock, this, &PlayBackForm::OnShowLock);
+    connect(m_pRightPanel, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::rec_lock, this, &PlayBackForm::OnLockRecord);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
@@ -402,6 +407,7 @@ void PlayBackForm::ConnectAll()
     connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &PlayBackForm::OnGetPlayTime);
     connect(m_pTimeline, &PlayBackTimelineForm::sync_play_time, this, &PlayBackForm::OnSyncPlayTime);
     connect(m_pTimeline, &PlayBackTimelineForm::pop_calendar_daliyrec, this, &PlayBackForm::OnPopCalendarDailyRec);
+    connect(m_pTimeline, &PlayBackTimelineForm::show_lock, this, &PlayBackForm::OnShowLock);
     connect(m_pTimeline, &PlayBackTimelineForm::date_changed, this, &PlayBackForm::OnCurDateChanged);
 
     connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackForm::OnCalendarCurrentPageChanged);
@@ -441,6 +447,12 @@ void PlayBackForm::ConnectPanes()
         connect(mgr, QOverload<RECORD_SRC_E, int>::of(&VideoPlaybackMgr::finish_playback), this, &PlayBackForm::OnFinshRecPlay);
         connect(mgr, &VideoPlaybackMgr::finish_close_playback, this, &PlayBackForm::OnFinishClosePlayBack);
         connect(mgr, &VideoPlaybackMgr::setBtnLockStatus, m_pPlayCtrl, &PlaybackPlayctrl::OnSetBtnLockStatus);
+        connect(mgr, &VideoPlaybackMgr::setRecordLockBeginTime, this, &PlayBackForm::OnSetRecordLockStartTime);
+        connect(mgr, &VideoPlaybackMgr::record_Lock, this, &PlayBackForm::OnSetRecordLock);
+        connect(mgr, &VideoPlaybackMgr::add_lockinfo, this, &PlayBackForm::OnFinishAddLock);
+        connect(mgr, &VideoPlaybackMgr::finish_del_lock, this, &PlayBackForm::OnFinishDelLock);
+        connect(mgr, QOverload<QDate, RECORDLOCK_LIST&, int>::of(&VideoPlaybackMgr::refresh_recordLocks), this,
+                &PlayBackForm::OnRefreshRecordLock);
     }
 }
 
@@ -1110,6 +1122,7 @@ void PlayBackForm::ShowSelPaneResult()
         m_pTimeline->SetPlayTime(-1);
         m_pRightPanel->oPlayback_FileView->Clear();
         m_pRightPanel->tag_listView->Clear();
+        m_pRightPanel->oPlaybackLockFile->Clear();
         return;
     }
     QDate day = mgr->GetDate();
@@ -1193,13 +1206,18 @@ void PlayBackForm::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
 
 void PlayBackForm::OnPlaySyncRecord(QDateTime& oTime, RECORD_SRC_E eSrc)
 {
+    if (!m_bSyncMode)
+        return;
     m_bSyncPaused = false;
+    // The one clock every window follows starts here, whoever asked.
+    m_pTimeline->StartSyncClock(oTime, eSrc);
     for (int i = 0; i < kPbPaneCount; ++i) {
         VideoPlay* pane = m_pVideoPlay->GetPane(i);
         if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
             pane->GetPlaybackMgr()->PlaySyncRecord(oTime, eSrc, m_eSpeed, false, true);
     }
     RefreshCtrl();
+    m_pRightPanel->oPlayback_FileView->SetPlayTime(oTime);
 }
 
 void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T lThreshold)
@@ -1209,6 +1227,7 @@ void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T 
         if (pane && pane->GetPlaybackMgr() && pane->GetPlaybackMgr()->GetChnId() > 0)
             pane->GetPlaybackMgr()->SyncPlayTime(eSrc, oTime, lThreshold, m_eSpeed);
     }
+    m_pRightPanel->oPlayback_FileView->SetPlayTime(oTime);
 }
 
 void PlayBackForm::OnCurDateChanged(QDate oDate)
@@ -1234,11 +1253,19 @@ void PlayBackForm::RefreshPanePanels(const QDate& oDate)
     }
     QMap<RECORD_SRC_E, RECORD_LIST> records;
     RECORDTAG_LIST tags;
-    if (mgr->GetChnId() > 0 && mgr->GetDateRecords(oDate, records, m_eRecordSrc == RECORD_SRC_LOCAL ? 2000 : 0))
+    RECORDLOCK_LIST locks;
+    if (mgr->GetChnId() > 0 && mgr->GetDateRecords(oDate, records, m_eRecordSrc == RECORD_SRC_LOCAL ? 2000 : 0)) {
         mgr->GetDateTags(oDate, tags);
+        mgr->GetDateLocks(oDate, locks);
+    }
     m_pRightPanel->oPlayback_FileView->SetRecords(mgr->GetChnId(), oDate, records);
     m_pRightPanel->tag_listView->SetTagList(mgr->GetChnId(), oDate, tags);
     m_pTimeline->SetTagResult(mgr->GetChnId(), oDate, tags);
+    if (mgr->GetChnId() > 0)
+        m_pRightPanel->oPlaybackLockFile->SetLockList(mgr->GetChnId(), oDate, locks);
+    else
+        m_pRightPanel->oPlaybackLockFile->Clear();
+    m_pTimeline->SetLockResult(mgr->GetChnId(), oDate, locks);
 }
 
 void PlayBackForm::RefreshCtrl()
@@ -1280,6 +1307,9 @@ void PlayBackForm::OnPausePlay(bool bPlay)
             if (pane && pane->GetPlaybackMgr() && IsRecordOpen(pane->GetPlayStatus().nPlayType))
                 pane->GetPlaybackMgr()->PausePlay(pause);
         }
+        // Windows with nothing open yet start at the clock's time at once.
+        if (!pause)
+            m_pTimeline->SyncNow();
     } else if (VideoPlay* pane = SelPane()) {
         VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
         const int state = pane->GetPlayStatus().nPlayType;
@@ -1330,6 +1360,8 @@ void PlayBackForm::OnSyncPlay(bool bSync)
     m_bSyncMode = bSync;
     m_bSyncPaused = true;
     m_pTimeline->SetSyncMode(bSync);
+    if (bSync)
+        m_pTimeline->SetSyncSrc(RECORD_SRC_DEVICE);
     if (bSync) {
         m_pTimeline->ClearSyncTime();
         m_pTimeline->SetSyncSpeed(m_eSpeed);
@@ -1369,6 +1401,7 @@ void PlayBackForm::ClearRecordData()
 {
     m_pRightPanel->oPlayback_FileView->Clear();
     m_pRightPanel->tag_listView->Clear();
+    m_pRightPanel->oPlaybackLockFile->Clear();
     m_pTimeline->ClearResult();
     m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(0));
 }
@@ -1711,4 +1744,115 @@ void PlayBackForm::OnPageClose()
     m_bSyncMode = false;
     m_eSpeed = PLAYBACK_SPEED_1;
     m_bSyncPaused = true;
+}
+
+// ---- Locks
+
+void PlayBackForm::OnLockRecord(bool bStart)
+{
+    VideoPlay* pane = SelPane();
+    if (!pane || !pane->GetPlaybackMgr()) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        return;
+    }
+    int pos = 0;
+    if (m_bSyncMode)
+        m_pTimeline->GetPlayPos(pos);
+    pane->GetPlaybackMgr()->OnLockRecord(bStart, false, m_bSyncMode, m_bSyncMode ? pos : 0);
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T lTime, int nPaneId)
+{
+    if (nPaneId == SelPaneIndex())
+        m_pTimeline->SetLockBegin(lTime);
+}
+
+int PlayBackForm::ExecLockDialog(PlaybackLockDetail& dialog)
+{
+    return dialog.exec();
+}
+
+void PlayBackForm::OnSetRecordLock(N_TIME_T lBegin, N_TIME_T lEnd)
+{
+    VideoPlay* pane = SelPane();
+    VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+    if (!mgr) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        return;
+    }
+    CPlaybackLockInfo lock;
+    lock.lChnId = mgr->GetChnId();
+    lock.nRecordSrc = mgr->enPlaySrc;
+    lock.nBeginTime = lBegin;
+    lock.nEndTime = lEnd;
+    lock.nPlayStatus = pane->GetPlayStatus().nReserved;
+    PlaybackLockDetail dialog(nullptr);
+    dialog.SetLockInfo(lock);
+    if (ExecLockDialog(dialog) == QDialog::Accepted)
+        mgr->LockRecord(dialog.oLockInfo);
+    RefreshCtrl();
+}
+
+void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* pLockInfo)
+{
+    VideoPlay* pane = SelPane();
+    if (!pane || !pane->GetPlaybackMgr()) {
+        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        return;
+    }
+    if (!pLockInfo) {
+        SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("pLockInfo is null"));
+        return;
+    }
+    pane->GetPlaybackMgr()->UnlockRecord(*pLockInfo);
+}
+
+void PlayBackForm::OnShowLock(CPlaybackLockInfo* pLockInfo)
+{
+    if (!pLockInfo) {
+        SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("pLockInfo is null"));
+        return;
+    }
+    m_pRightPanel->oPlaybackLockFile->SelectLock(pLockInfo);
+    m_pTimeline->OnShowLock(pLockInfo);
+}
+
+void PlayBackForm::OnFinishAddLock(CPlaybackLockInfo& oLockInfo, int nPaneId)
+{
+    if (nPaneId != SelPaneIndex())
+        return;
+    VideoPlay* pane = SelPane();
+    if (!pane || !pane->GetPlaybackMgr())
+        return;
+    RECORDLOCK_LIST locks;
+    pane->GetPlaybackMgr()->GetDateLocks(m_oCurDate, locks);
+    CPlaybackLockInfo lock = oLockInfo;
+    m_pRightPanel->oPlaybackLockFile->SetLockList(lock.lChnId, m_oCurDate, locks);
+    m_pRightPanel->oPlaybackLockFile->SelectLock(&lock);
+    m_pTimeline->SetLockResult(lock.lChnId, m_oCurDate, locks);
+    m_pTimeline->OnShowLock(&lock);
+    m_pRightPanel->SetLockBtnChecked(true);
+}
+
+void PlayBackForm::OnFinishDelLock(int nPaneId, CPlaybackLockInfo& oInfo)
+{
+    if (nPaneId != SelPaneIndex())
+        return;
+    CPlaybackLockInfo lock = oInfo;
+    m_pRightPanel->oPlaybackLockFile->RemoveLock(lock);
+    m_pTimeline->OnDelLock(lock);
+}
+
+void PlayBackForm::OnRefreshRecordLock(QDate oDate, RECORDLOCK_LIST& listLock, int nPaneId)
+{
+    if (nPaneId != SelPaneIndex() || oDate != m_oCurDate)
+        return;
+    VideoPlay* pane = SelPane();
+    const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
+    if (chn <= 0)
+        return;
+    RECORDLOCK_LIST locks = listLock;
+    m_pRightPanel->oPlaybackLockFile->SetLockList(chn, oDate, locks);
+    m_pTimeline->SetLockResult(chn, oDate, locks);
 }

@@ -26,6 +26,7 @@ class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
 class PlaybackCustomTag;
+class PlaybackLockDetail;
 class PlaybackRightPanel;
 class PlaybackPlayctrl;
 class QButtonGroup;
@@ -213,6 +214,14 @@ public slots:
     void OnFinishTagModifyDel(CPlaybackTagInfo& oTag, bool bDel);
     void OnFinishAddTag(CPlaybackTagInfo& oTag, int nPaneId);
     void OnRefreshRecordTag(QDate oDate, RECORDTAG_LIST& listTag, int nPaneId);
+    void OnLockRecord(bool bStart);
+    void OnSetRecordLockStartTime(N_TIME_T lTime, int nPaneId);
+    void OnSetRecordLock(N_TIME_T lBegin, N_TIME_T lEnd);
+    void OnUnlockRecord(CPlaybackLockInfo* pLockInfo);
+    void OnShowLock(CPlaybackLockInfo* pLockInfo);
+    void OnFinishAddLock(CPlaybackLockInfo& oLockInfo, int nPaneId);
+    void OnFinishDelLock(int nPaneId, CPlaybackLockInfo& oInfo);
+    void OnRefreshRecordLock(QDate oDate, RECORDLOCK_LIST& listLock, int nPaneId);
 
     // Timeline and windows.
     void OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc);
@@ -240,6 +249,8 @@ public slots:
 protected:
     // Runs the tag dialog (tests answer it instead).
     virtual int ExecTagDialog(PlaybackCustomTag& dialog);
+    // Runs the lock dialog (tests answer it instead).
+    virtual int ExecLockDialog(PlaybackLockDetail& dialog);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

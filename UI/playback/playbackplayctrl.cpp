@@ -256,8 +256,8 @@ void PlaybackPlayctrl::SetPlaybackType(int nType)
     btnSnapAll->setVisible(normal);
     if (!picture)
         dividerFirst->setVisible(normal || local);
-    // Tags are marked in normal playback; locks come with their own list.
-    btnLock->hide();
+    // Tags and locks are marked in normal playback.
+    btnLock->setVisible(normal);
     btnTag->setVisible(normal);
     btnTagDetail->setVisible(normal);
     smartFrame->setVisible(smart);

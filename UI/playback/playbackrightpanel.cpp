@@ -2,6 +2,7 @@
 
 #include "playbackcustomtag.h"
 #include "playbackfileview.h"
+#include "playbacklockfile.h"
 #include "playbacktagview.h"
 
 #include "core/txt_rc.h"
@@ -126,10 +127,19 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent) : QWidget(parent)
     frameTagView->layout()->addWidget(tag_listView);
     sections->addWidget(frameTagView);
 
+    frameLockView = SectionFrame(frame);
+    btnLockFile = SectionHeader(tr("Locked Recordings"), frameLockView);
+    oPlaybackLockFile = new PlaybackLockFile(frameLockView);
+    oPlaybackLockFile->setObjectName(QStringLiteral("oPlaybackLockFile"));
+    oPlaybackLockFile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    frameLockView->layout()->addWidget(oPlaybackLockFile);
+    sections->addWidget(frameLockView);
+
     m_pHeaders = new QButtonGroup(this);
     m_pHeaders->setExclusive(true);
     m_pHeaders->addButton(btnRecordFile);
     m_pHeaders->addButton(btnTagList);
+    m_pHeaders->addButton(btnLockFile);
     for (CustomEdit* edit : {lineEdit_Advance, lineEdit_Delay}) {
         edit->SetRange(kTagSecondsMax, kTagSecondsMin, nullptr);
         edit->setText(QLatin1String(kTagSecondsDefault));
@@ -137,6 +147,10 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent) : QWidget(parent)
 
     connect(btnRecordFile, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecFileClicked);
     connect(btnTagList, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecTagClicked);
+    connect(btnLockFile, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecLockClicked);
+    connect(oPlaybackLockFile, &PlaybackLockFile::show_lock, this, &PlaybackRightPanel::show_lock);
+    connect(oPlaybackLockFile, &PlaybackLockFile::unlock_record, this, &PlaybackRightPanel::unlock_record);
+    connect(oPlaybackLockFile, &PlaybackLockFile::sigPlayRecordByTime, this, &PlaybackRightPanel::sigPlayRecordByTime);
     connect(tag_listView, &PlaybackTagView::playRecTag, this, QOverload<N_TIME_T>::of(&PlaybackRightPanel::OnPlayRecordTag));
     connect(tag_listView, &PlaybackTagView::play_RecTag, this,
             QOverload<CPlaybackTagInfo*>::of(&PlaybackRightPanel::OnPlayRecordTag));
@@ -158,9 +172,9 @@ void PlaybackRightPanel::ShowStopAfter(bool bShow)
     labelSpace->setVisible(bShow);
 }
 
-// Normal playback shows its tags below the recordings (the tag list is the
-// only place to rename, delete or play them); the tag playback type shows
-// only tags.
+// Normal playback shows its tags and locks below the recordings (their
+// lists are the only place to rename, delete, unlock or play them); the tag
+// and lock playback types show only their own list.
 void PlaybackRightPanel::SetPlaybackType(int nType)
 {
     tag_listView->SetPlaybackType(nType);
@@ -168,21 +182,31 @@ void PlaybackRightPanel::SetPlaybackType(int nType)
     case 0:
         frameFileView->show();
         frameTagView->show();
+        frameLockView->show();
         ShowStopAfter(false);
         btnRecordFile->setChecked(true);
         OnBtnRecTagClicked(false);
+        OnBtnRecLockClicked(false);
         break;
     case 100:
         frameFileView->hide();
         frameTagView->show();
+        frameLockView->hide();
         ShowStopAfter(true);
         btnTagList->setChecked(true);
+        break;
+    case 200:
+        frameFileView->hide();
+        frameTagView->hide();
+        frameLockView->show();
+        btnLockFile->setChecked(true);
         break;
     case 1000:
     case 2000:
     case 3000:
         frameFileView->show();
         frameTagView->hide();
+        frameLockView->hide();
         btnRecordFile->setChecked(true);
         break;
     default:
@@ -196,6 +220,16 @@ void PlaybackRightPanel::SetPlaybackType(int nType)
 void PlaybackRightPanel::SetTagBtnChecked(bool bChecked)
 {
     btnTagList->setChecked(bChecked);
+}
+
+void PlaybackRightPanel::SetLockBtnChecked(bool bChecked)
+{
+    btnLockFile->setChecked(bChecked);
+}
+
+void PlaybackRightPanel::OnBtnRecLockClicked(bool bChecked)
+{
+    oPlaybackLockFile->setVisible(bChecked);
 }
 
 void PlaybackRightPanel::SetPlaySrc(int nSrc)

@@ -1,7 +1,8 @@
 #pragma once
 // The right-hand column of the playback page: sections headed by exclusive
-// buttons, Recordings (the record-file list) and Tags (the tag list with its
-// rename and delete buttons, the play-time settings and a keyword box). The
+// buttons, Recordings (the record-file list), Tags (the tag list with its
+// rename and delete buttons, the play-time settings and a keyword box) and
+// Locked Recordings (the lock list). The
 // page's playback type decides which sections show. A tag's play request
 // becomes a playback request for the page; rename and delete go to the page,
 // which asks the service and then lets the tag list apply the result.
@@ -13,6 +14,7 @@
 
 class CustomEdit;
 class PlaybackFileView;
+class PlaybackLockFile;
 class PlaybackTagView;
 class QButtonGroup;
 class QFrame;
@@ -33,10 +35,12 @@ public:
 
     void SetPlaybackType(int nType);
     void SetTagBtnChecked(bool bChecked);
+    void SetLockBtnChecked(bool bChecked);
     void SetPlaySrc(int nSrc);
 
     PlaybackFileView* oPlayback_FileView = nullptr;
     PlaybackTagView* tag_listView = nullptr;
+    PlaybackLockFile* oPlaybackLockFile = nullptr;
 
     QPushButton* RecordFileButton() const { return btnRecordFile; }
     QPushButton* TagListButton() const { return btnTagList; }
@@ -44,6 +48,8 @@ public:
     QPushButton* TagDeleteButton() const { return btn_tagDel; }
     QFrame* FileSection() const { return frameFileView; }
     QFrame* TagSection() const { return frameTagView; }
+    QFrame* LockSection() const { return frameLockView; }
+    QPushButton* LockListButton() const { return btnLockFile; }
     CustomEdit* AdvanceEdit() const { return lineEdit_Advance; }
     CustomEdit* DelayEdit() const { return lineEdit_Delay; }
     SearchLineEdit* KeywordEdit() const { return lineSearchEdit; }
@@ -54,10 +60,14 @@ signals:
     // The record lives for the duration of the call.
     void sigPlayRecordByTime(CRecordBean* pRecord);
     void sigPlayRecordByFile(CRecordBean* pRecord);
+    // The lock lives for the duration of the call.
+    void show_lock(CPlaybackLockInfo* pLock);
+    void unlock_record(CPlaybackLockInfo* pLock);
 
 public slots:
     void OnBtnRecFileClicked(bool bChecked);
     void OnBtnRecTagClicked(bool bChecked);
+    void OnBtnRecLockClicked(bool bChecked);
     void OnBtnTagModify();
     void OnBtnTagDel();
     void OnPlayRecordTag(N_TIME_T nTime);
@@ -76,6 +86,8 @@ private:
     QFrame* frameTagView = nullptr;
     QPushButton* btnRecordFile = nullptr;
     QPushButton* btnTagList = nullptr;
+    QFrame* frameLockView = nullptr;
+    QPushButton* btnLockFile = nullptr;
     QFrame* frame_tag = nullptr;
     QFrame* frameTagPlay = nullptr;
     QPushButton* btn_tagModify = nullptr;

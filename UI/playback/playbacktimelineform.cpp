@@ -464,18 +464,38 @@ void PlayBackTimelineForm::SetSyncPause(bool bPause)
         m_oSyncTime = TxtRc::SwitchTimeToLocal(m_lChnId, GetBeginTime(), RECORD_SRC_NONE);
 }
 
+void PlayBackTimelineForm::SetSyncSrc(RECORD_SRC_E eSrc)
+{
+    m_eSyncSrc = eSrc;
+    if (m_bSyncMode)
+        SetPlaySrc(eSrc);
+}
+
+void PlayBackTimelineForm::StartSyncClock(const QDateTime& oTime, RECORD_SRC_E eSrc)
+{
+    m_bSyncRunning = true;
+    m_eSyncSrc = eSrc;
+    m_oSyncTime = oTime;
+    m_nSyncCounter = 1;
+    SetPlaySrc(eSrc);
+}
+
+void PlayBackTimelineForm::SyncNow()
+{
+    if (!m_bSyncMode || !m_bSyncRunning || !m_oSyncTime.isValid())
+        return;
+    const double m = CCommonUtil::GetPlaybackSpeedMagnification(m_eSyncSpeed);
+    m_nSyncCounter = 1;
+    emit sync_play_time(m_eSyncSrc, m_oSyncTime, static_cast<N_TIME_T>(std::trunc(std::fabs(m * 5))));
+}
+
 void PlayBackTimelineForm::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
 {
     if (!m_bSyncMode) {
         emit playRecord(lTime, eSrc);
         return;
     }
-    m_bSyncRunning = true;
-    m_ePlaySrc = eSrc;
-    m_eSyncSrc = eSrc;
-    m_oSyncTime = TxtRc::SwitchTimeToLocal(m_lChnId, lTime, RECORD_SRC_NONE);
-    m_nSyncCounter = 1;
-    SetPlaySrc(eSrc);
+    StartSyncClock(TxtRc::SwitchTimeToLocal(m_lChnId, lTime, RECORD_SRC_NONE), eSrc);
     emit playSyncRecord(m_oSyncTime, eSrc);
 }
 
@@ -538,6 +558,13 @@ void PlayBackTimelineForm::on_btndateEdit_clicked()
     m_pCalendar->show();
     m_pCalendar->raise();
     emit pop_calendar_daliyrec(date);
+}
+
+void PlayBackTimelineForm::SetLockBegin(N_TIME_T lTime)
+{
+    m_nLockBegin = lTime;
+    m_nLockEnd = -1;
+    m_pTable->viewport()->update();
 }
 
 void PlayBackTimelineForm::OnShowLock(CPlaybackLockInfo* pInfo)

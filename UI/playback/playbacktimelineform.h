@@ -62,6 +62,15 @@ public:
     void SetSyncSpeed(PLAYBACK_SPEED_E eSpeed) { m_eSyncSpeed = eSpeed; }
     void SetSyncPause(bool bPause);
     void ClearSyncTime() { m_oSyncTime = QDateTime(); }
+    // The source the synchronous clock plays (also the playing source in
+    // synchronous mode).
+    void SetSyncSrc(RECORD_SRC_E eSrc);
+    // A lock being marked: its start, no end yet (-1 clears it).
+    void SetLockBegin(N_TIME_T lTime);
+    // The synchronous clock set to a time and running from it.
+    void StartSyncClock(const QDateTime& oTime, RECORD_SRC_E eSrc);
+    // Every window is told the clock's time now, not at the next fifth tick.
+    void SyncNow();
 
     CustomCalendar* GetCalendar() const { return m_pCalendar; }
     TimelineView* GetTableView() const { return m_pTable; }

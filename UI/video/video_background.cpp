@@ -16,6 +16,7 @@
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -46,7 +47,8 @@ void DayWindow(CHN_ID lChnId, N_TIME_T lPlayTime, N_TIME_T& nD0, N_TIME_T& nD1)
 
 bool Forward(int nSpeed) { return CCommonUtil::IsPlayForward(nSpeed) == 1; }
 
-QDate LocalDateOfTag(const CPlaybackTagInfo& oTag) { return ToLocal(oTag.lChnId, oTag.nTagTime, 0).date(); }
+// The day a tag is searched under (see TxtRc::DayOfDevTime).
+QDate LocalDateOfTag(const CPlaybackTagInfo& oTag) { return TxtRc::DayOfDevTime(oTag.lChnId, oTag.nTagTime); }
 
 } // namespace
 
@@ -573,7 +575,18 @@ void VideoBackground::OnAddLock(CPlaybackLockInfo* pLock)
         return;
     }
     CServiceManager* pSvc = Svc();
-    emit finish_addlock(pSvc ? pSvc->AvAddRecordLock(*pLock) : 4, pLock);
+    const int nCode = pSvc ? pSvc->AvAddRecordLock(*pLock) : 4;
+    if (nCode == 0 && pLock->strLockId.empty()) {
+        // The stored lock's id, so that it shows as stored and unlocks by id.
+        RECORDLOCK_LIST listLock;
+        if (pSvc->AvSearchLockedRecord(pLock->lChnId, pLock->nBeginTime, pLock->nEndTime, pLock->nRecordSrc, listLock) == 0)
+            for (const CPlaybackLockInfo& oStored : listLock)
+                if (oStored.nBeginTime == pLock->nBeginTime && oStored.nEndTime == pLock->nEndTime) {
+                    pLock->strLockId = oStored.strLockId;
+                    break;
+                }
+    }
+    emit finish_addlock(nCode, pLock);
 }
 
 void VideoBackground::OnDelLock(CPlaybackLockInfo* pLock)
@@ -785,24 +798,45 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
     N_TIME_T nCur = 0;
     if (!pSvc || pSvc->AvGetPlayTime(pPlayWnd, nCur) != 0)
         return;
-    // 64-bit sums: a threshold near the 32-bit edge must not wrap.
+    // 64-bit sums: a threshold near the 32-bit edge must not wrap. Ahead
+    // means further along the playing direction than the clock.
     const qint64 nCur64 = nCur, nStd = lStdTime, nThr = lThrethold;
-    const PLAYBACK_SPEED_E eSpeed = static_cast<PLAYBACK_SPEED_E>(nSpeed);
-    if (Forward(nSpeed)) {
-        if (nCur64 > nStd + nThr) {
-            pSvc->AvPausePlay(pPlayWnd, 1);
-        } else if (nCur64 < nStd - nThr) {
-            pSvc->AvSetPlayTime(pPlayWnd, lStdTime);
-            pSvc->AvSpeedPlay(pPlayWnd, eSpeed);
-        }
-    } else {
-        if (nCur64 < nStd - nThr) {
-            pSvc->AvPausePlay(pPlayWnd, 1);
-        } else if (nCur64 > nStd + nThr) {
-            pSvc->AvSetPlayTime(pPlayWnd, nCur);
-            pSvc->AvSpeedPlay(pPlayWnd, eSpeed);
-        }
+    const qint64 nAhead = Forward(nSpeed) ? nCur64 - nStd : nStd - nCur64;
+    if (nAhead > nThr) {
+        // It waits for the clock and plays on when the clock gets there.
+        pSvc->AvPausePlay(pPlayWnd, 1);
+        const quint64 nToken = ++m_nSyncHoldSeq;
+        m_mapSyncHold[pPlayWnd] = nToken;
+        double dRate = std::fabs(CCommonUtil::GetPlaybackSpeedMagnification(nSpeed));
+        if (dRate <= 0)
+            dRate = 1;
+        const int nWaitMs = static_cast<int>(qMin<double>(nAhead * 1000.0 / dRate, 24.0 * 3600 * 1000));
+        QTimer::singleShot(nWaitMs, this, [this, pPlayWnd, nToken] {
+            auto it = m_mapSyncHold.find(pPlayWnd);
+            if (it == m_mapSyncHold.end() || it->second != nToken || Dropped())
+                return;
+            ReleaseSyncHold(pPlayWnd, true);
+        });
+        return;
     }
+    // Within reach of the clock: a window that was waiting for it plays on.
+    ReleaseSyncHold(pPlayWnd, true);
+    if (-nAhead > nThr) {
+        // Behind: it catches up with the clock.
+        pSvc->AvSetPlayTime(pPlayWnd, lStdTime);
+        pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed));
+    }
+}
+
+void VideoBackground::ReleaseSyncHold(N_HWND pPlayWnd, bool bResume)
+{
+    auto it = m_mapSyncHold.find(pPlayWnd);
+    if (it == m_mapSyncHold.end())
+        return;
+    m_mapSyncHold.erase(it);
+    if (bResume)
+        if (CServiceManager* pSvc = Svc())
+            pSvc->AvPausePlay(pPlayWnd, 0);
 }
 
 void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
@@ -817,6 +851,7 @@ void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
 {
     if (Dropped())
         return;
+    ReleaseSyncHold(pPlayWnd, false);
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStopPlay(pPlayWnd);
 }
@@ -825,6 +860,8 @@ void VideoBackground::OnPausePlay(N_HWND pPlayWnd, bool bPause)
 {
     if (Dropped())
         return;
+    // The user's pause or play overrides waiting for the clock.
+    ReleaseSyncHold(pPlayWnd, false);
     if (CServiceManager* pSvc = Svc())
         pSvc->AvPausePlay(pPlayWnd, bPause ? 1 : 0);
 }
@@ -834,6 +871,9 @@ void VideoBackground::OnSetSync(bool bSync)
     if (Dropped())
         return;
     m_bSync = bSync;
+    if (!bSync)
+        while (!m_mapSyncHold.empty())
+            ReleaseSyncHold(m_mapSyncHold.begin()->first, true);
 }
 
 void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint lPlaySrc,

@@ -146,8 +146,15 @@ private:
     bool Dropped() const;
     void SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate);
     void NoRecord(N_HWND pPlayWnd);
+    // A window held for the synchronous clock is let go (its pending
+    // resume forgotten); bResume also lets it play on.
+    void ReleaseSyncHold(N_HWND pPlayWnd, bool bResume);
 
     bool m_bSync = false; // touched only on the worker thread
+    // Windows paused because they ran ahead of the synchronous clock, each
+    // with the token of the resume that is due when the clock reaches it.
+    std::map<N_HWND, quint64> m_mapSyncHold;
+    quint64 m_nSyncHoldSeq = 0;
 };
 
 // The thread of one window; it also runs the timer of the window's sequence.

@@ -671,12 +671,16 @@ void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pT
     }
     if (!owned)
         return;
-    if (!mapTags.contains(date))
-        mapTags.insert(date, RECORDTAG_LIST{*owned});
-    else
+    // Only a day already read takes the tag in; another day (a tag near
+    // midnight on a camera whose clock differs from this machine's lands on
+    // the next or previous local day) is read whole when it is shown, rather
+    // than cached as this one tag.
+    const bool cached = mapTags.contains(date);
+    if (cached)
         InsertByTime(mapTags[date], *owned, TagTime);
     emit add_taginfo(*owned, nWndId);
-    emit refresh_recordTags(date, mapTags[date], nWndId);
+    if (cached)
+        emit refresh_recordTags(date, mapTags[date], nWndId);
 }
 
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagInfo* pTag, bool bDel)
@@ -719,8 +723,8 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bo
 QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
 {
     QList<QDate> days;
-    const QDate first = TxtRc::SwitchTimeToLocal(lock.lChnId, lock.nBeginTime, static_cast<RECORD_SRC_E>(0)).date();
-    const QDate last = TxtRc::SwitchTimeToLocal(lock.lChnId, lock.nEndTime, static_cast<RECORD_SRC_E>(0)).date();
+    const QDate first = TxtRc::DayOfDevTime(lock.lChnId, lock.nBeginTime);
+    const QDate last = TxtRc::DayOfDevTime(lock.lChnId, lock.nEndTime);
     // A lock longer than a year would be a broken record: never walk further.
     for (QDate d = first; d.isValid() && d <= last && days.size() <= 366; d = d.addDays(1))
         days << d;
@@ -736,11 +740,11 @@ void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
     }
     if (!owned)
         return;
+    // As with tags: days not read yet are read whole when shown.
     for (const QDate& day : LockDays(*owned)) {
         if (!mapLocks.contains(day))
-            mapLocks.insert(day, RECORDLOCK_LIST{*owned});
-        else
-            InsertByTime(mapLocks[day], *owned, LockBegin);
+            continue;
+        InsertByTime(mapLocks[day], *owned, LockBegin);
         emit refresh_recordLocks(day, mapLocks[day], nWndId);
     }
     emit add_lockinfo(*owned, nWndId);
@@ -756,14 +760,16 @@ void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
     if (!owned)
         return;
     for (const QDate& day : LockDays(*owned)) {
-        if (mapLocks.contains(day)) {
-            RECORDLOCK_LIST& list = mapLocks[day];
-            auto it = std::find(list.begin(), list.end(), *owned);
-            if (it != list.end())
+        if (!mapLocks.contains(day))
+            continue;
+        RECORDLOCK_LIST& list = mapLocks[day];
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (owned->strLockId.empty() ? *it == *owned : it->strLockId == owned->strLockId) {
                 list.erase(it);
-        }
-        emit finish_del_lock(nWndId, *owned);
+                break;
+            }
     }
+    emit finish_del_lock(nWndId, *owned);
 }
 
 // ---- Marking

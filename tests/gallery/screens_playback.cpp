@@ -11,6 +11,8 @@
 #include "live/collect_panel.h"
 #include "playback/playbackcustomtag.h"
 #include "playback/playbackform.h"
+#include "playback/playbacklockdetail.h"
+#include "playback/playbacklockfile.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
@@ -150,5 +152,59 @@ GALLERY_SCREEN(playback_tag_list)
     }
     panel->tag_listView->SetTagList(chn, day, tags);
     panel->SetTagBtnChecked(true);
+    return PlaybackShot(page, true);
+}
+
+// A new lock in the lock dialog, and a stored one shown read-only.
+GALLERY_SCREEN(playback_lock_dialog)
+{
+    auto* dialog = new PlaybackLockDetail(nullptr);
+    CPlaybackLockInfo lock;
+    lock.lChnId = PlaybackCamera(1, 1);
+    lock.nRecordSrc = 1;
+    lock.nBeginTime = static_cast<N_TIME_T>(QDateTime(QDate::currentDate().addDays(-1), QTime(9, 30)).toSecsSinceEpoch());
+    lock.nEndTime = lock.nBeginTime + 600;
+    lock.strRemarks = "Delivery van";
+    dialog->SetLockInfo(lock);
+    dialog->move(400, 300);
+    return GalleryShot(dialog);
+}
+
+GALLERY_SCREEN(playback_lock_details)
+{
+    auto* dialog = new PlaybackLockDetail(nullptr);
+    CPlaybackLockInfo lock;
+    lock.lChnId = PlaybackCamera(1, 1);
+    lock.strLockId = "1";
+    lock.nRecordSrc = 1;
+    lock.nBeginTime = static_cast<N_TIME_T>(QDateTime(QDate::currentDate().addDays(-1), QTime(9, 30)).toSecsSinceEpoch());
+    lock.nEndTime = lock.nBeginTime + 600;
+    lock.strRemarks = "Delivery van";
+    dialog->SetLockInfo(lock);
+    dialog->move(400, 300);
+    return GalleryShot(dialog);
+}
+
+// The right panel's locked recordings of a day, the first one selected.
+GALLERY_SCREEN(playback_lock_list)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    PlaybackRightPanel* panel = page->GetRightPanel();
+    const CHN_ID chn = PlaybackCamera(1, 1);
+    const QDate day = QDate::currentDate().addDays(-1);
+    const qint64 morning = QDateTime(day, QTime(9, 0)).toSecsSinceEpoch();
+    RECORDLOCK_LIST locks;
+    for (int i = 0; i < 3; ++i) {
+        CPlaybackLockInfo lock;
+        lock.lChnId = chn;
+        lock.strLockId = std::to_string(i + 1);
+        lock.nRecordSrc = 1;
+        lock.nBeginTime = static_cast<N_TIME_T>(morning + 5400 * i);
+        lock.nEndTime = lock.nBeginTime + 900;
+        locks.push_back(lock);
+    }
+    panel->oPlaybackLockFile->SetLockList(chn, day, locks);
+    panel->SetLockBtnChecked(true);
+    panel->oPlaybackLockFile->SelectLock(&locks.front());
     return PlaybackShot(page, true);
 }

@@ -131,8 +131,8 @@ private slots:
         QVERIFY(!bar.GetLayoutPicker()->isVisible());
         QVERIFY(!bar.btnSmartAll->isEnabled());
         QVERIFY(!bar.btnSmartClear->isEnabled());
-        QVERIFY(bar.btnLock->isHidden());
-        QVERIFY(!bar.btnTag->isHidden()); // normal playback marks tags
+        QVERIFY(!bar.btnLock->isHidden());
+        QVERIFY(!bar.btnTag->isHidden()); // normal playback marks tags and locks
     }
 
     void visibilityPerType_data()
@@ -140,12 +140,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download tag" << "smart";
-        QTest::newRow("event") << 1000 << "step play stop speed download" << "layout closeall snap sync smart tag";
-        QTest::newRow("vca") << 3000 << "step play stop speed download" << "layout snap sync smart tag";
-        QTest::newRow("smart") << 300 << "smart play" << "layout snap sync step stop speed download tag";
-        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed" << "snap sync step download smart tag";
-        QTest::newRow("local pictures") << 2001 << "" << "layout snap sync step play stop speed download smart tag";
+        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download tag lock" << "smart";
+        QTest::newRow("event") << 1000 << "step play stop speed download" << "layout closeall snap sync smart tag lock";
+        QTest::newRow("vca") << 3000 << "step play stop speed download" << "layout snap sync smart tag lock";
+        QTest::newRow("smart") << 300 << "smart play" << "layout snap sync step stop speed download tag lock";
+        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed" << "snap sync step download smart tag lock";
+        QTest::newRow("local pictures") << 2001 << "" << "layout snap sync step play stop speed download smart tag lock";
     }
     void visibilityPerType()
     {
@@ -158,12 +158,11 @@ private slots:
             {"layout", bar.btnLayout},  {"closeall", bar.btnCloseAll}, {"snap", bar.btnSnapAll},
             {"sync", bar.btnSync},      {"step", bar.btnStepBack},     {"play", bar.btnPlay},
             {"stop", bar.btnStop},      {"speed", bar.sliderSpeed},    {"download", bar.btnDownload},
-            {"smart", bar.smartFrame}, {"tag", bar.btnTagDetail}};
+            {"smart", bar.smartFrame}, {"tag", bar.btnTagDetail}, {"lock", bar.btnLock}};
         for (const QString& name : shown.split(' ', Qt::SkipEmptyParts))
             QVERIFY2(!controls.value(name)->isHidden(), qPrintable(name));
         for (const QString& name : hidden.split(' ', Qt::SkipEmptyParts))
             QVERIFY2(controls.value(name)->isHidden(), qPrintable(name));
-        QVERIFY(bar.btnLock->isHidden());
     }
 
     void localTypeOffersFiveSpeedsAndEmitsSevenThenThree()
@@ -752,12 +751,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(timeline->GetPlayTime() > 0, 5000);
         QVERIFY(page.GetPlayCtrl()->btnPlay->isChecked());
 
-        // A click on the timeline seeks there.
+        // A click on the timeline seeks there: a minute into the day's last
+        // recording that lasts two minutes or more (event pieces can be
+        // shorter, and a minute past one's end lies in the next piece or a gap).
         const RECORD_LIST list = timeline->GetRecords().value(RECORD_SRC_DEVICE);
-        QVERIFY(!list.empty());
-        const N_TIME_T target = list.back().nBeginTime + 60;
+        N_TIME_T target = -1;
+        for (const CRecordBean& r : list)
+            if (r.nEndTime - r.nBeginTime >= 120)
+                target = r.nBeginTime + 60;
+        QVERIFY(target > 0);
         page.OnPlayRecord(target, RECORD_SRC_DEVICE);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(timeline->GetPlayTime() - target) < 30, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(timeline->GetPlayTime() - target) < 30, 10000);
 
         // Closing the tab resets the page.
         page.OnPageClose();

@@ -137,6 +137,8 @@ private slots:
         QCOMPARE(svc()->AvPlayGetStatus(m_wnd, status), 0);
         QCOMPARE(status.nPlayType, 4);
         QCOMPARE(status.lChnId, chn);
+        // The span played holds the start (synchronous playback realigns inside it).
+        QVERIFY(status.nBeginTime <= start && start <= status.nEndTime);
         PLAYBACK_SPEED_E asked = PLAYBACK_SPEED_1;
         QCOMPARE(svc()->AvGetPlaySpeed(m_wnd, asked), 0);
         QCOMPARE(int(asked), speed);

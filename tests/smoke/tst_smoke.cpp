@@ -203,6 +203,7 @@ const PageActions kPageActions[] = {
                  Settle();
              }
          playback->GetRightPanel()->TagListButton()->click();
+         playback->GetRightPanel()->LockListButton()->click();
          playback->GetRightPanel()->RecordFileButton()->click();
          playback->OnCloseAll();
          Settle(100);

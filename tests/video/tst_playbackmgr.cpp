@@ -344,35 +344,70 @@ private slots:
         f.mgr->OnFinishModifyDelTag(0, day, new CPlaybackTagInfo(Tag("b", t + 10, "B")), true);
         f.mgr->GetDateTags(day, out);
         QCOMPARE(int(out.size()), 3);
+
+        // A tag that lands on a day not read yet (just past midnight on this
+        // machine's clock) leaves that day to be read whole: its stored tags
+        // are not hidden behind the new one.
+        const QDate next = day.addDays(1);
+        f.mgr->OnFinishAddTag(0, next, new CPlaybackTagInfo(Tag("n", DevTime(next, 0, 1), "N")));
+        f.mgr->GetDateTags(next, out);
+        QVERIFY(out.empty());
+        QCOMPARE(searches.size(), 2);
+        f.mgr->OnFinishTagSearch(0, next, new RECORDTAG_LIST{Tag("s", DevTime(next, 0, 0), "S"), Tag("n", DevTime(next, 0, 1), "N")});
+        f.mgr->GetDateTags(next, out);
+        QCOMPARE(int(out.size()), 2);
     }
 
+    // A lock over midnight joins each day already read; a day not read yet
+    // is read whole when shown, and removing the lock reports it once.
     void lockOverMidnight()
     {
         Fixture f;
         const QDate day(2026, 3, 13);
+        // Hours of the day as the day's search counts it.
+        int dayBegin = 0;
+        int dayEnd = 0;
+        TxtRc::GetDevDayBeginEndTime(kChn, day, dayBegin, dayEnd, static_cast<RECORD_SRC_E>(0));
+        auto at = [dayBegin](int h) { return static_cast<N_TIME_T>(dayBegin + h * 3600); };
+        f.mgr->lChnId = kChn;
+        CPlaybackLockInfo earlier;
+        earlier.lChnId = kChn;
+        earlier.strLockId = "e";
+        earlier.nBeginTime = at(8);
+        earlier.nEndTime = at(9);
+        f.mgr->OnFinishLockSearch(0, day, new RECORDLOCK_LIST{earlier});
         CPlaybackLockInfo lock;
         lock.lChnId = kChn;
-        lock.nBeginTime = DevTime(day, 22);
-        lock.nEndTime = DevTime(day.addDays(1), 2);
+        lock.strLockId = "m";
+        lock.nBeginTime = at(22);
+        lock.nEndTime = at(26);
         QList<QDate> refreshed;
         int added = 0;
         int deleted = 0;
+        int searches = 0;
         connect(f.mgr.get(), QOverload<QDate, RECORDLOCK_LIST&, int>::of(&VideoPlaybackMgr::refresh_recordLocks), this,
-                [&refreshed](QDate d, RECORDLOCK_LIST& list, int) {
-                    refreshed << d;
-                    QCOMPARE(int(list.size()), 1);
-                });
+                [&refreshed](QDate d, RECORDLOCK_LIST&, int) { refreshed << d; });
         connect(f.mgr.get(), &VideoPlaybackMgr::add_lockinfo, this, [&added](CPlaybackLockInfo&, int) { ++added; });
         connect(f.mgr.get(), &VideoPlaybackMgr::finish_del_lock, this, [&deleted](int, CPlaybackLockInfo&) { ++deleted; });
+        connect(f.mgr.get(), QOverload<CHN_ID, QDate, quint32>::of(&VideoPlaybackMgr::search_locks), this,
+                [&searches](CHN_ID, QDate, quint32) { ++searches; });
         f.mgr->OnFinishAddLock(0, new CPlaybackLockInfo(lock));
-        QCOMPARE(refreshed, (QList<QDate>{day, day.addDays(1)}));
+        QCOMPARE(refreshed, QList<QDate>{day});
         QCOMPARE(added, 1);
-        f.mgr->OnFinishDelLock(0, new CPlaybackLockInfo(lock));
-        QCOMPARE(deleted, 2);
-        f.mgr->lChnId = kChn;
         RECORDLOCK_LIST out;
+        f.mgr->GetDateLocks(day, out);
+        QCOMPARE(int(out.size()), 2);
         f.mgr->GetDateLocks(day.addDays(1), out);
         QVERIFY(out.empty());
+        QCOMPARE(searches, 1);
+
+        CPlaybackLockInfo renamed = lock; // removed by its id, whatever else changed
+        renamed.strRemarks = "x";
+        f.mgr->OnFinishDelLock(0, new CPlaybackLockInfo(renamed));
+        QCOMPARE(deleted, 1);
+        f.mgr->GetDateLocks(day, out);
+        QCOMPARE(int(out.size()), 1);
+        QCOMPARE(out.front().strLockId, std::string("e"));
     }
 
     void closePlaybackOrder()

@@ -29,7 +29,7 @@ using namespace VideoTest;
 
 namespace {
 
-CServiceManager* svc() { return CServiceManager::GetInstance(); }
+CServiceManager* PlaySvc() { return CServiceManager::GetInstance(); }
 
 int CallsOf(const char* szOp)
 {
@@ -44,7 +44,7 @@ QString ErrorText(CHN_ID lChnId, int nCode)
 {
     const QString sentence = TxtErrCode::GetInstance()->GetErrTextInSentence(nCode);
     CChannelBean chn;
-    if (nCode == 2167 || svc()->GetChnInfo(lChnId, chn) != 0)
+    if (nCode == 2167 || PlaySvc()->GetChnInfo(lChnId, chn) != 0)
         return sentence;
     return QString::fromUtf8(chn.strChnName.c_str()) + QLatin1Char(':') + sentence;
 }
@@ -176,7 +176,7 @@ private slots:
         w.setErrMsg(2021);
         QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
         CChannelBean info;
-        QCOMPARE(svc()->GetChnInfo(chn, info), 0);
+        QCOMPARE(PlaySvc()->GetChnInfo(chn, info), 0);
         QVERIFY(w.GetErrMsg().startsWith(QString::fromUtf8(info.strChnName.c_str()) + QLatin1Char(':')));
         QVERIFY(w.GetCtrl()->isHidden());
         // Elided in the middle to the width, again after every resize.
@@ -502,7 +502,7 @@ private slots:
             r.nStream = 1;
             seq.vecPatrolRes.push_back(r);
         }
-        QCOMPARE(svc()->PatrolAddElement(seq), 0);
+        QCOMPARE(PlaySvc()->PatrolAddElement(seq), 0);
         VideoPlay w(true, 0, 0);
         w.PlayPatrol(seq.lId);
         QCOMPARE(w.GetSeqDisplay()->GetResIndex(), 0);
@@ -520,7 +520,7 @@ private slots:
             r.nStream = 1;
             seq.vecPatrolRes.push_back(r);
         }
-        QCOMPARE(svc()->PatrolAddElement(seq), 0);
+        QCOMPARE(PlaySvc()->PatrolAddElement(seq), 0);
         VideoPlay w(true, 0, 0);
         w.resize(320, 240);
         w.show();
@@ -561,7 +561,7 @@ private slots:
         // A sequence without channels does not start.
         CPatrolBean empty;
         empty.strName = "Empty";
-        QCOMPARE(svc()->PatrolAddElement(empty), 0);
+        QCOMPARE(PlaySvc()->PatrolAddElement(empty), 0);
         w.PlayPatrol(empty.lId);
         QCOMPARE(s->GetId(), -1LL);
     }

@@ -464,6 +464,12 @@ bool Engine::Status(N_HWND hWnd, CPlayStatusBean& out) const
     out.bLocalRecord = s->recorder ? 1 : 0;
     out.bCentralRecord = s->nCentralMark != 0 ? 1 : 0;
     out.nRecordSrc = s->spec.nRecordSrc;
+    // The recorded span being played: a synchronous tick inside it realigns
+    // the window instead of opening the recording again.
+    if (s->Bounded()) {
+        out.nBeginTime = static_cast<N_TIME_T>(s->spec.nMinMs / 1000);
+        out.nEndTime = static_cast<N_TIME_T>(s->spec.nMaxMs / 1000);
+    }
     return true;
 }
 

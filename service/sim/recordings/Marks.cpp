@@ -317,6 +317,8 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
             return SVC_ERR_REMARKS_TOO_LONG;
         if (const int rc = CheckChannel(oLock.lChnId))
             return rc;
+        if (const int rc = Rec::CheckDownloadRight(oLock.lChnId))
+            return rc;
         return Store::Instance().Write([&](sqlite3* db) -> int {
             // The same span locked twice stays one lock.
             Stmt same(db, "SELECT 1 FROM rec_locks WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
@@ -345,6 +347,8 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
         if (chn == 0)
             return SVC_ERR_OBJECT_NOT_FOUND;
         if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
+            return rc;
+        if (const int rc = Rec::CheckDownloadRight(chn))
             return rc;
         return Store::Instance().Write([&](sqlite3* db) -> int {
             // A lock the client made itself carries no identifier: its span names it.

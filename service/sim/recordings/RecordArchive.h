@@ -42,6 +42,10 @@ bool OpenArchive(Archive& archive);
 // 0 when the id is a video channel of the site, else 2018 (1000 without a
 // store, 1001 when it failed).
 int CheckVideoChannel(long long nChnId);
+// 0 when the session user may take this channel's recordings away (lock,
+// download, clip): the channel's rights word has the download bit (0x4) and
+// the user holds playback; 2025 otherwise, or the store's failure.
+int CheckDownloadRight(long long nChnId);
 
 // Whether the channel records to the source (centre: the channels chosen at
 // site creation; device: every video channel).

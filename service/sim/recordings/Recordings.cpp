@@ -12,6 +12,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../session/Capability.h"
 #include "../media/MediaEngine.h"
 
 #include <QtCore/QDate>
@@ -174,6 +175,20 @@ int CheckVideoChannel(long long nChnId)
     if (!st.Step())
         return st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
     return st.Int(0) == 0 ? 0 : SVC_ERR_CAMERA_NOT_FOUND;
+}
+
+int CheckDownloadRight(long long nChnId)
+{
+    const unsigned int kDownloadBit = 0x4;
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return SVC_ERR_DB_CONNECT_FAILED;
+    Stmt st(db, "SELECT rights FROM channels WHERE id=?1 AND kind=0");
+    st.Bind(1, nChnId);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
+    const unsigned int rights = static_cast<unsigned int>(st.Int64(0)) & SessionChannelRights();
+    return (rights & kDownloadBit) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
 }
 
 bool RecordsTo(const Archive& archive, long long nChnId, int nSrc)
