@@ -4,6 +4,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wallarea.h"
 #include "wall/wallchannelpanel.h"
+#include "wall/wallconfigops.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wallscenepanel.h"
@@ -58,7 +59,6 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     right->setSpacing(8);
     m_pBar = new WallCustomMenu(this);
     m_pBar->setObjectName(QStringLiteral("oMenuPanel"));
-    // Walls are added and edited in the wall configuration, not built yet.
     m_pBar->HideAddButton();
     right->addWidget(m_pBar);
     m_pCtrlPanel = new WallCtrlPanel(this);
@@ -70,6 +70,9 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     layout->addLayout(right, 1);
     m_pCtrlPanel->SetCurScene(nullptr);
     connect(m_pBar, &WallCustomMenu::sig_swichwall, this, &WallForm::SwitchWall);
+    connect(m_pBar, &WallCustomMenu::add_wall_dc, this, [this] { AddWall(VIDEO_WALL_DECODER); });
+    connect(m_pBar, &WallCustomMenu::add_wall_jn, this, [this] { AddWall(VIDEO_WALL_JN); });
+    connect(m_pBar, &WallCustomMenu::add_wall_card, this, [this] { AddWall(VIDEO_WALL_CARD); });
     connect(m_pCtrlPanel, &WallCtrlPanel::save_scene, this, [this] {
         if (WallVideoWall* wall = m_pArea->GetCurWall())
             wall->OnSaveScene();
@@ -102,6 +105,7 @@ void WallForm::InitPage()
 {
     // Record 1000 is read again once per login.
     WallParamCache::Invalidate();
+    m_pBar->ApplyPermission();
     LoadWalls();
     m_pChannels->InitTree(true, true, false, false);
     m_pScenes->SetButtonsVisible(HoldsPermission(USER_PERM_CONFIG_WALL));
@@ -138,12 +142,15 @@ void WallForm::LoadWalls()
     m_pCtrlPanel->SetCurScene(nullptr);
     m_pArea->ClearWalls();
     const bool live = HoldsPermission(USER_PERM_OPERATE_WALL);
+    const bool configure = HoldsPermission(USER_PERM_CONFIG_WALL);
     const CVideoWallInfo* keep = nullptr;
     for (const CVideoWallInfo& wall : walls) {
         m_pArea->AddWall(wall, live);
-        auto* entry = new WallAddWallBtn(wall, false, m_pBar);
+        auto* entry = new WallAddWallBtn(wall, configure, m_pBar);
         entry->SetSelected(false);
         connect(entry, &WallAddWallBtn::sig_SelWall, this, &WallForm::SwitchWall);
+        connect(entry, &WallAddWallBtn::sig_EditWall, this, &WallForm::EditWall);
+        connect(entry, &WallAddWallBtn::sig_DelWall, this, [](WALL_ID lWallId) { WallConfigOps::DeleteWall(lWallId); });
         m_listEntry.append(entry);
         if (wall.lWallId == m_lCurWall)
             keep = &wall;
@@ -171,6 +178,24 @@ void WallForm::SwitchWall(CVideoWallInfo oWall)
     m_pCtrlPanel->SetCurScene(GetCanvas());
     if (m_pScenes->WallId() != oWall.lWallId)
         m_pScenes->SetWall(oWall.lWallId);
+}
+
+// The new wall is shown at once; its event 44 reloads the bar once more.
+void WallForm::AddWall(int nWallType)
+{
+    CVideoWallInfo added;
+    if (!WallConfigOps::AddWall(this, nWallType, m_pArea->GetWallCount(), added))
+        return;
+    m_lCurWall = added.lWallId;
+    LoadWalls();
+}
+
+void WallForm::EditWall(WALL_ID lWallId)
+{
+    WallVideoWall* wall = m_pArea->FindWall(lWallId);
+    if (!wall)
+        return;
+    WallConfigOps::EditWall(this, wall->Wall(), wall->Canvas());
 }
 
 void WallForm::OnSwitchScene(COMMON_ID lSceneId)

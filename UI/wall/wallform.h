@@ -53,6 +53,8 @@ signals:
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
     void OnSwitchScene(COMMON_ID lSceneId);
+    void AddWall(int nWallType);
+    void EditWall(WALL_ID lWallId);
 
 private:
     void LoadWalls();

@@ -11,6 +11,7 @@
 // opened and closed for every user who may open it.
 
 #include "../login/logintest.h"
+#include "answermodal.h"
 #include "testmain.h"
 
 #include "alarms/alarmhost_forms.h"
@@ -49,6 +50,8 @@
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "wall/wall_scene.h"
+#include "wall/wallconfigdlg.h"
+#include "wall/wallcustommenu.h"
 #include "wall/wallform.h"
 #include "wall/wallscenepanel.h"
 #include "widgets/custom_calendar.h"
@@ -293,6 +296,13 @@ const PageActions kPageActions[] = {
                  batch->click();
                  Settle();
              }
+         // The wall dialog opened from the add menu (for those who set
+         // walls up) and closed.
+         if (WallCustomMenu* bar = static_cast<WallForm*>(pPage)->GetWallBar(); !bar->AddButton()->isHidden()) {
+             AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
+             emit bar->add_wall_jn();
+             Settle();
+         }
      }},
     // Sequence resources (and views below): see RunTablePage.
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
