@@ -7458,6 +7458,10 @@ File: %2</source>
         <source>Unlock All Windows</source>
         <translation>解锁所有窗口</translation>
     </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
 </context>
 <context>
     <name>WallCustomMenu</name>

@@ -39,6 +39,12 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pBtnSave->setToolTip(tr("Save Scene"));
     connect(m_pBtnSave, &QPushButton::clicked, this, &WallCtrlPanel::save_scene);
     layout->addWidget(m_pBtnSave);
+    m_pBtnSplice = new CustomComBtn(this);
+    m_pBtnSplice->setObjectName(QStringLiteral("btnSplitJointPanel"));
+    m_pBtnSplice->setText(tr("Splice Screens"));
+    m_pBtnSplice->setToolTip(tr("Splice Screens"));
+    connect(m_pBtnSplice, &QPushButton::clicked, this, &WallCtrlPanel::split_joint);
+    layout->addWidget(m_pBtnSplice);
     const struct
     {
         const char* name;
@@ -87,6 +93,10 @@ void WallCtrlPanel::UpdateButtons()
     m_pBtnOpen->setEnabled(enabled && m_pCurScene->GetCapability().nOpenWndMode != 0);
     m_pBtnClose->setEnabled(enabled);
     m_pBtnSave->setEnabled(enabled);
+    // Only walls whose windows may span screens are spliced.
+    m_pBtnSplice->setVisible(m_pCurScene && m_pCurScene->GetCapability().nOpenWndMode == 2
+                             && m_pCurScene->GetCapability().nLayerSupport == 0);
+    m_pBtnSplice->setEnabled(enabled);
     for (CustomComBtn* button : qAsConst(m_listBatch))
         button->setEnabled(enabled);
 }

@@ -22,9 +22,12 @@ public:
     void SetCurScene(WallScene* pScene);
 
     CustomComBtn* SaveButton() const { return m_pBtnSave; }
+    CustomComBtn* SpliceButton() const { return m_pBtnSplice; }
 
 signals:
     void save_scene();
+    // Screens of the wall to splice (the page opens the splice dialog).
+    void split_joint();
 
 public slots:
     void on_btnOpen_clicked();
@@ -37,6 +40,7 @@ private:
     CustomComBtn* m_pBtnOpen = nullptr;
     CustomComBtn* m_pBtnClose = nullptr;
     CustomComBtn* m_pBtnSave = nullptr;
+    CustomComBtn* m_pBtnSplice = nullptr;
     // Start / Stop All Decoding, Lock / Unlock All Windows.
     QList<CustomComBtn*> m_listBatch;
 };

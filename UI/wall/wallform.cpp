@@ -77,6 +77,10 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
         if (WallVideoWall* wall = m_pArea->GetCurWall())
             wall->OnSaveScene();
     });
+    connect(m_pCtrlPanel, &WallCtrlPanel::split_joint, this, [this] {
+        if (WallConfigOps::SpliceScreens(this, GetCanvas()))
+            m_pCtrlPanel->SetCurScene(GetCanvas());
+    });
     connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
     connect(m_pScenes, &WallScenePanel::add_scene, this, [this](COMMON_ID nCount) {
         if (WallVideoWall* wall = m_pArea->GetCurWall())

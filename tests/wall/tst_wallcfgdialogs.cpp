@@ -35,6 +35,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QtTest>
 
+#include <memory>
+
 namespace WallCfgDialogTests {
 
 using WallTest::Channel;
@@ -88,29 +90,15 @@ class TestWallCfgDialogs : public QObject
 {
     Q_OBJECT
 private:
-    QList<PopMsg> m_pops;
-    QWidget m_host;
+    std::unique_ptr<WallTest::PopCapture> m_pops;
 
-    bool Popped(const QString& text)
-    {
-        return WallTest::WaitFor([&] {
-            for (const PopMsg& msg : qAsConst(m_pops))
-                if (msg.strText == text)
-                    return true;
-            return false;
-        }, 2000);
-    }
+    bool Popped(const QString& text) { return m_pops->Popped(text); }
 
 private slots:
-    void initTestCase()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(1);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_pops << msg; });
-    }
+    void initTestCase() { m_pops.reset(new WallTest::PopCapture); }
     void cleanupTestCase()
     {
-        PopInfo::GetInstance()->pMainFrame = nullptr;
+        m_pops.reset();
         MyMessagBox::SetTestResponder(nullptr);
     }
     void init()
@@ -118,7 +106,7 @@ private slots:
         SimControl::ClearFaults();
         QCOMPARE(TestEnv::FreshService("wallcfg"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        m_pops.clear();
+        m_pops->Clear();
     }
 
     void resolutionTexts()
@@ -389,7 +377,7 @@ private slots:
             QCOMPARE(svc()->VideoWallAddWall(w), int(SVC_OK));
         }
         QVERIFY(WallTest::WaitFor([&] { return page.GetWallArea()->GetWallCount() == 20; }));
-        m_pops.clear();
+        m_pops->Clear();
         emit page.GetWallBar()->add_wall_jn();
         QVERIFY(Popped(QStringLiteral("No more video walls allowed.")));
         MyMessagBox::SetTestResponder(nullptr);

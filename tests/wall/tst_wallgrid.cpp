@@ -1,6 +1,7 @@
 // The screen grid of a wall being configured: numbering, binding (dropped,
 // one at a time, all at once), exchanging screens, rectangle selection,
 // splicing and the windows a grid writes back; and the splice dialog.
+#include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -11,6 +12,7 @@
 #include "framework/treemodel.h"
 #include "wall/wall_cfgpane.h"
 #include "wall/wall_wnd.h"
+#include "wall/wallform.h"
 #include "wall/walllayout.h"
 #include "wall/wallsplitdlg.h"
 #include "face/videoctrlpanelbtn.h"
@@ -25,6 +27,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtTest/QtTest>
+
+#include <memory>
 
 namespace WallGridTests {
 
@@ -144,33 +148,19 @@ class TestWallGrid : public QObject
 {
     Q_OBJECT
 private:
-    QList<PopMsg> m_pops;
-    QWidget m_host;
+    std::unique_ptr<WallTest::PopCapture> m_pops;
 
-    bool Popped(const QString& text)
-    {
-        return WallTest::WaitFor([&] {
-            for (const PopMsg& msg : qAsConst(m_pops))
-                if (msg.strText == text)
-                    return true;
-            return false;
-        }, 2000);
-    }
+    bool Popped(const QString& text) { return m_pops->Popped(text); }
 
 private slots:
-    void initTestCase()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(1);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_pops << msg; });
-    }
-    void cleanupTestCase() { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    void initTestCase() { m_pops.reset(new WallTest::PopCapture); }
+    void cleanupTestCase() { m_pops.reset(); }
     void init()
     {
         SimControl::ClearFaults();
         QCOMPARE(TestEnv::FreshService("wallcfg"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        m_pops.clear();
+        m_pops->Clear();
     }
 
     void screensAreNumberedRowByRowUpTo36()
@@ -241,7 +231,7 @@ private slots:
         QCOMPARE(Bindings(grid), (QMap<long long, CHN_ID>{{1, Output(6)}}));
         QCOMPARE(grid.Selection(), QList<WallCfgPane*>{grid.CellAt(0, 0)});
         for (CHN_ID used : {Output(6), Output(2)}) {
-            m_pops.clear();
+            m_pops->Clear();
             DropOutput(grid.CellAt(0, 1), used);
             QVERIFY(Popped(QStringLiteral("This channel has been bound to a screen.")));
             QVERIFY(!grid.CellAt(0, 1)->m_bBound);
@@ -328,7 +318,7 @@ private slots:
             {{{1, 2}, {2, 2}}, QStringLiteral("Please select screens bound to channels of same DC.")},
         };
         for (const Case& c : refused) {
-            m_pops.clear();
+            m_pops->Clear();
             Select(grid, c.cells);
             grid.Splice();
             QVERIFY2(Popped(c.refusal), qPrintable(c.refusal));
@@ -347,7 +337,7 @@ private slots:
         QCOMPARE(head->m_strText, QStringLiteral("Big Decoder:HDMI 1+Big Decoder:HDMI 2+Big Decoder:HDMI 4+Big Decoder:HDMI 5"));
         QVERIFY(grid.Selection().isEmpty());
 
-        m_pops.clear();
+        m_pops->Clear();
         Select(grid, {{0, 0}, {0, 2}});
         grid.Splice();
         QVERIFY(Popped(QStringLiteral("Please select screen which is not spliced.")));
@@ -492,6 +482,23 @@ private slots:
         }
         svc()->VideoWallGetSceneWndList(wall.lWallId, stored);
         QCOMPARE(stored.size(), size_t(3));
+
+        // The wall page's toolbar opens the dialog on the wall shown.
+        {
+            WallForm page;
+            page.resize(1200, 800);
+            page.InitPage();
+            QVERIFY(page.GetCanvas());
+            auto* splice = page.findChild<QPushButton*>(QStringLiteral("btnSplitJointPanel"));
+            QVERIFY(splice && !splice->isHidden() && splice->isEnabled());
+            bool opened = false;
+            AnswerModal<WallSplitDlg>([&opened](WallSplitDlg* dlg) {
+                opened = true;
+                dlg->reject();
+            });
+            splice->click();
+            QVERIFY(opened);
+        }
 
         // Mode 2 computes only.
         scene.listWnd.clear();
