@@ -48,6 +48,19 @@ bool CfgDlgDeviceOnline(DEV_ID lDevId)
     return dev.nStatus == 0 || dev.nStatus == 5095 || dev.nStatus == 5116;
 }
 
+// One batch item per record, carrying the record's id.
+template <class T, class IdOf>
+std::list<CBatchTaskResult> CfgDlgBatchOf(const std::list<T>& listItem, IdOf idOf)
+{
+    std::list<CBatchTaskResult> items;
+    for (const T& item : listItem) {
+        CBatchTaskResult result;
+        result.lId = idOf(item);
+        items.push_back(result);
+    }
+    return items;
+}
+
 void CfgDlgError(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
@@ -469,21 +482,11 @@ void WallConfigDlg::DeletedAllWndAndLed()
         return;
     std::list<CVideoWallSceneWndBean> wnds;
     svc->VideoWallGetSceneWndList(m_oWallInfo.lWallId, wnds);
-    std::list<CBatchTaskResult> gone;
-    for (const CVideoWallSceneWndBean& wnd : wnds) {
-        CBatchTaskResult item;
-        item.lId = wnd.nWndId;
-        gone.push_back(item);
-    }
+    std::list<CBatchTaskResult> gone = CfgDlgBatchOf(wnds, [](const CVideoWallSceneWndBean& w) { return w.nWndId; });
     if (!gone.empty())
         svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, gone);
     std::list<CVideoWallLEDBean> leds;
     svc->VideoWallGetLEDList(m_oWallInfo.lWallId, leds);
-    std::list<CBatchTaskResult> ledItems;
-    for (const CVideoWallLEDBean& led : leds) {
-        CBatchTaskResult item;
-        item.lId = led.lLedId;
-        ledItems.push_back(item);
-    }
+    std::list<CBatchTaskResult> ledItems = CfgDlgBatchOf(leds, [](const CVideoWallLEDBean& l) { return l.lLedId; });
     svc->VideoWallDelLED(m_oWallInfo.lWallId, ledItems);
 }
