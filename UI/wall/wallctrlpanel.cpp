@@ -43,7 +43,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pBtnSplice->setObjectName(QStringLiteral("btnSplitJointPanel"));
     m_pBtnSplice->setText(tr("Splice Screens"));
     m_pBtnSplice->setToolTip(tr("Splice Screens"));
-    connect(m_pBtnSplice, &QPushButton::clicked, this, &WallCtrlPanel::split_joint);
+    // The page opens the splice dialog.
     layout->addWidget(m_pBtnSplice);
     const struct
     {

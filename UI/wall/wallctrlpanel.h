@@ -26,8 +26,6 @@ public:
 
 signals:
     void save_scene();
-    // Screens of the wall to splice (the page opens the splice dialog).
-    void split_joint();
 
 public slots:
     void on_btnOpen_clicked();

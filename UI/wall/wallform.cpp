@@ -17,6 +17,7 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
@@ -77,10 +78,12 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
         if (WallVideoWall* wall = m_pArea->GetCurWall())
             wall->OnSaveScene();
     });
-    connect(m_pCtrlPanel, &WallCtrlPanel::split_joint, this, [this] {
-        if (WallConfigOps::SpliceScreens(this, GetCanvas()))
-            m_pCtrlPanel->SetCurScene(GetCanvas());
-    });
+    // The toolbar's "Splice Screens", found by name.
+    if (auto* splice = m_pCtrlPanel->findChild<QAbstractButton*>(QStringLiteral("btnSplitJointPanel")))
+        connect(splice, &QAbstractButton::clicked, this, [this] {
+            if (WallConfigOps::SpliceScreens(this, GetCanvas()))
+                m_pCtrlPanel->SetCurScene(GetCanvas());
+        });
     connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
     connect(m_pScenes, &WallScenePanel::add_scene, this, [this](COMMON_ID nCount) {
         if (WallVideoWall* wall = m_pArea->GetCurWall())
