@@ -8,6 +8,7 @@
 #include "widgets/custombtn.h"
 #include "face/videoctrlpanelbtn.h"
 #include "wall/walllocalchn.h"
+#include "wall/wallconfigops.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wallscenepanel.h"
@@ -26,6 +27,7 @@
 #include "SvcResult.h"
 
 #include <QtCore/QEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -108,7 +110,6 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     right->setSpacing(8);
     m_pBar = new WallCustomMenu(this);
     m_pBar->setObjectName(QStringLiteral("oMenuPanel"));
-    // Walls are added and edited in the wall configuration, not built yet.
     m_pBar->HideAddButton();
     right->addWidget(m_pBar);
     // Without walls the column holds only the large add button.
@@ -125,10 +126,8 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pAddWall->setIconSize(QSize(24, 24));
     m_pAddWall->setText(QStringLiteral(" ") + tr("Video Wall"));
     auto* addMenu = new CustomMenu(m_pAddWall);
-    // Walls are created in the wall configuration, which is not built yet:
-    // the kinds are listed but cannot be chosen.
-    for (QAction* action : {addMenu->addAction(tr("Add JN Video Wall")), addMenu->addAction(tr("Add Decoding Card Video Wall"))})
-        action->setEnabled(false);
+    connect(addMenu->addAction(tr("Add JN Video Wall")), &QAction::triggered, this, [this] { AddWall(VIDEO_WALL_JN); });
+    connect(addMenu->addAction(tr("Add Decoding Card Video Wall")), &QAction::triggered, this, [this] { AddWall(VIDEO_WALL_CARD); });
     m_pAddWall->setMenu(addMenu);
     grid->addWidget(m_pAddWall, 1, 1);
     m_pAddPanel->hide();
@@ -154,6 +153,14 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     connect(m_pArea, &WallArea::refreshctrlpanel, this, [this](WALL_ID lWallId) {
         if (WallVideoWall* wall = m_pArea->GetCurWall(); wall && wall->Wall().lWallId == lWallId)
             m_pCtrlPanel->SetCurScene(wall->Canvas());
+    });
+    connect(m_pBar, &WallCustomMenu::add_wall_dc, this, [this] { AddWall(VIDEO_WALL_DECODER); });
+    connect(m_pBar, &WallCustomMenu::add_wall_jn, this, [this] { AddWall(VIDEO_WALL_JN); });
+    connect(m_pBar, &WallCustomMenu::add_wall_card, this, [this] { AddWall(VIDEO_WALL_CARD); });
+    m_pCtrlPanel->bSpliceOffered = true;
+    connect(m_pCtrlPanel->SplitJointButton(), &QPushButton::clicked, this, [this] {
+        if (WallConfigOps::SpliceScreens(this, GetCanvas()))
+            m_pCtrlPanel->SetCurScene(GetCanvas());
     });
     connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
     connect(m_pScenes, &WallScenePanel::add_scene, this, [this](COMMON_ID nCount) {
@@ -193,6 +200,7 @@ void WallForm::InitPage()
     m_pAddWall->setVisible(m_pCtrlPanel->bConfigure);
     m_pPatrol->ShowOperateButtons(HoldsPermission(USER_PERM_EDIT_SEQUENCE));
     HideSequencePlay();
+    m_pBar->ApplyPermission();
     LoadWalls();
     m_pChannels->GetChannelPanel()->InitTree(true, true, false, false);
     m_pScenes->SetButtonsVisible(HoldsPermission(USER_PERM_CONFIG_WALL));
@@ -230,12 +238,15 @@ void WallForm::LoadWalls()
     m_pCtrlPanel->SetCurScene(nullptr);
     m_pArea->ClearWalls();
     const bool live = m_bOperate;
+    const bool configure = m_pCtrlPanel->bConfigure;
     const CVideoWallInfo* keep = nullptr;
     for (const CVideoWallInfo& wall : walls) {
         m_pArea->AddWall(wall, live);
-        auto* entry = new WallAddWallBtn(wall, false, m_pBar);
+        auto* entry = new WallAddWallBtn(wall, configure, m_pBar);
         entry->SetSelected(false);
         connect(entry, &WallAddWallBtn::sig_SelWall, this, &WallForm::SwitchWall);
+        connect(entry, &WallAddWallBtn::sig_EditWall, this, &WallForm::EditWall);
+        connect(entry, &WallAddWallBtn::sig_DelWall, this, [](WALL_ID lWallId) { WallConfigOps::DeleteWall(lWallId); });
         m_listEntry.append(entry);
         if (wall.lWallId == m_lCurWall)
             keep = &wall;
@@ -287,6 +298,24 @@ void WallForm::SwitchWall(CVideoWallInfo oWall)
     m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
     if (m_pScenes->WallId() != oWall.lWallId)
         m_pScenes->SetWall(oWall.lWallId);
+}
+
+// The new wall is shown at once; its event 44 reloads the bar once more.
+void WallForm::AddWall(int nWallType)
+{
+    CVideoWallInfo added;
+    if (!WallConfigOps::AddWall(this, nWallType, m_pArea->GetWallCount(), added))
+        return;
+    m_lCurWall = added.lWallId;
+    LoadWalls();
+}
+
+void WallForm::EditWall(WALL_ID lWallId)
+{
+    WallVideoWall* wall = m_pArea->FindWall(lWallId);
+    if (!wall)
+        return;
+    WallConfigOps::EditWall(this, wall->Wall(), wall->Canvas());
 }
 
 void WallForm::OnSwitchScene(COMMON_ID lSceneId)

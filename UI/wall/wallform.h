@@ -76,6 +76,8 @@ signals:
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
     void OnSwitchScene(COMMON_ID lSceneId);
+    void AddWall(int nWallType);
+    void EditWall(WALL_ID lWallId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

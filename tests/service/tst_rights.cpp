@@ -49,8 +49,32 @@ int LinkChannel(long long nKey)
     CServiceManager::GetInstance()->ViewCheckLinkChannel(false, std::string(), chn);
     return LoggedCode("ViewCheckLinkChannel");
 }
+int WallsOfDevice(long long nKey)
+{
+    CServiceManager::GetInstance()->VideoWallGetDevWallNum(nKey);
+    return LoggedCode("VideoWallGetDevWallNum");
+}
+int DeviceWallExists(long long nKey)
+{
+    CServiceManager::GetInstance()->CheckDecDevWallExist(nKey, 2);
+    return LoggedCode("CheckDecDevWallExist");
+}
+int CardWallCount(long long)
+{
+    CServiceManager::GetInstance()->GetCardVideoWallCount();
+    return LoggedCode("GetCardVideoWallCount");
+}
+int DeviceCard(long long nKey)
+{
+    CServiceManager::GetInstance()->DevCheckDevCard(nKey);
+    return LoggedCode("DevCheckDevCard");
+}
 const OperationProbe kValueProbes[] = {
     {"GetHvAudioChnName", WallAudioName},
+    {"VideoWallGetDevWallNum", WallsOfDevice},
+    {"CheckDecDevWallExist", DeviceWallExists},
+    {"GetCardVideoWallCount", CardWallCount},
+    {"DevCheckDevCard", DeviceCard},
     {"ViewCheckLinkChannel", LinkChannel},
 };
 

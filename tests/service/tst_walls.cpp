@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(cap.nOpenWndMode, 3);
         QVERIFY(cap.nLayerSupport && cap.nOverlapSupport && cap.nWndManage);
         QCOMPARE(svc()->VideoWallGetCap(lobby, cap), int(SVC_OK));
-        QCOMPARE(cap.nOpenWndMode, 1);
+        QCOMPARE(cap.nOpenWndMode, 2);
         QVERIFY(!cap.nOverlapSupport);
         int w = 0, h = 0;
         QCOMPARE(CCommonUtil::GetRealPixel(lobby.nResolution, w, h), 1);

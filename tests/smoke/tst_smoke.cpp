@@ -11,6 +11,7 @@
 // opened and closed for every user who may open it.
 
 #include "../login/logintest.h"
+#include "answermodal.h"
 #include "testmain.h"
 
 #include "alarmconfig/alarmcfg_panels.h"
@@ -54,7 +55,9 @@
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "wall/wall_scene.h"
+#include "wall/wallconfigdlg.h"
 #include "wall/wallctrlpanel.h"
+#include "wall/wallcustommenu.h"
 #include "wall/wallform.h"
 #include "face/videoctrlpanelbtn.h"
 #include "wall/wallscenepanel.h"
@@ -369,6 +372,13 @@ const PageActions kPageActions[] = {
          Settle();
          for (SIDEBAR_BTN_E eItem : {SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_FAVORITES, SIDEBAR_BTN_SEQUENCE_RESOURCE}) {
              static_cast<WallForm*>(pPage)->slotSidebarClick(eItem);
+             Settle();
+         }
+         // The wall dialog opened from the add menu (for those who set
+         // walls up) and closed.
+         if (WallCustomMenu* wallBar = static_cast<WallForm*>(pPage)->GetWallBar(); !wallBar->AddButton()->isHidden()) {
+             AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
+             emit wallBar->add_wall_jn();
              Settle();
          }
      }},

@@ -6,6 +6,8 @@
 #include "core/pop_info.h"
 #include "wall/wall_scene.h"
 
+#include "core/pop_info.h"
+
 #include "Beans.h"
 #include "ServiceManager.h"
 
@@ -118,5 +120,34 @@ bool WaitFor(F&& cond, int nTimeoutMs = 5000)
     }
     return true;
 }
+
+// The notifications a test's code pops: caught from the pop-up as it shows
+// them, one a millisecond.
+class PopCapture : public QObject
+{
+public:
+    PopCapture()
+    {
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        PopInfo::GetInstance()->pMainFrame = &m_host;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_pops << msg; });
+    }
+    ~PopCapture() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    void Clear() { m_pops.clear(); }
+    // Waits up to 2 s for a text to be popped.
+    bool Popped(const QString& text)
+    {
+        return WaitFor([&] {
+            for (const PopMsg& msg : qAsConst(m_pops))
+                if (msg.strText == text)
+                    return true;
+            return false;
+        }, 2000);
+    }
+
+private:
+    QList<PopMsg> m_pops;
+    QWidget m_host;
+};
 
 } // namespace WallTest

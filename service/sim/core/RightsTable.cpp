@@ -296,8 +296,9 @@ const RightRow kRights[] = {
     {"VideoWallStopLinkLive",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallSubWndBindChn",      kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallAddSceneWnd",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
-    {"VideoWallAddSceneWnds",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
-    {"VideoWallDelSceneWnd",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    // Configuring a wall writes the windows of its screens and splices.
+    {"VideoWallAddSceneWnds",       kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallDelSceneWnd",        kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
     {"VideoWallEditSceneWnd",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallSetLayer",           kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallSetLayout",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
@@ -318,6 +319,16 @@ const RightRow kRights[] = {
     {"GetHvAudioChnName",           kAnyKey, kSession}, // a value: logged out it is empty
     {"JnDevGetCap",                 kAnyKey, kSession},
     {"AduGetLayoutItems",           kAnyKey, kSession},
+    // Setting walls up: their screens, outputs and the devices they use.
+    {"VideoWallAddWall",            kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallEditWall",           kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallDelWall",            kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallCheckWallExist",     kAnyKey, kSession},
+    {"VideoWallGetDevWallNum",      kAnyKey, kSession}, // a value: logged out it reads as "none"
+    {"CheckDecDevWallExist",        kAnyKey, kSession},
+    {"GetCardVideoWallCount",       kAnyKey, kSession},
+    {"DevCheckDevCard",             kAnyKey, kSession},
+    {"DevGetChannelStatus",         kAnyKey, kSession},
     // Scenes: kept by those who configure walls or operate them; which one
     // plays, and what it holds, is wall operation.
     {"VideoWallAddScene",           kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},

@@ -47,17 +47,32 @@ int OpenWall(sqlite3*& db, WALL_ID lWallId, CVideoWallInfo& oWall)
     return ReadWall(db, lWallId, oWall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
 }
 
-int ControllerOutputs(sqlite3* db, long long lDevId, int& nOutputs)
+// What a device that walls are built on can do: a controller, a recorder
+// carrying a decoding card, or a decoder.
+int DeviceWallKind(sqlite3* db, long long lDevId, int& nKind, int& nOutputs)
 {
-    Stmt dev(db, "SELECT sub_type FROM devices WHERE id=?1 AND category=1");
+    Stmt dev(db, "SELECT sub_type, category FROM devices WHERE id=?1");
     dev.Bind(1, lDevId);
     if (!dev.Step())
         return dev.Error() == SQLITE_DONE ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_OPERATION_FAILED;
-    if (dev.Int(0) != kControllerSubType)
-        return SVC_ERR_INVALID_PARAMETER;
-    Stmt count(db, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind=1");
+    const bool decoding = dev.Int(1) == 1;
+    const int subType = dev.Int(0);
+    Stmt count(db, "SELECT SUM(kind=1), SUM(kind=12) FROM channels WHERE device_id=?1");
     count.Bind(1, lDevId);
-    nOutputs = count.Step() ? count.Int(0) : 0;
+    if (!count.Step())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    if (decoding && subType == kControllerSubType) {
+        nKind = VIDEO_WALL_JN;
+        nOutputs = count.Int(0);
+    } else if (count.Int(1) > 0) {
+        nKind = VIDEO_WALL_CARD;
+        nOutputs = count.Int(1);
+    } else if (decoding && count.Int(0) > 0) {
+        nKind = VIDEO_WALL_DECODER;
+        nOutputs = count.Int(0);
+    } else {
+        return SVC_ERR_INVALID_PARAMETER;
+    }
     return SVC_OK;
 }
 
@@ -113,10 +128,10 @@ int CServiceManager::JnDevGetCap(long long lDevId, CADUCapability& oCap)
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        int outputs = 0;
-        if (const int rc = ControllerOutputs(db, lDevId, outputs))
+        int kind = VIDEO_WALL_JN, outputs = 0;
+        if (const int rc = DeviceWallKind(db, lDevId, kind, outputs))
             return rc;
-        oCap = CapabilityOfKind(VIDEO_WALL_JN, outputs);
+        oCap = CapabilityOfKind(kind, outputs);
         return SVC_OK;
     });
 }

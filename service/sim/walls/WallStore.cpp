@@ -43,6 +43,10 @@ void FillWall(sqlite3* pDb, const Stmt& st, CVideoWallInfo& oWall)
         info.lOutputId = bind.Int64(1);
         oWall.mapBind[bind.Int64(0)] = info;
     }
+    Stmt res(pDb, "SELECT screen, resolution FROM wall_screen_res WHERE wall_id=?1 ORDER BY screen");
+    res.Bind(1, oWall.lWallId);
+    while (res.Step())
+        oWall.mapScreenResolution[res.Int64(0)] = res.Int(1);
 }
 
 const char* const kWindowColumns =
@@ -193,6 +197,7 @@ CADUCapability CapabilityOfKind(int nWallType, int nOutputs)
         cap.nOpenWndMode = 3;
         cap.nWndManage = 1;
         cap.cClientOperate = 1;
+        cap.nCustomSizeSupport = 1;
         break;
     case VIDEO_WALL_CARD:
         cap.nMaxWall = 1;
@@ -212,7 +217,8 @@ CADUCapability CapabilityOfKind(int nWallType, int nOutputs)
         cap.nMaxColumn = 8;
         cap.nMaxWnd = 16 * std::max(1, nOutputs);
         cap.nSplitMode = 2;
-        cap.nOpenWndMode = 1;
+        // Windows cover one screen or a spliced block of screens.
+        cap.nOpenWndMode = 2;
         cap.cClientOperate = 1;
         break;
     }

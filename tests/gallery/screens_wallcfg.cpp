@@ -1,0 +1,54 @@
+// Gallery screens of setting walls up: the wall dialog adding a controller
+// wall and modifying the lobby wall, the splice dialog on the lobby wall, the
+// wall size dialog with small-pitch LED sizes and the output resolution
+// dialog.
+
+#include "gallery.h"
+
+#include "wall/decoder_chnconfig.h"
+#include "wall/wallconfigdlg.h"
+#include "wall/wallinfo.h"
+#include "wall/wallsplitdlg.h"
+
+#include "ServiceManager.h"
+
+GALLERY_SCREEN(wall_config_add)
+{
+    return GalleryShot(new WallConfigDlg(1, nullptr, -1, Gallery::Host()));
+}
+
+GALLERY_SCREEN(wall_config_modify)
+{
+    return GalleryShot(new WallConfigDlg(0, nullptr, 1, Gallery::Host()));
+}
+
+GALLERY_SCREEN(wall_splice)
+{
+    CVideoWallScene scene;
+    CServiceManager::GetInstance()->VideoWallGetCurScene(1, 0, scene);
+    return GalleryShot(new WallSplitDlg(scene, 1, Gallery::Host()));
+}
+
+GALLERY_SCREEN(wall_size)
+{
+    CVideoWallInfo wall;
+    CServiceManager::GetInstance()->VideoWallGetWall(2, wall);
+    wall.bCustomSize = 1;
+    wall.nStdScreenWidth = 1920;
+    wall.nStdScreenHeight = 1080;
+    wall.nLastColumnWidth = 1280;
+    wall.nLastRowHeight = 720;
+    CADUCapability cap;
+    CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
+    return GalleryShot(new WallInfo(wall, cap, Gallery::Host()));
+}
+
+GALLERY_SCREEN(wall_output_resolution)
+{
+    CVideoWallInfo wall;
+    CServiceManager::GetInstance()->VideoWallGetWall(1, wall);
+    auto* dialog = new DecoderChnConfig(Gallery::Host());
+    if (!wall.mapBind.empty())
+        dialog->SetChannel(wall.mapBind.begin()->second.lOutputId, wall.nResolution);
+    return GalleryShot(dialog);
+}
