@@ -633,7 +633,8 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     N_TIME_T nD0 = 0, nD1 = 0;
     DayWindow(lChnId, lPlayTime, nD0, nD1);
     PlayWindow w;
-    const bool bChosen = ChoosePlayWindow(*pList, lPlayTime, nD0, nD1, SpeedMargin(nSpeed), bSmart || Forward(nSpeed), w);
+    const bool bForward = bSmart || Forward(nSpeed);
+    const bool bChosen = ChoosePlayWindow(*pList, lPlayTime, nD0, nD1, SpeedMargin(nSpeed), bForward, w);
     if (!bChosen) {
         NoRecord(pPlayWnd);
         return;
@@ -651,7 +652,13 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
         oParam.nSpeed = nSpeed;
     oParam.listRecord = *pList;
     pList.reset();
+    ReleaseSyncHold(pPlayWnd, false);
     const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
+    // In step, a camera whose next recording begins after the clock's time
+    // waits there until the clock reaches it.
+    const qint64 nAhead = bForward ? qint64(w.nStart) - lPlayTime : qint64(lPlayTime) - w.nStart;
+    if (nCode == 0 && m_bSync && !bSmart && nAhead > 1)
+        HoldForClock(pPlayWnd, nAhead, nSpeed);
     emit finish_playback(lChnId, nCode, enSrc);
 }
 
@@ -803,20 +810,7 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
     const qint64 nCur64 = nCur, nStd = lStdTime, nThr = lThrethold;
     const qint64 nAhead = Forward(nSpeed) ? nCur64 - nStd : nStd - nCur64;
     if (nAhead > nThr) {
-        // It waits for the clock and plays on when the clock gets there.
-        pSvc->AvPausePlay(pPlayWnd, 1);
-        const quint64 nToken = ++m_nSyncHoldSeq;
-        m_mapSyncHold[pPlayWnd] = nToken;
-        double dRate = std::fabs(CCommonUtil::GetPlaybackSpeedMagnification(nSpeed));
-        if (dRate <= 0)
-            dRate = 1;
-        const int nWaitMs = static_cast<int>(qMin<double>(nAhead * 1000.0 / dRate, 24.0 * 3600 * 1000));
-        QTimer::singleShot(nWaitMs, this, [this, pPlayWnd, nToken] {
-            auto it = m_mapSyncHold.find(pPlayWnd);
-            if (it == m_mapSyncHold.end() || it->second != nToken || Dropped())
-                return;
-            ReleaseSyncHold(pPlayWnd, true);
-        });
+        HoldForClock(pPlayWnd, nAhead, nSpeed);
         return;
     }
     // Within reach of the clock: a window that was waiting for it plays on.
@@ -826,6 +820,27 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
         pSvc->AvSetPlayTime(pPlayWnd, lStdTime);
         pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed));
     }
+}
+
+// The window waits for the clock and plays on when the clock gets there.
+void VideoBackground::HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed)
+{
+    CServiceManager* pSvc = Svc();
+    if (!pSvc)
+        return;
+    pSvc->AvPausePlay(pPlayWnd, 1);
+    const quint64 nToken = ++m_nSyncHoldSeq;
+    m_mapSyncHold[pPlayWnd] = nToken;
+    double dRate = std::fabs(CCommonUtil::GetPlaybackSpeedMagnification(nSpeed));
+    if (dRate <= 0)
+        dRate = 1;
+    const int nWaitMs = static_cast<int>(qMin<double>(nAhead * 1000.0 / dRate, 24.0 * 3600 * 1000));
+    QTimer::singleShot(nWaitMs, this, [this, pPlayWnd, nToken] {
+        auto it = m_mapSyncHold.find(pPlayWnd);
+        if (it == m_mapSyncHold.end() || it->second != nToken || Dropped())
+            return;
+        ReleaseSyncHold(pPlayWnd, true);
+    });
 }
 
 void VideoBackground::ReleaseSyncHold(N_HWND pPlayWnd, bool bResume)

@@ -149,6 +149,9 @@ private:
     // A window held for the synchronous clock is let go (its pending
     // resume forgotten); bResume also lets it play on.
     void ReleaseSyncHold(N_HWND pPlayWnd, bool bResume);
+    // Pauses a window nAhead media seconds ahead of the synchronous clock
+    // until the clock, running at that speed, gets there.
+    void HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed);
 
     bool m_bSync = false; // touched only on the worker thread
     // Windows paused because they ran ahead of the synchronous clock, each

@@ -8,6 +8,7 @@
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include <QtCore/QTimer>
@@ -288,8 +289,14 @@ void VideoPlaybackMgr::SyncPlayTime(int src, QDateTime& stdTime, int threshold, 
     N_TIME_T current = 0;
     CServiceManager* svc = Svc();
     if (IsPlaybackState(PlayState()) && svc && svc->AvGetPlayTime(hPlayWnd, current) == 0 && InPlayRange(current)) {
-        emit sync_play_time(hPlayWnd, t, threshold, speed);
-        return;
+        // The clock past the end of the span played (its start, backward):
+        // the worker cannot seek there, the window opens the clock's time.
+        const CPlayStatusBean& s = pStatusBean->oPlayStatus;
+        const bool forward = CCommonUtil::IsPlayForward(speed) == 1;
+        if (forward ? t <= s.nEndTime : t >= s.nBeginTime) {
+            emit sync_play_time(hPlayWnd, t, threshold, speed);
+            return;
+        }
     }
     oDate = stdTime.date();
     PlayRecord(t, static_cast<uint>(src), speed, false, false);

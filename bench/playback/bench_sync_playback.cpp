@@ -56,6 +56,7 @@ struct Figures
     double fpsMean = 0, fpsMin = 0;
     long long driftSeconds = 0;
     int playing = 0;
+    int waiting = 0;
 };
 
 Figures Measure(PlayBackForm& page, int seconds)
@@ -78,6 +79,13 @@ Figures Measure(PlayBackForm& page, int seconds)
         out.fpsMean += fps / kWindows;
         out.fpsMin = std::min(out.fpsMin, fps);
         N_TIME_T dev = 0;
+        // A window waiting for the clock (its camera recorded nothing at the
+        // clock's time yet) is counted apart, not in the spread.
+        CPlayStatusBean status;
+        if (svc->AvPlayGetStatus(pane->GetPlayWnd(), status) == 0 && status.bPaused) {
+            ++out.waiting;
+            continue;
+        }
         if (svc->AvGetPlayTime(pane->GetPlayWnd(), dev) == 0 && dev > 0) {
             // Windows of cameras on other clocks compare on this machine's.
             const N_TIME_T now = static_cast<N_TIME_T>(
@@ -96,8 +104,8 @@ Figures Measure(PlayBackForm& page, int seconds)
 
 void Print(const char* szWhat, const char* szSpeed, const Figures& f)
 {
-    std::printf("%-12s %-4s  windows playing %2d  fps mean %5.1f  min %5.1f  (stream %4.1f)  play-time spread %lld s\n", szWhat,
-                szSpeed, f.playing, f.fpsMean, f.fpsMin, kStreamFps, f.driftSeconds);
+    std::printf("%-12s %-4s  windows playing %2d  waiting %2d  fps mean %5.1f  min %5.1f  (stream %4.1f)  play-time spread %lld s\n",
+                szWhat, szSpeed, f.playing, f.waiting, f.fpsMean, f.fpsMin, kStreamFps, f.driftSeconds);
 }
 
 } // namespace

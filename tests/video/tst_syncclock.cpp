@@ -176,6 +176,26 @@ private slots:
         QVERIFY(Paused());
     }
 
+    // A camera whose next recording begins after the clock's time opens it
+    // and waits there; the clock reaching it lets it play.
+    void laterRecordingWaitsForTheClock()
+    {
+        RECORD_LIST day;
+        CRecordBean run;
+        QVERIFY(SyncLongRun(m_run.lChnId, day, run));
+        SyncWorker w;
+        w.Run([&] { w.worker->OnSetSync(true); });
+        const N_TIME_T clock = run.nBeginTime - 60;
+        auto* only = new RECORD_LIST{run};
+        w.Run([&] { w.worker->OnPlayback(run.lChnId, only, clock, RECORD_SRC_DEVICE, 21, m_wnd, PLAYBACK_SPEED_1, false); });
+        QVERIFY(Paused());
+        QCOMPARE(PlayTime(), run.nBeginTime);
+        QTest::qWait(1200);
+        QCOMPARE(PlayTime(), run.nBeginTime);
+        w.Run([&] { w.worker->OnSyncPlayTime(m_wnd, run.nBeginTime - 1, 5, PLAYBACK_SPEED_1); });
+        QVERIFY(!Paused());
+    }
+
     // Behind the clock, forward and backward: the window jumps to it; within
     // the threshold it is left alone.
     void behindCatchesUp_data()
