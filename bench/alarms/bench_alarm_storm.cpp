@@ -6,6 +6,7 @@
 // worst), the longest stall of the GUI thread, and the resident memory at
 // the end.
 //   bench_alarm_storm [per second] [seconds]   (offscreen unless DISPLAY is set)
+#include "../benchsite.h"
 #include "alarms/alarmrecord_latest.h"
 #include "alarms/alarmrecord_model.h"
 #include "alarms/popalarmlist.h"
@@ -136,16 +137,6 @@ Figures Latency(const QHash<long long, long long>& shownAt, ReportClock& clock)
 }
 
 // The administrator's password of the site description (never built in).
-std::string AdminPassword()
-{
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    file.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
-
 long long ResidentKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));

@@ -9,6 +9,7 @@
 // For each: wall time and the GUI thread's longest stall (goal: under
 // 100 ms), measured by a 2 ms timer. Run by hand: bench_devices.
 
+#include "../benchsite.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devencodeinfo.h"
 #include "widgets/customedit.h"
@@ -32,16 +33,6 @@
 #include <functional>
 
 namespace {
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 
 // The longest gap between ticks of a 2 ms timer on the GUI thread.
 class StallMeter : public QObject

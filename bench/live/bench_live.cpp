@@ -13,6 +13,7 @@
 // Every figure is the median of several runs and includes the layout and
 // paint that follow. Run by hand: bench_live.
 
+#include "../benchsite.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "live/livevideochnpanel.h"
@@ -45,16 +46,6 @@ const int kOrgs = 20;
 const int kDevicesPerOrg = 50;
 const int kChannels = 10;
 const int kRuns = 15;
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 
 // Channel c of device d of the synthetic site.
 CHN_ID SynthChannel(int d, int c)

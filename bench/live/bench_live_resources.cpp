@@ -13,6 +13,7 @@
 // Every time is the median of several runs and includes the layout and
 // paint that follow. Run by hand: bench_live_resources.
 
+#include "../benchsite.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 
@@ -41,16 +42,6 @@ const int kChannelsPerFolder = 25;
 const int kSequences = 200;
 const int kPanes = 64;
 const int kRuns = 9;
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 
 double Median(int nRuns, const std::function<void()>& work)
 {

@@ -12,6 +12,7 @@
 // Every time is the median of several runs and includes the layout and
 // paint that follow. Run by hand: bench_view_plans.
 
+#include "../benchsite.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -37,16 +38,6 @@ namespace {
 const int kPlans = 10000;
 const int kBasePlans = 100;
 const int kRuns = 7;
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 
 double Median(int nRuns, const std::function<void()>& work)
 {

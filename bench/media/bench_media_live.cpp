@@ -2,6 +2,7 @@
 // per second against what the streams promise, CPU time of the process and
 // its memory. Run by hand: bench_media_live [seconds] [stream].
 
+#include "../benchsite.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 
@@ -38,15 +39,6 @@ long StatusKb(const char* key)
     return -1;
 }
 
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 } // namespace
 
 int main(int argc, char** argv)

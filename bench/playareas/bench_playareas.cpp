@@ -4,6 +4,7 @@
 // between layouts 20 and 3 with the service's own share taken out. Run by
 // hand: bench_playareas [seconds].
 
+#include "../benchsite.h"
 #include "video/layout_manager.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
@@ -43,16 +44,6 @@ long StatusKb(const char* key)
         if (line.startsWith(key))
             return line.mid(int(strlen(key))).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
 }
 
 void Spin(QApplication& app, int ms)

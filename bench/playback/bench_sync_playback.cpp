@@ -5,6 +5,7 @@
 // the windows' play times after the run (their drift), at 1x and at 16x.
 // Run by hand: bench_sync_playback [seconds per run, default 60].
 
+#include "../benchsite.h"
 #include "core/txt_rc.h"
 #include "playback/playbackform.h"
 #include "video/video_manager.h"
@@ -33,16 +34,6 @@ namespace {
 
 const int kWindows = 16;
 const double kStreamFps = 25.0;
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
 
 void Spin(int ms)
 {

@@ -4,6 +4,7 @@
 // alone). The difference is what the client's window costs.
 // Run by hand: bench_video_window [seconds].
 
+#include "../benchsite.h"
 #include "video/video_play.h"
 
 #include "ServiceManager.h"
@@ -37,16 +38,6 @@ double ThreadCpu()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-std::string AdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
 }
 
 // Runs the event loop (idle, not spinning) for that long.
