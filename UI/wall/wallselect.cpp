@@ -70,6 +70,7 @@ WallSelect::WallSelect(int nMode, QWidget* parent) : WaitTaskWidget(parent, true
     setWindowTitle(tr("Play To Video Wall"));
     setWindowFlags(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_StyledBackground, true);
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setSpacing(6);
