@@ -278,10 +278,10 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
                 rc = SVC_ERR_FILE_WRITE_FAILED;
             else
                 Progress(++done, total, lastPercent);
-            const long long ms = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
+            const long long elapsedMs = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                             std::chrono::steady_clock::now() - started).count());
             std::lock_guard<std::mutex> lock(Q().mutex);
-            m_task->nKbps = static_cast<int>(m_writer.BytesWritten() * 8 / ms); // bits per ms: kbit/s
+            m_task->nKbps = static_cast<int>(m_writer.BytesWritten() * 8 / elapsedMs); // bits per ms: kbit/s
         }
         if (rc)
             break;
