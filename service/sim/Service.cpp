@@ -10,6 +10,7 @@
 #include "site/SiteGenerator.h"
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
+#include "walls/WallTimers.h"
 #include "ptz/PtzMotion.h"
 #include "views/ViewPlans.h"
 
@@ -54,6 +55,7 @@ int Service::Startup()
     Alarms::StartEngine();
     Walls::OnServiceStarted();
     ViewPlans::StartRunner();
+    Walls::StartTimers();
     Devices::ResumeRestarts();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
@@ -67,6 +69,7 @@ void Service::Cleanup()
     Upgrade::Shutdown();
     Alarms::StopEngine();
     ViewPlans::StopRunner();
+    Walls::StopTimers();
     Devices::StopRestarts();
     Media::Engine::Instance().Shutdown();
     Walls::OnServiceStopping();

@@ -55,7 +55,9 @@
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_contral.h"
 #include "wall/wallconfigdlg.h"
+#include "wall/wallconfigform.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wallform.h"
@@ -379,6 +381,18 @@ const PageActions kPageActions[] = {
          if (WallCustomMenu* wallBar = static_cast<WallForm*>(pPage)->GetWallBar(); !wallBar->AddButton()->isHidden()) {
              AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
              emit wallBar->add_wall_jn();
+             Settle();
+         }
+     }},
+    // Screen control: each controller wall's settings saved and its screens
+    // switched on (refused for a user who may not configure walls).
+    {TAB_PAGE_WALL_CONFIG,
+     [](PageForm* pPage, Frame*) {
+         QTabWidget* tabs = static_cast<WallConfigForm*>(pPage)->ControlTabs();
+         for (int i = 0; i < tabs->count(); ++i) {
+             auto* power = static_cast<WallContral*>(tabs->widget(i));
+             power->OnSaveConfig();
+             power->OnSwitchOnAll();
              Settle();
          }
      }},
