@@ -13,6 +13,7 @@
 #include "wall/wallconfigform.h"
 #include "wall/wallctrlsceneplan.h"
 #include "widgets/customcheck.h"
+#include "widgets/customedit.h"
 
 #include "ServiceManager.h"
 
