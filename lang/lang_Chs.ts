@@ -4590,6 +4590,10 @@
         <source>Please select one or more items.</source>
         <translation>请选择一项或多项。</translation>
     </message>
+    <message>
+        <source>Please select one row.</source>
+        <translation>请选择一行。</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackForm</name>
@@ -5290,6 +5294,77 @@
     <message>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePlanPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Scene sequence is already started.</source>
+        <translation>场景轮巡已启动。</translation>
+    </message>
+    <message>
+        <source>Failed to start scene sequence.</source>
+        <translation>启动场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to pause scene sequence.</source>
+        <translation>暂停场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to resume scene sequence.</source>
+        <translation>恢复场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to stop scene sequence.</source>
+        <translation>停止场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>No more scene sequence plans allowed.</source>
+        <translation>场景轮巡计划已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Cannot edit a scene sequence that is in use.</source>
+        <translation>不能编辑正在使用的场景轮巡。</translation>
+    </message>
+    <message>
+        <source>Cannot delete a scene sequence that is in use.</source>
+        <translation>不能删除正在使用的场景轮巡。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -8255,6 +8330,69 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>WallContral</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation>定时开关屏</translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation>开屏时间</translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation>关屏时间</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation>开屏</translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation>关屏</translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation>已设置定时。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Turn Off In</source>
+        <translation>延时关屏</translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation>开屏时间与关屏时间不能相同。</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation>请设置延时关屏时间。</translation>
+    </message>
+</context>
+<context>
     <name>WallCtrlPanel</name>
     <message>
         <source>Open Window by Coordinates</source>
@@ -8319,6 +8457,37 @@ File: %2</source>
     <message>
         <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
         <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlScenePlan</name>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>Current Plan:</source>
+        <translation>当前计划：</translation>
+    </message>
+    <message>
+        <source>Sequence By:</source>
+        <translation>轮巡方式：</translation>
+    </message>
+    <message>
+        <source>Current Scene:</source>
+        <translation>当前场景：</translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation>24小时计划</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>

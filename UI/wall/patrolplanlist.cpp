@@ -12,6 +12,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <list>
@@ -23,9 +24,9 @@ enum PlanRowButton { kPlanRowUp, kPlanRowDown, kPlanRowTop, kPlanRowBottom, kPla
 
 const char* const kPlanRowAction = "planRowAction";
 
-QCheckBox* PlanRowCheck(const CustomTableWdt* pTable, int nRow)
+QCheckBox* PlanRowCheck(const CustomTableWdt* pTable, int nRow, int nCol)
 {
-    QWidget* cell = pTable->cellWidget(nRow, 0);
+    QWidget* cell = nCol < 0 ? nullptr : pTable->cellWidget(nRow, nCol);
     if (auto* box = qobject_cast<QCheckBox*>(cell))
         return box;
     return cell ? cell->findChild<QCheckBox*>() : nullptr;
@@ -48,6 +49,7 @@ PatrolPlanList::PatrolPlanList(QWidget* parent) : QWidget(parent)
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QWidget(this);
+    m_pBar = bar;
     bar->setObjectName(QStringLiteral("widget"));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(10, 6, 10, 6);
@@ -82,19 +84,54 @@ void PatrolPlanList::SetMode(int nMode)
 void PatrolPlanList::InitHeader()
 {
     const QString name = m_nPlanKind == 1 ? tr("View Name") : tr("Scene Name");
-    if (m_nMode == 1) {
-        m_pTable->setColumnCount(4);
-        m_pTable->SetHeaderLabels({QStringLiteral("√"), name, tr("Start Time"), tr("Operation")});
-        const int widths[] = {30, 150, 130, 150};
-        for (int c = 0; c < 4; ++c)
-            m_pTable->setColumnWidth(c, widths[c]);
-    } else {
-        m_pTable->setColumnCount(3);
-        m_pTable->SetHeaderLabels({QStringLiteral("√"), name, tr("Operation")});
-        const int widths[] = {30, 150, 150};
-        for (int c = 0; c < 3; ++c)
-            m_pTable->setColumnWidth(c, widths[c]);
+    QStringList labels;
+    QList<int> widths;
+    if (m_bOperate) {
+        labels << QStringLiteral("√");
+        widths << 30;
     }
+    labels << name;
+    widths << (m_bOperate || m_nMode == 1 ? 150 : 200);
+    if (m_nMode == 1) {
+        labels << tr("Start Time");
+        widths << 130;
+    }
+    if (m_bOperate) {
+        labels << tr("Operation");
+        widths << 150;
+    }
+    m_pTable->setColumnCount(labels.size());
+    m_pTable->SetHeaderLabels(labels);
+    for (int c = 0; c < widths.size(); ++c)
+        m_pTable->setColumnWidth(c, widths[c]);
+}
+
+void PatrolPlanList::SetToolbarVisible(bool bVisible)
+{
+    m_pBar->setVisible(bVisible);
+    if (bVisible)
+        return;
+    m_pTable->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+    m_pTable->horizontalScrollBar()->setObjectName(QStringLiteral("WallScrollbarHorizontal"));
+    m_pTable->setObjectName(QStringLiteral("TableViewframe"));
+    m_pTable->setStyleSheet(QStringLiteral(
+        "QHeaderView::section{background:#263040;color:#FFFFFF;border:none;border-bottom:1px solid #5E6A7A;border-right:1px solid #5E6A7A;}"
+        "QTableWidget{background:#263040;gridline-color:#5E6A7A;color:#FFFFFF;border-left:1px solid #5E6A7A;}"));
+}
+
+void PatrolPlanList::SetTableObjectName(const QString& strName)
+{
+    m_pTable->setObjectName(strName);
+}
+
+QTime PatrolPlanList::GetDayStartTime()
+{
+    return QTime(8, 0, 0);
+}
+
+QTime PatrolPlanList::GetDayEndTime()
+{
+    return QTime(8, 0, 0);
 }
 
 int PatrolPlanList::GetRowCount() const
@@ -108,20 +145,28 @@ void PatrolPlanList::AddRow(int nId, const QString& strName, const QString& strS
     if (row >= kMaxRows)
         return;
     m_pTable->insertRow(row);
-    auto* box = new QCheckBox;
-    connect(box, &QCheckBox::stateChanged, m_pTable, [this](int nState) { m_pTable->slotAllCheckedChanged(nState, false); });
-    m_pTable->SetCellWidget(row, 0, box, false);
-    if (m_nMode == 1) {
+    if (m_bOperate) {
+        auto* box = new QCheckBox;
+        connect(box, &QCheckBox::stateChanged, m_pTable, [this](int nState) { m_pTable->slotAllCheckedChanged(nState, false); });
+        m_pTable->SetCellWidget(row, CheckColumn(), box, false);
+    }
+    if (m_nMode == 1 && m_bTimeEdit) {
         auto* edit = new CustomTimeEdit(nullptr);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->SetTimeType(0);
         edit->setTime(QTime::fromString(strStartTime, Qt::TextDate));
         m_pTable->SetCellWidget(row, TimeColumn(), edit, true);
+    } else if (m_nMode == 1) {
+        auto* time = new TableWidgetItemEx;
+        time->SetText(strStartTime);
+        m_pTable->setItem(row, TimeColumn(), time);
     }
     auto* item = new TableWidgetItemEx;
     item->SetText(strName);
     item->setData(Qt::UserRole, nId);
     m_pTable->setItem(row, NameColumn(), item);
+    if (!m_bOperate)
+        return;
 
     auto* cell = new QWidget;
     auto* buttons = new QHBoxLayout(cell);
@@ -200,8 +245,34 @@ int PatrolPlanList::RowId(int nRow) const
 
 QString PatrolPlanList::RowTime(int nRow) const
 {
-    const CustomTimeEdit* edit = PlanRowTimeEdit(m_pTable, nRow, TimeColumn());
-    return edit ? edit->time().toString(QStringLiteral("hh:mm:ss")) : QString();
+    if (const CustomTimeEdit* edit = PlanRowTimeEdit(m_pTable, nRow, TimeColumn()))
+        return edit->time().toString(QStringLiteral("hh:mm:ss"));
+    auto* item = TimeColumn() < 0 ? nullptr : dynamic_cast<TableWidgetItemEx*>(m_pTable->item(nRow, TimeColumn()));
+    return item ? item->GetText() : QString();
+}
+
+bool PatrolPlanList::HasResource(long long lId) const
+{
+    for (int r = 0; r < m_pTable->rowCount(); ++r)
+        if (RowId(r) == lId)
+            return true;
+    return false;
+}
+
+int PatrolPlanList::GetCheckedRow() const
+{
+    int found = -1;
+    int count = 0;
+    for (int r = 0; r < m_pTable->rowCount(); ++r) {
+        if (IsRowChecked(r)) {
+            found = r;
+            ++count;
+        }
+    }
+    if (count == 1)
+        return found;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one row.")));
+    return -1;
 }
 
 void PatrolPlanList::SetRowTime(int nRow, const QTime& oTime)
@@ -219,6 +290,8 @@ bool PatrolPlanList::GetResIds(CPatrolPlanTimerInfo& oInfo) const
 
 bool PatrolPlanList::GetTimeTable(CPatrolPlanTimeTableInfo& oInfo) const
 {
+    if (!m_bTimeEdit)
+        return false;
     for (int r = 0; r < m_pTable->rowCount(); ++r) {
         CPatrolTimeTableInfo entry;
         entry.lResId = RowId(r);
@@ -236,7 +309,7 @@ void PatrolPlanList::MakeEvenTimes(unsigned int nCount, std::vector<QString>& ve
         return;
     const unsigned int dayMs = 86400000u;
     const unsigned int step = dayMs / nCount;
-    const unsigned int startMs = 8u * 3600000u;
+    const unsigned int startMs = static_cast<unsigned int>(GetDayStartTime().msecsSinceStartOfDay());
     unsigned long long at = startMs;
     for (unsigned int i = 0; i < nCount; ++i) {
         vecTimes.push_back(QTime::fromMSecsSinceStartOfDay(static_cast<int>(at % dayMs)).toString(QStringLiteral("hh:mm:ss")));
@@ -260,13 +333,13 @@ void PatrolPlanList::ResetStartTimes()
 
 bool PatrolPlanList::IsRowChecked(int nRow) const
 {
-    const QCheckBox* box = PlanRowCheck(m_pTable, nRow);
+    const QCheckBox* box = PlanRowCheck(m_pTable, nRow, CheckColumn());
     return box && box->isChecked();
 }
 
 void PatrolPlanList::SetRowChecked(int nRow, bool bChecked)
 {
-    if (QCheckBox* box = PlanRowCheck(m_pTable, nRow))
+    if (QCheckBox* box = PlanRowCheck(m_pTable, nRow, CheckColumn()))
         box->setChecked(bChecked);
 }
 

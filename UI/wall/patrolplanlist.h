@@ -32,6 +32,13 @@ public:
     // 0 scenes, 1 views.
     void SetPlanKind(int nPlanKind) { m_nPlanKind = nPlanKind; }
     void SetWallId(WALL_ID lWallId) { m_lWallId = lWallId; }
+    // Check boxes and row buttons (affects rows and header built afterwards).
+    void SetOperateVisible(bool bVisible) { m_bOperate = bVisible; }
+    // Start times in editors (true) or as plain text (affects rows built afterwards).
+    void SetTimeEditable(bool bEditable) { m_bTimeEdit = bEditable; }
+    // Hiding the bar also gives the table the dark look of the wall page.
+    void SetToolbarVisible(bool bVisible);
+    void SetTableObjectName(const QString& strName);
 
     int GetRowCount() const;
     void AddRow(int nId, const QString& strName, const QString& strStartTime);
@@ -44,6 +51,12 @@ public:
     void ResetStartTimes();
     bool IsRowChecked(int nRow) const;
     void SetRowChecked(int nRow, bool bChecked);
+    bool HasResource(long long lId) const;
+    // The only checked row; with none or several, a message and -1.
+    int GetCheckedRow() const;
+    // The 24-hour cycle of a day plan starts and ends at 08:00:00.
+    static QTime GetDayStartTime();
+    static QTime GetDayEndTime();
     int RowId(int nRow) const;
     QString RowTime(int nRow) const;
     void SetRowTime(int nRow, const QTime& oTime);
@@ -60,13 +73,17 @@ private:
     void InitHeader();
     void Reload(const std::vector<std::pair<long long, QString>>& vecItems);
     void SwapRows(int nRow, int nOther);
-    int NameColumn() const { return 1; }
-    int TimeColumn() const { return m_nMode == 1 ? 2 : -1; }
-    int ButtonColumn() const { return m_nMode == 1 ? 3 : 2; }
+    int CheckColumn() const { return m_bOperate ? 0 : -1; }
+    int NameColumn() const { return m_bOperate ? 1 : 0; }
+    int TimeColumn() const { return m_nMode == 1 ? NameColumn() + 1 : -1; }
+    int ButtonColumn() const { return m_bOperate ? (m_nMode == 1 ? 3 : 2) : -1; }
 
+    QWidget* m_pBar = nullptr;
     CustomComBtn* btnDel = nullptr;
     CustomTableWdt* m_pTable = nullptr;
     WALL_ID m_lWallId = -1;
     int m_nMode = 0;
     int m_nPlanKind = 0;
+    bool m_bOperate = true;
+    bool m_bTimeEdit = true;
 };

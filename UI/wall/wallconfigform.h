@@ -1,14 +1,52 @@
 #pragma once
-// The Screen Control page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Screen Control page: the controller walls in a wall bar and, for the
+// chosen one, its screen grid (read-only) beside its screen power control.
+// Walls come and go only with the wall-change event; the page adds none.
 
 #include "framework/pageform.h"
 
-class WallConfigForm : public PageForm
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtCore/QMap>
+
+class QTabWidget;
+class WallAddWallBtn;
+class WallCustomMenu;
+
+class WallConfigForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit WallConfigForm(QWidget* parent = nullptr);
+    ~WallConfigForm() override;
 
-    void InitPage() override {}
+    void InitPage() override;
+    void OnNotify(CEventBean* pEvent) override;
+
+    WallCustomMenu* MenuPanel() const { return oMenuPanel; }
+    QTabWidget* WallTabs() const { return oWallTabWidget; }
+    QTabWidget* ControlTabs() const { return oCfgTabWidget; }
+    const QMap<WALL_ID, WallAddWallBtn*>& Entries() const { return m_mapEntry; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+public slots:
+    void OnSwitchWall(CVideoWallInfo oWall);
+    void OnReportEvent(CEventBean* pEvent);
+
+private:
+    void ClearWalls();
+    void AddWall(const CVideoWallInfo& oWall);
+    void RefreshCurrentWall();
+    void UpdateWall(const CVideoWallInfo& oWall);
+    void RemoveWall(WALL_ID lWallId);
+    void OnWallChanged(WALL_ID lWallId, int nOperation);
+    void ShowWalls(bool bShow);
+
+    QMap<WALL_ID, WallAddWallBtn*> m_mapEntry;
+    WallCustomMenu* oMenuPanel = nullptr;
+    QTabWidget* oWallTabWidget = nullptr;
+    QTabWidget* oCfgTabWidget = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "recordings/Downloads.h"
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
+#include "walls/WallTimers.h"
 #include "ptz/PtzMotion.h"
 #include "views/ViewPlans.h"
 
@@ -55,6 +56,7 @@ int Service::Startup()
     Alarms::StartEngine();
     Walls::OnServiceStarted();
     ViewPlans::StartRunner();
+    Walls::StartTimers();
     Devices::ResumeRestarts();
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
@@ -69,6 +71,7 @@ void Service::Cleanup()
     Downloads::Shutdown();
     Alarms::StopEngine();
     ViewPlans::StopRunner();
+    Walls::StopTimers();
     Devices::StopRestarts();
     Media::Engine::Instance().Shutdown();
     Walls::OnServiceStopping();

@@ -29,6 +29,8 @@
 #include "framework/pageform.h"
 #include "framework/searchedit.h"
 #include "framework/sidebar.h"
+#include "wall/wall_contral.h"
+#include "wall/wallconfigform.h"
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
@@ -412,6 +414,18 @@ const PageActions kPageActions[] = {
          if (WallCustomMenu* wallBar = tab->GetWallBar(); !wallBar->AddButton()->isHidden()) {
              AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
              emit wallBar->add_wall_jn();
+             Settle();
+         }
+     }},
+    // Screen control: each controller wall's settings saved and its screens
+    // switched on (refused for a user who may not configure walls).
+    {TAB_PAGE_WALL_CONFIG,
+     [](PageForm* pPage, Frame*) {
+         QTabWidget* tabs = static_cast<WallConfigForm*>(pPage)->ControlTabs();
+         for (int i = 0; i < tabs->count(); ++i) {
+             auto* power = static_cast<WallContral*>(tabs->widget(i));
+             power->OnSaveConfig();
+             power->OnSwitchOnAll();
              Settle();
          }
      }},

@@ -191,6 +191,23 @@ const RightRow kRights[] = {
     {"ViewPlanAddElement",          kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
     {"ViewPlanModifyElement",       kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
     {"ViewPlanDeleteElement",       kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
+    // Scene sequence plans of a wall: kept with the sequence-plan right,
+    // played with the right to operate walls.
+    {"ScenePlanGetList",            kAnyKey, kSession},
+    {"ScenePlanAddElement",         kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
+    {"ScenePlanModifyElement",      kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
+    {"ScenePlanDeleteElement",      kAnyKey, Perm(USER_PERM_SEQUENCE_PLAN)},
+    {"ScenePlanCtrled",             kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    // Screen power of controller walls: set up by those who configure
+    // walls; its serial ports and settings readable by every session.
+    {"VideoWallGetComInfoList",     kAnyKey, kSession},
+    {"VideoWallGetScreenCtrlInfo",  kAnyKey, kSession},
+    {"VideoWallGetTimingSwitchInfo", kAnyKey, kSession},
+    {"VideoWallSetScreenCtrlInfo",  kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallSetTimingSwitchInfo", kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallManualSwitchPower",  kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallDelaySwitchPower",   kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
+    {"VideoWallDelDelaySwitchPower", kAnyKey, Perm(USER_PERM_CONFIG_WALL)},
     {"StreamTypeAdapt",             kAnyKey, kSession},
 
     // Sequence resources: creating, changing and deleting them is sequence

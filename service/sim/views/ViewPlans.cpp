@@ -4,6 +4,7 @@
 // which plan runs where is the session's (ViewPlans.h). Every change of a plan
 // or of its state is event 112; every switch of a screen is event 114.
 #include "ViewPlans.h"
+#include "PlanRules.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -32,94 +33,14 @@ using namespace Svc;
 
 namespace {
 
-const int kPlanNameChars = 64;
-const int kPlanRemarkChars = 128;
-const size_t kPlanItemsMax = 1024;
-const long long kPlansMax = 999999;
-const unsigned int kPlanIntervalMin = 30;
-const unsigned int kPlanIntervalMax = 86400;
 const int kScreensMax = 64;
 const int kRunnerTickMs = 50;
-const int kDaySeconds = 86400;
-
-// "hh:mm:ss" to seconds of the day, -1 when it is not such a time.
-int PlanSecondsOfDay(const std::string& strTime)
-{
-    const QTime t = QTime::fromString(QString::fromStdString(strTime), QStringLiteral("hh:mm:ss"));
-    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
-}
-
-// The start times of a day plan rise strictly, counted on the 24-hour clock
-// from the first item's time (so the list may pass midnight once).
-bool PlanStartTimesRise(const std::list<CPatrolTimeTableInfo>& listTable)
-{
-    int first = -1;
-    int previous = -1;
-    for (const CPatrolTimeTableInfo& entry : listTable) {
-        const int s = PlanSecondsOfDay(entry.strStartTime);
-        if (s < 0)
-            return false;
-        if (first < 0) {
-            first = s;
-            previous = 0;
-            continue;
-        }
-        const int shifted = (s - first + kDaySeconds) % kDaySeconds;
-        if (shifted <= previous)
-            return false;
-        previous = shifted;
-    }
-    return true;
-}
-
-int CheckViewPlan(const CPatrolPlanInfo& oPlan)
-{
-    const QString name = QString::fromUtf8(oPlan.strName.c_str(), static_cast<int>(oPlan.strName.size()));
-    if (name.trimmed().isEmpty())
-        return int(SVC_ERR_NAME_EMPTY);
-    if (const int rc = Svc::CheckName(oPlan.strName, kPlanNameChars * 4))
-        return rc;
-    if (name.size() > kPlanNameChars)
-        return int(SVC_ERR_NAME_TOO_LONG);
-    if (!oPlan.strRemarks.empty() && !Svc::IsCleanText(oPlan.strRemarks))
-        return int(SVC_ERR_INVALID_PARAMETER);
-    if (QString::fromUtf8(oPlan.strRemarks.c_str()).size() > kPlanRemarkChars)
-        return int(SVC_ERR_REMARKS_TOO_LONG);
-    if (oPlan.nSeqMode == 0) {
-        if (oPlan.oTimerInfo.nInterval < kPlanIntervalMin || oPlan.oTimerInfo.nInterval > kPlanIntervalMax)
-            return int(SVC_ERR_INVALID_PARAMETER);
-        if (oPlan.oTimerInfo.listResId.empty() || oPlan.oTimerInfo.listResId.size() > kPlanItemsMax)
-            return int(SVC_ERR_INVALID_PARAMETER);
-        return int(SVC_OK);
-    }
-    if (oPlan.nSeqMode != 1)
-        return int(SVC_ERR_INVALID_PARAMETER);
-    const auto& table = oPlan.oTimeTable.listTimeTable;
-    if (table.empty() || table.size() > kPlanItemsMax || !PlanStartTimesRise(table))
-        return int(SVC_ERR_INVALID_PARAMETER);
-    return int(SVC_OK);
-}
-
-// The plan's items in plan order: view id and start time ("" for an
-// interval plan).
-std::vector<std::pair<long long, std::string>> PlanItemsOf(const CPatrolPlanInfo& oPlan)
-{
-    std::vector<std::pair<long long, std::string>> items;
-    if (oPlan.nSeqMode == 1) {
-        for (const CPatrolTimeTableInfo& entry : oPlan.oTimeTable.listTimeTable)
-            items.emplace_back(entry.lResId, entry.strStartTime);
-    } else {
-        for (long long id : oPlan.oTimerInfo.listResId)
-            items.emplace_back(id, std::string());
-    }
-    return items;
-}
 
 // Every item names a saved view.
 int PlanViewsExist(sqlite3* db, const CPatrolPlanInfo& oPlan)
 {
     Stmt st(db, "SELECT 1 FROM views WHERE id=?1");
-    for (const auto& item : PlanItemsOf(oPlan)) {
+    for (const auto& item : Plans::ItemsOf(oPlan)) {
         st.Reset();
         st.Bind(1, item.first);
         if (!st.Step())
@@ -136,7 +57,7 @@ int WritePlanItems(sqlite3* db, long long lPlanId, const CPatrolPlanInfo& oPlan)
         return int(SVC_ERR_DB_OPERATION_FAILED);
     Stmt st(db, "INSERT INTO view_plan_items(plan_id, pos, view_id, start_time) VALUES(?1, ?2, ?3, ?4)");
     int pos = 0;
-    for (const auto& item : PlanItemsOf(oPlan)) {
+    for (const auto& item : Plans::ItemsOf(oPlan)) {
         st.Reset();
         st.Bind(1, lPlanId).Bind(2, pos++).Bind(3, item.first).Bind(4, item.second);
         if (!st.Exec())
@@ -188,19 +109,13 @@ int ReadViewPlans(sqlite3* db, long long lOnlyId, std::list<CPatrolPlanInfo>& li
 
 // ---------------------------------------------------------------- Runs
 
-struct PlanItem
-{
-    long long lViewId = 0;
-    int nStartSec = 0; // day plans
-};
-
 struct PlanRun
 {
     long long lPlanId = -1;
     int nState = 0;            // 0 running, 2 paused
     int nMode = 0;             // 0 interval, 1 start times of the day
     long long nIntervalMs = 30000;
-    std::vector<PlanItem> items;
+    std::vector<Plans::Item> items;
     int nPos = -1;             // the item on screen
     long long nNextMs = 0;     // interval plans: when the next item is due
     long long nRemainMs = 0;   // interval plans, paused: what was left of the item
@@ -222,41 +137,12 @@ PlanRunnerState& PlanRunner()
     return *r;
 }
 
-int PlanNowSecondsOfDay(long long nNowMs)
-{
-    return QDateTime::fromMSecsSinceEpoch(nNowMs).time().msecsSinceStartOfDay() / 1000;
-}
-
-// The item of a day plan whose start time came last, on the cycle that
-// begins at the first item's time.
-int PlanDayItemAt(const std::vector<PlanItem>& items, int nSecond)
-{
-    if (items.empty())
-        return -1;
-    const int first = items.front().nStartSec;
-    const int now = (nSecond - first + kDaySeconds) % kDaySeconds;
-    int pick = 0;
-    for (size_t i = 1; i < items.size(); ++i) {
-        if ((items[i].nStartSec - first + kDaySeconds) % kDaySeconds <= now)
-            pick = static_cast<int>(i);
-        else
-            break;
-    }
-    return pick;
-}
-
 void LoadPlanRun(const CPatrolPlanInfo& oPlan, PlanRun& run)
 {
     run.lPlanId = oPlan.lPlanId;
     run.nMode = oPlan.nSeqMode == 1 ? 1 : 0;
     run.nIntervalMs = static_cast<long long>(oPlan.oTimerInfo.nInterval) * 1000;
-    run.items.clear();
-    for (const auto& item : PlanItemsOf(oPlan)) {
-        PlanItem p;
-        p.lViewId = item.first;
-        p.nStartSec = std::max(0, PlanSecondsOfDay(item.second));
-        run.items.push_back(p);
-    }
+    run.items = Plans::RunItemsOf(oPlan);
     if (run.nPos >= static_cast<int>(run.items.size()))
         run.nPos = -1;
 }
@@ -285,22 +171,22 @@ bool AdvanceRun(int nScreen, PlanRun& run, long long nNowMs, bool bFirst, std::v
     if (run.items.empty())
         return false;
     if (run.nMode == 1) {
-        const int pos = PlanDayItemAt(run.items, PlanNowSecondsOfDay(nNowMs));
+        const int pos = Plans::DayItemAt(run.items, Plans::SecondOfDay(nNowMs));
         if (!bFirst && pos == run.nPos)
             return false;
         run.nPos = pos;
-        if (!PlanViewExists(run.items[static_cast<size_t>(pos)].lViewId))
+        if (!PlanViewExists(run.items[static_cast<size_t>(pos)].lResId))
             return false;
-        out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lViewId});
+        out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lResId});
         return true;
     }
     const int n = static_cast<int>(run.items.size());
     for (int step = 1; step <= n; ++step) {
         const int pos = bFirst ? step - 1 : (run.nPos + step) % n;
-        if (PlanViewExists(run.items[static_cast<size_t>(pos)].lViewId)) {
+        if (PlanViewExists(run.items[static_cast<size_t>(pos)].lResId)) {
             run.nPos = pos;
             run.nNextMs = nNowMs + run.nIntervalMs;
-            out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lViewId});
+            out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lResId});
             return true;
         }
     }
@@ -464,14 +350,14 @@ int CServiceManager::ViewPlanGetList(std::list<CPatrolPlanInfo>& listPlan)
 int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& oPlan)
 {
     return Run("ViewPlanAddElement", [&]() -> int {
-        if (const int rc = CheckViewPlan(oPlan))
+        if (const int rc = Plans::CheckRecord(oPlan))
             return rc;
         long long id = -1;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt count(db, "SELECT COUNT(*) FROM view_plans");
             if (!count.Step())
                 return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-            if (count.Int64(0) >= kPlansMax)
+            if (count.Int64(0) >= Plans::kPlansMax)
                 return int(SVC_ERR_RANGE_EXCEEDED);
             if (const int views = PlanViewsExist(db, oPlan))
                 return views;
@@ -497,7 +383,7 @@ int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& oPlan)
 int CServiceManager::ViewPlanModifyElement(CPatrolPlanInfo& oPlan)
 {
     return Run("ViewPlanModifyElement", [&]() -> int {
-        if (const int rc = CheckViewPlan(oPlan))
+        if (const int rc = Plans::CheckRecord(oPlan))
             return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int views = PlanViewsExist(db, oPlan))

@@ -111,6 +111,28 @@ void SceneListChanged(WALL_ID lWallId, bool bShownChanged)
 
 } // namespace
 
+namespace Svc {
+namespace Walls {
+
+int ShowScene(WALL_ID lWallId, long long lSceneId)
+{
+    bool changed = false;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+        if (const int missing = SceneOfWall(db, lWallId, lSceneId))
+            return missing;
+        if (CurrentSceneId(db, lWallId) == lSceneId)
+            return int(SVC_OK);
+        changed = true;
+        return MakeCurrent(db, lWallId, lSceneId) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+    });
+    if (rc == SVC_OK && changed)
+        SceneListChanged(lWallId, true);
+    return rc;
+}
+
+} // namespace Walls
+} // namespace Svc
+
 int CServiceManager::VideoWallGetSceneList(WALL_ID lWallId, std::list<CVideoWallSceneInfo>& listScene)
 {
     listScene.clear();

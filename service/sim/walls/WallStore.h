@@ -49,6 +49,11 @@ bool WritePane(sqlite3* pDb, int nWndId, const CVideoWallSceneSubWndInfo& oPane)
 // Drops the panes from nFirstGone on (a layout with fewer panes).
 bool DropPanes(sqlite3* pDb, int nWndId, int nFirstGone);
 
+// Makes a scene of the wall the one it shows (a sequence plan switching
+// scenes): events 45 and 46 when it changed. 0, or 8 when the wall has no
+// such scene, or the store's code.
+int ShowScene(WALL_ID lWallId, long long lSceneId);
+
 // Panes a layout splits a window into; 0 for a layout a wall cannot show.
 int PaneCount(int nLayout);
 

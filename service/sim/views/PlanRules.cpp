@@ -1,0 +1,129 @@
+#include "PlanRules.h"
+
+#include "SvcResult.h"
+
+#include "../core/Names.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <list>
+
+namespace Svc {
+namespace Plans {
+
+namespace {
+
+const int kNameChars = 64;
+const int kRemarkChars = 128;
+const unsigned int kIntervalMin = 30;
+const unsigned int kIntervalMax = 86400;
+
+// The start times of a day plan rise strictly, counted on the 24-hour clock
+// from the first item's time (so the list may pass midnight once).
+bool StartTimesRise(const std::list<CPatrolTimeTableInfo>& listTable)
+{
+    int first = -1;
+    int previous = -1;
+    for (const CPatrolTimeTableInfo& entry : listTable) {
+        const int s = SecondsOfDay(entry.strStartTime);
+        if (s < 0)
+            return false;
+        if (first < 0) {
+            first = s;
+            previous = 0;
+            continue;
+        }
+        const int shifted = (s - first + kDaySeconds) % kDaySeconds;
+        if (shifted <= previous)
+            return false;
+        previous = shifted;
+    }
+    return true;
+}
+
+} // namespace
+
+int SecondsOfDay(const std::string& strTime)
+{
+    const QTime t = QTime::fromString(QString::fromStdString(strTime), QStringLiteral("hh:mm:ss"));
+    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
+}
+
+int CheckRecord(const CPatrolPlanInfo& oPlan)
+{
+    const QString name = QString::fromUtf8(oPlan.strName.c_str(), static_cast<int>(oPlan.strName.size()));
+    if (name.trimmed().isEmpty())
+        return int(SVC_ERR_NAME_EMPTY);
+    if (const int rc = Svc::CheckName(oPlan.strName, kNameChars * 4))
+        return rc;
+    if (name.size() > kNameChars)
+        return int(SVC_ERR_NAME_TOO_LONG);
+    if (!oPlan.strRemarks.empty() && !Svc::IsCleanText(oPlan.strRemarks))
+        return int(SVC_ERR_INVALID_PARAMETER);
+    if (QString::fromUtf8(oPlan.strRemarks.c_str()).size() > kRemarkChars)
+        return int(SVC_ERR_REMARKS_TOO_LONG);
+    if (oPlan.nSeqMode == 0) {
+        if (oPlan.oTimerInfo.nInterval < kIntervalMin || oPlan.oTimerInfo.nInterval > kIntervalMax)
+            return int(SVC_ERR_INVALID_PARAMETER);
+        if (oPlan.oTimerInfo.listResId.empty() || oPlan.oTimerInfo.listResId.size() > kItemsMax)
+            return int(SVC_ERR_INVALID_PARAMETER);
+        return int(SVC_OK);
+    }
+    if (oPlan.nSeqMode != 1)
+        return int(SVC_ERR_INVALID_PARAMETER);
+    const auto& table = oPlan.oTimeTable.listTimeTable;
+    if (table.empty() || table.size() > kItemsMax || !StartTimesRise(table))
+        return int(SVC_ERR_INVALID_PARAMETER);
+    return int(SVC_OK);
+}
+
+std::vector<std::pair<long long, std::string>> ItemsOf(const CPatrolPlanInfo& oPlan)
+{
+    std::vector<std::pair<long long, std::string>> items;
+    if (oPlan.nSeqMode == 1) {
+        for (const CPatrolTimeTableInfo& entry : oPlan.oTimeTable.listTimeTable)
+            items.emplace_back(entry.lResId, entry.strStartTime);
+    } else {
+        for (long long id : oPlan.oTimerInfo.listResId)
+            items.emplace_back(id, std::string());
+    }
+    return items;
+}
+
+std::vector<Item> RunItemsOf(const CPatrolPlanInfo& oPlan)
+{
+    std::vector<Item> items;
+    for (const auto& item : ItemsOf(oPlan)) {
+        Item p;
+        p.lResId = item.first;
+        p.nStartSec = std::max(0, SecondsOfDay(item.second));
+        items.push_back(p);
+    }
+    return items;
+}
+
+int DayItemAt(const std::vector<Item>& items, int nSecond)
+{
+    if (items.empty())
+        return -1;
+    const int first = items.front().nStartSec;
+    const int now = (nSecond - first + kDaySeconds) % kDaySeconds;
+    int pick = 0;
+    for (size_t i = 1; i < items.size(); ++i) {
+        if ((items[i].nStartSec - first + kDaySeconds) % kDaySeconds <= now)
+            pick = static_cast<int>(i);
+        else
+            break;
+    }
+    return pick;
+}
+
+int SecondOfDay(long long nEpochMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(nEpochMs).time().msecsSinceStartOfDay() / 1000;
+}
+
+} // namespace Plans
+} // namespace Svc
