@@ -342,6 +342,10 @@
         <source>Open Door</source>
         <translation>开门</translation>
     </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
 </context>
 <context>
     <name>AddAlarmSourceDlg</name>

@@ -62,6 +62,7 @@ ActionManager::ActionManager(QObject* parent) : QObject(parent)
     pActDragZoom = Plain(this, tr("Drag to Zoom"), true);
     pActLink = Plain(this, tr("Link"), true);
     pActOpenDoor = Plain(this, tr("Open Door"));
+    pActPlayToWall = Plain(this, tr("Play To Video Wall"));
 
     pStreamGroup = new QActionGroup(this);
     pStreamGroup->addAction(pActMainStream);

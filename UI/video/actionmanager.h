@@ -53,6 +53,7 @@ public:
     QAction* pActDragZoom;
     QAction* pActLink;
     QAction* pActOpenDoor;
+    QAction* pActPlayToWall;
 
     QActionGroup* pStreamGroup;
     QActionGroup* pRatioGroup;

@@ -221,6 +221,8 @@ public slots:
     void OnImageEnhance();
     void slotBtnAccessClicked();
     void OnViewCameraInfo();
+    // The wall window chosen in "Select Video Wall" takes over the live stream.
+    void OnPlayToVideoWall();
     // Tool modes.
     void onClickZoom();
     void onClickTrackPTZ();

@@ -19,6 +19,10 @@
 #include "ptz/imageenhance.h"
 #include "ptz/manualsnap.h"
 #include "ptz/videoptzmanager.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
+#include "wall/wallselectdlg.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
@@ -128,6 +132,7 @@ void VideoPlay::ConnectActions()
     connect(a->pActManualAlarm, &QAction::triggered, this, &VideoPlay::onClickAlarm);
     connect(a->pActOpenDoor, &QAction::triggered, this, &VideoPlay::slotBtnAccessClicked);
     connect(a->pActCameraInfo, &QAction::triggered, this, &VideoPlay::OnViewCameraInfo);
+    connect(a->pActPlayToWall, &QAction::triggered, this, &VideoPlay::OnPlayToVideoWall);
 }
 
 // ---------------------------------------------------------------- snapshots
@@ -978,4 +983,28 @@ void VideoPlay::OnOpenSmartAreaDrea()
         return;
     }
     pSmartSearch->OpenSmartAreaDraw(true);
+}
+
+// ---------------------------------------------------------------- video wall
+
+void VideoPlay::OnPlayToVideoWall()
+{
+    WallSelectDlg dlg;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    WallPane* pane = dlg.GetSelPane();
+    WallScreen* screen = pane ? pane->GetScreen() : nullptr;
+    WallScene* canvas = screen ? screen->GetScene() : nullptr;
+    if (!canvas) {
+        SYS_LOG(4, QStringLiteral("Select pane is null"));
+        return;
+    }
+    // The wall window takes over this window's stream; this window plays on.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int handle = 0;
+    const int rc = svc ? svc->AvPlayTransByWnd(GetPlayWnd(), canvas->GetWallInfo().lWallId, screen->GetWndRecord().nWndId,
+                                               pane->GetWndInfo().nSubWndId, handle)
+                       : SVC_ERR_FAILED;
+    if (rc != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
 }

@@ -341,6 +341,10 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
     if (bLive) {
         if (nType == VIDEO_PLAY_TYPE_LIVE)
             pMenu->addAction(a->pActManualAlarm);
+        // A live window hands its stream to a wall window, for those who
+        // operate walls.
+        if (nType == VIDEO_PLAY_TYPE_LIVE && pSvc && pSvc->SessionQueryUserPermission(USER_PERM_OPERATE_WALL) == 1)
+            pMenu->addAction(a->pActPlayToWall);
         if (oAllowed.bAllowOpenDoor)
             pMenu->addAction(a->pActOpenDoor);
         if (oAllowed.bAllowAlarmOut)

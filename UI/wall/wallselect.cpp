@@ -21,6 +21,42 @@
 
 namespace WallPicker {
 
+CustomBaseComboBox* MakeWallCombo(QWidget* pParent)
+{
+    auto* combo = new CustomBaseComboBox(pParent);
+    combo->setObjectName(QStringLiteral("cbxWall"));
+    combo->setMinimumWidth(200);
+    combo->setView(new QListView(combo));
+    return combo;
+}
+
+WallScene* MakeCanvas(QWidget* pParent)
+{
+    auto* canvas = new WallScene(true);
+    canvas->setParent(pParent);
+    canvas->setObjectName(QStringLiteral("oWallArea"));
+    canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    canvas->SetOperateMode(WallScene::OperateView);
+    return canvas;
+}
+
+QHBoxLayout* MakeButtonRow(QWidget* pParent, const QString& strOk, const QString& strCancel, QPushButton*& pOk,
+                           QPushButton*& pCancel)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->setSpacing(6);
+    buttons->addStretch();
+    pOk = new QPushButton(strOk, pParent);
+    pOk->setObjectName(QStringLiteral("btnOK"));
+    pCancel = new QPushButton(strCancel, pParent);
+    pCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(pOk);
+    buttons->addWidget(pCancel);
+    buttons->addStretch();
+    return buttons;
+}
+
 void FillWalls(CustomBaseComboBox* pCombo)
 {
     pCombo->clear();
@@ -80,10 +116,7 @@ WallSelect::WallSelect(int nMode, QWidget* parent) : WaitTaskWidget(parent, true
     grid->setSpacing(6);
     auto* label = new QLabel(tr("Video Wall"), this);
     label->setObjectName(QStringLiteral("label"));
-    cbxWall = new CustomBaseComboBox(this);
-    cbxWall->setObjectName(QStringLiteral("cbxWall"));
-    cbxWall->setMinimumWidth(200);
-    cbxWall->setView(new QListView(cbxWall));
+    cbxWall = WallPicker::MakeWallCombo(this);
     grid->addWidget(label, 0, 0);
     grid->addWidget(cbxWall, 0, 1);
     grid->setColumnStretch(2, 1);
@@ -109,24 +142,9 @@ WallSelect::WallSelect(int nMode, QWidget* parent) : WaitTaskWidget(parent, true
     grid->addWidget(cbxStream, 1, 1);
     grid->addLayout(modeRow, 1, 2, Qt::AlignLeft);
     outer->addLayout(grid);
-    oWallArea = new WallScene(true);
-    oWallArea->setParent(this);
-    oWallArea->setObjectName(QStringLiteral("oWallArea"));
-    oWallArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    oWallArea->SetOperateMode(WallScene::OperateView);
+    oWallArea = WallPicker::MakeCanvas(this);
     outer->addWidget(oWallArea, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->setSpacing(6);
-    buttons->addStretch();
-    btnOK = new QPushButton(tr("Play To Video Wall"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(tr("Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addStretch();
-    outer->addLayout(buttons);
+    outer->addLayout(WallPicker::MakeButtonRow(this, tr("Play To Video Wall"), tr("Close"), btnOK, btnCancel));
 
     QMetaObject::connectSlotsByName(this);
     btnOK->setObjectName(QStringLiteral("btnOk"));

@@ -11,6 +11,7 @@
 #include <QtCore/QList>
 
 class CustomBaseComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -20,6 +21,12 @@ class WallScene;
 // Shared by the wall pickers: the walls that decode, and one of them shown
 // on a canvas with its windows locked and without LED windows.
 namespace WallPicker {
+CustomBaseComboBox* MakeWallCombo(QWidget* pParent);
+// The canvas, expanding, for choosing a window only.
+WallScene* MakeCanvas(QWidget* pParent);
+// OK and cancel, centred.
+QHBoxLayout* MakeButtonRow(QWidget* pParent, const QString& strOk, const QString& strCancel, QPushButton*& pOk,
+                           QPushButton*& pCancel);
 void FillWalls(CustomBaseComboBox* pCombo);
 // False, with the error said, when the wall or its scene cannot be read;
 // the canvas then keeps what it showed.

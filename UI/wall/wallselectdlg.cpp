@@ -9,7 +9,6 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -27,30 +26,14 @@ WallSelectDlg::WallSelectDlg(QWidget* parent) : QDialog(parent)
     top->setObjectName(QStringLiteral("horizontalLayout_2"));
     auto* label = new QLabel(tr("Video Wall"), this);
     label->setObjectName(QStringLiteral("label"));
-    cbxWall = new CustomBaseComboBox(this);
-    cbxWall->setObjectName(QStringLiteral("cbxWall"));
-    cbxWall->setMinimumWidth(200);
-    cbxWall->setView(new QListView(cbxWall));
+    cbxWall = WallPicker::MakeWallCombo(this);
     top->addWidget(label);
     top->addWidget(cbxWall);
     top->addStretch();
     outer->addLayout(top);
-    oWallArea = new WallScene(true);
-    oWallArea->setParent(this);
-    oWallArea->setObjectName(QStringLiteral("oWallArea"));
-    oWallArea->SetOperateMode(WallScene::OperateView);
+    oWallArea = WallPicker::MakeCanvas(this);
     outer->addWidget(oWallArea, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addStretch();
-    btnOK = new QPushButton(tr("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(tr("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addStretch();
-    outer->addLayout(buttons);
+    outer->addLayout(WallPicker::MakeButtonRow(this, tr("OK"), tr("Cancel"), btnOK, btnCancel));
 
     QMetaObject::connectSlotsByName(this);
     btnOK->setObjectName(QStringLiteral("btnOk"));

@@ -161,6 +161,10 @@ private slots:
         QTest::addColumn<int>("playType");
         QTest::addColumn<QStringList>("menu");
         const bool bSysConfig = CServiceManager::GetInstance()->SessionQueryUserPermission(35) != 0;
+        // Live windows hand their stream to a wall window for wall operators.
+        const QStringList toWall = CServiceManager::GetInstance()->SessionQueryUserPermission(USER_PERM_OPERATE_WALL) == 1
+                                       ? QStringList{"Play To Video Wall"}
+                                       : QStringList{};
         QStringList idle{"Close All", "-", "Maximize", "Full screen", "-"};
         if (bSysConfig)
             idle << "System Configuration";
@@ -176,14 +180,16 @@ private slots:
         QStringList ptz{"Close", "Close All", "-", "Display Ratio[*Scale,Stretch]", "Maximize", "Full screen",
                         "Enable Digital Zoom", "Start Instant Playback", "-", "Stream Type[]", "Snapshot",
                         "Continuous Snapshot", "Snapshot All", "Start Local Recording", "Start Central Recording",
-                        "Manual Alarm", "PTZ Control", "Video Settings", "-", "Camera Info"};
+                        "Manual Alarm"};
+        ptz << toWall << QStringList{"PTZ Control", "Video Settings", "-", "Camera Info"};
         if (bSysConfig)
             ptz << "System Configuration";
         ptz << "Play Local Recording";
         QTest::newRow("live PTZ dome") << (0x7064u | 0x80) << true << 0 << 2 << ptz;
         QStringList both{"Close", "Close All", "-", "Display Ratio[*Scale,Stretch]", "Maximize", "Full screen",
                          "Enable Digital Zoom", "Fisheye Control", "-", "Stream Type[]", "Snapshot",
-                         "Continuous Snapshot", "Snapshot All", "Manual Alarm", "-", "Camera Info"};
+                         "Continuous Snapshot", "Snapshot All", "Manual Alarm"};
+        both << toWall << QStringList{"-", "Camera Info"};
         if (bSysConfig)
             both << "System Configuration";
         both << "Play Local Recording";

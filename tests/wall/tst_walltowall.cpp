@@ -1,12 +1,14 @@
 // Sending cameras to a wall window from elsewhere: the map's "Play To Video
 // Wall" window (one camera or several, stream and mode choices that return to
-// their defaults at each request) and the video window's wall picker.
+// their defaults at each request), the video window's wall picker, and a live
+// window handing its stream to a wall window.
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
 
 #include "core/txterrcode.h"
+#include "video/video_play.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -19,6 +21,7 @@
 #include "SvcResult.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 
 #include <memory>
@@ -163,6 +166,50 @@ private slots:
         dlg.on_btnOK_clicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.GetSelPane(), first->GetPanes().first());
+    }
+
+    // "Play To Video Wall" of a live window: the chosen wall window plays the
+    // window's camera and stream, the window plays on; cancelled, nothing
+    // changes; an idle window has nothing to hand over.
+    void aLiveWindowSendsItsCameraToAWallWindow()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        const CHN_ID camera = Camera(WallTest::kCounterCam);
+        w.StartLive(camera, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QTRY_VERIFY(w.GetPlayStatus().nPlayType == VIDEO_PLAY_TYPE_LIVE && w.GetPlayStatus().bPlaying);
+        std::unique_ptr<QMenu> menu(w.BuildContextMenu());
+        QStringList entries;
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        QVERIFY(entries.contains(QStringLiteral("Play To Video Wall")));
+
+        const QMap<int, QList<QPair<CHN_ID, int>>> before = StoredPanes();
+        AnswerModal<WallSelectDlg>([](WallSelectDlg* dlg) { dlg->on_btnCancel_clicked(); });
+        w.OnPlayToVideoWall();
+        QCOMPARE(StoredPanes(), before);
+
+        AnswerModal<WallSelectDlg>([](WallSelectDlg* dlg) {
+            dlg->WallCombo()->setCurrentIndex(0);
+            dlg->OnSelWall(0);
+            WallScreen* second = Window(dlg->Canvas(), 2);
+            second->onPaneSelected(second->GetPanes().first(), false);
+            dlg->on_btnOK_clicked();
+        });
+        w.OnPlayToVideoWall();
+        QTRY_COMPARE(StoredPanes().value(2).first(), qMakePair(camera, 1));
+        QCOMPARE(StoredPanes().value(1), before.value(1));
+        QCOMPARE(w.GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_LIVE));
+
+        VideoPlay idle(true, 1, 0);
+        idle.resize(400, 300);
+        idle.show();
+        int handle = 0;
+        CVideoWallScene scene;
+        svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+        QCOMPARE(svc()->AvPlayTransByWnd(idle.GetPlayWnd(), kLobbyWall, scene.listWnd.front().nWndId, 0, handle),
+                 int(SVC_ERR_INVALID_PARAMETER));
     }
 };
 
