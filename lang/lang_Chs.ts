@@ -1783,6 +1783,77 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Original Image</source>
+        <translation>原始图像</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation>360°全景+1PTZ</translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation>180°全景</translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation>鱼眼+3PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation>鱼眼+4PTZ</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation>360°全景+6PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation>鱼眼+8PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation>全景</translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation>全景+3PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation>全景+4PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation>全景+8PTZ</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>吸顶</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁装</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation>鱼眼模式</translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation>安装方式</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+</context>
+<context>
     <name>CMonthWgt</name>
     <message>
         <source>Jan</source>
@@ -4010,16 +4081,59 @@
         <translation>手动抓图</translation>
     </message>
     <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Save Selected</source>
+        <translation>保存所选</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
     <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture (%1).</source>
+        <translation>图片保存失败（%1）。</translation>
+    </message>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation>抓图成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Failed to copy the picture (%1).</source>
+        <translation>图片复制失败（%1）。</translation>
     </message>
 </context>
 <context>

@@ -1,90 +1,236 @@
-#include "manualsnap.h"
+#include "ptz/manualsnap.h"
 
+#include "core/pop_info.h"
+#include "ptz/manual_snapitem.h"
 #include "widgets/custombtn.h"
+#include "widgets/customedit.h"
 
-#include <QtCore/QFile>
+#include "Beans.h"
+#include "ServiceManager.h"
+#include "SvcConfigIds.h"
+
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
-ManualSnap::ManualSnap(int nFormatIn, QWidget* parent) : DialogEx(parent), nFormat(nFormatIn)
+namespace {
+const int kSnapColumns = 3;
+const int kSnapColumnWidth = 194;
+const int kSnapRowHeight = 247;
+} // namespace
+
+ManualSnap::ManualSnap(int nFormat, QWidget* parent) : DialogEx(parent)
 {
-    setObjectName(QStringLiteral("ManualSnap"));
-    SetTitle(tr("Manual Snapshot"));
-    resize(420, 320);
-    auto* pLayout = new QVBoxLayout;
-    pList = new QListWidget(this);
-    pList->setObjectName(QStringLiteral("listSnap"));
-    pLayout->addWidget(pList);
-    auto* pButtons = new QHBoxLayout;
-    auto* btnSnap = new CustomMainBtn(this);
-    btnSnap->setObjectName(QStringLiteral("btnSnap"));
-    btnSnap->setText(tr("Snapshot"));
-    auto* btnSave = new CustomMainBtn(this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setText(tr("Save"));
-    auto* btnCancel = new CustomComBtn(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    pButtons->addStretch(1);
-    pButtons->addWidget(btnSnap);
-    pButtons->addWidget(btnSave);
-    pButtons->addWidget(btnCancel);
-    pLayout->addLayout(pButtons);
-    pLayout->setContentsMargins(10, 40, 10, 10); // below the dialog's title bar
-    setLayout(pLayout);
-    connect(btnSnap, &QPushButton::clicked, this, &ManualSnap::start_Snap);
-    connect(btnSave, &QPushButton::clicked, this, [this] {
-        Keep();
-        accept();
-    });
-    connect(btnCancel, &QPushButton::clicked, this, &ManualSnap::reject);
+    BuildForm();
+    QMetaObject::connectSlotsByName(this);
+    findChild<QFrame*>(QStringLiteral("Selectframe"))->setObjectName(QStringLiteral("TopFrame"));
+    findChild<QFrame*>(QStringLiteral("Asframe"))->setObjectName(QStringLiteral("BottomFrame"));
+    findChild<CustomMainBtn*>(QStringLiteral("btnsaveselected"))->setObjectName(QStringLiteral("btnFirst"));
+    setWindowTitle(tr("Manual Snapshot"));
+    SetTitle(windowTitle());
+    SetMaximizable(false);
+    if (nFormat == 1)
+        pJpeg->setChecked(true);
+    else if (nFormat == 0)
+        pBmp->setChecked(true);
+    pFrameDown->hide(); // remarks are not offered
+    connect(pJpeg, &QRadioButton::toggled, this, &ManualSnap::OnSetItemFormat);
+    connect(pBmp, &QRadioButton::toggled, this, &ManualSnap::OnSetItemFormat);
+    connect(this, &QDialog::rejected, this, &ManualSnap::DeletePicture);
+    connect(pSelectAll, &QCheckBox::stateChanged, this, &ManualSnap::OnSetSelectAll);
+    connect(pMarks, &QTextEdit::textChanged, this, &ManualSnap::SetItemMarks);
 }
 
-void ManualSnap::reject()
+ManualSnap::~ManualSnap() = default;
+
+void ManualSnap::BuildForm()
 {
-    // Cancel, Escape and the title bar's close alike: what was taken and not
-    // kept does not stay behind in the picture folder.
-    Discard();
-    DialogEx::reject();
+    setObjectName(QStringLiteral("ManualSnap"));
+    resize(644, 700);
+    auto* box = new QVBoxLayout(this);
+    box->setObjectName(QStringLiteral("verticalLayout_2"));
+    box->setContentsMargins(0, 40, 0, 10); // below the title bar
+
+    auto* top = new QFrame(this);
+    top->setObjectName(QStringLiteral("Selectframe"));
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setObjectName(QStringLiteral("horizontalLayout"));
+    topRow->setSpacing(15);
+    topRow->setContentsMargins(10, 25, 10, 10);
+    pSelectAll = new QCheckBox(tr("Select All"), top);
+    pSelectAll->setObjectName(QStringLiteral("SelectAllcheckBox"));
+    pSelectAll->setMinimumSize(90, 30);
+    auto* btnSave = new CustomMainBtn(top);
+    btnSave->setObjectName(QStringLiteral("btnsaveselected"));
+    btnSave->setText(tr("Save Selected"));
+    topRow->addWidget(pSelectAll);
+    topRow->addWidget(btnSave);
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    box->addWidget(top);
+
+    pTable = new QTableWidget(this);
+    pTable->setObjectName(QStringLiteral("tableWidget"));
+    pTable->setFrameShape(QFrame::NoFrame);
+    pTable->horizontalHeader()->hide();
+    pTable->verticalHeader()->hide();
+    pTable->setShowGrid(false);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pTable->setSelectionMode(QAbstractItemView::NoSelection);
+    pTable->setFocusPolicy(Qt::NoFocus);
+    pTable->setMouseTracking(true);
+    pTable->setColumnCount(kSnapColumns);
+    pTable->horizontalHeader()->setDefaultSectionSize(kSnapColumnWidth);
+    pTable->verticalHeader()->setDefaultSectionSize(kSnapRowHeight);
+    pTable->setRowCount(1);
+    box->addWidget(pTable, 1);
+
+    auto* as = new QFrame(this);
+    as->setObjectName(QStringLiteral("Asframe"));
+    auto* asRow = new QHBoxLayout(as);
+    asRow->setObjectName(QStringLiteral("horizontalLayout_4"));
+    asRow->setSpacing(20);
+    asRow->setContentsMargins(10, 10, 10, 10);
+    auto* label = new QLabel(tr("Save As"), as);
+    label->setObjectName(QStringLiteral("label"));
+    auto* radios = new QHBoxLayout;
+    radios->setObjectName(QStringLiteral("horizontalLayout_2"));
+    radios->setSpacing(30);
+    pJpeg = new QRadioButton(tr("JPEG"), as);
+    pJpeg->setObjectName(QStringLiteral("JPEGbutton"));
+    pBmp = new QRadioButton(tr("BMP"), as);
+    pBmp->setObjectName(QStringLiteral("BMPbutton"));
+    radios->addWidget(pJpeg);
+    radios->addWidget(pBmp);
+    asRow->addWidget(label);
+    asRow->addLayout(radios);
+    asRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    box->addWidget(as);
+
+    pFrameDown = new QFrame(this);
+    pFrameDown->setObjectName(QStringLiteral("framedown"));
+    auto* downRow = new QHBoxLayout(pFrameDown);
+    downRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    downRow->setSpacing(20);
+    downRow->setContentsMargins(10, 0, 0, 15);
+    auto* marksLabel = new QLabel(tr("Remarks"), pFrameDown);
+    marksLabel->setObjectName(QStringLiteral("label_2"));
+    pMarks = new MulitLineEdit(pFrameDown);
+    pMarks->setObjectName(QStringLiteral("remaksTextEdit"));
+    pMarks->SetLengthRange(250, 0);
+    downRow->addWidget(marksLabel, 0, Qt::AlignTop);
+    downRow->addWidget(pMarks);
+    box->addWidget(pFrameDown);
+}
+
+void ManualSnap::showEvent(QShowEvent* event)
+{
+    DialogEx::showEvent(event);
+    // Once per dialog: showing it again must not take new snapshots.
+    if (bStarted)
+        return;
+    bStarted = true;
+    emit start_Snap();
 }
 
 void ManualSnap::OnGetSnapItem(QString& strName)
 {
-    listPictures.append(strName);
-    pList->addItem(QFileInfo(strName).fileName());
-}
-
-QStringList ManualSnap::Keep()
-{
-    QStringList kept;
-    for (const QString& strPath : listPictures) {
-        if (nFormat != 1) {
-            kept.append(strPath);
-            continue;
-        }
-        // The service writes manual snapshots as BMP; keep them as JPEG.
-        const QFileInfo info(strPath);
-        const QString strJpeg = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".jpg");
-        QImage oImage(strPath);
-        if (!oImage.isNull() && !QFileInfo::exists(strJpeg) && oImage.save(strJpeg, "JPEG", 90)) {
-            QFile::remove(strPath);
-            kept.append(strJpeg);
-        } else {
-            kept.append(strPath);
-        }
+    if (!QFileInfo::exists(strName))
+        return;
+    strName = QDir::toNativeSeparators(strName);
+    if (strCollectFolder.isEmpty())
+        strCollectFolder = strName.left(strName.lastIndexOf(QDir::separator()));
+    auto* pItem = new ManualSnapItem(strName, nullptr);
+    pItem->SetPicFormat(pBmp->isChecked() ? 0 : 1);
+    listItems.append(pItem);
+    if (nColumn > kSnapColumns - 1) {
+        ++nRow;
+        pTable->setRowCount(nRow + 1);
+        nColumn = 0;
     }
-    listPictures.clear();
-    pList->clear();
-    return kept;
+    pTable->setCellWidget(nRow, nColumn, pItem);
+    ++nColumn;
+    connect(pItem, &ManualSnapItem::Checked_Changed, this, &ManualSnap::CheckSelectAll);
 }
 
-void ManualSnap::Discard()
+void ManualSnap::OnSetItemFormat(bool)
 {
-    for (const QString& strPath : listPictures)
-        QFile::remove(strPath);
-    listPictures.clear();
-    pList->clear();
+    const int nFormat = pBmp->isChecked() ? 0 : 1;
+    for (ManualSnapItem* pItem : listItems)
+        pItem->SetPicFormat(nFormat);
+}
+
+void ManualSnap::OnSetSelectAll(int)
+{
+    const bool bChecked = pSelectAll->isChecked();
+    for (ManualSnapItem* pItem : listItems)
+        pItem->pCheckBox->setChecked(bChecked);
+}
+
+void ManualSnap::CheckSelectAll(int nState)
+{
+    if (nState == Qt::Checked)
+        return;
+    // Only the box: the other tiles keep their state.
+    disconnect(pSelectAll, &QCheckBox::stateChanged, this, &ManualSnap::OnSetSelectAll);
+    pSelectAll->setChecked(false);
+    connect(pSelectAll, &QCheckBox::stateChanged, this, &ManualSnap::OnSetSelectAll);
+}
+
+bool ManualSnap::AnyChecked()
+{
+    for (ManualSnapItem* pItem : listItems)
+        if (pItem->pCheckBox->isChecked())
+            return true;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+    return false;
+}
+
+void ManualSnap::on_btnsaveselected_clicked()
+{
+    CSnapshotParam oParam;
+    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
+    if (!AnyChecked())
+        return;
+    const QString strFolder = QFileDialog::getExistingDirectory(this, tr("Save"), oParam.strPicPath, QFileDialog::ShowDirsOnly);
+    if (!strFolder.isEmpty())
+        SaveSelectedTo(strFolder);
+}
+
+void ManualSnap::SaveSelectedTo(const QString& strFolder)
+{
+    if (!AnyChecked())
+        return;
+    listSavedFolders << QFileInfo(strFolder).absoluteFilePath();
+    for (ManualSnapItem* pItem : listItems)
+        if (pItem->pCheckBox->isChecked())
+            pItem->SavePic(strFolder);
+}
+
+void ManualSnap::SetItemMarks()
+{
+    const QString strMarks = pMarks->toPlainText();
+    for (ManualSnapItem* pItem : listItems)
+        pItem->SetPicMarks(strMarks);
+}
+
+void ManualSnap::DeletePicture()
+{
+    for (ManualSnapItem* pItem : listItems)
+        pItem->DeleteOriginalImage();
+    if (strCollectFolder.isEmpty() || listSavedFolders.contains(QFileInfo(strCollectFolder).absoluteFilePath()))
+        return;
+    QDir oFolder(strCollectFolder);
+    // rmdir only removes an empty folder.
+    if (oFolder.exists())
+        oFolder.rmdir(oFolder.absolutePath());
 }

@@ -787,10 +787,9 @@ void VideoManager::OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMod
 {
     if (!IsValidPane(lWndId))
         return;
-    Q_UNUSED(bisFisheye);
-    // The window's dewarping is the service's: the modes go to its handle.
-    if (CServiceManager* svc = Svc())
-        svc->AvSetFishEyePtzFixMode(arrHandle[lWndId], static_cast<int>(lPtzMode), static_cast<int>(lFixMode));
+    // The window's dewarping is the service's: the pane passes the modes
+    // to its handle and restyles itself.
+    arrPane[lWndId]->SetFisheyeMode(lWndId, static_cast<int>(lFixMode), static_cast<int>(lPtzMode), bisFisheye);
 }
 
 void VideoManager::resetPtzPos(int paneId)

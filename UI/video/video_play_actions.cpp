@@ -651,13 +651,15 @@ void VideoPlay::SetFisheyeMode(int nPane, int nFixMode, int nPtzMode, bool bFish
     Q_UNUSED(bFisheye);
     if (nPane != nPaneIndex)
         return;
-    const int nMode = pStatusBean->oPlayStatus.nVideoAreaStatus;
-    pCtrl->btnZoom->setVisible(!(nMode == 8 || nMode == 9));
-    emit set_panestyle(nPaneIndex);
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSetFishEyePtzFixMode(GetPlayWnd(), nPtzMode, nFixMode) : 4;
     if (nCode != 0)
         Post(0, ErrText(nCode));
+    // A dewarped picture puts the window in the fisheye tool mode.
+    RefreshPlayStatus();
+    const int nMode = pStatusBean->oPlayStatus.nVideoAreaStatus;
+    pCtrl->btnZoom->setVisible(!(nMode == 8 || nMode == 9));
+    emit set_panestyle(nPaneIndex);
 }
 
 void VideoPlay::ResetMouseMove()

@@ -22,11 +22,19 @@
 #include "video/videospeed.h"
 #include "video/videovolume.h"
 
+#include "SimControl.h"
+
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +59,29 @@ QWidget* Panel(int nWidth, int nHeight)
     host->setAttribute(Qt::WA_StyledBackground);
     host->resize(nWidth, nHeight);
     return host;
+}
+
+// A play area of nPanes windows filling the panel, shown.
+LiveVideoManager* PlayAreaIn(QWidget* host, int nPanes)
+{
+    auto* box = new QVBoxLayout(host);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* manager = new LiveVideoManager(host);
+    box->addWidget(manager);
+    host->show();
+    manager->Init(1, true, nPanes);
+    return manager;
+}
+
+std::function<void()> StopAllAndDelete(QWidget* host, LiveVideoManager* manager)
+{
+    return [host, manager]() {
+        for (int i = 0; i < 64; ++i)
+            if (VideoPlay* pane = manager->GetPane(i))
+                pane->StopPlay();
+        Gallery::Settle();
+        delete host;
+    };
 }
 
 } // namespace
@@ -88,12 +119,7 @@ GALLERY_SCREEN(video_windows)
 GALLERY_SCREEN(play_area)
 {
     QWidget* host = Panel(1100, 640);
-    auto* box = new QVBoxLayout(host);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto* manager = new LiveVideoManager(host);
-    box->addWidget(manager);
-    host->show();
-    manager->Init(1, true, 4);
+    LiveVideoManager* manager = PlayAreaIn(host, 4);
     manager->SetSelPane(0);
     Gallery::Settle();
     const CHN_ID cameras[] = {Camera(1, 1), Camera(1, 2), Camera(1, 3)};
@@ -103,25 +129,41 @@ GALLERY_SCREEN(play_area)
     LetVideoRun();
     manager->SetSelPane(0);
     manager->OnShowPtz(0);
-    return GalleryShot(host, [host, manager]() {
-        for (int i = 0; i < 64; ++i)
-            if (VideoPlay* pane = manager->GetPane(i))
-                pane->StopPlay();
-        Gallery::Settle();
-        delete host;
-    });
+    return GalleryShot(host, StopAllAndDelete(host, manager));
+}
+
+// The hall fisheye in four panes: the 360 degree panorama with one PTZ
+// view, the lens circle, the circle among eight views and the wall panorama
+// with three views; the fisheye window open on the first pane.
+GALLERY_SCREEN(fisheye_views)
+{
+    QWidget* host = Panel(1100, 640);
+    LiveVideoManager* manager = PlayAreaIn(host, 4);
+    Gallery::Settle();
+    const std::pair<int, int> modes[] = {{0, 2}, {0, 0}, {0, 8}, {2, 10}};
+    for (int i = 0; i < 4; ++i)
+        if (VideoPlay* pane = manager->GetPane(i))
+            pane->StartLive(Camera(1, 4), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+    LetVideoRun();
+    for (int i = 0; i < 4; ++i)
+        manager->OnSetFisheyeFixPtzMode(i, static_cast<FISHEYE_FIX_MODE_E>(modes[i].first),
+                                        static_cast<FISHEYE_PTZ_MODE_E>(modes[i].second), modes[i].second != 0);
+    manager->SetSelPane(0);
+    manager->onShowFisheye(0);
+    LetVideoRun();
+    // The pictures only: the toolbars' live figures change while the check runs.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    for (int i = 0; i < 4; ++i)
+        if (VideoPlay* pane = manager->GetPane(i))
+            pane->HideOverlays();
+    return GalleryShot(host, StopAllAndDelete(host, manager));
 }
 
 // The dome in a window with its floating PTZ panel, auxiliary switches shown.
 GALLERY_SCREEN(ptz_panel_on_dome)
 {
     QWidget* host = Panel(1000, 600);
-    auto* box = new QVBoxLayout(host);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto* manager = new LiveVideoManager(host);
-    box->addWidget(manager);
-    host->show();
-    manager->Init(1, true, 1);
+    LiveVideoManager* manager = PlayAreaIn(host, 1);
     manager->SetSelPane(0);
     Gallery::Settle();
     if (VideoPlay* pane = manager->GetPane(0))
@@ -207,6 +249,9 @@ GALLERY_SCREEN(fisheye_and_camera_info)
     QWidget* host = Panel(700, 420);
     auto* row = new QHBoxLayout(host);
     auto* fisheye = new CFisheyeEx(host);
+    fisheye->setWindowFlags(Qt::Widget); // shown inside the panel here
+    fisheye->SetWndInfo(1, QStringLiteral("Hall Fisheye"));
+    fisheye->SetFixPtzMode(0, 2);
     auto* info = new VideoCameraInfo(host);
     row->addWidget(fisheye, 0, Qt::AlignTop);
     row->addWidget(info, 0, Qt::AlignTop);
@@ -223,7 +268,22 @@ GALLERY_SCREEN(custom_layout_dialog)
 
 GALLERY_SCREEN(manual_snapshots)
 {
-    return GalleryShot(new ManualSnap(1, Gallery::Host()));
+    // Four snapshots as the windows would report them, the fourth on a
+    // second row; closing the dialog deletes them again.
+    auto* dlg = new ManualSnap(1, Gallery::Host());
+    const QString day = QDir::tempPath() + QStringLiteral("/corvane-gallery-snaps/Cameras/20261215");
+    QDir().mkpath(day);
+    const std::pair<int, const char*> shots[] = {{5, "Entrance"}, {4, "Hall_Fisheye"}, {3, "Lobby_Dome"}, {6, "Gate"}};
+    for (const auto& shot : shots) {
+        const QImage frame = SimControl::RenderChannelFrame(Camera(1, shot.first), 0, 1765800000000LL, 480, 270, std::string());
+        QString path = day + QLatin1Char('/') + QLatin1String(shot.second) + QStringLiteral("_20261215093000.bmp");
+        frame.save(path, "BMP");
+        dlg->OnGetSnapItem(path);
+    }
+    return GalleryShot(dlg, [dlg] {
+        dlg->reject();
+        delete dlg;
+    });
 }
 
 GALLERY_SCREEN(image_settings)

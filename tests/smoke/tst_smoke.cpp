@@ -52,6 +52,7 @@
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
+#include "ptz/cfisheyeex.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
@@ -195,6 +196,27 @@ const PageActions kPageActions[] = {
              plans->on_pushTreeItemButton(press, index);
              Settle(100);
          }
+         // The fisheye camera dewarped from its window, and a manual
+         // snapshot of it collected and discarded.
+         pane->StartLive(static_cast<CHN_ID>((1LL << 32) | 4), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+         Settle();
+         manager->SetSelPane(0);
+         manager->onShowFisheye(0);
+         for (const char* button : {"btnWall", "btnPanorama"})
+             if (auto* b = manager->GetFisheye()->findChild<QPushButton*>(QLatin1String(button)))
+                 b->click();
+         Settle(100);
+         CSnapshotParam snap;
+         if (svc->GetSysConfig(2, &snap) == 0) {
+             snap.nSnapMode = 1;
+             svc->SetSysConfig(2, &snap);
+             CloseNextModal();
+             pane->onClickSnap();
+             snap.nSnapMode = 0;
+             svc->SetSysConfig(2, &snap);
+         }
+         pane->StopPlay();
+         Settle(100);
      }},
     // Playback: yesterday's recordings of the first camera searched and
     // played, then every window closed.

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "ptz/cfisheyeex.h"
+#include "ptz/manual_snapitem.h"
 #include "ptz/manualsnap.h"
 #include "ptz/videoptz.h"
 #include "video/layout_manager.h"
@@ -551,12 +552,12 @@ private slots:
                 if (!dlg)
                     return;
                 flagged = page.mgr->GetPane(0)->IsManualSnap() && page.mgr->GetPane(2)->IsManualSnap();
-                emit dlg->start_Snap();
-                collected = dlg->Pictures();
+                // Showing the dialog took the snapshots.
+                for (ManualSnapItem* item : dlg->GetItems())
+                    collected << item->GetSnapPath();
                 CSnapshotParam during;
                 svc()->GetSysConfig(2, &during);
                 storedFormat = during.nPicFormat;
-                dlg->Discard();
                 dlg->reject();
             });
         }
@@ -566,8 +567,10 @@ private slots:
         if (mode == 1) {
             QVERIFY(flagged);
             QCOMPARE(collected.size(), 2);
-            for (const QString& name : collected)
+            for (const QString& name : collected) {
                 QVERIFY2(name.endsWith(QLatin1String(".bmp")), qPrintable(name));
+                QVERIFY2(!QFile::exists(name), qPrintable(name)); // closing removed it
+            }
             QCOMPARE(storedFormat, 1);
             QVERIFY(!page.mgr->GetPane(0)->IsManualSnap());
             QVERIFY(!page.mgr->GetPane(2)->IsManualSnap());

@@ -125,7 +125,6 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
         dlg.exec();
         QVERIFY(!QFileInfo::exists(name));
-        QVERIFY(dlg.Pictures().isEmpty());
     }
 
     void statusStripWidths_data()

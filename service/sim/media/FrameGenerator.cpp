@@ -1,6 +1,7 @@
 // Channels as the media engine sees them, and the simulated scene drawn for
 // a (channel, stream, media time).
 #include "FrameGenerator.h"
+#include "FisheyeView.h"
 #include "../recordings/RecordModel.h"
 
 #include "../core/Store.h"
@@ -238,6 +239,17 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
                 DrawMovers(p, chn, hash, k * w, w, h, horizon, nMediaMs);
         }
         p.restore();
+    } else if (chn.bFisheye) {
+        // A fisheye lens sees all round: the panorama, wrapped into a circle.
+        QImage panorama(kPanoramaSectors * w / 2, h, QImage::Format_RGB32);
+        QPainter pp(&panorama);
+        for (int k = 0; k < kPanoramaSectors; ++k)
+            DrawSceneSector(pp, hash, k * w / 2, k, w / 2, h, horizon, false);
+        DrawMovers(pp, chn, hash, 0, w / 2, h, horizon, nMediaMs);
+        pp.end();
+        p.end();
+        img = FisheyeCircle(panorama, w, h);
+        p.begin(&img);
     } else {
         DrawSceneSector(p, hash, 0, 0, w, h, horizon, false);
         DrawMovers(p, chn, hash, 0, w, h, horizon, nMediaMs);

@@ -1,5 +1,6 @@
 #include "SimSurface.h"
 #include "FrameGenerator.h"
+#include "FisheyeView.h"
 
 #include "../recordings/SmartGrid.h"
 
@@ -65,7 +66,7 @@ void SimSurface::paintEvent(QPaintEvent*)
         p.fillRect(r, Qt::black);
         return;
     }
-    const QImage& img = m_frame->image;
+    const QImage img = ShownPicture();
     QRect target = r;
     if (m_keepRatio && img.width() > 0 && img.height() > 0) {
         QSize s = img.size().scaled(r.size(), Qt::KeepAspectRatio);
@@ -77,6 +78,22 @@ void SimSurface::paintEvent(QPaintEvent*)
     const QRectF source(part.x() * img.width(), part.y() * img.height(), part.width() * img.width(), part.height() * img.height());
     p.drawImage(QRectF(target), img, source);
     PaintSmartGrid(p);
+}
+
+// The frame as the window shows it: a fisheye picture dewarped in the
+// window's display mode.
+QImage SimSurface::ShownPicture() const
+{
+    if (!parentWidget())
+        return m_frame->image;
+    const N_HWND hWnd = reinterpret_cast<N_HWND>(parentWidget()->winId());
+    int ptzMode = 0;
+    int fixMode = 0;
+    FisheyeModesOf(hWnd, ptzMode, fixMode);
+    PlaySpec spec;
+    if (ptzMode == 0 || !Engine::Instance().Spec(hWnd, spec) || !spec.channel.bFisheye)
+        return m_frame->image;
+    return DewarpFisheye(m_frame->image, ptzMode, fixMode);
 }
 
 // The smart-search grid the window asked for, over the video: marked cells

@@ -4,6 +4,7 @@
 // (clipped to the play area the client set), stretching or keeping the ratio.
 
 #include <QtCore/QRect>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -34,6 +35,7 @@ protected:
 
 private:
     void PaintSmartGrid(QPainter& p);
+    QImage ShownPicture() const;
 
     std::shared_ptr<const Frame> m_frame;
     QRect m_area;

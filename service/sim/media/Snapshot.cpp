@@ -1,6 +1,7 @@
 // Snapshots of what a window shows (configuration record 2 gives the format
 // and the folder), and the file-name helpers of the media files.
 #include "MediaOps.h"
+#include "FisheyeView.h"
 #include "FrameGenerator.h"
 #include "RenderHost.h"
 #include "SvcResult.h"
@@ -125,9 +126,17 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
         // Manual snapshots go to the keep-or-discard dialog as BMP, whatever
         // the stored format; the dialog saves kept ones in that format.
         const bool bmp = nManual == 1 || param.nPicFormat == 0;
-        const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')
-                             + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-        const QString path = UniqueFile(folder, base, bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::NowMs());
+        const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_') + now.toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+        QString target = folder;
+        if (nManual == 1) {
+            // A folder of their own (camera, then day): the dialog removes it
+            // when it is left empty, never the configured folder itself.
+            target += SafeFileName(spec.channel.strName) + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('/');
+            if (!QDir().mkpath(target))
+                return SVC_ERR_FILE_WRITE_FAILED;
+        }
+        const QString path = UniqueFile(target, base, bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
         if (path.isEmpty())
             return SVC_ERR_FILE_WRITE_FAILED;
         // The picture shown, at the stream's own size (at most 1920 wide).
@@ -139,10 +148,26 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
                 size = QSize(1920, static_cast<int>(1920LL * stream->nHeight / stream->nWidth));
             picture = RenderFrame(spec.channel, shown->nStream, shown->nMediaMs, size, shown->strMarker);
         }
+        // A dewarped fisheye window: the picture as shown, and the whole
+        // circle beside it ("_fisheye").
+        int ptzMode = 0;
+        int fixMode = 0;
+        FisheyeModesOf(hWnd, ptzMode, fixMode);
+        QImage circle;
+        if (spec.channel.bFisheye && ptzMode != 0) {
+            circle = picture;
+            picture = DewarpFisheye(circle, ptzMode, fixMode);
+        }
         if (!picture.save(path, bmp ? "BMP" : "JPEG", 90)) {
             QFile::remove(path);
             SVC_LOG(4, QStringLiteral("Snapshot not written [%1]").arg(path));
             return SVC_ERR_FILE_WRITE_FAILED;
+        }
+        if (!circle.isNull()) {
+            QString whole = path;
+            whole.insert(whole.lastIndexOf(QLatin1Char('.')), QLatin1String("_fisheye"));
+            if (!circle.save(whole, bmp ? "BMP" : "JPEG", 90))
+                SVC_LOG(4, QStringLiteral("Snapshot not written [%1]").arg(whole));
         }
         strFileName = path;
         return 0;
