@@ -162,6 +162,8 @@ void RecordDownload::BuildForm()
     LockTableWdt = new CustomTableWdt(stackedWidget);
     LockTableWdt->setObjectName(QStringLiteral("LockTableWdt"));
     RdPage(LockTableWdt, nullptr, stackedWidget, "page_Lock", "frame_Lock");
+    for (CustomTableWdt* table : {FileTableWdt, TimeTableWdt, TagTableWdt, LockTableWdt})
+        table->verticalHeader()->hide();
 
     auto* speedRow = new QHBoxLayout;
     speedRow->setContentsMargins(10, 0, 10, 0);
@@ -244,7 +246,7 @@ QString RecordDownload::GetChannelName(CHN_ID lChnId)
 void RecordDownload::AddRowCheck(CustomTableWdt* pTable, int nRow)
 {
     auto* box = new QCheckBox;
-    pTable->SetCellWidget(nRow, 0, box, true);
+    pTable->SetCellWidget(nRow, 0, box, false);
     connect(box, &QCheckBox::stateChanged, pTable, [pTable](int state) { pTable->slotAllCheckedChanged(state); });
 }
 
