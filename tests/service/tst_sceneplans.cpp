@@ -249,6 +249,29 @@ private slots:
         QCOMPARE(Playing(kLobby), std::string("Late"));
     }
 
+    // A running plan and a pending delayed switch-off go on after the
+    // service restarts.
+    void runsKeptOverRestart()
+    {
+        CPatrolPlanInfo plan = EveryPlan("Kept", 30, {SceneOf(kLobby, "Night"), SceneOf(kLobby, "Day")});
+        QCOMPARE(svc()->ScenePlanAddElement(kLobby, plan), int(SVC_OK));
+        QCOMPARE(Command(kLobby, plan.lPlanId, 1), int(SVC_OK));
+        CVideoWallDelaySwitchInfo delay;
+        delay.nDelayMinutes = 5;
+        QCOMPARE(svc()->VideoWallDelaySwitchPower(kControl, delay), int(SVC_OK));
+
+        svc()->CleanupService();
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(StateOf(kLobby, plan.lPlanId), 0);
+        QCOMPARE(Playing(kLobby), std::string("Night"));
+        SimControl::AdvanceClock(31);
+        QTRY_COMPARE(Playing(kLobby), std::string("Day"));
+        QCOMPARE(ScreensOn(kControl), 1);
+        SimControl::AdvanceClock(5 * 60);
+        QTRY_COMPARE(ScreensOn(kControl), 0);
+    }
+
     // The controller's serial ports, the screen protocol, and the refusals
     // for other walls and values outside the lists.
     void screenControlSettings()

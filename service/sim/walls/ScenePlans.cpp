@@ -246,6 +246,11 @@ void LoadScenePlanRuns()
             continue;
         SceneRun run;
         LoadSceneRun(plan, run);
+        // An interval plan goes on from the scene the wall shows.
+        const long long shown = Walls::CurrentSceneId(db, entry.first);
+        for (size_t i = 0; i < run.items.size(); ++i)
+            if (run.items[i].lResId == shown)
+                run.nPos = static_cast<int>(i);
         run.nState = plan.nPlayState == kScenePlanPaused ? kScenePlanPaused : kScenePlanRunning;
         run.nNextMs = now + run.nIntervalMs;
         run.nRemainMs = run.nIntervalMs;
