@@ -246,6 +246,13 @@ void AlarmLinkTabBase::ClearRows()
     m_pTable->setRowCount(0);
 }
 
+int AlarmLinkTabBase::AppendEmptyRow()
+{
+    const int row = m_pTable->rowCount();
+    m_pTable->insertRow(row);
+    return row;
+}
+
 void AlarmLinkTabBase::on_btnAdd_clicked()
 {
     QList<CHN_ID> ticked;
@@ -300,17 +307,14 @@ void AlarmConfigLinkLive::AddRow(int row, long long lChnId)
 
 void AlarmConfigLinkLive::AppendChannel(long long lChnId)
 {
-    const int row = m_pTable->rowCount();
-    m_pTable->insertRow(row);
-    AddRow(row, lChnId);
+    AddRow(AppendEmptyRow(), lChnId);
 }
 
 void AlarmConfigLinkLive::SetActions(std::list<CLinkLiveBean>& listAct)
 {
     ClearRows();
     for (const CLinkLiveBean& a : listAct) {
-        const int row = m_pTable->rowCount();
-        m_pTable->insertRow(row);
+        const int row = AppendEmptyRow();
         AddRow(row, a.lChnId);
         if (auto* edit = qobject_cast<CustomEdit*>(m_pTable->cellWidget(row, 2)))
             if (a.nPlayTime != -1)
@@ -366,19 +370,14 @@ void AlarmConfigLinkPreset::AddRow(int row, long long lChnId, int nPresetNo)
 
 void AlarmConfigLinkPreset::AppendChannel(long long lChnId)
 {
-    const int row = m_pTable->rowCount();
-    m_pTable->insertRow(row);
-    AddRow(row, lChnId, 0);
+    AddRow(AppendEmptyRow(), lChnId, 0);
 }
 
 void AlarmConfigLinkPreset::SetActions(std::list<CLinkPresetBean>& listAct)
 {
     ClearRows();
-    for (const CLinkPresetBean& a : listAct) {
-        const int row = m_pTable->rowCount();
-        m_pTable->insertRow(row);
-        AddRow(row, a.lChnId, a.nPresetNo);
-    }
+    for (const CLinkPresetBean& a : listAct)
+        AddRow(AppendEmptyRow(), a.lChnId, a.nPresetNo);
 }
 
 void AlarmConfigLinkPreset::GetActions(std::list<CLinkPresetBean>& listAct)
@@ -421,19 +420,14 @@ void AlarmConfigLinkSwitch::AddRow(int row, long long lChnId)
 
 void AlarmConfigLinkSwitch::AppendChannel(long long lChnId)
 {
-    const int row = m_pTable->rowCount();
-    m_pTable->insertRow(row);
-    AddRow(row, lChnId);
+    AddRow(AppendEmptyRow(), lChnId);
 }
 
 void AlarmConfigLinkSwitch::SetActions(std::list<CLinkSwitchBean>& listAct)
 {
     ClearRows();
-    for (const CLinkSwitchBean& a : listAct) {
-        const int row = m_pTable->rowCount();
-        m_pTable->insertRow(row);
-        AddRow(row, a.lChnId);
-    }
+    for (const CLinkSwitchBean& a : listAct)
+        AddRow(AppendEmptyRow(), a.lChnId);
 }
 
 void AlarmConfigLinkSwitch::GetActions(std::list<CLinkSwitchBean>& listAct)

@@ -82,6 +82,8 @@ protected:
     bool AddChannelCells(int nRow, long long lChnId);
     long long RowChannel(int nRow, bool& bHas) const;
     void ClearRows();
+    // A new last row; its index.
+    int AppendEmptyRow();
 
     DevicePanel* m_pTree = nullptr;
     QTableWidget* m_pTable = nullptr;

@@ -37,13 +37,12 @@ void ShowPlanError(const QString& strText)
 // ---- AlarmConfigPlanModel
 
 AlarmConfigPlanModel::AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans, QObject* parent)
-    : ModelEx(view, parent), m_pView(view), m_pPlans(plans)
+    : KeyCheckModel(view, parent), m_pPlans(plans)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmConfigPlanModel", "Name")
                << QCoreApplication::translate("AlarmConfigPlanModel", "Time Template")
                << QCoreApplication::translate("AlarmConfigPlanModel", "Status");
     connect(this, &ModelEx::changePos, this, &AlarmConfigPlanModel::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &AlarmConfigPlanModel::slotSetAllChecked);
 }
 
 int AlarmConfigPlanModel::rowCount(const QModelIndex& parent) const
@@ -61,13 +60,8 @@ QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= m_pPlans->size())
         return QVariant();
     const CAlarmPlanInfo& plan = m_pPlans->at(index.row());
-    const int id = static_cast<int>(plan.lPlanId);
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        const bool checked = m_lstChecked.contains(id);
-        if (!checked && m_bAllChecked)
-            emit const_cast<AlarmConfigPlanModel*>(this)->sigSetAllChecked(false);
-        return checked ? Qt::Checked : Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return CheckState(index.row());
     if (role == kTextRole) {
         switch (index.column()) {
         case 0: return QString();
@@ -88,65 +82,10 @@ QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
     return ModelEx::data(index, role);
 }
 
-bool AlarmConfigPlanModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.row() < 0 || index.column() < 0)
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_pPlans->size())
-        return true;
-    const int id = static_cast<int>(m_pPlans->at(index.row()).lPlanId);
-    if (value.toInt() == 0)
-        m_lstChecked.removeOne(id);
-    else if (!m_lstChecked.contains(id))
-        m_lstChecked.append(id);
-    emit dataChanged(index, index);
-    const bool all = m_lstChecked.size() == m_pPlans->size();
-    if (all != m_bAllChecked) {
-        m_bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
-    return true;
-}
-
-void AlarmConfigPlanModel::UpdateAllChecked()
-{
-    bool all = m_bAllChecked;
-    if (m_lstChecked.isEmpty())
-        all = false;
-    else if (!m_pPlans->isEmpty())
-        all = m_lstChecked.size() == m_pPlans->size();
-    if (all != m_bAllChecked) {
-        m_bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
-}
-
-void AlarmConfigPlanModel::ToggleAllChecked()
-{
-    const bool any = !m_pPlans->isEmpty();
-    m_bAllChecked = !m_bAllChecked;
-    if (any)
-        m_bAllChecked = m_lstChecked.size() == m_pPlans->size();
-    m_lstChecked.clear();
-    if (!m_bAllChecked && any)
-        for (int row = 0; row < m_pPlans->size(); ++row)
-            if (!(m_pView && m_pView->isRowHidden(row)))
-                m_lstChecked.append(static_cast<int>(m_pPlans->at(row).lPlanId));
-    if (any)
-        m_bAllChecked = !m_bAllChecked;
-    RefreshAll();
-}
-
 void AlarmConfigPlanModel::OnChangePos(int nRowA, int nRowB)
 {
     if (nRowA >= 0 && nRowB >= 0 && nRowA < m_pPlans->size() && nRowB < m_pPlans->size())
         m_pPlans->swapItemsAt(nRowA, nRowB);
-}
-
-void AlarmConfigPlanModel::slotSetAllChecked(bool bChecked)
-{
-    m_bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
 }
 
 // ---- AlarmConfigPlan

@@ -4,7 +4,7 @@
 // and report the plans that failed. Every action that reached the service
 // reloads the list, so checks never outlive one.
 
-#include "framework/modelex.h"
+#include "alarmplan_checkmodel.h"
 
 #include "Beans.h"
 
@@ -17,7 +17,7 @@ class QPoint;
 class SearchEdit;
 class TableViewEx;
 
-class AlarmConfigPlanModel : public ModelEx
+class AlarmConfigPlanModel : public KeyCheckModel
 {
     Q_OBJECT
 public:
@@ -26,26 +26,16 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-
-    // A press on the check column's header: checks every visible plan, or
-    // unchecks all once every plan is checked.
-    void ToggleAllChecked();
-    void UpdateAllChecked();
-    void ClearChecked() { m_lstChecked.clear(); }
-    // Plan ids in the order they were checked.
-    const QList<int>& Checked() const { return m_lstChecked; }
-    bool IsAllChecked() const { return m_bAllChecked; }
 
 public slots:
     void OnChangePos(int nRowA, int nRowB);
-    void slotSetAllChecked(bool bChecked);
+
+protected:
+    int KeyCount() const override { return m_pPlans->size(); }
+    int KeyOf(int nRow) const override { return static_cast<int>(m_pPlans->at(nRow).lPlanId); }
 
 private:
-    QList<int> m_lstChecked;
-    QTableView* m_pView = nullptr;
     QList<CAlarmPlanInfo>* m_pPlans = nullptr;
-    mutable bool m_bAllChecked = false;
 };
 
 class AlarmConfigPlan : public QWidget

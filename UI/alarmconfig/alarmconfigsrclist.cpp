@@ -48,7 +48,7 @@ QString GetAlarmSourceName(const CAlarmSrcBean& oSrc)
 // ---- AlarmSrcModel
 
 AlarmSrcModel::AlarmSrcModel(QTableView* view, QList<AlarmSrcItem*>* items, QObject* parent)
-    : ModelEx(view, parent), m_pView(view), m_pItems(items)
+    : KeyCheckModel(view, parent), m_pItems(items)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmSrcModel", "No.")
                << QCoreApplication::translate("AlarmSrcModel", "Alarm Source")
@@ -56,7 +56,6 @@ AlarmSrcModel::AlarmSrcModel(QTableView* view, QList<AlarmSrcItem*>* items, QObj
     if (view)
         view->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &ModelEx::changePos, this, &AlarmSrcModel::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &AlarmSrcModel::slotSetAllChecked);
 }
 
 int AlarmSrcModel::rowCount(const QModelIndex& parent) const
@@ -74,12 +73,8 @@ QVariant AlarmSrcModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= m_pItems->size())
         return QVariant();
     const AlarmSrcItem* item = m_pItems->at(index.row());
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        const bool checked = m_lstChecked.contains(item->nKey);
-        if (!checked && m_bAllChecked)
-            emit const_cast<AlarmSrcModel*>(this)->sigSetAllChecked(false);
-        return checked ? Qt::Checked : Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return CheckState(index.row());
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case 0: return QString();
@@ -92,65 +87,10 @@ QVariant AlarmSrcModel::data(const QModelIndex& index, int role) const
     return ModelEx::data(index, role);
 }
 
-bool AlarmSrcModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.row() < 0 || index.column() < 0)
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_pItems->size())
-        return true;
-    const int key = m_pItems->at(index.row())->nKey;
-    if (value.toInt() == 0)
-        m_lstChecked.removeOne(key);
-    else
-        m_lstChecked.append(key);
-    emit dataChanged(index, index);
-    const bool all = m_lstChecked.size() == m_pItems->size();
-    if (all != m_bAllChecked) {
-        m_bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
-    return true;
-}
-
-void AlarmSrcModel::UpdateAllChecked()
-{
-    bool all = m_bAllChecked;
-    if (m_lstChecked.isEmpty())
-        all = false;
-    else if (!m_pItems->isEmpty())
-        all = m_lstChecked.size() == m_pItems->size();
-    if (all != m_bAllChecked) {
-        m_bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
-}
-
-void AlarmSrcModel::ToggleAllChecked()
-{
-    const bool any = !m_pItems->isEmpty();
-    m_bAllChecked = !m_bAllChecked;
-    if (any)
-        m_bAllChecked = m_lstChecked.size() == m_pItems->size();
-    m_lstChecked.clear();
-    if (!m_bAllChecked && any)
-        for (int row = 0; row < m_pItems->size(); ++row)
-            if (!(m_pView && m_pView->isRowHidden(row)))
-                m_lstChecked.append(m_pItems->at(row)->nKey);
-    if (any)
-        m_bAllChecked = !m_bAllChecked;
-    RefreshAll();
-}
-
 void AlarmSrcModel::OnChangePos(int nRowA, int nRowB)
 {
     if (nRowA >= 0 && nRowB >= 0 && nRowA < m_pItems->size() && nRowB < m_pItems->size())
         m_pItems->swapItemsAt(nRowA, nRowB);
-}
-
-void AlarmSrcModel::slotSetAllChecked(bool bChecked)
-{
-    m_bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
 }
 
 // ---- AlarmConfigSrcList

@@ -4,7 +4,7 @@
 // column and Delete), read-only in the trigger-action step, where a click
 // picks the source whose actions are edited.
 
-#include "framework/modelex.h"
+#include "alarmplan_checkmodel.h"
 
 #include "Beans.h"
 
@@ -25,7 +25,7 @@ struct AlarmSrcItem
     CAlarmSrcBean oBean;
 };
 
-class AlarmSrcModel : public ModelEx
+class AlarmSrcModel : public KeyCheckModel
 {
     Q_OBJECT
 public:
@@ -34,23 +34,16 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-
-    void UpdateAllChecked();
-    void ToggleAllChecked();
-    void ClearChecked() { m_lstChecked.clear(); }
-    const QList<int>& Checked() const { return m_lstChecked; }
-    void Check(int nKey) { m_lstChecked.append(nKey); }
 
 public slots:
     void OnChangePos(int nRowA, int nRowB);
-    void slotSetAllChecked(bool bChecked);
+
+protected:
+    int KeyCount() const override { return m_pItems->size(); }
+    int KeyOf(int nRow) const override { return m_pItems->at(nRow)->nKey; }
 
 private:
-    QList<int> m_lstChecked;
-    QTableView* m_pView = nullptr;
     QList<AlarmSrcItem*>* m_pItems = nullptr;
-    mutable bool m_bAllChecked = false;
 };
 
 class AlarmConfigSrcList : public QWidget
