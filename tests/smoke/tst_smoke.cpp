@@ -17,6 +17,8 @@
 #include "alarmconfig/alarmcfg_panels.h"
 #include "alarmconfig/alarmcfgpageform.h"
 #include "alarmconfig/alarmconfig_linkinfo.h"
+#include "alarmconfig/alarmconfigform.h"
+#include "alarmconfig/alarmconfigplan.h"
 #include "alarms/alarmhost_forms.h"
 #include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
@@ -322,6 +324,14 @@ const PageActions kPageActions[] = {
              page->DeviceEditor()->ClickType(ALARM_TYPE_ALARM_INPUT_START, 0);
          }
          page->TabWidget()->setCurrentIndex(0);
+         // The alarm plans, which no page id opens: the list, and the wizard
+         // opened and closed.
+         AlarmConfigForm plans(nullptr);
+         plans.InitPage();
+         Settle(100);
+         CloseNextModal();
+         plans.PlanList()->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+         Settle(100);
      }},
     // Alarm control panels: the panel's partitions and zones read, one
     // command from each tab the user has.

@@ -16,6 +16,7 @@
 #include "../core/Store.h"
 
 #include <mutex>
+#include <set>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -138,6 +139,64 @@ int CServiceManager::InitAlarmSubType(std::list<long long>& listPanelSubType, st
             return StoreFilter(db, user, ALARM_GROUP_DOOR_ACCESS, listDoorSubType);
         });
     });
+}
+
+// A plan's source names a sub-type the user may since have dropped from
+// the group's list: it comes back at the end, so the editor can show it.
+int CServiceManager::CheckAlarmSubType(long long lSubType)
+{
+    return Run("CheckAlarmSubType", [&]() -> int {
+        std::string name;
+        if (!Alarms::SubTypeName(lSubType, name))
+            return SVC_ERR_INVALID_PARAMETER;
+        const int group = Alarms::IsDoorSubType(lSubType) ? ALARM_GROUP_DOOR_ACCESS : ALARM_GROUP_ALARM_PANEL;
+        const std::string user = Service::Instance().User().strName;
+        return Store::Instance().Write([&](sqlite3* db) -> int {
+            Stmt st(db, "INSERT OR IGNORE INTO alarm_subtypes(user, grp, seq, type)"
+                        " SELECT ?1, ?2, COALESCE(MAX(seq), 0) + 1, ?3 FROM alarm_subtypes WHERE user=?1 AND grp=?2");
+            st.Bind(1, user).Bind(2, group).Bind(3, lSubType);
+            return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+        });
+    });
+}
+
+// Drops a sub-type from the user's list of its group; one not listed is
+// already gone.
+int CServiceManager::RemoveAlarmSubType(long long lSubType)
+{
+    return Run("RemoveAlarmSubType", [&]() -> int {
+        std::string name;
+        if (!Alarms::SubTypeName(lSubType, name))
+            return SVC_ERR_INVALID_PARAMETER;
+        const std::string user = Service::Instance().User().strName;
+        return Store::Instance().Write([&](sqlite3* db) -> int {
+            Stmt st(db, "DELETE FROM alarm_subtypes WHERE user=?1 AND type=?2");
+            st.Bind(1, user).Bind(2, lSubType);
+            return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+        });
+    });
+}
+
+// The types that report the end of an alarm, not an alarm of their own.
+int CServiceManager::IsRecoverAlarm(tagAlarmType eType)
+{
+    static const std::set<int> kRecovery = {
+        ALARM_TYPE_DISK_OFFLINE_CLEARED, ALARM_TYPE_RECORD_SPACE_LOW_CLEARED, ALARM_TYPE_RECORD_SPACE_FULL_CLEARED,
+        ALARM_TYPE_DISK_ABNORMAL_CLEARED, ALARM_TYPE_ARRAY_NORMAL_AGAIN, ALARM_TYPE_ARRAY_DAMAGED_CLEARED,
+        ALARM_TYPE_ARRAY_DEGRADED_CLEARED, ALARM_TYPE_DISK_ONLINE_CLEARED, ALARM_TYPE_TEMPERATURE_CLEARED,
+        ALARM_TYPE_HIGH_TEMPERATURE_CLEARED, ALARM_TYPE_LOW_TEMPERATURE_CLEARED, ALARM_TYPE_FAN_FAILURE_CLEARED,
+        ALARM_TYPE_LED_BOX_HIGH_TEMPERATURE_CLEARED, ALARM_TYPE_LED_BOX_SMOKE_CLEARED,
+        ALARM_TYPE_NETWORK_DISCONNECTED_CLEARED, ALARM_TYPE_SRV_ARRAY_NORMAL, ALARM_TYPE_SERVER_FAULT_CLEARED,
+        ALARM_TYPE_MOTION_END, ALARM_TYPE_TAMPERING_END, ALARM_TYPE_VIDEO_LOSS_END, ALARM_TYPE_ALARM_INPUT_END,
+        ALARM_TYPE_AUDIO_DETECTION_END, ALARM_TYPE_DEFOCUS_END, ALARM_TYPE_FACE_NOT_MATCH_CLEARED,
+        ALARM_TYPE_FACE_MATCH_CLEARED, ALARM_TYPE_AUTO_TRACKING_CLEARED, ALARM_TYPE_VEHICLE_MATCH_CLEARED,
+        ALARM_TYPE_VEHICLE_NOT_MATCH_CLEARED};
+    int recovery = 0;
+    const int rc = Run("IsRecoverAlarm", [&]() -> int {
+        recovery = kRecovery.count(static_cast<int>(eType)) ? 1 : 0;
+        return 0;
+    });
+    return rc == 0 ? recovery : 0;
 }
 
 int CServiceManager::IsDeviceAlarm(tagAlarmType eType, long long lSourceId)

@@ -278,6 +278,8 @@ const RightRow kRights[] = {
     {"InitAlarmSubType",            kAnyKey, kSession},
     {"AlarmInitSubType",            kAnyKey, kOpen}, // the login dialog, after a language change
     {"GetAlarmType",                kAnyKey, kSession},
+    {"CheckAlarmSubType",           kAnyKey, kSession},
+    {"RemoveAlarmSubType",          kAnyKey, kSession},
     {"GetAlarmOutputStatus",        kAnyKey, kSession},
     {"AlarmQueryElement",           kAnyKey, kSession},
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},

@@ -1,0 +1,74 @@
+#include "alarmconfigform.h"
+
+#include "alarmconfigplan.h"
+
+#include "ServiceManager.h"
+#include "SvcEvents.h"
+
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
+{
+    static const int s_eventType = qRegisterMetaType<CEventBean*>("CEventBean*");
+    Q_UNUSED(s_eventType);
+    setObjectName(QStringLiteral("AlarmConfigForm"));
+    resize(904, 713);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(0);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(m_pTabs);
+
+    connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
+    m_pPlan = new AlarmConfigPlan(m_pTabs);
+    m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
+    m_pPlan->RefreshList();
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+}
+
+AlarmConfigForm::~AlarmConfigForm()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+}
+
+void AlarmConfigForm::SetWallTaskList(QWidget* pTaskList)
+{
+    if (!pTaskList || m_pWallTasks)
+        return;
+    m_pWallTasks = pTaskList;
+    m_pTabs->addTab(pTaskList, tr("Alarm to Video Wall Task"));
+    QMetaObject::invokeMethod(pTaskList, "RefreshList");
+}
+
+void AlarmConfigForm::InitPage()
+{
+    m_pPlan->Init();
+    if (m_pWallTasks)
+        QMetaObject::invokeMethod(m_pWallTasks, "Init");
+}
+
+void AlarmConfigForm::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    const int type = pEvent->nType;
+    if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2
+        || type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    const int type = pEvent->nType;
+    if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2)
+        m_pPlan->RefreshList();
+    else if (type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED && m_pWallTasks)
+        QMetaObject::invokeMethod(m_pWallTasks, "RefreshList");
+    delete pEvent;
+}
