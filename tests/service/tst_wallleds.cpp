@@ -227,6 +227,8 @@ private slots:
         QCOMPARE(after.rcArea, before.rcArea);
         QCOMPARE(after.strText, before.strText);
 
+        // The adds' own events are delivered before watching the rest.
+        SimControl::WaitIdle(2000);
         LedEvents events;
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         QCOMPARE(svc()->VideoWallEditLED(kControlRoom, edit), int(SVC_OK));
