@@ -10,7 +10,9 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
+#include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPixmap>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QGridLayout>
@@ -33,6 +35,17 @@ const int kLedInfoSizeCustom = 8;
 QString LedInfoColourStyle(const QString& strColour)
 {
     return QStringLiteral("QPushButton{background-color: %1;border: 1px solid #B2B6B9;border-radius: 2px;}").arg(strColour);
+}
+
+// The colour shows as the button's picture as well, so that it is drawn
+// whatever the style sheet of the skin does with the background.
+void LedInfoSwatch(QPushButton* pButton, const QString& strColour, int nColour)
+{
+    pButton->setStyleSheet(LedInfoColourStyle(strColour));
+    QPixmap swatch(pButton->width() - 8, pButton->height() - 8);
+    swatch.fill(QColor(QRgb(nColour & 0xFFFFFF)));
+    pButton->setIconSize(swatch.size());
+    pButton->setIcon(QIcon(swatch));
 }
 
 QString LedInfoHex(int nColour)
@@ -342,8 +355,8 @@ void WallLedInfo::SetLedInfo(COMMON_ID lWallId, CVideoWallLEDBean& oLed, CADUCap
     setMovingSpeedValue(f.hsMovingSpeed->value());
     f.ledTxt->setPlainText(QString::fromStdString(m_oLed.strText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     OnMoveModeChanged(f.cbxMoveMode->currentIndex());
-    f.btnFontColor->setStyleSheet(LedInfoColourStyle(LedInfoHex(m_oLed.oFont.nFontColor)));
-    f.btnBackColor->setStyleSheet(LedInfoColourStyle(LedInfoHex(m_oLed.nBackColor)));
+    LedInfoSwatch(f.btnFontColor, LedInfoHex(m_oLed.oFont.nFontColor), m_oLed.oFont.nFontColor);
+    LedInfoSwatch(f.btnBackColor, LedInfoHex(m_oLed.nBackColor), m_oLed.nBackColor);
 
     QRect px;
     emit convert_pos_2_pixel(m_oLed.rcArea, px);
@@ -481,8 +494,7 @@ void WallLedInfo::on_btnFontColor_clicked()
     if (colour < 0)
         return;
     m_oLed.oFont.nFontColor = colour;
-    ui->btnFontColor->setStyleSheet(
-        LedInfoColourStyle(QStringLiteral("rgb(%1,%2,%3)").arg(colour >> 16).arg((colour >> 8) & 0xFF).arg(colour & 0xFF)));
+    LedInfoSwatch(ui->btnFontColor, QStringLiteral("rgb(%1,%2,%3)").arg(colour >> 16).arg((colour >> 8) & 0xFF).arg(colour & 0xFF), colour);
 }
 
 void WallLedInfo::on_btnBackColor_clicked()
@@ -491,8 +503,7 @@ void WallLedInfo::on_btnBackColor_clicked()
     if (colour < 0)
         return;
     m_oLed.nBackColor = colour;
-    ui->btnBackColor->setStyleSheet(
-        LedInfoColourStyle(QStringLiteral("rgb(%1,%2,%3)").arg(colour >> 16).arg((colour >> 8) & 0xFF).arg(colour & 0xFF)));
+    LedInfoSwatch(ui->btnBackColor, QStringLiteral("rgb(%1,%2,%3)").arg(colour >> 16).arg((colour >> 8) & 0xFF).arg(colour & 0xFF), colour);
 }
 
 QString WallLedInfo::CheckCounts(int nMoveMode) const

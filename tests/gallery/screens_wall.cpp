@@ -138,7 +138,7 @@ GALLERY_SCREEN(wall_page_leds)
     welcome.rcArea = QRect(QPoint(0, 0), QPoint(20160, 4000));
     welcome.strText = "\xe6\xac\xa2\xe8\xbf\x8e\xe5\x85\x89\xe4\xb8\xb4\rWelcome";
     welcome.oFont.nFont = 3;
-    welcome.oFont.nFontSize = 4;
+    welcome.oFont.nFontSize = 3;
     welcome.oFont.nFontColor = 0xFF3030;
     welcome.oFont.nHAlign = 1;
     welcome.nTransparent = 1;
