@@ -481,10 +481,11 @@ void WallOperateForm::OnNotify(CEventBean* pEvent)
         return;
     // The change list belongs to the service: copied before this returns.
     VideoWallChangeList items;
-    if (pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED && pEvent->lParam1 != 0)
+    const bool bChangeList = pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED || pEvent->nType == SVC_EVENT_WALL_LED_CHANGED;
+    if (bChangeList && pEvent->lParam1 != 0)
         items = *reinterpret_cast<const VideoWallChangeList*>(pEvent->lParam1);
     if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED || pEvent->nType == SVC_EVENT_WALL_CHANGED
-        || pEvent->nType == SVC_EVENT_WALL_SCENES_CHANGED || pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED)
+        || pEvent->nType == SVC_EVENT_WALL_SCENES_CHANGED || bChangeList)
         emit report_wall_event(pEvent->nType, static_cast<int>(pEvent->lParam2), items);
 }
 
@@ -506,6 +507,8 @@ void WallOperateForm::OnWallEvent(int nType, int nOperation, const VideoWallChan
         m_pCtrlPanel->SetCurScene(GetCanvas());
         break;
     case SVC_EVENT_WALL_WINDOWS_CHANGED: m_pArea->OnWindowsChanged(listItem, nOperation); break;
+    // LED windows belong to one wall each: the same-controller flag is never set.
+    case SVC_EVENT_WALL_LED_CHANGED: m_pArea->OnLedsChanged(listItem, nOperation, false); break;
     default: break;
     }
 }

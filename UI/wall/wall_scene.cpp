@@ -4,6 +4,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
 #include "wall/wallcustomscreen.h"
+#include "wall/wallledpane.h"
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
@@ -125,8 +126,9 @@ void WallScene::CreateSceneItems()
     }
     m_nTopLayer += 1;
     RestackWindows();
-    // LED windows are drawn by their own panes, which this canvas does not
-    // build yet; their records stay in the scene.
+    const std::list<CVideoWallLEDBean> leds = m_oCurScene.listLed;
+    for (const CVideoWallLEDBean& led : leds)
+        CreateLedPane(led);
 }
 
 void WallScene::ClearScene()
@@ -134,6 +136,9 @@ void WallScene::ClearScene()
     for (WallScreen* screen : m_lstScreens)
         delete screen;
     m_lstScreens.clear();
+    for (WallLedPane* pane : m_lstLedPanes)
+        delete pane;
+    m_lstLedPanes.clear();
     m_lstTickedScreens.clear();
     m_pCurScreen = nullptr;
     m_nTopLayer = 1024;
@@ -151,9 +156,10 @@ void WallScene::SetShowType(int nType)
 {
     if (nType != 3)
         m_nShowType = nType;
-    // Type 1 shows the LED windows instead, which have no panes on this canvas yet.
     for (WallScreen* screen : m_lstScreens)
         screen->setVisible(m_nShowType == 0);
+    for (WallLedPane* pane : m_lstLedPanes)
+        pane->setVisible(m_nShowType == 1);
     if (m_nShowType != 0 && m_nShowType != 1)
         SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
     SetRightPressed(m_bRightPressed);

@@ -10,7 +10,8 @@
 //
 // The model and geometry are in wall_scene.cpp, painting and right-drag in
 // wall_scene_paint.cpp, window editing in wall_scene_edit.cpp, refreshing
-// from the service in wall_scene_refresh.cpp.
+// from the service in wall_scene_refresh.cpp, LED text windows in
+// wall_scene_led.cpp.
 
 #include "framework/waitingdlg.h"
 
@@ -25,6 +26,7 @@
 #include <map>
 
 class WallCustomScreen;
+class WallLedPane;
 class WallPane;
 class WallScreen;
 
@@ -153,6 +155,21 @@ public:
     // yet, so taking a window out of them changes nothing.
     void RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen);
 
+    // ---- LED text windows (wall_scene_led.cpp)
+    // False, with the reason shown, when the area may not hold that LED:
+    // a screen without a decoder output, or another LED overlapped.
+    bool CheckLedArea(COMMON_ID lLedId, const QRect& area);
+    WallLedPane* CreateLedPane(const CVideoWallLEDBean& oLed);
+    void UpdateLedPane(const CVideoWallLEDBean& oLed);
+    bool RemoveLedPane(COMMON_ID lLedId);
+    void DeleteLed();
+    void SetAllLedEnable(bool bEnable);
+    bool OnLedsChanged(const VideoWallChangeList& listItem, int nOperation, bool bSameController);
+    bool ApplyLedChange(COMMON_ID lLedId, int nOperation);
+    void CreateLedFromDrag(const QPoint& ptTopLeft, const QPoint& ptBottomRight);
+    const QList<WallLedPane*>& GetLedPanes() const { return m_lstLedPanes; }
+    WallLedPane* FindLedPane(COMMON_ID lLedId) const;
+
 signals:
     void led_moved(COMMON_ID lLedId, QRect& oArea);
     void select_changed();
@@ -189,8 +206,19 @@ private slots:
     void OnEditScreen(CVideoWallSceneWndInfo& rec);
     void OnOperateFinished(CVideoWallSceneWndInfo* pBean);
 
+    void createLedPaneSlot(CVideoWallLEDBean& oLed);
+    void onLedPaneMoved(COMMON_ID lLedId, QRect& oVmsArea);
+    void OnCalRealPointSize(int nSize, double& dOut);
+    void OnCheckLedArea(COMMON_ID lLedId, QRect& oArea, bool& bOk);
+    void OnDLedCount(qint32& nDCount, qint32& nCount);
+
 public slots:
     void OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent);
+    void OnAddLed(QRect& oArea);
+    void OnEditlLed(COMMON_ID lLedId);
+    void OnDellLed(COMMON_ID lLedId);
+    void OnEnablelLed(COMMON_ID lLedId, bool bEnable);
+    void OnCalcAutoSize(CVideoWallLEDBean& oBean);
     void OnRefreshAudioInfo();
 
 protected:
@@ -228,6 +256,8 @@ private:
     void DrawDragHint(QPainter& painter);
     void DrawDragRect(QPainter& painter);
     void ReadScreenStates();
+    // Runs the LED editor over a record (new when its id is -1).
+    void RunLedEditor(const CVideoWallLEDBean& oLed);
 
     CVideoWallInfo m_oWallInfo;
     CVideoWallScene m_oCurScene;
@@ -252,6 +282,7 @@ private:
     bool m_bRightPressed = false;
     bool m_bLive = false;
     QList<WallScreen*> m_lstScreens;
+    QList<WallLedPane*> m_lstLedPanes;
     WallScreen* m_pCurScreen = nullptr;
     int m_nShowType = 0;
     bool m_bShowLedCoord = false;

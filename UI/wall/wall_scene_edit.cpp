@@ -8,6 +8,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
 #include "wall/wallcustomscreen.h"
+#include "wall/wallledpane.h"
 #include "wall/wallscreeninfo.h"
 
 #include "core/pop_info.h"
@@ -564,5 +565,7 @@ void WallScene::resizeEvent(QResizeEvent* event)
         ApplyScreenMinSize(screen);
         screen->RefreshGeometry();
     }
+    for (WallLedPane* pane : m_lstLedPanes)
+        pane->RefreshView();
     WaitTaskWidget::resizeEvent(event);
 }

@@ -249,8 +249,9 @@ void WallScene::mouseReleaseEvent(QMouseEvent* event)
     if (m_bDragging) {
         const QPoint tl(std::min(m_oStartPoint.x(), m_oMovePoint.x()), std::min(m_oStartPoint.y(), m_oMovePoint.y()));
         const QPoint br(std::max(m_oStartPoint.x(), m_oMovePoint.x()), std::max(m_oStartPoint.y(), m_oMovePoint.y()));
-        // LED windows are made by their own editor, which this canvas does not build yet.
-        if (m_nShowType == 0 && !m_bCheckMode)
+        if (m_nShowType == 1)
+            CreateLedFromDrag(tl, br);
+        else if (m_nShowType == 0 && !m_bCheckMode)
             CreateWindowFromDrag(tl, br);
     }
     repaint();

@@ -123,3 +123,10 @@ void WallArea::OnWindowsChanged(const VideoWallChangeList& listItem, int nOperat
         if (WallVideoWall* page = PageAt(i); page && page->Canvas()->OnWndsChanged(listItem, nOperation))
             emit refreshctrlpanel(page->Wall().lWallId);
 }
+
+void WallArea::OnLedsChanged(const VideoWallChangeList& listItem, int nOperation, bool bSameController)
+{
+    for (int i = 0; i < m_pTabs->count(); ++i)
+        if (WallVideoWall* page = PageAt(i); page && page->Canvas()->OnLedsChanged(listItem, nOperation, bSameController))
+            emit refreshctrlpanel(page->Wall().lWallId);
+}

@@ -35,6 +35,7 @@ public:
     void RefreshWallScene(WALL_ID lWallId);
     // Event 48: every canvas applies the changes of its wall.
     void OnWindowsChanged(const VideoWallChangeList& listItem, int nOperation);
+    void OnLedsChanged(const VideoWallChangeList& listItem, int nOperation, bool bSameController);
 
     QTabWidget* Tabs() const { return m_pTabs; }
 

@@ -3,6 +3,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "wall/wallctrlled.h"
 #include "wall/wallctrlwindow.h"
 
 #include "core/pop_info.h"
@@ -65,6 +66,8 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pBtnOpen = pic("btnOpen", "btnOpenWnd", tr("Open Window by Coordinates"));
     m_pBtnClose = pic("btnClose", "btnClosePanel", tr("Close All Windows"));
     m_pBtnSplitJoint = pic("btnSplitJoint", "btnSplitJointPanel", tr("Splice Screens"));
+    m_pBtnEnable = pic("btnEnable", "btnEnalePanel", tr("Enable All LEDs"));
+    m_pBtnDisable = pic("btnDisable", "btnDisablePanel", tr("Disable All LEDs"));
     m_pBtnLock = pic("btnLock", "btnLockPanel", tr("Lock All Windows"));
     m_pBtnUnlock = pic("btnUnlock", "btnUnlockPanel", tr("Unlock All Windows"));
     m_pBtnPlay = pic("btnPlay", "btnPlayPanel", tr("Start All Decoding"));
@@ -83,7 +86,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {m_pBtnSplit, m_pBtnOpen, m_pBtnClose, m_pBtnSplitJoint})
         row->addWidget(w);
     row->addStretch();
-    for (QWidget* w : {m_pBtnLock, m_pBtnUnlock, m_pBtnPlay, m_pBtnStop, m_pBtnSortByPos})
+    for (QWidget* w : {m_pBtnEnable, m_pBtnDisable, m_pBtnLock, m_pBtnUnlock, m_pBtnPlay, m_pBtnStop, m_pBtnSortByPos})
         row->addWidget(w);
     row->addStretch();
     row->addWidget(m_pBtnOK);
@@ -96,8 +99,12 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
     m_pWindow = new WallCtrlWindow(m_pStack);
     m_pWindow->setObjectName(QStringLiteral("oWindow"));
-    m_pLedPage = new QWidget(m_pStack);
+    m_pLedPage = new WallCtrlLed(m_pStack);
     m_pLedPage->setObjectName(QStringLiteral("oLED"));
+    connect(m_pLedPage, &WallCtrlLed::sig_AddLed, this, &WallCtrlPanel::OnAddLed);
+    connect(m_pLedPage, &WallCtrlLed::sig_EditLed, this, &WallCtrlPanel::OnEditlLed);
+    connect(m_pLedPage, &WallCtrlLed::sig_DelLed, this, &WallCtrlPanel::OnDellLed);
+    connect(m_pLedPage, &WallCtrlLed::sig_EnableLed, this, &WallCtrlPanel::OnEnablelLed);
     m_pStack->addWidget(m_pWindow);
     m_pStack->addWidget(m_pLedPage);
     outer->addWidget(m_pStack);
@@ -195,16 +202,18 @@ void WallCtrlPanel::SetCurScene(WallScene* pScene)
 {
     m_pCurScene = pScene;
     int page = 0;
+    std::list<CVideoWallLEDBean> leds;
     if (pScene) {
         m_oWallInfo = pScene->GetWallInfo();
         m_oCapability = pScene->GetCapability();
         m_nSceneMode = pScene->GetOperateMode();
+        leds = pScene->GetSceneRecord().listLed;
         page = pScene->GetShowType() == 1 ? 1 : 0;
     }
     setEnabled(pScene && m_oWallInfo.lWallId > 0);
-    // LED windows are not offered yet: the tab stays hidden.
-    m_pBtnLED->hide();
+    m_pBtnLED->setVisible(m_oCapability.nMaxLed > 0);
     SetPage(page);
+    m_pLedPage->SetLedList(leds);
     m_pWindow->SetOptions(m_oWallInfo.nWallType == VIDEO_WALL_JN && m_nSceneMode != 0,
                           m_nSceneMode != 0 && m_oCapability.nLayerSupport != 0, pScene && pScene->IsAudioOutValid(), m_nSceneMode,
                           m_oWallInfo.nWallType);
@@ -252,6 +261,8 @@ void WallCtrlPanel::UpdateButtons()
     m_pBtnSortByPos->setVisible(kind != VIDEO_WALL_DECODER && m_nPage == 0 && mode != 0);
     m_pBtnPlay->setVisible(m_nPage == 0);
     m_pBtnStop->setVisible(m_nPage == 0);
+    m_pBtnEnable->setVisible(m_nPage == 1);
+    m_pBtnDisable->setVisible(m_nPage == 1);
     if (m_nPage == 0)
         m_pBtnClose->setToolTip(tr("Close All Windows"));
     else if (m_nPage == 1)
@@ -267,7 +278,7 @@ void WallCtrlPanel::HideLed()
 void WallCtrlPanel::SetNormalMode(bool bNormal)
 {
     for (QWidget* w : {m_pBtnSave, m_pBtnSplit, m_pBtnClose, m_pBtnLock, m_pBtnPlay, m_pBtnStop, m_pBtnOpen, m_pBtnUnlock,
-                       m_pBtnSortByPos, m_pBtnSplitJoint})
+                       m_pBtnSortByPos, m_pBtnSplitJoint, m_pBtnEnable, m_pBtnDisable})
         w->setVisible(bNormal);
     m_pTabRow->setVisible(bNormal);
     m_pStack->setVisible(bNormal);
@@ -430,8 +441,50 @@ void WallCtrlPanel::on_btnOpen_clicked()
 
 void WallCtrlPanel::on_btnClose_clicked()
 {
-    if (NeedScene(__LINE__))
+    if (!NeedScene(__LINE__))
+        return;
+    if (m_pCurScene->GetShowType() == 1)
+        m_pCurScene->DeleteLed();
+    else
         m_pCurScene->DeleteWindows();
+}
+
+void WallCtrlPanel::on_btnEnable_clicked()
+{
+    if (NeedScene(__LINE__))
+        m_pCurScene->SetAllLedEnable(true);
+}
+
+void WallCtrlPanel::on_btnDisable_clicked()
+{
+    if (NeedScene(__LINE__))
+        m_pCurScene->SetAllLedEnable(false);
+}
+
+void WallCtrlPanel::OnAddLed()
+{
+    if (!NeedScene(__LINE__))
+        return;
+    QRect none(QPoint(0, 0), QPoint(0, 0));
+    m_pCurScene->OnAddLed(none);
+}
+
+void WallCtrlPanel::OnEditlLed(COMMON_ID lLedId)
+{
+    if (NeedScene(__LINE__))
+        m_pCurScene->OnEditlLed(lLedId);
+}
+
+void WallCtrlPanel::OnDellLed(COMMON_ID lLedId)
+{
+    if (NeedScene(__LINE__))
+        m_pCurScene->OnDellLed(lLedId);
+}
+
+void WallCtrlPanel::OnEnablelLed(COMMON_ID lLedId, bool bEnable)
+{
+    if (NeedScene(__LINE__))
+        m_pCurScene->OnEnablelLed(lLedId, bEnable);
 }
 
 void WallCtrlPanel::on_btnWindow_clicked()

@@ -20,6 +20,7 @@ class QFrame;
 class QLabel;
 class QStackedWidget;
 class VideoCtrlPanelBtn;
+class WallCtrlLed;
 class WallCtrlWindow;
 class WallPane;
 class WallScene;
@@ -45,6 +46,8 @@ public:
     VideoCtrlPanelBtn* SplitJointButton() const { return m_pBtnSplitJoint; }
     VideoCtrlPanelBtn* SortButton() const { return m_pBtnSortByPos; }
     WallCtrlWindow* WindowBar() const { return m_pWindow; }
+    WallCtrlLed* LedList() const { return m_pLedPage; }
+    CustomBtn* LedTab() const { return m_pBtnLED; }
     PlayCtrlLayout* LayoutPicker() const { return m_pLayout; }
 
     // Permission to configure walls: gates "Save Scene".
@@ -78,6 +81,12 @@ private slots:
     void on_btnUnlock_clicked();
     void on_btnWindow_clicked();
     void on_btnLED_clicked();
+    void on_btnEnable_clicked();
+    void on_btnDisable_clicked();
+    void OnAddLed();
+    void OnEditlLed(COMMON_ID lLedId);
+    void OnDellLed(COMMON_ID lLedId);
+    void OnEnablelLed(COMMON_ID lLedId, bool bEnable);
     void OnConfirm();
     void OnCancel();
 
@@ -101,6 +110,8 @@ private:
     VideoCtrlPanelBtn* m_pBtnOpen = nullptr;
     VideoCtrlPanelBtn* m_pBtnClose = nullptr;
     VideoCtrlPanelBtn* m_pBtnSplitJoint = nullptr;
+    VideoCtrlPanelBtn* m_pBtnEnable = nullptr;
+    VideoCtrlPanelBtn* m_pBtnDisable = nullptr;
     VideoCtrlPanelBtn* m_pBtnLock = nullptr;
     VideoCtrlPanelBtn* m_pBtnUnlock = nullptr;
     VideoCtrlPanelBtn* m_pBtnPlay = nullptr;
@@ -110,7 +121,7 @@ private:
     CustomComBtn* m_pBtnCancel = nullptr;
     QStackedWidget* m_pStack = nullptr;
     WallCtrlWindow* m_pWindow = nullptr;
-    QWidget* m_pLedPage = nullptr;
+    WallCtrlLed* m_pLedPage = nullptr;
     QFrame* m_pTabRow = nullptr;
     CustomBtn* m_pBtnWindow = nullptr;
     CustomBtn* m_pBtnLED = nullptr;

@@ -15,6 +15,8 @@
 #include "wall/wall_form.h"
 #include "wall/wall_operateform.h"
 #include "wall/wallctrlpanel.h"
+#include "wall/wallledinfo.h"
+#include "widgets/custombtn.h"
 #include "wall/wallvideowall.h"
 #include "wall/walllocalchn.h"
 #include "wall/wallpatrolprogress.h"
@@ -127,3 +129,63 @@ GALLERY_SCREEN(wall_select_stream)
 {
     return GalleryShot(new PlaySelectStream(Gallery::Host()));
 }
+
+// The control room in LED mode: two LED text windows of the scene drawn to
+// scale (Chinese and Latin text, one disabled), the LED list in the toolbar.
+GALLERY_SCREEN(wall_page_leds)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallLEDBean welcome;
+    welcome.rcArea = QRect(QPoint(0, 0), QPoint(20160, 4000));
+    welcome.strText = "\xe6\xac\xa2\xe8\xbf\x8e\xe5\x85\x89\xe4\xb8\xb4\rWelcome";
+    welcome.oFont.nFont = 3;
+    welcome.oFont.nFontSize = 3;
+    welcome.oFont.nFontColor = 0xFF3030;
+    welcome.oFont.nHAlign = 1;
+    welcome.nTransparent = 1;
+    svc->VideoWallAddLED(2, welcome);
+    CVideoWallLEDBean notice;
+    notice.rcArea = QRect(QPoint(0, 5000), QPoint(10080, 8000));
+    notice.strText = "Shift change 18:00";
+    notice.oFont.nFontSize = 2;
+    notice.nEnable = 0;
+    svc->VideoWallAddLED(2, notice);
+    auto* page = new WallOperateForm(nullptr);
+    page->resize(1200, 720);
+    page->InitPage();
+    CVideoWallInfo wall;
+    svc->VideoWallGetWall(2, wall);
+    page->SwitchWall(wall);
+    Gallery::Settle();
+    page->GetCtrlPanel()->LedTab()->click();
+    Gallery::Settle();
+    return GalleryShot(page, [page, ids = std::list<CBatchTaskResult>{CBatchTaskResult(welcome.lLedId, -1), CBatchTaskResult(notice.lLedId, -1)}]() mutable {
+        delete page;
+        CServiceManager::GetInstance()->VideoWallDelLED(2, ids);
+    });
+}
+
+GALLERY_SCREEN(wall_led_editor)
+{
+    auto* dialog = new WallLedInfo(Gallery::Host());
+    CVideoWallLEDBean led;
+    led.lLedId = 1;
+    led.rcArea = QRect(QPoint(0, 0), QPoint(20160, 4000));
+    led.strText = "\xe6\xac\xa2\xe8\xbf\x8e\rWelcome";
+    led.oFont.nFontSize = 7;
+    led.oFont.nFontColor = 0xFF3030;
+    led.nScrollMode = 1;
+    led.nSpeed = 4;
+    CADUCapability cap;
+    cap.nMaxLed = 8;
+    cap.nMaxScrollLed = 4;
+    cap.nMaxTextLines = 4;
+    cap.nMaxScrollTextLen = 768;
+    int w = 5760, h = 3240;
+    QObject::connect(dialog, &WallLedInfo::convert_pos_2_pixel, [](QRect area, QRect& px) {
+        px = QRect(QPoint(area.left() * 5760 / 30240, area.top() * 3240 / 30240), QPoint(area.right() * 5760 / 30240, area.bottom() * 3240 / 30240));
+    });
+    dialog->SetLedInfo(2, led, cap, w, h);
+    return GalleryShot(dialog);
+}
+

@@ -70,6 +70,7 @@
 #include "wall/wallcustommenu.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operateform.h"
+#include "wall/wallledinfo.h"
 #include "face/videoctrlpanelbtn.h"
 #include "wall/wallscenepanel.h"
 #include "framework/sidebar.h"
@@ -447,6 +448,24 @@ const PageActions kPageActions[] = {
              AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
              emit wallBar->add_wall_jn();
              Settle();
+         }
+         // The controller wall's LED windows: the LED tab, the LED editor
+         // opened from the LED list and closed, every LED disabled.
+         CVideoWallInfo controller;
+         if (CServiceManager::GetInstance()->VideoWallGetWall(2, controller) == 0) {
+             tab->SwitchWall(controller);
+             Settle();
+             if (QPushButton* led = bar->LedTab(); !led->isHidden()) {
+                 led->click();
+                 Settle();
+                 AnswerModal<WallLedInfo>([](WallLedInfo* pDialog) { pDialog->reject(); });
+                 QRect none(QPoint(0, 0), QPoint(0, 0));
+                 tab->GetCanvas()->OnAddLed(none);
+                 Settle();
+                 if (QPushButton* off = bar->Button("btnDisablePanel"); off->isEnabled())
+                     off->click();
+                 Settle();
+             }
          }
      }},
     // Screen control: each controller wall's settings saved and its screens

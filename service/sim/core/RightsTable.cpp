@@ -361,6 +361,13 @@ const RightRow kRights[] = {
     {"VideoWallDelScene",           kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
     {"VideoWallEnableScene",        kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallSaveScene",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    // LED text windows are placed and written by wall operation; configuring
+    // a wall clears those of its scenes as well.
+    {"VideoWallAddLED",             kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallEditLED",            kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallLEDSetEnable",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallDelLED",             kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
+    {"VideoWallGetLEDList",         kAnyKey, kSession},
 };
 
 } // namespace

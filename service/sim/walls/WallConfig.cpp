@@ -228,6 +228,12 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& oWall)
                 .Bind(3, static_cast<long long>(wall.nRows) * kUnitsPerScreen);
             if (!outside.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
+            Stmt outsideLeds(db, "DELETE FROM wall_leds WHERE wall_id=?1 AND (x2>?2 OR y2>?3)");
+            outsideLeds.Bind(1, wall.lWallId)
+                .Bind(2, static_cast<long long>(wall.nColumns) * kUnitsPerScreen)
+                .Bind(3, static_cast<long long>(wall.nRows) * kUnitsPerScreen);
+            if (!outsideLeds.Exec())
+                return SVC_ERR_DB_OPERATION_FAILED;
             wall.nWallNo = stored.nWallNo;
             return SVC_OK;
         });

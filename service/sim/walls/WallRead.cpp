@@ -172,6 +172,9 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
         }
         if (const int rc = ReadSceneWindows(db, wall, scene.listWnd))
             return rc;
+        if (scene.lTaskId != 0)
+            if (const int rc = ReadLeds(db, scene.lTaskId, scene.listLed))
+                return rc;
         oScene = scene;
         return SVC_OK;
     });

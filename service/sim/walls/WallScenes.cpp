@@ -69,7 +69,7 @@ bool MakeCurrent(sqlite3* db, WALL_ID lWallId, long long lSceneId)
     return st.Exec();
 }
 
-// The windows and panes of one scene put into another, whose own go.
+// The windows, panes and LED windows of one scene put into another, whose own go.
 bool CopyWindows(sqlite3* db, long long lFromScene, long long lToScene)
 {
     Stmt gone(db, "DELETE FROM wall_windows WHERE scene_id=?1");
@@ -99,7 +99,7 @@ bool CopyWindows(sqlite3* db, long long lFromScene, long long lToScene)
         if (!panes.Exec())
             return false;
     }
-    return true;
+    return CopyLeds(db, lFromScene, lToScene);
 }
 
 void SceneListChanged(WALL_ID lWallId, bool bShownChanged)

@@ -38,6 +38,11 @@ int ReadSceneWindows(sqlite3* pDb, const CVideoWallInfo& oWall, std::list<CVideo
 // False when the wall has no such window in its current scene.
 bool ReadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWallSceneWndBean& oWnd);
 
+// The LED windows of a scene in id order; 0 or 1001.
+int ReadLeds(sqlite3* pDb, long long lSceneId, std::list<CVideoWallLEDBean>& listLed);
+// The LED windows of one scene put into another, whose own go.
+bool CopyLeds(sqlite3* pDb, long long lFromScene, long long lToScene);
+
 // The device that decodes a window: the decoder of its output on a decoder
 // wall, the wall's own device on the other kinds.
 long long DecoderOfWindow(const CVideoWallInfo& oWall, const CVideoWallSceneWndInfo& oWnd);
