@@ -8824,6 +8824,29 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Add Virtual LED</source>
+        <translation>添加虚拟LED</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>WallCtrlPanel</name>
     <message>
         <source>Open Window by Coordinates</source>
@@ -8888,6 +8911,14 @@ File: %2</source>
     <message>
         <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
         <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation>启用所有LED</translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation>禁用所有LED</translation>
     </message>
 </context>
 <context>
@@ -9065,6 +9096,161 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation>X坐标(像素)</translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation>Y坐标(像素)</translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation>宽度(像素)</translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation>高度(像素)</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>对齐方式</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Scrolling Speed</source>
+        <translation>滚动速度</translation>
+    </message>
+    <message>
+        <source>Scrolling Mode</source>
+        <translation>滚动模式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Please enter an even number in the range of %1-%2</source>
+        <translation>请输入%1-%2范围内的偶数</translation>
+    </message>
+    <message>
+        <source>At least 1 character. Up to %1 characters and %2 lines.</source>
+        <translation>至少1个字符，最多%1个字符、%2行。</translation>
+    </message>
+    <message>
+        <source>No more Scrolling LEDs allowed.</source>
+        <translation>滚动LED数量已达上限。</translation>
+    </message>
+    <message>
+        <source>No more static LEDs allowed.</source>
+        <translation>静止LED数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
     <name>WallOperateForm</name>
     <message>
         <source>No more video walls allowed.</source>
@@ -9104,6 +9290,25 @@ File: %2</source>
     <message>
         <source>Cancel Alarming Window</source>
         <translation>取消报警窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WallPaneLedStatus</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -9162,6 +9367,18 @@ File: %2</source>
     <message>
         <source>The number of windows exceeds the upper limit.</source>
         <translation>窗口数量超过上限。</translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>未绑定解码通道的区域不能创建LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED不能重叠。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED数量已达上限。</translation>
     </message>
 </context>
 <context>
