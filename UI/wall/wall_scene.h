@@ -60,6 +60,9 @@ public:
     const CADUCapability& GetCapability() const { return m_oCapability; }
     bool IsCheckMode() const { return m_bCheckMode; }
     int CalcRealSize();
+    // The window the takeover state file names on this wall shows the
+    // alarm's channel; nothing when it names no window here.
+    void TakeOverAlarmWnd(CHN_ID lChnId);
     const QList<WallScreen*>& GetScreens() const { return m_lstScreens; }
     const QList<WallScreenArea>& GetScreenAreas() const { return m_lstScreenArea; }
     int GetTopLayer() const { return m_nTopLayer; }

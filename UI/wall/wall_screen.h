@@ -96,6 +96,13 @@ public:
     void ClearAlarmTakeover();
     bool IsAlarmWnd() const { return m_bAlarmWnd; }
     bool IsAlarmTakeover() const { return m_bAlarmTakeover; }
+    // An alarm's channel shown in one pane, what the window showed saved
+    // first (wall_screen_takeover.cpp); the saved state comes back on
+    // recovery.
+    void TakeOverByAlarm(CHN_ID lChnId);
+    void SaveAlarmState();
+    void RecoverFromAlarm();
+    void StopAllPanes();
 
 signals:
     void ScreenSelected(WallScreen* pScreen, bool bMultiSel);

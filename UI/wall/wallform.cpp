@@ -181,6 +181,11 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pPatrol->ShowOperateButtons(false);
     HideSequencePlay();
     connect(this, &WallForm::report_wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
+    // An alarm sent to the wall takes over the alarming window of whichever wall it is on.
+    connect(this, &WallForm::report_alarm_takeover, this, [this](qint64 lChnId) {
+        for (WallVideoWall* wall : m_pArea->Walls())
+            wall->Canvas()->TakeOverAlarmWnd(lChnId);
+    }, Qt::QueuedConnection);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
 }
@@ -334,6 +339,10 @@ void WallForm::OnNotify(CEventBean* pEvent)
     VideoWallChangeList items;
     if (pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED && pEvent->lParam1 != 0)
         items = *reinterpret_cast<const VideoWallChangeList*>(pEvent->lParam1);
+    if (pEvent->nType == SVC_EVENT_WALL_ALARM_TAKEOVER) {
+        emit report_alarm_takeover(static_cast<qint64>((static_cast<quint64>(pEvent->lParam2) << 32) | (static_cast<quint64>(pEvent->lParam1) & 0xffffffffULL)));
+        return;
+    }
     if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED || pEvent->nType == SVC_EVENT_WALL_CHANGED
         || pEvent->nType == SVC_EVENT_WALL_SCENES_CHANGED || pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED)
         emit report_wall_event(pEvent->nType, static_cast<int>(pEvent->lParam2), items);

@@ -72,6 +72,7 @@ signals:
     // A wall event copied on the service's thread; windows changes carry
     // their items with them.
     void report_wall_event(int nType, int nOperation, const VideoWallChangeList& listItem);
+    void report_alarm_takeover(qint64 lChnId);
 
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);

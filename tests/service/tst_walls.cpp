@@ -362,6 +362,70 @@ private slots:
         QCOMPARE(Window(kControlRoom, room.nWndId).mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ENCODER_INPUT));
     }
 
+    void recordingPlaysOnAPane()
+    {
+        const long long now = 1765800000; // a fixed service clock: the archive is the same every run
+        SimControl::SetClock(now);
+        const CVideoWallSceneWndBean wnd = Windows(kLobbyWall).front();
+        std::list<CRecordBean> records;
+        QCOMPARE(svc()->AvSearchRecord(Camera(kCounterCam), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
+        QVERIFY(!records.empty());
+        const CRecordBean rec = records.front();
+        CVideoWallPlaybackParam param;
+        param.lWallId = kLobbyWall;
+        param.nWndId = wnd.nWndId;
+        param.nSubWndId = 1;
+        param.lChnId = Camera(kCounterCam);
+        param.nStartTime = rec.nBeginTime;
+        param.nEndTime = rec.nEndTime;
+        param.nRecordSrc = RECORD_SRC_DEVICE;
+        WallEvents events;
+        svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+        QCOMPARE(svc()->VideoWallPlaybackByTime(param), int(SVC_OK));
+        QVERIFY(param.nPlayHandle > 0);
+        CVideoWallSceneSubWndInfo pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
+        QCOMPARE(pane.nPlayType, int(WND_PLAY_TYPE_PLAYBACK));
+        QCOMPARE(pane.lChnId, Camera(kCounterCam));
+        QCOMPARE(pane.nPlayHandle, param.nPlayHandle);
+        const auto seen = events.Take();
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](const WallEvents::Event& e) { return e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED; }));
+        svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+
+        // Refusals leave the pane playing what it played.
+        struct Case { const char* what; CVideoWallPlaybackParam p; int rc; };
+        std::vector<Case> cases;
+        CVideoWallPlaybackParam p = param;
+        p.nStartTime = p.nEndTime = now + 3600; // nothing recorded in the future
+        cases.push_back({"unrecorded span", p, SVC_ERR_PLAYBACK_ENDED});
+        p = param;
+        p.nRecordSrc = 3;
+        cases.push_back({"two sources at once", p, SVC_ERR_INVALID_PARAMETER});
+        p = param;
+        p.nStartTime = param.nEndTime + 1;
+        cases.push_back({"start after end", p, SVC_ERR_INVALID_PARAMETER});
+        p = param;
+        p.lChnId = Camera(kCounterCam, 9);
+        cases.push_back({"unknown camera", p, SVC_ERR_CAMERA_NOT_FOUND});
+        p = param;
+        p.nSubWndId = 4;
+        cases.push_back({"pane beyond the layout", p, SVC_ERR_INVALID_PARAMETER});
+        for (Case& c : cases) {
+            QVERIFY2(svc()->VideoWallPlaybackByTime(c.p) == c.rc, c.what);
+            QVERIFY2(Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1) == pane, c.what);
+        }
+
+        // A stop with a stale handle is refused; the right one ends it.
+        QCOMPARE(svc()->VideoWallStopPlayback(kLobbyWall, wnd.nWndId, 1, param.nPlayHandle + 1), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(svc()->VideoWallStopPlayback(kLobbyWall, wnd.nWndId, 1, param.nPlayHandle), int(SVC_OK));
+        QCOMPARE(Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1).nPlayType, 0);
+
+        // Playback on the wall needs the playback right as well as the wall's.
+        QCOMPARE(svc()->SessionLogout(), int(SVC_OK));
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        QCOMPARE(svc()->VideoWallPlaybackByTime(param), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        SimControl::SetClock(0);
+    }
+
     void devicesGoingOfflineShowOnThePanes()
     {
         WallEvents events;

@@ -14,6 +14,8 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../media/MediaEngine.h"
+#include "../recordings/RecordArchive.h"
 
 #include <sqlite3.h>
 
@@ -145,6 +147,60 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& oParam)
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& oParam)
 {
     return Run("VideoWallStartLive", [&]() -> int { return StartPane(oParam, WND_PLAY_TYPE_ALARM_LIVE, "Alarm live"); });
+}
+
+// The decoder plays a camera's recording from the archive: the pane records
+// the channel, play type 4 and a new handle. Nothing recorded in the span
+// answers 2078, as a local playback does, and the pane keeps what it had.
+int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& oParam)
+{
+    return Run("VideoWallPlaybackByTime", [&]() -> int {
+        if (!Rec::IsArchiveSource(oParam.nRecordSrc) || oParam.nStartTime > oParam.nEndTime || oParam.nStartTime <= 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        if (const int rc = Rec::CheckVideoChannel(oParam.lChnId))
+            return rc;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, oParam.lChnId))
+            return rc;
+        Rec::Archive archive;
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
+        const bool recorded = !Rec::Available(archive, oParam.lChnId, oParam.nRecordSrc, oParam.nStartTime, oParam.nEndTime).empty();
+        if (archive.nFailed)
+            return archive.nFailed;
+        if (!recorded)
+            return SVC_ERR_PLAYBACK_ENDED;
+        int handle = 0;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            PaneContext ctx;
+            if (const int rc2 = LoadPane(db, oParam.lWallId, oParam.nWndId, oParam.nSubWndId, ctx))
+                return rc2;
+            if (ctx.wnd.lPatrolBindId > 0)
+                return SVC_ERR_INVALID_PARAMETER; // the window's sequence decides what it shows
+            if (!DeviceOnline(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
+                return SVC_ERR_DECODING_DEVICE_OFFLINE;
+            CVideoWallSceneSubWndInfo pane = ctx.pane;
+            pane.lChnId = oParam.lChnId;
+            pane.nChnKind = CHN_TYPE_VIDEO;
+            pane.nStream = 0;
+            pane.nPlayType = WND_PLAY_TYPE_PLAYBACK;
+            pane.nPlayHandle = handle = NextHandle(db);
+            pane.nPreset = 0;
+            pane.nState = 0;
+            return WritePane(db, oParam.nWndId, pane) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
+        });
+        if (rc != 0)
+            return rc;
+        oParam.nPlayHandle = handle;
+        SVC_LOG(1, QStringLiteral("Playback [%1] %2..%3 on wall [%4:%5:%6]")
+                       .arg(oParam.lChnId)
+                       .arg(oParam.nStartTime)
+                       .arg(oParam.nEndTime)
+                       .arg(oParam.lWallId)
+                       .arg(oParam.nWndId)
+                       .arg(oParam.nSubWndId));
+        RaiseWindowsChanged({{oParam.nWndId, oParam.lWallId}}, 2);
+        return SVC_OK;
+    });
 }
 
 int CServiceManager::VideoWallStopPlay(WALL_ID lWallId, int nWndId, int nSubWndId)
