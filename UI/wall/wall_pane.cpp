@@ -619,9 +619,9 @@ bool WallPane::AcceptsDrag(const QMimeData* data)
         return true;
     if (type != DRAG_TYPE_TREE_NODE)
         return false;
-    // Sequence resources are not taken: windows do not run sequences yet.
+    // A sequence resource dropped on a pane runs in its window.
     const int node = data->property("lNodeType").toInt();
-    return node == TREE_NODE_CHANNEL || node == TREE_NODE_SIGNAL_SOURCE;
+    return node == TREE_NODE_CHANNEL || node == TREE_NODE_SIGNAL_SOURCE || node == TREE_NODE_SEQUENCE;
 }
 
 void WallPane::dragEnterEvent(QDragEnterEvent* event)
@@ -656,6 +656,12 @@ bool WallPane::DropData(const QMimeData* data)
     }
     if (node == TREE_NODE_SIGNAL_SOURCE) {
         DropEncoderInput(ok ? id : 0);
+        return true;
+    }
+    if (node == TREE_NODE_SEQUENCE) {
+        if (m_pParentScreen && ok)
+            m_pParentScreen->StartPatrol(id);
+        emit pane_selected(this, false);
         return true;
     }
     PlayLive(ok ? id : 0, kChooseStream, 0);

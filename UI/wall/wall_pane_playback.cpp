@@ -264,8 +264,13 @@ void WallPane::OnShowPtz()
 
 void WallPane::OnPause()
 {
-    if (m_pParentScreen && m_pParentScreen->RunsPatrol())
+    if (m_pParentScreen && m_pParentScreen->RunsPatrol()) {
+        if (!m_pParentScreen->IsSeqByBinding())
+            m_pParentScreen->PauseSeq(true);
+        else if (WallScene* scene = m_pParentScreen->GetScene())
+            scene->PatrolPause(m_pParentScreen, true);
         return;
+    }
     if (!m_pVideoPlay) {
         SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;
@@ -275,8 +280,13 @@ void WallPane::OnPause()
 
 void WallPane::OnResume()
 {
-    if (m_pParentScreen && m_pParentScreen->RunsPatrol())
+    if (m_pParentScreen && m_pParentScreen->RunsPatrol()) {
+        if (!m_pParentScreen->IsSeqByBinding())
+            m_pParentScreen->PauseSeq(false);
+        else if (WallScene* scene = m_pParentScreen->GetScene())
+            scene->PatrolPause(m_pParentScreen, false);
         return;
+    }
     if (!m_pVideoPlay) {
         SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;

@@ -152,9 +152,30 @@ public:
     void ClearAlarmWnds();
     void RefreshScreenGeometry(WallScreen* pScreen);
     void ToggleMaximize(WallScreen* pScreen);
-    // Windows that sequence bindings run on: the canvas keeps no bindings
-    // yet, so taking a window out of them changes nothing.
+
+    // ---- Window sequences (wall_scene_patrol.cpp)
+    // The scene's bindings of sequence resources to windows, as the service
+    // plays them; -1 where a search finds none.
+    COMMON_ID FindPatrolBindByWnd(int nWndId) const;
+    int GetPatrolBind(COMMON_ID lBindId, CPatrolSceneWndsBindInfo& oBind) const;
+    bool HasPatrolBind(const CPatrolSceneWndsBindInfo& oBind) const;
+    void AddPatrolBind(const CPatrolSceneWndsBindInfo& oBind);
+    void UpdatePatrolBind(const CPatrolSceneWndsBindInfo& oBind);
+    void DeletePatrolBind(COMMON_ID lBindId);
+    // Takes the windows out of their bindings: a binding left empty is
+    // deleted on the service, one left with windows is modified and restarted.
     void RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen);
+    void GetPatrolRelatedScreens(WallScreen* pScreen, QList<WallScreen*>& listOut) const;
+    void FillPatrolBindWnds(CPatrolSceneWndsBindInfo& oBind, const QList<WallScreen*>& listScreen) const;
+    // A window without a binding sends nothing: its controls are refused here.
+    int PatrolPrevious(WallScreen* pScreen);
+    int PatrolNext(WallScreen* pScreen);
+    int PatrolPause(WallScreen* pScreen, bool bPause);
+    // The whole wall's sequence display on the scene's group window.
+    bool SetGroupPatrolStatus(bool bOn);
+    bool StartPatrol(COMMON_ID lResId);
+    bool PausePatrol(bool bPause);
+    bool StopPatrol();
 
 signals:
     void led_moved(COMMON_ID lLedId, QRect& oArea);

@@ -158,6 +158,19 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     connect(m_pWindow, &WallCtrlWindow::speed_play, this, &WallCtrlPanel::OnSpeedPlay);
     connect(m_pWindow, &WallCtrlWindow::play_record, this, &WallCtrlPanel::OnPlayRecord);
     connect(m_pWindow, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::OnGetPlayTime);
+    // A window's sequence: paused, resumed and stepped on its binding.
+    connect(m_pWindow, &WallCtrlWindow::patrol_pause, this, [this](bool bPause) {
+        if (NeedScreen(__LINE__) && NeedScene(__LINE__) && m_pCurScene->PatrolPause(m_pCurScreen, bPause) == 0)
+            RefreshBar();
+    });
+    connect(m_pWindow, &WallCtrlWindow::patrol_prev, this, [this] {
+        if (NeedScreen(__LINE__) && NeedScene(__LINE__))
+            m_pCurScene->PatrolPrevious(m_pCurScreen);
+    });
+    connect(m_pWindow, &WallCtrlWindow::patrol_next, this, [this] {
+        if (NeedScreen(__LINE__) && NeedScene(__LINE__))
+            m_pCurScene->PatrolNext(m_pCurScreen);
+    });
     connect(m_pBtnSplit, &QPushButton::clicked, this, &WallCtrlPanel::OnSplitScene);
     connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, this, &WallCtrlPanel::OnSplitLayout);
     connect(m_pBtnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
@@ -358,6 +371,12 @@ void WallCtrlPanel::OnStopPlay()
 {
     if (!NeedPane(__LINE__))
         return;
+    // A window running a sequence stops the sequence, not one pane.
+    if (m_pCurScreen && m_pCurScreen->RunsPatrol()) {
+        if (m_pCurScreen->OnStopPatrol() == 0)
+            SetCurPane(m_pCurScreen->GetSelPane());
+        return;
+    }
     if (m_pCurPane->OnStop() == 0)
         RefreshBar();
 }
@@ -378,6 +397,8 @@ void WallCtrlPanel::OnPausePlay(bool bPause)
         m_pCurPane->OnPause();
     else
         m_pCurPane->OnResume();
+    if (m_pCurScreen && m_pCurScreen->RunsPatrol())
+        RefreshBar();
 }
 
 void WallCtrlPanel::OnSpeedPlay(PLAYBACK_SPEED_E eSpeed)

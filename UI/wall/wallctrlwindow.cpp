@@ -24,6 +24,7 @@ namespace {
 const int kWallLiveType = WND_PLAY_TYPE_WALL_LIVE;
 const int kWallInputType = WND_PLAY_TYPE_ENCODER_INPUT;
 const int kWallPlaybackType = WND_PLAY_TYPE_PLAYBACK;
+const int kWallSequenceType = 6;
 const int kBarRecordType = 21;
 
 } // namespace
@@ -118,6 +119,11 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     m_pSpeedLabel->setTextFormat(Qt::PlainText);
     second->addWidget(m_pSlider);
     second->addWidget(m_pSpeedLabel);
+    m_pBtnPatrolPause = pic("btn_PatrolPause", "BtnWallPause", QString());
+    m_pBtnPatrolPrev = pic("btn_PatrolPrev", "liveBtnPrevious", QString());
+    m_pBtnPatrolNext = pic("btn_PatrolNext", "liveBtnNext", QString());
+    for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
+        second->addWidget(w);
     rows->addLayout(second);
 
     m_pBtnFull->setCheckable(true);
@@ -151,6 +157,8 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &WallCtrlWindow::play_record);
     connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &WallCtrlWindow::get_play_time);
     connect(m_pSlider, &QSlider::valueChanged, this, &WallCtrlWindow::OnSpeedChanged);
+    connect(m_pBtnPatrolPrev, &QPushButton::clicked, this, &WallCtrlWindow::patrol_prev);
+    connect(m_pBtnPatrolNext, &QPushButton::clicked, this, &WallCtrlWindow::patrol_next);
     SetCurPane(nullptr);
 }
 
@@ -232,6 +240,13 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
     m_pTimeline->hide();
     m_pSlider->hide();
     m_pSpeedLabel->hide();
+    for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
+        w->hide();
+    if (pScreen && pScreen->RunsPatrol()) {
+        m_nPlayType = kWallSequenceType;
+        ShowPatrolState(pScreen);
+        return;
+    }
     // Live and idle panes offer their recordings, where the wall decodes.
     m_pBtnPlayback->setVisible(m_nSceneMode != 2 && m_nWallKind != VIDEO_WALL_CARD);
     m_pBtnPlayback->setEnabled((rights & 0x2) && bDecodeSupported);
@@ -284,6 +299,43 @@ void WallCtrlWindow::ShowPlaybackState(WallPane* pPane)
     UpdatePlayTip();
 }
 
+void WallCtrlWindow::ShowPatrolState(WallScreen* pScreen)
+{
+    const bool card = m_nWallKind == VIDEO_WALL_CARD;
+    const bool running = !pScreen->IsPatrolPaused();
+    if (!card) {
+        m_pBtnPlayback->show();
+        m_pBtnPlayback->setEnabled(false);
+        for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
+            w->show();
+        m_pBtnPatrolPause->setCheckable(true);
+        m_pBtnPatrolPause->setChecked(running);
+    } else {
+        m_pBtnPlayback->hide();
+    }
+    m_pBtnPlay->setEnabled(true);
+    m_pBtnPlay->setCheckable(true);
+    if (card)
+        m_pBtnPlay->setChecked(running);
+    m_pBtnStop->setEnabled(true);
+    UpdatePlayTip();
+    UpdatePatrolTips();
+}
+
+void WallCtrlWindow::UpdatePatrolTips()
+{
+    m_pBtnPatrolPause->setToolTip(m_pBtnPatrolPause->isChecked() ? tr("Pause") : tr("Resume"));
+    m_pBtnPatrolPrev->setToolTip(tr("Previous"));
+    m_pBtnPatrolNext->setToolTip(tr("Next"));
+}
+
+void WallCtrlWindow::on_btn_PatrolPause_clicked()
+{
+    if (m_nPlayType == kWallSequenceType)
+        emit patrol_pause(!m_pBtnPatrolPause->isChecked());
+    UpdatePatrolTips();
+}
+
 void WallCtrlWindow::OnSpeedChanged(int nPos)
 {
     if (nPos < 0 || nPos > 11)
@@ -318,7 +370,7 @@ void WallCtrlWindow::on_btnPlay_clicked()
 {
     if (m_nPlayType == 0)
         emit live_view();
-    else if (m_nPlayType == kWallPlaybackType)
+    else if (m_nPlayType == kWallPlaybackType || m_nPlayType == kWallSequenceType)
         emit pause_play(!m_pBtnPlay->isChecked());
     if (m_nPlayType != 0)
         UpdatePlayTip();

@@ -41,7 +41,7 @@ public:
     PlayBackTimelineForm* Timeline() const { return m_pTimeline; }
     QSlider* SpeedSlider() const { return m_pSlider; }
     QLabel* SpeedLabel() const { return m_pSpeedLabel; }
-    // What the bar shows: 0 idle, 2 or 12 live, 4 playback.
+    // What the bar shows: 0 idle, 2 or 12 live, 4 playback, 6 a sequence.
     int ShownPlayType() const { return m_nPlayType; }
     WallCtrlWinPicBtn* Button(const char* szName) const;
     CustomBtn* TextButton(const char* szName) const;
@@ -62,6 +62,9 @@ signals:
     void speed_play(PLAYBACK_SPEED_E eSpeed);
     void play_record(N_TIME_T nTime, RECORD_SRC_E eSrc);
     void get_play_time();
+    void patrol_pause(bool bPause);
+    void patrol_prev();
+    void patrol_next();
     void close_wnd();
     void maximize();
 
@@ -74,6 +77,7 @@ private slots:
     void on_btnPlay_clicked();
     void on_btnLock_clicked();
     void OnSpeedChanged(int nPos);
+    void on_btn_PatrolPause_clicked();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -84,6 +88,8 @@ private:
     void UpdateLockTip();
     void UpdatePlayTip();
     void ShowPlaybackState(WallPane* pPane);
+    void ShowPatrolState(WallScreen* pScreen);
+    void UpdatePatrolTips();
 
     WallCtrlWinPicBtn* m_pBtn1 = nullptr;
     WallCtrlWinPicBtn* m_pBtn4 = nullptr;
@@ -102,6 +108,9 @@ private:
     PlayBackTimelineForm* m_pTimeline = nullptr;
     QSlider* m_pSlider = nullptr;
     QLabel* m_pSpeedLabel = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPatrolPause = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPatrolPrev = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPatrolNext = nullptr;
     PlayCtrlLayout* m_pLayout = nullptr;
     int m_nSceneMode = 1;
     int m_nWallKind = 0;

@@ -177,9 +177,9 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     });
     if (LoginDlg* login = LoginDlg::GetInstance())
         connect(login, &LoginDlg::hide_collect, this, &WallForm::OnHideShowCollectPanel);
-    // Sequences are played on walls with the window sequences, not built yet.
     m_pPatrol->ShowOperateButtons(false);
     HideSequencePlay();
+    InitPatrolControls();
     connect(this, &WallForm::report_wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
     // An alarm sent to the wall takes over the alarming window of whichever wall it is on.
     connect(this, &WallForm::report_alarm_takeover, this, [this](qint64 lChnId) {
@@ -303,6 +303,7 @@ void WallForm::SwitchWall(CVideoWallInfo oWall)
     m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
     if (m_pScenes->WallId() != oWall.lWallId)
         m_pScenes->SetWall(oWall.lWallId);
+    UpdatePatrolState();
 }
 
 // The new wall is shown at once; its event 44 reloads the bar once more.
@@ -384,8 +385,11 @@ void WallForm::slotSidebarClick(int eCategory)
 
 void WallForm::HideSequencePlay()
 {
+    // Choosing windows by check boxes is not offered; the whole wall is.
     if (auto* play = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToSel")))
         play->hide();
+    if (auto* all = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToAll")))
+        all->setVisible(m_bOperate);
 }
 
 void WallForm::RefreshTvwallModel(bool bDecodeSupported)

@@ -27,6 +27,7 @@ class WallChnPanel;
 class WallCtrlPanel;
 class WallLocalChn;
 class WallAddWallBtn;
+class WallPatrolProgress;
 class WallArea;
 class WallCustomMenu;
 class WallScene;
@@ -67,6 +68,12 @@ public slots:
     // Channels and sequence resources are offered only by walls that decode.
     void RefreshTvwallModel(bool bDecodeSupported);
     void OnHideShowCollectPanel(bool bShow);
+    // Sequences (wallform_patrol.cpp): one resource in the selected window,
+    // or across the whole wall under the sequence bar.
+    void OnPlayPatrol(COMMON_ID lResId);
+    void OnPatrolToWall();
+    void OnPausePatrol(bool bPause);
+    void OnStopPatrol();
 
 signals:
     // A wall event copied on the service's thread; windows changes carry
@@ -88,6 +95,9 @@ private:
     // The wall column, or only the add button when there is no wall.
     void UpdateWallView();
     void HideSequencePlay();
+    void InitPatrolControls();
+    // The whole wall's sequence as the service reports it for the current wall.
+    void UpdatePatrolState();
 
     WallChnPanel* m_pChannels = nullptr;
     WallLocalChn* m_pLocalChn = nullptr;
@@ -106,4 +116,9 @@ private:
     WallArea* m_pArea = nullptr;
     QList<WallAddWallBtn*> m_listEntry;
     WALL_ID m_lCurWall = -1;
+    WallPatrolProgress* m_pPatrolBar = nullptr;
+    bool m_bPatrolRunning = false;
+
+public:
+    WallPatrolProgress* GetPatrolBar() const { return m_pPatrolBar; }
 };

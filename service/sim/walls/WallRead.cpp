@@ -172,6 +172,11 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
         }
         if (const int rc = ReadSceneWindows(db, wall, scene.listWnd))
             return rc;
+        if (const int rc = ReadPatrolBinds(db, lWallId, scene.listPatrolBind))
+            return rc;
+        scene.nBindCount = static_cast<int>(scene.listPatrolBind.size());
+        if (const int rc = ReadGroupPatrol(db, lWallId, scene.oGroupWnd))
+            return rc;
         oScene = scene;
         return SVC_OK;
     });

@@ -49,6 +49,11 @@ bool WritePane(sqlite3* pDb, int nWndId, const CVideoWallSceneSubWndInfo& oPane)
 // Drops the panes from nFirstGone on (a layout with fewer panes).
 bool DropPanes(sqlite3* pDb, int nWndId, int nFirstGone);
 
+// The window-sequence bindings of the wall's current scene, and its group
+// window (the whole wall's sequence display) with the group patrol switch.
+int ReadPatrolBinds(sqlite3* pDb, WALL_ID lWallId, std::list<CPatrolSceneWndsBindInfo>& listBind);
+int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& oGroup);
+
 // Panes a layout splits a window into; 0 for a layout a wall cannot show.
 int PaneCount(int nLayout);
 
