@@ -757,6 +757,11 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
     if (!menu.isEmpty())
         menu.addSeparator();
     emit screen_contextmenuevent(menu);
+    if (cap.nWndManage && m_pParentScreen) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        menu.addAction(tr("Window Info"), this, &WallPane::OnWndInfo);
+    }
     if (menu.isEmpty())
         return;
     menu.exec(event->globalPos());

@@ -164,6 +164,7 @@ public slots:
     void OnFinishPlayback();
     void OnRefreshPlayTime(N_TIME_T nTime, int nWndId);
     void slotUpdateCtrlPanel();
+    void OnWndInfo();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

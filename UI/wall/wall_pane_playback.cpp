@@ -8,6 +8,7 @@
 #include "wall/wall_screen.h"
 #include "wall/wallpanestatus.h"
 #include "wall/wallqueryrecord.h"
+#include "wall/wallwndinfo.h"
 
 #include "core/syslog.h"
 #include "video/playareas.h"
@@ -222,6 +223,7 @@ void WallPane::CreatePreview()
     connect(m_pVideoPlay, &VideoPlay::show_ptz, this, &WallPane::OnShowPtz);
     connect(m_pVideoPlay, &VideoPlay::screen_contextmenuevent, this, &WallPane::screen_contextmenuevent);
     connect(m_pVideoPlay, &VideoPlay::sigRecStatusChanged, this, &WallPane::slotUpdateCtrlPanel);
+    connect(m_pVideoPlay, &VideoPlay::show_WndInfo, this, &WallPane::OnWndInfo);
     VideoPlaybackMgr* mgr = m_pVideoPlay->GetPlaybackMgr();
     connect(mgr, QOverload<>::of(&VideoPlaybackMgr::finish_playback), this, &WallPane::OnFinishPlayback);
     connect(mgr, &VideoPlaybackMgr::refresh_play_time, this, &WallPane::OnRefreshPlayTime);
@@ -314,4 +316,21 @@ void WallPane::slotUpdateCtrlPanel()
     const float width = (m_pStatusBar ? m_pStatusBar->width() : 0) + (m_pCloseBar ? m_pCloseBar->width() : 0);
     if (svc)
         svc->AvSetCtrlPanel(m_pVideoPlay->GetPlayWnd(), 0, height, width, height, 0);
+}
+
+void WallPane::OnWndInfo()
+{
+    if (!m_pParentScreen) {
+        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("m_pParentScreen is null"));
+        return;
+    }
+    CVideoWallWndDeCodeInfo info;
+    CServiceManager* svc = WallSvc();
+    const int rc = svc ? svc->VideoWallGetWndDecodeInfo(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, info) : SVC_ERR_FAILED;
+    if (rc != 0) {
+        ShowWallError(rc);
+        return;
+    }
+    WallWndInfo dlg(m_lWallId, m_oWndInfo, info, m_pParentScreen->GetWndRecord(), nullptr);
+    dlg.exec();
 }

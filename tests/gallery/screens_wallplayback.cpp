@@ -11,6 +11,7 @@
 #include "wall/wallctrlpanel.h"
 #include "wall/wallform.h"
 #include "wall/wallqueryrecord.h"
+#include "wall/wallwndinfo.h"
 
 #include "core/txt_rc.h"
 
@@ -56,4 +57,16 @@ GALLERY_SCREEN(wall_page_playback)
     }
     Gallery::Settle(200);
     return GalleryShot(page);
+}
+
+GALLERY_SCREEN(wall_window_info)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallScene scene;
+    svc->VideoWallGetCurScene(2, 1, scene);
+    CVideoWallSceneWndBean wnd = scene.listWnd.empty() ? CVideoWallSceneWndBean() : scene.listWnd.front();
+    CVideoWallSceneSubWndInfo pane = wnd.mapSubWnd.count(0) ? wnd.mapSubWnd.at(0) : CVideoWallSceneSubWndInfo();
+    CVideoWallWndDeCodeInfo info;
+    svc->VideoWallGetWndDecodeInfo(2, wnd.nWndId, 0, info);
+    return GalleryShot(new WallWndInfo(2, pane, info, wnd, Gallery::Host()));
 }

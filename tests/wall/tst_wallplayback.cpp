@@ -15,6 +15,7 @@
 #include "wall/wallctrlpanel.h"
 #include "wall/wallctrlwindow.h"
 #include "wall/wallqueryrecord.h"
+#include "wall/wallwndinfo.h"
 #include "widgets/custombtn.h"
 #include "widgets/customtimeedit.h"
 
@@ -198,6 +199,40 @@ private slots:
         QCOMPARE(pane->PlaybackOnWall(day, records, RECORD_SRC_DEVICE, kNow + 3600, kNow + 7200), int(SVC_ERR_PLAYBACK_ENDED));
         QCOMPARE(pane->GetWndInfo().nPlayType, 0);
         QVERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_PLAYBACK_ENDED)));
+    }
+
+    // "Window Info": what the decoder reports of a live pane, the formats
+    // of the numbers, and a pane that decodes nothing.
+    void windowInfo()
+    {
+        LoadCanvas(m_scene, kControlRoom);
+        WallScreen* window = m_scene->GetScreens().first();
+        WallPane* pane = window->GetPanes().first();
+        CVideoWallWndDeCodeInfo info;
+        QCOMPARE(svc()->VideoWallGetWndDecodeInfo(kControlRoom, window->GetWndRecord().nWndId, 0, info), 0);
+        WallWndInfo dlg(kControlRoom, pane->GetWndInfo(), info, window->GetWndRecord());
+        QCOMPARE(dlg.Value("lStreamStatus")->text(), QStringLiteral("Established"));
+        QVERIFY(!dlg.Value("lEnCodeChannel")->text().isEmpty());
+        QVERIFY(dlg.Value("lTaskID")->text().startsWith(QStringLiteral("0x")));
+
+        CVideoWallWndDeCodeInfo fixture;
+        fixture.nTaskId = 255;
+        fixture.fPacketLossRate = 0.5f;
+        fixture.nWidth = 1280; // no height reported
+        fixture.nStreamStatus = 5;
+        dlg.ClearInfo();
+        dlg.ShowDecodeInfo(fixture);
+        QCOMPARE(dlg.Value("lTaskID")->text(), QStringLiteral("0x000000ff"));
+        QCOMPARE(dlg.Value("lPacketLossRate")->text(), QStringLiteral("0.50%"));
+        QVERIFY(dlg.Value("lResolution")->text().isEmpty());
+        QCOMPARE(dlg.Value("lStreamStatus")->text(), QStringLiteral("Insufficient decoding capacity"));
+        QCOMPARE(dlg.Value("lWindowID")->text(), QString::number(window->GetWndRecord().nWndId));
+
+        CVideoWallSceneSubWndInfo idle = pane->GetWndInfo();
+        idle.nPlayType = 0;
+        WallWndInfo idleDlg(kControlRoom, idle, info, window->GetWndRecord());
+        QCOMPARE(idleDlg.Value("lStreamStatus")->text(), QStringLiteral("No Stream"));
+        QVERIFY(idleDlg.Value("lEnCodeChannel")->text().isEmpty());
     }
 };
 

@@ -302,6 +302,7 @@ const RightRow kRights[] = {
     {"VideoWallResumeSeqDisplay",   kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopSeqDisplay",     kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"GetPatrolStatus",             kAnyKey, kSession},
+    {"VideoWallGetWndDecodeInfo",   kAnyKey, kSession},
     {"VideoWallStopPlay",           kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopPlayback",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopLinkLive",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},

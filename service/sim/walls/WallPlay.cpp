@@ -242,6 +242,52 @@ int CServiceManager::VideoWallStopLinkLive(WALL_ID lWallId, int nWndId, int nSub
     });
 }
 
+// What the decoder reports of a pane's stream: the camera and decoder it
+// joins, the stream's format and state. A pane that decodes nothing reports
+// only its ids and "no stream".
+int CServiceManager::VideoWallGetWndDecodeInfo(WALL_ID lWallId, int nWndId, int nSubWndId, CVideoWallWndDeCodeInfo& oInfo)
+{
+    return Run("VideoWallGetWndDecodeInfo", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        PaneContext ctx;
+        if (const int rc = LoadPane(db, lWallId, nWndId, nSubWndId, ctx))
+            return rc;
+        CVideoWallWndDeCodeInfo info;
+        info.nWndId = nWndId;
+        info.nSubWndId = nSubWndId;
+        info.nStreamStatus = 0;
+        const CVideoWallSceneSubWndInfo& pane = ctx.pane;
+        if (pane.nPlayType != 0 && pane.lChnId > 0) {
+            CChannelBean chn;
+            CDeviceBean source, decoder;
+            if (!Devices::ReadChannel(db, pane.lChnId, chn) || !Devices::ReadDevice(db, chn.lDevId, source))
+                return SVC_ERR_CAMERA_NOT_FOUND;
+            Devices::ReadDevice(db, DecoderOfWindow(ctx.wall, ctx.wnd), decoder);
+            info.nTaskId = pane.nPlayHandle;
+            info.strEncodeDevice = source.strName;
+            info.strEncodeChannel = chn.strChnName;
+            info.strDecodeDevice = decoder.strName;
+            info.strStreamSource = pane.nPlayType == WND_PLAY_TYPE_PLAYBACK ? "Playback" : "Live";
+            info.strStreamType = pane.nStream == 0 ? "Main Stream" : (pane.nStream == 1 ? "Sub Stream" : "Third Stream");
+            info.strVideoFormat = "H.264";
+            info.strAudioFormat = "G.711A";
+            info.strTransProtocol = "TCP";
+            info.nSourcePort = 554;
+            info.nDestPort = 9000 + nSubWndId;
+            info.nFrameRate = 25;
+            info.nWidth = pane.nStream == 0 ? 1920 : 704;
+            info.nHeight = pane.nStream == 0 ? 1080 : 576;
+            info.fPacketLossRate = 0.0f;
+            // What stops the decoding is what the pane's state says.
+            info.nStreamStatus = pane.nState == 0 ? 1 : 4;
+        }
+        oInfo = info;
+        return SVC_OK;
+    });
+}
+
 int CServiceManager::VideoWallSubWndBindChn(WALL_ID lWallId, int nWndId, int nSubWndId, CHN_ID lChnId, int nStream, int nReserved)
 {
     Q_UNUSED(nReserved);

@@ -110,7 +110,7 @@ std::list<int> BindWindows(sqlite3* db, long long lBindId)
     return ids;
 }
 
-VideoWallChangeList Changed(WALL_ID lWallId, const std::list<int>& listWnd)
+VideoWallChangeList SequenceWindows(WALL_ID lWallId, const std::list<int>& listWnd)
 {
     VideoWallChangeList items;
     for (int id : listWnd)
@@ -126,7 +126,7 @@ long long PositionNow(int nState, long long nPosition, long long nSince, int nIn
     return nPosition + (NowSec() - nSince) / nInterval;
 }
 
-int CheckWall(sqlite3* db, WALL_ID lWallId, CVideoWallInfo& wall)
+int SequenceWall(sqlite3* db, WALL_ID lWallId, CVideoWallInfo& wall)
 {
     return ReadWall(db, lWallId, wall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
 }
@@ -175,7 +175,7 @@ int CServiceManager::VideoWallStartPatrolToScene(WALL_ID lWallId, CPatrolSceneWn
         int interval = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             CVideoWallInfo wall;
-            if (const int rc2 = CheckWall(db, lWallId, wall))
+            if (const int rc2 = SequenceWall(db, lWallId, wall))
                 return rc2;
             int items = 0;
             if (!ReadPatrol(db, oBind.lPatrolId, interval, items))
@@ -198,7 +198,7 @@ int CServiceManager::VideoWallStartPatrolToScene(WALL_ID lWallId, CPatrolSceneWn
         oBind.nInterval = interval;
         oBind.nState = 0;
         SVC_LOG(1, QStringLiteral("Sequence [%1] bound to %2 windows of wall [%3]").arg(oBind.lPatrolId).arg(oBind.nWndCount).arg(lWallId));
-        RaiseWindowsChanged(Changed(lWallId, oBind.listWndId), 2);
+        RaiseWindowsChanged(SequenceWindows(lWallId, oBind.listWndId), 2);
         return SVC_OK;
     });
 }
@@ -226,7 +226,7 @@ int CServiceManager::VideoWallModifyPatrolToScene(WALL_ID lWallId, CPatrolSceneW
             return up.Exec() && WriteBindWindows(db, oBind.lBindId, oBind.listWndId) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == 0)
-            RaiseWindowsChanged(Changed(lWallId, touched), 2);
+            RaiseWindowsChanged(SequenceWindows(lWallId, touched), 2);
         return rc;
     });
 }
@@ -250,7 +250,7 @@ int CServiceManager::VideoWallDeletePatrolToScene(WALL_ID lWallId, COMMON_ID lBi
             return windows.Exec() && del.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == 0)
-            RaiseWindowsChanged(Changed(lWallId, touched), 2);
+            RaiseWindowsChanged(SequenceWindows(lWallId, touched), 2);
         return rc;
     });
 }
@@ -295,7 +295,7 @@ int CServiceManager::VideoWallPatrolPlayControl(WALL_ID lWallId, COMMON_ID lBind
             return up.Exec() && paused.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == 0)
-            RaiseWindowsChanged(Changed(lWallId, touched), 2);
+            RaiseWindowsChanged(SequenceWindows(lWallId, touched), 2);
         return rc;
     });
 }
@@ -307,7 +307,7 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID lWallId, int nGroupWn
             return SVC_ERR_INVALID_PARAMETER;
         return Store::Instance().Write([&](sqlite3* db) -> int {
             CVideoWallInfo wall;
-            if (const int rc = CheckWall(db, lWallId, wall))
+            if (const int rc = SequenceWall(db, lWallId, wall))
                 return rc;
             if (nGroupWndId != static_cast<int>(CurrentSceneId(db, lWallId)))
                 return SVC_ERR_INVALID_PARAMETER;
@@ -330,7 +330,7 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID lWallId, long long lWndId,
         std::list<int> touched;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             CVideoWallInfo wall;
-            if (const int rc2 = CheckWall(db, lWallId, wall))
+            if (const int rc2 = SequenceWall(db, lWallId, wall))
                 return rc2;
             int interval = 0, items = 0;
             if (!ReadPatrol(db, lResId, interval, items))
@@ -359,7 +359,7 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID lWallId, long long lWndId,
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == 0 && !touched.empty())
-            RaiseWindowsChanged(Changed(lWallId, touched), 2);
+            RaiseWindowsChanged(SequenceWindows(lWallId, touched), 2);
         return rc;
     });
 }
