@@ -10,6 +10,7 @@
 
 class QTabWidget;
 class WallPane;
+class WallScreen;
 class WallVideoWall;
 
 class WallArea : public QWidget
@@ -41,6 +42,7 @@ public:
 signals:
     void select_changed();
     void refreshctrlpanel(WALL_ID lWallId);
+    void show_ptz(WallScreen* pScreen, bool bShow);
 
 private:
     WallVideoWall* PageAt(int nIndex) const;

@@ -2,6 +2,7 @@
 
 #include "wall/wall_panebase.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
 #include "wall/wallarea.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallchnpanel.h"
@@ -149,7 +150,8 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
         if (WallScene* canvas = GetCanvas())
             canvas->SortByPos();
     });
-    connect(m_pArea, &WallArea::select_changed, this, [this] { m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane()); });
+    connect(m_pArea, &WallArea::select_changed, this, &WallForm::RefreshSelPane);
+    connect(m_pArea, &WallArea::show_ptz, this, &WallForm::OnShowPtz);
     connect(m_pArea, &WallArea::refreshctrlpanel, this, [this](WALL_ID lWallId) {
         if (WallVideoWall* wall = m_pArea->GetCurWall(); wall && wall->Wall().lWallId == lWallId)
             m_pCtrlPanel->SetCurScene(wall->Canvas());

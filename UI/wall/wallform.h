@@ -28,6 +28,8 @@ class WallCtrlPanel;
 class WallLocalChn;
 class WallAddWallBtn;
 class WallPatrolProgress;
+class WallScreen;
+class VideoPtz;
 class WallArea;
 class WallCustomMenu;
 class WallScene;
@@ -74,6 +76,10 @@ public slots:
     void OnPatrolToWall();
     void OnPausePatrol(bool bPause);
     void OnStopPatrol();
+    // The floating PTZ panel follows the selected window while its pane's
+    // preview allows PTZ (wallform_ptz.cpp).
+    void OnShowPtz(WallScreen* pScreen, bool bShow);
+    void RefreshSelPane();
 
 signals:
     // A wall event copied on the service's thread; windows changes carry
@@ -121,4 +127,9 @@ private:
 
 public:
     WallPatrolProgress* GetPatrolBar() const { return m_pPatrolBar; }
+    VideoPtz* GetPtzPanel() const { return m_pPtz; }
+
+private:
+    VideoPtz* m_pPtz = nullptr;
+    bool m_bPtzFollow = false;
 };

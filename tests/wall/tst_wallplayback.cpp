@@ -14,6 +14,8 @@
 #include "wall/wall_screen.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallctrlwindow.h"
+#include "wall/wallform.h"
+#include "ptz/videoptz.h"
 #include "wall/wallqueryrecord.h"
 #include "wall/wallwndinfo.h"
 #include "widgets/custombtn.h"
@@ -199,6 +201,39 @@ private slots:
         QCOMPARE(pane->PlaybackOnWall(day, records, RECORD_SRC_DEVICE, kNow + 3600, kNow + 7200), int(SVC_ERR_PLAYBACK_ENDED));
         QCOMPARE(pane->GetWndInfo().nPlayType, 0);
         QVERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_PLAYBACK_ENDED)));
+    }
+
+    // The page's PTZ panel: opened from a dome pane's preview, it follows
+    // the selection while the selected pane's preview allows PTZ and hides
+    // for a pane without one.
+    void ptzPanelFollowsTheSelectedWindow()
+    {
+        WallForm page;
+        page.resize(1200, 700);
+        page.InitPage();
+        CVideoWallInfo wall;
+        QCOMPARE(svc()->VideoWallGetWall(kControlRoom, wall), 0);
+        page.SwitchWall(wall);
+        page.show();
+        WallScene* canvas = page.GetCanvas();
+        WallScreen* window = canvas->GetScreens().first(); // the dome first
+        WallPane* dome = window->GetPanes().first();
+        window->onPaneSelected(dome, false);
+        dome->OnPreview();
+        QVERIFY(dome->HasVisiblePreview());
+        QTRY_VERIFY(dome->CanShowPtz());
+        dome->OnShowPtz();
+        QVERIFY(page.GetPtzPanel() && page.GetPtzPanel()->isVisible());
+
+        WallScreen* other = canvas->GetScreens().at(1);
+        other->onPaneSelected(other->GetPanes().first(), false);
+        page.RefreshSelPane();
+        QVERIFY(!page.GetPtzPanel()->isVisible());
+        window->onPaneSelected(dome, false);
+        page.RefreshSelPane();
+        QVERIFY(!page.GetPtzPanel()->isVisible()); // following ended with the hide
+        dome->OnHidePreview();
+        QVERIFY(!dome->CanShowPtz());
     }
 
     // "Window Info": what the decoder reports of a live pane, the formats
