@@ -231,9 +231,11 @@ private slots:
         QVERIFY(!page.GetPtzPanel()->isVisible());
         window->onPaneSelected(dome, false);
         page.RefreshSelPane();
-        QVERIFY(!page.GetPtzPanel()->isVisible()); // following ended with the hide
+        QVERIFY(page.GetPtzPanel()->isVisible()); // it still follows
         dome->OnHidePreview();
         QVERIFY(!dome->CanShowPtz());
+        page.RefreshSelPane();
+        QVERIFY(!page.GetPtzPanel()->isVisible());
     }
 
     // "Window Info": what the decoder reports of a live pane, the formats
