@@ -395,7 +395,8 @@ private slots:
         struct Case { const char* what; CVideoWallPlaybackParam p; int rc; };
         std::vector<Case> cases;
         CVideoWallPlaybackParam p = param;
-        p.nStartTime = p.nEndTime = now + 3600; // nothing recorded in the future
+        p.nStartTime = now - 30 * 86400; // older than the recorders keep
+        p.nEndTime = p.nStartTime + 3600;
         cases.push_back({"unrecorded span", p, SVC_ERR_PLAYBACK_ENDED});
         p = param;
         p.nRecordSrc = 3;

@@ -197,8 +197,9 @@ private slots:
         QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, window->GetWndRecord().nWndId, stored), 0);
         QCOMPARE(stored.mapSubWnd.at(0).nPlayType, 0);
 
-        // A span without recordings is refused and said; the pane stays idle.
-        QCOMPARE(pane->PlaybackOnWall(day, records, RECORD_SRC_DEVICE, kNow + 3600, kNow + 7200), int(SVC_ERR_PLAYBACK_ENDED));
+        // A span the recorders no longer keep is refused and said; the pane stays idle.
+        QCOMPARE(pane->PlaybackOnWall(day, records, RECORD_SRC_DEVICE, kNow - 30 * 86400, kNow - 30 * 86400 + 3600),
+                 int(SVC_ERR_PLAYBACK_ENDED));
         QCOMPARE(pane->GetWndInfo().nPlayType, 0);
         QVERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_PLAYBACK_ENDED)));
     }
