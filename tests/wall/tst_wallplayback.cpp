@@ -104,7 +104,7 @@ private slots:
         dlg.SetChannel(chn);
         const QDate day = TxtRc::SwitchTimeToLocal(chn, records.front().nBeginTime, RECORD_SRC_NONE).date();
         dlg.OnDateChanged(day);
-        QTRY_VERIFY(!dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE).isEmpty());
+        QTRY_VERIFY(!dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE).empty());
         RECORD_LIST shown = dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE);
         const QDateTime first = TxtRc::SwitchTimeToLocal(chn, shown.front().nBeginTime, RECORD_SRC_NONE);
         const QDateTime last = TxtRc::SwitchTimeToLocal(chn, shown.back().nEndTime, RECORD_SRC_NONE);
@@ -172,15 +172,15 @@ private slots:
         QVERIFY(bar->Button("btnStopPanel")->isEnabled());
         QVERIFY(bar->Button("btnPlayPanel")->isEnabled());
         QVERIFY(!bar->Timeline()->isHidden());
-        QCOMPARE(bar->Timeline()->GetRecords().value(RECORD_SRC_DEVICE).size(), int(found.size()));
+        QCOMPARE(int(bar->Timeline()->GetRecords().value(RECORD_SRC_DEVICE).size()), int(found.size()));
         QVERIFY(!bar->SpeedSlider()->isHidden());
         QCOMPARE(bar->SpeedSlider()->value(), 7);
         QCOMPARE(bar->SpeedLabel()->text(), QStringLiteral("1x"));
-        QSignalSpy speeds(bar, &WallCtrlWindow::speed_play);
+        QList<int> speeds;
+        connect(bar, &WallCtrlWindow::speed_play, this, [&speeds](PLAYBACK_SPEED_E eSpeed) { speeds << int(eSpeed); });
         bar->SpeedSlider()->setValue(5);
         QCOMPARE(bar->SpeedLabel()->text(), QStringLiteral("1/4x"));
-        QCOMPARE(speeds.size(), 1);
-        QCOMPARE(speeds.first().first().value<PLAYBACK_SPEED_E>(), PLAYBACK_SPEED_1_4);
+        QCOMPARE(speeds, QList<int>{int(PLAYBACK_SPEED_1_4)});
 
         // The preview closed: the wall still plays, but nothing here to drive.
         pane->OnHidePreview();
