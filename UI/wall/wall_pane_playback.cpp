@@ -175,7 +175,8 @@ void WallPane::GetPlayInfo(CViewRes& oRes) const
 
 bool WallPane::HasVisiblePreview() const
 {
-    return m_pVideoPlay && m_pVideoPlay->isVisible();
+    // Shown over the pane (not hidden by its close), whether or not the canvas is on screen.
+    return m_pVideoPlay && !m_pVideoPlay->isHidden();
 }
 
 bool WallPane::CanShowPtz() const

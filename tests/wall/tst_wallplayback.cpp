@@ -102,22 +102,31 @@ private slots:
         QVERIFY(!records.empty());
         WallQueryRecord dlg;
         dlg.SetChannel(chn);
-        const QDate day = TxtRc::SwitchTimeToLocal(chn, records.front().nBeginTime, RECORD_SRC_NONE).date();
+        // The clock's day: its recordings end at the clock, so a later time that day has none.
+        const QDate day = TxtRc::SwitchTimeToLocal(chn, records.back().nEndTime, RECORD_SRC_NONE).date();
         dlg.OnDateChanged(day);
         QTRY_VERIFY(!dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE).empty());
-        RECORD_LIST shown = dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE);
-        const QDateTime first = TxtRc::SwitchTimeToLocal(chn, shown.front().nBeginTime, RECORD_SRC_NONE);
-        const QDateTime last = TxtRc::SwitchTimeToLocal(chn, shown.back().nEndTime, RECORD_SRC_NONE);
+        // The day's recordings that begin on the day itself.
+        QDateTime first, last;
+        for (const CRecordBean& r : dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE)) {
+            const QDateTime begin = TxtRc::SwitchTimeToLocal(chn, r.nBeginTime, RECORD_SRC_NONE);
+            if (begin.date() != day)
+                continue;
+            if (!first.isValid())
+                first = begin;
+            last = TxtRc::SwitchTimeToLocal(chn, r.nEndTime, RECORD_SRC_NONE);
+        }
+        QVERIFY(first.isValid());
         QCOMPARE(dlg.GetPlaySrc(), int(RECORD_SRC_DEVICE)); // nothing played yet: the device's
         if (first.date() == day && first.time() > QTime(0, 0, 1))
             QVERIFY(dlg.CheckPlayTime(RECORD_SRC_DEVICE, QDateTime(day, QTime(0, 0, 0)))); // before the first: taken
         QVERIFY(dlg.CheckPlayTime(RECORD_SRC_DEVICE, first));
-        if (last.date() == day && last.time() < QTime(23, 59, 0)) {
-            QVERIFY(!dlg.CheckPlayTime(RECORD_SRC_DEVICE, last.addSecs(30)));
-            QVERIFY(pops.Popped(QStringLiteral("No recording for the specified time.")));
-        }
-        // Another source with nothing that day is refused at any time.
-        QVERIFY(!dlg.CheckPlayTime(RECORD_SRC_BACKUP, first));
+        QVERIFY(last.date() == day && last.time() < QTime(23, 59, 0));
+        QVERIFY(!dlg.CheckPlayTime(RECORD_SRC_DEVICE, last.addSecs(30)));
+        QVERIFY(pops.Popped(QStringLiteral("No recording for the specified time.")));
+        // A source with nothing that day is refused at any time.
+        if (dlg.Timeline()->GetRecords().value(RECORD_SRC_BACKUP).empty())
+            QVERIFY(!dlg.CheckPlayTime(RECORD_SRC_BACKUP, first));
         // OK with the time field on the first recording accepts the dialog,
         // and the wall gets the span from there to the end of the day.
         dlg.TimeEdit()->setTime(first.time());
