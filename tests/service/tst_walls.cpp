@@ -513,6 +513,8 @@ private slots:
         QCOMPARE(svc()->VideoWallStartSeqDisplay(kControlRoom, group, seq.lId, 1), int(SVC_ERR_INVALID_PARAMETER));
         QCOMPARE(svc()->VideoWallSetGroupPatrolStatus(kControlRoom, int(group), 1), 0);
         QCOMPARE(svc()->VideoWallStartSeqDisplay(kControlRoom, group, seq.lId, 1), 0);
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(scene.oGroupWnd.nGroupPatrol, 1);
         int running = 0;
         tagPatrolStatus status = PATROL_STATUS_UNKNOWN;
         QCOMPARE(svc()->GetPatrolStatus(kControlRoom, running, status), 0);

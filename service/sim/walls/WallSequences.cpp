@@ -160,8 +160,10 @@ int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& 
     oGroup.lGroupWndId = CurrentSceneId(pDb, lWallId);
     Stmt st(pDb, "SELECT on_state FROM wall_group_patrols WHERE wall_id=?1");
     st.Bind(1, lWallId);
-    if (st.Step())
+    if (st.Step()) {
         oGroup.nGroupPatrol = st.Int(0);
+        return SVC_OK;
+    }
     return st.Finished() != 0 ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_OK);
 }
 
