@@ -8199,6 +8199,10 @@ File: %2</source>
         <source>Please open window(s) first.</source>
         <translation>请先开窗。</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
 </context>
 <context>
     <name>WallInfo</name>

@@ -56,7 +56,25 @@ GALLERY_SCREEN(wall_page_playback)
         page->GetCtrlPanel()->SetCurPane(pane);
     }
     Gallery::Settle(200);
-    return GalleryShot(page);
+    // The pane goes back to live video, so the screen is the same when built again.
+    return GalleryShot(page, [page] {
+        WallScene* shown = page->GetCanvas();
+        if (shown && !shown->GetScreens().isEmpty()) {
+            WallPane* pane = shown->GetScreens().first()->GetPanes().front();
+            const CVideoWallSceneSubWndInfo info = pane->GetWndInfo();
+            CServiceManager* svc = CServiceManager::GetInstance();
+            if (info.nPlayType == WND_PLAY_TYPE_PLAYBACK) {
+                svc->VideoWallStopPlayback(2, shown->GetScreens().first()->GetWndRecord().nWndId, info.nSubWndId, info.nPlayHandle);
+                CVideoWallLiveParam live;
+                live.lWallId = 2;
+                live.nWndId = shown->GetScreens().first()->GetWndRecord().nWndId;
+                live.nSubWndId = info.nSubWndId;
+                live.lChnId = info.lChnId;
+                svc->VideoWallRealPlay(live);
+            }
+        }
+        delete page;
+    });
 }
 
 GALLERY_SCREEN(wall_window_info)
