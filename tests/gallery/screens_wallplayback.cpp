@@ -9,7 +9,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wallctrlpanel.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "wall/wallqueryrecord.h"
 #include "wall/wallwndinfo.h"
 
@@ -29,7 +29,7 @@ GALLERY_SCREEN(wall_search_recording)
 
 GALLERY_SCREEN(wall_page_playback)
 {
-    auto* page = new WallForm(nullptr);
+    auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;

@@ -14,7 +14,7 @@
 #include "wall/wall_screen.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallctrlwindow.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "ptz/videoptz.h"
 #include "wall/wallqueryrecord.h"
 #include "wall/wallwndinfo.h"
@@ -218,7 +218,7 @@ private slots:
     // for a pane without one.
     void ptzPanelFollowsTheSelectedWindow()
     {
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 700);
         page.InitPage();
         CVideoWallInfo wall;

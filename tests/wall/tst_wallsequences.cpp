@@ -14,7 +14,7 @@
 #include "wall/wall_screen.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallctrlwindow.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "wall/wallpatrolprogress.h"
 
 #include "ServiceManager.h"
@@ -142,7 +142,7 @@ private slots:
     void wholeWallSequenceOnThePage()
     {
         PopCapture pops;
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 700);
         page.InitPage();
         CVideoWallInfo wall;

@@ -11,7 +11,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -73,7 +73,7 @@ private slots:
     void alarmTakesOverAndHandlingRestores()
     {
         PopCapture pops;
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 700);
         page.InitPage();
         page.show();

@@ -303,6 +303,7 @@ const RightRow kRights[] = {
     {"VideoWallStopSeqDisplay",     kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"GetPatrolStatus",             kAnyKey, kSession},
     {"VideoWallGetWndDecodeInfo",   kAnyKey, kSession},
+    {"AvPlayTransByWnd",            kAnyKey, PermBoth(USER_PERM_OPERATE_WALL, USER_PERM_LIVE)},
     {"VideoWallStopPlay",           kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopPlayback",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopLinkLive",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},

@@ -2,7 +2,7 @@
 // window, or across the whole wall under the sequence bar laid over the wall
 // column (pause / resume and stop). The bar shows only once the wall plays:
 // a refused group switch or start leaves the page as it was, with the error.
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "wall/wall_svc.h"
 
 #include "wall/wall_scene.h"
@@ -21,17 +21,17 @@ const char* const kFormPatrolLog = "UI/wall_form";
 
 } // namespace
 
-void WallForm::InitPatrolControls()
+void WallOperateForm::InitPatrolControls()
 {
     m_pPatrolBar = new WallPatrolProgress(m_pArea);
     m_pPatrolBar->setObjectName(QStringLiteral("oWallPatrolBar"));
-    connect(m_pPatrol, &PatrolPanel::play_Patrol, this, &WallForm::OnPlayPatrol);
-    connect(m_pPatrol, &PatrolPanel::PatrolToAll, this, &WallForm::OnPatrolToWall);
-    connect(m_pPatrolBar, &WallPatrolProgress::pause_progress, this, &WallForm::OnPausePatrol);
-    connect(m_pPatrolBar, &WallPatrolProgress::stop_progress, this, &WallForm::OnStopPatrol);
+    connect(m_pPatrol, &PatrolPanel::play_Patrol, this, &WallOperateForm::OnPlayPatrol);
+    connect(m_pPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);
+    connect(m_pPatrolBar, &WallPatrolProgress::pause_progress, this, &WallOperateForm::OnPausePatrol);
+    connect(m_pPatrolBar, &WallPatrolProgress::stop_progress, this, &WallOperateForm::OnStopPatrol);
 }
 
-void WallForm::OnPlayPatrol(COMMON_ID lResId)
+void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
 {
     WallScene* canvas = GetCanvas();
     WallScreen* screen = canvas ? canvas->GetSelScreen() : nullptr;
@@ -41,7 +41,7 @@ void WallForm::OnPlayPatrol(COMMON_ID lResId)
     m_pCtrlPanel->SetCurPane(canvas->GetSelPane());
 }
 
-void WallForm::OnPatrolToWall()
+void WallOperateForm::OnPatrolToWall()
 {
     COMMON_ID resId = 0;
     if (!m_pPatrol->GetSelPatrolId(resId, true))
@@ -68,7 +68,7 @@ void WallForm::OnPatrolToWall()
     UpdatePatrolState();
 }
 
-void WallForm::OnPausePatrol(bool bPause)
+void WallOperateForm::OnPausePatrol(bool bPause)
 {
     WallScene* canvas = GetCanvas();
     if (!canvas) {
@@ -79,7 +79,7 @@ void WallForm::OnPausePatrol(bool bPause)
         m_pPatrolBar->SetPaused(bPause);
 }
 
-void WallForm::OnStopPatrol()
+void WallOperateForm::OnStopPatrol()
 {
     WallScene* canvas = GetCanvas();
     if (!canvas) {
@@ -92,7 +92,7 @@ void WallForm::OnStopPatrol()
     canvas->RefreshCurScene();
 }
 
-void WallForm::UpdatePatrolState()
+void WallOperateForm::UpdatePatrolState()
 {
     int running = 0;
     tagPatrolStatus status = PATROL_STATUS_UNKNOWN;

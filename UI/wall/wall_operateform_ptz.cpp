@@ -1,6 +1,6 @@
 // The wall page's floating PTZ panel: shown under the selected window when
 // its pane's preview allows PTZ, and following the selection from then on.
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
@@ -9,7 +9,7 @@
 
 #include "ptz/videoptz.h"
 
-void WallForm::RefreshSelPane()
+void WallOperateForm::RefreshSelPane()
 {
     WallPane* pane = m_pArea->GetSelPane();
     m_pCtrlPanel->SetCurPane(pane);
@@ -21,7 +21,7 @@ void WallForm::RefreshSelPane()
         m_pPtz->hide();
 }
 
-void WallForm::OnShowPtz(WallScreen* pScreen, bool bShow)
+void WallOperateForm::OnShowPtz(WallScreen* pScreen, bool bShow)
 {
     if (!m_pPtz) {
         // Made on first use: most operators never open a preview.
