@@ -76,6 +76,7 @@ WallQueryRecord::WallQueryRecord(QWidget* parent) : DialogEx(parent)
         auto* b = new VideoCtrlPanelBtn(ctrl);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(tip);
+        b->setFixedSize(24, 24);
         ctrlRow->addWidget(b);
         return b;
     };
