@@ -8,6 +8,7 @@
 #include "live/channelcollectdialog.h"
 #include "core/syslog.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
 #include "wall/wallarea.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallchnpanel.h"
@@ -147,7 +148,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     connect(m_pBar, &WallCustomMenu::sig_swichwall, this, &WallOperateForm::SwitchWall);
     connect(m_pCtrlPanel->SaveButton(), &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
     connect(m_pCtrlPanel->SortButton(), &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
-    connect(m_pArea, &WallArea::select_changed, this, [this] { m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane()); });
+    connect(m_pArea, &WallArea::select_changed, this, &WallOperateForm::RefreshSelPane);
+    connect(m_pArea, &WallArea::show_ptz, this, &WallOperateForm::OnShowPtz);
     connect(m_pArea, &WallArea::refreshctrlpanel, this, [this](WALL_ID lWallId) {
         if (WallVideoWall* wall = m_pArea->GetCurWall(); wall && wall->Wall().lWallId == lWallId)
             m_pCtrlPanel->SetCurScene(wall->Canvas());
@@ -167,10 +169,15 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     connect(m_pChannels, &WallChnPanel::open_collect_dialog, this, &WallOperateForm::OnOpenCollectDialog);
     if (LoginDlg* login = LoginDlg::GetInstance())
         connect(login, &LoginDlg::hide_collect, this, &WallOperateForm::OnHideShowCollectPanel);
-    // Sequences are played on walls with the window sequences, not built yet.
     m_pPatrol->ShowOperateButtons(false);
     HideSequencePlay();
+    InitPatrolControls();
     connect(this, &WallOperateForm::report_wall_event, this, &WallOperateForm::OnWallEvent, Qt::QueuedConnection);
+    // An alarm sent to the wall takes over the alarming window of whichever wall it is on.
+    connect(this, &WallOperateForm::report_alarm_takeover, this, [this](qint64 lChnId) {
+        for (WallVideoWall* wall : m_pArea->Walls())
+            wall->Canvas()->TakeOverAlarmWnd(lChnId);
+    }, Qt::QueuedConnection);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
 }
@@ -288,6 +295,7 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
     m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
     if (m_pScenes->WallId() != oWall.lWallId)
         m_pScenes->SetWall(oWall.lWallId);
+    UpdatePatrolState();
 }
 
 // The new wall is shown at once; its event 44 reloads the bar once more.
@@ -484,6 +492,10 @@ void WallOperateForm::OnNotify(CEventBean* pEvent)
     const bool bChangeList = pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED || pEvent->nType == SVC_EVENT_WALL_LED_CHANGED;
     if (bChangeList && pEvent->lParam1 != 0)
         items = *reinterpret_cast<const VideoWallChangeList*>(pEvent->lParam1);
+    if (pEvent->nType == SVC_EVENT_WALL_ALARM_TAKEOVER) {
+        emit report_alarm_takeover(static_cast<qint64>((static_cast<quint64>(pEvent->lParam2) << 32) | (static_cast<quint64>(pEvent->lParam1) & 0xffffffffULL)));
+        return;
+    }
     if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED || pEvent->nType == SVC_EVENT_WALL_CHANGED
         || pEvent->nType == SVC_EVENT_WALL_SCENES_CHANGED || bChangeList)
         emit report_wall_event(pEvent->nType, static_cast<int>(pEvent->lParam2), items);
@@ -527,8 +539,11 @@ void WallOperateForm::slotSidebarClick(int eCategory)
 
 void WallOperateForm::HideSequencePlay()
 {
+    // Choosing windows by check boxes is not offered; the whole wall is.
     if (auto* play = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToSel")))
         play->hide();
+    if (auto* all = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToAll")))
+        all->setVisible(m_bOperate);
 }
 
 void WallOperateForm::RefreshTvwallModel(bool bDecodeSupported)

@@ -26,6 +26,9 @@ class WallChnPanel;
 class WallCtrlPanel;
 class WallLocalChn;
 class WallAddWallBtn;
+class WallPatrolProgress;
+class WallScreen;
+class VideoPtz;
 class WallArea;
 class WallCustomMenu;
 class WallScene;
@@ -68,6 +71,16 @@ public slots:
     // Channels and sequence resources are offered only by walls that decode.
     void RefreshTvwallModel(bool bDecodeSupported);
     void OnHideShowCollectPanel(bool bShow);
+    // Sequences (wall_operateform_patrol.cpp): one resource in the selected window,
+    // or across the whole wall under the sequence bar.
+    void OnPlayPatrol(COMMON_ID lResId);
+    void OnPatrolToWall();
+    void OnPausePatrol(bool bPause);
+    void OnStopPatrol();
+    // The floating PTZ panel follows the selected window while its pane's
+    // preview allows PTZ (wall_operateform_ptz.cpp).
+    void OnShowPtz(WallScreen* pScreen, bool bShow);
+    void RefreshSelPane();
 
     void OnAddWallDC();
     void OnAddWallJN();
@@ -95,6 +108,7 @@ signals:
     // A wall event copied on the service's thread; windows changes carry
     // their items with them.
     void report_wall_event(int nType, int nOperation, const VideoWallChangeList& listItem);
+    void report_alarm_takeover(qint64 lChnId);
 
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
@@ -107,6 +121,9 @@ private:
     // The wall column, or only the add button when there is no wall.
     void UpdateWallView();
     void HideSequencePlay();
+    void InitPatrolControls();
+    // The whole wall's sequence as the service reports it for the current wall.
+    void UpdatePatrolState();
     void AddWall(int nWallType);
     // After a scene switch or splice: the canvas shows the wall's scene
     // again and the toolbar follows it.
@@ -132,4 +149,14 @@ private:
     WallArea* m_pArea = nullptr;
     QList<WallAddWallBtn*> m_listEntry;
     WALL_ID m_lCurWall = -1;
+    WallPatrolProgress* m_pPatrolBar = nullptr;
+    bool m_bPatrolRunning = false;
+
+public:
+    WallPatrolProgress* GetPatrolBar() const { return m_pPatrolBar; }
+    VideoPtz* GetPtzPanel() const { return m_pPtz; }
+
+private:
+    VideoPtz* m_pPtz = nullptr;
+    bool m_bPtzFollow = false;
 };

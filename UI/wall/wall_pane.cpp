@@ -4,6 +4,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wallpanestatus.h"
+#include "wall/wallqueryrecord.h"
 
 #include "alarmconfig/alarmjnwallini.h"
 #include "core/pop_info.h"
@@ -13,6 +14,7 @@
 #include "framework/treemodel.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
+#include "video/video_play.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -210,6 +212,7 @@ WallPane::WallPane(WALL_ID lWallId, int nScreenId, int nOperateMode, WallScreen*
 
 WallPane::~WallPane()
 {
+    delete m_pQueryRecord;
     delete m_pStatusBar;
     delete m_pCloseBar;
     delete ui;
@@ -616,9 +619,9 @@ bool WallPane::AcceptsDrag(const QMimeData* data)
         return true;
     if (type != DRAG_TYPE_TREE_NODE)
         return false;
-    // Sequence resources are not taken: windows do not run sequences yet.
+    // A sequence resource dropped on a pane runs in its window.
     const int node = data->property("lNodeType").toInt();
-    return node == TREE_NODE_CHANNEL || node == TREE_NODE_SIGNAL_SOURCE;
+    return node == TREE_NODE_CHANNEL || node == TREE_NODE_SIGNAL_SOURCE || node == TREE_NODE_SEQUENCE;
 }
 
 void WallPane::dragEnterEvent(QDragEnterEvent* event)
@@ -653,6 +656,12 @@ bool WallPane::DropData(const QMimeData* data)
     }
     if (node == TREE_NODE_SIGNAL_SOURCE) {
         DropEncoderInput(ok ? id : 0);
+        return true;
+    }
+    if (node == TREE_NODE_SEQUENCE) {
+        if (m_pParentScreen && ok)
+            m_pParentScreen->StartPatrol(id);
+        emit pane_selected(this, false);
         return true;
     }
     PlayLive(ok ? id : 0, kChooseStream, 0);
@@ -718,6 +727,13 @@ void WallPane::resizeEvent(QResizeEvent* event)
 void WallPane::contextMenuEvent(QContextMenuEvent* event)
 {
     CustomMenu menu(this);
+    const int type = m_oWndInfo.nPlayType;
+    if ((type == WND_PLAY_TYPE_WALL_LIVE || type == WND_PLAY_TYPE_ALARM_LIVE) && m_oWndInfo.nChnKind != CHN_TYPE_LOCAL_INPUT) {
+        if (!HasVisiblePreview())
+            menu.addAction(tr("Preview"), this, &WallPane::OnPreview);
+        else if (GetPreview()->IsPtzEnabled())
+            menu.addAction(tr("PTZ Control"), this, &WallPane::OnShowPtz);
+    }
     CServiceManager* svc = WallSvc();
     CVideoWallInfo wall;
     wall.lWallId = m_lWallId;
@@ -735,10 +751,17 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
             connect(m_pActCancelAlarm, &QAction::triggered, this, &WallPane::OnCancelAlarmWnd);
         }
         menu.addAction(m_pParentScreen->IsAlarmWnd() ? m_pActCancelAlarm : m_pActSetAlarm);
+        if (m_pParentScreen->IsAlarmTakeover())
+            menu.addAction(tr("Resume Previous Video"), this, &WallPane::recover_play);
     }
     if (!menu.isEmpty())
         menu.addSeparator();
     emit screen_contextmenuevent(menu);
+    if (cap.nWndManage && m_pParentScreen) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        menu.addAction(tr("Window Info"), this, &WallPane::OnWndInfo);
+    }
     if (menu.isEmpty())
         return;
     menu.exec(event->globalPos());

@@ -12,6 +12,8 @@
 
 #include "Beans.h"
 
+#include <QtCore/QDate>
+#include <QtCore/QMap>
 #include <QtWidgets/QFrame>
 
 class QLabel;
@@ -19,7 +21,9 @@ class QMimeData;
 class QMenu;
 class QVBoxLayout;
 class QHBoxLayout;
+class VideoPlay;
 class WallPaneStatus;
+class WallQueryRecord;
 class WallScreen;
 
 // The framed area of a pane; while its window runs a sequence it draws the
@@ -103,6 +107,30 @@ public:
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
+    // Recordings on the wall and the local preview (wall_pane_playback.cpp).
+    void SearchRecord(CHN_ID lChnId);
+    void PlaybackByRecord(WallQueryRecord* pDlg);
+    // Plays [nStart, nEnd] of the bound channel on the wall; 0 or the error shown.
+    int PlaybackOnWall(const QDate& oDay, const QMap<RECORD_SRC_E, RECORD_LIST>& mapRecord, int nSrc, N_TIME_T nStart,
+                       N_TIME_T nEnd);
+    void PlayRecordAt(N_TIME_T nTime, int nSrc);
+    void SetPlaySpeed(int nSpeed);
+    int GetPlaySpeed() const;
+    void GetPlayTime();
+    bool GetPlayFlag() const;
+    bool IsPaused() const;
+    void GetPlayInfo(CViewRes& oRes) const;
+    bool CanShowPtz() const;
+    N_HWND GetPreviewWnd() const;
+    bool HasVisiblePreview() const;
+    VideoPlay* GetPreview() const { return m_pVideoPlay; }
+    void GotoPreset(CHN_ID lChnId, int nPreset);
+    int PlayTransByWnd(N_HWND hWnd);
+    const QMap<RECORD_SRC_E, RECORD_LIST>& GetRecordMap() const { return m_mapRecord; }
+    int GetRecordSrc() const { return m_nRecordSrc; }
+    QDate GetPlayDate() const { return m_oPlayDate; }
+    WallQueryRecord* GetQueryRecord() const { return m_pQueryRecord; }
+
     // Drag data accepted by a pane: from this process, of a kind it plays.
     static bool AcceptsDrag(const QMimeData* pData);
     // What a drop on the pane does with its data; false when it is refused.
@@ -126,6 +154,17 @@ public slots:
     int OnStop();
     void OnSetAlarmWnd();
     void OnCancelAlarmWnd();
+    void OnSearchRecord();
+    void OnPreview();
+    void OnHidePreview();
+    void OnClickPreview();
+    void OnShowPtz();
+    void OnPause();
+    void OnResume();
+    void OnFinishPlayback();
+    void OnRefreshPlayTime(N_TIME_T nTime, int nWndId);
+    void slotUpdateCtrlPanel();
+    void OnWndInfo();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -142,6 +181,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void CreatePreview();
     void UnbindOnWall();
     void ClearBinding();
     // The strips, made the first time they show something: a wall may hold
@@ -180,4 +220,9 @@ private:
     int m_nLastError = 0;
     int m_nWallType = 0;
     bool m_bAudioOut = false;
+    WallQueryRecord* m_pQueryRecord = nullptr;
+    QMap<RECORD_SRC_E, RECORD_LIST> m_mapRecord;
+    int m_nRecordSrc = 0;
+    QDate m_oPlayDate;
+    VideoPlay* m_pVideoPlay = nullptr;
 };

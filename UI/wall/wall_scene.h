@@ -62,6 +62,9 @@ public:
     const CADUCapability& GetCapability() const { return m_oCapability; }
     bool IsCheckMode() const { return m_bCheckMode; }
     int CalcRealSize();
+    // The window the takeover state file names on this wall shows the
+    // alarm's channel; nothing when it names no window here.
+    void TakeOverAlarmWnd(CHN_ID lChnId);
     const QList<WallScreen*>& GetScreens() const { return m_lstScreens; }
     const QList<WallScreenArea>& GetScreenAreas() const { return m_lstScreenArea; }
     int GetTopLayer() const { return m_nTopLayer; }
@@ -151,9 +154,30 @@ public:
     void ClearAlarmWnds();
     void RefreshScreenGeometry(WallScreen* pScreen);
     void ToggleMaximize(WallScreen* pScreen);
-    // Windows that sequence bindings run on: the canvas keeps no bindings
-    // yet, so taking a window out of them changes nothing.
+
+    // ---- Window sequences (wall_scene_patrol.cpp)
+    // The scene's bindings of sequence resources to windows, as the service
+    // plays them; -1 where a search finds none.
+    COMMON_ID FindPatrolBindByWnd(int nWndId) const;
+    int GetPatrolBind(COMMON_ID lBindId, CPatrolSceneWndsBindInfo& oBind) const;
+    bool HasPatrolBind(const CPatrolSceneWndsBindInfo& oBind) const;
+    void AddPatrolBind(const CPatrolSceneWndsBindInfo& oBind);
+    void UpdatePatrolBind(const CPatrolSceneWndsBindInfo& oBind);
+    void DeletePatrolBind(COMMON_ID lBindId);
+    // Takes the windows out of their bindings: a binding left empty is
+    // deleted on the service, one left with windows is modified and restarted.
     void RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen);
+    void GetPatrolRelatedScreens(WallScreen* pScreen, QList<WallScreen*>& listOut) const;
+    void FillPatrolBindWnds(CPatrolSceneWndsBindInfo& oBind, const QList<WallScreen*>& listScreen) const;
+    // A window without a binding sends nothing: its controls are refused here.
+    int PatrolPrevious(WallScreen* pScreen);
+    int PatrolNext(WallScreen* pScreen);
+    int PatrolPause(WallScreen* pScreen, bool bPause);
+    // The whole wall's sequence display on the scene's group window.
+    bool SetGroupPatrolStatus(bool bOn);
+    bool StartPatrol(COMMON_ID lResId);
+    bool PausePatrol(bool bPause);
+    bool StopPatrol();
 
     // ---- LED text windows (wall_scene_led.cpp)
     // False, with the reason shown, when the area may not hold that LED:

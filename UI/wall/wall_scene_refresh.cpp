@@ -181,11 +181,6 @@ void WallScene::ToggleMaximize(WallScreen* pScreen)
     RefreshScreenGeometry(pScreen);
 }
 
-void WallScene::RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen)
-{
-    Q_UNUSED(listScreen);
-}
-
 void WallScene::OnPaneDoubleClicked(WallScreen* pScreen)
 {
     ToggleMaximize(pScreen);

@@ -164,8 +164,8 @@ void WallScreen::OnNotify(CEventBean* pEvent)
 void WallScreen::OnReportEvent(CEventBean* pEvent)
 {
     std::unique_ptr<CEventBean> owned(pEvent);
-    // Restoring a window taken over by an alarm comes with the takeover
-    // itself; until then the end of a takeover changes nothing here.
+    if (owned && owned->nType == SVC_EVENT_WALL_ALARM_TAKEOVER_END)
+        RecoverFromAlarm();
 }
 
 bool WallScreen::event(QEvent* event)
@@ -655,6 +655,8 @@ void WallScreen::SetAlarmWnd(bool bAlarm)
         ini->wallInfo.WndId = m_oWndInfo.nWndId;
         ini->SaveIni(CAlarmJNWallIni::SectionAlarm);
         ini->SaveIni(CAlarmJNWallIni::SectionWallInfo);
+    } else {
+        RecoverFromAlarm();
     }
     m_bAlarmWnd = bAlarm;
     PlaceAlarmMarks();
@@ -666,6 +668,8 @@ void WallScreen::CancelAlarmWnd()
     // must not forget which window it is.
     if (!m_bAlarmWnd)
         return;
+    if (m_bAlarmTakeover)
+        RecoverFromAlarm();
     CAlarmJNWallIni::GetInstance()->Reset();
     m_bAlarmWnd = false;
     m_bAlarmTakeover = false;
@@ -736,7 +740,7 @@ void WallScreen::OnShowPtz(bool bShow)
 
 void WallScreen::OnRecoverPlay()
 {
-    // "Resume Previous Video" belongs to the alarm takeover, not offered yet.
+    RecoverFromAlarm();
 }
 
 void WallScreen::MaxScreen()

@@ -86,7 +86,14 @@ public:
 
     // Sequences: a window runs one while its record names a binding.
     bool RunsPatrol() const { return m_oWndInfo.lPatrolBindId > 0; }
-    QString GetPatrolName() const { return QString(); }
+    // (wall_screen_patrol.cpp) A sequence resource runs in this window: a
+    // binding of its own on controller and decoder walls, the window's
+    // sequence display on decoding-card walls.
+    void StartPatrol(COMMON_ID lResId);
+    bool IsSeqByBinding() const { return m_nWallType != VIDEO_WALL_CARD; }
+    bool IsPatrolPaused() const;
+    void PauseSeq(bool bPause);
+    QString GetPatrolName() const;
 
     // The wall's alarming window (its state is kept in the takeover file).
     void CheckAlarmWnd();
@@ -96,6 +103,13 @@ public:
     void ClearAlarmTakeover();
     bool IsAlarmWnd() const { return m_bAlarmWnd; }
     bool IsAlarmTakeover() const { return m_bAlarmTakeover; }
+    // An alarm's channel shown in one pane, what the window showed saved
+    // first (wall_screen_takeover.cpp); the saved state comes back on
+    // recovery.
+    void TakeOverByAlarm(CHN_ID lChnId);
+    void SaveAlarmState();
+    void RecoverFromAlarm();
+    void StopAllPanes();
 
 signals:
     void ScreenSelected(WallScreen* pScreen, bool bMultiSel);
@@ -123,6 +137,7 @@ public slots:
     void OnPaneDoubleClicked();
     void OnShowPtz(bool bShow);
     void OnRecoverPlay();
+    int OnStopPatrol();
     void MaxScreen();
     void OnContextMenu(QMenu& menu);
     void OnSetTop();

@@ -33,6 +33,7 @@ WallVideoWall* WallArea::AddWall(const CVideoWallInfo& oWall, bool bLive)
 {
     auto* page = new WallVideoWall(m_nPageMode, oWall, bLive, nullptr);
     connect(page->Canvas(), &WallScene::select_changed, this, &WallArea::select_changed);
+    connect(page->Canvas(), &WallScene::show_ptz, this, &WallArea::show_ptz);
     m_pTabs->addTab(page, WallAddWallBtn::LabelOf(oWall));
     return page;
 }

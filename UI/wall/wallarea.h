@@ -10,6 +10,7 @@
 
 class QTabWidget;
 class WallPane;
+class WallScreen;
 class WallVideoWall;
 
 class WallArea : public QWidget
@@ -42,6 +43,7 @@ public:
 signals:
     void select_changed();
     void refreshctrlpanel(WALL_ID lWallId);
+    void show_ptz(WallScreen* pScreen, bool bShow);
 
 private:
     WallVideoWall* PageAt(int nIndex) const;

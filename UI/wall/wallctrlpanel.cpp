@@ -160,6 +160,24 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     connect(m_pWindow, &WallCtrlWindow::set_lock, this, &WallCtrlPanel::OnSetLock);
     connect(m_pWindow, &WallCtrlWindow::live_view, this, &WallCtrlPanel::OnLiveView);
     connect(m_pWindow, &WallCtrlWindow::stop_play, this, &WallCtrlPanel::OnStopPlay);
+    connect(m_pWindow, &WallCtrlWindow::play_back, this, &WallCtrlPanel::OnPlayback);
+    connect(m_pWindow, &WallCtrlWindow::pause_play, this, &WallCtrlPanel::OnPausePlay);
+    connect(m_pWindow, &WallCtrlWindow::speed_play, this, &WallCtrlPanel::OnSpeedPlay);
+    connect(m_pWindow, &WallCtrlWindow::play_record, this, &WallCtrlPanel::OnPlayRecord);
+    connect(m_pWindow, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::OnGetPlayTime);
+    // A window's sequence: paused, resumed and stepped on its binding.
+    connect(m_pWindow, &WallCtrlWindow::patrol_pause, this, [this](bool bPause) {
+        if (NeedScreen(__LINE__) && NeedScene(__LINE__) && m_pCurScene->PatrolPause(m_pCurScreen, bPause) == 0)
+            RefreshBar();
+    });
+    connect(m_pWindow, &WallCtrlWindow::patrol_prev, this, [this] {
+        if (NeedScreen(__LINE__) && NeedScene(__LINE__))
+            m_pCurScene->PatrolPrevious(m_pCurScreen);
+    });
+    connect(m_pWindow, &WallCtrlWindow::patrol_next, this, [this] {
+        if (NeedScreen(__LINE__) && NeedScene(__LINE__))
+            m_pCurScene->PatrolNext(m_pCurScreen);
+    });
     connect(m_pBtnSplit, &QPushButton::clicked, this, &WallCtrlPanel::OnSplitScene);
     connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, this, &WallCtrlPanel::OnSplitLayout);
     connect(m_pBtnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
@@ -200,6 +218,13 @@ bool WallCtrlPanel::NeedPane(int nLine) const
 
 void WallCtrlPanel::SetCurScene(WallScene* pScene)
 {
+    if (m_pCurScene && m_pCurScene != pScene)
+        disconnect(m_pCurScene, nullptr, this, nullptr);
+    if (pScene && m_pCurScene != pScene) {
+        // The current pane's playback moves the timeline and its end refreshes the bar.
+        connect(pScene, &WallScene::refresh_play_time, this, &WallCtrlPanel::OnPanePlayTime);
+        connect(pScene, &WallScene::finish_playback, this, &WallCtrlPanel::OnPanePlaybackFinished);
+    }
     m_pCurScene = pScene;
     int page = 0;
     std::list<CVideoWallLEDBean> leds;
@@ -357,7 +382,65 @@ void WallCtrlPanel::OnStopPlay()
 {
     if (!NeedPane(__LINE__))
         return;
+    // A window running a sequence stops the sequence, not one pane.
+    if (m_pCurScreen && m_pCurScreen->RunsPatrol()) {
+        if (m_pCurScreen->OnStopPatrol() == 0)
+            SetCurPane(m_pCurScreen->GetSelPane());
+        return;
+    }
     if (m_pCurPane->OnStop() == 0)
+        RefreshBar();
+}
+
+void WallCtrlPanel::OnPlayback()
+{
+    if (!NeedPane(__LINE__))
+        return;
+    m_pCurPane->OnSearchRecord();
+    RefreshBar();
+}
+
+void WallCtrlPanel::OnPausePlay(bool bPause)
+{
+    if (!NeedPane(__LINE__))
+        return;
+    if (bPause)
+        m_pCurPane->OnPause();
+    else
+        m_pCurPane->OnResume();
+    if (m_pCurScreen && m_pCurScreen->RunsPatrol())
+        RefreshBar();
+}
+
+void WallCtrlPanel::OnSpeedPlay(PLAYBACK_SPEED_E eSpeed)
+{
+    if (!NeedPane(__LINE__))
+        return;
+    m_pCurPane->SetPlaySpeed(eSpeed);
+}
+
+void WallCtrlPanel::OnPlayRecord(N_TIME_T nTime, RECORD_SRC_E eSrc)
+{
+    if (!NeedPane(__LINE__))
+        return;
+    m_pCurPane->PlayRecordAt(nTime, eSrc);
+}
+
+void WallCtrlPanel::OnGetPlayTime()
+{
+    if (m_pCurPane)
+        m_pCurPane->GetPlayTime();
+}
+
+void WallCtrlPanel::OnPanePlayTime(N_TIME_T nTime, WallPane* pPane)
+{
+    if (pPane && pPane == m_pCurPane)
+        m_pWindow->SetPlayTime(nTime);
+}
+
+void WallCtrlPanel::OnPanePlaybackFinished(WallPane* pPane)
+{
+    if (pPane && pPane == m_pCurPane)
         RefreshBar();
 }
 

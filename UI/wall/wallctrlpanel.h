@@ -75,6 +75,13 @@ private slots:
     void OnSplitLayout(VIDEO_LAYOUT_E enLayout);
     void OnLiveView();
     void OnStopPlay();
+    void OnPlayback();
+    void OnPausePlay(bool bPause);
+    void OnSpeedPlay(PLAYBACK_SPEED_E eSpeed);
+    void OnPlayRecord(N_TIME_T nTime, RECORD_SRC_E eSrc);
+    void OnGetPlayTime();
+    void OnPanePlayTime(N_TIME_T nTime, WallPane* pPane);
+    void OnPanePlaybackFinished(WallPane* pPane);
     void on_btnPlay_clicked();
     void on_btnStop_clicked();
     void on_btnLock_clicked();

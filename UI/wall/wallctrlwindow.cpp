@@ -4,21 +4,32 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 
+#include "core/txt_rc.h"
+#include "playback/playbacktimelineform.h"
 #include "video/playctrllayout.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <list>
 
 namespace {
 
 const int kWallLiveType = WND_PLAY_TYPE_WALL_LIVE;
 const int kWallInputType = WND_PLAY_TYPE_ENCODER_INPUT;
+const int kWallPlaybackType = WND_PLAY_TYPE_PLAYBACK;
+const int kWallSequenceType = 6;
+const int kBarRecordType = 21;
 
 } // namespace
+
+const int WallCtrlWindow::kSpeedCodes[12] = {304, 303, 302, 104, 103, 1, 2, 3, 4, 202, 203, 204};
 
 WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
 {
@@ -27,6 +38,15 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
+    m_pTimeline = new PlayBackTimelineForm(this);
+    m_pTimeline->setObjectName(QStringLiteral("oTimeline"));
+    m_pTimeline->setFixedHeight(48);
+    m_pTimeline->ShowPanel(false);
+    m_pTimeline->ShowTitle(false);
+    m_pTimeline->ShowSearchButton(true);
+    m_pTimeline->SetCrossDay(false);
+    m_pTimeline->hide();
+    outer->addWidget(m_pTimeline);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrameCtrlWindow"));
     frame->setFrameShape(QFrame::NoFrame);
@@ -82,10 +102,28 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
         return b;
     };
     m_pBtnLive = text("btnLive", tr("Live View"));
+    m_pBtnPlayback = text("btnPlayback", tr("Playback"));
     m_pBtnClose = text("btnClose", tr("Close Window"));
     second->addWidget(m_pBtnLive);
+    second->addWidget(m_pBtnPlayback);
     second->addWidget(m_pBtnClose);
     second->addStretch();
+    m_pSlider = new QSlider(Qt::Horizontal, frame);
+    m_pSlider->setObjectName(QStringLiteral("PlaybackSpeed"));
+    m_pSlider->setMaximumWidth(100);
+    m_pSlider->setPageStep(1);
+    m_pSlider->setRange(0, 11);
+    m_pSpeedLabel = new QLabel(frame);
+    m_pSpeedLabel->setObjectName(QStringLiteral("WallPlayBackSpeed"));
+    m_pSpeedLabel->setMinimumWidth(30);
+    m_pSpeedLabel->setTextFormat(Qt::PlainText);
+    second->addWidget(m_pSlider);
+    second->addWidget(m_pSpeedLabel);
+    m_pBtnPatrolPause = pic("btn_PatrolPause", "BtnWallPause", QString());
+    m_pBtnPatrolPrev = pic("btn_PatrolPrev", "liveBtnPrevious", QString());
+    m_pBtnPatrolNext = pic("btn_PatrolNext", "liveBtnNext", QString());
+    for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
+        second->addWidget(w);
     rows->addLayout(second);
 
     m_pBtnFull->setCheckable(true);
@@ -98,8 +136,10 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     for (WallCtrlWinPicBtn* b : findChildren<WallCtrlWinPicBtn*>())
         b->setObjectName(b->property("styleName").toString());
     m_pBtnLive->setObjectName(QStringLiteral("WallCtrlWinBtn"));
+    m_pBtnPlayback->setObjectName(QStringLiteral("WallCtrlWinBtn"));
     m_pBtnClose->setObjectName(QStringLiteral("WallCtrlWinBtn"));
     m_pBtnLive->setProperty("formName", QStringLiteral("btnLive"));
+    m_pBtnPlayback->setProperty("formName", QStringLiteral("btnPlayback"));
     m_pBtnClose->setProperty("formName", QStringLiteral("btnClose"));
 
     connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, this, [this](VIDEO_LAYOUT_E layout) {
@@ -112,6 +152,13 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     connect(m_pBtnFull, &QPushButton::clicked, this, &WallCtrlWindow::maximize);
     connect(m_pBtnLive, &QPushButton::clicked, this, &WallCtrlWindow::live_view);
     connect(m_pBtnClose, &QPushButton::clicked, this, &WallCtrlWindow::close_wnd);
+    connect(m_pBtnPlayback, &QPushButton::clicked, this, &WallCtrlWindow::play_back);
+    connect(m_pTimeline, &PlayBackTimelineForm::click_search, this, &WallCtrlWindow::play_back);
+    connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &WallCtrlWindow::play_record);
+    connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &WallCtrlWindow::get_play_time);
+    connect(m_pSlider, &QSlider::valueChanged, this, &WallCtrlWindow::OnSpeedChanged);
+    connect(m_pBtnPatrolPrev, &QPushButton::clicked, this, &WallCtrlWindow::patrol_prev);
+    connect(m_pBtnPatrolNext, &QPushButton::clicked, this, &WallCtrlWindow::patrol_next);
     SetCurPane(nullptr);
 }
 
@@ -185,9 +232,28 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
     m_nPlayType = pPane ? pPane->GetWndInfo().nPlayType : 0;
     if (pScreen && pScreen->GetScene())
         bDecodeSupported = pScreen->GetScene()->GetCapability().bDecodeSupport;
+    const int rights = pPane ? pPane->GetChnRight() : 0;
     m_pBtnLive->hide();
     m_pBtnPlay->setCheckable(false);
+    m_pBtnPlay->setChecked(false);
     m_pBtnPlay->setToolTip(tr("Start Decoding"));
+    m_pTimeline->hide();
+    m_pSlider->hide();
+    m_pSpeedLabel->hide();
+    for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
+        w->hide();
+    if (pScreen && pScreen->RunsPatrol()) {
+        m_nPlayType = kWallSequenceType;
+        ShowPatrolState(pScreen);
+        return;
+    }
+    // Live and idle panes offer their recordings, where the wall decodes.
+    m_pBtnPlayback->setVisible(m_nSceneMode != 2 && m_nWallKind != VIDEO_WALL_CARD);
+    m_pBtnPlayback->setEnabled((rights & 0x2) && bDecodeSupported);
+    if (pPane && m_nPlayType == kWallPlaybackType) {
+        ShowPlaybackState(pPane);
+        return;
+    }
     if (pPane && (m_nPlayType == kWallLiveType || m_nPlayType == kWallInputType)) {
         // Decoding: it can only be stopped.
         m_pBtnPlay->setEnabled(false);
@@ -195,8 +261,98 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
         return;
     }
     m_nPlayType = 0;
-    m_pBtnPlay->setEnabled(pPane && pPane->GetWndInfo().lChnId > 0 && (pPane->GetChnRight() & 0x1));
+    m_pBtnPlay->setEnabled(pPane && pPane->GetWndInfo().lChnId > 0 && (rights & 0x1));
     m_pBtnStop->setEnabled(false);
+}
+
+void WallCtrlWindow::ShowPlaybackState(WallPane* pPane)
+{
+    m_pBtnLive->show();
+    m_pBtnLive->setEnabled(pPane->GetChnRight() & 0x1);
+    m_pBtnPlayback->hide();
+    m_pBtnStop->setEnabled(true);
+    if (!pPane->HasVisiblePreview()) {
+        // Nothing here plays the recording: no timeline, no speed.
+        m_pBtnPlay->setEnabled(false);
+        m_pBtnPlay->setChecked(false);
+        UpdatePlayTip();
+        return;
+    }
+    m_pBtnPlay->setEnabled(true);
+    m_pBtnPlay->setCheckable(true);
+    m_pBtnPlay->setChecked(!pPane->IsPaused());
+    const int pos = std::find(std::begin(kSpeedCodes), std::end(kSpeedCodes), pPane->GetPlaySpeed()) - std::begin(kSpeedCodes);
+    if (pos < 12)
+        m_pSlider->setValue(pos);
+    if (m_pSpeedLabel->text().isEmpty())
+        OnSpeedChanged(m_pSlider->value());
+    m_pSlider->show();
+    m_pSpeedLabel->show();
+    QMap<RECORD_SRC_E, RECORD_LIST> records = pPane->GetRecordMap();
+    m_pTimeline->SetRecordResult(pPane->GetWndInfo().lChnId, pPane->GetPlayDate(), records, kBarRecordType, -1);
+    const int src = pPane->GetRecordSrc();
+    m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(src));
+    if (src != 0 && src != 0xffff) {
+        m_pTimeline->ShowSources({static_cast<RECORD_SRC_E>(src)});
+        m_pTimeline->show();
+    }
+    UpdatePlayTip();
+}
+
+void WallCtrlWindow::ShowPatrolState(WallScreen* pScreen)
+{
+    const bool card = m_nWallKind == VIDEO_WALL_CARD;
+    const bool running = !pScreen->IsPatrolPaused();
+    if (!card) {
+        m_pBtnPlayback->show();
+        m_pBtnPlayback->setEnabled(false);
+        for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
+            w->show();
+        m_pBtnPatrolPause->setCheckable(true);
+        m_pBtnPatrolPause->setChecked(running);
+    } else {
+        m_pBtnPlayback->hide();
+    }
+    m_pBtnPlay->setEnabled(true);
+    m_pBtnPlay->setCheckable(true);
+    if (card)
+        m_pBtnPlay->setChecked(running);
+    m_pBtnStop->setEnabled(true);
+    UpdatePlayTip();
+    UpdatePatrolTips();
+}
+
+void WallCtrlWindow::UpdatePatrolTips()
+{
+    m_pBtnPatrolPause->setToolTip(m_pBtnPatrolPause->isChecked() ? tr("Pause") : tr("Resume"));
+    m_pBtnPatrolPrev->setToolTip(tr("Previous"));
+    m_pBtnPatrolNext->setToolTip(tr("Next"));
+}
+
+void WallCtrlWindow::on_btn_PatrolPause_clicked()
+{
+    if (m_nPlayType == kWallSequenceType)
+        emit patrol_pause(!m_pBtnPatrolPause->isChecked());
+    UpdatePatrolTips();
+}
+
+void WallCtrlWindow::OnSpeedChanged(int nPos)
+{
+    if (nPos < 0 || nPos > 11)
+        return;
+    const int code = kSpeedCodes[nPos];
+    m_pSpeedLabel->setText(TxtRc::GetSpeedText(code) + QLatin1Char('x'));
+    emit speed_play(static_cast<PLAYBACK_SPEED_E>(code));
+}
+
+void WallCtrlWindow::SetPlayTime(N_TIME_T nTime)
+{
+    m_pTimeline->SetPlayTime(static_cast<int>(nTime));
+}
+
+void WallCtrlWindow::UpdatePlayTip()
+{
+    m_pBtnPlay->setToolTip(m_pBtnPlay->isChecked() ? tr("Pause") : tr("Play"));
 }
 
 void WallCtrlWindow::SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioOut, int nSceneMode, int nWallKind)
@@ -214,6 +370,10 @@ void WallCtrlWindow::on_btnPlay_clicked()
 {
     if (m_nPlayType == 0)
         emit live_view();
+    else if (m_nPlayType == kWallPlaybackType || m_nPlayType == kWallSequenceType)
+        emit pause_play(!m_pBtnPlay->isChecked());
+    if (m_nPlayType != 0)
+        UpdatePlayTip();
 }
 
 void WallCtrlWindow::on_btnLock_clicked()

@@ -10,7 +10,10 @@
 
 #include <QtWidgets/QWidget>
 
+class PlayBackTimelineForm;
 class PlayCtrlLayout;
+class QLabel;
+class QSlider;
 class WallPane;
 class WallScreen;
 
@@ -32,7 +35,13 @@ public:
     void SetCurPane(WallPane* pPane);
     void SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioOut, int nSceneMode, int nWallKind);
     void SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout);
-    // What the bar shows: 0 idle, 2 or 12 live.
+    void SetPlayTime(N_TIME_T nTime);
+    // The speed codes of the slider's positions, slowest backward first.
+    static const int kSpeedCodes[12];
+    PlayBackTimelineForm* Timeline() const { return m_pTimeline; }
+    QSlider* SpeedSlider() const { return m_pSlider; }
+    QLabel* SpeedLabel() const { return m_pSpeedLabel; }
+    // What the bar shows: 0 idle, 2 or 12 live, 4 playback, 6 a sequence.
     int ShownPlayType() const { return m_nPlayType; }
     WallCtrlWinPicBtn* Button(const char* szName) const;
     CustomBtn* TextButton(const char* szName) const;
@@ -46,8 +55,16 @@ signals:
     void set_bottom();
     void set_top();
     void set_lock();
+    void pause_play(bool bPause);
     void stop_play();
     void live_view();
+    void play_back();
+    void speed_play(PLAYBACK_SPEED_E eSpeed);
+    void play_record(N_TIME_T nTime, RECORD_SRC_E eSrc);
+    void get_play_time();
+    void patrol_pause(bool bPause);
+    void patrol_prev();
+    void patrol_next();
     void close_wnd();
     void maximize();
 
@@ -59,6 +76,8 @@ private slots:
     void on_btnLayout_clicked();
     void on_btnPlay_clicked();
     void on_btnLock_clicked();
+    void OnSpeedChanged(int nPos);
+    void on_btn_PatrolPause_clicked();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -67,6 +86,10 @@ private:
     void SetScreen(WallScreen* pScreen);
     void ShowPaneState(WallScreen* pScreen, WallPane* pPane);
     void UpdateLockTip();
+    void UpdatePlayTip();
+    void ShowPlaybackState(WallPane* pPane);
+    void ShowPatrolState(WallScreen* pScreen);
+    void UpdatePatrolTips();
 
     WallCtrlWinPicBtn* m_pBtn1 = nullptr;
     WallCtrlWinPicBtn* m_pBtn4 = nullptr;
@@ -81,6 +104,13 @@ private:
     WallCtrlWinPicBtn* m_pBtnFull = nullptr;
     CustomBtn* m_pBtnLive = nullptr;
     CustomBtn* m_pBtnClose = nullptr;
+    CustomBtn* m_pBtnPlayback = nullptr;
+    PlayBackTimelineForm* m_pTimeline = nullptr;
+    QSlider* m_pSlider = nullptr;
+    QLabel* m_pSpeedLabel = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPatrolPause = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPatrolPrev = nullptr;
+    WallCtrlWinPicBtn* m_pBtnPatrolNext = nullptr;
     PlayCtrlLayout* m_pLayout = nullptr;
     int m_nSceneMode = 1;
     int m_nWallKind = 0;

@@ -362,6 +362,175 @@ private slots:
         QCOMPARE(Window(kControlRoom, room.nWndId).mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ENCODER_INPUT));
     }
 
+    void recordingPlaysOnAPane()
+    {
+        const long long now = 1765800000; // a fixed service clock: the archive is the same every run
+        SimControl::SetClock(now);
+        const CVideoWallSceneWndBean wnd = Windows(kLobbyWall).front();
+        std::list<CRecordBean> records;
+        QCOMPARE(svc()->AvSearchRecord(Camera(kCounterCam), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), records), 0);
+        QVERIFY(!records.empty());
+        const CRecordBean rec = records.front();
+        CVideoWallPlaybackParam param;
+        param.lWallId = kLobbyWall;
+        param.nWndId = wnd.nWndId;
+        param.nSubWndId = 1;
+        param.lChnId = Camera(kCounterCam);
+        param.nStartTime = rec.nBeginTime;
+        param.nEndTime = rec.nEndTime;
+        param.nRecordSrc = RECORD_SRC_DEVICE;
+        WallEvents events;
+        svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+        QCOMPARE(svc()->VideoWallPlaybackByTime(param), int(SVC_OK));
+        QVERIFY(param.nPlayHandle > 0);
+        CVideoWallSceneSubWndInfo pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
+        QCOMPARE(pane.nPlayType, int(WND_PLAY_TYPE_PLAYBACK));
+        QCOMPARE(pane.lChnId, Camera(kCounterCam));
+        QCOMPARE(pane.nPlayHandle, param.nPlayHandle);
+        const auto seen = events.Take();
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](const WallEvents::Event& e) { return e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED; }));
+        svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+
+        // Refusals leave the pane playing what it played.
+        struct Case { const char* what; CVideoWallPlaybackParam p; int rc; };
+        std::vector<Case> cases;
+        CVideoWallPlaybackParam p = param;
+        p.nStartTime = now - 30 * 86400; // older than the recorders keep
+        p.nEndTime = p.nStartTime + 3600;
+        cases.push_back({"unrecorded span", p, SVC_ERR_PLAYBACK_ENDED});
+        p = param;
+        p.nRecordSrc = 3;
+        cases.push_back({"two sources at once", p, SVC_ERR_INVALID_PARAMETER});
+        p = param;
+        p.nStartTime = param.nEndTime + 1;
+        cases.push_back({"start after end", p, SVC_ERR_INVALID_PARAMETER});
+        p = param;
+        p.lChnId = Camera(kCounterCam, 9);
+        cases.push_back({"unknown camera", p, SVC_ERR_CAMERA_NOT_FOUND});
+        p = param;
+        p.nSubWndId = 4;
+        cases.push_back({"pane beyond the layout", p, SVC_ERR_INVALID_PARAMETER});
+        for (Case& c : cases) {
+            QVERIFY2(svc()->VideoWallPlaybackByTime(c.p) == c.rc, c.what);
+            QVERIFY2(Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1) == pane, c.what);
+        }
+
+        // A stop with a stale handle is refused; the right one ends it.
+        QCOMPARE(svc()->VideoWallStopPlayback(kLobbyWall, wnd.nWndId, 1, param.nPlayHandle + 1), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(svc()->VideoWallStopPlayback(kLobbyWall, wnd.nWndId, 1, param.nPlayHandle), int(SVC_OK));
+        QCOMPARE(Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1).nPlayType, 0);
+
+        // Playback on the wall needs the playback right as well as the wall's.
+        QCOMPARE(svc()->SessionLogout(), int(SVC_OK));
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        QCOMPARE(svc()->VideoWallPlaybackByTime(param), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        SimControl::SetClock(0);
+    }
+
+    // A sequence bound to windows of the scene: stored with its windows,
+    // played, paused, resumed and stepped; never for an unknown binding
+    // (-1); a window runs one binding at a time; deleting frees the windows.
+    void windowSequencesAreBoundAndControlled()
+    {
+        CPatrolBean seq;
+        seq.strName = "Entrances";
+        seq.nInterval = 10;
+        for (CHN_ID chn : {Camera(kCounterCam), Camera(kNvrA), Camera(kNvrA, 2)}) {
+            CPatrolRes res;
+            res.lChnId = chn;
+            seq.vecPatrolRes.push_back(res);
+        }
+        QCOMPARE(svc()->PatrolAddElement(seq), 0);
+        const std::list<CVideoWallSceneWndBean> wnds = Windows(kControlRoom);
+        const int first = wnds.front().nWndId, second = std::next(wnds.begin())->nWndId;
+        CPatrolSceneWndsBindInfo bind;
+        bind.lPatrolId = seq.lId;
+        bind.listWndId = {first, second};
+        bind.nWndCount = 2;
+        QCOMPARE(svc()->VideoWallStartPatrolToScene(kControlRoom, bind), 0);
+        QVERIFY(bind.lBindId > 0);
+        QCOMPARE(bind.nInterval, 10);
+        QCOMPARE(Window(kControlRoom, first).lPatrolBindId, bind.lBindId);
+        QCOMPARE(Window(kControlRoom, second).lPatrolBindId, bind.lBindId);
+        CVideoWallScene scene;
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(scene.nBindCount, 1);
+        QCOMPARE(scene.listPatrolBind.front().listWndId, (std::list<int>{first, second}));
+
+        // A window already bound cannot join a second binding.
+        CPatrolSceneWndsBindInfo again = bind;
+        again.lBindId = 0;
+        again.listWndId = {second};
+        again.nWndCount = 1;
+        QCOMPARE(svc()->VideoWallStartPatrolToScene(kControlRoom, again), int(SVC_ERR_INVALID_PARAMETER));
+
+        struct Step { int cmd; COMMON_ID bindId; int rc; int state; };
+        const Step steps[] = {
+            {2, bind.lBindId, SVC_ERR_INVALID_PARAMETER, 0}, // not started: no pause
+            {1, bind.lBindId, SVC_OK, 1},
+            {1, -1, SVC_ERR_INVALID_PARAMETER, 1},           // no binding: refused, nothing changes
+            {2, bind.lBindId, SVC_OK, 2},
+            {2, bind.lBindId, SVC_ERR_INVALID_PARAMETER, 2},
+            {3, bind.lBindId, SVC_OK, 1},
+            {5, bind.lBindId, SVC_OK, 1},
+            {4, bind.lBindId, SVC_OK, 1},
+            {6, bind.lBindId, SVC_ERR_INVALID_PARAMETER, 1},
+        };
+        for (const Step& step : steps) {
+            QCOMPARE(svc()->VideoWallPatrolPlayControl(kControlRoom, step.bindId, step.cmd), step.rc);
+            QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+            QCOMPARE(scene.listPatrolBind.front().nState, step.state);
+        }
+        QCOMPARE(Window(kControlRoom, first).bSeqPaused, 0);
+
+        // One window leaves: the binding keeps the other; then it is deleted.
+        bind.listWndId = {second};
+        bind.nWndCount = 1;
+        QCOMPARE(svc()->VideoWallModifyPatrolToScene(kControlRoom, bind), 0);
+        QCOMPARE(Window(kControlRoom, first).lPatrolBindId, 0LL);
+        QCOMPARE(svc()->VideoWallDeletePatrolToScene(kControlRoom, bind.lBindId), 0);
+        QCOMPARE(Window(kControlRoom, second).lPatrolBindId, 0LL);
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(scene.nBindCount, 0);
+        QCOMPARE(svc()->VideoWallDeletePatrolToScene(kControlRoom, -1), int(SVC_ERR_INVALID_PARAMETER));
+    }
+
+    // The whole wall's sequence needs the group patrol on; its state is what
+    // GetPatrolStatus reports; the group cannot be switched off under it.
+    void wholeWallSequence()
+    {
+        CPatrolBean seq;
+        seq.strName = "Round";
+        seq.nInterval = 30;
+        CPatrolRes res;
+        res.lChnId = Camera(kCounterCam);
+        seq.vecPatrolRes.push_back(res);
+        QCOMPARE(svc()->PatrolAddElement(seq), 0);
+        CVideoWallScene scene;
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        const long long group = scene.oGroupWnd.lGroupWndId;
+        QVERIFY(group > 0);
+        QCOMPARE(svc()->VideoWallStartSeqDisplay(kControlRoom, group, seq.lId, 1), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(svc()->VideoWallSetGroupPatrolStatus(kControlRoom, int(group), 1), 0);
+        QCOMPARE(svc()->VideoWallStartSeqDisplay(kControlRoom, group, seq.lId, 1), 0);
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(scene.oGroupWnd.nGroupPatrol, 1);
+        int running = 0;
+        tagPatrolStatus status = PATROL_STATUS_UNKNOWN;
+        QCOMPARE(svc()->GetPatrolStatus(kControlRoom, running, status), 0);
+        QCOMPARE(running, 1);
+        QCOMPARE(status, PATROL_STATUS_PLAYING);
+        QCOMPARE(svc()->VideoWallPauseSeqDisplay(kControlRoom, group, 1), 0);
+        QCOMPARE(svc()->GetPatrolStatus(kControlRoom, running, status), 0);
+        QCOMPARE(status, PATROL_STATUS_PAUSED);
+        QCOMPARE(svc()->VideoWallSetGroupPatrolStatus(kControlRoom, int(group), 0), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(svc()->VideoWallStopSeqDisplay(kControlRoom, group, 1), 0);
+        QCOMPARE(svc()->VideoWallSetGroupPatrolStatus(kControlRoom, int(group), 0), 0);
+        QCOMPARE(svc()->GetPatrolStatus(kControlRoom, running, status), 0);
+        QCOMPARE(running, 0);
+        QCOMPARE(svc()->VideoWallStopSeqDisplay(kControlRoom, group, 1), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
     void devicesGoingOfflineShowOnThePanes()
     {
         WallEvents events;

@@ -61,16 +61,19 @@
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "wall/playselectstream.h"
+#include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallchnpanel.h"
 #include "wall/wallconfigdlg.h"
 #include "wall/wallctrlpanel.h"
+#include "wall/wallctrlwindow.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operateform.h"
 #include "wall/wallledinfo.h"
+#include "wall/wallqueryrecord.h"
 #include "face/videoctrlpanelbtn.h"
 #include "wall/wallscenepanel.h"
 #include "framework/sidebar.h"
@@ -411,6 +414,21 @@ const PageActions kPageActions[] = {
                  batch->click();
                  Settle();
              }
+         // The first pane's recordings searched from the window bar (the
+         // dialog closed), its preview opened and closed.
+         if (!canvas->GetScreens().isEmpty() && !canvas->GetScreens().first()->GetPanes().isEmpty()) {
+             WallPane* pane = canvas->GetScreens().first()->GetPanes().first();
+             canvas->GetScreens().first()->onPaneSelected(pane, false);
+             bar->SetCurPane(pane);
+             if (CustomBtn* playback = bar->WindowBar()->TextButton("btnPlayback"); !playback->isHidden() && playback->isEnabled()) {
+                 AnswerModal<WallQueryRecord>([](WallQueryRecord* pDialog) { pDialog->reject(); });
+                 playback->click();
+                 Settle();
+             }
+             pane->OnPreview();
+             Settle();
+             pane->OnHidePreview();
+         }
          // The wall split into four windows, renumbered, and the signal
          // sources, favourites and sequence resources shown.
          Settle();

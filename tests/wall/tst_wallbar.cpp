@@ -263,7 +263,7 @@ private slots:
         // Items without a page leave the page shown.
         page.slotSidebarClick(SIDEBAR_BTN_HISTORY);
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetChannelPage()));
-        // Sequences cannot be played on wall windows yet: no play button.
+        // Windows are not chosen by check boxes: no play-to-selected button.
         QVERIFY(!page.GetSequences()->findChild<QWidget*>(QStringLiteral("btnPatrolToSel"))->isVisibleTo(page.GetSequences()));
 
         page.RefreshTvwallModel(false);

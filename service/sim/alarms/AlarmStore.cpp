@@ -22,6 +22,7 @@
 #include <QtCore/QDateTime>
 
 #include <memory>
+#include <vector>
 #include <sqlite3.h>
 
 namespace Svc {
@@ -343,9 +344,11 @@ int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* s
         }
         const std::string user = Service::Instance().User().strName;
         const long long now = Clock::NowMs() / 1000;
-        return Store::Instance().Write([&](sqlite3* db) -> int {
+        std::vector<long long> wallCameras;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            wallCameras.clear();
             for (long long id : listAlarmId) {
-                Stmt find(db, "SELECT acked FROM alarms WHERE id=?1");
+                Stmt find(db, "SELECT acked, source_id, type FROM alarms WHERE id=?1");
                 find.Bind(1, id);
                 if (!find.Step())
                     return find.Finished() != 0 ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_ERR_OBJECT_NOT_FOUND);
@@ -356,9 +359,19 @@ int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* s
                 ack.Bind(1, id).Bind(2, user).Bind(3, now).Bind(4, remarks);
                 if (!ack.Exec())
                     return SVC_ERR_DB_OPERATION_FAILED;
+                // An alarm sent to the wall is over once handled: its window goes back.
+                Alarms::ConfiguredLink link;
+                if (Alarms::ReadConfiguredLink(db, find.Int64(1), find.Int(2), link) != 0)
+                    return SVC_ERR_DB_OPERATION_FAILED;
+                wallCameras.insert(wallCameras.end(), link.vecWall.begin(), link.vecWall.end());
             }
             return 0;
         });
+        if (rc == 0)
+            for (long long camera : wallCameras)
+                Service::Instance().Raise(SVC_EVENT_WALL_ALARM_TAKEOVER_END, camera & 0xffffffffLL,
+                                          static_cast<long long>(static_cast<unsigned long long>(camera) >> 32));
+        return rc;
     });
 }
 

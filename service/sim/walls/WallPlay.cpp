@@ -15,6 +15,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
+#include "../recordings/RecordArchive.h"
 
 #include <sqlite3.h>
 
@@ -148,6 +149,60 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& oParam)
     return Run("VideoWallStartLive", [&]() -> int { return StartPane(oParam, WND_PLAY_TYPE_ALARM_LIVE, "Alarm live"); });
 }
 
+// The decoder plays a camera's recording from the archive: the pane records
+// the channel, play type 4 and a new handle. Nothing recorded in the span
+// answers 2078, as a local playback does, and the pane keeps what it had.
+int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& oParam)
+{
+    return Run("VideoWallPlaybackByTime", [&]() -> int {
+        if (!Rec::IsArchiveSource(oParam.nRecordSrc) || oParam.nStartTime > oParam.nEndTime || oParam.nStartTime <= 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        if (const int rc = Rec::CheckVideoChannel(oParam.lChnId))
+            return rc;
+        if (const int rc = Media::CheckRight(Media::ActPlayback, oParam.lChnId))
+            return rc;
+        Rec::Archive archive;
+        if (const int rc = Rec::LoadArchive(archive))
+            return rc;
+        const bool recorded = !Rec::Available(archive, oParam.lChnId, oParam.nRecordSrc, oParam.nStartTime, oParam.nEndTime).empty();
+        if (archive.nFailed)
+            return archive.nFailed;
+        if (!recorded)
+            return SVC_ERR_PLAYBACK_ENDED;
+        int handle = 0;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            PaneContext ctx;
+            if (const int rc2 = LoadPane(db, oParam.lWallId, oParam.nWndId, oParam.nSubWndId, ctx))
+                return rc2;
+            if (ctx.wnd.lPatrolBindId > 0)
+                return SVC_ERR_INVALID_PARAMETER; // the window's sequence decides what it shows
+            if (!DeviceOnline(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
+                return SVC_ERR_DECODING_DEVICE_OFFLINE;
+            CVideoWallSceneSubWndInfo pane = ctx.pane;
+            pane.lChnId = oParam.lChnId;
+            pane.nChnKind = CHN_TYPE_VIDEO;
+            pane.nStream = 0;
+            pane.nPlayType = WND_PLAY_TYPE_PLAYBACK;
+            pane.nPlayHandle = handle = NextHandle(db);
+            pane.nPreset = 0;
+            pane.nState = 0;
+            return WritePane(db, oParam.nWndId, pane) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
+        });
+        if (rc != 0)
+            return rc;
+        oParam.nPlayHandle = handle;
+        SVC_LOG(1, QStringLiteral("Playback [%1] %2..%3 on wall [%4:%5:%6]")
+                       .arg(oParam.lChnId)
+                       .arg(oParam.nStartTime)
+                       .arg(oParam.nEndTime)
+                       .arg(oParam.lWallId)
+                       .arg(oParam.nWndId)
+                       .arg(oParam.nSubWndId));
+        RaiseWindowsChanged({{oParam.nWndId, oParam.lWallId}}, 2);
+        return SVC_OK;
+    });
+}
+
 // A video window hands what it plays live to a wall pane: the pane decodes
 // the same channel and stream; the window plays on.
 int CServiceManager::AvPlayTransByWnd(N_HWND hWnd, WALL_ID lWallId, int nWndId, int nSubWndId, int& nPlayHandle)
@@ -205,6 +260,52 @@ int CServiceManager::VideoWallStopLinkLive(WALL_ID lWallId, int nWndId, int nSub
             StopRecord(pane);
             return SVC_OK;
         });
+    });
+}
+
+// What the decoder reports of a pane's stream: the camera and decoder it
+// joins, the stream's format and state. A pane that decodes nothing reports
+// only its ids and "no stream".
+int CServiceManager::VideoWallGetWndDecodeInfo(WALL_ID lWallId, int nWndId, int nSubWndId, CVideoWallWndDeCodeInfo& oInfo)
+{
+    return Run("VideoWallGetWndDecodeInfo", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        PaneContext ctx;
+        if (const int rc = LoadPane(db, lWallId, nWndId, nSubWndId, ctx))
+            return rc;
+        CVideoWallWndDeCodeInfo info;
+        info.nWndId = nWndId;
+        info.nSubWndId = nSubWndId;
+        info.nStreamStatus = 0;
+        const CVideoWallSceneSubWndInfo& pane = ctx.pane;
+        if (pane.nPlayType != 0 && pane.lChnId > 0) {
+            CChannelBean chn;
+            CDeviceBean source, decoder;
+            if (!Devices::ReadChannel(db, pane.lChnId, chn) || !Devices::ReadDevice(db, chn.lDevId, source))
+                return SVC_ERR_CAMERA_NOT_FOUND;
+            Devices::ReadDevice(db, DecoderOfWindow(ctx.wall, ctx.wnd), decoder);
+            info.nTaskId = pane.nPlayHandle;
+            info.strEncodeDevice = source.strName;
+            info.strEncodeChannel = chn.strChnName;
+            info.strDecodeDevice = decoder.strName;
+            info.strStreamSource = pane.nPlayType == WND_PLAY_TYPE_PLAYBACK ? "Playback" : "Live";
+            info.strStreamType = pane.nStream == 0 ? "Main Stream" : (pane.nStream == 1 ? "Sub Stream" : "Third Stream");
+            info.strVideoFormat = "H.264";
+            info.strAudioFormat = "G.711A";
+            info.strTransProtocol = "TCP";
+            info.nSourcePort = 554;
+            info.nDestPort = 9000 + nSubWndId;
+            info.nFrameRate = 25;
+            info.nWidth = pane.nStream == 0 ? 1920 : 704;
+            info.nHeight = pane.nStream == 0 ? 1080 : 576;
+            info.fPacketLossRate = 0.0f;
+            // What stops the decoding is what the pane's state says.
+            info.nStreamStatus = pane.nState == 0 ? 1 : 4;
+        }
+        oInfo = info;
+        return SVC_OK;
     });
 }
 

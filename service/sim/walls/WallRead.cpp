@@ -175,6 +175,11 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID lWallId, int nWallType, CVideo
         if (scene.lTaskId != 0)
             if (const int rc = ReadLeds(db, scene.lTaskId, scene.listLed))
                 return rc;
+        if (const int rc = ReadPatrolBinds(db, lWallId, scene.listPatrolBind))
+            return rc;
+        scene.nBindCount = static_cast<int>(scene.listPatrolBind.size());
+        if (const int rc = ReadGroupPatrol(db, lWallId, scene.oGroupWnd))
+            return rc;
         oScene = scene;
         return SVC_OK;
     });

@@ -58,6 +58,10 @@ bool DropPanes(sqlite3* pDb, int nWndId, int nFirstGone);
 // scenes): events 45 and 46 when it changed. 0, or 8 when the wall has no
 // such scene, or the store's code.
 int ShowScene(WALL_ID lWallId, long long lSceneId);
+// The window-sequence bindings of the wall's current scene, and its group
+// window (the whole wall's sequence display) with the group patrol switch.
+int ReadPatrolBinds(sqlite3* pDb, WALL_ID lWallId, std::list<CPatrolSceneWndsBindInfo>& listBind);
+int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& oGroup);
 
 // Panes a layout splits a window into; 0 for a layout a wall cannot show.
 int PaneCount(int nLayout);
