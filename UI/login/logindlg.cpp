@@ -97,6 +97,9 @@ QString ReloginReasonText(int nReason)
     }
 }
 
+// A frameless window that still has the minimise and maximise hints.
+const Qt::WindowFlags kLoginDlgWindowHints = Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+
 std::string Utf8(const QString& str)
 {
     return str.toUtf8().toStdString();
@@ -186,6 +189,9 @@ LoginDlg::~LoginDlg()
 
 void LoginDlg::BuildForm()
 {
+    // The window kind is set before any child exists: set later, it makes
+    // Qt polish every child against the style sheet a second time.
+    setWindowFlags(windowFlags() | kLoginDlgWindowHints);
     resize(662, 442);
     setMinimumSize(662, 442);
     setModal(true);
@@ -450,7 +456,7 @@ void LoginDlg::SetLoginMode(int nMode)
     if (nMode != 3 && nMode != 4)
         m_pLockCover->Release();
     LoadServerHistory();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowFlags(windowFlags() | kLoginDlgWindowHints);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     CStartupParam startup;

@@ -24,7 +24,7 @@ class WallWnd : public WaitTaskWidget
 {
     Q_OBJECT
 public:
-    static const int kMaxLines = 36;
+    static constexpr int kMaxLines = 36;
 
     explicit WallWnd(QWidget* parent = nullptr);
     ~WallWnd() override;
