@@ -3251,6 +3251,17 @@
     </message>
 </context>
 <context>
+    <name>GroupHvImport</name>
+    <message>
+        <source>Group Management</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>GroupImport</name>
     <message>
         <source>Import Camera</source>
@@ -8329,16 +8340,12 @@ File: %2</source>
 <context>
     <name>WallForm</name>
     <message>
-        <source>Video Wall</source>
-        <translation>电视墙</translation>
+        <source>Operation</source>
+        <translation>操作</translation>
     </message>
     <message>
-        <source>Add JN Video Wall</source>
-        <translation>添加JN电视墙</translation>
-    </message>
-    <message>
-        <source>Add Decoding Card Video Wall</source>
-        <translation>添加解码卡电视墙</translation>
+        <source>Screen Control</source>
+        <translation>大屏控制</translation>
     </message>
 </context>
 <context>
@@ -8428,6 +8435,22 @@ File: %2</source>
     <message>
         <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
         <translation>修改电视墙后，该电视墙当前的所有设置将丢失。点击确定继续，点击取消返回。</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Add JN Video Wall</source>
+        <translation>添加JN电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
     </message>
 </context>
 <context>
@@ -8625,6 +8648,64 @@ File: %2</source>
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelect</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>上屏播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
 #include "recplan/recplanform.h"
 #include "vehicle/vehicleform.h"
 #include "wall/wallconfigform.h"
-#include "wall/wallform.h"
+#include "wall/wall_form.h"
 
 #include "SvcTypes.h"
 

@@ -12,7 +12,8 @@
 #include "wall/wall_screen.h"
 #include "wall/customwall.h"
 #include "wall/playselectstream.h"
-#include "wall/wallform.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operateform.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallvideowall.h"
 #include "wall/walllocalchn.h"
@@ -35,7 +36,7 @@ GALLERY_SCREEN(wall_page)
 // command, with a window's pane selected for the window bar.
 GALLERY_SCREEN(wall_page_controller)
 {
-    auto* page = new WallForm(nullptr);
+    auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
@@ -53,7 +54,7 @@ GALLERY_SCREEN(wall_page_controller)
 // The wall list cannot be read: the page shows what it shows without walls.
 GALLERY_SCREEN(wall_page_no_walls)
 {
-    auto* page = new WallForm(nullptr);
+    auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     SimControl::FailNext("VideoWallGetList", 1001);
     page->InitPage();

@@ -1,14 +1,19 @@
 // Gallery screens of setting walls up: the wall dialog adding a controller
 // wall and modifying the lobby wall, the splice dialog on the lobby wall, the
 // wall size dialog with small-pitch LED sizes and the output resolution
-// dialog.
+// dialog; the wall pickers of the video windows and the map, and the HV
+// group management.
 
 #include "gallery.h"
 
+#include "hvdevices/group_hv_import.h"
 #include "wall/decoder_chnconfig.h"
 #include "wall/wallconfigdlg.h"
 #include "wall/wallinfo.h"
+#include "wall/wallselect.h"
+#include "wall/wallselectdlg.h"
 #include "wall/wallsplitdlg.h"
+#include "widgets/custombasecombobox.h"
 
 #include "ServiceManager.h"
 
@@ -51,4 +56,28 @@ GALLERY_SCREEN(wall_output_resolution)
     if (!wall.mapBind.empty())
         dialog->SetChannel(wall.mapBind.begin()->second.lOutputId, wall.nResolution);
     return GalleryShot(dialog);
+}
+
+// The video window's wall picker with the lobby wall chosen.
+GALLERY_SCREEN(wall_select_window)
+{
+    auto* dialog = new WallSelectDlg(Gallery::Host());
+    if (dialog->WallCombo()->count() > 0) {
+        dialog->WallCombo()->setCurrentIndex(0);
+        dialog->OnSelWall(0);
+    }
+    return GalleryShot(dialog);
+}
+
+// The map's window for several cameras: stream and mode rows shown.
+GALLERY_SCREEN(wall_play_to_wall)
+{
+    auto* window = new WallSelect(1, Gallery::Host());
+    window->SetChannelList({1, 2});
+    return GalleryShot(window);
+}
+
+GALLERY_SCREEN(wall_group_manage)
+{
+    return GalleryShot(new GroupHvImport(Gallery::Host()));
 }

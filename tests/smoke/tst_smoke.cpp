@@ -56,11 +56,16 @@
 #include "ptz/videoptzfixed.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
+#include "wall/playselectstream.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
+#include "wall/wallchannelpanel.h"
+#include "wall/wallchnpanel.h"
 #include "wall/wallconfigdlg.h"
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
-#include "wall/wallform.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operateform.h"
 #include "face/videoctrlpanelbtn.h"
 #include "wall/wallscenepanel.h"
 #include "framework/sidebar.h"
@@ -345,17 +350,18 @@ const PageActions kPageActions[] = {
     // user who may not operate walls).
     {TAB_PAGE_VIDEO_WALL,
      [](PageForm* pPage, Frame*) {
-         WallScene* canvas = static_cast<WallForm*>(pPage)->GetCanvas();
+         WallOperateForm* tab = static_cast<WallForm*>(pPage)->OperateForm();
+         WallScene* canvas = tab->GetCanvas();
          canvas->CreateWindowFromDrag(QPoint(2, 2), QPoint(canvas->width() / 3, canvas->height() / 3));
          Settle();
          // The wall's first scene started from its row, the save dialog
          // opened and closed.
-         WallScenePanel* scenes = static_cast<WallForm*>(pPage)->GetScenePanel();
+         WallScenePanel* scenes = tab->GetScenePanel();
          QModelIndex first = scenes->Model()->index(0, 0);
          if (first.isValid())
              scenes->On_pushTreeItemButton(0, first);
          Settle();
-         WallCtrlPanel* bar = static_cast<WallForm*>(pPage)->GetCtrlPanel();
+         WallCtrlPanel* bar = tab->GetCtrlPanel();
          if (QPushButton* save = bar->Button("btnWallSavePanel"); !save->isHidden() && save->isEnabled()) {
              CloseNextModal();
              save->click();
@@ -373,12 +379,33 @@ const PageActions kPageActions[] = {
          canvas->SortByPos();
          Settle();
          for (SIDEBAR_BTN_E eItem : {SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_FAVORITES, SIDEBAR_BTN_SEQUENCE_RESOURCE}) {
-             static_cast<WallForm*>(pPage)->slotSidebarClick(eItem);
+             tab->slotSidebarClick(eItem);
              Settle();
+         }
+         // A checked camera played from the selected window on across the
+         // wall, with the stream asked first.
+         if (WallScreen* first = canvas->GetScreens().isEmpty() ? nullptr : canvas->GetScreens().first()) {
+             first->onPaneSelected(first->GetPanes().front(), false);
+             WallChannelPanel* tree = tab->GetChannelPage()->GetChannelPanel();
+             QModelIndex node = tree->GetModel()->index(0, 0);
+             while (node.isValid() && tree->GetModel()->rowCount(node) > 0)
+                 node = tree->GetModel()->index(0, 0, node);
+             if (node.isValid()) {
+                 tree->GetModel()->setData(node, Qt::Checked, Qt::CheckStateRole);
+                 AnswerModal<PlaySelectStream>([](PlaySelectStream* pDialog) { pDialog->on_btnOK_clicked(); });
+                 tab->OnPlayToWall();
+                 Settle();
+             }
+         }
+         // The screen control tab, for those who set walls up.
+         if (QTabWidget* tabs = static_cast<WallForm*>(pPage)->Tabs(); tabs->count() > 1) {
+             tabs->setCurrentIndex(1);
+             Settle();
+             tabs->setCurrentIndex(0);
          }
          // The wall dialog opened from the add menu (for those who set
          // walls up) and closed.
-         if (WallCustomMenu* wallBar = static_cast<WallForm*>(pPage)->GetWallBar(); !wallBar->AddButton()->isHidden()) {
+         if (WallCustomMenu* wallBar = tab->GetWallBar(); !wallBar->AddButton()->isHidden()) {
              AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
              emit wallBar->add_wall_jn();
              Settle();

@@ -8,7 +8,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wallarea.h"
 #include "wall/wallcustommenu.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "wall/wallscenepanel.h"
 #include "wall/wallvideowall.h"
 #include "wall/wallctrlpanel.h"
@@ -143,7 +143,7 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 720);
         page.show();
         page.InitPage();
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         SimControl::SetPermissionOverride(USER_PERM_CONFIG_WALL, bConfigure);
         SimControl::SetPermissionOverride(USER_PERM_OPERATE_WALL, bOperate);
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 720);
         page.show();
         if (!bWallsRead)
@@ -239,7 +239,7 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 720);
         page.show();
         page.InitPage();

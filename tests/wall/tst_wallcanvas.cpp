@@ -9,7 +9,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 
 #include "alarmconfig/alarmjnwallini.h"
 #include "core/pop_info.h"
@@ -336,7 +336,7 @@ private slots:
 
     void thePageFollowsTheService()
     {
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 700);
         page.InitPage();
         page.show();

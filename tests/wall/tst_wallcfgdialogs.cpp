@@ -19,7 +19,7 @@
 #include "wall/wallconfigdlg.h"
 #include "wall/wallconfigops.h"
 #include "wall/wallcustommenu.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "wall/wallinfo.h"
 #include "wall/walllayout.h"
 #include "widgets/custombasecombobox.h"
@@ -333,7 +333,7 @@ private slots:
 
     void wallPageAddsEditsAndDeletes()
     {
-        WallForm page;
+        WallOperateForm page;
         page.resize(1200, 800);
         page.InitPage();
         QVERIFY(!page.GetWallBar()->AddButton()->isHidden());

@@ -12,7 +12,7 @@
 #include "framework/treemodel.h"
 #include "wall/wall_cfgpane.h"
 #include "wall/wall_wnd.h"
-#include "wall/wallform.h"
+#include "wall/wall_operateform.h"
 #include "wall/walllayout.h"
 #include "wall/wallsplitdlg.h"
 #include "face/videoctrlpanelbtn.h"
@@ -485,7 +485,7 @@ private slots:
 
         // The wall page's toolbar opens the dialog on the wall shown.
         {
-            WallForm page;
+            WallOperateForm page;
             page.resize(1200, 800);
             page.InitPage();
             QVERIFY(page.GetCanvas());

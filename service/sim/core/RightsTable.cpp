@@ -308,6 +308,7 @@ const RightRow kRights[] = {
     // starting a camera on a pane is live viewing as well.
     {"VideoWallRealPlay",           kAnyKey, PermBoth(USER_PERM_OPERATE_WALL, USER_PERM_LIVE)},
     {"VideoWallStartLive",          kAnyKey, PermBoth(USER_PERM_OPERATE_WALL, USER_PERM_LIVE)},
+    {"AvPlayTransByWnd",            kAnyKey, PermBoth(USER_PERM_OPERATE_WALL, USER_PERM_LIVE)},
     {"VideoWallStopPlay",           kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopPlayback",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallStopLinkLive",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},

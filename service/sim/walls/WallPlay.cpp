@@ -14,6 +14,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../media/MediaEngine.h"
 
 #include <sqlite3.h>
 
@@ -145,6 +146,27 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& oParam)
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& oParam)
 {
     return Run("VideoWallStartLive", [&]() -> int { return StartPane(oParam, WND_PLAY_TYPE_ALARM_LIVE, "Alarm live"); });
+}
+
+// A video window hands what it plays live to a wall pane: the pane decodes
+// the same channel and stream; the window plays on.
+int CServiceManager::AvPlayTransByWnd(N_HWND hWnd, WALL_ID lWallId, int nWndId, int nSubWndId, int& nPlayHandle)
+{
+    return Run("AvPlayTransByWnd", [&]() -> int {
+        Media::PlaySpec spec;
+        if (!hWnd || !Media::Engine::Instance().Spec(hWnd, spec) || spec.nPlayType != 2)
+            return SVC_ERR_INVALID_PARAMETER;
+        CVideoWallLiveParam param;
+        param.lWallId = lWallId;
+        param.nWndId = nWndId;
+        param.nSubWndId = nSubWndId;
+        param.lChnId = spec.channel.lChnId;
+        param.nStream = spec.nStream;
+        const int rc = StartPane(param, WND_PLAY_TYPE_WALL_LIVE, "Transferred live");
+        if (rc == 0)
+            nPlayHandle = static_cast<int>(param.lPlayHandle);
+        return rc;
+    });
 }
 
 int CServiceManager::VideoWallStopPlay(WALL_ID lWallId, int nWndId, int nSubWndId)

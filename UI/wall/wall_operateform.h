@@ -1,10 +1,9 @@
 #pragma once
-// The Video Wall page: the wall bar chooses which wall's canvas is shown
-// (one page per wall), with the channel tree to drag cameras from, the
-// wall's scenes to start, add, rename and delete, and the toolbar's save,
-// open and close commands; the canvases follow the service's wall events.
-// The rest of the wall page (its toolbars, wall configuration) is its own
-// task.
+// The Operation tab of the Video Wall page: the wall bar chooses which
+// wall's canvas is shown (one page per wall), with the channel tree whose
+// checked cameras play into a window or across the wall, the wall's scenes
+// to start (in the background), add, rename and delete, and the toolbar's
+// commands; the canvases follow the service's wall events.
 
 #include "framework/pageform.h"
 
@@ -33,15 +32,17 @@ class WallScene;
 class WallScenePanel;
 class WallVideoWall;
 
-class WallForm : public PageForm, public IObserver<CEventBean>
+class WallOperateForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    explicit WallForm(QWidget* parent = nullptr);
-    ~WallForm() override;
+    explicit WallOperateForm(QWidget* parent = nullptr);
+    ~WallOperateForm() override;
 
     void InitPage() override;
     void OnNotify(CEventBean* pEvent) override;
+    // The end of a scene switch.
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
     // The canvas and page of the wall shown; null without walls.
     WallScene* GetCanvas() const;
@@ -68,6 +69,28 @@ public slots:
     void RefreshTvwallModel(bool bDecodeSupported);
     void OnHideShowCollectPanel(bool bShow);
 
+    void OnAddWallDC();
+    void OnAddWallJN();
+    void OnAddWallCard();
+    void OnEditWall(WALL_ID lWallId);
+    void OnDelWall(WALL_ID lWallId);
+    // Runs as a background task; a second one while it runs is refused.
+    void OnSwitchscene(COMMON_ID lSceneId);
+    void OnSaveScene();
+    // nCount: the scenes the scene panel lists.
+    void OnAddScene(COMMON_ID nCount);
+    void OnEditScene(COMMON_ID lSceneId);
+    void OnDelScene(COMMON_ID lSceneId);
+    // The checked channels into the selected window, or from it on across
+    // the windows numbered after it.
+    void OnPlayToSelScreen();
+    void OnPlayToWall();
+    void OnPlayStream(CHN_ID lChnId, int lStream);
+    void OnSplitJoint();
+    void OnSortByPos();
+    void OnOpenCollectDialog(CHN_ID lChnId);
+    void OnWallGroupManage();
+
 signals:
     // A wall event copied on the service's thread; windows changes carry
     // their items with them.
@@ -75,9 +98,6 @@ signals:
 
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
-    void OnSwitchScene(COMMON_ID lSceneId);
-    void AddWall(int nWallType);
-    void EditWall(WALL_ID lWallId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +107,13 @@ private:
     // The wall column, or only the add button when there is no wall.
     void UpdateWallView();
     void HideSequencePlay();
+    void AddWall(int nWallType);
+    // After a scene switch or splice: the canvas shows the wall's scene
+    // again and the toolbar follows it.
+    void RefreshCurScene();
+    void PlayCheckedChannels(bool bScreen);
+    // The wall shown; null is logged.
+    WallVideoWall* CurWallOrLog() const;
 
     WallChnPanel* m_pChannels = nullptr;
     WallLocalChn* m_pLocalChn = nullptr;

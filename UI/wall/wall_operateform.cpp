@@ -1,6 +1,12 @@
-#include "wallform.h"
+#include "wall_operateform.h"
 
+#include "wall/wall_pane.h"
 #include "wall/wall_panebase.h"
+#include "wall/playselectstream.h"
+#include "wall/switchscenethread.h"
+#include "hvdevices/group_hv_import.h"
+#include "live/channelcollectdialog.h"
+#include "core/syslog.h"
 #include "wall/wall_scene.h"
 #include "wall/wallarea.h"
 #include "wall/wallchannelpanel.h"
@@ -48,11 +54,13 @@ void WallPageError(int nCode)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
+const char kOperateLogSource[] = "UI/wall_operateform";
+
 } // namespace
 
-WallForm::WallForm(QWidget* parent) : PageForm(parent)
+WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
 {
-    setObjectName(QStringLiteral("WallForm"));
+    setObjectName(QStringLiteral("WallOperateForm"));
     qRegisterMetaType<VideoWallChangeList>("VideoWallChangeList");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,10 +100,6 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pStack->addWidget(m_pCollect);
     m_pStack->addWidget(m_pLocalChn);
     m_pStack->setCurrentWidget(m_pChannels);
-    // Playing the checked channels on a window or the whole wall comes with
-    // the wall's play operations; until then channels are dragged.
-    m_pChannels->ToSelButton()->hide();
-    m_pChannels->ToAllButton()->hide();
     m_pSidebar = new Sidebar(side);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
@@ -126,8 +130,8 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pAddWall->setIconSize(QSize(24, 24));
     m_pAddWall->setText(QStringLiteral(" ") + tr("Video Wall"));
     auto* addMenu = new CustomMenu(m_pAddWall);
-    connect(addMenu->addAction(tr("Add JN Video Wall")), &QAction::triggered, this, [this] { AddWall(VIDEO_WALL_JN); });
-    connect(addMenu->addAction(tr("Add Decoding Card Video Wall")), &QAction::triggered, this, [this] { AddWall(VIDEO_WALL_CARD); });
+    connect(addMenu->addAction(tr("Add JN Video Wall")), &QAction::triggered, this, &WallOperateForm::OnAddWallJN);
+    connect(addMenu->addAction(tr("Add Decoding Card Video Wall")), &QAction::triggered, this, &WallOperateForm::OnAddWallCard);
     m_pAddWall->setMenu(addMenu);
     grid->addWidget(m_pAddWall, 1, 1);
     m_pAddPanel->hide();
@@ -140,58 +144,44 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     right->addWidget(m_pCtrlPanel);
     layout->addLayout(right, 1);
     m_pCtrlPanel->SetCurScene(nullptr);
-    connect(m_pBar, &WallCustomMenu::sig_swichwall, this, &WallForm::SwitchWall);
-    connect(m_pCtrlPanel->SaveButton(), &QPushButton::clicked, this, [this] {
-        if (WallVideoWall* wall = m_pArea->GetCurWall())
-            wall->OnSaveScene();
-    });
-    connect(m_pCtrlPanel->SortButton(), &QPushButton::clicked, this, [this] {
-        if (WallScene* canvas = GetCanvas())
-            canvas->SortByPos();
-    });
+    connect(m_pBar, &WallCustomMenu::sig_swichwall, this, &WallOperateForm::SwitchWall);
+    connect(m_pCtrlPanel->SaveButton(), &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
+    connect(m_pCtrlPanel->SortButton(), &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
     connect(m_pArea, &WallArea::select_changed, this, [this] { m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane()); });
     connect(m_pArea, &WallArea::refreshctrlpanel, this, [this](WALL_ID lWallId) {
         if (WallVideoWall* wall = m_pArea->GetCurWall(); wall && wall->Wall().lWallId == lWallId)
             m_pCtrlPanel->SetCurScene(wall->Canvas());
     });
-    connect(m_pBar, &WallCustomMenu::add_wall_dc, this, [this] { AddWall(VIDEO_WALL_DECODER); });
-    connect(m_pBar, &WallCustomMenu::add_wall_jn, this, [this] { AddWall(VIDEO_WALL_JN); });
-    connect(m_pBar, &WallCustomMenu::add_wall_card, this, [this] { AddWall(VIDEO_WALL_CARD); });
+    connect(m_pBar, &WallCustomMenu::add_wall_dc, this, &WallOperateForm::OnAddWallDC);
+    connect(m_pBar, &WallCustomMenu::add_wall_jn, this, &WallOperateForm::OnAddWallJN);
+    connect(m_pBar, &WallCustomMenu::add_wall_card, this, &WallOperateForm::OnAddWallCard);
     m_pCtrlPanel->bSpliceOffered = true;
-    connect(m_pCtrlPanel->SplitJointButton(), &QPushButton::clicked, this, [this] {
-        if (WallConfigOps::SpliceScreens(this, GetCanvas()))
-            m_pCtrlPanel->SetCurScene(GetCanvas());
-    });
-    connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallForm::OnSwitchScene);
-    connect(m_pScenes, &WallScenePanel::add_scene, this, [this](COMMON_ID nCount) {
-        if (WallVideoWall* wall = m_pArea->GetCurWall())
-            wall->OnAddScene(nCount);
-    });
-    connect(m_pScenes, &WallScenePanel::edit_scene, this, [this](COMMON_ID lSceneId) {
-        if (WallVideoWall* wall = m_pArea->GetCurWall())
-            wall->OnEditScene(lSceneId);
-    });
-    connect(m_pScenes, &WallScenePanel::del_scene, this, [this](COMMON_ID lSceneId) {
-        if (WallVideoWall* wall = m_pArea->GetCurWall())
-            wall->OnDelScene(lSceneId);
-    });
+    connect(m_pCtrlPanel->SplitJointButton(), &QPushButton::clicked, this, &WallOperateForm::OnSplitJoint);
+    connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallOperateForm::OnSwitchscene);
+    connect(m_pScenes, &WallScenePanel::add_scene, this, &WallOperateForm::OnAddScene);
+    connect(m_pScenes, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
+    connect(m_pScenes, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
+    connect(m_pChannels, &WallChnPanel::WallToSel, this, &WallOperateForm::OnPlayToSelScreen);
+    connect(m_pChannels, &WallChnPanel::WallToAll, this, &WallOperateForm::OnPlayToWall);
+    connect(m_pChannels, &WallChnPanel::WallGroupManage, this, &WallOperateForm::OnWallGroupManage);
+    connect(m_pChannels, &WallChnPanel::open_collect_dialog, this, &WallOperateForm::OnOpenCollectDialog);
     if (LoginDlg* login = LoginDlg::GetInstance())
-        connect(login, &LoginDlg::hide_collect, this, &WallForm::OnHideShowCollectPanel);
+        connect(login, &LoginDlg::hide_collect, this, &WallOperateForm::OnHideShowCollectPanel);
     // Sequences are played on walls with the window sequences, not built yet.
     m_pPatrol->ShowOperateButtons(false);
     HideSequencePlay();
-    connect(this, &WallForm::report_wall_event, this, &WallForm::OnWallEvent, Qt::QueuedConnection);
+    connect(this, &WallOperateForm::report_wall_event, this, &WallOperateForm::OnWallEvent, Qt::QueuedConnection);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
 }
 
-WallForm::~WallForm()
+WallOperateForm::~WallOperateForm()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
 }
 
-void WallForm::InitPage()
+void WallOperateForm::InitPage()
 {
     // Record 1000 is read again once per login.
     WallParamCache::Invalidate();
@@ -206,20 +196,20 @@ void WallForm::InitPage()
     m_pScenes->SetButtonsVisible(HoldsPermission(USER_PERM_CONFIG_WALL));
 }
 
-WallScene* WallForm::GetCanvas() const
+WallScene* WallOperateForm::GetCanvas() const
 {
     WallVideoWall* wall = m_pArea->GetCurWall();
     return wall ? wall->Canvas() : nullptr;
 }
 
-WallVideoWall* WallForm::GetWall() const
+WallVideoWall* WallOperateForm::GetWall() const
 {
     return m_pArea->GetCurWall();
 }
 
 // One page and one bar entry per wall; the wall shown before stays shown
 // while it exists.
-void WallForm::LoadWalls()
+void WallOperateForm::LoadWalls()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVideoWallInfo> walls;
@@ -244,9 +234,9 @@ void WallForm::LoadWalls()
         m_pArea->AddWall(wall, live);
         auto* entry = new WallAddWallBtn(wall, configure, m_pBar);
         entry->SetSelected(false);
-        connect(entry, &WallAddWallBtn::sig_SelWall, this, &WallForm::SwitchWall);
-        connect(entry, &WallAddWallBtn::sig_EditWall, this, &WallForm::EditWall);
-        connect(entry, &WallAddWallBtn::sig_DelWall, this, [](WALL_ID lWallId) { WallConfigOps::DeleteWall(lWallId); });
+        connect(entry, &WallAddWallBtn::sig_SelWall, this, &WallOperateForm::SwitchWall);
+        connect(entry, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
+        connect(entry, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
         m_listEntry.append(entry);
         if (wall.lWallId == m_lCurWall)
             keep = &wall;
@@ -262,7 +252,7 @@ void WallForm::LoadWalls()
     SwitchWall(keep ? *keep : walls.front());
 }
 
-void WallForm::UpdateWallView()
+void WallOperateForm::UpdateWallView()
 {
     const bool any = !m_pArea->Walls().isEmpty();
     m_pAddPanel->setVisible(!any);
@@ -273,7 +263,7 @@ void WallForm::UpdateWallView()
     m_pSide->setVisible(any && m_bOperate);
 }
 
-void WallForm::SwitchWall(CVideoWallInfo oWall)
+void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
 {
     m_lCurWall = oWall.lWallId;
     m_pArea->SelectWall(oWall);
@@ -301,7 +291,7 @@ void WallForm::SwitchWall(CVideoWallInfo oWall)
 }
 
 // The new wall is shown at once; its event 44 reloads the bar once more.
-void WallForm::AddWall(int nWallType)
+void WallOperateForm::AddWall(int nWallType)
 {
     CVideoWallInfo added;
     if (!WallConfigOps::AddWall(this, nWallType, m_pArea->GetWallCount(), added))
@@ -310,7 +300,22 @@ void WallForm::AddWall(int nWallType)
     LoadWalls();
 }
 
-void WallForm::EditWall(WALL_ID lWallId)
+void WallOperateForm::OnAddWallDC()
+{
+    AddWall(VIDEO_WALL_DECODER);
+}
+
+void WallOperateForm::OnAddWallJN()
+{
+    AddWall(VIDEO_WALL_JN);
+}
+
+void WallOperateForm::OnAddWallCard()
+{
+    AddWall(VIDEO_WALL_CARD);
+}
+
+void WallOperateForm::OnEditWall(WALL_ID lWallId)
 {
     WallVideoWall* wall = m_pArea->FindWall(lWallId);
     if (!wall)
@@ -318,15 +323,159 @@ void WallForm::EditWall(WALL_ID lWallId)
     WallConfigOps::EditWall(this, wall->Wall(), wall->Canvas());
 }
 
-void WallForm::OnSwitchScene(COMMON_ID lSceneId)
+void WallOperateForm::OnDelWall(WALL_ID lWallId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->VideoWallEnableScene(m_lCurWall, lSceneId) : SVC_ERR_FAILED;
-    if (rc != 0)
-        WallPageError(rc);
+    WallConfigOps::DeleteWall(lWallId);
 }
 
-void WallForm::OnNotify(CEventBean* pEvent)
+void WallOperateForm::OnSwitchscene(COMMON_ID lSceneId)
+{
+    WallVideoWall* wall = m_pArea->GetCurWall();
+    if (!wall) {
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pWall is null"));
+        return;
+    }
+    StartTask(new SwitchSceneThread(lSceneId, wall->Wall().lWallId));
+}
+
+void WallOperateForm::OnTaskFinished(int nResult, TaskThread* pThread)
+{
+    if (!qobject_cast<SwitchSceneThread*>(pThread))
+        return;
+    if (nResult == 0)
+        RefreshCurScene();
+    else
+        WallPageError(nResult);
+}
+
+void WallOperateForm::RefreshCurScene()
+{
+    WallVideoWall* wall = m_pArea->GetCurWall();
+    if (!wall) {
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pWall is null"));
+        return;
+    }
+    WallScene* canvas = wall->Canvas();
+    if (!canvas) {
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
+        return;
+    }
+    canvas->RefreshCurScene();
+    m_pCtrlPanel->SetCurScene(canvas);
+    m_pCtrlPanel->SetCurPane(nullptr);
+}
+
+WallVideoWall* WallOperateForm::CurWallOrLog() const
+{
+    WallVideoWall* wall = m_pArea->GetCurWall();
+    if (!wall)
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pCurWall is null"));
+    return wall;
+}
+
+void WallOperateForm::OnSaveScene()
+{
+    if (WallVideoWall* wall = CurWallOrLog())
+        wall->OnSaveScene();
+}
+
+void WallOperateForm::OnAddScene(COMMON_ID nCount)
+{
+    if (WallVideoWall* wall = CurWallOrLog())
+        wall->OnAddScene(nCount);
+}
+
+void WallOperateForm::OnEditScene(COMMON_ID lSceneId)
+{
+    if (WallVideoWall* wall = CurWallOrLog())
+        wall->OnEditScene(lSceneId);
+}
+
+void WallOperateForm::OnDelScene(COMMON_ID lSceneId)
+{
+    if (WallVideoWall* wall = CurWallOrLog())
+        wall->OnDelScene(lSceneId);
+}
+
+void WallOperateForm::OnPlayToSelScreen()
+{
+    PlayCheckedChannels(true);
+}
+
+void WallOperateForm::OnPlayToWall()
+{
+    PlayCheckedChannels(false);
+}
+
+void WallOperateForm::PlayCheckedChannels(bool bScreen)
+{
+    WallChannelPanel* tree = m_pChannels->GetChannelPanel();
+    QList<CHN_ID> listChn;
+    if (!tree->GetCheckedChnList(listChn, true))
+        return;
+    WallPane* pane = m_pArea->GetSelPane();
+    if (!pane) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
+        return;
+    }
+    PlaySelectStream dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    pane->BatchPlay(listChn, dlg.GetStreamType(), bScreen);
+    tree->ClearChecked();
+}
+
+void WallOperateForm::OnPlayStream(CHN_ID lChnId, int lStream)
+{
+    WallPane* pane = m_pArea->GetSelPane();
+    if (!pane) {
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pSelPane is null"));
+        return;
+    }
+    pane->PlayLive(lChnId, lStream, 0);
+    m_pCtrlPanel->SetCurPane(pane);
+}
+
+void WallOperateForm::OnSplitJoint()
+{
+    if (!m_pArea->GetCurWall())
+        return;
+    WallScene* canvas = GetCanvas();
+    if (!canvas) {
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
+        return;
+    }
+    if (!WallConfigOps::SpliceScreens(this, canvas))
+        return;
+    m_pCtrlPanel->SetCurScene(canvas);
+    m_pCtrlPanel->SetCurPane(nullptr);
+}
+
+void WallOperateForm::OnSortByPos()
+{
+    if (!m_pArea->GetCurWall())
+        return;
+    if (WallScene* canvas = GetCanvas())
+        canvas->SortByPos();
+    else
+        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
+}
+
+void WallOperateForm::OnOpenCollectDialog(CHN_ID lChnId)
+{
+    if (lChnId < 0)
+        return;
+    ChannelCollectDialog dlg(lChnId, 3, this);
+    dlg.exec();
+}
+
+void WallOperateForm::OnWallGroupManage()
+{
+    GroupHvImport dlg(this);
+    dlg.exec();
+}
+
+void WallOperateForm::OnNotify(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
@@ -339,7 +488,7 @@ void WallForm::OnNotify(CEventBean* pEvent)
         emit report_wall_event(pEvent->nType, static_cast<int>(pEvent->lParam2), items);
 }
 
-void WallForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem)
+void WallOperateForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem)
 {
     switch (nType) {
     case SVC_EVENT_DECODER_OUTPUTS_CHANGED:
@@ -361,7 +510,7 @@ void WallForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList&
     }
 }
 
-void WallForm::slotSidebarClick(int eCategory)
+void WallOperateForm::slotSidebarClick(int eCategory)
 {
     switch (eCategory) {
     case SIDEBAR_BTN_VIDEO_CHANNEL: m_pStack->setCurrentWidget(m_pChannels); break;
@@ -373,13 +522,13 @@ void WallForm::slotSidebarClick(int eCategory)
     }
 }
 
-void WallForm::HideSequencePlay()
+void WallOperateForm::HideSequencePlay()
 {
     if (auto* play = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToSel")))
         play->hide();
 }
 
-void WallForm::RefreshTvwallModel(bool bDecodeSupported)
+void WallOperateForm::RefreshTvwallModel(bool bDecodeSupported)
 {
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, bDecodeSupported);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, bDecodeSupported);
@@ -388,12 +537,12 @@ void WallForm::RefreshTvwallModel(bool bDecodeSupported)
     slotSidebarClick(eItem);
 }
 
-void WallForm::OnHideShowCollectPanel(bool bShow)
+void WallOperateForm::OnHideShowCollectPanel(bool bShow)
 {
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_FAVORITES, bShow);
 }
 
-bool WallForm::eventFilter(QObject* watched, QEvent* event)
+bool WallOperateForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The category bar lies over its column and follows its size.
     if (watched == m_pSidebarFrame && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {

@@ -1,0 +1,173 @@
+// Sending cameras to a wall window from elsewhere: the map's "Play To Video
+// Wall" window (one camera or several, stream and mode choices that return to
+// their defaults at each request) and the video window's wall picker.
+#include "answermodal.h"
+#include "testenv.h"
+#include "testmain.h"
+#include "walltest.h"
+
+#include "core/txterrcode.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
+#include "wall/wallselect.h"
+#include "wall/wallselectdlg.h"
+#include "widgets/custombasecombobox.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcResult.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QRadioButton>
+
+#include <memory>
+
+namespace WallToWallTests {
+
+using WallTest::Camera;
+using WallTest::kLobbyWall;
+using WallTest::kNvrA;
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Window number -> (channel, stream) of its panes, from the service.
+QMap<int, QList<QPair<CHN_ID, int>>> StoredPanes()
+{
+    CVideoWallScene scene;
+    svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+    QMap<int, QList<QPair<CHN_ID, int>>> panes;
+    for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
+        for (const auto& sub : wnd.mapSubWnd)
+            panes[wnd.nWndNo] << qMakePair(sub.second.lChnId, sub.second.nStream);
+    return panes;
+}
+
+WallScreen* Window(WallScene* pCanvas, int nNumber)
+{
+    for (WallScreen* s : pCanvas->GetScreens())
+        if (s->GetWndRecord().nWndNo == nNumber)
+            return s;
+    return nullptr;
+}
+
+class TestWallToWall : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<WallTest::PopCapture> m_pops;
+
+private slots:
+    void init()
+    {
+        SimControl::ClearFaults();
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_pops.reset(new WallTest::PopCapture);
+    }
+    void cleanup()
+    {
+        SimControl::ClearFaults();
+        m_pops.reset();
+    }
+
+    // One camera into the chosen window; several into it only or on across
+    // the wall; the window stays open and plays again on a second press.
+    void theMapsWindowPlaysOnTheChosenWindow()
+    {
+        WallSelect window(1);
+        window.resize(713, 616);
+        window.show();
+        QCOMPARE(window.WallCombo()->count(), 3);
+        QCOMPARE(window.WallCombo()->currentIndex(), 0);
+        QCOMPARE(window.Canvas()->GetWallInfo().lWallId, kLobbyWall);
+        // Every window is shown locked: chosen here, never moved.
+        for (WallScreen* s : window.Canvas()->GetScreens())
+            QVERIFY(s->GetWndRecord().bLocked);
+        const QMap<int, QList<QPair<CHN_ID, int>>> before = StoredPanes();
+
+        // Nothing chosen: said, nothing played.
+        window.SetMode(0);
+        window.SetChannelList({Camera(kNvrA, 7)});
+        window.on_btnOK_clicked();
+        QVERIFY(m_pops->Popped(QStringLiteral("Please select a window that is bound to a decoding channel.")));
+        QCOMPARE(StoredPanes(), before);
+        QVERIFY(window.ToWallButton()->isHidden());
+
+        WallScreen* second = Window(window.Canvas(), 2);
+        QVERIFY(second);
+        second->onPaneSelected(second->GetPanes().first(), false);
+        window.StreamCombo()->setCurrentIndex(2); // "Sub"
+        window.on_btnOK_clicked();
+        QTRY_COMPARE(StoredPanes().value(2).first(), qMakePair(Camera(kNvrA, 7), 1));
+        QVERIFY(window.isVisible());
+
+        // Several cameras: the defaults are back ("Play on Wall", the
+        // default stream); "Play on Screen" stays in the chosen window.
+        window.SetMode(1);
+        window.SetChannelList({Camera(kNvrA, 8), Camera(kNvrA, 9)});
+        QVERIFY(window.ToWallButton()->isChecked());
+        QCOMPARE(window.StreamCombo()->currentData().toInt(), 255);
+        WallScreen* first = Window(window.Canvas(), 1);
+        const int firstPanes = first->GetPanes().size();
+        first->onPaneSelected(first->GetPanes().at(firstPanes - 1), false);
+        window.ToScreenButton()->setChecked(true);
+        window.StreamCombo()->setCurrentIndex(1); // "Main"
+        window.on_btnOK_clicked();
+        QTRY_COMPARE(StoredPanes().value(1).last(), qMakePair(Camera(kNvrA, 8), 0));
+        QTRY_VERIFY(!window.Canvas()->IsTaskRunning());
+        QCOMPARE(StoredPanes().value(2).first(), qMakePair(Camera(kNvrA, 7), 1));
+
+        window.ToWallButton()->setChecked(true);
+        window.SetChannelList({Camera(kNvrA, 10), Camera(kNvrA, 11)});
+        window.on_btnOK_clicked();
+        QTRY_COMPARE(StoredPanes().value(2).first().first, Camera(kNvrA, 11));
+        QTRY_VERIFY(!window.Canvas()->IsTaskRunning());
+        QCOMPARE(StoredPanes().value(1).last().first, Camera(kNvrA, 10));
+        QVERIFY(window.isVisible());
+
+        window.on_btnCancel_clicked();
+        QVERIFY(!window.isVisible());
+    }
+
+    // The picker offers the walls that decode, none chosen at first; OK
+    // wants a window, and a scene that cannot be read leaves the drawing.
+    void theVideoWindowsPickerWantsAWindow()
+    {
+        WallSelectDlg dlg;
+        dlg.resize(743, 587);
+        QCOMPARE(dlg.WallCombo()->count(), 3);
+        QCOMPARE(dlg.WallCombo()->currentIndex(), -1);
+        QVERIFY(dlg.Canvas()->GetScreens().isEmpty());
+        dlg.on_btnOK_clicked();
+        QVERIFY(m_pops->Popped(QStringLiteral("Please select a window that is bound to a decoding channel.")));
+        QVERIFY(!dlg.GetSelPane());
+
+        dlg.WallCombo()->setCurrentIndex(0);
+        dlg.OnSelWall(0);
+        const int windows = dlg.Canvas()->GetScreens().size();
+        QVERIFY(windows >= 2);
+        m_pops->Clear();
+        SimControl::FailNext("VideoWallGetCurScene", SVC_ERR_DB_OPERATION_FAILED);
+        dlg.WallCombo()->setCurrentIndex(1);
+        dlg.OnSelWall(1);
+        QVERIFY(m_pops->Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        QCOMPARE(dlg.Canvas()->GetWallInfo().lWallId, kLobbyWall);
+        QCOMPARE(dlg.Canvas()->GetScreens().size(), windows);
+
+        WallScreen* first = Window(dlg.Canvas(), 1);
+        first->onPaneSelected(first->GetPanes().first(), false);
+        dlg.on_btnOK_clicked();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.GetSelPane(), first->GetPanes().first());
+    }
+};
+
+} // namespace WallToWallTests
+
+using WallToWallTests::TestWallToWall;
+CORVANE_TEST(TestWallToWall)
+#include "tst_walltowall.moc"
