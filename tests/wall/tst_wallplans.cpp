@@ -295,6 +295,7 @@ private slots:
         SelectPlan(panel, first);
         panel.OnEdit();
         QVERIFY(m_pops->Popped(QStringLiteral("Cannot edit a scene sequence that is in use.")));
+        SelectPlan(panel, first); // a plan event meanwhile rebuilt the tree, dropping the selection
         panel.OnDelete();
         QVERIFY(m_pops->Popped(QStringLiteral("Cannot delete a scene sequence that is in use.")));
 
