@@ -19,6 +19,7 @@
 #include "ServiceManager.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -152,7 +153,9 @@ GALLERY_SCREEN(tree_panel)
 // places it.
 GALLERY_SCREEN(message_box)
 {
-    MyMessagBox::SetMainFrame(Gallery::Host(), Gallery::Host()->width());
+    // As the main window gives it: the width of its screen's area, so a
+    // pointer left anywhere on that screen keeps the box on it.
+    MyMessagBox::SetMainFrame(Gallery::Host(), Gallery::Host()->screen()->availableGeometry().width());
     MyMessagBox* box = MyMessagBox::GetInstance();
     box->SetMessage(1, QStringLiteral("Delete the 3 selected devices? Their recordings stay on the recorders."), QString(), QString());
     box->show();
