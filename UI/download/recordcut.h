@@ -16,6 +16,9 @@ public:
     N_TIME_T GetEnd() const { return lEnd; }
     int GetSrc() const { return nSrc; }
     int GetType() const { return nType; }
+    // Whether the start and end times may be changed in the dialog.
+    void SetTimeEditable(bool bEditable) { bTimeEditable = bEditable; }
+    bool IsTimeEditable() const { return bTimeEditable; }
 
 private:
     CHN_ID lChnId;
@@ -23,4 +26,5 @@ private:
     N_TIME_T lEnd;
     int nSrc;
     int nType;
+    bool bTimeEditable = true;
 };

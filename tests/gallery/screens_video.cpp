@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "live/viewcustomlayoutdlg.h"
+#include "playback/common_videoplay_wdt.h"
 #include "ptz/cfisheyeex.h"
 #include "ptz/imageenhance.h"
 #include "ptz/liveaddpreset.h"
@@ -24,6 +25,7 @@
 
 #include "SimControl.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QCursor>
@@ -289,4 +291,26 @@ GALLERY_SCREEN(manual_snapshots)
 GALLERY_SCREEN(image_settings)
 {
     return GalleryShot(new ImageEnhance(Camera(1, 3), Gallery::Host()));
+}
+
+// The alarm-video bar playing the ten seconds around an event of yesterday.
+GALLERY_SCREEN(alarm_video_bar)
+{
+    QWidget* host = Panel(420, 360);
+    auto* box = new QVBoxLayout(host);
+    auto* bar = new CommonVideoPlayWdt(host);
+    box->addWidget(bar);
+    host->show();
+    const N_TIME_T event = QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)).toSecsSinceEpoch();
+    bar->SetPaused(false);
+    bar->SetDownloadTimeEditable(false);
+    bar->SetRecord(CommonVideoPlayWdt::EventRecord(Camera(1, 5), event, 2, 0));
+    bar->ResetCtrls(true);
+    bar->OnBtnPlayClicked();
+    LetVideoRun();
+    return GalleryShot(host, [host, bar]() {
+        bar->ClosePlay();
+        Gallery::Settle();
+        delete host;
+    });
 }
