@@ -60,7 +60,6 @@ CommonVideoPlayWdt::CommonVideoPlayWdt(QWidget* parent) : QWidget(parent)
     pLabelSpeed->setObjectName(QStringLiteral("LabelSpeed"));
     QPushButton* const buttons[] = {btnPrevFrame, btnPlay, btnPause, btnStop, btnNextFrame, btnDownload, btnFullScreen};
     for (int i = 0; i < 7; ++i) {
-        buttons[i]->setObjectName(QLatin1String(kAlarmVideoBtns[i].szName));
         buttons[i]->setCheckable(kAlarmVideoBtns[i].bCheckable);
         buttons[i]->setChecked(false);
         buttons[i]->setToolTip(tr(kAlarmVideoBtns[i].szTip));
@@ -125,9 +124,15 @@ void CommonVideoPlayWdt::BuildForm()
     auto* row = new QHBoxLayout(pCtrlFrame);
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
+    // The buttons get their styled names before anything polishes them: the
+    // style sheet does not look at a name changed afterwards.
     auto makeBtn = [this, row](const char* szForm) {
         auto* btn = new VideoCtrlPanelBtn(pCtrlFrame);
-        btn->setObjectName(QLatin1String(szForm));
+        const char* szName = szForm;
+        for (const AlarmVideoBtn& def : kAlarmVideoBtns)
+            if (qstrcmp(def.szForm, szForm) == 0)
+                szName = def.szName;
+        btn->setObjectName(QLatin1String(szName));
         btn->setFixedSize(24, 24);
         btn->setIconSize(QSize(16, 16));
         row->addWidget(btn);
