@@ -23,6 +23,7 @@
 #include "video/videospeed.h"
 #include "video/videovolume.h"
 
+#include "ServiceManager.h"
 #include "SimControl.h"
 
 #include <QtCore/QDateTime>
@@ -301,7 +302,13 @@ GALLERY_SCREEN(alarm_video_bar)
     auto* bar = new CommonVideoPlayWdt(host);
     box->addWidget(bar);
     host->show();
-    const N_TIME_T event = QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)).toSecsSinceEpoch();
+    const QDate day = QDate::currentDate().addDays(-1);
+    const N_TIME_T event = QDateTime(day, QTime(12, 0)).toSecsSinceEpoch();
+    // The page hands over the day's recordings before it plays the event.
+    RECORD_LIST recorded;
+    const N_TIME_T dayBegin = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    CServiceManager::GetInstance()->AvSearchRecord(Camera(1, 5), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayBegin + 86399, recorded);
+    bar->SetSearchResult(Camera(1, 5), 0, day, {{RECORD_SRC_DEVICE, recorded}});
     bar->SetPaused(false);
     bar->SetDownloadTimeEditable(false);
     bar->SetRecord(CommonVideoPlayWdt::EventRecord(Camera(1, 5), event, 2, 0));
