@@ -1,34 +1,167 @@
 #include "recordcut.h"
 
+#include "core/pop_info.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/customedit.h"
 
-#include <QtCore/QDateTime>
+#include "ServiceManager.h"
+#include "SvcResult.h"
+#include "SvcConfigIds.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-RecordCut::RecordCut(CHN_ID lChn, N_TIME_T lBeginIn, N_TIME_T lEndIn, int nSrcIn, int nTypeIn, QWidget* parent)
-    : DialogEx(parent), lChnId(lChn), lBegin(lBeginIn), lEnd(lEndIn), nSrc(nSrcIn), nType(nTypeIn)
+namespace {
+
+const RECORD_SRC_E kCutTimeSrc = static_cast<RECORD_SRC_E>(0); // device time of the channel
+
+QLabel* CutLabel(const char* szName, const QString& strText, QWidget* parent)
+{
+    auto* label = new QLabel(strText, parent);
+    label->setObjectName(QLatin1String(szName));
+    return label;
+}
+
+CustomDateTimeEdit* CutTimeEdit(const char* szName, QWidget* parent)
+{
+    auto* edit = new CustomDateTimeEdit(parent);
+    edit->setObjectName(QLatin1String(szName));
+    edit->setDisplayFormat(QStringLiteral("yyyy/M/d HH:mm:ss"));
+    edit->setCalendarPopup(true);
+    edit->setMinimumWidth(200);
+    return edit;
+}
+
+} // namespace
+
+RecordCut::RecordCut(CHN_ID lChn, N_TIME_T lBegin, N_TIME_T lEnd, int nSrcIn, int nTypeIn, QWidget* parent)
+    : DialogEx(parent), lChnId(lChn), nSrc(nSrcIn), nType(nTypeIn)
 {
     setObjectName(QStringLiteral("RecordCut"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetTitle(tr("Clip"));
-    resize(360, 160);
-    auto* pLayout = new QVBoxLayout;
-    const QString strFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    auto* pRange = new QLabel(QStringLiteral("%1 - %2")
-                                  .arg(QDateTime::fromSecsSinceEpoch(lBegin).toString(strFormat),
-                                       QDateTime::fromSecsSinceEpoch(lEnd).toString(strFormat)),
-                              this);
-    pRange->setObjectName(QStringLiteral("labRange"));
-    pLayout->addWidget(pRange);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
-    auto* btnCancel = new CustomComBtn(this);
+    resize(351, 249);
+
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(10);
+    form->setContentsMargins(15, 0, 15, 0);
+    oCameraName = new CustomEdit(this);
+    oCameraName->setObjectName(QStringLiteral("oCameraName"));
+    oCameraName->setReadOnly(true);
+    oCameraName->setEnabled(false);
+    oCameraName->setMinimumWidth(200);
+    oStartTime = CutTimeEdit("oStartTime", this);
+    oEndTime = CutTimeEdit("oEndTime", this);
+    auto* speeds = new QHBoxLayout;
+    speeds->setSpacing(5);
+    oInstant = new QRadioButton(tr("Top"), this);
+    oInstant->setObjectName(QStringLiteral("oInstant"));
+    oHigh = new QRadioButton(tr("High"), this);
+    oHigh->setObjectName(QStringLiteral("oHigh"));
+    oLow = new QRadioButton(tr("Normal"), this);
+    oLow->setObjectName(QStringLiteral("oLow"));
+    speeds->addWidget(oInstant);
+    speeds->addWidget(oHigh);
+    speeds->addWidget(oLow);
+    speeds->addStretch(1);
+    form->addRow(CutLabel("label", tr("Video Channel"), this), oCameraName);
+    form->addRow(CutLabel("label_2", tr("Start Time"), this), oStartTime);
+    form->addRow(CutLabel("label_3", tr("End Time"), this), oEndTime);
+    form->addRow(CutLabel("label_4", tr("Download Speed"), this), speeds);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* buttons = new QHBoxLayout(frame);
+    buttons->addStretch(1);
+    btnDownloadCut = new CustomMainBtn(frame);
+    btnDownloadCut->setObjectName(QStringLiteral("btnDownloadCut"));
+    btnDownloadCut->setText(tr("OK"));
+    btnCancel = new CustomComBtn(frame);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setText(tr("Cancel"));
-    pButtons->addWidget(btnCancel);
-    pLayout->addLayout(pButtons);
-    pLayout->setContentsMargins(10, 40, 10, 10); // below the dialog's title bar
-    setLayout(pLayout);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(btnDownloadCut);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 40, 0, 0); // below the dialog's title bar
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addWidget(frame);
+    setLayout(layout);
+
+    CChannelBean chn;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc && svc->GetChnInfo(lChnId, chn) == 0)
+        oCameraName->setText(QString::fromUtf8(chn.strChnName.c_str()));
+    oStartTime->setDateTime(TxtRc::SwitchTimeToLocal(lChnId, lBegin, kCutTimeSrc));
+    oEndTime->setDateTime(TxtRc::SwitchTimeToLocal(lChnId, lEnd, kCutTimeSrc));
+    for (CustomDateTimeEdit* edit : {oStartTime, oEndTime}) {
+        edit->SetDefaultRange(true);
+        edit->SetCalendarMode(2);
+    }
+    TxtRc::SetDefaultBtn(btnDownloadCut);
+    connect(btnDownloadCut, &QPushButton::clicked, this, &RecordCut::onBtnOkClicked);
+    connect(btnCancel, &QPushButton::clicked, this, &RecordCut::onBtnCancelClicked);
+    LoadDownloadSpeed();
+    frame->setObjectName(QStringLiteral("BottomFrame"));
 }
+
+void RecordCut::SetTimeEditable(bool bEditable)
+{
+    oStartTime->setEnabled(bEditable);
+    oEndTime->setEnabled(bEditable);
+}
+
+void RecordCut::LoadDownloadSpeed()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->GetSysConfig(SYS_CFG_RECORD, &oRecordParam);
+    oInstant->hide();
+    if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_NORMAL)
+        oLow->setChecked(true);
+    else if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_TOP)
+        oInstant->setChecked(true);
+    else
+        oHigh->setChecked(true);
+}
+
+void RecordCut::SaveDownloadSpeed(int nSpeed)
+{
+    oRecordParam.nDownloadSpeed = nSpeed;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam) : SVC_ERR_SYSTEM_FAILED;
+    if (rc != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+}
+
+void RecordCut::onBtnOkClicked()
+{
+    const int speed = oLow->isChecked() ? DOWNLOAD_SPEED_NORMAL : oInstant->isChecked() ? DOWNLOAD_SPEED_TOP : DOWNLOAD_SPEED_HIGH;
+    const N_TIME_T begin = TxtRc::SwitchTimeToDev(lChnId, oStartTime->dateTime(), kCutTimeSrc);
+    const N_TIME_T end = TxtRc::SwitchTimeToDev(lChnId, oEndTime->dateTime(), kCutTimeSrc);
+    if (begin >= end) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        return;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->AvRecordStartDownload(lChnId, static_cast<tagRecordSrc>(nSrc), static_cast<tagRecordType>(nType), begin,
+                                                    end, static_cast<tagDownloadSpeed>(speed))
+                       : SVC_ERR_SYSTEM_FAILED;
+    if (rc != 0) {
+        // Nothing was started: the dialog stays open with the reason.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    SaveDownloadSpeed(speed);
+    accept();
+}
+
+void RecordCut::onBtnCancelClicked() { reject(); }

@@ -304,7 +304,10 @@ void CommonVideoPlayWdt::OnBtnNextFrameClicked()
 void CommonVideoPlayWdt::OnBtnBackDownloadClicked()
 {
     VideoPlaybackMgr* pMgr = pVideo->GetPlaybackMgr();
-    RecordCut oDlg(oRecord.lChnId, oRecord.nBeginTime, oRecord.nEndTime, pMgr->enPlaySrc, pMgr->GetRecordType(), this);
+    // Before the first play, and after a stop, the window has no source: the
+    // record's own then says where the clip is kept.
+    const int nSrc = pMgr->enPlaySrc != 0 ? pMgr->enPlaySrc : oRecord.nRecordSrc;
+    RecordCut oDlg(oRecord.lChnId, oRecord.nBeginTime, oRecord.nEndTime, nSrc, pMgr->GetRecordType(), this);
     oDlg.SetTimeEditable(bDownloadTimeEditable);
     oDlg.exec();
 }

@@ -4,6 +4,7 @@
 #include "playbackfileview.h"
 #include "playbacklockdetail.h"
 #include "playbacklockfile.h"
+#include "playbackpictureview.h"
 #include "playbackplayctrl.h"
 #include "playbackrightpanel.h"
 #include "playbacktagview.h"
@@ -393,7 +394,10 @@ void PlayBackForm::ConnectAll()
     connect(m_pRightPanel, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
     connect(m_pRightPanel, &PlaybackRightPanel::show_lock, this, &PlayBackForm::OnShowLock);
     connect(m_pRightPanel, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
+    connect(m_pRightPanel->oPlayback_PicView, &PlaybackPictureView::picture_preview, m_pPicturePanel, &CShowPictureWidget::PicturePreview);
+    connect(m_pPicturePanel, &CShowPictureWidget::picture_changed, m_pRightPanel->oPlayback_PicView, &PlaybackPictureView::PictureChanged);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::rec_lock, this, &PlayBackForm::OnLockRecord);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::download_event, this, &PlayBackForm::OnRecordDownload);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
@@ -434,6 +438,10 @@ void PlayBackForm::ConnectPanes()
         if (!mgr)
             continue;
         connect(pane, &VideoPlay::play_record, this, &PlayBackForm::OnPlayWndRecord);
+        connect(pane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
+        connect(pane, &VideoPlay::download_event, this, &PlayBackForm::OnPaneDownload);
+        connect(mgr, &VideoPlaybackMgr::setDownloadBeginTime, this, &PlayBackForm::OnSetDowStartTime);
+        connect(mgr, &VideoPlaybackMgr::resetDownloadStatus, this, &PlayBackForm::OnSetDowEndTime);
         connect(mgr, QOverload<QDate, RECORDTAG_LIST&, int>::of(&VideoPlaybackMgr::refresh_recordTags), this,
                 &PlayBackForm::OnRefreshRecordTag);
         connect(mgr, &VideoPlaybackMgr::finish_tag_modify, this, &PlayBackForm::OnFinishTagModifyDel);
@@ -485,10 +493,11 @@ void PlayBackForm::AdjustPanels()
         m_pStack->setCurrentWidget(m_pGroupPanel);
         m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     }
-    // The right panel lists record files and tags; smart search has none,
-    // and local pictures are listed by the picture viewer.
+    // The right panel lists record files, tags, locks or pictures; smart
+    // search has none.
     const bool panelType = m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD
-                           || m_nPlaybackType == PB_TYPE_EVENT || m_nPlaybackType == PB_TYPE_VCA;
+                           || m_nPlaybackType == PB_TYPE_EVENT || m_nPlaybackType == PB_TYPE_VCA
+                           || m_nPlaybackType == PB_TYPE_LOCAL_PICTURE;
     m_pDivider->setVisible(panelType);
     m_pRightPanel->setVisible(panelType && m_bRightPanelShown);
     m_pDivider->setChecked(!m_bRightPanelShown);
@@ -619,6 +628,7 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
     }
     if (m_nPlaybackType == PB_TYPE_LOCAL_PICTURE) {
         m_pPicturePanel->ResetPictures();
+        m_pRightPanel->oPlayback_PicView->Clear();
         RebuildPlayingChannels();
     } else if (m_nPlaybackType == PB_TYPE_LOCAL_RECORD) {
         OnCloseAll();
@@ -674,6 +684,7 @@ void PlayBackForm::OnRadioBtnClicked()
             return;
         }
         m_pPicturePanel->ResetPictures();
+        m_pRightPanel->oPlayback_PicView->Clear();
         RebuildPlayingChannels();
         m_nPlaybackType = PB_TYPE_LOCAL_RECORD;
     }
@@ -1011,6 +1022,7 @@ void PlayBackForm::SearchPictures(const QList<CHN_ID>& listChn)
         return;
     OnCloseAll();
     m_pPicturePanel->ResetPictures();
+    m_pRightPanel->oPlayback_PicView->Clear();
     VideoPlay* pane = m_pVideoPlay->GetPane(0);
     if (!pane || !pane->GetPlaybackMgr())
         return;
@@ -1030,6 +1042,7 @@ void PlayBackForm::OnRefreshAlarmRec(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST
 void PlayBackForm::OnRefreshPicture(std::map<CHN_ID, SNAP_LIST>& mapPicture)
 {
     std::map<CHN_ID, SNAP_LIST> copy = mapPicture;
+    m_pRightPanel->oPlayback_PicView->SetPictureMap(copy);
     m_pPicturePanel->SetPictureMap(copy);
 }
 
@@ -1108,7 +1121,7 @@ void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>
     const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
     m_oCurDate = oDate;
     const int type = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetRecordType() : kPbRecordTypeAll;
-    m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, -1);
+    m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetCutBeginTime() : -1);
     m_pRightPanel->oPlayback_FileView->SetRecords(chn, oDate, *pRecords);
     RefreshCtrl();
 }
@@ -1127,7 +1140,7 @@ void PlayBackForm::ShowSelPaneResult()
     }
     QDate day = mgr->GetDate();
     QMap<RECORD_SRC_E, RECORD_LIST> records = mgr->mapRecords.value(day);
-    m_pTimeline->SetRecordResult(mgr->GetChnId(), day, records, kPbRecordTypeAll, -1);
+    m_pTimeline->SetRecordResult(mgr->GetChnId(), day, records, kPbRecordTypeAll, mgr->GetCutBeginTime());
     m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
     if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)
         RefreshPanePanels(day);
@@ -1736,6 +1749,7 @@ void PlayBackForm::OnPageClose()
     m_pCalendar->ShowDateTime(QDateTime::currentDateTime());
     m_nPlaybackType = PB_TYPE_NONE;
     m_pPicturePanel->ResetPictures();
+    m_pRightPanel->oPlayback_PicView->Clear();
     m_eRecordSrc = RECORD_SRC_DEVICE;
     m_pBtnDevice->setChecked(true);
     m_pRcdType->setCurrentIndex(m_pRcdType->findData(0, Qt::UserRole));

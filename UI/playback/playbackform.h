@@ -19,9 +19,13 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 
+#include <functional>
+#include <map>
+
 class CShowPictureWidget;
 class CollectPanel;
 class CSmartSearch;
+class RecordDownload;
 class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
@@ -246,11 +250,31 @@ public slots:
     void OnDrawSmartArea(bool bOn);
     void OnClearOrFullScreenDraw(bool bAll);
 
+    // Downloads and clips.
+    void OnRecordDownload();
+    void OnDownloadRecord(N_TIME_T lBegin, N_TIME_T lEnd);
+    void OnPaneDownload(N_TIME_T lBegin, N_TIME_T lEnd);
+    void OnRecordCut(bool bCutting, int nId);
+    void OnSetDowStartTime(N_TIME_T lTime, int nPaneId);
+    void OnSetDowEndTime(int nPaneId);
+
+public:
+    // Keeps the channels the predicate allows: tags and locks also lose the
+    // channels without any.
+    static void KeepDownloadable(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>& mapRecords,
+                                 std::map<CHN_ID, RECORDTAG_LIST>& mapTags, std::map<CHN_ID, RECORDLOCK_LIST>& mapLocks,
+                                 const std::function<bool(CHN_ID)>& mayDownload);
+    // The channel's download right (bit 0x4 of its rights word); false when
+    // the service does not return the channel.
+    static bool HasDownloadRight(CHN_ID lChnId);
+
 protected:
     // Runs the tag dialog (tests answer it instead).
     virtual int ExecTagDialog(PlaybackCustomTag& dialog);
     // Runs the lock dialog (tests answer it instead).
     virtual int ExecLockDialog(PlaybackLockDetail& dialog);
+    // Runs the download dialog (tests answer it instead).
+    virtual int ExecDownloadDialog(RecordDownload& dialog);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include "playbackcustomtag.h"
 #include "playbackfileview.h"
 #include "playbacklockfile.h"
+#include "playbackpictureview.h"
 #include "playbacktagview.h"
 
 #include "core/txt_rc.h"
@@ -135,11 +136,20 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent) : QWidget(parent)
     frameLockView->layout()->addWidget(oPlaybackLockFile);
     sections->addWidget(frameLockView);
 
+    framePicView = SectionFrame(frame);
+    btnRecordPic = SectionHeader(tr("Pictures"), framePicView);
+    oPlayback_PicView = new PlaybackPictureView(framePicView);
+    oPlayback_PicView->setObjectName(QStringLiteral("oPlayback_PicView"));
+    oPlayback_PicView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    framePicView->layout()->addWidget(oPlayback_PicView);
+    sections->addWidget(framePicView);
+
     m_pHeaders = new QButtonGroup(this);
     m_pHeaders->setExclusive(true);
     m_pHeaders->addButton(btnRecordFile);
     m_pHeaders->addButton(btnTagList);
     m_pHeaders->addButton(btnLockFile);
+    m_pHeaders->addButton(btnRecordPic);
     for (CustomEdit* edit : {lineEdit_Advance, lineEdit_Delay}) {
         edit->SetRange(kTagSecondsMax, kTagSecondsMin, nullptr);
         edit->setText(QLatin1String(kTagSecondsDefault));
@@ -180,6 +190,7 @@ void PlaybackRightPanel::SetPlaybackType(int nType)
     tag_listView->SetPlaybackType(nType);
     switch (nType) {
     case 0:
+        framePicView->hide();
         frameFileView->show();
         frameTagView->show();
         frameLockView->show();
@@ -189,6 +200,7 @@ void PlaybackRightPanel::SetPlaybackType(int nType)
         OnBtnRecLockClicked(false);
         break;
     case 100:
+        framePicView->hide();
         frameFileView->hide();
         frameTagView->show();
         frameLockView->hide();
@@ -196,6 +208,7 @@ void PlaybackRightPanel::SetPlaybackType(int nType)
         btnTagList->setChecked(true);
         break;
     case 200:
+        framePicView->hide();
         frameFileView->hide();
         frameTagView->hide();
         frameLockView->show();
@@ -204,10 +217,18 @@ void PlaybackRightPanel::SetPlaybackType(int nType)
     case 1000:
     case 2000:
     case 3000:
+        framePicView->hide();
         frameFileView->show();
         frameTagView->hide();
         frameLockView->hide();
         btnRecordFile->setChecked(true);
+        break;
+    case 2001:
+        frameFileView->hide();
+        frameTagView->hide();
+        frameLockView->hide();
+        framePicView->show();
+        btnRecordPic->setChecked(true);
         break;
     default:
         break;

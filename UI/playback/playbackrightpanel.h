@@ -2,7 +2,7 @@
 // The right-hand column of the playback page: sections headed by exclusive
 // buttons, Recordings (the record-file list), Tags (the tag list with its
 // rename and delete buttons, the play-time settings and a keyword box) and
-// Locked Recordings (the lock list). The
+// Locked Recordings (the lock list) and Pictures (the picture list). The
 // page's playback type decides which sections show. A tag's play request
 // becomes a playback request for the page; rename and delete go to the page,
 // which asks the service and then lets the tag list apply the result.
@@ -15,6 +15,7 @@
 class CustomEdit;
 class PlaybackFileView;
 class PlaybackLockFile;
+class PlaybackPictureView;
 class PlaybackTagView;
 class QButtonGroup;
 class QFrame;
@@ -41,6 +42,7 @@ public:
     PlaybackFileView* oPlayback_FileView = nullptr;
     PlaybackTagView* tag_listView = nullptr;
     PlaybackLockFile* oPlaybackLockFile = nullptr;
+    PlaybackPictureView* oPlayback_PicView = nullptr;
 
     QPushButton* RecordFileButton() const { return btnRecordFile; }
     QPushButton* TagListButton() const { return btnTagList; }
@@ -50,6 +52,8 @@ public:
     QFrame* TagSection() const { return frameTagView; }
     QFrame* LockSection() const { return frameLockView; }
     QPushButton* LockListButton() const { return btnLockFile; }
+    QFrame* PictureSection() const { return framePicView; }
+    QPushButton* PictureButton() const { return btnRecordPic; }
     CustomEdit* AdvanceEdit() const { return lineEdit_Advance; }
     CustomEdit* DelayEdit() const { return lineEdit_Delay; }
     SearchLineEdit* KeywordEdit() const { return lineSearchEdit; }
@@ -88,6 +92,8 @@ private:
     QPushButton* btnTagList = nullptr;
     QFrame* frameLockView = nullptr;
     QPushButton* btnLockFile = nullptr;
+    QFrame* framePicView = nullptr;
+    QPushButton* btnRecordPic = nullptr;
     QFrame* frame_tag = nullptr;
     QFrame* frameTagPlay = nullptr;
     QPushButton* btn_tagModify = nullptr;

@@ -567,6 +567,12 @@ void PlayBackTimelineForm::SetLockBegin(N_TIME_T lTime)
     m_pTable->viewport()->update();
 }
 
+void PlayBackTimelineForm::SetClipBegin(N_TIME_T lTime)
+{
+    m_nClipBegin = lTime;
+    m_pTable->viewport()->update();
+}
+
 void PlayBackTimelineForm::OnShowLock(CPlaybackLockInfo* pInfo)
 {
     if (m_nLockBegin > 0 && m_nLockEnd <= 0)

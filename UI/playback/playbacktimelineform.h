@@ -67,6 +67,8 @@ public:
     void SetSyncSrc(RECORD_SRC_E eSrc);
     // A lock being marked: its start, no end yet (-1 clears it).
     void SetLockBegin(N_TIME_T lTime);
+    // A clip being marked: its start (-1 clears it).
+    void SetClipBegin(N_TIME_T lTime);
     // The synchronous clock set to a time and running from it.
     void StartSyncClock(const QDateTime& oTime, RECORD_SRC_E eSrc);
     // Every window is told the clock's time now, not at the next fifth tick.

@@ -29,6 +29,8 @@ class VideoPlaybackMgr : public QObject
 {
     Q_OBJECT
 public:
+    // The start of the clip being marked, or -1.
+    N_TIME_T GetCutBeginTime() const { return lCutBeginTime; }
     VideoPlaybackMgr(VideoPlayStatusBean* pStatusBean, N_HWND hPlayWnd, int nWndId, QObject* parent = nullptr);
     ~VideoPlaybackMgr() override;
 

@@ -8,6 +8,7 @@
 #include "devices/DeviceStore.h"
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
+#include "recordings/Downloads.h"
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
 #include "ptz/PtzMotion.h"
@@ -65,6 +66,7 @@ void Service::Cleanup()
     ClearUser();
     ClearCloud();
     Upgrade::Shutdown();
+    Downloads::Shutdown();
     Alarms::StopEngine();
     ViewPlans::StopRunner();
     Devices::StopRestarts();

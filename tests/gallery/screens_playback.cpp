@@ -5,6 +5,7 @@
 
 #include "gallery.h"
 
+#include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
 #include "Beans.h"
@@ -13,18 +14,21 @@
 #include "playback/playbackform.h"
 #include "playback/playbacklockdetail.h"
 #include "playback/playbacklockfile.h"
+#include "playback/playbackpictureview.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
 #include "video/video_play.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/customdatetimeedit.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 namespace {
 
@@ -206,5 +210,24 @@ GALLERY_SCREEN(playback_lock_list)
     panel->oPlaybackLockFile->SetLockList(chn, day, locks);
     panel->SetLockBtnChecked(true);
     panel->oPlaybackLockFile->SelectLock(&locks.front());
+    return PlaybackShot(page, true);
+}
+
+// Local pictures of four cameras over the last week: the viewer on the
+// first picture, the picture list on the right.
+GALLERY_SCREEN(playback_picture_list)
+{
+    PlayBackForm* page = NewPlaybackPage();
+    MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+    page->GetLocalButton()->click();
+    MyMessagBox::SetTestResponder(nullptr);
+    // The second of the Recording / Picture choice.
+    page->GetRadioPanel()->findChildren<QRadioButton*>().at(1)->click();
+    page->SetCheckedChnList({PlaybackCamera(1, 1), PlaybackCamera(1, 2), PlaybackCamera(1, 3), PlaybackCamera(1, 4)});
+    page->GetStartTimeEdit()->setDateTime(QDateTime(QDate::currentDate().addDays(-6), QTime(0, 0)));
+    page->GetEndTimeEdit()->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    page->on_btnQuery_clicked();
+    for (int i = 0; i < 50 && !page->GetRightPanel()->oPlayback_PicView->GetModel()->Root()->HasChild(); ++i)
+        Gallery::Settle(200);
     return PlaybackShot(page, true);
 }

@@ -3,13 +3,17 @@
 
 #include "../video/videotest.h"
 
+#include "core/txt_rc.h"
 #include "download/recordcut.h"
 #include "playback/common_videoplay_wdt.h"
 #include "video/video_play.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QDateTime>
 #include <QtTest/QtTest>
@@ -18,6 +22,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,30 @@ CPlayStatusBean ServiceStatus(VideoPlay* pWnd)
     CServiceManager::GetInstance()->AvPlayGetStatus(pWnd->GetPlayWnd(), status);
     return status;
 }
+
+// The download tasks the service reports as created.
+class AlarmClipTasks : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* e) override
+    {
+        if (e->nType != SVC_EVENT_BACKGROUND_TASK || e->lParam3 != 1 || !e->lParam2)
+            return;
+        const auto* t = reinterpret_cast<const CDownloadTaskBean*>(e->lParam2);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (t->nState == 3)
+            m_created.push_back(*t);
+    }
+    std::vector<CDownloadTaskBean> Created()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_created;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<CDownloadTaskBean> m_created;
+};
 
 } // namespace
 
@@ -140,24 +170,49 @@ private slots:
         w.ClosePlay();
     }
 
-    // The clip dialog opens on the record's times with its times locked.
-    void downloadOpensTheClip()
+    // Download opens the clip dialog on the record's times, locked, and its
+    // OK really starts that download: before the first play (the window
+    // has no source yet) as well as while playing.
+    void downloadStartsTheClip()
     {
+        AlarmClipTasks tasks;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        svc->AttachServiceEvent(&tasks, EVENT_GROUP_TASK);
         CommonVideoPlayWdt w;
+        w.resize(396, 350);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         const CRecordBean record = Link(w, VideoTest::Channel(VideoTest::kCounterCam));
-        bool opened = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* cut = qobject_cast<RecordCut*>(QApplication::activeModalWidget());
-            QVERIFY(cut);
-            opened = true;
-            QCOMPARE(cut->GetChnId(), record.lChnId);
-            QCOMPARE(cut->GetBegin(), record.nBeginTime);
-            QCOMPARE(cut->GetEnd(), record.nEndTime);
-            QVERIFY(!cut->IsTimeEditable());
-            cut->reject();
-        });
-        Btn(w, "btnDownload")->click();
-        QVERIFY(opened);
+        const QDateTime begin = TxtRc::SwitchTimeToLocal(record.lChnId, record.nBeginTime, RECORD_SRC_NONE);
+        for (const bool playing : {false, true}) {
+            if (playing) {
+                Btn(w, "btnPlayPanel")->click();
+                QVERIFY(VideoTest::WaitFor([&] { return ServiceStatus(w.GetVideoPlay()).nPlayType == 4; }, 10000));
+            }
+            const size_t before = tasks.Created().size();
+            bool opened = false;
+            QTimer::singleShot(0, this, [&] {
+                auto* cut = qobject_cast<RecordCut*>(QApplication::activeModalWidget());
+                QVERIFY(cut);
+                opened = true;
+                QCOMPARE(cut->GetChnId(), record.lChnId);
+                QCOMPARE(cut->StartEdit()->dateTime(), begin);
+                QCOMPARE(cut->EndEdit()->dateTime(), begin.addSecs(10));
+                QVERIFY(!cut->StartEdit()->isEnabled() && !cut->EndEdit()->isEnabled());
+                cut->OkButton()->click();
+            });
+            Btn(w, "btnDownload")->click();
+            QVERIFY2(opened, playing ? "playing" : "before play");
+            QVERIFY2(VideoTest::WaitFor([&] { return tasks.Created().size() == before + 1; }, 8000), playing ? "playing" : "before play");
+            const CDownloadTaskBean task = tasks.Created().back();
+            QCOMPARE(task.lChnId, record.lChnId);
+            QCOMPARE(task.nStartTime, record.nBeginTime);
+            QCOMPARE(task.nEndTime, record.nEndTime);
+        }
+        w.ClosePlay();
+        for (const CDownloadTaskBean& t : tasks.Created())
+            svc->BatchTaskStop(static_cast<unsigned int>(t.nTaskId));
+        svc->DetachServiceEvent(&tasks, EVENT_GROUP_TASK);
     }
 
     // In full screen the row hides when the pointer leaves it and comes back

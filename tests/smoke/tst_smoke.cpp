@@ -48,6 +48,7 @@
 #include "mainwindow/pagetable.h"
 #include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
+#include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "ptz/cfisheyeex.h"
 #include "ptz/livepatrolroute.h"
@@ -230,6 +231,11 @@ const PageActions kPageActions[] = {
          playback->GetRightPanel()->TagListButton()->click();
          playback->GetRightPanel()->LockListButton()->click();
          playback->GetRightPanel()->RecordFileButton()->click();
+         // The download dialog of the played day (a refusal for a user
+         // without the download right), opened and closed.
+         CloseNextModal();
+         playback->GetPlayCtrl()->btnDownload->click();
+         Settle(100);
          playback->OnCloseAll();
          Settle(100);
          // The favourites: a channel checked there and searched.

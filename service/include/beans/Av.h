@@ -203,7 +203,7 @@ public:
 
     int nTaskId = 0;
     int nProgress = 0;               // percent
-    int nState = 3;                  // 0 running, 1 done, 2 stopped, 3 waiting, 4 no recording
+    int nState = 3;                  // 0 running, 1 done, 2 stopped, 3 waiting, 4 no recording, 5 failed (nReserved1: the code)
     int nReserved1 = 0;
     long long lReserved2 = 0;
 };

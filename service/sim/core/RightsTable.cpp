@@ -132,6 +132,11 @@ const RightRow kRights[] = {
     {"AvDeleteTag",                 kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"AvAddRecordLock",             kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"AvDeleteReordLock",           kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    // Downloads: the channel's download right is checked per channel.
+    {"AvRecordStartDownload",       kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"BatchTaskStop",               kAnyKey, kSession},
+    {"AvRecordDownloadTaskClear",   kAnyKey, kSession},
+    {"AvGetRecordDownloadSpeed",    kAnyKey, kSession},
     {"AvSpeedPlay",                 kAnyKey, kSession},
     {"AvPausePlay",                 kAnyKey, kSession},
     {"AvStepForward",               kAnyKey, kSession},

@@ -66,6 +66,7 @@ int LocalRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     }
     m_index.clear();
     m_failed = false;
+    m_bytes = head.size();
     return 0;
 }
 
@@ -88,6 +89,7 @@ bool LocalRecordWriter::Append(long long nMediaMs, const QImage& image)
         return false;
     }
     m_index.emplace_back(nMediaMs, offset);
+    m_bytes += rec.size();
     return true;
 }
 
@@ -101,7 +103,8 @@ QString LocalRecordWriter::Close()
     for (const auto& e : m_index)
         idx += Le64(static_cast<quint64>(e.first)) + Le64(e.second);
     idx += QByteArray("CVRE") + Le64(indexAt);
-    m_file.write(idx);
+    if (m_file.write(idx) == idx.size())
+        m_bytes += idx.size();
     m_file.flush();
     const QString path = m_file.fileName();
     m_file.close();
@@ -112,6 +115,12 @@ bool LocalRecordWriter::IsOpen() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_file.isOpen();
+}
+
+long long LocalRecordWriter::BytesWritten() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bytes;
 }
 
 QString LocalRecordWriter::Path() const

@@ -35,12 +35,15 @@ public:
     QString Close();
     bool IsOpen() const;
     QString Path() const;
+    // Bytes in the file so far (kept after Close).
+    long long BytesWritten() const;
 
 private:
     mutable std::mutex m_mutex;
     QFile m_file;
     std::vector<std::pair<long long, unsigned long long>> m_index;
     bool m_failed = false;
+    long long m_bytes = 0;
 };
 
 class LocalRecordFile

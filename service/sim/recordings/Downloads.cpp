@@ -1,0 +1,496 @@
+// Recording downloads (see Downloads.h). Requests are checked and queued on
+// the caller's thread; the frames are drawn and written on the worker.
+#include "Downloads.h"
+#include "RecordArchive.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+
+#include "ServiceManager.h"
+
+#include "../Service.h"
+#include "../config/ConfigCodec.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Paths.h"
+#include "../media/LocalRecord.h"
+#include "../media/MediaEngine.h"
+#include "../media/MediaOps.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonObject>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace Svc {
+namespace Downloads {
+namespace {
+
+const int kStateRunning = 0;
+const int kStateDone = 1;
+const int kStateStopped = 2;
+const int kStateWaiting = 3;
+const int kStateNoRecording = 4;
+const int kStateFailed = 5;
+const int kKindDownload = 1;
+const int kMaxFrameWidth = 352;
+const int kFrameStepMs = 1000 / kFramesPerSecond;
+
+// Frames written per second of wall time at the normal and high speeds; the
+// top speed is not held back.
+int FramesPerWallSecond(int nSpeed)
+{
+    switch (nSpeed) {
+    case DOWNLOAD_SPEED_NORMAL: return 200;
+    case DOWNLOAD_SPEED_HIGH: return 800;
+    default: return 0;
+    }
+}
+
+struct DownloadTask
+{
+    CDownloadTaskBean bean;
+    int nSrc = 0;
+    int nType = 0;
+    int nSpeed = 0;
+    unsigned long long nSession = 0;
+    bool bStop = false;
+    long long nBytes = 0;
+    int nKbps = 0;
+};
+
+struct DownloadQueue
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::map<int, std::shared_ptr<DownloadTask>> tasks;
+    std::deque<int> waiting;
+    std::thread worker;
+    bool bStopping = false;
+    int nNextId = 1;
+};
+
+DownloadQueue& Q()
+{
+    static auto* q = new DownloadQueue;
+    return *q;
+}
+
+// Reports the task as it stands; the copy lives until the last observer returned.
+void ReportTask(const DownloadTask& task)
+{
+    auto payload = std::make_shared<CDownloadTaskBean>(task.bean);
+    Service::Instance().Events().Post(EVENT_GROUP_TASK,
+                                      CEventBean(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(payload.get()), kKindDownload),
+                                      {}, payload);
+}
+
+// Under the queue's lock: sets the state and returns a copy to report.
+DownloadTask SetState(DownloadTask& task, int nState, int nCode = 0)
+{
+    task.bean.nState = nState;
+    task.bean.nReserved1 = nCode;
+    if (nState == kStateDone)
+        task.bean.nProgress = 100;
+    return task;
+}
+
+bool DownloadTypeMatches(int nAsked, int nType)
+{
+    switch (nAsked) {
+    case RECORD_TYPE_ALL: return nType != Rec::TypeSmart;
+    case RECORD_TYPE_EVENT_1: return nType >= Rec::TypeAlarm && nType <= Rec::TypeAudio;
+    default: return nType == nAsked;
+    }
+}
+
+bool IsDownloadType(int nType)
+{
+    return (nType >= 0 && nType <= RECORD_TYPE_SMART) || (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ALL);
+}
+
+// The recorded seconds of the request, as spans in time order that do not
+// touch; the archive's failure in pRc.
+std::vector<Rec::Span> RecordedSpans(long long nChnId, int nSrc, int nType, long long nBegin, long long nEnd, int* pRc)
+{
+    Rec::Archive archive;
+    if (const int rc = Rec::LoadArchive(archive)) {
+        *pRc = rc;
+        return {};
+    }
+    std::vector<Rec::Piece> pieces;
+    if (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ANALYTICS_LAST) {
+        for (const Rec::Piece& p : Rec::AnalyticsOfDay(archive, nChnId, nSrc, nBegin, nEnd))
+            if (nType == RECORD_TYPE_ANALYTICS_FIRST || p.type == nType)
+                pieces.push_back(p);
+    } else {
+        const bool smart = nType == RECORD_TYPE_SMART;
+        for (const Rec::Piece& p : Rec::Available(archive, nChnId, nSrc, nBegin, nEnd, smart))
+            if (smart || DownloadTypeMatches(nType, p.type))
+                pieces.push_back(p);
+    }
+    *pRc = archive.nFailed;
+    std::vector<Rec::Span> spans;
+    for (const Rec::Piece& p : pieces) {
+        const long long b = std::max(p.begin, nBegin);
+        const long long e = std::min(p.end, nEnd);
+        if (b <= e)
+            spans.push_back({b, e});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Rec::Span& a, const Rec::Span& b) { return a.begin < b.begin; });
+    std::vector<Rec::Span> merged;
+    for (const Rec::Span& s : spans) {
+        if (!merged.empty() && s.begin <= merged.back().end + 1)
+            merged.back().end = std::max(merged.back().end, s.end);
+        else
+            merged.push_back(s);
+    }
+    return merged;
+}
+
+QSize DownloadFrameSize(const Media::StreamSpec* stream)
+{
+    const int w = stream && stream->nWidth > 0 ? stream->nWidth : 704;
+    const int h = stream && stream->nHeight > 0 ? stream->nHeight : 576;
+    if (w <= kMaxFrameWidth)
+        return QSize(w, h);
+    return QSize(kMaxFrameWidth, std::max(16, h * kMaxFrameWidth / w));
+}
+
+// Whether the task is to stop; waits out the pacing of its speed meanwhile.
+bool ShouldStop(const std::shared_ptr<DownloadTask>& task, std::chrono::steady_clock::time_point until)
+{
+    DownloadQueue& q = Q();
+    std::unique_lock<std::mutex> lock(q.mutex);
+    auto stop = [&] {
+        return q.bStopping || task->bStop || Service::Instance().SessionGeneration() != task->nSession;
+    };
+    q.wake.wait_until(lock, until, stop);
+    return stop();
+}
+
+class TaskWriter
+{
+public:
+    explicit TaskWriter(std::shared_ptr<DownloadTask> task) : m_task(std::move(task)) {}
+
+    // 0 when the file is complete and in place; kStateStopped's -1 when the
+    // task was stopped; otherwise the failure's code.
+    int Run(const std::vector<Rec::Span>& spans, QString& strFinal);
+
+private:
+    int Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media::StreamSpec*& stream);
+    void Progress(long long nDone, long long nTotal, int& nLastPercent);
+
+    std::shared_ptr<DownloadTask> m_task;
+    Media::LocalRecordWriter m_writer;
+    QString m_temp;
+};
+
+int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media::StreamSpec*& stream)
+{
+    if (const int rc = Media::LoadChannel(m_task->bean.lChnId, chn))
+        return rc;
+    stream = chn.Stream(1);
+    CRecordParam param;
+    if (const int rc = ReadConfig(SYS_CFG_RECORD, &param))
+        return rc;
+    const QString folder = Media::CheckedFolder(param.strDownloadPath, DataDir() + QStringLiteral("Download/"));
+    if (folder.isEmpty()) {
+        SVC_LOG(4, QStringLiteral("Download folder unusable [%1]").arg(param.strDownloadPath));
+        return SVC_ERR_FILE_WRITE_FAILED;
+    }
+    const QString format = QStringLiteral("yyyyMMddHHmmss");
+    const QString base = Media::SafeFileName(chn.strName) + QLatin1Char('_')
+                         + QDateTime::fromSecsSinceEpoch(m_task->bean.nStartTime).toString(format) + QLatin1Char('_')
+                         + QDateTime::fromSecsSinceEpoch(m_task->bean.nEndTime).toString(format);
+    const QString suffix = param.nDownloadFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4");
+    strFinal = Media::UniqueFile(folder, base, suffix);
+    if (strFinal.isEmpty())
+        return SVC_ERR_FILE_WRITE_FAILED;
+    m_temp = strFinal + QStringLiteral(".part");
+    QFile::remove(m_temp); // left by a download that was cut off
+    const QSize size = DownloadFrameSize(stream);
+    const QJsonObject header{{QStringLiteral("channel"), QString::number(chn.lChnId)},
+                             {QStringLiteral("name"), chn.strName},
+                             {QStringLiteral("stream"), stream ? stream->nType : 0},
+                             {QStringLiteral("width"), size.width()},
+                             {QStringLiteral("height"), size.height()},
+                             {QStringLiteral("fps"), kFramesPerSecond},
+                             {QStringLiteral("kbps"), stream ? stream->nKbps : 0},
+                             {QStringLiteral("codec"), QStringLiteral("MJPEG")},
+                             {QStringLiteral("start"), QString::number(m_task->bean.nStartTime * 1000LL)}};
+    return m_writer.Open(m_temp, header);
+}
+
+void TaskWriter::Progress(long long nDone, long long nTotal, int& nLastPercent)
+{
+    // 100 only once the file is in place.
+    const int percent = static_cast<int>(std::min<long long>(99, nDone * 100 / std::max<long long>(1, nTotal)));
+    if (percent == nLastPercent)
+        return;
+    nLastPercent = percent;
+    DownloadTask copy;
+    {
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        m_task->bean.nProgress = percent;
+        m_task->nBytes = m_writer.BytesWritten();
+        copy = *m_task;
+    }
+    ReportTask(copy);
+}
+
+int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
+{
+    Media::ChannelMedia chn;
+    const Media::StreamSpec* stream = nullptr;
+    if (const int rc = Prepare(strFinal, chn, stream)) {
+        QFile::remove(m_temp);
+        return rc;
+    }
+    long long total = 0;
+    for (const Rec::Span& s : spans)
+        total += (s.end - s.begin + 1) * kFramesPerSecond;
+    const QSize size = DownloadFrameSize(stream);
+    const int nStream = stream ? stream->nType : 0;
+    const int perSecond = FramesPerWallSecond(m_task->nSpeed);
+    const auto started = std::chrono::steady_clock::now();
+    long long done = 0;
+    int lastPercent = -1;
+    int rc = 0;
+    for (const Rec::Span& s : spans) {
+        for (long long ms = s.begin * 1000; ms <= s.end * 1000 + 999 && rc == 0; ms += kFrameStepMs) {
+            auto due = started;
+            if (perSecond > 0)
+                due += std::chrono::milliseconds(done * 1000 / perSecond);
+            if (ShouldStop(m_task, due))
+                rc = -1;
+            else if (!m_writer.Append(ms, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
+                rc = SVC_ERR_FILE_WRITE_FAILED;
+            else
+                Progress(++done, total, lastPercent);
+            const long long elapsedMs = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                            std::chrono::steady_clock::now() - started).count());
+            std::lock_guard<std::mutex> lock(Q().mutex);
+            m_task->nKbps = static_cast<int>(m_writer.BytesWritten() * 8 / elapsedMs); // bits per ms: kbit/s
+        }
+        if (rc)
+            break;
+    }
+    const bool written = m_writer.Close() == m_temp && m_writer.BytesWritten() > 0;
+    if (rc == 0 && !written)
+        rc = SVC_ERR_FILE_WRITE_FAILED;
+    if (rc == 0 && !QFile::rename(m_temp, strFinal)) {
+        // Someone took the name meanwhile.
+        const QFileInfo info(strFinal);
+        strFinal = Media::UniqueFile(info.absolutePath() + QLatin1Char('/'), info.completeBaseName(), QLatin1Char('.') + info.suffix());
+        if (strFinal.isEmpty() || !QFile::rename(m_temp, strFinal))
+            rc = SVC_ERR_FILE_WRITE_FAILED;
+    }
+    if (rc)
+        QFile::remove(m_temp);
+    return rc;
+}
+
+void RunTask(const std::shared_ptr<DownloadTask>& task)
+{
+    DownloadTask copy;
+    {
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        copy = SetState(*task, kStateRunning);
+    }
+    ReportTask(copy);
+    int rc = 0;
+    const std::vector<Rec::Span> spans =
+        RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, task->bean.nStartTime, task->bean.nEndTime, &rc);
+    if (rc == 0 && spans.empty()) {
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        copy = SetState(*task, kStateNoRecording);
+    } else {
+        QString path;
+        if (rc == 0)
+            rc = TaskWriter(task).Run(spans, path);
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        if (rc == 0) {
+            const QFileInfo info(path);
+            task->bean.strFolder = info.absolutePath();
+            task->bean.strFileName = info.fileName();
+            copy = SetState(*task, kStateDone);
+        } else {
+            copy = SetState(*task, rc < 0 ? kStateStopped : kStateFailed, rc < 0 ? 0 : rc);
+        }
+    }
+    SVC_LOG(2, QStringLiteral("Download [%1] of [%2] %3..%4 ended in state [%5] [%6]")
+                   .arg(copy.bean.nTaskId).arg(copy.bean.lChnId).arg(copy.bean.nStartTime).arg(copy.bean.nEndTime)
+                   .arg(copy.bean.nState).arg(copy.bean.nReserved1));
+    ReportTask(copy);
+}
+
+void WorkerLoop()
+{
+    DownloadQueue& q = Q();
+    for (;;) {
+        std::shared_ptr<DownloadTask> task;
+        {
+            std::unique_lock<std::mutex> lock(q.mutex);
+            q.wake.wait(lock, [&] { return q.bStopping || !q.waiting.empty(); });
+            if (q.bStopping)
+                return;
+            const int id = q.waiting.front();
+            q.waiting.pop_front();
+            auto it = q.tasks.find(id);
+            if (it == q.tasks.end())
+                continue;
+            task = it->second;
+        }
+        RunTask(task);
+    }
+}
+
+// Under the queue's lock.
+void StartWorker(DownloadQueue& q)
+{
+    if (q.worker.joinable())
+        return;
+    q.bStopping = false;
+    q.worker = std::thread(WorkerLoop);
+}
+
+int CheckDownloadSource(int nSrc)
+{
+    if (nSrc == Rec::SrcLocal)
+        return SVC_ERR_NOT_SUPPORTED; // local recordings are files here already
+    return Rec::IsArchiveSource(nSrc) ? 0 : SVC_ERR_INVALID_PARAMETER;
+}
+
+} // namespace
+
+void Shutdown()
+{
+    DownloadQueue& q = Q();
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        q.bStopping = true;
+        q.waiting.clear();
+        q.tasks.clear();
+        worker = std::move(q.worker);
+    }
+    q.wake.notify_all();
+    if (worker.joinable())
+        worker.join();
+}
+
+} // namespace Downloads
+} // namespace Svc
+
+using namespace Svc;
+
+int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, tagRecordType eType, int nBeginTime, int nEndTime,
+                                           tagDownloadSpeed eSpeed)
+{
+    return Run("AvRecordStartDownload", [&]() -> int {
+        const int nSrc = RawEnum(eSrc);
+        const int nType = RawEnum(eType);
+        const int nSpeed = RawEnum(eSpeed);
+        if (const int rc = Downloads::CheckDownloadSource(nSrc))
+            return rc;
+        if (!Downloads::IsDownloadType(nType) || nSpeed < DOWNLOAD_SPEED_NORMAL || nSpeed > DOWNLOAD_SPEED_TOP || nBeginTime <= 0
+            || nBeginTime >= nEndTime) {
+            SVC_LOG(3, QStringLiteral("Invalid download [type %1, speed %2, %3..%4]").arg(nType).arg(nSpeed).arg(nBeginTime).arg(nEndTime));
+            return SVC_ERR_INVALID_PARAMETER;
+        }
+        if (const int rc = Rec::CheckVideoChannel(lChnId))
+            return rc;
+        if (const int rc = Rec::CheckDownloadRight(lChnId))
+            return rc;
+        auto task = std::make_shared<Downloads::DownloadTask>();
+        task->nSrc = nSrc;
+        task->nType = nType;
+        task->nSpeed = nSpeed;
+        task->nSession = Service::Instance().SessionGeneration();
+        task->bean.lChnId = lChnId;
+        task->bean.nStartTime = nBeginTime;
+        task->bean.nEndTime = nEndTime;
+        task->bean.nState = Downloads::kStateWaiting;
+        Downloads::DownloadTask copy;
+        {
+            Downloads::DownloadQueue& q = Downloads::Q();
+            std::lock_guard<std::mutex> lock(q.mutex);
+            task->bean.nTaskId = q.nNextId++;
+            task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
+            q.tasks[task->bean.nTaskId] = task;
+            q.waiting.push_back(task->bean.nTaskId);
+            Downloads::StartWorker(q);
+            copy = *task;
+        }
+        Downloads::ReportTask(copy);
+        Downloads::Q().wake.notify_all();
+        return 0;
+    });
+}
+
+int CServiceManager::BatchTaskStop(unsigned int nTaskId)
+{
+    return Run("BatchTaskStop", [&]() -> int {
+        Downloads::DownloadQueue& q = Downloads::Q();
+        Downloads::DownloadTask copy;
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            auto it = q.tasks.find(static_cast<int>(nTaskId));
+            if (it == q.tasks.end())
+                return SVC_ERR_OBJECT_NOT_FOUND;
+            Downloads::DownloadTask& task = *it->second;
+            if (task.bean.nState == Downloads::kStateRunning) {
+                // The worker ends it, removes its part file and reports.
+                task.bStop = true;
+                q.wake.notify_all();
+                return 0;
+            }
+            if (task.bean.nState != Downloads::kStateWaiting)
+                return 0;
+            q.waiting.erase(std::remove(q.waiting.begin(), q.waiting.end(), task.bean.nTaskId), q.waiting.end());
+            copy = Downloads::SetState(task, Downloads::kStateStopped);
+        }
+        Downloads::ReportTask(copy);
+        return 0;
+    });
+}
+
+int CServiceManager::AvRecordDownloadTaskClear(unsigned int nTaskId)
+{
+    return Run("AvRecordDownloadTaskClear", [&]() -> int {
+        Downloads::DownloadQueue& q = Downloads::Q();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        auto it = q.tasks.find(static_cast<int>(nTaskId));
+        if (it == q.tasks.end())
+            return SVC_ERR_OBJECT_NOT_FOUND;
+        const int state = it->second->bean.nState;
+        if (state == Downloads::kStateRunning || state == Downloads::kStateWaiting)
+            return SVC_ERR_INVALID_PARAMETER; // stop it first
+        q.tasks.erase(it);
+        return 0;
+    });
+}
+
+int CServiceManager::AvGetRecordDownloadSpeed(void* hDownload, int& nSpeed)
+{
+    return Run("AvGetRecordDownloadSpeed", [&]() -> int {
+        Downloads::DownloadQueue& q = Downloads::Q();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        auto it = q.tasks.find(static_cast<int>(reinterpret_cast<intptr_t>(hDownload)));
+        if (it == q.tasks.end())
+            return SVC_ERR_OBJECT_NOT_FOUND;
+        nSpeed = it->second->bean.nState == Downloads::kStateRunning ? it->second->nKbps : 0;
+        return 0;
+    });
+}

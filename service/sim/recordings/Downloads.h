@@ -1,0 +1,20 @@
+#pragma once
+// Recording downloads: each request becomes a task that one worker thread
+// writes, in order, into a local recording file (the media engine's own
+// format, so the client plays it like a window's local recording). A task
+// writes into "<file>.part" and renames it when complete: a stopped or
+// failed download leaves no half file. Tasks are reported by event 72,
+// kind 1, with a copy of the task.
+
+namespace Svc {
+namespace Downloads {
+
+// Frames per second of recording written into a downloaded file.
+const int kFramesPerSecond = 2;
+
+// Stops the worker; running and waiting tasks end as stopped (the service
+// is cleaned up).
+void Shutdown();
+
+} // namespace Downloads
+} // namespace Svc

@@ -1,0 +1,257 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+#include "core/Store.h"
+#include "media/LocalRecord.h"
+#include "recordings/Downloads.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QtTest>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Every download report of event 72, in arrival order.
+class DownloadReports : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* e) override
+    {
+        if (e->nType != SVC_EVENT_BACKGROUND_TASK || e->lParam3 != 1 || !e->lParam2)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reports.push_back(*reinterpret_cast<const CDownloadTaskBean*>(e->lParam2));
+    }
+    std::vector<CDownloadTaskBean> Reports()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reports;
+    }
+    // The last report of a task, or a bean with task id 0.
+    CDownloadTaskBean Last(int nTaskId = -1)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_reports.rbegin(); it != m_reports.rend(); ++it)
+            if (nTaskId < 0 || it->nTaskId == nTaskId)
+                return *it;
+        return CDownloadTaskBean();
+    }
+    bool WaitState(int nState, int nTimeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&] { return Last().nTaskId != 0 && Last().nState == nState; }, nTimeoutMs);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<CDownloadTaskBean> m_reports;
+};
+
+} // namespace
+
+// Recording downloads: a real file written through a part file, progress
+// reported while it is written, refusals and stops that leave nothing behind.
+class TestRecordingsDownloads : public QObject
+{
+    Q_OBJECT
+    static long long Today() { return QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
+    static long long Now() { return Today() + 15 * 3600 + 30 * 60; }
+    static const long long kDevicesAhead = 8 * 3600;
+
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    std::unique_ptr<DownloadReports> m_reports;
+
+    static CHN_ID Channel(const char* name)
+    {
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT id FROM channels WHERE name=?1 AND kind=0");
+        st.Bind(1, name);
+        return st.Step() ? st.Int64(0) : -1;
+    }
+
+    static QString Folder() { return TestEnv::DataDir() + QStringLiteral("Download/"); }
+    static QStringList FilesInFolder() { return QDir(Folder()).entryList(QDir::Files); }
+
+    // A recording of yesterday on the device, at least a minute long.
+    CRecordBean Recording(CHN_ID chn)
+    {
+        RECORD_LIST list;
+        [&] {
+            QCOMPARE(svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(Today() - 86400),
+                                           N_TIME_T(Today() - 1), list), 0);
+        }();
+        for (const CRecordBean& r : list)
+            if (r.nEndTime - r.nBeginTime >= 60)
+                return r;
+        return CRecordBean();
+    }
+
+private slots:
+    void init()
+    {
+        SimControl::SetClock(Now() - kDevicesAhead);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QDir(Folder()).removeRecursively();
+        m_reports.reset(new DownloadReports);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+    }
+
+    void cleanup()
+    {
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        m_reports.reset();
+    }
+    void cleanupTestCase() { SimControl::SetClock(0); }
+
+    void downloadWritesAFileThatPlays()
+    {
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QVERIFY(rec.lChnId != 0);
+        const int begin = rec.nBeginTime;
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 59, DOWNLOAD_SPEED_NORMAL), 0);
+        QVERIFY(m_reports->WaitState(1));
+        const CDownloadTaskBean done = m_reports->Last();
+        QCOMPARE(done.nProgress, 100);
+        QCOMPARE(done.lChnId, chn);
+        QCOMPARE(done.nStartTime, begin);
+
+        // Waiting, then running, progress that never goes back, and 100 only when done.
+        const std::vector<CDownloadTaskBean> reports = m_reports->Reports();
+        QVERIFY(reports.size() >= 3);
+        QCOMPARE(reports.front().nState, 3);
+        QCOMPARE(reports.at(1).nState, 0);
+        for (size_t i = 1; i < reports.size(); ++i) {
+            QVERIFY(reports.at(i).nProgress >= reports.at(i - 1).nProgress);
+            if (reports.at(i).nState != 1)
+                QVERIFY(reports.at(i).nProgress < 100);
+        }
+
+        QCOMPARE(FilesInFolder(), QStringList{done.strFileName});
+        QVERIFY(done.strFileName.endsWith(QLatin1String(".mp4")));
+        int code = 0;
+        const auto file = Svc::Media::LocalRecordFile::Open(done.strFolder + QLatin1Char('/') + done.strFileName, &code);
+        QVERIFY2(file, qPrintable(QString::number(code)));
+        QCOMPARE(file->FrameCount(), 60 * Svc::Downloads::kFramesPerSecond);
+        QCOMPARE(file->FirstMs(), begin * 1000LL);
+        QVERIFY(!file->FrameAt(begin * 1000LL + 30000).isNull());
+
+        // The client plays it like a window's own recording.
+        QWidget w;
+        w.resize(320, 240);
+        w.show();
+        QCOMPARE(svc()->AvFilePlay(reinterpret_cast<N_HWND>(w.winId()), done.strFolder + QLatin1Char('/') + done.strFileName), 0);
+        int seconds = 0;
+        QCOMPARE(svc()->AvGetFileTime(reinterpret_cast<N_HWND>(w.winId()), seconds), 0);
+        QCOMPARE(seconds, 60);
+        svc()->AvStopPlay(reinterpret_cast<N_HWND>(w.winId()));
+    }
+
+    void refusedRequestsCreateNoTask_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("src");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<unsigned int>("rights");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no download right") << "A-Cam 01" << 2 << 21 << 0 << 60 << 0 << 0x3u << 2025;
+        QTest::newRow("local source") << "A-Cam 01" << 8 << 21 << 0 << 60 << 0 << 0x7u << 4;
+        QTest::newRow("unknown source") << "A-Cam 01" << 3 << 21 << 0 << 60 << 0 << 0x7u << 2;
+        QTest::newRow("empty range") << "A-Cam 01" << 2 << 21 << 0 << 0 << 0 << 0x7u << 2;
+        QTest::newRow("unknown speed") << "A-Cam 01" << 2 << 21 << 0 << 60 << 3 << 0x7u << 2;
+        QTest::newRow("unknown type") << "A-Cam 01" << 2 << 22 << 0 << 60 << 0 << 0x7u << 2;
+        QTest::newRow("not a video channel") << "" << 2 << 21 << 0 << 60 << 0 << 0x7u << 2018;
+    }
+
+    void refusedRequestsCreateNoTask()
+    {
+        QFETCH(QString, channel);
+        QFETCH(int, src);
+        QFETCH(int, type);
+        QFETCH(int, begin);
+        QFETCH(int, length);
+        QFETCH(int, speed);
+        QFETCH(unsigned int, rights);
+        QFETCH(int, code);
+        const CHN_ID chn = channel.isEmpty() ? CHN_ID(987654321) : Channel(channel.toUtf8().constData());
+        if (!channel.isEmpty())
+            QCOMPARE(SimControl::SetChannelRights(chn, rights), 0);
+        const int t0 = static_cast<int>(Today() - 86400 + 10 * 3600) + begin;
+        QCOMPARE(svc()->AvRecordStartDownload(chn, static_cast<tagRecordSrc>(src), static_cast<tagRecordType>(type), t0, t0 + length,
+                                              static_cast<tagDownloadSpeed>(speed)),
+                 code);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(m_reports->Reports().empty());
+    }
+
+    void stoppedDownloadLeavesNoFile()
+    {
+        const CHN_ID chn = Channel("A-Cam 01");
+        const int begin = static_cast<int>(Today() - 86400);
+        // A whole day at normal speed runs long enough to be stopped.
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 86399, DOWNLOAD_SPEED_NORMAL), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0; }, 20000));
+        int speed = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            return svc()->AvGetRecordDownloadSpeed(m_reports->Last().hDownload, speed) == 0 && speed > 0;
+        }, 10000));
+        const QStringList part = FilesInFolder();
+        QCOMPARE(part.size(), 1);
+        QVERIFY(part.first().endsWith(QLatin1String(".mp4.part")));
+        QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(m_reports->Last().nTaskId)), 0);
+        QVERIFY(m_reports->WaitState(2));
+        QCOMPARE(FilesInFolder(), QStringList());
+        // A finished task can be forgotten; a second time it is unknown.
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(m_reports->Last().nTaskId)), 0);
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(m_reports->Last().nTaskId)), 8);
+    }
+
+    void logoutStopsTheRunningDownload()
+    {
+        const CHN_ID chn = Channel("A-Cam 01");
+        const int begin = static_cast<int>(Today() - 86400);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 86399, DOWNLOAD_SPEED_NORMAL), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0; }, 20000));
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QVERIFY(m_reports->WaitState(2));
+        QCOMPARE(FilesInFolder(), QStringList());
+    }
+
+    void unusableFolderFailsWithoutAFile()
+    {
+        CRecordParam param;
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        param.strDownloadPath = TestEnv::DataDir() + QStringLiteral("missing-folder");
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_RECORD, &param), 0);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 30,
+                                              DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(m_reports->WaitState(5));
+        QCOMPARE(m_reports->Last().nReserved1, 8010);
+        QVERIFY(!QFileInfo::exists(param.strDownloadPath));
+    }
+
+    void spanWithoutRecordingsWritesNothing()
+    {
+        // Older than the recorders keep.
+        const CHN_ID chn = Channel("A-Cam 01");
+        const int begin = static_cast<int>(Today() - 30 * 86400);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 3600, DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(m_reports->WaitState(4));
+        QCOMPARE(FilesInFolder(), QStringList());
+    }
+};
+
+CORVANE_TEST(TestRecordingsDownloads)
+#include "tst_recordings_downloads.moc"
