@@ -1,6 +1,8 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "downloadtasks.h"
+
 #include "../video/videotest.h"
 
 #include "core/txt_rc.h"
@@ -40,30 +42,6 @@ CPlayStatusBean ServiceStatus(VideoPlay* pWnd)
     CServiceManager::GetInstance()->AvPlayGetStatus(pWnd->GetPlayWnd(), status);
     return status;
 }
-
-// The download tasks the service reports as created.
-class AlarmClipTasks : public IObserver<CEventBean>
-{
-public:
-    void OnNotify(CEventBean* e) override
-    {
-        if (e->nType != SVC_EVENT_BACKGROUND_TASK || e->lParam3 != 1 || !e->lParam2)
-            return;
-        const auto* t = reinterpret_cast<const CDownloadTaskBean*>(e->lParam2);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (t->nState == 3)
-            m_created.push_back(*t);
-    }
-    std::vector<CDownloadTaskBean> Created()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_created;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<CDownloadTaskBean> m_created;
-};
 
 } // namespace
 
@@ -175,7 +153,7 @@ private slots:
     // has no source yet) as well as while playing.
     void downloadStartsTheClip()
     {
-        AlarmClipTasks tasks;
+        DownloadTasks tasks;
         CServiceManager* svc = CServiceManager::GetInstance();
         svc->AttachServiceEvent(&tasks, EVENT_GROUP_TASK);
         CommonVideoPlayWdt w;
