@@ -2458,6 +2458,45 @@
     </message>
 </context>
 <context>
+    <name>CommonVideoPlayWdt</name>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation>单帧后退</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation>单帧前进</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Alarm Video</source>
+        <translation>报警录像</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
     <name>CopyAlarmCfgDlg</name>
     <message>
         <source>Copy To</source>

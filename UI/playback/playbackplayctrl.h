@@ -13,6 +13,7 @@ class CPlayStatusBean;
 
 // Capability bits of a video channel (CChannelBean::nCapSet) that playback reads.
 enum : unsigned int {
+    PB_CHN_CAP_DOWNLOAD = 0x04,
     PB_CHN_CAP_FRAME_STEP = 0x10,
     PB_CHN_CAP_SMART_SEARCH = 0x20,
 };

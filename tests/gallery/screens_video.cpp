@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "live/viewcustomlayoutdlg.h"
+#include "playback/common_videoplay_wdt.h"
 #include "ptz/cfisheyeex.h"
 #include "ptz/imageenhance.h"
 #include "ptz/liveaddpreset.h"
@@ -22,8 +23,10 @@
 #include "video/videospeed.h"
 #include "video/videovolume.h"
 
+#include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QCursor>
@@ -289,4 +292,32 @@ GALLERY_SCREEN(manual_snapshots)
 GALLERY_SCREEN(image_settings)
 {
     return GalleryShot(new ImageEnhance(Camera(1, 3), Gallery::Host()));
+}
+
+// The alarm-video bar playing the ten seconds around an event of yesterday.
+GALLERY_SCREEN(alarm_video_bar)
+{
+    QWidget* host = Panel(420, 360);
+    auto* box = new QVBoxLayout(host);
+    auto* bar = new CommonVideoPlayWdt(host);
+    box->addWidget(bar);
+    host->show();
+    const QDate day = QDate::currentDate().addDays(-1);
+    const N_TIME_T event = QDateTime(day, QTime(12, 0)).toSecsSinceEpoch();
+    // The page hands over the day's recordings before it plays the event.
+    RECORD_LIST recorded;
+    const N_TIME_T dayBegin = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    CServiceManager::GetInstance()->AvSearchRecord(Camera(1, 5), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayBegin + 86399, recorded);
+    bar->SetSearchResult(Camera(1, 5), 0, day, {{RECORD_SRC_DEVICE, recorded}});
+    bar->SetPaused(false);
+    bar->SetDownloadTimeEditable(false);
+    bar->SetRecord(CommonVideoPlayWdt::EventRecord(Camera(1, 5), event, 2, 0));
+    bar->ResetCtrls(true);
+    bar->OnBtnPlayClicked();
+    LetVideoRun();
+    return GalleryShot(host, [host, bar]() {
+        bar->ClosePlay();
+        Gallery::Settle();
+        delete host;
+    });
 }

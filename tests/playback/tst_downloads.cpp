@@ -1,6 +1,8 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "downloadtasks.h"
+
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -71,30 +73,6 @@ CRecordBean DlRecord(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int src = RECORD_
     return r;
 }
 
-// The download tasks the service reports.
-class DlTasks : public IObserver<CEventBean>
-{
-public:
-    void OnNotify(CEventBean* e) override
-    {
-        if (e->nType != SVC_EVENT_BACKGROUND_TASK || e->lParam3 != 1 || !e->lParam2)
-            return;
-        const auto* t = reinterpret_cast<const CDownloadTaskBean*>(e->lParam2);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (t->nState == 3)
-            m_created.push_back(*t);
-    }
-    std::vector<CDownloadTaskBean> Created()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_created;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<CDownloadTaskBean> m_created;
-};
-
 // The page with its download dialog looked at instead of run.
 class DownloadWatchedPage : public PlayBackForm
 {
@@ -127,7 +105,7 @@ class TestPlaybackDownloads : public QObject
 {
     Q_OBJECT
     QWidget m_frame; // notifications show over it
-    std::unique_ptr<DlTasks> m_tasks;
+    std::unique_ptr<DownloadTasks> m_tasks;
     CHN_ID m_chn = -1;
 
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
@@ -152,7 +130,7 @@ private slots:
     }
     void init()
     {
-        m_tasks.reset(new DlTasks);
+        m_tasks.reset(new DownloadTasks);
         svc()->AttachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
         QCOMPARE(SimControl::SetChannelRights(m_chn, 0x7), 0);
     }

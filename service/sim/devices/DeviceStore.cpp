@@ -24,6 +24,7 @@ const char* const kDeviceColumns =
 
 // Capability bits of a video channel (CChannelBean::nCapSet): 0x04 download,
 // 0x10 frame steps in playback, 0x20 smart search of recordings.
+const unsigned int kChnCapDownload = 0x04;
 const unsigned int kChnCapFrameStep = 0x10;
 const unsigned int kChnCapSmartSearch = 0x20;
 
@@ -132,11 +133,14 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         }
         oChn.nFaceCapture = flag("faceCapture");
         oChn.nVehicleCap = flag("vehicle");
-        // Cameras step frames and search motion in their recordings unless the site says otherwise.
+        // Cameras step frames, search motion in and download their recordings
+        // unless the site says otherwise.
         if (!flags.contains(QLatin1String("frameStep")) || flag("frameStep"))
             oChn.nCapSet |= kChnCapFrameStep;
         if (!flags.contains(QLatin1String("smartSearch")) || flag("smartSearch"))
             oChn.nCapSet |= kChnCapSmartSearch;
+        if (!flags.contains(QLatin1String("download")) || flag("download"))
+            oChn.nCapSet |= kChnCapDownload;
         for (const QJsonValue& s : flags.value(QStringLiteral("streams")).toArray()) {
             const QJsonArray a = s.toArray();
             CVideoStreamDetailInfo info;
