@@ -13,6 +13,7 @@
 #include <QtTest/QtTest>
 
 #include <atomic>
+#include <iterator>
 
 namespace AlarmTaskTests {
 
@@ -181,7 +182,7 @@ private slots:
         CVideoWallSceneWndBean& w = task.listWnd.front();
         switch (fault) {
         case 0: task.strName.clear(); break;
-        case 1: task.strName = QString(65, QChar(0x4E2D)).toStdString(); break;
+        case 1: task.strName = std::string(65, 'n'); break;
         case 2: task.strRemarks = std::string(129, 'r'); break;
         case 3: task.lWallId = 999; break;
         case 4: w.nLayout = -5; break;
