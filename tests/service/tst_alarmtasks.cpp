@@ -97,7 +97,7 @@ private slots:
     void taskWithTemporaryIdsIsStoredAndReadBack()
     {
         TaskEvents events;
-        svc()->AttachServiceEvent(12, &events);
+        svc()->AttachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN);
         CVideoWallScene task = DrawnTask();
         QCOMPARE(svc()->AlarmAddTask(task), int(SVC_OK));
         QVERIFY(task.lTaskId > 0);
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(ids, (QList<int>{5, 6, 7}));
         SimControl::WaitIdle(2000);
         QCOMPARE(events.count.load(), 2);
-        svc()->DetachServiceEvent(12, &events);
+        svc()->DetachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN);
     }
 
     void invalidTasksAreRefused_data()
