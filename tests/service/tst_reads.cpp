@@ -144,6 +144,8 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
         {"AlarmGetLink", [] { CAlarmLinkActCfg c; int rc = svc()->AlarmGetLink(kReadCamA1, ALARM_TYPE_MOTION_START, "", c); return Answer{rc, QString::number(c.mapLinkAct.size())}; }},
         {"AlarmGetAllPlans", [] { std::list<CAlarmPlanInfo> l; int rc = svc()->AlarmGetAllPlans(l); return Answer{rc, Describe(l, [](const CAlarmPlanInfo& p) { return Name(p.strPlanName); })}; }},
         {"AlarmGetPlan", [] { CAlarmPlanBean p; int rc = svc()->AlarmGetPlan(1, p); return Answer{rc, Name(p.strPlanName) + QString::number(p.listRule.size())}; }},
+        {"AlarmGetAllTasks", [] { std::list<CVideoWallSceneInfo> l; int rc = svc()->AlarmGetAllTasks(l); return Answer{rc, Describe(l, [](const CVideoWallSceneInfo& t) { return Name(t.strName); })}; }},
+        {"AlarmGetTask", [] { CVideoWallScene t; int rc = svc()->AlarmGetTask(1, t); return Answer{rc, Name(t.strName) + QString::number(t.listWnd.size())}; }},
         {"TemplateGetAll", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->TemplateGetAll(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
         {"TempGetInfo", [] { CPlanTemplateInfo t; int rc = svc()->TempGetInfo(2, t); return Answer{rc, Name(t.strName)}; }},
         {"AvSmartRecordSearch", [now] {
@@ -231,6 +233,17 @@ private slots:
         plan.listRule.front().oAlarmSrc.lSourceId = kReadDome;
         QCOMPARE(svc()->AlarmAddPlan(plan), 0);
         QCOMPARE(plan.lPlanId, 1LL);
+        CVideoWallScene task;
+        task.lWallId = 1;
+        task.strName = "Lobby alarm";
+        task.listWnd.emplace_back();
+        task.listWnd.back().nWndId = -1;
+        task.listWnd.back().nWndNo = 1;
+        task.listWnd.back().nLayout = VIDEO_LAYOUT_1;
+        task.listWnd.back().nRight = 10079;
+        task.listWnd.back().nBottom = 10079;
+        QCOMPARE(svc()->AlarmAddTask(task), 0);
+        QCOMPARE(task.lTaskId, 1LL);
 
         for (const Read& read : Reads(m_logicGroup, m_patrol)) {
             const Answer a = read.fn();

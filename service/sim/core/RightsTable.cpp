@@ -295,6 +295,13 @@ const RightRow kRights[] = {
     {"DevGetSwitchOutList",         kAnyKey, kSession},
     {"HVDevGetExpAlarmCapability",  kAnyKey, kSession},
 
+    // Alarm-to-wall tasks: read by the plan editor and the alarm linkage.
+    {"AlarmGetAllTasks",            kAnyKey, kSession},
+    {"AlarmGetTask",                kAnyKey, kSession},
+    {"AlarmAddTask",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmModifyTask",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    {"AlarmDelTask",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+
     // Alarm plans and the time templates they run by.
     {"AlarmGetAllPlans",            kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"AlarmGetPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
