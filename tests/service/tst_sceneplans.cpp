@@ -109,10 +109,6 @@ long long At(int nHour, int nMinute = 0, int nSecond = 0)
     return QDateTime(QDate(2026, 6, 1), QTime(nHour, nMinute, nSecond)).toSecsSinceEpoch();
 }
 
-} // namespace ScenePlanTests
-
-using namespace ScenePlanTests;
-
 class TestScenePlans : public QObject
 {
     Q_OBJECT
@@ -396,4 +392,7 @@ private slots:
 };
 
 CORVANE_TEST(TestScenePlans)
+
+} // namespace ScenePlanTests
+
 #include "tst_sceneplans.moc"
