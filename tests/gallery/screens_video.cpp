@@ -155,11 +155,17 @@ GALLERY_SCREEN(fisheye_views)
     manager->onShowFisheye(0);
     LetVideoRun();
     // The pictures only: the toolbars' live figures change while the check runs.
+    // The pointer goes back afterwards: later screens place windows by it.
+    const QPoint pointer = QCursor::pos();
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     for (int i = 0; i < 4; ++i)
         if (VideoPlay* pane = manager->GetPane(i))
             pane->HideOverlays();
-    return GalleryShot(host, StopAllAndDelete(host, manager));
+    const std::function<void()> close = StopAllAndDelete(host, manager);
+    return GalleryShot(host, [close, pointer]() {
+        close();
+        QCursor::setPos(pointer);
+    });
 }
 
 // The dome in a window with its floating PTZ panel, auxiliary switches shown.
