@@ -387,6 +387,9 @@ const RightRow kRights[] = {
     {"VideoWallLEDSetEnable",       kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallDelLED",             kAnyKey, PermEither(USER_PERM_CONFIG_WALL, USER_PERM_OPERATE_WALL)},
     {"VideoWallGetLEDList",         kAnyKey, kSession},
+    // Audio outputs of wall panes: the operator routes the sound.
+    {"VideoWallSetSubWndAudioOut",  kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    {"VideoWallDeleteSubWndAudioOut", kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
 };
 
 } // namespace
