@@ -8719,6 +8719,44 @@ File: %2</source>
     </message>
 </context>
 <context>
+    <name>WallAudioInfo</name>
+    <message>
+        <source>Audio Management</source>
+        <translation>音频管理</translation>
+    </message>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No output</source>
+        <translation>不输出</translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
+</context>
+<context>
     <name>WallCfgPane</name>
     <message>
         <source>Not Bound</source>
@@ -8959,6 +8997,10 @@ File: %2</source>
         <source>Disable All LEDs</source>
         <translation>禁用所有LED</translation>
     </message>
+    <message>
+        <source>Audio Management</source>
+        <translation>音频管理</translation>
+    </message>
 </context>
 <context>
     <name>WallCtrlScenePlan</name>
@@ -9056,6 +9098,10 @@ File: %2</source>
     <message>
         <source>Play</source>
         <translation>播放</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
     </message>
 </context>
 <context>
@@ -9378,6 +9424,14 @@ File: %2</source>
         <source>Window Info</source>
         <translation>窗口信息</translation>
     </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
 </context>
 <context>
     <name>WallPaneLedStatus</name>
@@ -9505,6 +9559,14 @@ File: %2</source>
     <message>
         <source>No more LEDs allowed.</source>
         <translation>LED数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The audio channel has been configured in %1, overwrite the configuration ?</source>
+        <translation>该音频通道已在%1中配置，是否覆盖该配置？</translation>
+    </message>
+    <message>
+        <source>Audio output failed on %1 of %2 panes: %3</source>
+        <translation>%2个窗格中有%1个音频输出失败：%3</translation>
     </message>
 </context>
 <context>

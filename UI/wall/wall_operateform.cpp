@@ -173,6 +173,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     HideSequencePlay();
     InitPatrolControls();
     connect(this, &WallOperateForm::report_wall_event, this, &WallOperateForm::OnWallEvent, Qt::QueuedConnection);
+    connect(this, &WallOperateForm::report_audio_changed, m_pArea, [this](qint64 lWallId) { m_pArea->RefreshAudioOut(lWallId); },
+            Qt::QueuedConnection);
     // An alarm sent to the wall takes over the alarming window of whichever wall it is on.
     connect(this, &WallOperateForm::report_alarm_takeover, this, [this](qint64 lChnId) {
         for (WallVideoWall* wall : m_pArea->Walls())
@@ -291,6 +293,8 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
     if (WallVideoWall* wall = m_pArea->GetCurWall())
         RefreshTvwallModel(wall->Capability().bDecodeSupport);
     m_pLocalChn->SetWall(oWall.lWallId);
+    if (WallScene* canvas = GetCanvas())
+        canvas->RefreshAudioOutState();
     m_pCtrlPanel->SetCurScene(GetCanvas());
     m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
     if (m_pScenes->WallId() != oWall.lWallId)
@@ -369,6 +373,8 @@ void WallOperateForm::RefreshCurScene()
         return;
     }
     canvas->RefreshCurScene();
+    // The scene may send audio to a channel another wall took meanwhile.
+    canvas->RemoveAudioOut();
     m_pCtrlPanel->SetCurScene(canvas);
     m_pCtrlPanel->SetCurPane(nullptr);
 }
@@ -494,6 +500,10 @@ void WallOperateForm::OnNotify(CEventBean* pEvent)
         items = *reinterpret_cast<const VideoWallChangeList*>(pEvent->lParam1);
     if (pEvent->nType == SVC_EVENT_WALL_ALARM_TAKEOVER) {
         emit report_alarm_takeover(static_cast<qint64>((static_cast<quint64>(pEvent->lParam2) << 32) | (static_cast<quint64>(pEvent->lParam1) & 0xffffffffULL)));
+        return;
+    }
+    if (pEvent->nType == SVC_EVENT_WALL_AUDIO_CHANGED) {
+        emit report_audio_changed(static_cast<qint64>(pEvent->lParam1));
         return;
     }
     if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED || pEvent->nType == SVC_EVENT_WALL_CHANGED

@@ -109,6 +109,7 @@ signals:
     // their items with them.
     void report_wall_event(int nType, int nOperation, const VideoWallChangeList& listItem);
     void report_alarm_takeover(qint64 lChnId);
+    void report_audio_changed(qint64 lWallId);
 
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);

@@ -273,7 +273,8 @@ void WallPane::RefreshStyle(bool bHighlight)
     }
     if (m_pStatusBar)
         m_pStatusBar->ui->btnAlarm->hide();
-    m_bAudioOut = m_oWndInfo.oAudioOut.lAudioOutChnId > 0;
+    // A window running a sequence shows the sequence, not its panes' audio.
+    m_bAudioOut = m_oWndInfo.oAudioOut.lAudioOutChnId > 0 && !runsPatrol;
     PlaceStatusBars();
     ui->frame->m_bShowPattern = runsPatrol;
     ui->frame->m_nLayout = runsPatrol ? m_pParentScreen->GetWndRecord().nLayout : 0;
@@ -757,11 +758,14 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
     if (!menu.isEmpty())
         menu.addSeparator();
     emit screen_contextmenuevent(menu);
-    if (cap.nWndManage && m_pParentScreen) {
-        if (!menu.isEmpty())
-            menu.addSeparator();
+    const bool audio = m_nWallType == VIDEO_WALL_JN && m_nOperateMode != WallScene::OperateLocal && m_pParentScreen
+                       && !m_pParentScreen->RunsPatrol() && m_pParentScreen->IsSceneAudioValid();
+    if ((audio || cap.nWndManage) && m_pParentScreen && !menu.isEmpty())
+        menu.addSeparator();
+    if (audio)
+        menu.addAction(IsAudioOn() ? tr("Turn Audio Off") : tr("Turn Audio On"), this, &WallPane::OnAudio);
+    if (cap.nWndManage && m_pParentScreen)
         menu.addAction(tr("Window Info"), this, &WallPane::OnWndInfo);
-    }
     if (menu.isEmpty())
         return;
     menu.exec(event->globalPos());

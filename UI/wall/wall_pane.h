@@ -103,6 +103,17 @@ public:
     int GetLastError() const { return m_nLastError; }
     // The channel's rights for this user: bit 0 live view, bit 1 playback.
     int GetChnRight() const { return m_nChnRight; }
+
+    // Audio output of the sub-window (wall_pane_audio.cpp).
+    void SetAudioInfo(int nWndId, const std::list<CVideoWallAudioOut>& listAudioOut);
+    // Mute flag = not on, sent to the wall; 0 or the refusal's code.
+    int OnSetSound(bool bOn);
+    void OnSetSoundVolume(int nVolume);
+    // The volume of that output in this wall's list; 50 when absent.
+    int GetAudioVolume(qint64 lAudioChn) const;
+    bool IsAudioOn() const { return m_oWndInfo.oAudioOut.lAudioOutChnId > 0; }
+    bool HasSceneAudio() const;
+    bool SelectAudioChn(qint64& lChn);
     WallScreen* GetScreen() const { return m_pParentScreen; }
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
@@ -165,6 +176,8 @@ public slots:
     void OnRefreshPlayTime(N_TIME_T nTime, int nWndId);
     void slotUpdateCtrlPanel();
     void OnWndInfo();
+    // Switches the pane's audio output off, or on to the wall's channel.
+    void OnAudio();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -225,6 +225,7 @@ void WallPane::CreatePreview()
     connect(m_pVideoPlay, &VideoPlay::screen_contextmenuevent, this, &WallPane::screen_contextmenuevent);
     connect(m_pVideoPlay, &VideoPlay::sigRecStatusChanged, this, &WallPane::slotUpdateCtrlPanel);
     connect(m_pVideoPlay, &VideoPlay::show_WndInfo, this, &WallPane::OnWndInfo);
+    connect(m_pVideoPlay, &VideoPlay::sig_Audio, this, &WallPane::OnAudio);
     VideoPlaybackMgr* mgr = m_pVideoPlay->GetPlaybackMgr();
     connect(mgr, QOverload<>::of(&VideoPlaybackMgr::finish_playback), this, &WallPane::OnFinishPlayback);
     connect(mgr, &VideoPlaybackMgr::refresh_play_time, this, &WallPane::OnRefreshPlayTime);

@@ -11,7 +11,7 @@
 // The model and geometry are in wall_scene.cpp, painting and right-drag in
 // wall_scene_paint.cpp, window editing in wall_scene_edit.cpp, refreshing
 // from the service in wall_scene_refresh.cpp, LED text windows in
-// wall_scene_led.cpp.
+// wall_scene_led.cpp, audio outputs in wall_scene_audio.cpp.
 
 #include "framework/waitingdlg.h"
 
@@ -73,6 +73,23 @@ public:
     int GetRealWidth() const { return m_nRealWidth; }
     int GetRealHeight() const { return m_nRealHeight; }
     bool IsAudioOutValid() const { return m_bAudioOutValid; }
+
+    // ---- Audio outputs (wall_scene_audio.cpp)
+    // The wall's chosen audio output channel, 0 when none (or when another
+    // wall holds the last channel found).
+    long long GetAudioChnInUse() const { return m_lAudioChnInUse; }
+    const std::map<long long, std::pair<QString, bool>>& GetAudioChnMap() const { return m_mapAudioChn; }
+    void RefreshAudioOutState();
+    // Takes the wall's channel back from another wall that outputs to it.
+    void RemoveAudioOut();
+    void OnAudioManage();
+    // The same choice for a pane: true, with the channel, when a new one
+    // was taken.
+    bool SelectAudioChn(qint64& lChn);
+    // Re-routes (1) or removes (0) the audio of every pane that outputs
+    // audio, in the background, each pane's answer shown on it.
+    void ApplyAudioOut(int nEnable);
+    void MarkAudioChnInUse(qint64 lChn);
 
     // ---- Geometry (wall_scene.cpp)
     int PosToScreenX(int x) const;
@@ -229,6 +246,8 @@ private slots:
     void OnWndAreaChanged(QRect& oArea);
     void OnEditScreen(CVideoWallSceneWndInfo& rec);
     void OnOperateFinished(CVideoWallSceneWndInfo* pBean);
+    void OnOperateFinished(int nEnable);
+    void OnAudioResult(int nWndId, int nPaneNo, int nCode);
 
     void createLedPaneSlot(CVideoWallLEDBean& oLed);
     void onLedPaneMoved(COMMON_ID lLedId, QRect& oVmsArea);
@@ -263,6 +282,9 @@ private:
     int StreamFor(const CChannelBean& oChn, int nStream, int nLayout) const;
     void SetAllLocked(bool bLock);
     void LoadAudioOutList();
+    // The wall chosen to hold lChn: asks before taking it from another
+    // wall; false when the operator declined.
+    bool ChooseAudioChn(qint64& lChn);
     void BuildAudioChnMap(const std::list<long long>& listChn);
     bool FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) const;
     bool FindAudioUseOnOtherWall(long long lChn, CVideoWallAudioOut& oOut) const;

@@ -6,6 +6,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wall_svc.h"
+#include "wall/wallbatchoperateaudiothread.h"
 
 #include "core/syslog.h"
 
@@ -257,6 +258,12 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
     Q_UNUSED(nResult);
     if (auto* stop = qobject_cast<WallScreenStopAllThread*>(pThread); stop && stop->LastError() != 0)
         ShowWallError(stop->LastError());
+    // Each refused pane shows its error; the count is said once.
+    if (auto* audio = qobject_cast<WallBatchOperateAudioThread*>(pThread); audio && audio->FailedCount() > 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Audio output failed on %1 of %2 panes: %3")
+                                                      .arg(audio->FailedCount())
+                                                      .arg(audio->Count())
+                                                      .arg(TxtErrCode::GetInstance()->GetErrText(audio->LastResult()))));
     if (auto* sort = qobject_cast<WallScreenSortByPosThread*>(pThread)) {
         SyncSceneWnds();
         // A window the service refused keeps its old number: said once.

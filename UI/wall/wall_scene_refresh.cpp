@@ -221,9 +221,3 @@ void WallScene::OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent)
     Q_UNUSED(pPrevious);
     Q_UNUSED(pCurrent);
 }
-
-void WallScene::OnRefreshAudioInfo()
-{
-    if (m_bAudioOutValid)
-        BuildAudioChnMap(m_lstAudioOutChn);
-}

@@ -233,7 +233,8 @@ void WallScene::SortByPos()
         return;
     }
     auto* thread = new WallScreenSortByPosThread(m_oWallInfo.lWallId, changed, oldNumbers, qMax(highest, number) + 1);
-    connect(thread, &WallScreenSortByPosThread::edit_finished, this, &WallScene::OnOperateFinished, Qt::QueuedConnection);
+    connect(thread, &WallScreenSortByPosThread::edit_finished, this, QOverload<CVideoWallSceneWndInfo*>::of(&WallScene::OnOperateFinished),
+            Qt::QueuedConnection);
     StartBatch(thread);
 }
 

@@ -490,6 +490,25 @@ bool WallScreen::IsSceneAudioValid() const
     return scene && scene->IsAudioOutValid();
 }
 
+void WallScreen::SetAudioInfo(const std::list<CVideoWallAudioOut>& listAudioOut)
+{
+    for (WallPane* pane : m_lstPanes)
+        pane->SetAudioInfo(m_oWndInfo.nWndId, listAudioOut);
+    GetWndInfo();
+}
+
+qint64 WallScreen::GetSceneAudioWnd() const
+{
+    WallScene* scene = GetScene();
+    return scene ? scene->GetAudioChnInUse() : -1;
+}
+
+bool WallScreen::SelectAudioChn(qint64& lChn)
+{
+    WallScene* scene = GetScene();
+    return scene && scene->SelectAudioChn(lChn);
+}
+
 void WallScreen::RefreshPaneLabels()
 {
     for (WallPane* pane : m_lstPanes)

@@ -64,6 +64,13 @@ public:
     void ShowSubWndResult(const CVideoWallSceneSubWndInfo& info, int nCode);
     void SetEventsBlocked(bool bBlocked);
     bool IsSceneAudioValid() const;
+    // Audio outputs: every pane takes its own setting of the wall's list,
+    // or audio off; the canvas's channel in use (-1 without a canvas) and
+    // its channel choice (false without a canvas).
+    void SetAudioInfo(const std::list<CVideoWallAudioOut>& listAudioOut);
+    qint64 GetSceneAudioWnd() const;
+    bool HasSceneAudioWnd() const { return GetSceneAudioWnd() > 0; }
+    bool SelectAudioChn(qint64& lChn);
     void RefreshPaneLabels();
     void ResetPanes();
     bool Reload();

@@ -118,6 +118,14 @@ void WallArea::RefreshWallScene(WALL_ID lWallId)
     emit refreshctrlpanel(lWallId);
 }
 
+void WallArea::RefreshAudioOut(WALL_ID lWallId)
+{
+    if (WallVideoWall* page = FindWall(lWallId); page && page->Canvas()) {
+        page->Canvas()->RefreshAudioOutState();
+        emit refreshctrlpanel(lWallId);
+    }
+}
+
 void WallArea::OnWindowsChanged(const VideoWallChangeList& listItem, int nOperation)
 {
     for (int i = 0; i < m_pTabs->count(); ++i)

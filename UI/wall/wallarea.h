@@ -34,6 +34,8 @@ public:
     // The first page of the wall takes the record (and reloads).
     void UpdateWall(const CVideoWallInfo& oWall);
     void RefreshWallScene(WALL_ID lWallId);
+    // The canvas of that wall reads its audio outputs again.
+    void RefreshAudioOut(WALL_ID lWallId);
     // Event 48: every canvas applies the changes of its wall.
     void OnWindowsChanged(const VideoWallChangeList& listItem, int nOperation);
     void OnLedsChanged(const VideoWallChangeList& listItem, int nOperation, bool bSameController);

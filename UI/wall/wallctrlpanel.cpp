@@ -62,6 +62,10 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pDivider = new QLabel(m_pActionRow);
     m_pDivider->setObjectName(QStringLiteral("PlayCtrlDivider"));
     m_pDivider->setFixedHeight(40);
+    m_pBtnAudioManager = pic("btnAudioManager", "btnAudioManager", tr("Audio Management"));
+    m_pDivider2 = new QLabel(m_pActionRow);
+    m_pDivider2->setObjectName(QStringLiteral("PlayCtrlDivider"));
+    m_pDivider2->setFixedHeight(40);
     m_pBtnSplit = pic("btnSplit", "btnSplitPanel", tr("Open Window"));
     m_pBtnOpen = pic("btnOpen", "btnOpenWnd", tr("Open Window by Coordinates"));
     m_pBtnClose = pic("btnClose", "btnClosePanel", tr("Close All Windows"));
@@ -83,6 +87,8 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
     m_pBtnCancel->setToolTip(tr("Cancel"));
     row->addWidget(m_pBtnSave);
     row->addWidget(m_pDivider);
+    row->addWidget(m_pBtnAudioManager);
+    row->addWidget(m_pDivider2);
     for (QWidget* w : {m_pBtnSplit, m_pBtnOpen, m_pBtnClose, m_pBtnSplitJoint})
         row->addWidget(w);
     row->addStretch();
@@ -178,6 +184,9 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent) : QWidget(parent)
         if (NeedScreen(__LINE__) && NeedScene(__LINE__))
             m_pCurScene->PatrolNext(m_pCurScreen);
     });
+    connect(m_pWindow, &WallCtrlWindow::sig_Audio, this, &WallCtrlPanel::OnAudio);
+    connect(m_pWindow, &WallCtrlWindow::set_Sound, this, &WallCtrlPanel::OnSetSound);
+    connect(m_pWindow, &WallCtrlWindow::set_SoundVolume, this, &WallCtrlPanel::OnSetSoundVolume);
     connect(m_pBtnSplit, &QPushButton::clicked, this, &WallCtrlPanel::OnSplitScene);
     connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, this, &WallCtrlPanel::OnSplitLayout);
     connect(m_pBtnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
@@ -284,6 +293,9 @@ void WallCtrlPanel::UpdateButtons()
     m_pBtnClose->setVisible(layers && mode != 0);
     m_pBtnSplitJoint->setVisible(bSpliceOffered && m_oCapability.nOpenWndMode == 2 && m_nPage == 0 && mode != 0);
     m_pBtnSortByPos->setVisible(kind != VIDEO_WALL_DECODER && m_nPage == 0 && mode != 0);
+    const bool audio = mode != 2 && m_pCurScene && m_pCurScene->IsAudioOutValid() && m_nPage == 0 && kind == VIDEO_WALL_JN;
+    m_pBtnAudioManager->setVisible(audio);
+    m_pDivider2->setVisible(audio);
     m_pBtnPlay->setVisible(m_nPage == 0);
     m_pBtnStop->setVisible(m_nPage == 0);
     m_pBtnEnable->setVisible(m_nPage == 1);
@@ -305,6 +317,7 @@ void WallCtrlPanel::SetNormalMode(bool bNormal)
     for (QWidget* w : {m_pBtnSave, m_pBtnSplit, m_pBtnClose, m_pBtnLock, m_pBtnPlay, m_pBtnStop, m_pBtnOpen, m_pBtnUnlock,
                        m_pBtnSortByPos, m_pBtnSplitJoint, m_pBtnEnable, m_pBtnDisable})
         w->setVisible(bNormal);
+    m_pBtnAudioManager->setVisible(bNormal);
     m_pTabRow->setVisible(bNormal);
     m_pStack->setVisible(bNormal);
     m_pBtnOK->setVisible(!bNormal);
@@ -312,6 +325,40 @@ void WallCtrlPanel::SetNormalMode(bool bNormal)
     // Back to normal: what the wall and the user may do decides again.
     if (bNormal)
         UpdateButtons();
+}
+
+void WallCtrlPanel::HideWindowAudio()
+{
+    m_pWindow->SetAudioVisible(false);
+}
+
+void WallCtrlPanel::on_btnAudioManager_clicked()
+{
+    if (!NeedScene(__LINE__))
+        return;
+    WallScene* scene = m_pCurScene;
+    scene->OnAudioManage();
+    SetCurScene(scene);
+}
+
+void WallCtrlPanel::OnAudio()
+{
+    if (!NeedPane(__LINE__))
+        return;
+    m_pCurPane->OnAudio();
+    RefreshBar();
+}
+
+void WallCtrlPanel::OnSetSound(bool bOn)
+{
+    if (NeedPane(__LINE__) && m_pCurPane->OnSetSound(bOn) == 0)
+        RefreshBar();
+}
+
+void WallCtrlPanel::OnSetSoundVolume(int nVolume)
+{
+    if (NeedPane(__LINE__))
+        m_pCurPane->OnSetSoundVolume(nVolume);
 }
 
 void WallCtrlPanel::OnConfirm()

@@ -39,6 +39,8 @@ public:
     // Window check mode: false hides the actions and shows OK / Cancel.
     void SetNormalMode(bool bNormal);
     void HideLed();
+    // Hides the window bar's audio button until the next binding.
+    void HideWindowAudio();
     int Page() const { return m_nPage; }
 
     VideoCtrlPanelBtn* Button(const char* szName) const;
@@ -90,6 +92,10 @@ private slots:
     void on_btnLED_clicked();
     void on_btnEnable_clicked();
     void on_btnDisable_clicked();
+    void on_btnAudioManager_clicked();
+    void OnAudio();
+    void OnSetSound(bool bOn);
+    void OnSetSoundVolume(int nVolume);
     void OnAddLed();
     void OnEditlLed(COMMON_ID lLedId);
     void OnDellLed(COMMON_ID lLedId);
@@ -113,6 +119,8 @@ private:
     QFrame* m_pActionRow = nullptr;
     VideoCtrlPanelBtn* m_pBtnSave = nullptr;
     QLabel* m_pDivider = nullptr;
+    VideoCtrlPanelBtn* m_pBtnAudioManager = nullptr;
+    QLabel* m_pDivider2 = nullptr;
     VideoCtrlPanelBtn* m_pBtnSplit = nullptr;
     VideoCtrlPanelBtn* m_pBtnOpen = nullptr;
     VideoCtrlPanelBtn* m_pBtnClose = nullptr;

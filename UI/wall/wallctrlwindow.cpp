@@ -3,11 +3,13 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
+#include "wall/wallaudiovolume.h"
 
 #include "core/txt_rc.h"
 #include "playback/playbacktimelineform.h"
 #include "video/playctrllayout.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -75,6 +77,7 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     m_pBtnLayout = pic("btnLayout", "btnWallScreenLayout", tr("More Layout"));
     m_pBtnPlay = pic("btnPlay", "btnPlayPanel", tr("Start Decoding"));
     m_pBtnStop = pic("btnStop", "btnStopPanel", tr("Stop Decoding"));
+    m_pBtnAudio = pic("btnAudio", "btnWallAudio", tr("Audio"));
     m_pBtnTop = pic("btnTop", "btnWallTop", tr("Top"));
     m_pBtnBottom = pic("btnBottom", "btnWallBottom", tr("Bottom"));
     m_pBtnLock = pic("btnLock", "btnWallLock", tr("Lock"));
@@ -84,6 +87,7 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     first->addStretch();
     first->addWidget(m_pBtnPlay);
     first->addWidget(m_pBtnStop);
+    first->addWidget(m_pBtnAudio);
     first->addSpacing(20);
     for (QWidget* w : {m_pBtnTop, m_pBtnBottom, m_pBtnLock, m_pBtnFull})
         first->addWidget(w);
@@ -130,6 +134,8 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     m_pBtnLock->setCheckable(true);
     m_pLayout = new PlayCtrlLayout(this, false);
     m_pLayout->hide();
+    m_pVolume = new WallAudioVolume(this);
+    m_pVolume->hide();
 
     QMetaObject::connectSlotsByName(this);
     // Style sheets address the buttons by these names.
@@ -159,6 +165,9 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     connect(m_pSlider, &QSlider::valueChanged, this, &WallCtrlWindow::OnSpeedChanged);
     connect(m_pBtnPatrolPrev, &QPushButton::clicked, this, &WallCtrlWindow::patrol_prev);
     connect(m_pBtnPatrolNext, &QPushButton::clicked, this, &WallCtrlWindow::patrol_next);
+    connect(m_pVolume, &WallAudioVolume::setSpeaker, this, &WallCtrlWindow::set_Sound);
+    connect(m_pVolume, &WallAudioVolume::setsldSpeakerValue, this, &WallCtrlWindow::set_SoundVolume);
+    m_pBtnAudio->installEventFilter(this);
     SetCurPane(nullptr);
 }
 
@@ -188,7 +197,8 @@ void WallCtrlWindow::SetScreen(WallScreen* pScreen)
 {
     if (!pScreen) {
         SetLayoutList({});
-        for (QWidget* w : {static_cast<QWidget*>(m_pBtnBottom), static_cast<QWidget*>(m_pBtnTop), static_cast<QWidget*>(m_pBtnClose)})
+        for (QWidget* w : {static_cast<QWidget*>(m_pBtnBottom), static_cast<QWidget*>(m_pBtnTop), static_cast<QWidget*>(m_pBtnClose),
+                           static_cast<QWidget*>(m_pBtnAudio)})
             w->setEnabled(false);
         m_pBtnLock->setChecked(false);
         m_pBtnLock->setEnabled(false);
@@ -230,6 +240,15 @@ void WallCtrlWindow::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
 void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
 {
     m_nPlayType = pPane ? pPane->GetWndInfo().nPlayType : 0;
+    m_bPatrol = pScreen && pScreen->RunsPatrol();
+    // A sequence decides what its window shows: its audio stays as it was.
+    if (!m_bPatrol) {
+        m_oAudioOut = pPane ? pPane->GetWndInfo().oAudioOut : CAudioOutInfo();
+        if (pPane)
+            m_pBtnAudio->setEnabled(true);
+    } else {
+        m_pBtnAudio->setEnabled(false);
+    }
     if (pScreen && pScreen->GetScene())
         bDecodeSupported = pScreen->GetScene()->GetCapability().bDecodeSupport;
     const int rights = pPane ? pPane->GetChnRight() : 0;
@@ -357,7 +376,7 @@ void WallCtrlWindow::UpdatePlayTip()
 
 void WallCtrlWindow::SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioOut, int nSceneMode, int nWallKind)
 {
-    Q_UNUSED(bAudioOut);
+    m_pBtnAudio->setVisible(bFullScreen && bAudioOut && nSceneMode != 2);
     for (QWidget* w : {static_cast<QWidget*>(m_pBtnBottom), static_cast<QWidget*>(m_pBtnTop), static_cast<QWidget*>(m_pBtnLock),
                        static_cast<QWidget*>(m_pBtnClose)})
         w->setVisible(bWndOperate);
@@ -400,8 +419,30 @@ void WallCtrlWindow::on_btnLayout_clicked()
     m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
 }
 
+void WallCtrlWindow::SetAudioVisible(bool bVisible)
+{
+    m_pBtnAudio->setVisible(bVisible);
+}
+
+bool WallCtrlWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pop-up offers the volume of a pane that outputs audio, centred
+    // just above the button.
+    if (watched == m_pBtnAudio && event->type() == QEvent::Enter && m_oAudioOut.lAudioOutChnId > 0 && !m_bPatrol) {
+        m_pVolume->hide();
+        if (m_pBtnAudio->isEnabled()) {
+            const QPoint top = m_pBtnAudio->mapToGlobal(QPoint(m_pBtnAudio->width() / 2, 0));
+            m_pVolume->move(top.x() - m_pVolume->width() / 2, top.y() - m_pVolume->height());
+            m_pVolume->SetState(m_oAudioOut.nMute == 0, m_oAudioOut.nVolume);
+            m_pVolume->show();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WallCtrlWindow::hideEvent(QHideEvent* event)
 {
+    m_pVolume->hide();
     m_pLayout->hide();
     QWidget::hideEvent(event);
 }

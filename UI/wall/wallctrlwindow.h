@@ -1,11 +1,13 @@
 #pragma once
 // The control bar of the window selected on the wall canvas: its split
-// layouts, lock, stacking and full screen, and the selected pane's decoding
-// (start, stop, live view) and the window's closing. It shows what the pane
+// layouts, lock, stacking and full screen, the selected pane's decoding
+// (start, stop, live view), its audio output with the volume pop-up, and the
+// window's closing. It shows what the pane
 // and its window allow and only emits signals; the wall toolbar acts on them.
 
 #include "widgets/custombtn.h"
 
+#include "Beans.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
@@ -14,6 +16,7 @@ class PlayBackTimelineForm;
 class PlayCtrlLayout;
 class QLabel;
 class QSlider;
+class WallAudioVolume;
 class WallPane;
 class WallScreen;
 
@@ -36,6 +39,10 @@ public:
     void SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioOut, int nSceneMode, int nWallKind);
     void SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout);
     void SetPlayTime(N_TIME_T nTime);
+    void SetAudioVisible(bool bVisible);
+    WallAudioVolume* VolumePopup() const { return m_pVolume; }
+    // The shown pane's audio output (the record's defaults without a pane).
+    const CAudioOutInfo& AudioOut() const { return m_oAudioOut; }
     // The speed codes of the slider's positions, slowest backward first.
     static const int kSpeedCodes[12];
     PlayBackTimelineForm* Timeline() const { return m_pTimeline; }
@@ -67,6 +74,9 @@ signals:
     void patrol_next();
     void close_wnd();
     void maximize();
+    void sig_Audio();
+    void set_Sound(bool bOn);
+    void set_SoundVolume(int nVolume);
 
 private slots:
     void on_btn1_clicked() { emit set_layout(VIDEO_LAYOUT_1); }
@@ -78,9 +88,11 @@ private slots:
     void on_btnLock_clicked();
     void OnSpeedChanged(int nPos);
     void on_btn_PatrolPause_clicked();
+    void on_btnAudio_clicked() { emit sig_Audio(); }
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetScreen(WallScreen* pScreen);
@@ -98,6 +110,7 @@ private:
     WallCtrlWinPicBtn* m_pBtnLayout = nullptr;
     WallCtrlWinPicBtn* m_pBtnPlay = nullptr;
     WallCtrlWinPicBtn* m_pBtnStop = nullptr;
+    WallCtrlWinPicBtn* m_pBtnAudio = nullptr;
     WallCtrlWinPicBtn* m_pBtnTop = nullptr;
     WallCtrlWinPicBtn* m_pBtnBottom = nullptr;
     WallCtrlWinPicBtn* m_pBtnLock = nullptr;
@@ -112,6 +125,9 @@ private:
     WallCtrlWinPicBtn* m_pBtnPatrolPrev = nullptr;
     WallCtrlWinPicBtn* m_pBtnPatrolNext = nullptr;
     PlayCtrlLayout* m_pLayout = nullptr;
+    WallAudioVolume* m_pVolume = nullptr;
+    CAudioOutInfo m_oAudioOut;
+    bool m_bPatrol = false;
     int m_nSceneMode = 1;
     int m_nWallKind = 0;
     int m_nPlayType = 0;

@@ -63,6 +63,8 @@
 #include "wall/playselectstream.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
+#include "wall/wallaudioinfo.h"
+#include "widgets/custombasecombobox.h"
 #include "wall/wall_screen.h"
 #include "wall/wallchannelpanel.h"
 #include "wall/wallchnpanel.h"
@@ -483,6 +485,30 @@ const PageActions kPageActions[] = {
                  if (QPushButton* off = bar->Button("btnDisablePanel"); off->isEnabled())
                      off->click();
                  Settle();
+             }
+             // Its audio outputs: the wall's channel chosen in "Audio
+             // Management", the first pane's audio switched on and off again
+             // from the window bar.
+             WallScene* jn = tab->GetCanvas();
+             jn->SetShowType(0);
+             bar->SetCurScene(jn);
+             if (QPushButton* audio = bar->Button("btnAudioManager"); !audio->isHidden() && audio->isEnabled()) {
+                 AnswerModal<WallAudioInfo>([](WallAudioInfo* pDialog) {
+                     pDialog->ComboBox()->setCurrentIndex(1);
+                     pDialog->accept();
+                 });
+                 audio->click();
+                 Settle();
+             }
+             if (!jn->GetScreens().isEmpty() && !jn->GetScreens().first()->GetPanes().isEmpty()) {
+                 WallPane* pane = jn->GetScreens().first()->GetPanes().first();
+                 jn->GetScreens().first()->onPaneSelected(pane, false);
+                 bar->SetCurPane(pane);
+                 if (QPushButton* sound = bar->WindowBar()->Button("btnWallAudio"); !sound->isHidden() && sound->isEnabled())
+                     for (int i = 0; i < 2; ++i) {
+                         sound->click();
+                         Settle();
+                     }
              }
          }
      }},

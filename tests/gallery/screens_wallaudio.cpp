@@ -1,0 +1,73 @@
+// Gallery screens of wall audio outputs: "Audio Management" with one
+// channel sounding on a wall, the volume pop-up of the window bar, and the
+// control room's page with a pane that outputs audio (its mark on the pane,
+// the bar's audio button and the toolbar's audio management).
+
+#include "gallery.h"
+
+#include "wall/wall_operateform.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
+#include "wall/wallaudioinfo.h"
+#include "wall/wallaudiovolume.h"
+#include "wall/wallctrlpanel.h"
+
+#include "ServiceManager.h"
+
+GALLERY_SCREEN(wall_audio_management)
+{
+    auto* dialog = new WallAudioInfo(Gallery::Host());
+    std::map<long long, std::pair<QString, bool>> channels;
+    channels[101] = {QStringLiteral("Audio Out 1"), false};
+    channels[102] = {QStringLiteral("Audio Out 2"), true};
+    dialog->SetInfo(102, channels);
+    return GalleryShot(dialog);
+}
+
+GALLERY_SCREEN(wall_audio_volume)
+{
+    auto* pop = new WallAudioVolume(nullptr);
+    pop->SetState(true, 65);
+    return GalleryShot(pop);
+}
+
+GALLERY_SCREEN(wall_page_audio)
+{
+    auto* page = new WallOperateForm(nullptr);
+    page->resize(1200, 720);
+    page->InitPage();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallInfo wall;
+    svc->VideoWallGetWall(2, wall);
+    std::list<long long> channels;
+    svc->VideoWallGetAudioOutChnlList(2, channels);
+    int wndId = 0;
+    CAudioOutInfo audio;
+    if (!channels.empty()) {
+        CVideoWallScene scene;
+        svc->VideoWallGetCurScene(2, 1, scene);
+        if (!scene.listWnd.empty()) {
+            wndId = scene.listWnd.front().nWndId;
+            audio.lAudioOutChnId = channels.front();
+            audio.nVolume = 60;
+            svc->VideoWallSetSubWndAudioOut(2, wndId, 0, audio);
+        }
+    }
+    page->SwitchWall(wall);
+    Gallery::Settle();
+    if (WallScene* canvas = page->GetCanvas(); canvas && !canvas->GetScreens().isEmpty()) {
+        WallScreen* window = canvas->GetScreens().first();
+        WallPane* pane = window->GetPanes().front();
+        window->onPaneSelected(pane, false);
+        page->GetCtrlPanel()->SetCurPane(pane);
+    }
+    Gallery::Settle(200);
+    // The pane's audio goes off again, so the screen is the same when built again.
+    return GalleryShot(page, [page, wndId, audio] {
+        CAudioOutInfo off = audio;
+        if (wndId > 0)
+            CServiceManager::GetInstance()->VideoWallDeleteSubWndAudioOut(2, wndId, 0, off);
+        delete page;
+    });
+}
