@@ -2,8 +2,9 @@
 // window (the window bar turns to its sequence state, pauses, steps and
 // stops it), controls for a window without a binding that send nothing,
 // the whole wall's sequence under the sequence bar, whose refused start
-// leaves the page as it was and whose stop covers the window a while, and
-// scene plans of the page's scene sequence panel under their own bar.
+// leaves the page as it was and whose stop covers the window a while,
+// scene plans of the page's scene sequence panel under their own bar, and
+// bindings following their sequence resource when it changes or goes.
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -392,6 +393,70 @@ private slots:
         emit bar->stop_progress();
         QVERIFY(bar->isHidden());
         QVERIFY(!page.GetPatrolBar()->isHidden());
+    }
+
+    // A sequence resource changing under the wall: its bindings take the new
+    // interval and start again; a refused change is said once and the next
+    // binding is not sent; deleted, its bindings end and the windows are
+    // free again, also on the service.
+    void bindingsFollowTheirSequenceResource()
+    {
+        PopCapture pops;
+        // Made before the canvas listens: their own events are not part of the test.
+        const COMMON_ID seq = AddSequence("Doors");
+        const COMMON_ID other = AddSequence("Gates");
+        QVERIFY(SimControl::WaitIdle(5000));
+        QScopedPointer<WallScene> holder;
+        WallScene* canvas = LoadCanvas(holder, kControlRoom);
+        QList<WallScreen*> windows = canvas->GetScreens();
+        QVERIFY(windows.size() >= 3);
+        windows.at(0)->StartPatrol(seq);
+        windows.at(1)->StartPatrol(seq);
+        windows.at(2)->StartPatrol(other);
+        QCOMPARE(int(canvas->GetSceneRecord().listPatrolBind.size()), 3);
+        auto intervals = [canvas](COMMON_ID lResId) {
+            QList<int> list;
+            for (const CPatrolSceneWndsBindInfo& bind : canvas->GetSceneRecord().listPatrolBind)
+                if (bind.lPatrolId == lResId)
+                    list << bind.nInterval;
+            return list;
+        };
+        QCOMPARE(intervals(seq), QList<int>({10, 10}));
+
+        CPatrolBean patrol;
+        QCOMPARE(svc()->PatrolGetElement(seq, patrol), 0);
+        patrol.nInterval = 25;
+        SimControl::ClearCallLog();
+        QCOMPARE(svc()->PatrolModifyElement(patrol), 0);
+        QTRY_COMPARE(intervals(seq), QList<int>({25, 25}));
+        QCOMPARE(intervals(other), QList<int>({10}));
+        QCOMPARE(Calls("VideoWallPatrolPlayControl"), 2);
+        for (const CPatrolSceneWndsBindInfo& bind : canvas->GetSceneRecord().listPatrolBind)
+            QCOMPARE(bind.nState, 1);
+
+        patrol.nInterval = 40;
+        SimControl::FailNext("VideoWallModifyPatrolToScene", SVC_ERR_FAILED);
+        SimControl::ClearCallLog();
+        QCOMPARE(svc()->PatrolModifyElement(patrol), 0);
+        QTRY_VERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED)));
+        QCOMPARE(Calls("VideoWallModifyPatrolToScene"), 1);
+        QCOMPARE(Calls("VideoWallPatrolPlayControl"), 0);
+
+        std::list<CBatchTaskResult> gone{CBatchTaskResult(seq, -1)};
+        QCOMPARE(svc()->PatrolDelElements(gone), 0);
+        QCOMPARE(gone.front().nResult, 0);
+        QTRY_COMPARE(int(canvas->GetSceneRecord().listPatrolBind.size()), 1);
+        QCOMPARE(canvas->GetSceneRecord().listPatrolBind.front().lPatrolId, other);
+        CVideoWallScene scene;
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(int(scene.listPatrolBind.size()), 1);
+        int bound = 0;
+        for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
+            bound += wnd.lPatrolBindId > 0 ? 1 : 0;
+        QCOMPARE(bound, 1);
+        QTRY_COMPARE(canvas->GetScreens().size(), windows.size());
+        QVERIFY(!canvas->GetScreens().at(0)->RunsPatrol());
+        QVERIFY(canvas->GetScreens().at(2)->RunsPatrol());
     }
 };
 
