@@ -20,8 +20,6 @@
 #include "ptz/manualsnap.h"
 #include "ptz/videoptzmanager.h"
 #include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
 #include "wall/wallselectdlg.h"
 
 #include "core/pop_info.h"
@@ -995,18 +993,11 @@ void VideoPlay::OnPlayToVideoWall()
     if (dlg.exec() != QDialog::Accepted)
         return;
     WallPane* pane = dlg.GetSelPane();
-    WallScreen* screen = pane ? pane->GetScreen() : nullptr;
-    WallScene* canvas = screen ? screen->GetScene() : nullptr;
-    if (!canvas) {
+    if (!pane) {
         SYS_LOG(4, QStringLiteral("Select pane is null"));
         return;
     }
-    // The wall window takes over this window's stream; this window plays on.
-    CServiceManager* svc = CServiceManager::GetInstance();
-    int handle = 0;
-    const int rc = svc ? svc->AvPlayTransByWnd(GetPlayWnd(), canvas->GetWallInfo().lWallId, screen->GetWndRecord().nWndId,
-                                               pane->GetWndInfo().nSubWndId, handle)
-                       : SVC_ERR_FAILED;
-    if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    // The wall window takes over this window's stream (a refusal is shown
+    // there); this window plays on.
+    pane->PlayTransByWnd(GetPlayWnd());
 }

@@ -19,6 +19,7 @@
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wallscenepanel.h"
+#include "wall/sceneplanpanel.h"
 #include "wall/wallvideowall.h"
 #include "live/collect_panel.h"
 #include "live/patrol_panel.h"
@@ -28,6 +29,7 @@
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/sidebar.h"
+#include "framework/waitingdlg.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -95,8 +97,11 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     m_pPatrol = new PatrolPanel(m_pStack);
     m_pPatrol->setObjectName(QStringLiteral("oPatrol"));
     m_pPatrol->SetWallMode(true);
+    m_pScenePlan = new ScenePlanPanel(m_pStack);
+    m_pScenePlan->setObjectName(QStringLiteral("oScenePlan"));
     m_pStack->addWidget(m_pPatrol);
     m_pStack->addWidget(m_pScenes);
+    m_pStack->addWidget(m_pScenePlan);
     m_pStack->addWidget(m_pChannels);
     m_pStack->addWidget(m_pCollect);
     m_pStack->addWidget(m_pLocalChn);
@@ -106,6 +111,7 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE_SEQUENCE, true);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     m_pSidebarFrame->installEventFilter(this);
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, [this](SIDEBAR_BTN_E e) { slotSidebarClick(e); });
@@ -188,6 +194,8 @@ WallOperateForm::~WallOperateForm()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
+    // It may lie over the top-level window rather than this tab.
+    delete m_pOverlay;
 }
 
 void WallOperateForm::InitPage()
@@ -198,6 +206,8 @@ void WallOperateForm::InitPage()
     m_bOperate = HoldsPermission(USER_PERM_OPERATE_WALL);
     m_pAddWall->setVisible(m_pCtrlPanel->bConfigure);
     m_pPatrol->ShowOperateButtons(HoldsPermission(USER_PERM_EDIT_SEQUENCE));
+    m_bScenePlanRight = HoldsPermission(USER_PERM_SEQUENCE_PLAN);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE_SEQUENCE, m_bScenePlanRight);
     HideSequencePlay();
     m_pBar->ApplyPermission();
     LoadWalls();
@@ -256,6 +266,7 @@ void WallOperateForm::LoadWalls()
     if (walls.empty()) {
         m_lCurWall = -1;
         m_pScenes->SetWall(-1);
+        m_pScenePlan->SetWall(-1);
         return;
     }
     SwitchWall(keep ? *keep : walls.front());
@@ -287,8 +298,9 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
         tree->SetWallKind(stored.nWallType);
         tree->SetWallDevice(stored.lDevId);
         tree->DelayRefresh();
-        // A decoding card's wall has no scenes of its own.
+        // A decoding card's wall has no scenes of its own, nor scene plans.
         m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE, stored.nWallType != VIDEO_WALL_CARD);
+        m_pSidebar->SetItemVisible(SIDEBAR_BTN_SCENE_SEQUENCE, stored.nWallType != VIDEO_WALL_CARD && m_bScenePlanRight);
     }
     if (WallVideoWall* wall = m_pArea->GetCurWall())
         RefreshTvwallModel(wall->Capability().bDecodeSupport);
@@ -299,6 +311,9 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
     m_pCtrlPanel->SetCurPane(m_pArea->GetSelPane());
     if (m_pScenes->WallId() != oWall.lWallId)
         m_pScenes->SetWall(oWall.lWallId);
+    // The plan panel tells the scene plan bar first: a running plan keeps
+    // the sequence bar hidden.
+    m_pScenePlan->SetWall(oWall.lWallId);
     UpdatePatrolState();
 }
 
@@ -527,6 +542,8 @@ void WallOperateForm::OnWallEvent(int nType, int nOperation, const VideoWallChan
         for (WallVideoWall* wall : m_pArea->Walls())
             m_pArea->RefreshWallScene(wall->Wall().lWallId);
         m_pCtrlPanel->SetCurScene(GetCanvas());
+        if (GetCanvas())
+            UpdatePatrolState();
         break;
     case SVC_EVENT_WALL_WINDOWS_CHANGED: m_pArea->OnWindowsChanged(listItem, nOperation); break;
     // LED windows belong to one wall each: the same-controller flag is never set.
@@ -541,6 +558,7 @@ void WallOperateForm::slotSidebarClick(int eCategory)
     case SIDEBAR_BTN_VIDEO_CHANNEL: m_pStack->setCurrentWidget(m_pChannels); break;
     case SIDEBAR_BTN_SIGNAL_SOURCE: m_pStack->setCurrentWidget(m_pLocalChn); break;
     case SIDEBAR_BTN_SCENE: m_pStack->setCurrentWidget(m_pScenes); break;
+    case SIDEBAR_BTN_SCENE_SEQUENCE: m_pStack->setCurrentWidget(m_pScenePlan); break;
     case SIDEBAR_BTN_FAVORITES: m_pStack->setCurrentWidget(m_pCollect); break;
     case SIDEBAR_BTN_SEQUENCE_RESOURCE: m_pStack->setCurrentWidget(m_pPatrol); break;
     default: break;

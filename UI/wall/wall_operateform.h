@@ -12,6 +12,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
+#include <QtCore/QPointer>
 
 Q_DECLARE_METATYPE(VideoWallChangeList)
 
@@ -20,6 +21,9 @@ class CustomMainBtn;
 class PatrolPanel;
 class QFrame;
 class QStackedWidget;
+class QTimer;
+class ScenePlanPanel;
+class WaitWidget;
 class Sidebar;
 class WallChannelPanel;
 class WallChnPanel;
@@ -60,6 +64,7 @@ public:
     WallCtrlPanel* GetCtrlPanel() const { return m_pCtrlPanel; }
     CollectPanel* GetFavourites() const { return m_pCollect; }
     PatrolPanel* GetSequences() const { return m_pPatrol; }
+    ScenePlanPanel* GetScenePlans() const { return m_pScenePlan; }
     QFrame* GetResourceColumn() const { return m_pSide; }
     QFrame* GetAddWallPanel() const { return m_pAddPanel; }
     CustomMainBtn* GetAddWallButton() const { return m_pAddWall; }
@@ -77,6 +82,16 @@ public slots:
     void OnPatrolToWall();
     void OnPausePatrol(bool bPause);
     void OnStopPatrol();
+    // After a stopped whole-wall sequence the window stays covered for a
+    // while, then the wall's scene is read again.
+    void OnRefreshScreen();
+    // The scene plan panel reports the current wall's plan; the scene plan
+    // bar pauses, resumes and stops it through the panel.
+    void OnPlayScenesPlan(WALL_ID lWallId, CPatrolPlanInfo oInfo);
+    void OnPauseScenesPlan(WALL_ID lWallId, CPatrolPlanInfo oInfo);
+    void OnStopScenesPlan(WALL_ID lWallId);
+    void OnProcessScenePlanStop();
+    void OnProcessScenePlanPause(bool bPause);
     // The floating PTZ panel follows the selected window while its pane's
     // preview allows PTZ (wall_operateform_ptz.cpp).
     void OnShowPtz(WallScreen* pScreen, bool bShow);
@@ -123,8 +138,11 @@ private:
     void UpdateWallView();
     void HideSequencePlay();
     void InitPatrolControls();
-    // The whole wall's sequence as the service reports it for the current wall.
+    // The whole wall's sequence as the service reports it for the current
+    // wall; its bar gives way to a running scene plan.
     void UpdatePatrolState();
+    WallAddWallBtn* FindEntry(WALL_ID lWallId) const;
+    void HideOverlay();
     void AddWall(int nWallType);
     // After a scene switch or splice: the canvas shows the wall's scene
     // again and the toolbar follows it.
@@ -151,10 +169,21 @@ private:
     QList<WallAddWallBtn*> m_listEntry;
     WALL_ID m_lCurWall = -1;
     WallPatrolProgress* m_pPatrolBar = nullptr;
+    WallPatrolProgress* m_pScenePlanBar = nullptr;
+    ScenePlanPanel* m_pScenePlan = nullptr;
     bool m_bPatrolRunning = false;
+    bool m_bScenePlanRight = false;
+    // Owned by the top-level window it covers while shown.
+    QPointer<WaitWidget> m_pOverlay;
+    bool m_bOverlayShown = false;
+    QTimer* m_pRefreshTimer = nullptr;
 
 public:
     WallPatrolProgress* GetPatrolBar() const { return m_pPatrolBar; }
+    WallPatrolProgress* GetScenePlanBar() const { return m_pScenePlanBar; }
+    WaitWidget* GetOverlay() const { return m_pOverlay; }
+    bool IsOverlayShown() const { return m_bOverlayShown; }
+    QTimer* GetRefreshTimer() const { return m_pRefreshTimer; }
     VideoPtz* GetPtzPanel() const { return m_pPtz; }
 
 private:

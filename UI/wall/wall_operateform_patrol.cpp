@@ -2,6 +2,8 @@
 // window, or across the whole wall under the sequence bar laid over the wall
 // column (pause / resume and stop). The bar shows only once the wall plays:
 // a refused group switch or start leaves the page as it was, with the error.
+// Scene plans of the current wall run under a bar of their own, which the
+// scene plan panel drives.
 #include "wall/wall_operateform.h"
 #include "wall/wall_svc.h"
 
@@ -11,13 +13,21 @@
 #include "wall/wallctrlpanel.h"
 #include "wall/wallcustommenu.h"
 #include "wall/wallpatrolprogress.h"
+#include "wall/sceneplanpanel.h"
+#include "wall/wallvideowall.h"
 
 #include "core/syslog.h"
+#include "framework/waitingdlg.h"
 #include "live/patrol_panel.h"
+
+#include <QtCore/QTimer>
 
 namespace {
 
 const char* const kFormPatrolLog = "UI/wall_form";
+// How long the window stays covered after a whole-wall sequence stops, while
+// the decoders go back to the scene.
+const int kRefreshAfterStopMs = 5000;
 
 } // namespace
 
@@ -29,6 +39,27 @@ void WallOperateForm::InitPatrolControls()
     connect(m_pPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);
     connect(m_pPatrolBar, &WallPatrolProgress::pause_progress, this, &WallOperateForm::OnPausePatrol);
     connect(m_pPatrolBar, &WallPatrolProgress::stop_progress, this, &WallOperateForm::OnStopPatrol);
+    m_pScenePlanBar = new WallPatrolProgress(m_pArea);
+    m_pScenePlanBar->setObjectName(QStringLiteral("oScenePlanBar"));
+    connect(m_pScenePlanBar, &WallPatrolProgress::pause_progress, this, &WallOperateForm::OnProcessScenePlanPause);
+    connect(m_pScenePlanBar, &WallPatrolProgress::stop_progress, this, &WallOperateForm::OnProcessScenePlanStop);
+    connect(m_pScenePlan, &ScenePlanPanel::signal_PlayScenePlan, this, &WallOperateForm::OnPlayScenesPlan);
+    connect(m_pScenePlan, &ScenePlanPanel::signal_PauseScenePlan, this, &WallOperateForm::OnPauseScenesPlan);
+    connect(m_pScenePlan, &ScenePlanPanel::signal_StopScenePlan, this, &WallOperateForm::OnStopScenesPlan);
+    m_pOverlay = new WaitWidget(false);
+    m_pOverlay->setObjectName(QStringLiteral("oWallOverlay"));
+    m_pRefreshTimer = new QTimer(this);
+    m_pRefreshTimer->setSingleShot(true);
+    m_pRefreshTimer->setInterval(kRefreshAfterStopMs);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, &WallOperateForm::OnRefreshScreen);
+}
+
+WallAddWallBtn* WallOperateForm::FindEntry(WALL_ID lWallId) const
+{
+    for (WallAddWallBtn* entry : m_listEntry)
+        if (entry->Wall().lWallId == lWallId)
+            return entry;
+    return nullptr;
 }
 
 void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
@@ -81,6 +112,10 @@ void WallOperateForm::OnPausePatrol(bool bPause)
 
 void WallOperateForm::OnStopPatrol()
 {
+    if (!m_pArea->GetCurWall()) {
+        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pCurWall is null"));
+        return;
+    }
     WallScene* canvas = GetCanvas();
     if (!canvas) {
         SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
@@ -88,8 +123,37 @@ void WallOperateForm::OnStopPatrol()
     }
     if (!canvas->StopPatrol() || !canvas->SetGroupPatrolStatus(false))
         return;
-    UpdatePatrolState();
-    canvas->RefreshCurScene();
+    // The decoders take a moment to go back to the scene: the window is
+    // covered until the scene is read again.
+    if (m_pOverlay) {
+        QWidget* top = window();
+        if (m_pOverlay->parentWidget() != top)
+            m_pOverlay->SetHost(top);
+        m_pOverlay->setGeometry(0, 0, top->width(), top->height());
+        m_pOverlay->show();
+        m_pOverlay->raise();
+        m_bOverlayShown = true;
+    }
+    m_pPatrolBar->hide();
+    if (WallAddWallBtn* entry = FindEntry(m_lCurWall))
+        entry->SetEditVisible(true);
+    m_bPatrolRunning = false;
+    m_pRefreshTimer->start();
+}
+
+void WallOperateForm::OnRefreshScreen()
+{
+    if (!m_bOverlayShown)
+        return;
+    HideOverlay();
+    RefreshCurScene();
+}
+
+void WallOperateForm::HideOverlay()
+{
+    if (m_pOverlay)
+        m_pOverlay->hide();
+    m_bOverlayShown = false;
 }
 
 void WallOperateForm::UpdatePatrolState()
@@ -99,14 +163,70 @@ void WallOperateForm::UpdatePatrolState()
     CServiceManager* svc = WallSvc();
     if (!svc || m_lCurWall <= 0 || svc->GetPatrolStatus(m_lCurWall, running, status) != 0)
         running = 0;
-    m_bPatrolRunning = running != 0;
+    // A running scene plan keeps the wall's sequence bar out of its way.
+    m_bPatrolRunning = running != 0 && m_pScenePlan->CurrentPlanId() == -1;
     m_pPatrolBar->setVisible(m_bPatrolRunning);
     if (m_bPatrolRunning)
         m_pPatrolBar->raise();
+    // A wall is not redefined under a running sequence.
+    if (WallAddWallBtn* entry = FindEntry(m_lCurWall))
+        entry->SetEditVisible(!m_bPatrolRunning);
+    if (m_bOverlayShown)
+        HideOverlay();
     m_pPatrolBar->SetPaused(status != PATROL_STATUS_PLAYING);
     m_pPatrolBar->SetPauseDisabled(false);
-    // A wall is not redefined under a running sequence.
-    for (WallAddWallBtn* entry : qAsConst(m_listEntry))
-        if (entry->Wall().lWallId == m_lCurWall)
-            entry->SetEditVisible(!m_bPatrolRunning);
+}
+
+void WallOperateForm::OnPlayScenesPlan(WALL_ID lWallId, CPatrolPlanInfo oInfo)
+{
+    Q_UNUSED(oInfo);
+    m_pScenePlanBar->show();
+    m_pScenePlanBar->raise();
+    m_pScenePlanBar->SetPaused(false);
+    m_pScenePlanBar->SetPauseDisabled(false);
+    // The wall's layout is not changed under its plan.
+    if (WallAddWallBtn* entry = FindEntry(lWallId))
+        entry->SetEditEnabled(false);
+}
+
+void WallOperateForm::OnPauseScenesPlan(WALL_ID lWallId, CPatrolPlanInfo oInfo)
+{
+    Q_UNUSED(oInfo);
+    m_pScenePlanBar->show();
+    m_pScenePlanBar->raise();
+    m_pScenePlanBar->SetPaused(true);
+    m_pScenePlanBar->SetPauseDisabled(false);
+    if (WallAddWallBtn* entry = FindEntry(lWallId))
+        entry->SetEditEnabled(false);
+}
+
+void WallOperateForm::OnStopScenesPlan(WALL_ID lWallId)
+{
+    m_pScenePlanBar->hide();
+    if (WallAddWallBtn* entry = FindEntry(lWallId))
+        entry->SetEditEnabled(true);
+}
+
+void WallOperateForm::OnProcessScenePlanStop()
+{
+    if (!m_pScenePlan->StopPlan())
+        return;
+    m_pScenePlanBar->hide();
+    WallVideoWall* wall = m_pArea->FindWall(m_lCurWall);
+    CServiceManager* svc = WallSvc();
+    if (!wall || !svc)
+        return;
+    // The wall stays on the scene the plan left it on: show that one.
+    CVideoWallScene scene;
+    if (svc->VideoWallGetCurScene(m_lCurWall, wall->Wall().nWallType, scene) == 0) {
+        m_pArea->RefreshWallScene(m_lCurWall);
+        m_pCtrlPanel->SetCurScene(GetCanvas());
+        UpdatePatrolState();
+    }
+}
+
+void WallOperateForm::OnProcessScenePlanPause(bool bPause)
+{
+    if (bPause ? m_pScenePlan->PausePlan() : m_pScenePlan->ResumePlan())
+        m_pScenePlanBar->SetPaused(bPause);
 }

@@ -13,6 +13,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 
 namespace {
@@ -47,11 +48,15 @@ WallScene::~WallScene()
     delete m_pCustomScreen;
 }
 
+// A service thread: the canvas handles the change on the GUI thread, and
+// not at all once it is gone.
 void WallScene::OnNotify(CEventBean* pEvent)
 {
-    // Sequence resources (group 11) matter to window sequences only; the
-    // canvas keeps none yet, so nothing is handed on.
-    Q_UNUSED(pEvent);
+    if (!pEvent || pEvent->nType != SVC_EVENT_SEQUENCES_CHANGED)
+        return;
+    const int resId = static_cast<int>(pEvent->lParam1);
+    const int operation = static_cast<int>(pEvent->lParam2);
+    QMetaObject::invokeMethod(this, [this, resId, operation] { HandlePatrolEvent(resId, operation); }, Qt::QueuedConnection);
 }
 
 void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)

@@ -195,6 +195,12 @@ public:
     bool StartPatrol(COMMON_ID lResId);
     bool PausePatrol(bool bPause);
     bool StopPatrol();
+    // Sequence resources changed (event 62): bindings of a resource the
+    // service dropped (it reads -1) are ended, those of a modified resource
+    // take its interval and restart; the scene is read again either way.
+    void HandlePatrolEvent(int nResId, int nOperation);
+    void OnPatrolDeleted(int nResId);
+    void OnPatrolModified(int nResId);
 
     // ---- LED text windows (wall_scene_led.cpp)
     // False, with the reason shown, when the area may not hold that LED:

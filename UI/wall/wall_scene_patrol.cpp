@@ -243,3 +243,52 @@ bool WallScene::StopPatrol()
         ShowWallError(rc);
     return rc == 0;
 }
+
+void WallScene::HandlePatrolEvent(int nResId, int nOperation)
+{
+    if (nOperation == 1)
+        OnPatrolDeleted(nResId);
+    else if (nOperation == 2)
+        OnPatrolModified(nResId);
+    RefreshCurScene();
+}
+
+// The service marks the bindings of a deleted resource with resource -1;
+// they are ended here. A resource id of its own names no binding to end.
+void WallScene::OnPatrolDeleted(int nResId)
+{
+    if (nResId != -1 || !m_bLive || m_nOperateMode == OperateLocal)
+        return;
+    QList<COMMON_ID> orphans;
+    for (const CPatrolSceneWndsBindInfo& bind : m_oCurScene.listPatrolBind)
+        if (bind.lPatrolId == -1)
+            orphans << bind.lBindId;
+    for (COMMON_ID id : qAsConst(orphans))
+        DeletePatrolBind(id);
+}
+
+void WallScene::OnPatrolModified(int nResId)
+{
+    if (nResId == -1 || !m_bLive || m_nOperateMode == OperateLocal)
+        return;
+    CServiceManager* svc = WallSvc();
+    if (!svc)
+        return;
+    std::vector<CPatrolSceneWndsBindInfo> binds;
+    for (const CPatrolSceneWndsBindInfo& bind : m_oCurScene.listPatrolBind)
+        if (bind.lPatrolId == nResId)
+            binds.push_back(bind);
+    for (CPatrolSceneWndsBindInfo bind : binds) {
+        CPatrolBean patrol;
+        if (svc->PatrolGetElement(nResId, patrol) != 0)
+            continue;
+        bind.nInterval = patrol.nInterval;
+        int rc = svc->VideoWallModifyPatrolToScene(m_oWallInfo.lWallId, bind);
+        if (rc == 0)
+            rc = svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, bind.lBindId, kPatrolStart);
+        if (rc != 0) {
+            ShowWallError(rc);
+            return;
+        }
+    }
+}

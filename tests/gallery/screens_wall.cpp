@@ -3,7 +3,8 @@
 // (title bar, marks, pane states), the window configuration dialog and the
 // scene name dialog, the wall page of a site without walls (only its add
 // button), the custom split dialog, the signal sources of the
-// control room and the sequence overlay.
+// control room, the sequence overlay, and the control room running a scene
+// plan under its bar with the scene sequence panel shown.
 
 #include "gallery.h"
 
@@ -22,6 +23,8 @@
 #include "wall/wallpatrolprogress.h"
 #include "wall/wallsceneedit.h"
 #include "wall/wallscreeninfo.h"
+#include "wall/sceneplanpanel.h"
+#include "framework/sidebar.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -123,6 +126,42 @@ GALLERY_SCREEN(wall_sequence_overlay)
     auto* overlay = new WallPatrolProgress(covered);
     overlay->show();
     return GalleryShot(covered);
+}
+
+// A plan of the control room's scenes runs: the plan bar lies over the wall
+// and the side bar shows the scene sequence panel.
+GALLERY_SCREEN(wall_page_scene_plan)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CVideoWallSceneInfo> scenes;
+    svc->VideoWallGetSceneList(2, scenes);
+    CPatrolPlanInfo plan;
+    plan.strName = "Night rounds";
+    plan.oTimerInfo.nInterval = 60;
+    for (const CVideoWallSceneInfo& scene : scenes)
+        plan.oTimerInfo.listResId.push_back(scene.lId);
+    svc->ScenePlanAddElement(2, plan);
+    CSeqPlanPlayCtrlInfo start;
+    start.lPlanId = plan.lPlanId;
+    start.nCmd = 1;
+    svc->ScenePlanCtrled(2, start);
+    auto* page = new WallOperateForm(nullptr);
+    page->resize(1200, 720);
+    page->InitPage();
+    CVideoWallInfo wall;
+    svc->VideoWallGetWall(2, wall);
+    page->SwitchWall(wall);
+    page->GetSidebar()->SetCurItem(SIDEBAR_BTN_SCENE_SEQUENCE);
+    page->slotSidebarClick(SIDEBAR_BTN_SCENE_SEQUENCE);
+    Gallery::Settle();
+    return GalleryShot(page, [page, id = plan.lPlanId] {
+        delete page;
+        CSeqPlanPlayCtrlInfo stop;
+        stop.lPlanId = id;
+        stop.nCmd = 0;
+        CServiceManager::GetInstance()->ScenePlanCtrled(2, stop);
+        CServiceManager::GetInstance()->ScenePlanDeleteElement(2, id);
+    });
 }
 
 GALLERY_SCREEN(wall_select_stream)

@@ -432,12 +432,13 @@ const PageActions kPageActions[] = {
              pane->OnHidePreview();
          }
          // The wall split into four windows, renumbered, and the signal
-         // sources, favourites and sequence resources shown.
+         // sources, favourites, sequence resources and scene plans shown.
          Settle();
          canvas->OnSplitScene(VIDEO_LAYOUT_4);
          canvas->SortByPos();
          Settle();
-         for (SIDEBAR_BTN_E eItem : {SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_FAVORITES, SIDEBAR_BTN_SEQUENCE_RESOURCE}) {
+         for (SIDEBAR_BTN_E eItem : {SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_FAVORITES, SIDEBAR_BTN_SEQUENCE_RESOURCE,
+                                     SIDEBAR_BTN_SCENE_SEQUENCE}) {
              tab->slotSidebarClick(eItem);
              Settle();
          }

@@ -1,14 +1,20 @@
 // Window sequences on the wall canvas and page: a sequence started in a
 // window (the window bar turns to its sequence state, pauses, steps and
 // stops it), controls for a window without a binding that send nothing,
-// and the whole wall's sequence under the sequence bar, whose refused
-// start leaves the page as it was.
+// the whole wall's sequence under the sequence bar, whose refused start
+// leaves the page as it was and whose stop covers the window a while,
+// scene plans of the page's scene sequence panel under their own bar, and
+// bindings following their sequence resource when it changes or goes.
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
 
 #include "core/txterrcode.h"
+#include "framework/sidebar.h"
+#include "framework/waitingdlg.h"
 #include "live/patrol_panel.h"
+#include "wall/sceneplanpanel.h"
+#include "wall/wallcustommenu.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -21,7 +27,11 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStackedWidget>
 
 using namespace WallTest;
 
@@ -43,6 +53,57 @@ COMMON_ID AddSequence(const char* szName)
         seq.vecPatrolRes.push_back(res);
     }
     return svc()->PatrolAddElement(seq) == 0 ? seq.lId : -1;
+}
+
+const WALL_ID kCardWall = 3;
+
+CVideoWallInfo SiteWall(WALL_ID lWallId)
+{
+    CVideoWallInfo wall;
+    svc()->VideoWallGetWall(lWallId, wall);
+    return wall;
+}
+
+// A plan of the control room running its first scene every minute.
+long long AddControlRoomPlan(const char* szName)
+{
+    std::list<CVideoWallSceneInfo> scenes;
+    svc()->VideoWallGetSceneList(kControlRoom, scenes);
+    if (scenes.empty())
+        return -1;
+    CPatrolPlanInfo plan;
+    plan.strName = szName;
+    plan.oTimerInfo.nInterval = 60;
+    plan.oTimerInfo.listResId.push_back(scenes.front().lId);
+    return svc()->ScenePlanAddElement(kControlRoom, plan) == 0 ? plan.lPlanId : -1;
+}
+
+int ControlPlan(long long lPlanId, int nCmd)
+{
+    CSeqPlanPlayCtrlInfo ctrl;
+    ctrl.lPlanId = lPlanId;
+    ctrl.nCmd = nCmd;
+    return svc()->ScenePlanCtrled(kControlRoom, ctrl);
+}
+
+// Whether a wall's entry offers Edit in its menu now.
+bool MenuOffersEdit(WallAddWallBtn* pEntry)
+{
+    const QMenu* menu = pEntry ? pEntry->findChild<QMenu*>() : nullptr;
+    if (!menu)
+        return false;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Edit"))
+            return action->isVisible();
+    return false;
+}
+
+WallAddWallBtn* Entry(WallOperateForm& page, WALL_ID lWallId)
+{
+    for (WallAddWallBtn* entry : page.findChildren<WallAddWallBtn*>())
+        if (entry->Wall().lWallId == lWallId)
+            return entry;
+    return nullptr;
 }
 
 // The service calls made of one operation since the log was cleared.
@@ -184,6 +245,218 @@ private slots:
         QVERIFY(progress->isHidden());
         QCOMPARE(svc()->GetPatrolStatus(kControlRoom, running, status), 0);
         QCOMPARE(running, 0);
+    }
+
+    // Stopping the whole wall's sequence covers the window until the scene
+    // is read again; a refused stop changes nothing; a wall switch in those
+    // seconds uncovers it at once and the late refresh reads nothing.
+    void stopCoversTheWindowUntilTheSceneIsRead()
+    {
+        PopCapture pops;
+        WallOperateForm page;
+        page.resize(1200, 700);
+        page.InitPage();
+        page.SwitchWall(SiteWall(kControlRoom));
+        page.show();
+        const COMMON_ID seq = AddSequence("Round");
+        page.GetSequences()->ResetModel();
+        page.GetSequences()->OnSetSelectPatrol(int(seq));
+        page.OnPatrolToWall();
+        WallPatrolProgress* progress = page.GetPatrolBar();
+        QVERIFY(!progress->isHidden());
+        QVERIFY(!MenuOffersEdit(Entry(page, kControlRoom)));
+
+        SimControl::FailNext("VideoWallStopSeqDisplay", SVC_ERR_FAILED);
+        page.OnStopPatrol();
+        QVERIFY(!progress->isHidden());
+        QVERIFY(!page.IsOverlayShown());
+        QVERIFY(!page.GetRefreshTimer()->isActive());
+
+        page.OnStopPatrol();
+        QVERIFY(progress->isHidden());
+        QVERIFY(MenuOffersEdit(Entry(page, kControlRoom)));
+        QVERIFY(page.IsOverlayShown());
+        WaitWidget* overlay = page.GetOverlay();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), QRect(0, 0, page.window()->width(), page.window()->height()));
+        QVERIFY(page.GetRefreshTimer()->isActive());
+        QCOMPARE(page.GetRefreshTimer()->interval(), 5000);
+        page.GetRefreshTimer()->stop();
+        SimControl::ClearCallLog();
+        page.OnRefreshScreen();
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(!page.IsOverlayShown());
+        QCOMPARE(Calls("VideoWallGetCurScene"), 1);
+
+        page.OnPatrolToWall();
+        page.OnStopPatrol();
+        QVERIFY(overlay->isVisible());
+        page.SwitchWall(SiteWall(kLobbyWall));
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(!page.IsOverlayShown());
+        SimControl::ClearCallLog();
+        page.OnRefreshScreen();
+        QCOMPARE(Calls("VideoWallGetCurScene"), 0);
+    }
+
+    // The scene sequence panel is offered with permission 12 on walls with
+    // scenes of their own, never on a decoding-card wall.
+    void scenePlanPanelFollowsRightAndWall()
+    {
+        struct Case {
+            bool bRight;
+            WALL_ID lWallId;
+            bool bOffered;
+        };
+        const Case cases[] = {{true, kControlRoom, true}, {true, kCardWall, false}, {false, kControlRoom, false}};
+        for (const Case& c : cases) {
+            SimControl::SetPermissionOverride(USER_PERM_SEQUENCE_PLAN, c.bRight);
+            WallOperateForm page;
+            page.InitPage();
+            page.SwitchWall(SiteWall(c.lWallId));
+            QCOMPARE(page.GetSidebar()->Entries().value(SIDEBAR_BTN_SCENE_SEQUENCE).visible, c.bOffered);
+        }
+        SimControl::ClearPermissionOverrides();
+        WallOperateForm page;
+        page.InitPage();
+        page.SwitchWall(SiteWall(kCardWall));
+        page.SwitchWall(SiteWall(kControlRoom));
+        QVERIFY(page.GetSidebar()->Entries().value(SIDEBAR_BTN_SCENE_SEQUENCE).visible);
+        page.slotSidebarClick(SIDEBAR_BTN_SCENE_SEQUENCE);
+        QCOMPARE(page.GetResourceStack()->currentWidget(), static_cast<QWidget*>(page.GetScenePlans()));
+        QCOMPARE(page.GetScenePlans()->Wall(), kControlRoom);
+    }
+
+    // A scene plan started by anyone shows the plan bar and takes Edit out
+    // of the wall's menu; the bar pauses, resumes and stops it (a refused
+    // stop leaves it); while a plan runs, the whole wall's sequence bar
+    // stays hidden; the bar follows the wall shown.
+    void scenePlanBarOnThePage()
+    {
+        PopCapture pops;
+        const long long plan = AddControlRoomPlan("Rounds");
+        QVERIFY(plan > 0);
+        WallOperateForm page;
+        page.resize(1200, 700);
+        page.InitPage();
+        page.SwitchWall(SiteWall(kControlRoom));
+        page.show();
+        WallPatrolProgress* bar = page.GetScenePlanBar();
+        QVERIFY(bar->isHidden());
+        QVERIFY(MenuOffersEdit(Entry(page, kControlRoom)));
+
+        QCOMPARE(ControlPlan(plan, 1), 0);
+        QTRY_VERIFY(!bar->isHidden());
+        QVERIFY(!bar->PauseButton()->isChecked());
+        QVERIFY(!MenuOffersEdit(Entry(page, kControlRoom)));
+        auto state = [plan] {
+            std::list<CPatrolPlanInfo> plans;
+            svc()->ScenePlanGetList(kControlRoom, plans);
+            for (const CPatrolPlanInfo& p : plans)
+                if (p.lPlanId == plan)
+                    return p.nPlayState;
+            return -1;
+        };
+        emit bar->pause_progress(true);
+        QVERIFY(bar->PauseButton()->isChecked());
+        QCOMPARE(state(), 2);
+        emit bar->pause_progress(false);
+        QVERIFY(!bar->PauseButton()->isChecked());
+        QCOMPARE(state(), 0);
+
+        SimControl::FailNext("ScenePlanCtrled", SVC_ERR_FAILED);
+        emit bar->stop_progress();
+        QVERIFY(!bar->isHidden());
+        QVERIFY(pops.Popped(QStringLiteral("Failed to stop scene sequence.")));
+        QCOMPARE(state(), 0);
+        emit bar->stop_progress();
+        QVERIFY(bar->isHidden());
+        QCOMPARE(state(), 1);
+        QVERIFY(MenuOffersEdit(Entry(page, kControlRoom)));
+
+        QCOMPARE(ControlPlan(plan, 1), 0);
+        QTRY_VERIFY(!bar->isHidden());
+        const COMMON_ID seq = AddSequence("Round");
+        page.GetSequences()->ResetModel();
+        page.GetSequences()->OnSetSelectPatrol(int(seq));
+        page.OnPatrolToWall();
+        int running = 0;
+        tagPatrolStatus status = PATROL_STATUS_UNKNOWN;
+        QCOMPARE(svc()->GetPatrolStatus(kControlRoom, running, status), 0);
+        QCOMPARE(running, 1);
+        QVERIFY(page.GetPatrolBar()->isHidden());
+        page.SwitchWall(SiteWall(kLobbyWall));
+        QVERIFY(bar->isHidden());
+        page.SwitchWall(SiteWall(kControlRoom));
+        QVERIFY(!bar->isHidden());
+        QVERIFY(page.GetPatrolBar()->isHidden());
+        emit bar->stop_progress();
+        QVERIFY(bar->isHidden());
+        QVERIFY(!page.GetPatrolBar()->isHidden());
+    }
+
+    // A sequence resource changing under the wall: its bindings take the new
+    // interval and start again; a refused change is said once and the next
+    // binding is not sent; deleted, its bindings end and the windows are
+    // free again, also on the service.
+    void bindingsFollowTheirSequenceResource()
+    {
+        PopCapture pops;
+        // Made before the canvas listens: their own events are not part of the test.
+        const COMMON_ID seq = AddSequence("Doors");
+        const COMMON_ID other = AddSequence("Gates");
+        QVERIFY(SimControl::WaitIdle(5000));
+        QScopedPointer<WallScene> holder;
+        WallScene* canvas = LoadCanvas(holder, kControlRoom);
+        QList<WallScreen*> windows = canvas->GetScreens();
+        QVERIFY(windows.size() >= 3);
+        windows.at(0)->StartPatrol(seq);
+        windows.at(1)->StartPatrol(seq);
+        windows.at(2)->StartPatrol(other);
+        QCOMPARE(int(canvas->GetSceneRecord().listPatrolBind.size()), 3);
+        auto intervals = [canvas](COMMON_ID lResId) {
+            QList<int> list;
+            for (const CPatrolSceneWndsBindInfo& bind : canvas->GetSceneRecord().listPatrolBind)
+                if (bind.lPatrolId == lResId)
+                    list << bind.nInterval;
+            return list;
+        };
+        QCOMPARE(intervals(seq), QList<int>({10, 10}));
+
+        CPatrolBean patrol;
+        QCOMPARE(svc()->PatrolGetElement(seq, patrol), 0);
+        patrol.nInterval = 25;
+        SimControl::ClearCallLog();
+        QCOMPARE(svc()->PatrolModifyElement(patrol), 0);
+        QTRY_COMPARE(intervals(seq), QList<int>({25, 25}));
+        QCOMPARE(intervals(other), QList<int>({10}));
+        QCOMPARE(Calls("VideoWallPatrolPlayControl"), 2);
+        for (const CPatrolSceneWndsBindInfo& bind : canvas->GetSceneRecord().listPatrolBind)
+            QCOMPARE(bind.nState, 1);
+
+        patrol.nInterval = 40;
+        SimControl::FailNext("VideoWallModifyPatrolToScene", SVC_ERR_FAILED);
+        SimControl::ClearCallLog();
+        QCOMPARE(svc()->PatrolModifyElement(patrol), 0);
+        QTRY_VERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED)));
+        QCOMPARE(Calls("VideoWallModifyPatrolToScene"), 1);
+        QCOMPARE(Calls("VideoWallPatrolPlayControl"), 0);
+
+        std::list<CBatchTaskResult> gone{CBatchTaskResult(seq, -1)};
+        QCOMPARE(svc()->PatrolDelElements(gone), 0);
+        QCOMPARE(gone.front().nResult, 0);
+        QTRY_COMPARE(int(canvas->GetSceneRecord().listPatrolBind.size()), 1);
+        QCOMPARE(canvas->GetSceneRecord().listPatrolBind.front().lPatrolId, other);
+        CVideoWallScene scene;
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(int(scene.listPatrolBind.size()), 1);
+        int bound = 0;
+        for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
+            bound += wnd.lPatrolBindId > 0 ? 1 : 0;
+        QCOMPARE(bound, 1);
+        QTRY_COMPARE(canvas->GetScreens().size(), windows.size());
+        QVERIFY(!canvas->GetScreens().at(0)->RunsPatrol());
+        QVERIFY(canvas->GetScreens().at(2)->RunsPatrol());
     }
 };
 

@@ -202,14 +202,22 @@ private slots:
         QCOMPARE(StoredPanes().value(1), before.value(1));
         QCOMPARE(w.GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_LIVE));
 
+        // The wall window asks the service itself and says why it refuses.
         VideoPlay idle(true, 1, 0);
         idle.resize(400, 300);
         idle.show();
-        int handle = 0;
-        CVideoWallScene scene;
-        svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
-        QCOMPARE(svc()->AvPlayTransByWnd(idle.GetPlayWnd(), kLobbyWall, scene.listWnd.front().nWndId, 0, handle),
-                 int(SVC_ERR_INVALID_PARAMETER));
+        const QMap<int, QList<QPair<CHN_ID, int>>> played = StoredPanes();
+        m_pops->Clear();
+        AnswerModal<WallSelectDlg>([](WallSelectDlg* dlg) {
+            dlg->WallCombo()->setCurrentIndex(0);
+            dlg->OnSelWall(0);
+            WallScreen* first = Window(dlg->Canvas(), 1);
+            first->onPaneSelected(first->GetPanes().first(), false);
+            dlg->on_btnOK_clicked();
+        });
+        idle.OnPlayToVideoWall();
+        QVERIFY(m_pops->Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_INVALID_PARAMETER)));
+        QCOMPARE(StoredPanes(), played);
     }
 };
 

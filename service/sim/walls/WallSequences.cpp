@@ -154,6 +154,15 @@ int ReadPatrolBinds(sqlite3* pDb, WALL_ID lWallId, std::list<CPatrolSceneWndsBin
     return st.Finished() != 0 ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_OK);
 }
 
+int OrphanPatrolBinds(sqlite3* pDb, long long lPatrolId)
+{
+    Stmt st(pDb, "UPDATE wall_patrol_binds SET patrol_id=-1, state=?2 WHERE patrol_id=?1");
+    st.Bind(1, lPatrolId).Bind(2, int(kSeqStopped));
+    if (!st.Exec())
+        return -1;
+    return sqlite3_changes(pDb);
+}
+
 int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& oGroup)
 {
     oGroup = CVideoWallSceneGroupWndBean();

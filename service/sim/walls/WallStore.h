@@ -62,6 +62,10 @@ int ShowScene(WALL_ID lWallId, long long lSceneId);
 // window (the whole wall's sequence display) with the group patrol switch.
 int ReadPatrolBinds(sqlite3* pDb, WALL_ID lWallId, std::list<CPatrolSceneWndsBindInfo>& listBind);
 int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& oGroup);
+// A deleted sequence resource leaves its bindings with resource -1 and
+// stopped, for the clients to end (inside the caller's transaction); the
+// number of bindings it left, or -1 when the write failed.
+int OrphanPatrolBinds(sqlite3* pDb, long long lPatrolId);
 
 // Panes a layout splits a window into; 0 for a layout a wall cannot show.
 int PaneCount(int nLayout);
