@@ -13,6 +13,7 @@
 #include <QtTest/QtTest>
 
 #include <atomic>
+#include <mutex>
 #include <iterator>
 
 namespace AlarmTaskTests {
@@ -82,6 +83,39 @@ public:
     std::atomic<int> count{0};
 };
 
+// Windows named by event 48, as the wall page receives them.
+class WallWindowEvents : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* e) override
+    {
+        if (e->nType != SVC_EVENT_WALL_WINDOWS_CHANGED || e->lParam1 == 0)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& item : *reinterpret_cast<const VideoWallChangeList*>(e->lParam1))
+            windows << QPair<int, long long>(static_cast<int>(item.first), item.second);
+    }
+    QList<QPair<int, long long>> Take()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QList<QPair<int, long long>> out;
+        out.swap(windows);
+        return out;
+    }
+    std::mutex mutex;
+    QList<QPair<int, long long>> windows;
+};
+
+CVideoWallSceneWndBean WallWindowNo(WALL_ID lWallId, int nWndNo)
+{
+    std::list<CVideoWallSceneWndBean> list;
+    svc()->VideoWallGetSceneWndList(lWallId, list);
+    for (const CVideoWallSceneWndBean& w : list)
+        if (w.nWndNo == nWndNo)
+            return w;
+    return CVideoWallSceneWndBean();
+}
+
 class TestAlarmTasks : public QObject
 {
     Q_OBJECT
@@ -92,7 +126,11 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
-    void cleanup() { SimControl::ClearFaults(); }
+    void cleanup()
+    {
+        SimControl::ClearFaults();
+        SimControl::SetClock(0);
+    }
 
     void taskWithTemporaryIdsIsStoredAndReadBack()
     {
@@ -230,6 +268,86 @@ private slots:
         QVERIFY(all.empty());
         std::list<CBatchTaskResult> empty;
         QCOMPARE(svc()->AlarmDelTask(empty), int(SVC_ERR_INVALID_PARAMETER));
+    }
+
+    // An alarm of a plan naming tasks puts them on their walls for the play
+    // time: the window with the task window's number takes its layout, area
+    // and channels as alarm-linked live video; a task whose wall is gone is
+    // skipped; the service clock past the play time gives the window back.
+    void anAlarmPutsItsTasksOnTheWallForThePlayTime()
+    {
+        SimControl::SetClock(QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
+        const WALL_ID kCardWall = 3;
+        CVideoWallScene gone = DrawnTask();
+        gone.lWallId = kCardWall;
+        gone.listWnd.resize(1);
+        gone.listWnd.front().nLayout = VIDEO_LAYOUT_1;
+        gone.listWnd.front().mapSubWnd.erase(3);
+        QCOMPARE(svc()->AlarmAddTask(gone), int(SVC_OK));
+        std::list<CBatchTaskResult> walls{{kCardWall, 0}};
+        QCOMPARE(svc()->VideoWallDelWall(walls), int(SVC_OK));
+        QCOMPARE(walls.front().nResult, 0);
+
+        const CVideoWallSceneWndBean before = WallWindowNo(kLobbyWall, 2);
+        const CVideoWallSceneWndBean untouched = WallWindowNo(kLobbyWall, 1);
+        QVERIFY(before.nWndId > 0 && untouched.nWndId > 0);
+        QCOMPARE(before.nLayout, int(VIDEO_LAYOUT_1));
+        CVideoWallScene task;
+        task.lTaskId = -1;
+        task.lWallId = kLobbyWall;
+        task.strName = "Dome alarm";
+        CVideoWallSceneWndBean w = Window(-1, 2, VIDEO_LAYOUT_4, 10080, 0, 20159, 10079);
+        w.mapSubWnd[0] = Pane(0, kCamA1, 1);
+        w.mapSubWnd[2] = Pane(2, kDome, 0);
+        task.listWnd.push_back(w);
+        task.listWnd.push_back(Window(-2, 9, VIDEO_LAYOUT_1, 0, 0, 10079, 10079)); // no such window on the wall
+        QCOMPARE(svc()->AlarmAddTask(task), int(SVC_OK));
+
+        CAlarmLinkRule rule;
+        rule.oAlarmSrc.nAlarmType = ALARM_TYPE_MOTION_START;
+        rule.oAlarmSrc.lSourceId = kDome;
+        for (long long id : {gone.lTaskId, task.lTaskId}) {
+            CLinkWallBean link;
+            link.nTaskId = static_cast<int>(id);
+            link.nPlayTime = 30;
+            rule.listWallTask.push_back(link);
+        }
+        CAlarmPlanBean plan;
+        plan.strPlanName = "Dome to wall";
+        plan.lTemplateId = 1;  // all day
+        plan.listRule.push_back(rule);
+        QCOMPARE(svc()->AlarmAddPlan(plan), 0);
+
+        WallWindowEvents events;
+        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kDome) > 0);
+        SimControl::WaitIdle(2000);
+        QCOMPARE(events.Take(), (QList<QPair<int, long long>>{{before.nWndId, kLobbyWall}}));
+        const CVideoWallSceneWndBean taken = WallWindowNo(kLobbyWall, 2);
+        QCOMPARE(taken.nWndId, before.nWndId);
+        QCOMPARE(taken.nLayout, int(VIDEO_LAYOUT_4));
+        QCOMPARE(taken.Area(), QRect(QPoint(10080, 0), QPoint(20159, 10079)));
+        QCOMPARE(int(taken.mapSubWnd.size()), 2);
+        QCOMPARE(taken.mapSubWnd.at(0).lChnId, kCamA1);
+        QCOMPARE(taken.mapSubWnd.at(0).nStream, 1);
+        QCOMPARE(taken.mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ALARM_LIVE));
+        QCOMPARE(taken.mapSubWnd.at(2).lChnId, kDome);
+        QCOMPARE(WallWindowNo(kLobbyWall, 1), untouched);
+        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Alarm wall task [%1] not run: wall [3] is gone").arg(gone.lTaskId)));
+
+        // A second alarm within the time keeps the first takeover's original.
+        SimControl::AdvanceClock(20);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kDome) > 0);
+        SimControl::AdvanceClock(15);
+        QTest::qWait(200);
+        QCOMPARE(WallWindowNo(kLobbyWall, 2).nLayout, int(VIDEO_LAYOUT_4));
+
+        SimControl::AdvanceClock(20);
+        QTRY_COMPARE(WallWindowNo(kLobbyWall, 2), before);
+        QCOMPARE(WallWindowNo(kLobbyWall, 1), untouched);
+        SimControl::WaitIdle(2000);
+        QVERIFY(events.Take().contains(qMakePair(before.nWndId, kLobbyWall)));
+        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
     }
 };
 

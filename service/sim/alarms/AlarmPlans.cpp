@@ -303,6 +303,8 @@ int ReadPlanLinks(sqlite3* db, const CAlarmBean& oAlarm, long long nTime, Config
                     oLink.vecPreset.emplace_back(p.lChnId, p.nPresetNo);
             for (const CLinkSwitchBean& o : r.listSwitch)
                 oLink.vecOutput.emplace_back(Devices::DeviceOfChannel(o.lChnId), o.lChnId);
+            for (const CLinkWallBean& w : r.listWallTask)
+                oLink.vecWallTask.emplace_back(w.nTaskId, w.nPlayTime);
         }
         if (matched && st.Int(1) == 1 && strSound.empty())
             strSound = st.Text(2);

@@ -18,6 +18,7 @@
 #include "../devices/DeviceStore.h"
 #include "../ptz/PtzMotion.h"
 #include "../session/Capability.h"
+#include "../walls/WallStore.h"
 
 #include <QtCore/QDateTime>
 
@@ -146,6 +147,9 @@ void PerformActions(const ConfiguredLink& link)
             service.Raise(SVC_EVENT_ALARM_OUT_LINK_FAILED, output.first, rc);
     for (long long camera : link.vecWall)
         service.Raise(SVC_EVENT_WALL_ALARM_TAKEOVER, camera & 0xffffffffLL, static_cast<long long>(static_cast<unsigned long long>(camera) >> 32));
+    // A task that cannot be put on its wall is logged there and stops nothing else.
+    for (const auto& task : link.vecWallTask)
+        Walls::RunAlarmTask(task.first, task.second);
 }
 
 struct Stored
@@ -256,6 +260,7 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
         ConfiguredLink& configured = s.link.configured;
         configured.vecPreset.insert(configured.vecPreset.end(), plans.vecPreset.begin(), plans.vecPreset.end());
         configured.vecOutput.insert(configured.vecOutput.end(), plans.vecOutput.begin(), plans.vecOutput.end());
+        configured.vecWallTask.insert(configured.vecWallTask.end(), plans.vecWallTask.begin(), plans.vecWallTask.end());
         if (s.link.strSound.empty())
             s.link.strSound = planSound;
         out.push_back(std::move(s));

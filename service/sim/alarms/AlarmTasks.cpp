@@ -4,6 +4,8 @@
 // Windows drawn in the editor arrive with temporary ids below 1; the store
 // gives them ids of their own, unique within the task, and hands them back.
 // Event 75 reports a changed task list.
+#include "Alarms.h"
+
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -203,6 +205,28 @@ void TasksChanged()
 
 } // namespace
 
+namespace Svc {
+namespace Alarms {
+
+int ReadWallTask(sqlite3* db, long long lTaskId, CVideoWallScene& oTask)
+{
+    Stmt st(db, "SELECT wall_id, name, remarks, windows FROM alarm_wall_tasks WHERE id=?1");
+    st.Bind(1, lTaskId);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    CVideoWallScene task;
+    task.lTaskId = lTaskId;
+    task.lWallId = st.Int64(0);
+    task.strName = st.Text(1);
+    task.strRemarks = st.Text(2);
+    task.listWnd = WindowsOf(st.Blob(3));
+    oTask = task;
+    return SVC_OK;
+}
+
+} // namespace Alarms
+} // namespace Svc
+
 int CServiceManager::AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& listTask)
 {
     listTask.clear();
@@ -233,18 +257,7 @@ int CServiceManager::AlarmGetTask(long long lTaskId, CVideoWallScene& oTask)
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        Stmt st(db, "SELECT wall_id, name, remarks, windows FROM alarm_wall_tasks WHERE id=?1");
-        st.Bind(1, lTaskId);
-        if (!st.Step())
-            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-        CVideoWallScene task;
-        task.lTaskId = lTaskId;
-        task.lWallId = st.Int64(0);
-        task.strName = st.Text(1);
-        task.strRemarks = st.Text(2);
-        task.listWnd = WindowsOf(st.Blob(3));
-        oTask = task;
-        return SVC_OK;
+        return Alarms::ReadWallTask(db, lTaskId, oTask);
     });
 }
 

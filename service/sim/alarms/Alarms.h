@@ -54,6 +54,7 @@ struct ConfiguredLink
     std::vector<std::pair<long long, int>> vecPreset;        // camera, preset number
     std::vector<std::pair<long long, long long>> vecOutput;  // device, its output channel
     std::vector<long long> vecWall;                          // camera sent to the wall
+    std::vector<std::pair<long long, int>> vecWallTask;      // alarm-to-wall task, seconds it plays
 };
 int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLink& oLink);
 
@@ -61,6 +62,9 @@ int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLi
 // alarm, when its time lies inside the plan's time template; the sound text
 // of the first such plan with sound on. 0 or 1001.
 int ReadPlanLinks(sqlite3* db, const CAlarmBean& oAlarm, long long nTime, ConfiguredLink& oLink, std::string& strSound);
+
+// A stored alarm-to-wall task with its windows. 0, 8 or 1001.
+int ReadWallTask(sqlite3* db, long long lTaskId, CVideoWallScene& oTask);
 
 // Alarm linkage switching an output: stores it as triggered. 0, 8 for no
 // such output, 2005 when its device is off line, 1001.

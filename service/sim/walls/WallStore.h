@@ -74,6 +74,14 @@ int PaneCount(int nLayout);
 // operation (0 added, 1 deleted, 2 modified), raised after the commit.
 void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation);
 
+// An alarm puts a stored alarm-to-wall task on its wall: each task window
+// takes over the window of the wall's current scene with its number (layout,
+// area, panes playing the task's channels as alarm-linked live video) for
+// nPlaySeconds of the service clock (held to 5..3600), then the window gets
+// back what it had before the first of the takeovers. A task, wall or scene
+// that is gone skips the task and is logged. Event 48 both ways. 0 or why not.
+int RunAlarmTask(long long lTaskId, int nPlaySeconds);
+
 // The walls of the site description's "walls", with their scenes, windows
 // and panes. devIds maps device names to ids; 0 or a refusal.
 int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds);

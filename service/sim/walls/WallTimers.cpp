@@ -37,6 +37,7 @@ void WallTimerLoop()
         const long long now = Svc::Clock::NowMs();
         Svc::Walls::ScenePlanPass(now);
         Svc::Walls::ScreenPowerPass(now);
+        Svc::Walls::AlarmTaskPass(now);
         lock.lock();
     }
 }
@@ -50,6 +51,7 @@ void StartTimers()
 {
     LoadScenePlanRuns();
     LoadScreenPower();
+    LoadAlarmTaskRuns();
     WallTimerThread& t = WallTimer();
     std::lock_guard<std::mutex> lock(t.mutex);
     if (t.thread.joinable())

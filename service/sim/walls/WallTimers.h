@@ -14,9 +14,12 @@ void StopTimers();
 // One pass of each, on the timer thread (the time is the service clock's).
 void ScenePlanPass(long long nNowMs);
 void ScreenPowerPass(long long nNowMs);
+// Gives back the windows whose alarm-to-wall task has played its time.
+void AlarmTaskPass(long long nNowMs);
 // Loaded from the store when the timers start.
 void LoadScenePlanRuns();
 void LoadScreenPower();
+void LoadAlarmTaskRuns();
 
 } // namespace Walls
 } // namespace Svc
