@@ -286,6 +286,41 @@ private slots:
         QCOMPARE(wbar->AudioOut().lAudioOutChnId, chn[0]);
     }
 
+    // A window running a sequence shows the sequence, not audio; local
+    // editing offers no audio at all.
+    void sequenceWindowAndLocalEditingOfferNoAudio()
+    {
+        const std::vector<CHN_ID> chn = AudioChannels();
+        WallScene* canvas = LoadCanvas(m_canvas, kControlRoom);
+        WallScreen* window = FourPaneWindow(canvas);
+        CAudioOutInfo a = Audio(chn[0], 35);
+        QCOMPARE(svc()->VideoWallSetSubWndAudioOut(kControlRoom, window->GetWndRecord().nWndId, 0, a), int(SVC_OK));
+        canvas->RefreshAudioOutState();
+        WallPane* pane = window->GetPanes().at(0);
+        QVERIFY(pane->IsAudioOn());
+
+        WallCtrlPanel bar;
+        bar.resize(900, 200);
+        bar.show();
+        bar.SetCurScene(canvas);
+        WallCtrlWindow* wbar = bar.WindowBar();
+        WallCtrlWinPicBtn* audioBtn = wbar->Button("btnWallAudio");
+        CVideoWallSceneWndBean bound = window->GetWndInfo();
+        bound.lPatrolBindId = 7;
+        window->SetWndInfo(bound);
+        bar.SetCurPane(pane);
+        QVERIFY(!audioBtn->isEnabled());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(audioBtn, &enter);
+        QVERIFY(!wbar->VolumePopup()->isVisible());
+
+        QScopedPointer<WallScene> local;
+        bar.SetCurScene(LoadCanvas(local, kControlRoom, WallScene::OperateLocal));
+        QVERIFY(audioBtn->isHidden());
+        QVERIFY(bar.Button("btnAudioManager")->isHidden());
+        bar.SetCurScene(nullptr);
+    }
+
 private:
     QScopedPointer<WallScene> m_canvas;
     QScopedPointer<PopCapture> m_pops;
