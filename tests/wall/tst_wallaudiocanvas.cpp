@@ -10,6 +10,7 @@
 
 #include "framework/mymessagbox.h"
 #include "face/videoctrlpanelbtn.h"
+#include "wall/wall_operateform.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -319,6 +320,28 @@ private slots:
         QVERIFY(audioBtn->isHidden());
         QVERIFY(bar.Button("btnAudioManager")->isHidden());
         bar.SetCurScene(nullptr);
+    }
+
+    // Audio changed elsewhere (another client, another wall's page): the
+    // wall page's canvas follows event 47.
+    void thePageFollowsAudioChangesOfItsWalls()
+    {
+        WallOperateForm page;
+        page.resize(1200, 720);
+        page.show();
+        page.InitPage();
+        CVideoWallInfo wall;
+        QCOMPARE(svc()->VideoWallGetWall(kControlRoom, wall), int(SVC_OK));
+        page.SwitchWall(wall);
+        WallScreen* window = FourPaneWindow(page.GetCanvas());
+        QVERIFY(window);
+        QVERIFY(!window->GetPanes().at(2)->IsAudioOn());
+        CAudioOutInfo a = Audio(AudioChannels()[1], 45);
+        QCOMPARE(svc()->VideoWallSetSubWndAudioOut(kControlRoom, window->GetWndRecord().nWndId, 2, a), int(SVC_OK));
+        QVERIFY(WaitFor([&] { return window->GetPanes().at(2)->IsAudioOn(); }));
+        QCOMPARE(page.GetCanvas()->GetAudioChnInUse(), AudioChannels()[1]);
+        QCOMPARE(svc()->VideoWallDeleteSubWndAudioOut(kControlRoom, window->GetWndRecord().nWndId, 2, a), int(SVC_OK));
+        QVERIFY(WaitFor([&] { return !window->GetPanes().at(2)->IsAudioOn(); }));
     }
 
 private:
