@@ -10,6 +10,7 @@
 
 #include "framework/mymessagbox.h"
 #include "face/videoctrlpanelbtn.h"
+#include "wall/wall_operateform.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -284,6 +285,63 @@ private slots:
         QVERIFY(pane->IsAudioOn());
         QCOMPARE(Settings(kControlRoom).at(1).lAudioOutChnId, chn[0]);
         QCOMPARE(wbar->AudioOut().lAudioOutChnId, chn[0]);
+    }
+
+    // A window running a sequence shows the sequence, not audio; local
+    // editing offers no audio at all.
+    void sequenceWindowAndLocalEditingOfferNoAudio()
+    {
+        const std::vector<CHN_ID> chn = AudioChannels();
+        WallScene* canvas = LoadCanvas(m_canvas, kControlRoom);
+        WallScreen* window = FourPaneWindow(canvas);
+        CAudioOutInfo a = Audio(chn[0], 35);
+        QCOMPARE(svc()->VideoWallSetSubWndAudioOut(kControlRoom, window->GetWndRecord().nWndId, 0, a), int(SVC_OK));
+        canvas->RefreshAudioOutState();
+        WallPane* pane = window->GetPanes().at(0);
+        QVERIFY(pane->IsAudioOn());
+
+        WallCtrlPanel bar;
+        bar.resize(900, 200);
+        bar.show();
+        bar.SetCurScene(canvas);
+        WallCtrlWindow* wbar = bar.WindowBar();
+        WallCtrlWinPicBtn* audioBtn = wbar->Button("btnWallAudio");
+        CVideoWallSceneWndBean bound = window->GetWndInfo();
+        bound.lPatrolBindId = 7;
+        window->SetWndInfo(bound);
+        bar.SetCurPane(pane);
+        QVERIFY(!audioBtn->isEnabled());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(audioBtn, &enter);
+        QVERIFY(!wbar->VolumePopup()->isVisible());
+
+        QScopedPointer<WallScene> local;
+        bar.SetCurScene(LoadCanvas(local, kControlRoom, WallScene::OperateLocal));
+        QVERIFY(audioBtn->isHidden());
+        QVERIFY(bar.Button("btnAudioManager")->isHidden());
+        bar.SetCurScene(nullptr);
+    }
+
+    // Audio changed elsewhere (another client, another wall's page): the
+    // wall page's canvas follows event 47.
+    void thePageFollowsAudioChangesOfItsWalls()
+    {
+        WallOperateForm page;
+        page.resize(1200, 720);
+        page.show();
+        page.InitPage();
+        CVideoWallInfo wall;
+        QCOMPARE(svc()->VideoWallGetWall(kControlRoom, wall), int(SVC_OK));
+        page.SwitchWall(wall);
+        WallScreen* window = FourPaneWindow(page.GetCanvas());
+        QVERIFY(window);
+        QVERIFY(!window->GetPanes().at(2)->IsAudioOn());
+        CAudioOutInfo a = Audio(AudioChannels()[1], 45);
+        QCOMPARE(svc()->VideoWallSetSubWndAudioOut(kControlRoom, window->GetWndRecord().nWndId, 2, a), int(SVC_OK));
+        QVERIFY(WaitFor([&] { return window->GetPanes().at(2)->IsAudioOn(); }));
+        QCOMPARE(page.GetCanvas()->GetAudioChnInUse(), AudioChannels()[1]);
+        QCOMPARE(svc()->VideoWallDeleteSubWndAudioOut(kControlRoom, window->GetWndRecord().nWndId, 2, a), int(SVC_OK));
+        QVERIFY(WaitFor([&] { return !window->GetPanes().at(2)->IsAudioOn(); }));
     }
 
 private:
