@@ -39,6 +39,8 @@ public:
     // Window check mode: false hides the actions and shows OK / Cancel.
     void SetNormalMode(bool bNormal);
     void HideLed();
+    // The selected window's control bar stays hidden from here on.
+    void HideWindowBar();
     int Page() const { return m_nPage; }
 
     VideoCtrlPanelBtn* Button(const char* szName) const;
