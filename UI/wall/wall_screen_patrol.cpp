@@ -17,6 +17,9 @@ const int kPlayCommand = 1;
 
 void WallScreen::StartPatrol(COMMON_ID lResId)
 {
+    // A window edited locally (an alarm task) runs no sequence on the wall.
+    if (m_nOperateMode == WallScene::OperateLocal)
+        return;
     if (m_bAlarmTakeover)
         StopAllPanes();
     CServiceManager* svc = WallSvc();

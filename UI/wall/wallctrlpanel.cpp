@@ -312,6 +312,11 @@ void WallCtrlPanel::HideLed()
     m_pLedPage->hide();
 }
 
+void WallCtrlPanel::HideWindowBar()
+{
+    m_pWindow->hide();
+}
+
 void WallCtrlPanel::SetNormalMode(bool bNormal)
 {
     for (QWidget* w : {m_pBtnSave, m_pBtnSplit, m_pBtnClose, m_pBtnLock, m_pBtnPlay, m_pBtnStop, m_pBtnOpen, m_pBtnUnlock,

@@ -41,6 +41,8 @@ public:
     void HideLed();
     // Hides the window bar's audio button until the next binding.
     void HideWindowAudio();
+    // The selected window's control bar stays hidden from here on.
+    void HideWindowBar();
     int Page() const { return m_nPage; }
 
     VideoCtrlPanelBtn* Button(const char* szName) const;

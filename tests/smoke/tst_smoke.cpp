@@ -17,8 +17,10 @@
 #include "alarmconfig/alarmcfg_panels.h"
 #include "alarmconfig/alarmcfgpageform.h"
 #include "alarmconfig/alarmconfig_linkinfo.h"
+#include "alarmconfig/alarmconfig_walldlg.h"
 #include "alarmconfig/alarmconfigform.h"
 #include "alarmconfig/alarmconfigplan.h"
+#include "alarmconfig/alarmtask_panel.h"
 #include "alarms/alarmhost_forms.h"
 #include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
@@ -338,6 +340,13 @@ const PageActions kPageActions[] = {
          CloseNextModal();
          plans.PlanList()->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
          Settle(100);
+         // The alarm-to-wall task editor on the first wall offered, closed,
+         // and the task tree built.
+         AlarmConfigWallDlg taskEditor(-1, 1, nullptr);
+         CloseNextModal();
+         taskEditor.exec();
+         AlarmTaskPanel taskTree;
+         taskTree.Refresh();
      }},
     // Alarm control panels: the panel's partitions and zones read, one
     // command from each tab the user has.
