@@ -67,11 +67,8 @@ int ReadSceneLeds(sqlite3* db, long long lSceneId, std::list<CVideoWallLEDBean>&
 
 // What an LED operation works on: the wall, its controller's limits and the
 // LED windows of its current scene.
-struct LedContext
+struct LedContext : SceneContext
 {
-    CVideoWallInfo wall;
-    CADUCapability cap;
-    long long lSceneId = 0;
     std::list<CVideoWallLEDBean> listLed;
 
     const CVideoWallLEDBean* Find(long long lLedId) const
@@ -85,12 +82,8 @@ struct LedContext
 
 int LoadLedContext(sqlite3* db, WALL_ID lWallId, LedContext& ctx)
 {
-    if (!ReadWall(db, lWallId, ctx.wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
-    ctx.cap = CapabilityOf(db, ctx.wall);
-    ctx.lSceneId = CurrentSceneId(db, lWallId);
-    if (ctx.lSceneId == 0)
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadSceneContext(db, lWallId, ctx))
+        return rc;
     return ReadSceneLeds(db, ctx.lSceneId, ctx.listLed);
 }
 

@@ -167,6 +167,15 @@ int PaneCount(int nLayout)
     return CCommonUtil::GetWndCountByViewLayout(nLayout);
 }
 
+int LoadSceneContext(sqlite3* pDb, WALL_ID lWallId, SceneContext& ctx)
+{
+    if (!ReadWall(pDb, lWallId, ctx.wall))
+        return SVC_ERR_OBJECT_NOT_FOUND;
+    ctx.cap = CapabilityOf(pDb, ctx.wall);
+    ctx.lSceneId = CurrentSceneId(pDb, lWallId);
+    return ctx.lSceneId == 0 ? int(SVC_ERR_OBJECT_NOT_FOUND) : int(SVC_OK);
+}
+
 bool AreaOnWall(const CVideoWallInfo& oWall, const QRect& rcArea)
 {
     const long long maxX = static_cast<long long>(oWall.nColumns) * kUnitsPerScreen;

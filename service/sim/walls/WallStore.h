@@ -66,6 +66,17 @@ int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& 
 // Panes a layout splits a window into; 0 for a layout a wall cannot show.
 int PaneCount(int nLayout);
 
+// What an operation on a wall's current scene works on: the wall, what its
+// device can do and the scene.
+struct SceneContext
+{
+    CVideoWallInfo wall;
+    CADUCapability cap;
+    long long lSceneId = 0;
+};
+// 0, or 8 when there is no such wall or it shows no scene.
+int LoadSceneContext(sqlite3* pDb, WALL_ID lWallId, SceneContext& ctx);
+
 // Whether an area (corners in wall units) lies on the wall and has a size;
 // its right and bottom may reach the wall's extent itself (clamped edges).
 bool AreaOnWall(const CVideoWallInfo& oWall, const QRect& rcArea);

@@ -24,11 +24,8 @@ namespace {
 
 // What one window operation works on: the wall, what its device can do and
 // the windows of its current scene.
-struct WallContext
+struct WallContext : SceneContext
 {
-    CVideoWallInfo wall;
-    CADUCapability cap;
-    long long lSceneId = 0;
     std::list<CVideoWallSceneWndBean> listWnd;
 
     const CVideoWallSceneWndBean* Find(int nWndId) const
@@ -42,12 +39,8 @@ struct WallContext
 
 int LoadContext(sqlite3* db, WALL_ID lWallId, WallContext& ctx)
 {
-    if (!ReadWall(db, lWallId, ctx.wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
-    ctx.cap = CapabilityOf(db, ctx.wall);
-    ctx.lSceneId = CurrentSceneId(db, lWallId);
-    if (ctx.lSceneId == 0)
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadSceneContext(db, lWallId, ctx))
+        return rc;
     return ReadSceneWindows(db, ctx.wall, ctx.listWnd);
 }
 
