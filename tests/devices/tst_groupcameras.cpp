@@ -373,6 +373,10 @@ private slots:
         QCOMPARE(CamGroupNames("Entrances"), (QStringList{"Lobby PTZ Dome", "Reception Face Camera", "Entrance Counter"}));
         QCOMPARE(CamTableNames(table), CamGroupNames("Entrances"));
         QVERIFY(table.Model()->checkedIds.isEmpty());
+        // The removal's own event reads the group again (and drops checks):
+        // handled now, not in the middle of the next step.
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
 
         // A refused removal is said and keeps the checks.
         CamCheckRow(table, 0);

@@ -3,6 +3,10 @@
 // sees at a glance (visualcheck.h), and a live switch must leave every
 // widget the size a fresh start in that skin gives it. A page or dialog
 // joins by becoming a gallery screen (gallery.h); nothing here changes.
+//
+// CTest runs the check in parts, each in its own process, so that each stays
+// well inside its time limit: CORVANE_GALLERY_PART="k/n" checks the k-th of n
+// runs of consecutive screens (all of them when it is not set).
 
 #include "gallery.h"
 #include "visualcheck.h"
@@ -40,6 +44,31 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
     }
     if (g_previous)
         g_previous(type, context, text);
+}
+
+// The screens of this part: [first, end) of count, from CORVANE_GALLERY_PART.
+struct Part
+{
+    size_t first = 0;
+    size_t end = 0;
+    bool bFirstPart = true;
+};
+
+Part PartOf(size_t count)
+{
+    Part part;
+    part.end = count;
+    const QStringList kn = qEnvironmentVariable("CORVANE_GALLERY_PART").split(QLatin1Char('/'));
+    if (kn.size() != 2)
+        return part;
+    bool okK = false, okN = false;
+    const int k = kn[0].toInt(&okK), n = kn[1].toInt(&okN);
+    if (!okK || !okN || n < 1 || k < 1 || k > n)
+        qFatal("CORVANE_GALLERY_PART must be k/n with 1 <= k <= n");
+    part.first = count * size_t(k - 1) / size_t(n);
+    part.end = count * size_t(k) / size_t(n);
+    part.bFirstPart = k == 1;
+    return part;
 }
 
 QStringList TakeWarnings()
@@ -110,6 +139,8 @@ private slots:
     // The skins' own style sheets name only pictures that exist.
     void skinSheets()
     {
+        if (!PartOf(0).bFirstPart)
+            QSKIP("checked in the first part");
         QStringList faults;
         for (int theme : {0, 1}) {
             Gallery::SetSkin(theme);
@@ -122,7 +153,8 @@ private slots:
     {
         QTest::addColumn<int>("index");
         const std::vector<Gallery::Screen> screens = Gallery::Screens();
-        for (size_t i = 0; i < screens.size(); ++i)
+        const Part part = PartOf(screens.size());
+        for (size_t i = part.first; i < part.end; ++i)
             QTest::newRow(qPrintable(screens[i].name)) << int(i);
     }
     void screens()

@@ -268,6 +268,9 @@ private slots:
         emit panel.findChild<SearchEdit*>()->input_changed(QStringLiteral("Gat"));
         AddSequence("Gate two");
         QTRY_COMPARE(model->Root()->ChildCount(), 3);
+        // Every change's event handled: a late one would rebuild below.
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
         int visible = 0;
         for (const TreeItem* item : model->Root()->children)
             visible += model->IsHidden(item) ? 0 : 1;

@@ -47,11 +47,11 @@ struct Read
 
 // Every read of the built service, with arguments that find something on the
 // default site. A value operation answers its "none" value on failure; its
-// row reports that as code 1001.
-std::vector<Read> Reads(long long lLogicGroup, long long lPatrol)
+// row reports that as code 1001. Searches end at now, the time the service's
+// clock stands at, so that every call of a read asks for the same span.
+std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now)
 {
     const long long day = 86400;
-    const N_TIME_T now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
     const N_TIME_T from = now - 9 * day;
     const N_TIME_T to = now + day;
     return {
@@ -187,6 +187,7 @@ class TestReads : public QObject
 private:
     long long m_logicGroup = 0;
     long long m_patrol = 0;
+    N_TIME_T m_now = 0;
     QMap<QString, Answer> m_baseline;
 
 private slots:
@@ -195,7 +196,8 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         // Reads that depend on the time (device clocks, recordings up to
         // now) answer the same for the whole run.
-        SimControl::SetClock(QDateTime::currentSecsSinceEpoch());
+        m_now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
+        SimControl::SetClock(m_now);
         QCOMPARE(TestEnv::Login("admin"), 0);
         // What the reads find: a logical group with channels, a sequence,
         // history, a screen, sub-type filters.
@@ -245,7 +247,7 @@ private slots:
         QCOMPARE(svc()->AlarmAddTask(task), 0);
         QCOMPARE(task.lTaskId, 1LL);
 
-        for (const Read& read : Reads(m_logicGroup, m_patrol)) {
+        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now)) {
             const Answer a = read.fn();
             QVERIFY2(a.nCode == 0, qPrintable(QStringLiteral("%1 answers %2 on a sound store").arg(QLatin1String(read.szName)).arg(a.nCode)));
             m_baseline[QLatin1String(read.szName)] = a;
@@ -266,7 +268,7 @@ private slots:
         const QString aside = table + QStringLiteral("_taken_away");
         QVERIFY(Rename(table, aside));
         QStringList wrong;
-        for (const Read& read : Reads(m_logicGroup, m_patrol)) {
+        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now)) {
             const Answer a = read.fn();
             const Answer& sound = m_baseline[QLatin1String(read.szName)];
             const bool failed = a.nCode == 1001 || a.nCode == 1000;

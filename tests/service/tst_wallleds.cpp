@@ -191,6 +191,9 @@ private slots:
         QCOMPARE(svc()->VideoWallAddLED(kControlRoom, overlap), int(SVC_OK));
         overlap = Led(QRect(QPoint(kUnits + 400, 5998), QPoint(kUnits + 900, 7000)), "y");
         QCOMPARE(svc()->VideoWallAddLED(kControlRoom, overlap), int(SVC_ERR_TOO_MANY_WINDOWS_OVERLAP));
+        // A strip two units high across another LED covers it as well.
+        overlap = Led(QRect(QPoint(kUnits, 5000), QPoint(kUnits + 600, 5001)), "z");
+        QCOMPARE(svc()->VideoWallAddLED(kControlRoom, overlap), int(SVC_ERR_TOO_MANY_WINDOWS_OVERLAP));
         // Up to the controller's maximum of 8.
         for (int i = 0; i < 5; ++i) {
             CVideoWallLEDBean more = Led(QRect(QPoint(i * 2000, kUnits), QPoint(i * 2000 + 1500, kUnits + 2000)), "n");

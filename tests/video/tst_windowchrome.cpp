@@ -677,25 +677,33 @@ private slots:
 
     void audioBusyAndConflict()
     {
-        // The service reports a start that has not answered yet.
-        SimControl::Delay("AvStartIntercom", 600);
-        std::thread slow([] { chromeSvc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))); });
-        QTest::qWait(150);
-        CVoiceOpenState st;
-        QCOMPARE(chromeSvc()->QueryVoiceStatus(st), 0);
-        QCOMPARE(st.nState, 1);
-        QCOMPARE(st.nChnId, Channel(kAudioCam));
-
         LiveWindow lw(Channel(kAudioCam));
         MyMessagBox::SetTestResponder([this](MyMessagBox*) {
             m_asked << QStringLiteral("asked");
             return 1;
         });
         QSignalSpy sound(&lw.w, &VideoPlay::start_sound);
+
+        // The service reports a start that has not answered yet. The start
+        // is joined on every way out: a running thread must not be left
+        // behind by a failed check.
+        SimControl::Delay("AvStartIntercom", 2000);
+        struct Joined
+        {
+            std::thread t;
+            ~Joined()
+            {
+                if (t.joinable())
+                    t.join();
+            }
+        } slow{std::thread([] { chromeSvc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))); })};
+        CVoiceOpenState st;
+        QTRY_VERIFY(chromeSvc()->QueryVoiceStatus(st) == 0 && st.nState == 1);
+        QCOMPARE(st.nChnId, Channel(kAudioCam));
         lw.w.OnSetSound(true);
         QCOMPARE(m_asked.size(), 1); // "Still processing ..."
         QCOMPARE(sound.count(), 0);
-        slow.join();
+        slow.t.join();
         SimControl::ClearFaults();
         QVERIFY(lw.Playing());
         QCOMPARE(chromeSvc()->QueryVoiceStatus(st), 0);

@@ -145,7 +145,9 @@ private slots:
     {
         WallLocalChn panel;
         RaiseWallEvent(SVC_EVENT_DECODER_OUTPUTS_CHANGED, 0);
-        QTest::qWait(20);
+        // Delivered and handled: a late rebuild would count below.
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
         QVERIFY(Texts(panel.GetModel()).isEmpty());
 
         panel.SetWall(kControlRoom);
@@ -164,10 +166,12 @@ private slots:
         panel.SetWall(kControlRoom);
         emit panel.GetSearchEdit()->input_changed(QStringLiteral("Input 3")); // as typed
         QTRY_COMPARE(Texts(panel.GetModel()), (QStringList{controller.at(0), controller.at(3)}));
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
         QSignalSpy rebuilt(panel.GetModel(), &QAbstractItemModel::modelReset);
         RaiseWallEvent(SVC_EVENT_WALL_CHANGED, kLobbyWall);
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(20);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
         QCOMPARE(rebuilt.size(), 0);
         RaiseWallEvent(SVC_EVENT_WALL_CHANGED, kControlRoom);
         QTRY_COMPARE(rebuilt.size(), 1);

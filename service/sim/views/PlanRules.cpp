@@ -125,5 +125,45 @@ int SecondOfDay(long long nEpochMs)
     return QDateTime::fromMSecsSinceEpoch(nEpochMs).time().msecsSinceStartOfDay() / 1000;
 }
 
+void LoadRun(const CPatrolPlanInfo& oPlan, Run& run)
+{
+    run.lPlanId = oPlan.lPlanId;
+    run.nMode = oPlan.nSeqMode == 1 ? 1 : 0;
+    run.nIntervalMs = static_cast<long long>(oPlan.oTimerInfo.nInterval) * 1000;
+    run.items = RunItemsOf(oPlan);
+    if (run.nPos >= static_cast<int>(run.items.size()))
+        run.nPos = -1;
+}
+
+bool Advance(Run& run, long long nNowMs, bool bFirst, const std::function<bool(long long)>& exists, long long& lShowId)
+{
+    if (run.items.empty())
+        return false;
+    if (run.nMode == 1) {
+        const int pos = DayItemAt(run.items, SecondOfDay(nNowMs));
+        if (!bFirst && pos == run.nPos)
+            return false;
+        run.nPos = pos;
+        const long long id = run.items[static_cast<size_t>(pos)].lResId;
+        if (!exists(id))
+            return false;
+        lShowId = id;
+        return true;
+    }
+    const int n = static_cast<int>(run.items.size());
+    for (int step = 1; step <= n; ++step) {
+        const int pos = bFirst ? step - 1 : (run.nPos + step) % n;
+        const long long id = run.items[static_cast<size_t>(pos)].lResId;
+        if (exists(id)) {
+            run.nPos = pos;
+            run.nNextMs = nNowMs + run.nIntervalMs;
+            lShowId = id;
+            return true;
+        }
+    }
+    run.nNextMs = nNowMs + run.nIntervalMs;
+    return false;
+}
+
 } // namespace Plans
 } // namespace Svc

@@ -1,10 +1,11 @@
 #pragma once
 // Rules shared by the view and the scene sequence plans: what a stored plan
-// must hold, its items in plan order, and which item of a day plan is due at
-// a time of day.
+// must hold, its items in plan order, which item of a day plan is due at a
+// time of day, and how a running plan moves on.
 
 #include "Beans.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,30 @@ std::vector<Item> RunItemsOf(const CPatrolPlanInfo& oPlan);
 int DayItemAt(const std::vector<Item>& items, int nSecond);
 // The second of the day of a service clock time, on this machine's clock.
 int SecondOfDay(long long nEpochMs);
+
+const int kRunRunning = 0;
+const int kRunPaused = 2;
+
+// A plan running (or held paused) on a screen or a wall.
+struct Run
+{
+    long long lPlanId = -1;
+    int nState = kRunRunning;
+    int nMode = 0;             // 0 interval, 1 start times of the day
+    long long nIntervalMs = 30000;
+    std::vector<Item> items;
+    int nPos = -1;             // the item shown
+    long long nNextMs = 0;     // interval plans: when the next item is due
+    long long nRemainMs = 0;   // interval plans, paused: what was left of the item
+};
+
+// Takes a plan's (new) items and timing into a run; the position stays
+// while it still names an item.
+void LoadRun(const CPatrolPlanInfo& oPlan, Run& run);
+// Moves a run to its next item whose view or scene still exists (interval
+// plans), or to the item of the time of day (day plans). True, with the id
+// to show in lShowId, when the screen or wall should show another item.
+bool Advance(Run& run, long long nNowMs, bool bFirst, const std::function<bool(long long)>& exists, long long& lShowId);
 
 } // namespace Plans
 } // namespace Svc

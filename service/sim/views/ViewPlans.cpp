@@ -4,6 +4,7 @@
 // which plan runs where is the session's (ViewPlans.h). Every change of a plan
 // or of its state is event 112; every switch of a screen is event 114.
 #include "ViewPlans.h"
+#include "PlanItems.h"
 #include "PlanRules.h"
 
 #include "ServiceManager.h"
@@ -49,22 +50,7 @@ int PlanViewsExist(sqlite3* db, const CPatrolPlanInfo& oPlan)
     return int(SVC_OK);
 }
 
-int WritePlanItems(sqlite3* db, long long lPlanId, const CPatrolPlanInfo& oPlan)
-{
-    Stmt clear(db, "DELETE FROM view_plan_items WHERE plan_id=?1");
-    clear.Bind(1, lPlanId);
-    if (!clear.Exec())
-        return int(SVC_ERR_DB_OPERATION_FAILED);
-    Stmt st(db, "INSERT INTO view_plan_items(plan_id, pos, view_id, start_time) VALUES(?1, ?2, ?3, ?4)");
-    int pos = 0;
-    for (const auto& item : Plans::ItemsOf(oPlan)) {
-        st.Reset();
-        st.Bind(1, lPlanId).Bind(2, pos++).Bind(3, item.first).Bind(4, item.second);
-        if (!st.Exec())
-            return int(SVC_ERR_DB_OPERATION_FAILED);
-    }
-    return int(SVC_OK);
-}
+const Plans::ItemTable kViewPlanItems{"view_plan_items", "view_id"};
 
 // Reads plans (all, or the one of lOnlyId when it is not negative) with their items.
 int ReadViewPlans(sqlite3* db, long long lOnlyId, std::list<CPatrolPlanInfo>& listPlan)
@@ -78,11 +64,7 @@ int ReadViewPlans(sqlite3* db, long long lOnlyId, std::list<CPatrolPlanInfo>& li
         while (st.Step()) {
             CPatrolPlanInfo plan;
             plan.lPlanId = st.Int64(0);
-            plan.nPlanNo = st.Int(1);
-            plan.strName = st.Text(2);
-            plan.strRemarks = st.Text(3);
-            plan.nSeqMode = st.Int(4);
-            plan.oTimerInfo.nInterval = static_cast<unsigned int>(st.Int64(5));
+            Plans::ReadRecord(st, 1, plan);
             listPlan.push_back(plan);
             byId[plan.lPlanId] = &listPlan.back();
         }
@@ -93,33 +75,12 @@ int ReadViewPlans(sqlite3* db, long long lOnlyId, std::list<CPatrolPlanInfo>& li
                                : "SELECT plan_id, view_id, start_time FROM view_plan_items WHERE plan_id=?1 ORDER BY pos");
     if (lOnlyId >= 0)
         items.Bind(1, lOnlyId);
-    while (items.Step()) {
-        auto it = byId.find(items.Int64(0));
-        if (it == byId.end())
-            continue;
-        CPatrolPlanInfo& plan = *it->second;
-        plan.oTimerInfo.listResId.push_back(items.Int64(1));
-        CPatrolTimeTableInfo entry;
-        entry.lResId = items.Int64(1);
-        entry.strStartTime = items.Text(2);
-        plan.oTimeTable.listTimeTable.push_back(entry);
-    }
-    return items.Finished();
+    return Plans::ReadItems(items, byId);
 }
 
 // ---------------------------------------------------------------- Runs
 
-struct PlanRun
-{
-    long long lPlanId = -1;
-    int nState = 0;            // 0 running, 2 paused
-    int nMode = 0;             // 0 interval, 1 start times of the day
-    long long nIntervalMs = 30000;
-    std::vector<Plans::Item> items;
-    int nPos = -1;             // the item on screen
-    long long nNextMs = 0;     // interval plans: when the next item is due
-    long long nRemainMs = 0;   // interval plans, paused: what was left of the item
-};
+using PlanRun = Plans::Run;
 
 struct PlanRunnerState
 {
@@ -135,16 +96,6 @@ PlanRunnerState& PlanRunner()
 {
     static auto* r = new PlanRunnerState;
     return *r;
-}
-
-void LoadPlanRun(const CPatrolPlanInfo& oPlan, PlanRun& run)
-{
-    run.lPlanId = oPlan.lPlanId;
-    run.nMode = oPlan.nSeqMode == 1 ? 1 : 0;
-    run.nIntervalMs = static_cast<long long>(oPlan.oTimerInfo.nInterval) * 1000;
-    run.items = Plans::RunItemsOf(oPlan);
-    if (run.nPos >= static_cast<int>(run.items.size()))
-        run.nPos = -1;
 }
 
 bool PlanViewExists(long long lViewId)
@@ -163,35 +114,14 @@ struct PlanSwitch
     long long lViewId;
 };
 
-// Moves a run to its next item that still names a view (interval plans),
-// or to the item of the time of day (day plans). A switch when the screen
-// should show another view.
+// A switch when the screen should show another view (Plans::Advance).
 bool AdvanceRun(int nScreen, PlanRun& run, long long nNowMs, bool bFirst, std::vector<PlanSwitch>& out)
 {
-    if (run.items.empty())
+    long long view = 0;
+    if (!Plans::Advance(run, nNowMs, bFirst, PlanViewExists, view))
         return false;
-    if (run.nMode == 1) {
-        const int pos = Plans::DayItemAt(run.items, Plans::SecondOfDay(nNowMs));
-        if (!bFirst && pos == run.nPos)
-            return false;
-        run.nPos = pos;
-        if (!PlanViewExists(run.items[static_cast<size_t>(pos)].lResId))
-            return false;
-        out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lResId});
-        return true;
-    }
-    const int n = static_cast<int>(run.items.size());
-    for (int step = 1; step <= n; ++step) {
-        const int pos = bFirst ? step - 1 : (run.nPos + step) % n;
-        if (PlanViewExists(run.items[static_cast<size_t>(pos)].lResId)) {
-            run.nPos = pos;
-            run.nNextMs = nNowMs + run.nIntervalMs;
-            out.push_back({nScreen, run.items[static_cast<size_t>(pos)].lResId});
-            return true;
-        }
-    }
-    run.nNextMs = nNowMs + run.nIntervalMs;
-    return false;
+    out.push_back({nScreen, view});
+    return true;
 }
 
 void RaisePlanSwitches(const std::vector<PlanSwitch>& switches)
@@ -274,7 +204,7 @@ void ReloadPlanRuns(const CPatrolPlanInfo& oPlan)
     std::lock_guard<std::mutex> lock(r.mutex);
     for (auto& entry : r.runs)
         if (entry.second.lPlanId == oPlan.lPlanId)
-            LoadPlanRun(oPlan, entry.second);
+            Plans::LoadRun(oPlan, entry.second);
 }
 
 // The state a plan list reports: running somewhere, else paused somewhere, else stopped.
@@ -367,7 +297,7 @@ int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& oPlan)
             if (!st.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);
             id = sqlite3_last_insert_rowid(db);
-            return WritePlanItems(db, id, oPlan);
+            return Plans::WriteItems(db, kViewPlanItems, id, oPlan);
         });
         if (rc != SVC_OK)
             return rc;
@@ -395,7 +325,7 @@ int CServiceManager::ViewPlanModifyElement(CPatrolPlanInfo& oPlan)
                 return int(SVC_ERR_DB_OPERATION_FAILED);
             if (sqlite3_changes(db) != 1)
                 return int(SVC_ERR_OBJECT_NOT_FOUND);
-            return WritePlanItems(db, oPlan.lPlanId, oPlan);
+            return Plans::WriteItems(db, kViewPlanItems, oPlan.lPlanId, oPlan);
         });
         if (rc != SVC_OK)
             return rc;
@@ -466,7 +396,7 @@ int CServiceManager::ViewPlanCtrled(int nScreenId, CSeqPlanPlayCtrlInfo& oCtrl)
             if (it != r.runs.end() && it->second.lPlanId != oCtrl.lPlanId)
                 return int(SVC_ERR_TASK_BEING_PROCESSED);
             PlanRun run;
-            LoadPlanRun(plans.front(), run);
+            Plans::LoadRun(plans.front(), run);
             if (!AdvanceRun(nScreenId, run, Clock::NowMs(), true, switches))
                 return int(SVC_ERR_OBJECT_NOT_FOUND); // none of its views exists any more
             r.runs[nScreenId] = run;

@@ -15,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../views/PlanItems.h"
 #include "../views/PlanRules.h"
 
 #include <algorithm>
@@ -29,20 +30,10 @@ using namespace Svc;
 namespace {
 
 const int kScenePlanStopped = 1;
-const int kScenePlanRunning = 0;
-const int kScenePlanPaused = 2;
+const int kScenePlanRunning = Plans::kRunRunning;
+const int kScenePlanPaused = Plans::kRunPaused;
 
-struct SceneRun
-{
-    long long lPlanId = -1;
-    int nState = kScenePlanRunning;
-    int nMode = 0;
-    long long nIntervalMs = 30000;
-    std::vector<Plans::Item> items;
-    int nPos = -1;           // the item on the wall
-    long long nNextMs = 0;   // interval plans: when the next item is due
-    long long nRemainMs = 0; // interval plans, paused: what was left of the item
-};
+using SceneRun = Plans::Run;
 
 struct SceneRuns
 {
@@ -76,22 +67,7 @@ int ScenePlanScenesExist(sqlite3* db, WALL_ID lWallId, const CPatrolPlanInfo& oP
     return int(SVC_OK);
 }
 
-int WriteScenePlanItems(sqlite3* db, long long lPlanId, const CPatrolPlanInfo& oPlan)
-{
-    Stmt clear(db, "DELETE FROM scene_plan_items WHERE plan_id=?1");
-    clear.Bind(1, lPlanId);
-    if (!clear.Exec())
-        return int(SVC_ERR_DB_OPERATION_FAILED);
-    Stmt st(db, "INSERT INTO scene_plan_items(plan_id, pos, scene_id, start_time) VALUES(?1, ?2, ?3, ?4)");
-    int pos = 0;
-    for (const auto& item : Plans::ItemsOf(oPlan)) {
-        st.Reset();
-        st.Bind(1, lPlanId).Bind(2, pos++).Bind(3, item.first).Bind(4, item.second);
-        if (!st.Exec())
-            return int(SVC_ERR_DB_OPERATION_FAILED);
-    }
-    return int(SVC_OK);
-}
+const Plans::ItemTable kScenePlanItems{"scene_plan_items", "scene_id"};
 
 // The plans of a wall (every wall when lWallId is negative; only the plan
 // lOnlyId when that is not negative), with their items and stored states.
@@ -105,11 +81,7 @@ int ReadScenePlans(sqlite3* db, WALL_ID lWallId, long long lOnlyId, std::list<st
         while (st.Step()) {
             CPatrolPlanInfo plan;
             plan.lPlanId = st.Int64(0);
-            plan.nPlanNo = st.Int(2);
-            plan.strName = st.Text(3);
-            plan.strRemarks = st.Text(4);
-            plan.nSeqMode = st.Int(5);
-            plan.oTimerInfo.nInterval = static_cast<unsigned int>(st.Int64(6));
+            Plans::ReadRecord(st, 2, plan);
             plan.nPlayState = st.Int(7);
             listPlan.emplace_back(st.Int64(1), plan);
             byId[plan.lPlanId] = &listPlan.back().second;
@@ -120,28 +92,7 @@ int ReadScenePlans(sqlite3* db, WALL_ID lWallId, long long lOnlyId, std::list<st
     Stmt items(db, "SELECT i.plan_id, i.scene_id, i.start_time FROM scene_plan_items i JOIN scene_plans p ON p.id=i.plan_id"
                    " WHERE (?1 < 0 OR p.wall_id=?1) AND (?2 < 0 OR p.id=?2) ORDER BY i.plan_id, i.pos");
     items.Bind(1, lWallId).Bind(2, lOnlyId);
-    while (items.Step()) {
-        auto it = byId.find(items.Int64(0));
-        if (it == byId.end())
-            continue;
-        CPatrolPlanInfo& plan = *it->second;
-        plan.oTimerInfo.listResId.push_back(items.Int64(1));
-        CPatrolTimeTableInfo entry;
-        entry.lResId = items.Int64(1);
-        entry.strStartTime = items.Text(2);
-        plan.oTimeTable.listTimeTable.push_back(entry);
-    }
-    return items.Finished();
-}
-
-void LoadSceneRun(const CPatrolPlanInfo& oPlan, SceneRun& run)
-{
-    run.lPlanId = oPlan.lPlanId;
-    run.nMode = oPlan.nSeqMode == 1 ? 1 : 0;
-    run.nIntervalMs = static_cast<long long>(oPlan.oTimerInfo.nInterval) * 1000;
-    run.items = Plans::RunItemsOf(oPlan);
-    if (run.nPos >= static_cast<int>(run.items.size()))
-        run.nPos = -1;
+    return Plans::ReadItems(items, byId);
 }
 
 bool ScenePlanSceneExists(WALL_ID lWallId, long long lSceneId)
@@ -160,37 +111,15 @@ struct SceneSwitch
     long long lSceneId;
 };
 
-// Moves a run to its next item whose scene still exists (interval plans),
-// or to the item of the time of day (day plans). A switch when the wall
-// should show another scene.
+// A switch when the wall should show another scene (Plans::Advance).
 bool AdvanceSceneRun(WALL_ID lWallId, SceneRun& run, long long nNowMs, bool bFirst, std::vector<SceneSwitch>& out)
 {
-    if (run.items.empty())
+    long long scene = 0;
+    const auto exists = [lWallId](long long lSceneId) { return ScenePlanSceneExists(lWallId, lSceneId); };
+    if (!Plans::Advance(run, nNowMs, bFirst, exists, scene))
         return false;
-    if (run.nMode == 1) {
-        const int pos = Plans::DayItemAt(run.items, Plans::SecondOfDay(nNowMs));
-        if (!bFirst && pos == run.nPos)
-            return false;
-        run.nPos = pos;
-        const long long scene = run.items[static_cast<size_t>(pos)].lResId;
-        if (!ScenePlanSceneExists(lWallId, scene))
-            return false;
-        out.push_back({lWallId, scene});
-        return true;
-    }
-    const int n = static_cast<int>(run.items.size());
-    for (int step = 1; step <= n; ++step) {
-        const int pos = bFirst ? step - 1 : (run.nPos + step) % n;
-        const long long scene = run.items[static_cast<size_t>(pos)].lResId;
-        if (ScenePlanSceneExists(lWallId, scene)) {
-            run.nPos = pos;
-            run.nNextMs = nNowMs + run.nIntervalMs;
-            out.push_back({lWallId, scene});
-            return true;
-        }
-    }
-    run.nNextMs = nNowMs + run.nIntervalMs;
-    return false;
+    out.push_back({lWallId, scene});
+    return true;
 }
 
 void ShowSceneSwitches(const std::vector<SceneSwitch>& switches)
@@ -245,7 +174,7 @@ void LoadScenePlanRuns()
         if (plan.nPlayState == kScenePlanStopped || r.runs.count(entry.first))
             continue;
         SceneRun run;
-        LoadSceneRun(plan, run);
+        Plans::LoadRun(plan, run);
         // An interval plan goes on from the scene the wall shows.
         const long long shown = Walls::CurrentSceneId(db, entry.first);
         for (size_t i = 0; i < run.items.size(); ++i)
@@ -308,7 +237,7 @@ int ScenePlanControl(WALL_ID lWallId, const CSeqPlanPlayCtrlInfo& oCtrl)
             if (mine && it->second.nState == kScenePlanRunning)
                 return int(SVC_OK);
             SceneRun run;
-            LoadSceneRun(plans.front().second, run);
+            Plans::LoadRun(plans.front().second, run);
             if (!AdvanceSceneRun(lWallId, run, now, true, switches))
                 return int(SVC_ERR_OBJECT_NOT_FOUND); // none of its scenes exists any more
             r.runs[lWallId] = run;
@@ -395,7 +324,7 @@ int CServiceManager::ScenePlanAddElement(WALL_ID lWallId, CPatrolPlanInfo& oPlan
             if (!st.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);
             id = sqlite3_last_insert_rowid(db);
-            return WriteScenePlanItems(db, id, oPlan);
+            return Plans::WriteItems(db, kScenePlanItems, id, oPlan);
         });
         if (rc != SVC_OK)
             return rc;
@@ -424,7 +353,7 @@ int CServiceManager::ScenePlanModifyElement(WALL_ID lWallId, CPatrolPlanInfo& oP
                 return int(SVC_ERR_DB_OPERATION_FAILED);
             if (sqlite3_changes(db) != 1)
                 return int(SVC_ERR_OBJECT_NOT_FOUND);
-            return WriteScenePlanItems(db, oPlan.lPlanId, oPlan);
+            return Plans::WriteItems(db, kScenePlanItems, oPlan.lPlanId, oPlan);
         });
         if (rc != SVC_OK)
             return rc;
@@ -433,7 +362,7 @@ int CServiceManager::ScenePlanModifyElement(WALL_ID lWallId, CPatrolPlanInfo& oP
             std::lock_guard<std::mutex> lock(r.mutex);
             auto it = r.runs.find(lWallId);
             if (it != r.runs.end() && it->second.lPlanId == oPlan.lPlanId)
-                LoadSceneRun(oPlan, it->second);
+                Plans::LoadRun(oPlan, it->second);
         }
         SVC_LOG(2, QStringLiteral("Scene sequence plan modified [%1] on wall [%2]").arg(oPlan.lPlanId).arg(lWallId));
         ScenePlansChanged(lWallId, oPlan.lPlanId);

@@ -67,11 +67,8 @@ int ReadSceneLeds(sqlite3* db, long long lSceneId, std::list<CVideoWallLEDBean>&
 
 // What an LED operation works on: the wall, its controller's limits and the
 // LED windows of its current scene.
-struct LedContext
+struct LedContext : SceneContext
 {
-    CVideoWallInfo wall;
-    CADUCapability cap;
-    long long lSceneId = 0;
     std::list<CVideoWallLEDBean> listLed;
 
     const CVideoWallLEDBean* Find(long long lLedId) const
@@ -85,12 +82,8 @@ struct LedContext
 
 int LoadLedContext(sqlite3* db, WALL_ID lWallId, LedContext& ctx)
 {
-    if (!ReadWall(db, lWallId, ctx.wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
-    ctx.cap = CapabilityOf(db, ctx.wall);
-    ctx.lSceneId = CurrentSceneId(db, lWallId);
-    if (ctx.lSceneId == 0)
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadSceneContext(db, lWallId, ctx))
+        return rc;
     return ReadSceneLeds(db, ctx.lSceneId, ctx.listLed);
 }
 
@@ -104,23 +97,20 @@ bool InRange(int n, int lo, int hi)
 int CheckLedArea(const LedContext& ctx, const CVideoWallLEDBean& led)
 {
     const QRect& rc = led.rcArea;
-    const long long maxX = static_cast<long long>(ctx.wall.nColumns) * kUnitsPerScreen;
-    const long long maxY = static_cast<long long>(ctx.wall.nRows) * kUnitsPerScreen;
-    if (rc.left() < 0 || rc.top() < 0 || rc.left() >= rc.right() || rc.top() >= rc.bottom() || rc.right() > maxX
-        || rc.bottom() > maxY)
+    if (!AreaOnWall(ctx.wall, rc))
         return SVC_ERR_INVALID_PARAMETER;
+    // The screens it covers; an edge on the wall's extent is on the last one.
     const int c1 = rc.left() / kUnitsPerScreen, r1 = rc.top() / kUnitsPerScreen;
-    const int c2 = static_cast<int>(std::min<long long>(rc.right(), maxX - 1) / kUnitsPerScreen);
-    const int r2 = static_cast<int>(std::min<long long>(rc.bottom(), maxY - 1) / kUnitsPerScreen);
+    const int c2 = std::min(rc.right() / kUnitsPerScreen, ctx.wall.nColumns - 1);
+    const int r2 = std::min(rc.bottom() / kUnitsPerScreen, ctx.wall.nRows - 1);
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c) {
             auto it = ctx.wall.mapBind.find(static_cast<long long>(r) * ctx.wall.nColumns + c + 1);
             if (it == ctx.wall.mapBind.end() || it->second.lOutputId <= 0)
                 return SVC_ERR_INVALID_PARAMETER;
         }
-    const QRect inner = rc.adjusted(1, 1, -1, -1);
     for (const CVideoWallLEDBean& other : ctx.listLed)
-        if (other.lLedId != led.lLedId && inner.intersects(other.rcArea))
+        if (other.lLedId != led.lLedId && AreasOverlap(other.rcArea, rc))
             return SVC_ERR_TOO_MANY_WINDOWS_OVERLAP;
     return SVC_OK;
 }

@@ -167,6 +167,29 @@ int PaneCount(int nLayout)
     return CCommonUtil::GetWndCountByViewLayout(nLayout);
 }
 
+int LoadSceneContext(sqlite3* pDb, WALL_ID lWallId, SceneContext& ctx)
+{
+    if (!ReadWall(pDb, lWallId, ctx.wall))
+        return SVC_ERR_OBJECT_NOT_FOUND;
+    ctx.cap = CapabilityOf(pDb, ctx.wall);
+    ctx.lSceneId = CurrentSceneId(pDb, lWallId);
+    return ctx.lSceneId == 0 ? int(SVC_ERR_OBJECT_NOT_FOUND) : int(SVC_OK);
+}
+
+bool AreaOnWall(const CVideoWallInfo& oWall, const QRect& rcArea)
+{
+    const long long maxX = static_cast<long long>(oWall.nColumns) * kUnitsPerScreen;
+    const long long maxY = static_cast<long long>(oWall.nRows) * kUnitsPerScreen;
+    return rcArea.left() >= 0 && rcArea.top() >= 0 && rcArea.left() < rcArea.right() && rcArea.top() < rcArea.bottom()
+        && rcArea.right() <= maxX && rcArea.bottom() <= maxY;
+}
+
+bool AreasOverlap(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.width() > 1 && common.height() > 1;
+}
+
 CADUCapability CapabilityOfKind(int nWallType, int nOutputs)
 {
     CADUCapability cap;

@@ -70,6 +70,24 @@ int OrphanPatrolBinds(sqlite3* pDb, long long lPatrolId);
 // Panes a layout splits a window into; 0 for a layout a wall cannot show.
 int PaneCount(int nLayout);
 
+// What an operation on a wall's current scene works on: the wall, what its
+// device can do and the scene.
+struct SceneContext
+{
+    CVideoWallInfo wall;
+    CADUCapability cap;
+    long long lSceneId = 0;
+};
+// 0, or 8 when there is no such wall or it shows no scene.
+int LoadSceneContext(sqlite3* pDb, WALL_ID lWallId, SceneContext& ctx);
+
+// Whether an area (corners in wall units) lies on the wall and has a size;
+// its right and bottom may reach the wall's extent itself (clamped edges).
+bool AreaOnWall(const CVideoWallInfo& oWall, const QRect& rcArea);
+// Whether two areas share more than a border line: neighbours (a wall split
+// into a grid) may share theirs.
+bool AreasOverlap(const QRect& a, const QRect& b);
+
 // Events 48 (windows) and 49 (LED windows): the items with their walls and the
 // operation (0 added, 1 deleted, 2 modified), raised after the commit.
 void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation);

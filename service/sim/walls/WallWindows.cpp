@@ -24,11 +24,8 @@ namespace {
 
 // What one window operation works on: the wall, what its device can do and
 // the windows of its current scene.
-struct WallContext
+struct WallContext : SceneContext
 {
-    CVideoWallInfo wall;
-    CADUCapability cap;
-    long long lSceneId = 0;
     std::list<CVideoWallSceneWndBean> listWnd;
 
     const CVideoWallSceneWndBean* Find(int nWndId) const
@@ -42,12 +39,8 @@ struct WallContext
 
 int LoadContext(sqlite3* db, WALL_ID lWallId, WallContext& ctx)
 {
-    if (!ReadWall(db, lWallId, ctx.wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
-    ctx.cap = CapabilityOf(db, ctx.wall);
-    ctx.lSceneId = CurrentSceneId(db, lWallId);
-    if (ctx.lSceneId == 0)
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadSceneContext(db, lWallId, ctx))
+        return rc;
     return ReadSceneWindows(db, ctx.wall, ctx.listWnd);
 }
 
@@ -70,11 +63,7 @@ CHN_ID OutputAt(const CVideoWallInfo& wall, int x, int y)
 // window's own record (nWndId) is left out of the overlap and budget checks.
 int CheckPlacement(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
 {
-    const long long maxX = static_cast<long long>(ctx.wall.nColumns) * kUnitsPerScreen;
-    const long long maxY = static_cast<long long>(ctx.wall.nRows) * kUnitsPerScreen;
-    // Right and bottom may reach the wall's extent itself (clamped edges).
-    if (wnd.nLeft < 0 || wnd.nTop < 0 || wnd.nLeft >= wnd.nRight || wnd.nTop >= wnd.nBottom || wnd.nRight > maxX
-        || wnd.nBottom > maxY)
+    if (!AreaOnWall(ctx.wall, wnd.Area()))
         return SVC_ERR_INVALID_PARAMETER;
     if (ctx.cap.nOpenWndMode == 0)
         return SVC_ERR_NOT_SUPPORTED;
@@ -89,13 +78,9 @@ int CheckPlacement(const WallContext& ctx, CVideoWallSceneWndInfo& wnd)
         wnd.lChnId = output;
     }
     if (!ctx.cap.nOverlapSupport) {
-        const QRect area = wnd.Area();
-        // Neighbours may share their border line (a wall split into a grid).
-        for (const CVideoWallSceneWndBean& other : ctx.listWnd) {
-            const QRect common = other.Area().intersected(area);
-            if (other.nWndId != wnd.nWndId && common.width() > 1 && common.height() > 1)
+        for (const CVideoWallSceneWndBean& other : ctx.listWnd)
+            if (other.nWndId != wnd.nWndId && AreasOverlap(other.Area(), wnd.Area()))
                 return SVC_ERR_TOO_MANY_WINDOWS_OVERLAP;
-        }
     }
     return SVC_OK;
 }
