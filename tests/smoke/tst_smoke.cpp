@@ -19,6 +19,7 @@
 #include "alarmconfig/alarmconfig_linkinfo.h"
 #include "alarmconfig/alarmconfigform.h"
 #include "alarmconfig/alarmconfigplan.h"
+#include "alarmconfig/alarmconfigwall.h"
 #include "alarms/alarmhost_forms.h"
 #include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
@@ -336,6 +337,14 @@ const PageActions kPageActions[] = {
          CloseNextModal();
          plans.PlanList()->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
          Settle(100);
+         // The alarm-to-wall tasks: the list, every task checked and deleted.
+         if (auto* tasks = plans.findChild<AlarmConfigWall*>()) {
+             plans.TabWidget()->setCurrentWidget(tasks);
+             tasks->onAlarmTableViewHeaderClicked(0);
+             CloseNextModal();
+             tasks->findChild<QPushButton*>(QStringLiteral("btnDel"))->click();
+             Settle(100);
+         }
      }},
     // Alarm control panels: the panel's partitions and zones read, one
     // command from each tab the user has.
