@@ -1,6 +1,7 @@
 #include "alarmconfig_linkaction.h"
 
 #include "alarmconfig_linktabs.h"
+#include "alarmconfig_linkwall.h"
 #include "alarmconfigsrclist.h"
 #include "alarmplan_logic.h"
 
@@ -58,6 +59,7 @@ AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent) : QWidget(parent)
             &AlarmConfigLinkAction::OnLinkPresetActionChanged, Qt::DirectConnection);
     connect(m_pSwitch, &AlarmConfigLinkSwitch::link_switch_changed, this,
             &AlarmConfigLinkAction::OnLinkSwitchActionChanged, Qt::DirectConnection);
+    SetWallTab(new AlarmConfigLinkWall(m_pTabs));
 }
 
 void AlarmConfigLinkAction::SetWallTab(AlarmLinkWallTab* pTab)

@@ -1,7 +1,7 @@
 #pragma once
 // The third step of the alarm plan wizard: the plan's sources on the left,
 // the actions of the selected one on the right (live view, goto preset,
-// alarm output and, once given, alarm to video wall). Only the selected
+// alarm output and alarm to video wall). Only the selected
 // source's actions live in the tabs; the others stay in their rules, which
 // the step keeps until the wizard takes them back.
 

@@ -1,6 +1,7 @@
 #include "alarmconfigform.h"
 
 #include "alarmconfigplan.h"
+#include "alarmconfigwall.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -25,6 +26,7 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pPlan = new AlarmConfigPlan(m_pTabs);
     m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->RefreshList();
+    SetWallTaskList(new AlarmConfigWall(m_pTabs));
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
 }

@@ -21,6 +21,7 @@
 #include "alarmconfig/alarmconfigform.h"
 #include "alarmconfig/alarmconfigplan.h"
 #include "alarmconfig/alarmtask_panel.h"
+#include "alarmconfig/alarmconfigwall.h"
 #include "alarms/alarmhost_forms.h"
 #include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
@@ -347,6 +348,14 @@ const PageActions kPageActions[] = {
          taskEditor.exec();
          AlarmTaskPanel taskTree;
          taskTree.Refresh();
+         // The alarm-to-wall tasks: the list, every task checked and deleted.
+         if (auto* tasks = plans.findChild<AlarmConfigWall*>()) {
+             plans.TabWidget()->setCurrentWidget(tasks);
+             tasks->onAlarmTableViewHeaderClicked(0);
+             CloseNextModal();
+             tasks->findChild<QPushButton*>(QStringLiteral("btnDel"))->click();
+             Settle(100);
+         }
      }},
     // Alarm control panels: the panel's partitions and zones read, one
     // command from each tab the user has.

@@ -19,9 +19,6 @@
 #include "../devices/DeviceStore.h"
 #include "../walls/WallStore.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -39,67 +36,6 @@ const int kTaskRemarkChars = 128;
 QString Utf8(const std::string& s)
 {
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
-}
-
-QByteArray WindowsJson(const std::list<CVideoWallSceneWndBean>& listWnd)
-{
-    QJsonArray windows;
-    for (const CVideoWallSceneWndBean& w : listWnd) {
-        QJsonArray panes;
-        for (const auto& p : w.mapSubWnd) {
-            panes.append(QJsonObject{{"pane", p.first},
-                                     {"chn", QString::number(p.second.lChnId)},
-                                     {"kind", p.second.nChnKind},
-                                     {"stream", p.second.nStream},
-                                     {"preset", p.second.nPreset}});
-        }
-        windows.append(QJsonObject{{"id", w.nWndId},
-                                   {"no", w.nWndNo},
-                                   {"sub", w.nSubKind},
-                                   {"name", Utf8(w.strName)},
-                                   {"layout", w.nLayout},
-                                   {"layer", w.nLayer},
-                                   {"l", w.nLeft},
-                                   {"t", w.nTop},
-                                   {"r", w.nRight},
-                                   {"b", w.nBottom},
-                                   {"out", QString::number(w.lChnId)},
-                                   {"panes", panes}});
-    }
-    return QJsonDocument(windows).toJson(QJsonDocument::Compact);
-}
-
-std::list<CVideoWallSceneWndBean> WindowsOf(const QByteArray& json)
-{
-    std::list<CVideoWallSceneWndBean> list;
-    const QJsonArray windows = QJsonDocument::fromJson(json).array();
-    for (const QJsonValue& v : windows) {
-        const QJsonObject o = v.toObject();
-        CVideoWallSceneWndBean w;
-        w.nWndId = o.value(QStringLiteral("id")).toInt();
-        w.nWndNo = o.value(QStringLiteral("no")).toInt();
-        w.nSubKind = o.value(QStringLiteral("sub")).toInt();
-        w.strName = o.value(QStringLiteral("name")).toString().toStdString();
-        w.nLayout = o.value(QStringLiteral("layout")).toInt();
-        w.nLayer = o.value(QStringLiteral("layer")).toInt();
-        w.nLeft = o.value(QStringLiteral("l")).toInt();
-        w.nTop = o.value(QStringLiteral("t")).toInt();
-        w.nRight = o.value(QStringLiteral("r")).toInt();
-        w.nBottom = o.value(QStringLiteral("b")).toInt();
-        w.lChnId = o.value(QStringLiteral("out")).toString().toLongLong();
-        for (const QJsonValue& pv : o.value(QStringLiteral("panes")).toArray()) {
-            const QJsonObject po = pv.toObject();
-            CVideoWallSceneSubWndInfo pane;
-            pane.nSubWndId = po.value(QStringLiteral("pane")).toInt();
-            pane.lChnId = po.value(QStringLiteral("chn")).toString().toLongLong();
-            pane.nChnKind = po.value(QStringLiteral("kind")).toInt();
-            pane.nStream = po.value(QStringLiteral("stream")).toInt();
-            pane.nPreset = po.value(QStringLiteral("preset")).toInt();
-            w.mapSubWnd[pane.nSubWndId] = pane;
-        }
-        list.push_back(w);
-    }
-    return list;
 }
 
 // Everything a task must be before it is stored; the windows are checked
@@ -219,7 +155,7 @@ int ReadWallTask(sqlite3* db, long long lTaskId, CVideoWallScene& oTask)
     task.lWallId = st.Int64(0);
     task.strName = st.Text(1);
     task.strRemarks = st.Text(2);
-    task.listWnd = WindowsOf(st.Blob(3));
+    task.listWnd = Walls::WindowsFromJson(st.Blob(3));
     oTask = task;
     return SVC_OK;
 }
@@ -269,7 +205,7 @@ int CServiceManager::AlarmAddTask(CVideoWallScene& oTask)
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int invalid = CheckTask(db, oTask))
                 return invalid;
-            if (const int w = WriteTask(db, -1, oTask, WindowsJson(windows)))
+            if (const int w = WriteTask(db, -1, oTask, Walls::WindowsToJson(windows)))
                 return w;
             id = sqlite3_last_insert_rowid(db);
             return SVC_OK;
@@ -294,7 +230,7 @@ int CServiceManager::AlarmModifyTask(CVideoWallScene& oTask)
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int invalid = CheckTask(db, oTask))
                 return invalid;
-            return WriteTask(db, oTask.lTaskId, oTask, WindowsJson(windows));
+            return WriteTask(db, oTask.lTaskId, oTask, Walls::WindowsToJson(windows));
         });
         if (rc != 0)
             return rc;

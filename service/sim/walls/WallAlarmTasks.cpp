@@ -28,24 +28,7 @@ namespace Walls {
 
 namespace {
 
-const int kTaskMinSeconds = 5;
-const int kTaskMaxSeconds = 3600;
-
-struct TaskRunRegistry
-{
-    // Held across a takeover or give-back and the update of the next due
-    // time, so neither can overwrite the other's.
-    std::mutex mutex;
-    long long nNextDueMs = LLONG_MAX;
-};
-
-TaskRunRegistry& TaskRuns()
-{
-    static auto* r = new TaskRunRegistry;
-    return *r;
-}
-
-QJsonObject TakenPaneJson(const CVideoWallSceneSubWndInfo& p)
+QJsonObject PaneRecordJson(const CVideoWallSceneSubWndInfo& p)
 {
     return QJsonObject{{"pane", p.nSubWndId},
                        {"chn", QString::number(p.lChnId)},
@@ -59,35 +42,33 @@ QJsonObject TakenPaneJson(const CVideoWallSceneSubWndInfo& p)
                        {"mute", p.oAudioOut.nMute}};
 }
 
-QByteArray TakenWindowJson(const CVideoWallSceneWndBean& w)
+QJsonObject WindowRecordJson(const CVideoWallSceneWndBean& w)
 {
     QJsonArray panes;
     for (const auto& p : w.mapSubWnd)
-        panes.append(TakenPaneJson(p.second));
-    const QJsonObject o{{"id", w.nWndId},
-                        {"no", w.nWndNo},
-                        {"sub", w.nSubKind},
-                        {"locked", w.bLocked},
-                        {"name", QString::fromStdString(w.strName)},
-                        {"layout", w.nLayout},
-                        {"layer", w.nLayer},
-                        {"l", w.nLeft},
-                        {"t", w.nTop},
-                        {"r", w.nRight},
-                        {"b", w.nBottom},
-                        {"out", QString::number(w.lChnId)},
-                        {"max", w.bMaximized},
-                        {"fs", w.nFullScreenState},
-                        {"fsPane", w.nFullScreenPane},
-                        {"bind", QString::number(w.lPatrolBindId)},
-                        {"paused", w.bSeqPaused},
-                        {"panes", panes}};
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        panes.append(PaneRecordJson(p.second));
+    return QJsonObject{{"id", w.nWndId},
+                       {"no", w.nWndNo},
+                       {"sub", w.nSubKind},
+                       {"locked", w.bLocked},
+                       {"name", QString::fromStdString(w.strName)},
+                       {"layout", w.nLayout},
+                       {"layer", w.nLayer},
+                       {"l", w.nLeft},
+                       {"t", w.nTop},
+                       {"r", w.nRight},
+                       {"b", w.nBottom},
+                       {"out", QString::number(w.lChnId)},
+                       {"max", w.bMaximized},
+                       {"fs", w.nFullScreenState},
+                       {"fsPane", w.nFullScreenPane},
+                       {"bind", QString::number(w.lPatrolBindId)},
+                       {"paused", w.bSeqPaused},
+                       {"panes", panes}};
 }
 
-CVideoWallSceneWndBean TakenWindowOf(const QByteArray& json)
+CVideoWallSceneWndBean WindowRecordOf(const QJsonObject& o)
 {
-    const QJsonObject o = QJsonDocument::fromJson(json).object();
     CVideoWallSceneWndBean w;
     w.nWndId = o.value(QStringLiteral("id")).toInt();
     w.nWndNo = o.value(QStringLiteral("no")).toInt();
@@ -122,6 +103,43 @@ CVideoWallSceneWndBean TakenWindowOf(const QByteArray& json)
         w.mapSubWnd[p.nSubWndId] = p;
     }
     return w;
+}
+
+} // namespace
+
+QByteArray WindowsToJson(const std::list<CVideoWallSceneWndBean>& listWnd)
+{
+    QJsonArray windows;
+    for (const CVideoWallSceneWndBean& w : listWnd)
+        windows.append(WindowRecordJson(w));
+    return QJsonDocument(windows).toJson(QJsonDocument::Compact);
+}
+
+std::list<CVideoWallSceneWndBean> WindowsFromJson(const QByteArray& json)
+{
+    std::list<CVideoWallSceneWndBean> list;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json).array())
+        list.push_back(WindowRecordOf(v.toObject()));
+    return list;
+}
+
+namespace {
+
+const int kTaskMinSeconds = 5;
+const int kTaskMaxSeconds = 3600;
+
+struct TaskRunRegistry
+{
+    // Held across a takeover or give-back and the update of the next due
+    // time, so neither can overwrite the other's.
+    std::mutex mutex;
+    long long nNextDueMs = LLONG_MAX;
+};
+
+TaskRunRegistry& TaskRuns()
+{
+    static auto* r = new TaskRunRegistry;
+    return *r;
 }
 
 // The window's record and panes replaced by the given ones.
@@ -166,7 +184,7 @@ int TakeOverWindows(sqlite3* db, long long lTaskId, long long nDueMs, VideoWallC
         // extend the time.
         Stmt keep(db, "INSERT INTO alarm_task_runs(window_id, wall_id, task_id, due_ms, saved) VALUES(?1, ?2, ?3, ?4, ?5)"
                       " ON CONFLICT(window_id) DO UPDATE SET task_id=excluded.task_id, due_ms=MAX(due_ms, excluded.due_ms)");
-        keep.Bind(1, it->nWndId).Bind(2, wall.lWallId).Bind(3, lTaskId).Bind(4, nDueMs).BindBlob(5, TakenWindowJson(*it));
+        keep.Bind(1, it->nWndId).Bind(2, wall.lWallId).Bind(3, lTaskId).Bind(4, nDueMs).BindBlob(5, WindowsToJson({*it}));
         if (!keep.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
         CVideoWallSceneWndBean taken = *it;
@@ -255,13 +273,13 @@ void AlarmTaskPass(long long nNowMs)
         Stmt due(db, "SELECT window_id, wall_id, saved FROM alarm_task_runs WHERE due_ms<=?1");
         due.Bind(1, nNowMs);
         while (due.Step()) {
-            const CVideoWallSceneWndBean saved = TakenWindowOf(due.Blob(2));
+            const std::list<CVideoWallSceneWndBean> saved = WindowsFromJson(due.Blob(2));
             Stmt exists(db, "SELECT 1 FROM wall_windows WHERE id=?1");
             exists.Bind(1, due.Int(0));
             // A window deleted meanwhile has nothing to get back.
             if (!exists.Step())
                 continue;
-            if (!RewriteWindow(db, saved))
+            if (saved.size() != 1 || !RewriteWindow(db, saved.front()))
                 return SVC_ERR_DB_OPERATION_FAILED;
             given.push_back({due.Int(0), due.Int64(1)});
         }

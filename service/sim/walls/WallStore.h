@@ -92,6 +92,11 @@ bool AreasOverlap(const QRect& a, const QRect& b);
 // operation (0 added, 1 deleted, 2 modified), raised after the commit.
 void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation);
 
+// Windows with their panes and every field of their records as JSON, and
+// back (stored alarm-to-wall tasks, windows saved during a takeover).
+QByteArray WindowsToJson(const std::list<CVideoWallSceneWndBean>& listWnd);
+std::list<CVideoWallSceneWndBean> WindowsFromJson(const QByteArray& json);
+
 // An alarm puts a stored alarm-to-wall task on its wall: each task window
 // takes over the window of the wall's current scene with its number (layout,
 // area, panes playing the task's channels as alarm-linked live video) for

@@ -1,0 +1,65 @@
+#pragma once
+// The alarm-to-video-wall tasks: Add and Edit open the task editor, Delete
+// removes every checked task in one call of the service and reports the
+// tasks that could not go. The host reloads the list when the service
+// reports changed tasks; every reload clears the checks.
+
+#include "alarmplan_checkmodel.h"
+
+#include "Beans.h"
+
+#include <QtCore/QList>
+#include <QtWidgets/QWidget>
+
+class QModelIndex;
+class SearchEdit;
+class TableViewEx;
+
+class AlarmConfigWallModel : public KeyCheckModel
+{
+    Q_OBJECT
+public:
+    AlarmConfigWallModel(QTableView* view, QList<CVideoWallSceneInfo>* tasks, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+public slots:
+    void OnChangePos(int nRowA, int nRowB);
+
+protected:
+    int KeyCount() const override { return m_pTasks->size(); }
+    int KeyOf(int nRow) const override { return static_cast<int>(m_pTasks->at(nRow).lId); }
+
+private:
+    QList<CVideoWallSceneInfo>* m_pTasks = nullptr;
+};
+
+class AlarmConfigWall : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigWall(QWidget* parent = nullptr);
+    ~AlarmConfigWall() override;
+
+    const QList<CVideoWallSceneInfo>& Tasks() const { return m_lstTasks; }
+    AlarmConfigWallModel* Model() const { return m_pModel; }
+    TableViewEx* Table() const { return m_pTable; }
+
+public slots:
+    void RefreshList();
+    void Init() {}
+    void onAlarmTableViewHeaderClicked(int column);
+    void mouseEnterEncView(QModelIndex index);
+    void onFilter(QString str);
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+
+private:
+    QList<CVideoWallSceneInfo> m_lstTasks;
+    AlarmConfigWallModel* m_pModel = nullptr;
+    TableViewEx* m_pTable = nullptr;
+    SearchEdit* m_pSearch = nullptr;
+};
