@@ -1,6 +1,7 @@
 // Entry point: brings the client up in a fixed order and tears it down again.
 
 #include "core/app_types.h"
+#include "core/png_icon.h"
 #include "core/single_application.h"
 #include "core/startup_failure.h"
 #include "core/syslog.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -56,6 +58,35 @@ bool AskedForVersion(int argc, char* argv[])
             return true;
     return false;
 }
+
+// What the login dialog does not wait for runs beside the start-up on a
+// thread of its own: this run's version record (a write to the store) and
+// the image plug-ins, which the first pictures would otherwise load one by
+// one on the GUI thread. Joined before the service can be cleaned up.
+class StartupSideWork
+{
+public:
+    explicit StartupSideWork(CServiceManager* pSvc)
+        : m_thread([pSvc] {
+              if (pSvc)
+                  pSvc->WriteVersionRecord();
+              PngIcon::LoadImagePlugins();
+          })
+    {
+    }
+    ~StartupSideWork() { Join(); }
+    StartupSideWork(const StartupSideWork&) = delete;
+    StartupSideWork& operator=(const StartupSideWork&) = delete;
+
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -96,10 +127,9 @@ int main(int argc, char* argv[])
     if (app.IsRunning())
         return 0;
 
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
-        svc->WriteVersionRecord();
+    StartupSideWork sideWork(CServiceManager::GetInstance());
+    if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->TakeImportCfgEffect();
-    }
 
     std::string language;
     if (CServiceManager* svc = CServiceManager::GetInstance())
@@ -121,6 +151,7 @@ int main(int argc, char* argv[])
         return StartupFailure::kExitNoDisplay;
     }
     const int status = svc->StartupService();
+    sideWork.Join();
     const CStartupReport report = CStartupReport::Get();
     if (status != 0) {
         SYS_LOG(5, QStringLiteral("service starup failed"));
