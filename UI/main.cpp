@@ -4,8 +4,10 @@
 #include "core/png_icon.h"
 #include "core/single_application.h"
 #include "core/startup_failure.h"
+#include "core/startup_style.h"
 #include "core/syslog.h"
 #include "core/termination_watcher.h"
+#include "core/user_files.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "login/load_translator.h"
@@ -136,7 +138,10 @@ int main(int argc, char* argv[])
         svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
     LoadTranslator(QString::fromUtf8(language.c_str()));
 
-    app.LoadStyleSheet();
+    // The login dialog shows under the rules it needs; the whole sheet
+    // follows once it is on screen, and before any other window.
+    StartupStyleSheet startupStyle(SingleApplication::PrepareStyleSheet(),
+                                   UserFiles::StyleSheetCacheDir() + QStringLiteral("login.rules"));
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
 
@@ -155,12 +160,15 @@ int main(int argc, char* argv[])
     const CStartupReport report = CStartupReport::Get();
     if (status != 0) {
         SYS_LOG(5, QStringLiteral("service starup failed"));
+        startupStyle.InstallWhole();
         TellUser(StartupFailure::MessageOf(report, status), watcher);
         svc->CleanupService();
         CServiceManager::DelInstance();
         return StartupFailure::ExitStatusOf(report, status);
     }
     const QString notice = StartupFailure::NoticeOf(report);
+    if (!notice.isEmpty())
+        startupStyle.InstallWhole();
     if (!notice.isEmpty() && TellUser(notice, watcher)) {
         svc->CleanupService();
         CServiceManager::DelInstance();
@@ -197,9 +205,12 @@ int main(int argc, char* argv[])
     });
 
     LoginDlg* dlg = LoginDlg::GetInstance();
+    startupStyle.CheckWidgets();
+    startupStyle.FinishAfterFirstShow();
     bool loggedIn = dlg->AutoLogin();
     if (!loggedIn && !terminationPending)
         loggedIn = dlg->exec() == QDialog::Accepted;
+    startupStyle.Finish();
 
     if (loggedIn) {
         app.pActiveWindow = dlg->MainWindow();
