@@ -1,10 +1,13 @@
 // Entry point: brings the client up in a fixed order and tears it down again.
 
 #include "core/app_types.h"
+#include "core/png_icon.h"
 #include "core/single_application.h"
 #include "core/startup_failure.h"
+#include "core/startup_style.h"
 #include "core/syslog.h"
 #include "core/termination_watcher.h"
+#include "core/user_files.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "login/load_translator.h"
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -56,6 +60,35 @@ bool AskedForVersion(int argc, char* argv[])
             return true;
     return false;
 }
+
+// What the login dialog does not wait for runs beside the start-up on a
+// thread of its own: this run's version record (a write to the store) and
+// the image plug-ins, which the first pictures would otherwise load one by
+// one on the GUI thread. Joined before the service can be cleaned up.
+class StartupSideWork
+{
+public:
+    explicit StartupSideWork(CServiceManager* pSvc)
+        : m_thread([pSvc] {
+              if (pSvc)
+                  pSvc->WriteVersionRecord();
+              PngIcon::LoadImagePlugins();
+          })
+    {
+    }
+    ~StartupSideWork() { Join(); }
+    StartupSideWork(const StartupSideWork&) = delete;
+    StartupSideWork& operator=(const StartupSideWork&) = delete;
+
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -96,17 +129,19 @@ int main(int argc, char* argv[])
     if (app.IsRunning())
         return 0;
 
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
-        svc->WriteVersionRecord();
+    StartupSideWork sideWork(CServiceManager::GetInstance());
+    if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->TakeImportCfgEffect();
-    }
 
     std::string language;
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
     LoadTranslator(QString::fromUtf8(language.c_str()));
 
-    app.LoadStyleSheet();
+    // The login dialog shows under the rules it needs; the whole sheet
+    // follows once it is on screen, and before any other window.
+    StartupStyleSheet startupStyle(SingleApplication::PrepareStyleSheet(),
+                                   UserFiles::StyleSheetCacheDir() + QStringLiteral("login.rules"));
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
 
@@ -121,15 +156,19 @@ int main(int argc, char* argv[])
         return StartupFailure::kExitNoDisplay;
     }
     const int status = svc->StartupService();
+    sideWork.Join();
     const CStartupReport report = CStartupReport::Get();
     if (status != 0) {
         SYS_LOG(5, QStringLiteral("service starup failed"));
+        startupStyle.InstallWhole();
         TellUser(StartupFailure::MessageOf(report, status), watcher);
         svc->CleanupService();
         CServiceManager::DelInstance();
         return StartupFailure::ExitStatusOf(report, status);
     }
     const QString notice = StartupFailure::NoticeOf(report);
+    if (!notice.isEmpty())
+        startupStyle.InstallWhole();
     if (!notice.isEmpty() && TellUser(notice, watcher)) {
         svc->CleanupService();
         CServiceManager::DelInstance();
@@ -166,9 +205,12 @@ int main(int argc, char* argv[])
     });
 
     LoginDlg* dlg = LoginDlg::GetInstance();
+    startupStyle.CheckWidgets();
+    startupStyle.FinishAfterFirstShow();
     bool loggedIn = dlg->AutoLogin();
     if (!loggedIn && !terminationPending)
         loggedIn = dlg->exec() == QDialog::Accepted;
+    startupStyle.Finish();
 
     if (loggedIn) {
         app.pActiveWindow = dlg->MainWindow();

@@ -199,14 +199,24 @@ QWidget* SingleApplication::BringToFront(QWidget* pWindow)
 
 void SingleApplication::LoadStyleSheet()
 {
+    const QString qss = PrepareStyleSheet();
+    if (!qss.isNull())
+        qApp->setStyleSheet(qss);
+}
+
+QString SingleApplication::PrepareStyleSheet()
+{
     CCustomMainColor theme;
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     StyleSheet* styles = StyleSheet::Rebuilt();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
     QString qss;
-    if (ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), theme.strQssFile, *styles, qss))
-        qApp->setStyleSheet(qss);
+    if (!ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), theme.strQssFile, *styles, qss))
+        return QString();
+    if (qss.isNull())
+        qss = QLatin1String("");
+    return qss;
 }
 
 void SingleApplication::ReplaceSvgColor(const QString& strSkin)

@@ -18,6 +18,9 @@ public:
     // pictures into res/custom_pic/svg/ and loads the theme's style sheet
     // into the running application (whatever its application class).
     static void LoadStyleSheet();
+    // The same step without installing the sheet: its text, or a null text
+    // when the theme has none.
+    static QString PrepareStyleSheet();
 
     // The folder the lock and the server live in: the runtime folder when it
     // is the user's alone, else "corvane-run" in the cache folder, made with

@@ -5,6 +5,7 @@
 #include "logindlg.h"
 #include "offguithread.h"
 
+#include "core/png_icon.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -89,7 +90,7 @@ LoginCloudDevice::LoginCloudDevice(QWidget* parent) : DialogEx(parent), ui(new F
     ui->delect = new QPushButton(frame);
     ui->delect->setObjectName(QStringLiteral("delect"));
     ui->delect->setStyleSheet(QString());
-    ui->delect->setIcon(QIcon(QLatin1String(kProbeEnabled)));
+    ui->delect->setIcon(PngIcon::FromFile(QLatin1String(kProbeEnabled)));
     buttons->addWidget(ui->delect);
     buttons->addStretch();
     ui->okBtn = new CustomMainBtn(frame);
@@ -267,7 +268,7 @@ void LoginCloudDevice::OnGetNatType()
     ui->label_mess->setText(tr("Detecting... Please wait."));
     ui->label_mess->setVisible(true);
     ui->delect->setEnabled(false);
-    ui->delect->setIcon(QIcon(QLatin1String(kProbeDisabled)));
+    ui->delect->setIcon(PngIcon::FromFile(QLatin1String(kProbeDisabled)));
     m_pNatThread = new GetNatTypeThread(m_nArea);
     connect(m_pNatThread, &GetNatTypeThread::nat_type, this, &LoginCloudDevice::OnSetNatType);
     // Released by the GUI thread once its run has returned.
@@ -281,7 +282,7 @@ void LoginCloudDevice::OnSetNatType(int nType)
     if (!text.isEmpty())
         ui->label_mess->setText(text);
     ui->delect->setEnabled(true);
-    ui->delect->setIcon(QIcon(QLatin1String(kProbeEnabled)));
+    ui->delect->setIcon(PngIcon::FromFile(QLatin1String(kProbeEnabled)));
     if (m_pNatThread) {
         m_pNatThread->quit();
         m_pNatThread = nullptr;

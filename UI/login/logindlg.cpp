@@ -10,6 +10,7 @@
 #include "offguithread.h"
 
 #include "core/settingsfile.h"
+#include "core/png_icon.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
@@ -196,7 +197,7 @@ void LoginDlg::BuildForm()
     setMinimumSize(662, 442);
     setModal(true);
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/pic/app.png")));
+    setWindowIcon(PngIcon::FromFile(QStringLiteral(":/pic/app.png")));
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

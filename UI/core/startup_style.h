@@ -1,0 +1,59 @@
+#pragma once
+// The style sheet at start-up. The whole sheet is large, and Qt parses it
+// and matches every rule against every widget before the login dialog can
+// show. The login dialog is shown under the rules that can match one of the
+// widgets there (kept from the last start for this very sheet, so nothing
+// shown differs); the whole sheet follows once the dialog is on screen.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class QWidget;
+
+namespace StyleSubset {
+
+// One line per kind of widget: its class names from its own class up, then
+// "#" and its object name.
+QStringList WidgetKinds(const QList<QWidget*>& widgets);
+
+// The rules of a style sheet, in their order, that can match a widget of
+// one of the kinds (a rule whose selector is not understood is kept).
+// Comments are left out.
+QString RulesFor(const QString& strSheet, const QStringList& kinds);
+
+} // namespace StyleSubset
+
+class StartupStyleSheet : public QObject
+{
+public:
+    // Installs the rules kept for this sheet by the last start, or the whole
+    // sheet when none were kept for it. An empty sheet installs nothing.
+    StartupStyleSheet(const QString& strWhole, const QString& strCacheFile);
+    ~StartupStyleSheet() override;
+
+    // After the start-up widgets are built: a widget the kept rules were not
+    // made for brings the whole sheet in at once, before anything shows.
+    void CheckWidgets();
+    // The whole sheet, before showing anything else than the login side.
+    void InstallWhole();
+    // Keeps the rules the widgets there now need for the next start and
+    // installs the whole sheet: once, after the first window was shown.
+    void FinishAfterFirstShow();
+    void Finish();
+
+    bool WholeInstalled() const { return m_bWhole; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    QString m_strWhole;
+    QString m_strCacheFile;
+    QByteArray m_key;
+    QStringList m_kept;
+    bool m_bWhole = false;
+    bool m_bFinished = false;
+    bool m_bWatching = false;
+};
