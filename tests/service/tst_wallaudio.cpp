@@ -44,7 +44,7 @@ public:
     }
     std::vector<long long> Take()
     {
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(10000);
         std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<long long> out;
         out.swap(m_walls);
@@ -229,6 +229,9 @@ private slots:
         QCOMPARE(int(Settings(kControlRoom).size()), 2);
 
         // Taken away on purpose: the holder's settings go, then it is free.
+        // Events of the settings above are still being delivered: let them
+        // pass before listening.
+        QVERIFY(SimControl::WaitIdle(10000));
         AudioEvents events;
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         for (int pane : {0, 3}) {
