@@ -865,10 +865,6 @@
         <translation>删除</translation>
     </message>
     <message>
-        <source>The task editor is not available yet.</source>
-        <translation>任务编辑器暂不可用。</translation>
-    </message>
-    <message>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>

@@ -1,14 +1,11 @@
 #include "alarmconfig_linkwall.h"
 
-#include "widgets/customedit.h"
+#include "alarmtask_panel.h"
 
-#include "ServiceManager.h"
+#include "widgets/customedit.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListWidget>
-
-#include <map>
 
 AlarmConfigLinkWall::AlarmConfigLinkWall(QWidget* parent) : AlarmLinkWallTab(parent)
 {
@@ -18,14 +15,14 @@ AlarmConfigLinkWall::AlarmConfigLinkWall(QWidget* parent) : AlarmLinkWallTab(par
     grid->setContentsMargins(0, 10, 0, 0);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(6);
-    grid->addWidget(new QLabel(tr("Alarm to Video Wall Task"), this), 0, 0);
-    m_pTasks = new QListWidget(this);
-    m_pTasks->setObjectName(QStringLiteral("oTaskPanel"));
-    m_pTasks->setMinimumWidth(230);
-    m_pTasks->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pTasks->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(m_pTasks, 1, 0, 2, 1);
-    grid->addWidget(new QLabel(tr("Play Time(s)"), this), 0, 1);
+    auto* taskLabel = new QLabel(tr("Alarm to Video Wall Task"), this);
+    grid->addWidget(taskLabel, 0, 0);
+    m_pTaskPanel = new AlarmTaskPanel(this);
+    m_pTaskPanel->setObjectName(QStringLiteral("oTaskPanel"));
+    m_pTaskPanel->setMinimumWidth(230);
+    grid->addWidget(m_pTaskPanel, 1, 0, 2, 1);
+    auto* timeLabel = new QLabel(tr("Play Time(s)"), this);
+    grid->addWidget(timeLabel, 0, 1);
     m_pTime = new CustomEdit(this);
     m_pTime->setObjectName(QStringLiteral("oTime"));
     m_pTime->setFixedWidth(100);
@@ -34,16 +31,20 @@ AlarmConfigLinkWall::AlarmConfigLinkWall(QWidget* parent) : AlarmLinkWallTab(par
     grid->addWidget(m_pTime, 1, 1, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
+
+    connect(m_pTaskPanel, &AlarmTaskPanel::link_wall_changed, this, &AlarmLinkWallTab::link_wall_changed);
 }
 
 void AlarmConfigLinkWall::GetActions(std::list<CLinkWallBean>& listAct)
 {
     listAct.clear();
+    QList<qint64> tasks;
+    m_pTaskPanel->GetSelectedTasks(tasks);
     // One play time for every task; a field left empty gives 0.
     const int seconds = m_pTime->text().toInt();
-    for (int id : qAsConst(m_lstTaskIds)) {
+    for (qint64 id : qAsConst(tasks)) {
         CLinkWallBean b;
-        b.nTaskId = id;
+        b.nTaskId = static_cast<int>(id);
         b.nPlayTime = seconds;
         listAct.push_back(b);
     }
@@ -51,23 +52,11 @@ void AlarmConfigLinkWall::GetActions(std::list<CLinkWallBean>& listAct)
 
 void AlarmConfigLinkWall::SetActions(std::list<CLinkWallBean>& listAct)
 {
-    m_lstTaskIds.clear();
+    QList<qint64> tasks;
     for (const CLinkWallBean& b : listAct) {
-        m_lstTaskIds << b.nTaskId;
+        tasks << static_cast<qint64>(b.nTaskId);
         m_pTime->setText(QString::number(b.nPlayTime));
     }
-    m_pTasks->clear();
-    if (m_lstTaskIds.isEmpty())
-        return;
-    std::map<int, std::string> names;
-    std::list<CVideoWallSceneInfo> tasks;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        if (svc->AlarmGetAllTasks(tasks) == 0)
-            for (const CVideoWallSceneInfo& t : tasks)
-                names[static_cast<int>(t.lId)] = t.strName;
-    // A task that is gone, or cannot be read, still goes back: it shows its number.
-    for (int id : qAsConst(m_lstTaskIds)) {
-        auto it = names.find(id);
-        m_pTasks->addItem(it != names.end() ? QString::fromStdString(it->second) : QStringLiteral("#%1").arg(id));
-    }
+    m_pTaskPanel->SetSelectedTasks(tasks);
+    m_pTaskPanel->Refresh();
 }

@@ -1,5 +1,7 @@
 #include "alarmconfigwall.h"
 
+#include "alarmconfig_walldlg.h"
+
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -115,12 +117,6 @@ AlarmConfigWall::AlarmConfigWall(QWidget* parent) : QWidget(parent)
         b->SetIconIds(d.icons[0], d.icons[1], d.icons[2]);
         row->addWidget(b);
     }
-    // Tasks are laid out in the task editor, which is not part of this build.
-    for (const char* name : {"btnAdd", "btnEdit"}) {
-        auto* b = bar->findChild<CustomIconBtn*>(QLatin1String(name));
-        b->setEnabled(false);
-        b->setToolTip(tr("The task editor is not available yet."));
-    }
     row->addStretch();
     m_pSearch = new SearchEdit(bar);
     m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
@@ -191,12 +187,25 @@ void AlarmConfigWall::onFilter(QString str)
 
 void AlarmConfigWall::on_btnAdd_clicked()
 {
+    AlarmConfigWallDlg dlg(-1, -1, this);
+    if (dlg.exec() == QDialog::Accepted)
+        RefreshList();
 }
 
 void AlarmConfigWall::on_btnEdit_clicked()
 {
-    if (m_pModel->Checked().size() != 1)
+    if (m_pModel->Checked().size() != 1) {
         ShowWallTaskError(tr("Please select one item."));
+        return;
+    }
+    for (const CVideoWallSceneInfo& task : qAsConst(m_lstTasks)) {
+        if (!m_pModel->Checked().contains(static_cast<int>(task.lId)))
+            continue;
+        AlarmConfigWallDlg dlg(task.lId, -1, this);
+        if (dlg.exec() == QDialog::Accepted)
+            RefreshList();
+        return;
+    }
 }
 
 void AlarmConfigWall::on_btnDel_clicked()

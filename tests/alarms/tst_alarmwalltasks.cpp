@@ -2,8 +2,11 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "framework/treemodel.h"
+#include "alarmconfig/alarmtask_panel.h"
 #include "alarmconfig/alarmconfig_linkaction.h"
 #include "alarmconfig/alarmconfig_linkwall.h"
+#include "alarmconfig/alarmconfig_walldlg.h"
 #include "alarmconfig/alarmconfigdialog.h"
 #include "alarmconfig/alarmconfigform.h"
 #include "alarmconfig/alarmconfigwall.h"
@@ -12,10 +15,10 @@
 #include "framework/tableviewex.h"
 #include "widgets/customedit.h"
 
+#include "answermodal.h"
 #include "SimControl.h"
 #include "SvcResult.h"
 
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -89,6 +92,8 @@ private slots:
         QCOMPARE(TaskCells(*list, 2), (QStringList{"Lobby Wall", "Control Room", "Card Wall"}));
 
         Notes notes;
+        Button(*list, "btnEdit")->click();
+        QTRY_COMPARE(notes.texts, QStringList{"Please select one item."});
         CheckTask(*list, dock);
         CheckTask(*list, entrance);
         // The dock task goes before the list hears of it.
@@ -98,7 +103,8 @@ private slots:
         MyMessagBox::SetTestResponder([&asked](MyMessagBox*) { return ++asked, 1; });
         Button(*list, "btnDel")->click();
         QCOMPARE(asked, 1);
-        QTRY_COMPARE(notes.texts, QStringList{"Result: 1 succeeded, 1 failed."});
+        QTRY_COMPARE(notes.texts.size(), 2);
+        QCOMPARE(notes.texts.last(), QStringLiteral("Result: 1 succeeded, 1 failed."));
         QCOMPARE(TaskCells(*list, 1), QStringList{"Card Wall Alarm"});
         QVERIFY(list->Model()->Checked().isEmpty());
 
@@ -109,6 +115,24 @@ private slots:
         Button(*list, "btnDel")->click();
         QTRY_COMPARE(notes.texts.last(), QStringLiteral("Please select at least one item."));
         QCOMPARE(asked, 1);
+    }
+
+    void editOpensTheCheckedTaskAndReloadsAfterOk()
+    {
+        StoreWallTask("Entrance", kLobby);
+        const long long dock = StoreWallTask("Loading Dock", kControlRoom);
+        AlarmConfigForm page;
+        auto* list = page.findChild<AlarmConfigWall*>();
+        CheckTask(*list, dock);
+        QString shown;
+        AnswerModal<AlarmConfigWallDlg>([&shown](AlarmConfigWallDlg* dlg) {
+            shown = dlg->NameEdit()->text();
+            dlg->NameEdit()->setText(QStringLiteral("Dock Night"));
+            dlg->on_btnOK_clicked();
+        });
+        Button(*list, "btnEdit")->click();
+        QCOMPARE(shown, QStringLiteral("Loading Dock"));
+        QCOMPARE(TaskCells(*list, 1), (QStringList{"Entrance", "Dock Night"}));
     }
 
     void checksFollowTheFilterAndReloads()
@@ -182,32 +206,31 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
-    void onePlayTimeForAllTasks()
+    void oneTaskPerWallWithOnePlayTime()
     {
         const long long lobby = StoreWallTask("Lobby Entrance", kLobby);
+        const long long lobbyNight = StoreWallTask("Lobby Night", kLobby);
         const long long control = StoreWallTask("Control Room", kControlRoom);
         AlarmConfigLinkWall tab;
         QCOMPARE(tab.TimeEdit()->text(), QStringLiteral("60"));
-        // The last play time stays; a task that is gone is kept by number.
-        std::list<CLinkWallBean> in{WallAction(control, 30), WallAction(lobby, 90), WallAction(9999, 45)};
+        // The wall of the control room comes after the lobby's; the second
+        // lobby task loses to the first; the last play time stays.
+        std::list<CLinkWallBean> in{WallAction(control, 30), WallAction(lobby, 90), WallAction(lobbyNight, 45),
+                                    WallAction(9999, 10)};
         tab.SetActions(in);
-        QCOMPARE(tab.TimeEdit()->text(), QStringLiteral("45"));
-        QCOMPARE(tab.TaskList()->count(), 3);
-        QCOMPARE(tab.TaskList()->item(0)->text(), QStringLiteral("Control Room"));
-        QCOMPARE(tab.TaskList()->item(2)->text(), QStringLiteral("#9999"));
+        QCOMPARE(tab.TimeEdit()->text(), QStringLiteral("10"));
         tab.TimeEdit()->setText(QStringLiteral("90"));
         std::list<CLinkWallBean> out{WallAction(1, 1)};
         tab.GetActions(out);
-        QCOMPARE(WallActions(out), (QList<QPair<int, int>>{{int(control), 90}, {int(lobby), 90}, {9999, 90}}));
+        QCOMPARE(WallActions(out), (QList<QPair<int, int>>{{int(lobby), 90}, {int(control), 90}}));
         tab.TimeEdit()->clear();
         tab.GetActions(out);
-        QCOMPARE(WallActions(out), (QList<QPair<int, int>>{{int(control), 0}, {int(lobby), 0}, {9999, 0}}));
-        // No task: no action, whatever the time; an empty list keeps the time.
+        QCOMPARE(WallActions(out), (QList<QPair<int, int>>{{int(lobby), 0}, {int(control), 0}}));
+        // Nothing chosen: no action, whatever the time; an empty list keeps it.
         std::list<CLinkWallBean> none;
         tab.TimeEdit()->setText(QStringLiteral("120"));
         tab.SetActions(none);
         QCOMPARE(tab.TimeEdit()->text(), QStringLiteral("120"));
-        QCOMPARE(tab.TaskList()->count(), 0);
         tab.GetActions(out);
         QVERIFY(out.empty());
     }
