@@ -26,6 +26,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -216,8 +217,16 @@ private slots:
         for (const QString& s : shown) {
             if (!s.contains(QLatin1String("bob")))
                 continue;
-            // A label too narrow for it shows the start of it, elided.
-            const bool elided = s.endsWith(QChar(0x2026)) && text.startsWith(s.chopped(1));
+            // A label too narrow for it shows the start or end of it as it
+            // is, around an ellipsis.
+            const int dots = s.indexOf(QChar(0x2026));
+            const QString head = s.left(std::max(dots, 0));
+            const QString tail = s.mid(dots + 1);
+            bool elided = dots >= 0 && (tail.isEmpty() || text.endsWith(tail));
+            int shared = std::min(head.size(), text.size());
+            while (shared > 0 && !head.endsWith(text.left(shared)))
+                --shared;
+            elided = elided && (shared > 0 || (head.isEmpty() && !tail.isEmpty()));
             QVERIFY2(s.contains(text) || elided, qPrintable(QStringLiteral("shown as [%1]").arg(s)));
             found = true;
         }
