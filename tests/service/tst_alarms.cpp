@@ -157,7 +157,7 @@ private slots:
             QVERIFY(SimControl::WaitAlarms(5000));
             SimControl::AlarmStorm(100, 3);
             SimControl::AdvanceClock(3);
-            QVERIFY(SimControl::WaitAlarms(10000));
+            QVERIFY(SimControl::WaitAlarms(60000)); // a guard against a hang: 300 alarms are slow under the sanitizers
             const std::vector<CAlarmBean> got = sink.Alarms();
             // 100 a second: about 300, and every one stored.
             QVERIFY2(got.size() > 250 && got.size() < 350, QByteArray::number(int(got.size())).constData());

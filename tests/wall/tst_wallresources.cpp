@@ -145,6 +145,7 @@ private slots:
     {
         WallLocalChn panel;
         RaiseWallEvent(SVC_EVENT_DECODER_OUTPUTS_CHANGED, 0);
+        QVERIFY(SimControl::WaitIdle(2000)); // delivered now, not in the middle of what follows
         QTest::qWait(20);
         QVERIFY(Texts(panel.GetModel()).isEmpty());
 
