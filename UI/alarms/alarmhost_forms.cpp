@@ -1,4 +1,5 @@
 #include "alarmhost_forms.h"
+#include "core/plain_text.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
@@ -216,7 +217,7 @@ void AlarmHostPointForm::AddPointRow(int nRow, const CDeviceBean& oDev, const CC
     m_pTable->SetCellWidget(nRow, 0, new CustomCenterCheck(nullptr), false);
     auto* name = new TableWidgetItemEx(QString::fromUtf8(oPoint.strChnName.c_str()));
     name->setData(Qt::UserRole, static_cast<qlonglong>(oPoint.lChnId));
-    name->setToolTip(name->text());
+    name->setToolTip(PlainText::ToolTip(name->text()));
     m_pTable->setItem(nRow, 1, name);
     m_pTable->setItem(nRow, 2, new TableWidgetItemEx(QString::fromUtf8(oDev.strName.c_str())));
     const int textColumn = m_bPartitions ? 0 : 1;

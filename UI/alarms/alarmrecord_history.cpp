@@ -1,4 +1,5 @@
 #include "alarmrecord_history.h"
+#include "core/plain_text.h"
 
 #include "alarmconfig_subtype.h"
 #include "alarmlogic.h"
@@ -99,7 +100,7 @@ bool UserComboBox::Rebuild()
         const QString name = QString::fromUtf8(user.strUserName.c_str());
         auto* item = new QTreeWidgetItem(m_pTree, {name});
         item->setData(0, Qt::UserRole, name);
-        item->setToolTip(0, name);
+        item->setToolTip(0, PlainText::ToolTip(name));
         if (!chosen.isEmpty() && name == chosen)
             select = m_pTree->indexOfTopLevelItem(item);
     }
@@ -333,7 +334,7 @@ void AlarmRecordHistory::slotTimeChanged()
 
 void AlarmRecordHistory::OnShowUserTip(const QString& strText)
 {
-    m_pUser->setToolTip(strText);
+    m_pUser->setToolTip(PlainText::ToolTip(strText));
 }
 
 void AlarmRecordHistory::slotAlarmType()

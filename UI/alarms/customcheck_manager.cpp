@@ -1,4 +1,5 @@
 #include "customcheck_manager.h"
+#include "core/plain_text.h"
 
 #include "alarmconfig_subtype.h"
 
@@ -64,7 +65,7 @@ void CustomCheckManager::FillChecks(const QList<AlarmTypeItem>& listType)
         if (!m_arrCheck[i])
             m_arrCheck[i] = new CustomCheck(this);
         m_arrCheck[i]->SetItem(listType.at(i).name, static_cast<long long>(listType.at(i).id));
-        m_arrCheck[i]->setToolTip(listType.at(i).name);
+        m_arrCheck[i]->setToolTip(PlainText::ToolTip(listType.at(i).name));
         m_listId << listType.at(i).id;
     }
 }

@@ -1,4 +1,5 @@
 #include "live/viewconfigpane.h"
+#include "core/plain_text.h"
 
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
@@ -98,7 +99,7 @@ void ViewConfigPane::UpdateText()
             m_strText = tr("Live: %1").arg(QString::fromUtf8(chn.strChnName.c_str()));
     }
     ElideText();
-    m_pLabel->setToolTip(m_strText);
+    m_pLabel->setToolTip(PlainText::ToolTip(m_strText));
 }
 
 void ViewConfigPane::ElideText()

@@ -1,4 +1,5 @@
 #include "ptz/manual_snapitem.h"
+#include "core/plain_text.h"
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
@@ -79,7 +80,7 @@ ManualSnapItem::ManualSnapItem(const QString& strPath, QWidget* parent) : QWidge
     // Long camera names: the whole name in the tool tip.
     const QString strShown = strFile.left(strFile.size() - 4);
     pLabelName->setText(pLabelName->fontMetrics().elidedText(strShown, Qt::ElideRight, 150));
-    pLabelName->setToolTip(strShown);
+    pLabelName->setToolTip(PlainText::ToolTip(strShown));
     const QString strFolder = strCurPath.left(strCurPath.lastIndexOf(strSep));
     const QString strUpper = strFolder.left(strFolder.lastIndexOf(strSep));
     pLabelFolder->setText(strUpper.mid(strUpper.lastIndexOf(strSep) + 1));
@@ -124,6 +125,7 @@ void ManualSnapItem::BuildForm()
     pLabelFolder->setFont(oBold);
     pLabelName = new QLabel(top);
     pLabelName->setObjectName(QStringLiteral("labelpicname"));
+    pLabelName->setTextFormat(Qt::PlainText); // named after the camera
     pLabelName->setMinimumHeight(30);
     for (QLabel* label : {pLabelFolder, pLabelName})
         label->setTextFormat(Qt::PlainText); // channel and file names

@@ -1,4 +1,5 @@
 #include "ptz/ptztabs.h"
+#include "core/plain_text.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
@@ -274,7 +275,7 @@ void PtzTabs::LoadPatrols()
         const QString name = c.nCruiseId == 0 ? tr("Recorded Patrol") : QString::fromStdString(c.strName);
         auto* item = new QStandardItem(EntryText(c.nCruiseId, name));
         item->setData(c.nCruiseId, Qt::UserRole);
-        item->setToolTip(item->text());
+        item->setToolTip(PlainText::ToolTip(item->text()));
         model->appendRow(item);
     }
     w.cbxPatrol->setCurrentIndex(w.cbxPatrol->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -302,7 +303,7 @@ void PtzTabs::TakeSelection()
     }
     if (m_nSelPatrolId < 0)
         return;
-    w.cbxPatrol->setToolTip(w.cbxPatrol->currentText());
+    w.cbxPatrol->setToolTip(PlainText::ToolTip(w.cbxPatrol->currentText()));
     w.btnPatrolEdit->setEnabled(m_nSelPatrolId != 0);
     w.btnDelPatrol->setEnabled(m_nSelPatrolId != 0);
 }
@@ -415,7 +416,7 @@ void PtzTabs::RecordClicked()
     auto* model = static_cast<QStandardItemModel*>(w.cbxPatrol->model());
     auto* item = new QStandardItem(EntryText(0, tr("Recorded Patrol")));
     item->setData(0, Qt::UserRole);
-    item->setToolTip(item->text());
+    item->setToolTip(PlainText::ToolTip(item->text()));
     model->appendRow(item);
     SelectPatrolById(0);
     TakeSelection();

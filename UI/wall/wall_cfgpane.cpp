@@ -1,4 +1,5 @@
 #include "wall_cfgpane.h"
+#include "core/plain_text.h"
 
 #include "wall_wnd.h"
 #include "wallpanestatus.h"
@@ -148,7 +149,7 @@ void WallCfgPane::UpdateStyle()
 {
     m_pFrame->SetLook(m_bSelected, m_bBound);
     m_pLabel->setText(m_strText);
-    m_pLabel->setToolTip(m_strText);
+    m_pLabel->setToolTip(PlainText::ToolTip(m_strText));
 }
 
 void WallCfgPane::HideCloseBtn()

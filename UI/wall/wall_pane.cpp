@@ -1,4 +1,5 @@
 #include "wall/wall_pane.h"
+#include "core/plain_text.h"
 #include "wall/wall_svc.h"
 
 #include "wall/wall_scene.h"
@@ -322,7 +323,7 @@ void WallPane::ShowResult(int nCode)
     }
     const QString text = nCode == 0 ? name : name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrText(nCode);
     ui->label->setText(text);
-    ui->label->setToolTip(text.toHtmlEscaped());
+    ui->label->setToolTip(PlainText::ToolTip(text));
     ui->label->setVisible(!text.isEmpty());
 }
 

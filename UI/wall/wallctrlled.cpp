@@ -1,4 +1,5 @@
 #include "wall/wallctrlled.h"
+#include "core/plain_text.h"
 
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
@@ -112,7 +113,7 @@ void WallCtrlLed::SetLedList(const std::list<CVideoWallLEDBean>& listLed)
         auto* item = new QTableWidgetItem(text);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(led.lLedId));
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        item->setToolTip(text);
+        item->setToolTip(PlainText::ToolTip(text));
         table->setItem(row, 0, item);
         auto* cell = new QWidget;
         auto* layout = new QHBoxLayout(cell);

@@ -1,4 +1,5 @@
 #include "wallcustommenu.h"
+#include "core/plain_text.h"
 
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
@@ -79,7 +80,7 @@ void WallAddWallBtn::UpdateText()
     const QString text = LabelOf(m_oWall);
     const int width = m_pText->width() > 0 && m_pText->isVisible() ? m_pText->width() : 240;
     m_pText->setText(QFontMetrics(font()).elidedText(text, Qt::ElideRight, width));
-    m_pText->setToolTip(text);
+    m_pText->setToolTip(PlainText::ToolTip(text));
 }
 
 void WallAddWallBtn::resizeEvent(QResizeEvent* pEvent)

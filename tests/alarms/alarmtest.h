@@ -3,6 +3,7 @@
 // by hand, and the notifications shown.
 
 #include "answermodal.h"
+#include "testenv.h"
 
 #include "core/pop_info.h"
 
@@ -20,22 +21,8 @@ inline CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-inline long long DeviceId(const char* szName)
-{
-    QList<CDeviceBean> list;
-    Svc()->DevQueryListByType({}, {}, list);
-    for (const CDeviceBean& d : list)
-        if (d.strName == szName)
-            return d.lDevId;
-    return -1;
-}
-
-// Channel ids carry kind and index above their device's id.
-inline long long ChannelId(long long lDevId, int nKind, int nIndex)
-{
-    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
-    return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
-}
+using TestEnv::ChannelId;
+using TestEnv::DeviceId;
 
 inline CAlarmBean MakeAlarm(long long lId, int nType, int nLevel, const char* szTime, long long lSource = 1,
                             const char* szName = "Cam", const char* szDetail = "")

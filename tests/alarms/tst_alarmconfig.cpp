@@ -88,25 +88,17 @@ QStringList LeafNames(TreeModel* pModel, TreeItem* pItem, int nType)
 // choosing an element and a type, editing the action rows, saving, the
 // unsaved-change question, alarm inputs kept by number across a rename,
 // Copy To with its outcome said, and the rights that narrow it.
-class TestAlarmConfigPage : public QObject
+class TestAlarmConfigPage : public QObject, private TestEnv::DefaultSite
 {
     Q_OBJECT
 private:
-    long long nvr = -1;
-    long long dome = -1;
-    long long domeCam = -1;
     long long camA1 = -1;
     long long camA2 = -1;
 
 private slots:
     void init()
     {
-        QCOMPARE(TestEnv::FreshService("default"), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        nvr = DeviceId("NVR Building A");
-        dome = DeviceId("Lobby PTZ Dome");
-        QVERIFY(nvr > 0 && dome > 0);
-        domeCam = ChannelId(dome, 0, 1);
+        QCOMPARE(StartDefaultSite(), 0);
         const QList<long long> online = OnlineCameras(nvr);
         QVERIFY(online.size() >= 2);
         camA1 = online.at(0);

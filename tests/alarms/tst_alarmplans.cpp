@@ -256,22 +256,11 @@ CORVANE_TEST(TestAlarmPlanLogic)
 // The alarm plan page over the default site: the plan list's batch actions
 // and checks, the wizard's steps, limits and refusals, and a plan it stores
 // acting on an alarm.
-class TestAlarmPlanEditor : public QObject
+class TestAlarmPlanEditor : public QObject, private TestEnv::DefaultSite
 {
     Q_OBJECT
-private:
-    long long nvr = -1;
-    long long domeCam = -1;
-
 private slots:
-    void init()
-    {
-        QCOMPARE(TestEnv::FreshService("default"), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        nvr = DeviceId("NVR Building A");
-        domeCam = ChannelId(DeviceId("Lobby PTZ Dome"), 0, 1);
-        QVERIFY(nvr > 0 && domeCam > 0);
-    }
+    void init() { QCOMPARE(StartDefaultSite(), 0); }
     void cleanup()
     {
         MyMessagBox::SetTestResponder(nullptr);

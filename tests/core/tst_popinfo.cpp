@@ -93,11 +93,13 @@ private slots:
         QTRY_VERIFY(Pop()->isHidden());
         const qint64 hiddenAt = m_pRec->clock.elapsed();
 
-        // Each message had its time (wide margin: reports may be late on a loaded machine).
-        const qint64 minGap = kInterval / 2;
-        QVERIFY(m_pRec->times[1] - postedAt >= minGap);
-        QVERIFY(m_pRec->times[2] - m_pRec->times[1] >= minGap);
-        QVERIFY(hiddenAt - m_pRec->times[2] >= minGap);
+        // Each message had its time, counted from the first post: a report
+        // late on a loaded machine shortens the gap after it, but never the
+        // time the messages took together (a timer may fire a little early).
+        const qint64 early = kInterval / 4;
+        QVERIFY(m_pRec->times[1] - postedAt >= kInterval - early);
+        QVERIFY(m_pRec->times[2] - postedAt >= 2 * kInterval - early);
+        QVERIFY(hiddenAt - postedAt >= 3 * kInterval - early);
     }
 
     void messagePostedWhileVisibleDoesNotRestartTheTimer()

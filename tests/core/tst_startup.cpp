@@ -19,6 +19,15 @@
 
 namespace {
 
+// The sanitizers make the client several times slower to start and stop:
+// limits on waiting for it are stretched by this much under them.
+constexpr int kStartupSlowFactor =
+#ifdef __SANITIZE_ADDRESS__
+    5;
+#else
+    1;
+#endif
+
 // One launch of the real client on a data folder of the test's choosing.
 class Launch
 {
@@ -49,7 +58,7 @@ public:
     }
 
     // Exit status, or -1 when it did not end in time.
-    int Finish(int timeoutMs = 20000)
+    int Finish(int timeoutMs = 60000 * kStartupSlowFactor)
     {
         if (!m_process.waitForFinished(timeoutMs))
             return -1;
@@ -84,7 +93,7 @@ public:
         }
         return false;
     }
-    bool WaitForLog(const QString& text, int timeoutMs = 20000) const
+    bool WaitForLog(const QString& text, int timeoutMs = 20000 * kStartupSlowFactor) const
     {
         QElapsedTimer timer;
         timer.start();
@@ -291,7 +300,7 @@ private slots:
             timer.start();
             Launch second(NewDir(QStringLiteral("data")), runtime);
             QCOMPARE(second.Finish(), 0);
-            QVERIFY(timer.elapsed() < 5000);
+            QVERIFY(timer.elapsed() < 5000 * kStartupSlowFactor); // no waiting for the first copy
             QVERIFY(second.Log().isEmpty()); // the second copy never started a service
             reacted = first.WaitForLog(reaction, 2000);
         }

@@ -11,6 +11,7 @@
 #include "framework/treemodel.h"
 
 #include "ServiceManager.h"
+#include "testenv.h"
 
 #include <QtWidgets/QTabWidget>
 
@@ -18,17 +19,12 @@ namespace {
 
 long long GalleryCfgDevice(const char* szName)
 {
-    QList<CDeviceBean> devices;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
-    for (const CDeviceBean& d : devices)
-        if (d.strName == szName)
-            return d.lDevId;
-    return -1;
+    return TestEnv::DeviceId(szName);
 }
 
 long long GalleryCfgCamera(const char* szDevice, int nIndex = 1)
 {
-    return static_cast<long long>((static_cast<unsigned long long>(nIndex) << 32) | static_cast<uint32_t>(GalleryCfgDevice(szDevice)));
+    return TestEnv::ChannelId(TestEnv::DeviceId(szDevice), 0, nIndex);
 }
 
 // The dome's motion: its own live view, preset and output, a recorder

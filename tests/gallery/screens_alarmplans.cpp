@@ -15,6 +15,7 @@
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"
+#include "testenv.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -22,12 +23,7 @@ namespace {
 
 long long GalleryPlanCamera(const char* szDevice, int nIndex)
 {
-    QList<CDeviceBean> devices;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
-    for (const CDeviceBean& d : devices)
-        if (d.strName == szDevice)
-            return static_cast<long long>((static_cast<unsigned long long>(nIndex) << 32) | static_cast<uint32_t>(d.lDevId));
-    return -1;
+    return TestEnv::ChannelId(TestEnv::DeviceId(szDevice), 0, nIndex);
 }
 
 CAlarmSrcBean GalleryPlanSource(int nType, long long lId)

@@ -19,22 +19,6 @@ CServiceManager* LinkSvc()
     return CServiceManager::GetInstance();
 }
 
-long long LinkDevice(const char* szName)
-{
-    QList<CDeviceBean> list;
-    LinkSvc()->DevQueryListByType({}, {}, list);
-    for (const CDeviceBean& d : list)
-        if (d.strName == szName)
-            return d.lDevId;
-    return -1;
-}
-
-long long LinkChannel(long long lDevId, int nKind, int nIndex)
-{
-    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
-    return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
-}
-
 CAlarmLinkActBean LinkAction(long long lResId, int nLive, int nPreset = -1, int nSwitch = -1, int nWall = 0)
 {
     CAlarmLinkActBean a;
@@ -85,25 +69,17 @@ public:
 // Alarm linkage stored per camera or device and alarm type: validated,
 // read back, copied to other elements all or none, kept across a rename of
 // the alarm input it is keyed by, and carried out when the alarm comes.
-class TestAlarmLinkage : public QObject
+class TestAlarmLinkage : public QObject, private TestEnv::DefaultSite
 {
     Q_OBJECT
 private:
-    long long nvr = -1;
-    long long dome = -1;
-    long long domeCam = -1;
     long long camA1 = -1;
 
 private slots:
     void init()
     {
-        QCOMPARE(TestEnv::FreshService("default"), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        nvr = LinkDevice("NVR Building A");
-        dome = LinkDevice("Lobby PTZ Dome");
-        QVERIFY(nvr > 0 && dome > 0);
-        domeCam = LinkChannel(dome, 0, 1);
-        camA1 = LinkChannel(nvr, 0, 1);
+        QCOMPARE(StartDefaultSite(), 0);
+        camA1 = TestEnv::ChannelId(nvr, 0, 1);
     }
     void cleanup()
     {
@@ -149,7 +125,7 @@ private slots:
         QFETCH(long long, resource);
         QFETCH(int, code);
         CAlarmLinkActCfg cfg = LinkCfg({LinkAction(resource ? resource : camA1, live, -1, -1, walls > 0 ? 1 : 0),
-                                        LinkAction(LinkChannel(nvr, 0, 2), 30, -1, -1, walls > 1 ? 1 : 0)});
+                                        LinkAction(TestEnv::ChannelId(nvr, 0, 2), 30, -1, -1, walls > 1 ? 1 : 0)});
         QCOMPARE(LinkSvc()->AlarmSetLink(dome, type, key.toStdString(), cfg), code);
         CAlarmLinkActCfg back;
         LinkSvc()->AlarmGetLink(dome, ALARM_TYPE_MOTION_START, "", back);
@@ -209,8 +185,8 @@ private slots:
 
     void aCopyWithOneBadTargetChangesNone()
     {
-        const long long offline = LinkChannel(LinkDevice("Loading Bay Camera"), 0, 1);
-        const long long face = LinkChannel(LinkDevice("Reception Face Camera"), 0, 1);
+        const long long offline = TestEnv::ChannelId(TestEnv::DeviceId("Loading Bay Camera"), 0, 1);
+        const long long face = TestEnv::ChannelId(TestEnv::DeviceId("Reception Face Camera"), 0, 1);
         CAlarmLinkActCfg cfg = LinkCfg({LinkAction(domeCam, 60, 3)}, 1);
         std::list<long long> targets{face, offline, domeCam};
         QCOMPARE(LinkSvc()->CopyAlarmCfg(targets, ALARM_TYPE_MOTION_START, "", cfg), int(SVC_ERR_DISCONNECTED));
@@ -250,9 +226,9 @@ private slots:
         QCOMPARE(Svc::Ptz::PoseOf(domeCam).dPan, 94.0);
         std::list<CChannelBean> outputs(3);
         auto it = outputs.begin();
-        (it++)->lChnId = LinkChannel(dome, 3, 1);
-        (it++)->lChnId = LinkChannel(nvr, 3, 2);
-        it->lChnId = LinkChannel(nvr, 3, 1);
+        (it++)->lChnId = TestEnv::ChannelId(dome, 3, 1);
+        (it++)->lChnId = TestEnv::ChannelId(nvr, 3, 2);
+        it->lChnId = TestEnv::ChannelId(nvr, 3, 1);
         QCOMPARE(LinkSvc()->GetAlarmOutputStatus(outputs), 0);
         it = outputs.begin();
         QCOMPARE((it++)->oAlarmOutStatus.nOutState, 0); // triggered
@@ -275,7 +251,7 @@ private slots:
         QCOMPARE(LinkSvc()->AttachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE), 0);
         CAlarmLinkActCfg cfg = LinkCfg({LinkAction(camA1, 10)});
         QCOMPARE(LinkSvc()->AlarmSetLink(nvr, ALARM_TYPE_ALARM_INPUT_START, "2", cfg), 0);
-        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, LinkChannel(nvr, 2, 3)) > 0);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, TestEnv::ChannelId(nvr, 2, 3)) > 0);
         QVERIFY(SimControl::WaitAlarms(5000));
         QVERIFY(SimControl::WaitIdle(5000));
         LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE);
@@ -316,22 +292,17 @@ CAlarmPlanBean PlanOf(const char* szName, long long lTemplate, std::initializer_
 // Alarm plans stored with their rules, held to the wizard's limits, enabled
 // and disabled per plan, and acting on alarms of their sources inside their
 // time template only.
-class TestAlarmPlans : public QObject
+class TestAlarmPlans : public QObject, private TestEnv::DefaultSite
 {
     Q_OBJECT
 private:
-    long long nvr = -1;
-    long long domeCam = -1;
     long long camA1 = -1;
 
 private slots:
     void init()
     {
-        QCOMPARE(TestEnv::FreshService("default"), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        nvr = LinkDevice("NVR Building A");
-        domeCam = LinkChannel(LinkDevice("Lobby PTZ Dome"), 0, 1);
-        camA1 = LinkChannel(nvr, 0, 1);
+        QCOMPARE(StartDefaultSite(), 0);
+        camA1 = TestEnv::ChannelId(nvr, 0, 1);
     }
     void cleanup() { SimControl::SetClock(0); }
 
@@ -386,7 +357,7 @@ private slots:
                                     ALARM_TYPE_TAMPERING_END, ALARM_TYPE_VIDEO_LOSS_START, ALARM_TYPE_VIDEO_LOSS_END,
                                     ALARM_TYPE_INTRUSION, ALARM_TYPE_CROSS_LINE, ALARM_TYPE_MANUAL_ALARM};
         for (int i = 0; i < sources; ++i)
-            plan.listRule.push_back(PlanRule(LinkChannel(nvr, 0, 1 + i % 16), types[i / 16], livePerSource, camA1));
+            plan.listRule.push_back(PlanRule(TestEnv::ChannelId(nvr, 0, 1 + i % 16), types[i / 16], livePerSource, camA1));
         QCOMPARE(LinkSvc()->AlarmAddPlan(plan), code);
         std::list<CAlarmPlanInfo> all;
         QCOMPARE(LinkSvc()->AlarmGetAllPlans(all), 0);

@@ -71,22 +71,6 @@ public:
     std::vector<Event> events;
 };
 
-long long AlarmDeviceId(const char* name)
-{
-    QList<CDeviceBean> list;
-    AlarmSvc()->DevQueryListByType({}, {}, list);
-    for (const CDeviceBean& d : list)
-        if (d.strName == name)
-            return d.lDevId;
-    return -1;
-}
-
-long long AlarmChannelId(long long lDevId, int nKind, int nIndex)
-{
-    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
-    return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
-}
-
 int AlarmRelogin(const std::string& strUser)
 {
     AlarmSvc()->SessionLogout();
@@ -148,8 +132,8 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService("alarms"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        cloudRecorder = AlarmDeviceId("Cloud Recorder");
-        gate = AlarmDeviceId("Gate <script>alert(1)</script>");
+        cloudRecorder = TestEnv::DeviceId("Cloud Recorder");
+        gate = TestEnv::DeviceId("Gate <script>alert(1)</script>");
         QVERIFY(cloudRecorder > 0 && gate > 0);
         Attach();
     }
@@ -173,7 +157,7 @@ private slots:
             QVERIFY(SimControl::WaitAlarms(5000));
             SimControl::AlarmStorm(100, 3);
             SimControl::AdvanceClock(3);
-            QVERIFY(SimControl::WaitAlarms(10000));
+            QVERIFY(SimControl::WaitAlarms(60000)); // a guard against a hang: 300 alarms are slow under the sanitizers
             const std::vector<CAlarmBean> got = sink.Alarms();
             // 100 a second: about 300, and every one stored.
             QVERIFY2(got.size() > 250 && got.size() < 350, QByteArray::number(int(got.size())).constData());
@@ -210,7 +194,7 @@ private slots:
 
     void anInjectedAlarmNamesItsSourceAndLinksItsMedia()
     {
-        const long long chn = AlarmChannelId(cloudRecorder, 0, 2);
+        const long long chn = TestEnv::ChannelId(cloudRecorder, 0, 2);
         const long long id = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, chn, 2);
         QVERIFY(id > (1LL << 32));
         QVERIFY(SimControl::WaitAlarms(5000));
@@ -235,10 +219,10 @@ private slots:
 
     void linkageRaisesLiveMailAndSoundEvents()
     {
-        const long long input = AlarmChannelId(cloudRecorder, 2, 1);
+        const long long input = TestEnv::ChannelId(cloudRecorder, 2, 1);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, input, 1) > 0);
         // A source without linkage raises none.
-        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, AlarmChannelId(cloudRecorder, 0, 1), 1) > 0);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, TestEnv::ChannelId(cloudRecorder, 0, 1), 1) > 0);
         QVERIFY(SimControl::WaitAlarms(5000));
         std::map<int, AlarmSink::Event> byType;
         for (const AlarmSink::Event& e : sink.Events())
@@ -247,9 +231,9 @@ private slots:
         const AlarmSink::Event live = byType[SVC_EVENT_ALARM_LIVE_LINK];
         QCOMPARE(live.alarm.lSourceId, input);
         QCOMPARE(int(live.live.size()), 3);
-        QCOMPARE(live.live.front().lChnId, AlarmChannelId(cloudRecorder, 0, 1));
+        QCOMPARE(live.live.front().lChnId, TestEnv::ChannelId(cloudRecorder, 0, 1));
         QCOMPARE(live.live.front().nPlayTime, 10);
-        QCOMPARE(live.live.back().lChnId, AlarmChannelId(gate, 0, 1));
+        QCOMPARE(live.live.back().lChnId, TestEnv::ChannelId(gate, 0, 1));
         QCOMPARE(byType[SVC_EVENT_ALARM_MAIL].alarm.lSourceId, input);
         QCOMPARE(byType[SVC_EVENT_ALARM_SOUND_TEXTS].texts, (std::list<std::string>{"${4} ${2}"}));
     }
@@ -265,11 +249,11 @@ private slots:
             got << qMakePair(a.nAlarmType, a.lSourceId);
         const QList<QPair<int, long long>> expected = {
             {ALARM_TYPE_DEVICE_OFFLINE, cloudRecorder},
-            {ALARM_TYPE_VIDEO_LOSS_START, AlarmChannelId(cloudRecorder, 0, 1)},
-            {ALARM_TYPE_VIDEO_LOSS_START, AlarmChannelId(cloudRecorder, 0, 2)},
+            {ALARM_TYPE_VIDEO_LOSS_START, TestEnv::ChannelId(cloudRecorder, 0, 1)},
+            {ALARM_TYPE_VIDEO_LOSS_START, TestEnv::ChannelId(cloudRecorder, 0, 2)},
             {ALARM_TYPE_DEVICE_ONLINE, cloudRecorder},
-            {ALARM_TYPE_VIDEO_LOSS_END, AlarmChannelId(cloudRecorder, 0, 1)},
-            {ALARM_TYPE_VIDEO_LOSS_END, AlarmChannelId(cloudRecorder, 0, 2)},
+            {ALARM_TYPE_VIDEO_LOSS_END, TestEnv::ChannelId(cloudRecorder, 0, 1)},
+            {ALARM_TYPE_VIDEO_LOSS_END, TestEnv::ChannelId(cloudRecorder, 0, 2)},
         };
         QCOMPARE(got, expected);
     }
@@ -296,8 +280,8 @@ private slots:
         QFETCH(bool, knownId);
         QFETCH(int, code);
         SimControl::SetClock(1767225600);
-        const long long a = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, AlarmChannelId(gate, 0, 1), 1);
-        const long long b = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, AlarmChannelId(gate, 0, 1), 1);
+        const long long a = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, TestEnv::ChannelId(gate, 0, 1), 1);
+        const long long b = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, TestEnv::ChannelId(gate, 0, 1), 1);
         QCOMPARE(AlarmRelogin(user.toStdString()), 0);
         std::list<long long> ids = {a, knownId ? b : b + 1000};
         SimControl::AdvanceClock(5);
@@ -366,12 +350,12 @@ private slots:
     void aCameraReadsAsItsDeviceUnderItsOwnId()
     {
         CDeviceBean dev;
-        const long long chn = AlarmChannelId(cloudRecorder, 0, 1);
+        const long long chn = TestEnv::ChannelId(cloudRecorder, 0, 1);
         QCOMPARE(AlarmSvc()->DevGetElement(chn, dev), 0);
         QCOMPARE(dev.lDevId, chn);
         QCOMPARE(dev.strName, std::string("Cloud-Cam 01"));
         QCOMPARE(dev.nDevType, 36865);
-        QCOMPARE(AlarmSvc()->DevGetElement(AlarmChannelId(cloudRecorder, 0, 9), dev), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(AlarmSvc()->DevGetElement(TestEnv::ChannelId(cloudRecorder, 0, 9), dev), int(SVC_ERR_OBJECT_NOT_FOUND));
     }
 
     void mailIsWrittenIntoTheOutbox()

@@ -10,8 +10,11 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+
+#include <cstdint>
 
 namespace {
 QTemporaryDir* g_root = nullptr;
@@ -55,6 +58,34 @@ int FreshService(const std::string& strFixture)
 {
     SimControl::Reset(strFixture);
     return CServiceManager::GetInstance()->StartupService();
+}
+
+long long DeviceId(const std::string& strName)
+{
+    QList<CDeviceBean> list;
+    CServiceManager::GetInstance()->DevQueryListByType({}, {}, list);
+    for (const CDeviceBean& d : list)
+        if (d.strName == strName)
+            return d.lDevId;
+    return -1;
+}
+
+long long ChannelId(long long lDevId, int nKind, int nIndex)
+{
+    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
+    return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
+}
+
+int DefaultSite::StartDefaultSite()
+{
+    if (const int started = FreshService("default"))
+        return started;
+    if (const int login = Login("admin"))
+        return login;
+    nvr = DeviceId("NVR Building A");
+    dome = DeviceId("Lobby PTZ Dome");
+    domeCam = ChannelId(dome, 0, 1);
+    return nvr > 0 && dome > 0 ? 0 : -1;
 }
 
 std::string PasswordOf(const std::string& strUser)

@@ -23,4 +23,22 @@ std::string PasswordOf(const std::string& strUser);
 // The service's log file of this process.
 QString ReadServiceLog();
 
+// The id of the site's device of this name; -1 when there is none.
+long long DeviceId(const std::string& strName);
+// Channel ids carry kind and index above their device's id.
+long long ChannelId(long long lDevId, int nKind, int nIndex);
+
+// The default site's recorder and dome that alarm linkage is set on; a test
+// class derives from it and calls StartDefaultSite() in init().
+struct DefaultSite
+{
+    long long nvr = -1;     // "NVR Building A"
+    long long dome = -1;    // "Lobby PTZ Dome"
+    long long domeCam = -1; // the dome's camera
+
+    // A fresh default site with admin logged in: 0, or what failed (the
+    // start's or the login's code, -1 when a device is missing).
+    int StartDefaultSite();
+};
+
 } // namespace TestEnv

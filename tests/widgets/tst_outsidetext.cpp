@@ -10,8 +10,11 @@
 #include "intercom/sidebaritem.h"
 #include "login/cversiondlg.h"
 #include "mainwindow/framestatue.h"
+#include "live/viewconfigpane.h"
 #include "ptz/cfisheyeex.h"
 #include "video/video_play.h"
+#include "wall/wallctrlled.h"
+#include "wall/wallcustommenu.h"
 #include "widgets/customcheck.h"
 #include "widgets/customheightlabel.h"
 #include "widgets/custommenu.h"
@@ -20,8 +23,10 @@
 
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -44,7 +49,8 @@ QString Shown(const QString& strText, Qt::TextFormat eFormat)
     return doc.toPlainText();
 }
 
-// Every label text and tool tip of the widget and its children, as shown.
+// Every label text and tool tip of the widget and its children (and of the
+// top-level entries of their lists and tables), as shown.
 QStringList ShownTexts(QWidget* pRoot)
 {
     QStringList out;
@@ -53,6 +59,12 @@ QStringList ShownTexts(QWidget* pRoot)
     for (QWidget* w : widgets) {
         if (auto* label = qobject_cast<QLabel*>(w))
             out << Shown(label->text(), label->textFormat());
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    out << Shown(model->index(r, c).data(Qt::ToolTipRole).toString(), Qt::AutoText);
+        }
         if (!w->toolTip().isEmpty())
             out << Shown(w->toolTip(), Qt::AutoText);
     }
@@ -140,6 +152,26 @@ const std::vector<Case>& Cases()
              dlg->SetVersionInfo(1, name, CDeviceBean());
              return static_cast<QWidget*>(dlg);
          }},
+        {"view pane", [](const QString&, int i) {
+             auto* pane = new ViewConfigPane(nullptr);
+             CViewRes res;
+             res.lChnId = (1LL << 32) | (i + 1);
+             pane->SetRes(res);
+             return static_cast<QWidget*>(pane);
+         }},
+        {"wall button", [](const QString& name, int) {
+             CVideoWallInfo wall;
+             wall.strName = name.toStdString();
+             return static_cast<QWidget*>(new WallAddWallBtn(wall, false));
+         }},
+        {"LED list", [](const QString& name, int) {
+             auto* list = new WallCtrlLed(nullptr);
+             CVideoWallLEDBean led;
+             led.lLedId = 1;
+             led.strText = name.toStdString();
+             list->SetLedList({led});
+             return static_cast<QWidget*>(list);
+         }},
     };
     return cases;
 }
@@ -185,8 +217,16 @@ private slots:
         for (const QString& s : shown) {
             if (!s.contains(QLatin1String("bob")))
                 continue;
-            // A label too narrow for it shows the start of it, elided.
-            const bool elided = s.endsWith(QChar(0x2026)) && text.startsWith(s.chopped(1));
+            // A label too narrow for it shows the start or end of it as it
+            // is, around an ellipsis.
+            const int dots = s.indexOf(QChar(0x2026));
+            const QString head = s.left(std::max(dots, 0));
+            const QString tail = s.mid(dots + 1);
+            bool elided = dots >= 0 && (tail.isEmpty() || text.endsWith(tail));
+            int shared = std::min(head.size(), text.size());
+            while (shared > 0 && !head.endsWith(text.left(shared)))
+                --shared;
+            elided = elided && (shared > 0 || (head.isEmpty() && !tail.isEmpty()));
             QVERIFY2(s.contains(text) || elided, qPrintable(QStringLiteral("shown as [%1]").arg(s)));
             found = true;
         }
