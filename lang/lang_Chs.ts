@@ -9218,6 +9218,10 @@ File: %2</source>
         <source>Add Decoding Card Video Wall</source>
         <translation>添加解码卡电视墙</translation>
     </message>
+    <message>
+        <source>Check All</source>
+        <translation>全选</translation>
+    </message>
 </context>
 <context>
     <name>WallForm</name>

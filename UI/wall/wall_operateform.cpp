@@ -567,9 +567,9 @@ void WallOperateForm::slotSidebarClick(int eCategory)
 
 void WallOperateForm::HideSequencePlay()
 {
-    // Choosing windows by check boxes is not offered; the whole wall is.
+    // Sequences are sent to walls only by those who operate them.
     if (auto* play = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToSel")))
-        play->hide();
+        play->setVisible(m_bOperate);
     if (auto* all = m_pPatrol->findChild<QWidget*>(QStringLiteral("btnPatrolToAll")))
         all->setVisible(m_bOperate);
 }

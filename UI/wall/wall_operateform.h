@@ -80,6 +80,13 @@ public slots:
     // or across the whole wall under the sequence bar.
     void OnPlayPatrol(COMMON_ID lResId);
     void OnPatrolToWall();
+    // A sequence bound to windows chosen by check boxes: check mode is
+    // entered here and left through the toolbar's OK or Cancel.
+    void OnPatrolToSelScreen();
+    void OnCheckAll(bool bIsChecked);
+    void OnClearCheckBox();
+    void OnPlayWndsPatrol();
+    void OnHideCheckBox();
     void OnPausePatrol(bool bPause);
     void OnStopPatrol();
     // After a stopped whole-wall sequence the window stays covered for a
@@ -142,6 +149,12 @@ private:
     // wall; its bar gives way to a running scene plan.
     void UpdatePatrolState();
     WallAddWallBtn* FindEntry(WALL_ID lWallId) const;
+    // The current canvas when it has windows; else null, with
+    // "Please open window(s) first." when it has none.
+    WallScene* CanvasWithWindows() const;
+    // Starts a binding of windows and plays it; false (the error shown)
+    // when the service refuses.
+    bool StartWindowsBinding(WallScene* pScene, CPatrolSceneWndsBindInfo& oBind, const QList<WallScreen*>& listScreen);
     void HideOverlay();
     void AddWall(int nWallType);
     // After a scene switch or splice: the canvas shows the wall's scene

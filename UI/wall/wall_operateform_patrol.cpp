@@ -7,6 +7,7 @@
 #include "wall/wall_operateform.h"
 #include "wall/wall_svc.h"
 
+#include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wallarea.h"
@@ -16,9 +17,12 @@
 #include "wall/sceneplanpanel.h"
 #include "wall/wallvideowall.h"
 
+#include "core/pop_info.h"
 #include "core/syslog.h"
 #include "framework/waitingdlg.h"
 #include "live/patrol_panel.h"
+
+#include "SvcResult.h"
 
 #include <QtCore/QTimer>
 
@@ -37,6 +41,11 @@ void WallOperateForm::InitPatrolControls()
     m_pPatrolBar->setObjectName(QStringLiteral("oWallPatrolBar"));
     connect(m_pPatrol, &PatrolPanel::play_Patrol, this, &WallOperateForm::OnPlayPatrol);
     connect(m_pPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);
+    connect(m_pPatrol, &PatrolPanel::PatrolToSel, this, &WallOperateForm::OnPatrolToSelScreen);
+    connect(m_pBar, &WallCustomMenu::sig_check_all, this, &WallOperateForm::OnCheckAll);
+    connect(m_pCtrlPanel, &WallCtrlPanel::play_WndsPatrol, this, &WallOperateForm::OnPlayWndsPatrol);
+    connect(m_pCtrlPanel, &WallCtrlPanel::hide_CheckBox, this, &WallOperateForm::OnHideCheckBox);
+    connect(m_pCtrlPanel, &WallCtrlPanel::clear_CheckBox, this, &WallOperateForm::OnClearCheckBox);
     connect(m_pPatrolBar, &WallPatrolProgress::pause_progress, this, &WallOperateForm::OnPausePatrol);
     connect(m_pPatrolBar, &WallPatrolProgress::stop_progress, this, &WallOperateForm::OnStopPatrol);
     m_pScenePlanBar = new WallPatrolProgress(m_pArea);
@@ -54,6 +63,20 @@ void WallOperateForm::InitPatrolControls()
     connect(m_pRefreshTimer, &QTimer::timeout, this, &WallOperateForm::OnRefreshScreen);
 }
 
+WallScene* WallOperateForm::CanvasWithWindows() const
+{
+    WallScene* canvas = GetCanvas();
+    if (!canvas) {
+        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+        return nullptr;
+    }
+    if (canvas->IsWndListEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
+        return nullptr;
+    }
+    return canvas;
+}
+
 WallAddWallBtn* WallOperateForm::FindEntry(WALL_ID lWallId) const
 {
     for (WallAddWallBtn* entry : m_listEntry)
@@ -68,8 +91,122 @@ void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
     WallScreen* screen = canvas ? canvas->GetSelScreen() : nullptr;
     if (!screen)
         return;
-    screen->StartPatrol(lResId);
+    // A window bound with others takes its whole group to the new resource.
+    QList<WallScreen*> group;
+    canvas->GetPatrolRelatedScreens(screen, group);
+    if (group.size() > 1 && screen->IsSeqByBinding()) {
+        CPatrolSceneWndsBindInfo bind;
+        bind.lPatrolId = lResId;
+        canvas->FillPatrolBindWnds(bind, group);
+        canvas->DeletePatrolBind(canvas->FindPatrolBindByWnd(screen->GetWndRecord().nWndId));
+        if (StartWindowsBinding(canvas, bind, group))
+            canvas->SelectRelatedScreens(screen, true);
+    } else {
+        screen->StartPatrol(lResId);
+    }
     m_pCtrlPanel->SetCurPane(canvas->GetSelPane());
+}
+
+bool WallOperateForm::StartWindowsBinding(WallScene* pScene, CPatrolSceneWndsBindInfo& oBind, const QList<WallScreen*>& listScreen)
+{
+    CServiceManager* svc = WallSvc();
+    const WALL_ID wallId = pScene->GetWallInfo().lWallId;
+    int rc = svc ? svc->VideoWallStartPatrolToScene(wallId, oBind) : int(SVC_ERR_FAILED);
+    if (rc != 0) {
+        ShowWallError(rc);
+        return false;
+    }
+    pScene->AddPatrolBind(oBind);
+    pScene->SetScreensPatrolBind(oBind.lBindId, listScreen);
+    rc = svc->VideoWallPatrolPlayControl(wallId, oBind.lBindId, 1);
+    if (rc != 0) {
+        ShowWallError(rc);
+        return false;
+    }
+    oBind.nState = 1;
+    pScene->UpdatePatrolBind(oBind);
+    return true;
+}
+
+void WallOperateForm::OnPatrolToSelScreen()
+{
+    WallVideoWall* wall = CurWallOrLog();
+    CServiceManager* svc = WallSvc();
+    CVideoWallInfo stored;
+    if (!wall || !svc || svc->VideoWallGetWall(m_lCurWall, stored) != 0)
+        return;
+    if (stored.nWallType == VIDEO_WALL_CARD) {
+        // A card's window runs the sequence itself.
+        COMMON_ID resId = 0;
+        if (!m_pPatrol->GetSelPatrolId(resId, true))
+            return;
+        WallPane* pane = m_pArea->GetSelPane();
+        if (!pane || !pane->GetScreen()) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
+            return;
+        }
+        pane->GetScreen()->StartPatrol(resId);
+        return;
+    }
+    WallScene* canvas = CanvasWithWindows();
+    if (!canvas)
+        return;
+    canvas->SetCheckMode(true);
+    canvas->ShowCheckBoxes();
+    m_pCtrlPanel->SetNormalMode(false);
+    m_pBar->SetCheckMode(false);
+    if (WallAddWallBtn* entry = FindEntry(m_lCurWall))
+        entry->SetMenuButtonVisible(false);
+    m_pPatrol->SetButtonsEnabled(false);
+}
+
+void WallOperateForm::OnCheckAll(bool bIsChecked)
+{
+    if (WallScene* canvas = GetCanvas())
+        for (WallScreen* screen : canvas->GetScreens())
+            screen->SetChecked(bIsChecked);
+}
+
+void WallOperateForm::OnClearCheckBox()
+{
+    if (WallScene* canvas = GetCanvas())
+        canvas->ClearCheckBoxes();
+}
+
+void WallOperateForm::OnPlayWndsPatrol()
+{
+    COMMON_ID resId = 0;
+    if (!m_pPatrol->GetSelPatrolId(resId, true))
+        return;
+    WallScene* canvas = CurWallOrLog() ? CanvasWithWindows() : nullptr;
+    if (!canvas)
+        return;
+    const QList<WallScreen*> ticked = canvas->GetTickedScreens();
+    if (ticked.isEmpty())
+        return;
+    // The windows leave the bindings they ran in first.
+    canvas->RemoveFromPatrolBinds(ticked);
+    CPatrolSceneWndsBindInfo bind;
+    bind.lPatrolId = resId;
+    canvas->FillPatrolBindWnds(bind, ticked);
+    if (StartWindowsBinding(canvas, bind, ticked))
+        canvas->SelectRelatedScreens(canvas->GetSelScreen(), true);
+}
+
+void WallOperateForm::OnHideCheckBox()
+{
+    m_pBar->LeaveCheckMode();
+    if (WallAddWallBtn* entry = FindEntry(m_lCurWall))
+        entry->SetMenuButtonVisible(m_pCtrlPanel->bConfigure);
+    m_pPatrol->SetButtonsEnabled(true);
+    WallScene* canvas = GetCanvas();
+    if (!canvas) {
+        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+        return;
+    }
+    canvas->HideCheckBoxes();
+    canvas->SetCheckMode(false);
+    RefreshCurScene();
 }
 
 void WallOperateForm::OnPatrolToWall()
@@ -77,15 +214,9 @@ void WallOperateForm::OnPatrolToWall()
     COMMON_ID resId = 0;
     if (!m_pPatrol->GetSelPatrolId(resId, true))
         return;
-    WallScene* canvas = GetCanvas();
-    if (!canvas) {
-        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+    WallScene* canvas = CanvasWithWindows();
+    if (!canvas)
         return;
-    }
-    if (canvas->IsWndListEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
-        return;
-    }
     if (!canvas->SetGroupPatrolStatus(true))
         return;
     if (!canvas->StartPatrol(resId)) {

@@ -186,6 +186,18 @@ public:
     void RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen);
     void GetPatrolRelatedScreens(WallScreen* pScreen, QList<WallScreen*>& listOut) const;
     void FillPatrolBindWnds(CPatrolSceneWndsBindInfo& oBind, const QList<WallScreen*>& listScreen) const;
+    // Bound windows carry the binding id in their records and show it.
+    void SetScreensPatrolBind(COMMON_ID lBindId, const QList<WallScreen*>& listScreen);
+    // The window selected or not, the other windows of its binding marked.
+    void SelectRelatedScreens(WallScreen* pScreen, bool bSelect);
+    static void SortScreensByNumber(QList<WallScreen*>& listScreen);
+    // Windows chosen by check boxes for a new binding.
+    void SetCheckMode(bool bOn) { m_bCheckMode = bOn; }
+    void ShowCheckBoxes();
+    void HideCheckBoxes();
+    void ClearCheckBoxes();
+    // The ticked windows in window-number order.
+    QList<WallScreen*> GetTickedScreens() const;
     // A window without a binding sends nothing: its controls are refused here.
     int PatrolPrevious(WallScreen* pScreen);
     int PatrolNext(WallScreen* pScreen);

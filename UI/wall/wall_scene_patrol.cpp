@@ -142,6 +142,66 @@ void WallScene::FillPatrolBindWnds(CPatrolSceneWndsBindInfo& oBind, const QList<
     oBind.nWndCount = static_cast<int>(oBind.listWndId.size());
 }
 
+void WallScene::SetScreensPatrolBind(COMMON_ID lBindId, const QList<WallScreen*>& listScreen)
+{
+    for (WallScreen* screen : listScreen) {
+        if (lBindId != -1)
+            screen->GetWndInfo().lPatrolBindId = lBindId;
+        screen->ApplyLayout();
+    }
+}
+
+void WallScene::SelectRelatedScreens(WallScreen* pScreen, bool bSelect)
+{
+    if (!pScreen)
+        return;
+    QList<WallScreen*> related;
+    GetPatrolRelatedScreens(pScreen, related);
+    if (related.isEmpty())
+        related << pScreen;
+    pScreen->SetSelected(bSelect);
+    for (WallScreen* screen : qAsConst(related)) {
+        for (WallPane* pane : screen->GetPanes()) {
+            pane->RefreshStyle(screen != pScreen);
+            pane->ShowResult(0);
+        }
+    }
+}
+
+void WallScene::SortScreensByNumber(QList<WallScreen*>& listScreen)
+{
+    std::stable_sort(listScreen.begin(), listScreen.end(),
+                     [](WallScreen* a, WallScreen* b) { return a->GetWndRecord().nWndNo < b->GetWndRecord().nWndNo; });
+}
+
+void WallScene::ShowCheckBoxes()
+{
+    for (WallScreen* screen : qAsConst(m_lstScreens))
+        screen->ShowCheckBox();
+}
+
+void WallScene::HideCheckBoxes()
+{
+    for (WallScreen* screen : qAsConst(m_lstScreens))
+        screen->HideCheckBox();
+}
+
+void WallScene::ClearCheckBoxes()
+{
+    for (WallScreen* screen : qAsConst(m_lstScreens))
+        screen->Uncheck();
+}
+
+QList<WallScreen*> WallScene::GetTickedScreens() const
+{
+    QList<WallScreen*> ticked;
+    for (WallScreen* screen : m_lstScreens)
+        if (screen->IsChecked())
+            ticked << screen;
+    SortScreensByNumber(ticked);
+    return ticked;
+}
+
 namespace {
 
 // The binding of a window, or false (and nothing sent) when it has none:

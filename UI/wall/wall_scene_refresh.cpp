@@ -214,10 +214,34 @@ void WallScene::OnWndAreaChanged(QRect& oArea)
     m_pCustomScreen->move(static_cast<int>(w * oArea.left() / m_nRealWidth), static_cast<int>(h * oArea.top() / m_nRealHeight));
 }
 
+// Windows bound together are marked with the selected one; leaving the
+// binding clears the marks.
 void WallScene::OnDrawRelatedWnds(WallScreen* pPrevious, WallScreen* pCurrent)
 {
-    // Windows related by a sequence binding are highlighted together; the
-    // canvas keeps no bindings yet.
-    Q_UNUSED(pPrevious);
-    Q_UNUSED(pCurrent);
+    if (!pCurrent)
+        return;
+    if (pPrevious && pPrevious->GetWallType() == VIDEO_WALL_CARD)
+        return;
+    if (pPrevious && pPrevious->GetWndRecord().lPatrolBindId > 0) {
+        QList<WallScreen*> related;
+        GetPatrolRelatedScreens(pPrevious, related);
+        bool same = false;
+        for (WallScreen* screen : qAsConst(related))
+            same = same || screen->GetWndRecord().nWndId == pCurrent->GetWndRecord().nWndId;
+        if (same) {
+            for (WallPane* pane : pPrevious->GetPanes()) {
+                pane->RefreshStyle(true);
+                pane->ShowResult(0);
+            }
+            return;
+        }
+        for (WallScreen* screen : qAsConst(related)) {
+            for (WallPane* pane : screen->GetPanes()) {
+                pane->RefreshStyle(false);
+                pane->ShowResult(0);
+            }
+        }
+    }
+    if (pCurrent->GetWndRecord().lPatrolBindId > 0)
+        SelectRelatedScreens(pCurrent, true);
 }

@@ -4,6 +4,7 @@
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 #include "widgets/custommenu.h"
 #include "widgets/repolish.h"
 
@@ -183,6 +184,12 @@ WallCustomMenu::WallCustomMenu(QWidget* parent) : QWidget(parent)
     m_pAdd->setObjectName(QStringLiteral("btnAddWallgroud"));
     m_pAdd->SetIconIds(12, 13, 14);
     row->addWidget(m_pAdd);
+    m_pCheckAll = new CustomCheck(frame);
+    m_pCheckAll->setObjectName(QStringLiteral("oCheckAll"));
+    m_pCheckAll->SetText(tr("Check All"));
+    m_pCheckAll->hide();
+    connect(m_pCheckAll, QOverload<bool>::of(&CustomCheck::clicked), this, &WallCustomMenu::sig_check_all);
+    row->addWidget(m_pCheckAll);
     row->addStretch();
     m_pHideMenu = new CustomTranPicBtn(frame);
     m_pHideMenu->setObjectName(QStringLiteral("btnHideMenu"));
@@ -331,6 +338,26 @@ void WallCustomMenu::ApplyPermission()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     m_pAdd->setVisible(svc && svc->SessionQueryUserPermission(USER_PERM_CONFIG_WALL) != 0);
+}
+
+void WallCustomMenu::SetCheckMode(bool bChecked)
+{
+    m_pAdd->hide();
+    m_pCheckAll->SetChecked(bChecked);
+    m_pCheckAll->show();
+    for (WallAddWallBtn* entry : qAsConst(m_listShown))
+        entry->setVisible(entry->Wall().lWallId == m_lCurWall);
+    m_pHideMenu->hide();
+}
+
+void WallCustomMenu::LeaveCheckMode()
+{
+    m_pCheckAll->hide();
+    ApplyPermission();
+    for (WallAddWallBtn* entry : qAsConst(m_listShown))
+        entry->show();
+    m_pHideMenu->setVisible(!m_listHidden.isEmpty());
+    ArrangeButtons();
 }
 
 void WallCustomMenu::resizeEvent(QResizeEvent* pEvent)

@@ -10,6 +10,7 @@
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
 
+class CustomCheck;
 class CustomMenu;
 class CustomTranPicBtn;
 class QAction;
@@ -86,6 +87,11 @@ public:
     void SetCurWall(WALL_ID lWallId) { m_lCurWall = lWallId; }
     void HideAddButton();
     void ApplyPermission();
+    // Choosing windows for a sequence: only the current wall's entry shows,
+    // and "Check All" takes the add button's place until it ends.
+    void SetCheckMode(bool bChecked);
+    void LeaveCheckMode();
+    CustomCheck* CheckAllBox() const { return m_pCheckAll; }
 
     const QList<WallAddWallBtn*>& Shown() const { return m_listShown; }
     const QList<WallAddWallBtn*>& Hidden() const { return m_listHidden; }
@@ -98,6 +104,7 @@ signals:
     void add_wall_jn();
     void add_wall_card();
     void sig_swichwall(CVideoWallInfo oWall);
+    void sig_check_all(bool bChecked);
 
 public slots:
     void OnTriggeredAction(QAction* pAction);
@@ -109,6 +116,7 @@ private:
     QHBoxLayout* m_pEntries = nullptr;
     CustomTranPicBtn* m_pAdd = nullptr;
     CustomTranPicBtn* m_pHideMenu = nullptr;
+    CustomCheck* m_pCheckAll = nullptr;
     CustomMenu* m_pOverflow = nullptr;
     QActionGroup* m_pOverflowGroup = nullptr;
     QList<WallAddWallBtn*> m_listShown;

@@ -8,6 +8,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wallarea.h"
 #include "wall/wallcustommenu.h"
+#include "wall/sceneplanpanel.h"
 #include "wall/wall_operateform.h"
 #include "wall/wallscenepanel.h"
 #include "wall/wallvideowall.h"
@@ -255,6 +256,7 @@ private slots:
                      {SIDEBAR_BTN_SEQUENCE_RESOURCE, page.GetSequences()},
                      {SIDEBAR_BTN_SIGNAL_SOURCE, static_cast<QWidget*>(page.GetLocalInputs())},
                      {SIDEBAR_BTN_SCENE, static_cast<QWidget*>(page.GetScenePanel())},
+                     {SIDEBAR_BTN_SCENE_SEQUENCE, static_cast<QWidget*>(page.GetScenePlans())},
                      {SIDEBAR_BTN_VIDEO_CHANNEL, static_cast<QWidget*>(page.GetChannelPage())}};
         for (const auto& row : pages) {
             page.slotSidebarClick(row.eItem);
@@ -263,8 +265,8 @@ private slots:
         // Items without a page leave the page shown.
         page.slotSidebarClick(SIDEBAR_BTN_HISTORY);
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetChannelPage()));
-        // Windows are not chosen by check boxes: no play-to-selected button.
-        QVERIFY(!page.GetSequences()->findChild<QWidget*>(QStringLiteral("btnPatrolToSel"))->isVisibleTo(page.GetSequences()));
+        // An operator sends sequences to chosen windows too.
+        QVERIFY(page.GetSequences()->findChild<QWidget*>(QStringLiteral("btnPatrolToSel"))->isVisibleTo(page.GetSequences()));
 
         page.RefreshTvwallModel(false);
         QVERIFY(!bar->Entries().value(SIDEBAR_BTN_VIDEO_CHANNEL).visible);

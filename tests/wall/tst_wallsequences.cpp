@@ -4,7 +4,8 @@
 // the whole wall's sequence under the sequence bar, whose refused start
 // leaves the page as it was and whose stop covers the window a while,
 // scene plans of the page's scene sequence panel under their own bar, and
-// bindings following their sequence resource when it changes or goes.
+// bindings following their sequence resource when it changes or goes, and
+// windows chosen by check boxes running one sequence together.
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -29,6 +30,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
@@ -457,6 +459,79 @@ private slots:
         QTRY_COMPARE(canvas->GetScreens().size(), windows.size());
         QVERIFY(!canvas->GetScreens().at(0)->RunsPatrol());
         QVERIFY(canvas->GetScreens().at(2)->RunsPatrol());
+    }
+
+    // Windows chosen by check boxes run one sequence together. Check mode
+    // shows the current wall alone with "Check All" (this canvas only);
+    // Cancel binds nothing; OK binds the ticked windows in number order,
+    // each carrying the binding; a resource played on one of them takes the
+    // whole group along.
+    void checkedWindowsRunOneSequence()
+    {
+        PopCapture pops;
+        const COMMON_ID seq = AddSequence("Doors");
+        const COMMON_ID other = AddSequence("Gates");
+        QVERIFY(SimControl::WaitIdle(5000));
+        WallOperateForm page;
+        page.resize(1200, 700);
+        page.InitPage();
+        page.SwitchWall(SiteWall(kControlRoom));
+        page.show();
+        page.GetSequences()->ResetModel();
+        page.GetSequences()->OnSetSelectPatrol(int(seq));
+        WallScene* canvas = page.GetCanvas();
+        QVERIFY(canvas->GetScreens().size() >= 3);
+        WallCustomMenu* bar = page.GetWallBar();
+        auto button = [&page](const char* szName) { return page.GetCtrlPanel()->findChild<QAbstractButton*>(QLatin1String(szName)); };
+
+        page.OnPatrolToSelScreen();
+        QVERIFY(canvas->IsCheckMode());
+        QVERIFY(!bar->CheckAllBox()->isHidden());
+        QVERIFY(bar->AddButton()->isHidden());
+        QVERIFY(Entry(page, kLobbyWall)->isHidden());
+        QVERIFY(!Entry(page, kControlRoom)->isHidden());
+        QVERIFY(!button("btnOK")->isHidden());
+        emit bar->sig_check_all(true);
+        for (WallScreen* window : canvas->GetScreens())
+            QVERIFY(window->IsChecked());
+        button("BtnWallCancelBlack")->click();
+        QVERIFY(!canvas->IsCheckMode());
+        QVERIFY(bar->CheckAllBox()->isHidden());
+        QVERIFY(!bar->AddButton()->isHidden());
+        QVERIFY(!Entry(page, kLobbyWall)->isHidden());
+        QVERIFY(button("btnOK")->isHidden());
+        QVERIFY(canvas->GetSceneRecord().listPatrolBind.empty());
+
+        page.OnPatrolToSelScreen();
+        QList<WallScreen*> windows = canvas->GetScreens();
+        for (WallScreen* window : windows)
+            QVERIFY(!window->IsChecked());
+        windows.at(2)->SetChecked(true);
+        windows.at(0)->SetChecked(true);
+        QList<int> expected{windows.at(0)->GetWndRecord().nWndId, windows.at(2)->GetWndRecord().nWndId};
+        if (windows.at(2)->GetWndRecord().nWndNo < windows.at(0)->GetWndRecord().nWndNo)
+            std::swap(expected[0], expected[1]);
+        button("btnOK")->click();
+        QVERIFY(!canvas->IsCheckMode());
+        CVideoWallScene scene;
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(int(scene.listPatrolBind.size()), 1);
+        const CPatrolSceneWndsBindInfo bind = scene.listPatrolBind.front();
+        QCOMPARE(bind.lPatrolId, seq);
+        QCOMPARE(bind.nState, 1);
+        QCOMPARE(QList<int>(bind.listWndId.begin(), bind.listWndId.end()), expected);
+        for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
+            QCOMPARE(wnd.lPatrolBindId == bind.lBindId, expected.contains(wnd.nWndId));
+
+        WallScreen* first = nullptr;
+        QTRY_VERIFY((first = canvas->FindScreen(expected.first())) && first->RunsPatrol());
+        QVERIFY(canvas->FindScreen(expected.last())->RunsPatrol());
+        first->onPaneSelected(first->GetPanes().first(), false);
+        page.OnPlayPatrol(other);
+        QCOMPARE(svc()->VideoWallGetCurScene(kControlRoom, 1, scene), 0);
+        QCOMPARE(int(scene.listPatrolBind.size()), 1);
+        QCOMPARE(scene.listPatrolBind.front().lPatrolId, other);
+        QCOMPARE(QList<int>(scene.listPatrolBind.front().listWndId.begin(), scene.listPatrolBind.front().listWndId.end()), expected);
     }
 };
 
