@@ -10,6 +10,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QTimer>
 
@@ -104,6 +105,17 @@ void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
     lChnId = lChn;
     oDate = oDay;
     emit finish_setchannel();
+}
+
+void VideoPlaybackMgr::MergeDayRecords(CHN_ID lChn, const QDate& oDay, const QMap<RECORD_SRC_E, RECORD_LIST>& mapLists)
+{
+    if (lChn != lChnId)
+        mapRecords.clear();
+    lChnId = lChn;
+    oDate = oDay;
+    QMap<RECORD_SRC_E, RECORD_LIST>& day = mapRecords[oDay];
+    for (auto it = mapLists.constBegin(); it != mapLists.constEnd(); ++it)
+        day[it.key()] = it.value();
 }
 
 // ---- Record cache and sources
@@ -568,6 +580,19 @@ void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
         return;
     }
     emit search_locks(lChnId, date, 1);
+}
+
+void VideoPlaybackMgr::ReloadMarks(int nKind)
+{
+    if (lChnId <= 0)
+        return;
+    if (nKind == RECORD_MARK_TAG) {
+        mapTags.clear();
+        emit search_tags(lChnId, oDate, 1);
+    } else if (nKind == RECORD_MARK_LOCK) {
+        mapLocks.clear();
+        emit search_locks(lChnId, oDate, 1);
+    }
 }
 
 void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& tag, uint src)
