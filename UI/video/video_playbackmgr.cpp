@@ -586,11 +586,21 @@ void VideoPlaybackMgr::ReloadMarks(int nKind)
 {
     if (lChnId <= 0)
         return;
+    // The day shown keeps its marks until the answer replaces them: a change
+    // of this window's own arriving meanwhile still finds its day.
     if (nKind == RECORD_MARK_TAG) {
+        const bool shown = mapTags.contains(oDate);
+        const RECORDTAG_LIST day = mapTags.value(oDate);
         mapTags.clear();
+        if (shown)
+            mapTags.insert(oDate, day);
         emit search_tags(lChnId, oDate, 1);
     } else if (nKind == RECORD_MARK_LOCK) {
+        const bool shown = mapLocks.contains(oDate);
+        const RECORDLOCK_LIST day = mapLocks.value(oDate);
         mapLocks.clear();
+        if (shown)
+            mapLocks.insert(oDate, day);
         emit search_locks(lChnId, oDate, 1);
     }
 }

@@ -70,7 +70,7 @@ public:
     void UnlockRecord(CPlaybackLockInfo& lock);
     void SearchLocks(QList<CHN_ID>& chnList, uint src, QDateTime& begin, QDateTime& end);
     // The channel's tags or locks (RECORD_MARK_TAG / RECORD_MARK_LOCK) changed
-    // elsewhere: the cached days are dropped and the day shown is read again.
+    // elsewhere: the other cached days are dropped and the day shown is read again.
     void ReloadMarks(int nKind);
 
     // Marking a clip or a lock range.

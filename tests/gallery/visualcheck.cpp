@@ -318,7 +318,11 @@ void CheckRowColours(const QAbstractItemView* view, QWidget* window, const QImag
     const QRect port = view->viewport()->rect();
     std::vector<int> lightness;
     for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 40); ++row) {
-        const QRect cell = view->visualRect(model->index(row, 0, view->rootIndex())).intersected(port);
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        // Rows that hold widgets (picture tiles) show their content, not the view's colours.
+        if (view->indexWidget(index))
+            return;
+        const QRect cell = view->visualRect(index).intersected(port);
         if (cell.isEmpty())
             continue;
         const QRect area(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
