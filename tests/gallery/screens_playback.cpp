@@ -1,7 +1,7 @@
 // Gallery screens of the playback page: four cameras of the first recorder
 // searched for yesterday (windows playing, the timeline with its rows), the
 // smart search with the motion grid being drawn on window 0, and an event
-// search's time range, the lists of the right panel and a zoom preview.
+// search's time range, and the lists of the right panel.
 
 #include "gallery.h"
 
@@ -19,8 +19,6 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
-#include "playback/timelineview.h"
-#include "playback/zoompreviewwidget.h"
 #include "video/video_play.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/customdatetimeedit.h"
@@ -234,28 +232,3 @@ GALLERY_SCREEN(playback_picture_list)
     return PlaybackShot(page, true);
 }
 
-// Resting on yesterday's recording of the counter camera: the device
-// source's preview above the pointer, paused on the frame of that time.
-GALLERY_SCREEN(playback_zoom_preview)
-{
-    PlayBackForm* page = NewPlaybackPage();
-    emit page->GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
-    page->SetCheckedChnList({PlaybackCamera(5, 1)});
-    page->on_btnQuery_clicked();
-    AwaitTimeline(page);
-    ZoomPreviewWidget* preview = page->GetZoomPreview(1);
-    for (int i = 0; i < 50 && !preview->IsReady(); ++i)
-        Gallery::Settle(200);
-    page->show();
-    const RECORD_LIST records = page->GetTimeline()->GetRecords().value(RECORD_SRC_DEVICE);
-    if (!records.empty()) {
-        const CRecordBean& r = records.back();
-        QWidget* table = page->GetTimeline()->GetTableView();
-        page->OnBarZoomPreview(table->mapToGlobal(QPoint(table->width() / 2, 0)));
-        page->OnPlayRecordZoomPreview(r.nBeginTime + (r.nEndTime - r.nBeginTime) / 2, RECORD_SRC_DEVICE);
-        for (int i = 0; i < 50 && !preview->isVisible(); ++i)
-            Gallery::Settle(100);
-    }
-    page->GetVideoManager()->GetPane(0)->StopPlay();
-    return PlaybackShot(page, true);
-}
