@@ -9,6 +9,7 @@
 #include "playbackrightpanel.h"
 #include "playbacktagview.h"
 #include "playbacktimelineform.h"
+#include "zoompreviewwidget.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
@@ -34,6 +35,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -162,15 +164,39 @@ PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent) : PageForm(parent), m
     m_pRcdType->setCurrentIndex(m_pRcdType->findData(0, Qt::UserRole));
     connect(m_pRcdType, QOverload<int>::of(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
     ConnectAll();
+    CreateZoomPreviews();
     AdjustPanels();
     ApplyPlaybackType(PB_TYPE_NORMAL);
     m_pVideoPlay->SetPaneLayout(VIDEO_LAYOUT_4);
     m_pVideoPlay->SetSelPane(0);
     m_pPlayCtrl->installEventFilter(this);
     m_pBlankFrame->installEventFilter(this);
+    connect(this, &PlayBackForm::marks_changed, this, &PlayBackForm::OnRecordMarksChanged, Qt::QueuedConnection);
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
 }
 
-PlayBackForm::~PlayBackForm() = default;
+PlayBackForm::~PlayBackForm()
+{
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->DetachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
+}
+
+void PlayBackForm::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == SVC_EVENT_RECORD_MARKS_CHANGED)
+        emit marks_changed(static_cast<CHN_ID>(pEvent->lParam1), static_cast<int>(pEvent->lParam2));
+}
+
+void PlayBackForm::OnRecordMarksChanged(CHN_ID lChnId, int nKind)
+{
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+        if (mgr && lChnId > 0 && mgr->GetChnId() == lChnId)
+            mgr->ReloadMarks(nKind);
+    }
+}
 
 QWidget* PlayBackForm::GetTimePanelCalendar() const
 {
@@ -461,6 +487,8 @@ void PlayBackForm::ConnectPanes()
         connect(mgr, &VideoPlaybackMgr::finish_del_lock, this, &PlayBackForm::OnFinishDelLock);
         connect(mgr, QOverload<QDate, RECORDLOCK_LIST&, int>::of(&VideoPlaybackMgr::refresh_recordLocks), this,
                 &PlayBackForm::OnRefreshRecordLock);
+        connect(mgr, &VideoPlaybackMgr::playback_preview, this, &PlayBackForm::OnPlayBackPreview);
+        connect(mgr, &VideoPlaybackMgr::playback_preview_hide, this, &PlayBackForm::OnBarZoomPreviewHide);
     }
 }
 
@@ -1123,6 +1151,7 @@ void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>
     const int type = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetRecordType() : kPbRecordTypeAll;
     m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetCutBeginTime() : -1);
     m_pRightPanel->oPlayback_FileView->SetRecords(chn, oDate, *pRecords);
+    LoadZoomPreviews(pane);
     RefreshCtrl();
 }
 
@@ -1148,6 +1177,8 @@ void PlayBackForm::ShowSelPaneResult()
 
 void PlayBackForm::OnSelPaneRefresh()
 {
+    if (SelPane())
+        m_pZoomTimer->start(kZoomDelayMs);
     ShowSelPaneResult();
     RefreshCtrl();
 }
@@ -1506,6 +1537,7 @@ void PlayBackForm::slotPlayRecordByTime(CRecordBean* pRecord)
         CRecordBean copy = record;
         pane->GetPlaybackMgr()->PlayRecordByTime(copy, 0);
     }
+    m_zoomPreviews[0]->PlayRecordFile(&record);
 }
 
 void PlayBackForm::slotPlayRecordByFile(CRecordBean* pRecord)
@@ -1732,8 +1764,17 @@ void PlayBackForm::showEvent(QShowEvent* event)
     PageForm::showEvent(event);
 }
 
+void PlayBackForm::hideEvent(QHideEvent* event)
+{
+    OnBarZoomPreviewHide();
+    PageForm::hideEvent(event);
+}
+
 void PlayBackForm::OnPageClose()
 {
+    m_pZoomTimer->stop();
+    OnBarZoomPreviewHide();
+    LoadZoomPreviews(nullptr);
     m_pSmartSearch->SetAllArea(true);
     if (m_pSmartSearch->IsDrawing())
         m_pSmartSearch->OpenSmartAreaDraw(false);

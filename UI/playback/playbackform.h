@@ -11,6 +11,7 @@
 #include "video/video_manager.h"
 #include "widgets/custombasecombobox.h"
 
+#include "Observer.h"
 #include "beans/Av.h"
 #include "SvcTypes.h"
 
@@ -18,9 +19,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPoint>
 
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 class CShowPictureWidget;
 class CollectPanel;
@@ -39,9 +43,11 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QTreeWidget;
 class Sidebar;
 class ViewPanel;
+class ZoomPreviewWidget;
 
 // Playback types of the page.
 enum : int {
@@ -118,17 +124,21 @@ private:
     QTreeWidget* m_pTreeView = nullptr;
 };
 
-class PlayBackForm : public PageForm
+class PlayBackForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     static constexpr int kMaxChannels = 16;
+    static constexpr int kZoomPreviewCount = 4;
+    static constexpr int kZoomDelayMs = 1000;
 
     explicit PlayBackForm(int nPlayArea, QWidget* parent = nullptr);
     ~PlayBackForm() override;
 
     void InitPage() override;
     void OnPageClose() override;
+    // A service thread: tag and lock changes, handed to the GUI thread.
+    void OnNotify(CEventBean* pEvent) override;
     void SetCheckedChnList(const QList<CHN_ID>& listChn);
 
     // The page's playback type for a record-type code (event and VCA sub-types
@@ -175,8 +185,15 @@ public:
     CustomDateTimeEdit* GetEndTimeEdit() const { return m_pEndTime; }
     CShowPictureWidget* GetPicturePanel() const { return m_pPicturePanel; }
     CSmartSearch* GetSmartSearch() const { return m_pSmartSearch; }
+    // The preview of a record source: 2, 4 and 8 have their own, any other the first.
+    static int ZoomPreviewIndex(int nSrc);
+    ZoomPreviewWidget* GetZoomPreview(int nIndex) const;
+    QTimer* GetZoomTimer() const { return m_pZoomTimer; }
     // The alarm-record search's last answer: records by channel and source.
     const QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>& GetAlarmRecords() const { return m_mapAlarmRecords; }
+
+signals:
+    void marks_changed(CHN_ID lChnId, int nKind);
 
 public slots:
     void OnSetPlaybackType(int nIndex);
@@ -226,6 +243,9 @@ public slots:
     void OnFinishAddLock(CPlaybackLockInfo& oLockInfo, int nPaneId);
     void OnFinishDelLock(int nPaneId, CPlaybackLockInfo& oInfo);
     void OnRefreshRecordLock(QDate oDate, RECORDLOCK_LIST& listLock, int nPaneId);
+    // Tags or locks of a channel changed, here or elsewhere: every window
+    // showing the channel reads its day's marks again.
+    void OnRecordMarksChanged(CHN_ID lChnId, int nKind);
 
     // Timeline and windows.
     void OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc);
@@ -249,6 +269,13 @@ public slots:
     void OnSmartRecordSearch(bool bSmartOnly);
     void OnDrawSmartArea(bool bOn);
     void OnClearOrFullScreenDraw(bool bAll);
+
+    // Zoom previews.
+    void OnZoomTimeOut();
+    void OnBarZoomPreview(QPoint pos);
+    void OnBarZoomPreviewHide();
+    void OnPlayRecordZoomPreview(N_TIME_T lTime, RECORD_SRC_E eSrc);
+    void OnPlayBackPreview(N_TIME_T lTime, QPoint pos);
 
     // Downloads and clips.
     void OnRecordDownload();
@@ -278,6 +305,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildLayout();
@@ -305,6 +333,8 @@ private:
     void StartSmartSearch(bool bSmartOnly, RECORD_SRC_E eSrc);
     CHN_ID CurSmartChannel() const;
     void AttachSmartGrid(bool bOn);
+    void CreateZoomPreviews();
+    void LoadZoomPreviews(VideoPlay* pPane);
     void HandSearchedChannels(const QList<CHN_ID>& listChn);
     void PlayRecordInRange(N_TIME_T lBegin, N_TIME_T lEnd);
     void ClearRecordData();
@@ -360,4 +390,7 @@ private:
     QFrame* m_pPushBtnFrame = nullptr;
     QPushButton* m_pPushButton = nullptr;
     PlayBackTimelineForm* m_pTimeline = nullptr;
+    // Top-level tool windows: owned here, not by a parent.
+    std::array<std::unique_ptr<ZoomPreviewWidget>, kZoomPreviewCount> m_zoomPreviews;
+    QTimer* m_pZoomTimer = nullptr;
 };

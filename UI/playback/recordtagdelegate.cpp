@@ -18,6 +18,8 @@ const int kTagColorChannel = 624;
 const int kTagColorRow = 625;
 const int kTagColorHover = 626;
 const int kTagColorChannelOpen = 627;
+const int kTagColorText = 629;
+const int kTagColorTextStrong = 630;
 
 } // namespace
 
@@ -60,12 +62,13 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
 
     int left = 16 + ((index.flags() & Qt::ItemIsUserCheckable) ? 20 : 0) + (channel ? 8 : 0);
-    QColor pen(QStringLiteral("#999999"));
+    // The skin's text colours of the playback lists; the playing tag in the accent colour.
+    int pen = kTagColorText;
     if (selected || (item->HasChild() && item->expanded))
-        pen = QColor(QStringLiteral("#FFFFFF"));
+        pen = kTagColorTextStrong;
     else if (item->flag)
-        pen = QColor(QStringLiteral("#C9E2FE"));
-    painter->setPen(pen);
+        pen = kTagColorHoverFrame;
+    painter->setPen(style->GetColor(pen));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     if (channel) {
         painter->drawText(QRect(QPoint(left, cell.top()), cell.bottomRight()), flags, item->bean.name);

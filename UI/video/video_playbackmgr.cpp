@@ -10,6 +10,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QTimer>
 
@@ -104,6 +105,17 @@ void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
     lChnId = lChn;
     oDate = oDay;
     emit finish_setchannel();
+}
+
+void VideoPlaybackMgr::MergeDayRecords(CHN_ID lChn, const QDate& oDay, const QMap<RECORD_SRC_E, RECORD_LIST>& mapLists)
+{
+    if (lChn != lChnId)
+        mapRecords.clear();
+    lChnId = lChn;
+    oDate = oDay;
+    QMap<RECORD_SRC_E, RECORD_LIST>& day = mapRecords[oDay];
+    for (auto it = mapLists.constBegin(); it != mapLists.constEnd(); ++it)
+        day[it.key()] = it.value();
 }
 
 // ---- Record cache and sources
@@ -568,6 +580,29 @@ void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
         return;
     }
     emit search_locks(lChnId, date, 1);
+}
+
+void VideoPlaybackMgr::ReloadMarks(int nKind)
+{
+    if (lChnId <= 0)
+        return;
+    // The day shown keeps its marks until the answer replaces them: a change
+    // of this window's own arriving meanwhile still finds its day.
+    if (nKind == RECORD_MARK_TAG) {
+        const bool shown = mapTags.contains(oDate);
+        const RECORDTAG_LIST day = mapTags.value(oDate);
+        mapTags.clear();
+        if (shown)
+            mapTags.insert(oDate, day);
+        emit search_tags(lChnId, oDate, 1);
+    } else if (nKind == RECORD_MARK_LOCK) {
+        const bool shown = mapLocks.contains(oDate);
+        const RECORDLOCK_LIST day = mapLocks.value(oDate);
+        mapLocks.clear();
+        if (shown)
+            mapLocks.insert(oDate, day);
+        emit search_locks(lChnId, oDate, 1);
+    }
 }
 
 void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& tag, uint src)

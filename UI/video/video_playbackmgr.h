@@ -69,6 +69,9 @@ public:
     void LockRecord(CPlaybackLockInfo& lock);
     void UnlockRecord(CPlaybackLockInfo& lock);
     void SearchLocks(QList<CHN_ID>& chnList, uint src, QDateTime& begin, QDateTime& end);
+    // The channel's tags or locks (RECORD_MARK_TAG / RECORD_MARK_LOCK) changed
+    // elsewhere: the other cached days are dropped and the day shown is read again.
+    void ReloadMarks(int nKind);
 
     // Marking a clip or a lock range.
     void OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time);
@@ -86,6 +89,10 @@ public:
     // The channel and day a preview window plays back (-1: none); the
     // window refreshes its panel on finish_setchannel.
     void SetChannel(CHN_ID lChn, const QDate& oDay);
+    // Takes another window's lists of a day: this channel and day from now
+    // on, the cache cleared first when the channel changes; sources already
+    // cached for the day are replaced, others added.
+    void MergeDayRecords(CHN_ID lChn, const QDate& oDay, const QMap<RECORD_SRC_E, RECORD_LIST>& mapLists);
     void SetPaneIndex(int nIndex) { nWndId = nIndex; }
     bool IsPlayTimerOn() const;
     const QPair<CRecordBean, RECORD_LIST>& GetPlayRecord() const { return oPlayRecord; }

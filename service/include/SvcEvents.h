@@ -98,6 +98,9 @@ enum tagSvcEventType
 
     SVC_EVENT_THEME_SWITCHED = 134,         // group 36: reported by the client as (134, 0, 0, -1)
 
+    // Tags and locks of recordings (group 37), whoever changed them
+    SVC_EVENT_RECORD_MARKS_CHANGED = 135,   // channel id, RECORD_MARK_* kind, RECORD_MARK_* operation
+
     // Per-window events (AttachVideoPlayEvent)
     SVC_WND_EVENT_PLAY_STATUS = 64,         // -, new play type; then read AvPlayGetStatus
     SVC_WND_EVENT_PLAY_ERROR = 65,          // -, error code
@@ -111,3 +114,14 @@ enum tagSvcEventType
     SVC_WND_EVENT_LOCAL_RECORD_START = 126  // -, non-zero = quiet, 0 started / reason 22..24
 };
 typedef enum tagSvcEventType SVC_EVENT_TYPE_E;
+
+// What event 135 reports: the kind of mark and what happened to it.
+enum tagRecordMarkEvent
+{
+    RECORD_MARK_TAG = 1,
+    RECORD_MARK_LOCK = 2,
+
+    RECORD_MARK_ADDED = 0,
+    RECORD_MARK_CHANGED = 1,
+    RECORD_MARK_DELETED = 2
+};

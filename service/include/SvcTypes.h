@@ -67,7 +67,8 @@ enum tagEventGroup
     EVENT_GROUP_ACCESS_LIVE = 34,
     EVENT_GROUP_ACCESS_LIB = 35,
     EVENT_GROUP_UI = 36,
-    EVENT_GROUP_COUNT = 37
+    EVENT_GROUP_RECORD_MARKS = 37,
+    EVENT_GROUP_COUNT = 38
 };
 
 // Play type of a window request. Live windows: 1 custom sequence step,

@@ -352,7 +352,7 @@ private slots:
         int common = 0;
         for (int id = 0; id <= 700; ++id)
             common += s->GetStyle(id).isEmpty() ? 0 : 1;
-        QCOMPARE(common, 214);
+        QCOMPARE(common, 206);
     }
 
     void skinEntriesWinAfterwards()

@@ -1,7 +1,7 @@
 // Gallery screens of the playback page: four cameras of the first recorder
 // searched for yesterday (windows playing, the timeline with its rows), the
 // smart search with the motion grid being drawn on window 0, and an event
-// search's time range.
+// search's time range, and the lists of the right panel.
 
 #include "gallery.h"
 
@@ -231,3 +231,4 @@ GALLERY_SCREEN(playback_picture_list)
         Gallery::Settle(200);
     return PlaybackShot(page, true);
 }
+

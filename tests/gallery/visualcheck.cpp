@@ -9,6 +9,7 @@
 #include <QtGui/QImageReader>
 #include <QtGui/QScreen>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace VisualCheck {
@@ -300,6 +302,45 @@ void CheckTranslucent(QWidget* window, const QImage& shot, QStringList& faults)
                       .arg(clear * 100 / total);
 }
 
+// Rows a view paints itself (its delegate's colours) must follow the skin:
+// the typical lightness of its first rows against the background its sheet
+// gives the view. Light on dark or dark on light reads as the other skin.
+void CheckRowColours(const QAbstractItemView* view, QWidget* window, const QImage& shot,
+                     const std::vector<StyleRules::Rule>& rules, QStringList& faults)
+{
+    const QAbstractItemModel* model = view->model();
+    QString value;
+    if (!model || model->rowCount(view->rootIndex()) == 0 || !StyleRules::Value(view, rules, QStringLiteral("background-color"), value))
+        return;
+    const QColor base(value.trimmed());
+    if (!base.isValid() || base.alpha() < 255)
+        return;
+    const QRect port = view->viewport()->rect();
+    std::vector<int> lightness;
+    for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 40); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        // Rows that hold widgets (picture tiles) show their content, not the view's colours.
+        if (view->indexWidget(index))
+            return;
+        const QRect cell = view->visualRect(index).intersected(port);
+        if (cell.isEmpty())
+            continue;
+        const QRect area(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
+        for (int y = area.top(); y <= area.bottom(); y += 2)
+            for (int x = area.left(); x <= area.right(); x += 3)
+                if (shot.rect().contains(x, y))
+                    lightness.push_back(QColor(shot.pixel(x, y)).lightness());
+    }
+    if (lightness.size() < 50)
+        return;
+    std::nth_element(lightness.begin(), lightness.begin() + lightness.size() / 2, lightness.end());
+    const int rows = lightness[lightness.size() / 2];
+    if (std::abs(rows - base.lightness()) > 128)
+        faults << QStringLiteral("%1: rows painted %2 on a %3 background: the other skin's colours")
+                      .arg(Describe(view), rows < base.lightness() ? QStringLiteral("dark") : QStringLiteral("light"),
+                           rows < base.lightness() ? QStringLiteral("light") : QStringLiteral("dark"));
+}
+
 void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, const QStringList& allowClipped, QStringList& faults)
 {
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -335,6 +376,8 @@ void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, co
         if ((label && !label->text().trimmed().isEmpty()) || (button && !button->text().trimmed().isEmpty()))
             CheckSqueezed(w, faults);
         CheckStylePictures(w, rules, faults);
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+            CheckRowColours(view, window, shot, rules, faults);
         const bool picture = button && button->text().trimmed().isEmpty() && (!button->icon().isNull() || HasStylePicture(w, rules));
         // A plain push button paints nothing of its own: without a text, an
         // icon, a picture or something laid inside, it is an empty box.

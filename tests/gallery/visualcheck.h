@@ -3,7 +3,8 @@
 // widgets squeezed below what they need or cut by their parent, widgets with
 // no size, pictures missing, stretched, shrunk, tiled or invisible,
 // translucent windows painting no background, windows placed away from
-// their parent. Each fault is one line naming the widget by its path.
+// their parent, rows a view paints in the other skin's colours. Each fault
+// is one line naming the widget by its path.
 
 #include <QtCore/QMap>
 #include <QtCore/QSize>

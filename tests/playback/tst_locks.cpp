@@ -11,6 +11,7 @@
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
+#include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -342,6 +343,80 @@ private slots:
         QCOMPARE(stored.size(), before);
         QVERIFY(std::none_of(timeline->GetLocks().begin(), timeline->GetLocks().end(),
                              [&](const CPlaybackLockInfo& l) { return l.strLockId == id; }));
+        page.OnCloseAll();
+        PopInfo::GetInstance()->pMainFrame = &m_frame;
+    }
+
+    // Tags and locks changed elsewhere (another page, window or client: here
+    // the service called directly) show in the lists and on the timeline.
+    void changesElsewhereShowOnThePage()
+    {
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const CHN_ID chn = LkNamedChannel("A-Cam 02");
+        QVERIFY(chn > 0);
+        QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        page.GetCalendar()->PrepareShow(noon);
+        page.SetCheckedChnList({chn});
+        page.GetQueryButton()->click();
+        PlayBackTimelineForm* timeline = page.GetTimeline();
+        QTRY_VERIFY_WITH_TIMEOUT(!timeline->GetRecords().value(RECORD_SRC_CENTER).empty(), 10000);
+        const CRecordBean r0 = timeline->GetRecords().value(RECORD_SRC_CENTER).front();
+        page.OnPlayRecord(r0.nBeginTime + 1, RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->GetPlayTime() > 0, 10000);
+        int dayBegin = 0;
+        int dayEnd = 0;
+        TxtRc::GetDevDayBeginEndTime(chn, page.GetCurDate(), dayBegin, dayEnd, RECORD_SRC_NONE);
+
+        CServiceManager* svc = CServiceManager::GetInstance();
+        PlaybackLockFile* locks = page.GetRightPanel()->oPlaybackLockFile;
+        auto lockShown = [&](N_TIME_T begin) {
+            bool listed = false;
+            for (TreeItem* chnRow : locks->GetModel()->Root()->children)
+                for (TreeItem* row : chnRow->children) {
+                    CPlaybackLockInfo l;
+                    listed = listed || (locks->LockOfItem(row, l) && l.nBeginTime == begin);
+                }
+            const bool onTimeline = std::any_of(timeline->GetLocks().begin(), timeline->GetLocks().end(),
+                                                [&](const CPlaybackLockInfo& l) { return l.nBeginTime == begin; });
+            return listed && onTimeline ? 1 : (!listed && !onTimeline ? 0 : -1);
+        };
+        CPlaybackLockInfo lock = Lock(chn, "", dayBegin + 7200, dayBegin + 7260);
+        QCOMPARE(lockShown(lock.nBeginTime), 0);
+        QCOMPARE(svc->AvAddRecordLock(lock), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lockShown(lock.nBeginTime), 1, 10000);
+        QCOMPARE(svc->AvDeleteReordLock(lock), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lockShown(lock.nBeginTime), 0, 10000);
+
+        PlaybackTagView* tags = page.GetRightPanel()->tag_listView;
+        auto tagName = [&](N_TIME_T t) {
+            QString listed;
+            for (TreeItem* chnRow : tags->GetModel()->Root()->children)
+                for (TreeItem* row : chnRow->children) {
+                    CPlaybackTagInfo tag;
+                    if (tags->TagOfItem(row, tag) && tag.nTagTime == t)
+                        listed = QString::fromStdString(tag.strTagName);
+                }
+            QString onTimeline;
+            for (const CPlaybackTagInfo& tag : timeline->GetTags())
+                if (tag.nTagTime == t)
+                    onTimeline = QString::fromStdString(tag.strTagName);
+            return listed == onTimeline ? listed : QStringLiteral("list '%1', timeline '%2'").arg(listed, onTimeline);
+        };
+        CPlaybackTagInfo tag;
+        tag.lChnId = chn;
+        tag.nTagTime = dayBegin + 7300;
+        tag.strTagName = "Courier";
+        QCOMPARE(svc->AvAddChnTag(tag, 1, ""), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tagName(tag.nTagTime), QStringLiteral("Courier"), 10000);
+        tag.strTagName = "Courier van";
+        QCOMPARE(svc->AvModifyTagName(tag, 1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tagName(tag.nTagTime), QStringLiteral("Courier van"), 10000);
+        QCOMPARE(svc->AvDeleteTag(tag, 1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tagName(tag.nTagTime), QString(), 10000);
         page.OnCloseAll();
         PopInfo::GetInstance()->pMainFrame = &m_frame;
     }

@@ -3,12 +3,42 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
 #include "core/Store.h"
 #include "media/MediaEngine.h"
 
 #include <QtTest/QtTest>
 
 #include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Every tag and lock change the service reports: (channel, kind, operation).
+class MarkEventSink : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* pEvent) override
+    {
+        if (!pEvent || pEvent->nType != SVC_EVENT_RECORD_MARKS_CHANGED)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back({pEvent->lParam1, pEvent->lParam2, pEvent->lParam3});
+    }
+    std::vector<std::vector<long long>> Take()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<std::vector<long long>> out;
+        out.swap(seen);
+        return out;
+    }
+    std::mutex mutex;
+    std::vector<std::vector<long long>> seen;
+};
+
+} // namespace
 
 // Tags and locks on recordings: the seeded ones, round trips that survive a
 // restart of the service, refused input and range searches.
@@ -128,6 +158,49 @@ private slots:
         QVERIFY(Tags(chn, t - 10, t + 10).empty());
         QCOMPARE(svc()->AvDeleteTag(renamed, 1), 8);
         QCOMPARE(svc()->AvModifyTagName(renamed, 1), 8);
+    }
+
+    // Each stored change reports itself once, after the commit; a refused
+    // one reports nothing.
+    void changesRaiseTheirEvent()
+    {
+        MarkEventSink sink;
+        QCOMPARE(svc()->AttachServiceEvent(&sink, EVENT_GROUP_RECORD_MARKS), 0);
+        const CHN_ID chn = Channel("A-Cam 01");
+        using Ev = std::vector<std::vector<long long>>;
+        auto taken = [&] {
+            [] { QVERIFY(SimControl::WaitIdle(5000)); }();
+            return sink.Take();
+        };
+        CPlaybackTagInfo tag;
+        tag.lChnId = chn;
+        tag.nTagTime = N_TIME_T(Today() - 86400 + 9 * 3600);
+        tag.strTagName = "Van";
+        QCOMPARE(svc()->AvAddChnTag(tag, 1, ""), 0);
+        QVERIFY(taken() == (Ev{{chn, RECORD_MARK_TAG, RECORD_MARK_ADDED}}));
+        tag.strTagName = "Red van";
+        QCOMPARE(svc()->AvModifyTagName(tag, 1), 0);
+        QVERIFY(taken() == (Ev{{chn, RECORD_MARK_TAG, RECORD_MARK_CHANGED}}));
+        QCOMPARE(svc()->AvDeleteTag(tag, 1), 0);
+        QCOMPARE(svc()->AvDeleteTag(tag, 1), 8);
+        QVERIFY(taken() == (Ev{{chn, RECORD_MARK_TAG, RECORD_MARK_DELETED}}));
+
+        CPlaybackLockInfo lock;
+        lock.lChnId = chn;
+        lock.nRecordSrc = 1;
+        lock.nBeginTime = N_TIME_T(Today() - 86400 + 9 * 3600);
+        lock.nEndTime = lock.nBeginTime + 9; // too short
+        QCOMPARE(svc()->AvAddRecordLock(lock), int(SVC_ERR_INVALID_PARAMETER));
+        QVERIFY(taken().empty());
+        lock.nEndTime = lock.nBeginTime + 60;
+        QCOMPARE(svc()->AvAddRecordLock(lock), 0);
+        lock.strRemarks = "again";
+        QCOMPARE(svc()->AvAddRecordLock(lock), 0); // the same span: its remarks change
+        QCOMPARE(svc()->AvDeleteReordLock(lock), 0);
+        QVERIFY(taken()
+                == (Ev{{chn, RECORD_MARK_LOCK, RECORD_MARK_ADDED}, {chn, RECORD_MARK_LOCK, RECORD_MARK_CHANGED},
+                       {chn, RECORD_MARK_LOCK, RECORD_MARK_DELETED}}));
+        QCOMPARE(svc()->DetachServiceEvent(&sink, EVENT_GROUP_RECORD_MARKS), 0);
     }
 
     void refusedTags_data()

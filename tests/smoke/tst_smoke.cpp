@@ -57,6 +57,7 @@
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
+#include "playback/playbacktimelineform.h"
 #include "ptz/cfisheyeex.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
@@ -245,6 +246,16 @@ const PageActions kPageActions[] = {
                  QModelIndex index = files->GetModel()->IndexOf(file);
                  emit files->GetTreeView()->mouse_double_click(index);
                  Settle();
+             }
+         // The zoom previews: resting on the first recording of the timeline, then leaving it.
+         const QMap<RECORD_SRC_E, RECORD_LIST> shown = playback->GetTimeline()->GetRecords();
+         for (auto it = shown.constBegin(); it != shown.constEnd(); ++it)
+             if (!it.value().empty()) {
+                 playback->OnBarZoomPreview(playback->mapToGlobal(QPoint(400, 500)));
+                 playback->OnPlayRecordZoomPreview(it.value().front().nBeginTime + 1, it.key());
+                 Settle(400);
+                 playback->OnBarZoomPreviewHide();
+                 break;
              }
          playback->GetRightPanel()->TagListButton()->click();
          playback->GetRightPanel()->LockListButton()->click();

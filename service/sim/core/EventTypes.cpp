@@ -78,6 +78,7 @@ int EventHub::GroupOfType(int nType)
     case SVC_EVENT_PERSONS_CHANGED:
     case SVC_EVENT_PERSON_LIBRARY_OTHER: return EVENT_GROUP_ACCESS_LIB;
     case SVC_EVENT_THEME_SWITCHED: return EVENT_GROUP_UI;
+    case SVC_EVENT_RECORD_MARKS_CHANGED: return EVENT_GROUP_RECORD_MARKS;
     default: return -1;
     }
 }

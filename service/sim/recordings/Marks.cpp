@@ -2,6 +2,7 @@
 // search; and the seeded ones of a new site.
 #include "RecordArchive.h"
 #include "RecordSeed.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include "ServiceManager.h"
@@ -28,6 +29,12 @@ const int kMaxTagName = 32;      // characters
 const int kMaxLockRemarks = 20;  // characters, as the lock dialog allows
 const int kMinLockSeconds = 10;
 const int kMaxLockSeconds = 86400;
+
+// After the commit: every page and window showing the channel's marks reads them again.
+void RaiseMarkChange(CHN_ID lChnId, int nKind, int nOperation)
+{
+    Service::Instance().Raise(SVC_EVENT_RECORD_MARKS_CHANGED, lChnId, nKind, nOperation);
+}
 
 int CharCount(const std::string& text) { return QString::fromStdString(text).size(); }
 
@@ -194,8 +201,10 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const s
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             return InsertTag(db, oTag.lChnId, nRecordSrc, oTag.nTagTime, oTag.strTagName, oTag.nReserved, uid) ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
-        if (rc == 0)
+        if (rc == 0) {
             oTag.strTagId = uid;
+            RaiseMarkChange(oTag.lChnId, RECORD_MARK_TAG, RECORD_MARK_ADDED);
+        }
         return rc;
     });
 }
@@ -216,13 +225,16 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
             return SVC_ERR_OBJECT_NOT_FOUND;
         if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) -> int {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "UPDATE rec_tags SET name=?1 WHERE uid=?2");
             st.Bind(1, oTag.strTagName).Bind(2, oTag.strTagId);
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             return sqlite3_changes(db) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
         });
+        if (rc == 0)
+            RaiseMarkChange(chn, RECORD_MARK_TAG, RECORD_MARK_CHANGED);
+        return rc;
     });
 }
 
@@ -238,13 +250,16 @@ int CServiceManager::AvDeleteTag(CPlaybackTagInfo& oTag, int nRecordSrc)
             return SVC_ERR_OBJECT_NOT_FOUND;
         if (const int rc = Media::CheckRight(Media::ActPlayback, chn))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) -> int {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "DELETE FROM rec_tags WHERE uid=?1");
             st.Bind(1, oTag.strTagId);
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             return sqlite3_changes(db) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
         });
+        if (rc == 0)
+            RaiseMarkChange(chn, RECORD_MARK_TAG, RECORD_MARK_DELETED);
+        return rc;
     });
 }
 
@@ -319,7 +334,8 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
             return rc;
         if (const int rc = Rec::CheckDownloadRight(oLock.lChnId))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) -> int {
+        bool bExisting = false;
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             // The same span locked twice stays one lock.
             Stmt same(db, "SELECT 1 FROM rec_locks WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
             same.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime);
@@ -327,6 +343,7 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
                 if (const int rc = same.Finished())
                     return rc;
             } else {
+                bExisting = true;
                 Stmt upd(db, "UPDATE rec_locks SET remarks=?5 WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
                 upd.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
                     .Bind(5, oLock.strRemarks);
@@ -334,6 +351,9 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
             }
             return InsertLock(db, oLock) ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
+        if (rc == 0)
+            RaiseMarkChange(oLock.lChnId, RECORD_MARK_LOCK, bExisting ? RECORD_MARK_CHANGED : RECORD_MARK_ADDED);
+        return rc;
     });
 }
 
@@ -350,7 +370,7 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
             return rc;
         if (const int rc = Rec::CheckDownloadRight(chn))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) -> int {
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             // A lock the client made itself carries no identifier: its span names it.
             if (!oLock.strLockId.empty()) {
                 Stmt st(db, "DELETE FROM rec_locks WHERE uid=?1");
@@ -365,6 +385,9 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
             }
             return sqlite3_changes(db) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
         });
+        if (rc == 0)
+            RaiseMarkChange(chn, RECORD_MARK_LOCK, RECORD_MARK_DELETED);
+        return rc;
     });
 }
 
