@@ -310,6 +310,10 @@ void CheckRowColours(const QAbstractItemView* view, QWidget* window, const QImag
 {
     const QAbstractItemModel* model = view->model();
     QString value;
+    // A view with a sheet of its own sets its look on purpose (the wall
+    // page's dark tables); only colours meant to follow the skin are checked.
+    if (!view->styleSheet().isEmpty())
+        return;
     if (!model || model->rowCount(view->rootIndex()) == 0 || !StyleRules::Value(view, rules, QStringLiteral("background-color"), value))
         return;
     const QColor base(value.trimmed());
