@@ -8,6 +8,8 @@
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <memory>
+#include "core/queuedcalls.h"
 
 AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
 {
@@ -35,6 +37,7 @@ AlarmConfigForm::~AlarmConfigForm()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+    QueuedCalls::Discard(this);
 }
 
 void AlarmConfigForm::SetWallTaskList(QWidget* pTaskList)
@@ -65,12 +68,12 @@ void AlarmConfigForm::OnNotify(CEventBean* pEvent)
 
 void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
 {
-    if (!pEvent)
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (!pEvent || QueuedCalls::Discarding(this))
         return;
     const int type = pEvent->nType;
     if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2)
         m_pPlan->RefreshList();
     else if (type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED && m_pWallTasks)
         QMetaObject::invokeMethod(m_pWallTasks, "RefreshList");
-    delete pEvent;
 }

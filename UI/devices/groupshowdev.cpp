@@ -21,6 +21,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
+#include <memory>
+#include "core/queuedcalls.h"
 
 namespace {
 
@@ -101,6 +103,7 @@ GroupShowDev::~GroupShowDev()
     // No event arrives once this has returned.
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    QueuedCalls::Discard(this);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
 }
@@ -158,7 +161,7 @@ void GroupShowDev::OnNotify(CEventBean* pEvent)
 void GroupShowDev::OnEventReport(CEventBean* pEventBean)
 {
     std::unique_ptr<CEventBean> event(pEventBean);
-    if (!event)
+    if (!event || QueuedCalls::Discarding(this))
         return;
     if (event->nType == SVC_EVENT_DEVICE_STATUS) {
         bool changed = false;

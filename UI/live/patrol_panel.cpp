@@ -22,6 +22,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
+#include "core/queuedcalls.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ PatrolPanel::~PatrolPanel()
 {
     if (CServiceManager* svc = PatrolSvc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+    QueuedCalls::Discard(this);
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
@@ -100,6 +102,8 @@ void PatrolPanel::OnNotify(CEventBean* pEvent)
 void PatrolPanel::OnEventReport(CEventBean* pEvent)
 {
     std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     ResetModel();
 }
 

@@ -20,6 +20,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
+#include <memory>
+#include "core/queuedcalls.h"
 
 namespace {
 
@@ -125,6 +127,7 @@ ScenePlanPanel::~ScenePlanPanel()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_SCENE_PLAN);
+    QueuedCalls::Discard(this);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
     m_pTree->setModel(nullptr);
     delete m_pModel;
@@ -139,7 +142,9 @@ void ScenePlanPanel::OnNotify(CEventBean* pEvent)
 
 void ScenePlanPanel::OnEventReport(CEventBean* pEvent)
 {
-    delete pEvent;
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     ReloadPlans();
     ResetModel();
     EmitPlanState();
