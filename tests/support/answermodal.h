@@ -10,19 +10,17 @@
 template <class T>
 void AnswerModal(std::function<void(T*)> fn)
 {
-    auto* timer = new QTimer;
+    // Owned by the application: a dialog that never comes leaves no timer behind.
+    auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    auto* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, fn] {
+    QObject::connect(timer, &QTimer::timeout, [timer, fn, tries = 0]() mutable {
         if (T* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
-            delete tries;
             fn(dlg);
-        } else if (++*tries > 500) {
+        } else if (++tries > 500) {
             timer->stop();
             timer->deleteLater();
-            delete tries;
         }
     });
     timer->start();
