@@ -6,6 +6,8 @@
 #include "SimControl.h"
 #include "core/Rights.h"
 
+#include <QtCore/QDirIterator>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <set>
@@ -69,7 +71,52 @@ int DeviceCard(long long nKey)
     CServiceManager::GetInstance()->DevCheckDevCard(nKey);
     return LoggedCode("DevCheckDevCard");
 }
+int UserPermission(long long nKey)
+{
+    CServiceManager::GetInstance()->SessionQueryUserPermission(static_cast<int>(nKey));
+    return LoggedCode("SessionQueryUserPermission");
+}
+int UiCapability(long long nKey)
+{
+    CServiceManager::GetInstance()->GetUiCapability(static_cast<int>(nKey));
+    return LoggedCode("GetUiCapability");
+}
+int UsableStream(long long nKey)
+{
+    CChannelBean chn;
+    chn.lChnId = nKey;
+    int stream = 0;
+    CServiceManager::GetInstance()->GetRealSupportStream(chn, stream);
+    return LoggedCode("GetRealSupportStream");
+}
+int CruiseCap(long long nKey)
+{
+    CServiceManager::GetInstance()->PtzGetPresetCruiseCap(nKey);
+    return LoggedCode("PtzGetPresetCruiseCap");
+}
+int DeviceAlarm(long long nKey)
+{
+    CServiceManager::GetInstance()->IsDeviceAlarm(ALARM_TYPE_DISK_OFFLINE, nKey);
+    return LoggedCode("IsDeviceAlarm");
+}
+int RecoverAlarm(long long)
+{
+    CServiceManager::GetInstance()->IsRecoverAlarm(ALARM_TYPE_DISK_OFFLINE);
+    return LoggedCode("IsRecoverAlarm");
+}
+int NameToAdd(long long nKey)
+{
+    CServiceManager::GetInstance()->MakeupDevCamName(static_cast<int>(nKey), "IPC", "10.0.0.1");
+    return LoggedCode("MakeupDevCamName");
+}
 const OperationProbe kValueProbes[] = {
+    {"SessionQueryUserPermission", UserPermission},
+    {"GetUiCapability", UiCapability},
+    {"GetRealSupportStream", UsableStream},
+    {"PtzGetPresetCruiseCap", CruiseCap},
+    {"IsDeviceAlarm", DeviceAlarm},
+    {"IsRecoverAlarm", RecoverAlarm},
+    {"MakeupDevCamName", NameToAdd},
     {"GetHvAudioChnName", WallAudioName},
     {"VideoWallGetDevWallNum", WallsOfDevice},
     {"CheckDecDevWallExist", DeviceWallExists},
@@ -106,6 +153,45 @@ long long ProbeKey(const Svc::RightRow& row)
     while (keyed.count(key))
         ++key;
     return key;
+}
+
+// Facade operations that need no row: the service's own lifetime, its log,
+// the login state itself, attaching and detaching observers (what they hear
+// is limited by the session where the events are raised), and the cloud
+// devices, which need the cloud account's session, checked by each of them.
+const char* const kWithoutRow[] = {
+    "CServiceManager", "GetInstance", "DelInstance", "StartupService", "CleanupService", "SysLog",
+    "SessionGetLoginStatus", "AttachServiceEvent", "DetachServiceEvent", "AttachVideoPlayEvent",
+    "DetachVideoPlayEvent", "AlarmAttachEvent", "AlarmDetachEvent", "AlarmSoundAttachEvent",
+    "AlarmSoundDetachEvent", "DevOnvifAttachEvent", "DevOnvifDetachEvent", "SessionLoginCloudDev",
+    "SessiongGetCloudDeviceInfo",
+};
+
+// Every facade operation the service's sources define, and every name they
+// run an operation's body under, with the file that names it first.
+QMap<QString, QString> OperationsInSources()
+{
+    static const QRegularExpression definition(QStringLiteral("\\bCServiceManager::(\\w+)\\s*\\("));
+    static const QRegularExpression run(QStringLiteral("\\bRun(?:Keyed|Reporting)?\\s*\\(\\s*\"(\\w+)\""));
+    QMap<QString, QString> found;
+    const QString root = QStringLiteral(CORVANE_SOURCE_DIR "/service/sim");
+    QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpression* re : {&definition, &run}) {
+            QRegularExpressionMatchIterator m = re->globalMatch(text);
+            while (m.hasNext()) {
+                const QString op = m.next().captured(1);
+                if (!found.contains(op))
+                    found.insert(op, path.mid(root.size() + 1));
+            }
+        }
+    }
+    return found;
 }
 
 bool NotBuilt(const std::string& strOp)
@@ -181,6 +267,26 @@ private slots:
         }
     }
 
+    // A new operation has a row before it can be built: one without would
+    // run for anybody, logged in or not.
+    void everyOperationHasARow()
+    {
+        const QMap<QString, QString> ops = OperationsInSources();
+        QVERIFY2(ops.contains(QStringLiteral("SetSysConfig")) && ops.contains(QStringLiteral("VideoWallAddLED")),
+                 "the service's sources were not found");
+        std::set<std::string> exempt(std::begin(kWithoutRow), std::end(kWithoutRow));
+        QStringList missing;
+        for (auto it = ops.cbegin(); it != ops.cend(); ++it) {
+            const std::string op = it.key().toStdString();
+            const bool row = Svc::FindRight(op.c_str(), Svc::kAnyKey) != nullptr;
+            if (exempt.count(op))
+                QVERIFY2(!row, qPrintable(it.key() + QStringLiteral(" has a row and is listed as needing none")));
+            else if (!row)
+                missing << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("without a row: ") + missing.join(QStringLiteral(", "))));
+    }
+
     void everyRowAsEveryCaller_data()
     {
         QTest::addColumn<int>("row");
@@ -238,16 +344,27 @@ private slots:
         QTest::newRow("logged out writes the language") << "" << 901 << 2;
         QTest::newRow("logged out writes the start-up record") << "" << 100 << 2;
         QTest::newRow("logged out writes the mail record") << "" << 202 << 2022;
+        // Reading: the login dialog's records are open, the mail account's
+        // password is not.
+        QTest::newRow("logged out reads the mail record") << "-" << 202 << 2022;
+        QTest::newRow("operator reads the mail record") << "operator-" << 202 << 2025;
+        QTest::newRow("admin reads the mail record") << "admin-" << 202 << 2;
+        QTest::newRow("logged out reads the start-up record") << "-" << 100 << 2;
+        QTest::newRow("logged out reads the theme") << "-" << 1101 << 2;
     }
     void rightsOnceLeftOpen()
     {
         QFETCH(QString, user);
         QFETCH(int, record);
+        // A trailing "-" reads the record instead of writing it.
+        const bool read = user.endsWith(QLatin1Char('-'));
+        if (read)
+            user.chop(1);
         svc()->SessionLogout();
         if (!user.isEmpty())
             QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         // A null record: a call let through stops at the argument check (2).
-        QTEST(svc()->SetSysConfig(record, nullptr), "code");
+        QTEST(read ? svc()->GetSysConfig(record, nullptr) : svc()->SetSysConfig(record, nullptr), "code");
     }
 
     void operatorIsRefusedTalkAndSequenceEditing()

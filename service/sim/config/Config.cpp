@@ -321,7 +321,7 @@ using namespace Svc;
 
 int CServiceManager::GetSysConfig(int nId, void* pRecord)
 {
-    return Run("GetSysConfig", [&]() -> int {
+    return RunKeyed("GetSysConfig", nId, [&]() -> int {
         if (!pRecord) {
             SVC_LOG(3, QStringLiteral("Null configuration record [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;

@@ -44,12 +44,23 @@ const RightRow kRights[] = {
     {"SubscribePushInfo",           kAnyKey, kSession},
     {"SwitchUserInitialize",        kAnyKey, kSession},
     {"SessionQueryUserInfo",        kAnyKey, kSession},
+    {"SessionQueryUserPermission",  kAnyKey, kSession}, // a value: logged out nothing is held
+    // The login dialog's network check. (The cloud devices it lists need
+    // the cloud account's session, which those operations check themselves.)
+    {"GetNatType",                  kAnyKey, kOpen},
+    // What the installation offers: the same for every user.
+    {"GetUiCapability",             kAnyKey, kOpen},
+    // What the main window shows of the site: read once a user is logged in.
+    {"GetDiskMode",                 kAnyKey, kSession},
+    {"GetDevVersion",               kAnyKey, kSession},
 
     // Client upgrade: offered by the login dialog as well.
     {"QueryUpgradeInfo",            kAnyKey, kOpen},
     {"CheckUpgradeInfo",            kAnyKey, kOpen},
     {"Download",                    kAnyKey, kOpen},
     {"CancelDownload",              kAnyKey, kOpen},
+    {"GetCheckUpgradeInfo",         kAnyKey, kOpen},
+    {"GetFilePath",                 kAnyKey, kOpen},
 
     // Configuration records, by record id. The start-up record, the
     // language and the theme are written before login; the snapshot
@@ -65,6 +76,11 @@ const RightRow kRights[] = {
     {"SetSysConfig",                SYS_CFG_ALARM,      Perm(USER_PERM_ALARM_CONFIG)},
     {"SetSysConfig",                kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
     {"ResetSysConfig",              SYS_CFG_ALARM,      Perm(USER_PERM_ALARM_CONFIG)},
+    // Reading: the login dialog, the skin and the windows read their
+    // records whoever is logged in, or nobody; the mail account carries a
+    // password and is read only by the system configuration.
+    {"GetSysConfig",                kAnyKey, kOpen},
+    {"GetSysConfig",                SYS_CFG_EMAIL,      Perm(USER_PERM_SYSTEM_CONFIG)},
     {"ResetSysConfig",              kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
 
     // Live video and the tools of a live window.
@@ -90,6 +106,37 @@ const RightRow kRights[] = {
     {"AvSetFishEyePtzFixMode",      kAnyKey, kSession},
     {"DevGetCurrentTime",           kAnyKey, kSession},
     {"AvFilePlay",                  kAnyKey, kSession},
+    {"GetRealSupportStream",        kAnyKey, kSession}, // a value: logged out no stream is usable
+    {"PtzGetPresetCruiseCap",       kAnyKey, kSession}, // a value: logged out reads as "unavailable"
+
+    // A window's own display, state and teardown. The window was started
+    // under its operation's right; sizing, reading and stopping it must work
+    // for every caller, also while a logout closes the windows, so that
+    // nothing keeps playing or recording after the session ended.
+    {"AvSetLayout",                 kAnyKey, kOpen},
+    {"AvSetScreenWnd",              kAnyKey, kOpen},
+    {"AvSetPlayAreaRect",           kAnyKey, kOpen},
+    {"AvSetPlayWndType",            kAnyKey, kOpen},
+    {"AvSetRenderScale",            kAnyKey, kOpen},
+    {"AvSetCtrlPanel",              kAnyKey, kOpen},
+    {"AvRefreshDisplay",            kAnyKey, kOpen},
+    {"AvOnReportEvent",             kAnyKey, kOpen},
+    {"AvGetCurStreamID",            kAnyKey, kOpen},
+    {"AvGetFileTime",               kAnyKey, kOpen},
+    {"AvGetVideoData",              kAnyKey, kOpen},
+    {"AvGetVoiceStatus",            kAnyKey, kOpen},
+    {"AvPlayGetCapability",         kAnyKey, kOpen},
+    {"AvPlayGetStatus",             kAnyKey, kOpen},
+    {"AvVideoGetEncodeType",        kAnyKey, kOpen},
+    {"AvVideoGetPictureSize",       kAnyKey, kOpen},
+    {"AvVideoGetStatistics",        kAnyKey, kOpen},
+    {"AvVideoResetLostPacketRate",  kAnyKey, kOpen},
+    {"AvStopPlay",                  kAnyKey, kOpen},
+    {"AvStopRecord",                kAnyKey, kOpen},
+    {"AvStopManualRec",             kAnyKey, kOpen},
+    {"AvStopSound",                 kAnyKey, kOpen},
+    {"AvStopIntercom",              kAnyKey, kOpen},
+    {"DetachPlayCtrl",              kAnyKey, kOpen},
 
     // Sound and talk: the client's one speaker and microphone.
     {"AvStartSound",                kAnyKey, kSession},
@@ -278,6 +325,13 @@ const RightRow kRights[] = {
     {"InitAlarmSubType",            kAnyKey, kSession},
     {"AlarmInitSubType",            kAnyKey, kOpen}, // the login dialog, after a language change
     {"GetAlarmType",                kAnyKey, kSession},
+    {"AlarmGetSubTypeList",         kAnyKey, kSession},
+    {"AlarmGetSubTypeName",         kAnyKey, kSession},
+    // What an alarm type means and the name a device to add gets: fixed
+    // answers, no site data.
+    {"IsDeviceAlarm",               kAnyKey, kOpen},
+    {"IsRecoverAlarm",              kAnyKey, kOpen},
+    {"MakeupDevCamName",            kAnyKey, kOpen},
     {"CheckAlarmSubType",           kAnyKey, kSession},
     {"RemoveAlarmSubType",          kAnyKey, kSession},
     {"GetAlarmOutputStatus",        kAnyKey, kSession},
