@@ -11,6 +11,7 @@
 #include "ServiceManager.h"
 
 #include "../Service.h"
+#include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
@@ -163,7 +164,7 @@ std::list<CAlarmLinkRule> RulesOf(long long lPlanId, const QByteArray& json)
 int CheckPlanName(sqlite3* db, long long lPlanId, const std::string& strName)
 {
     const QString name = PlanText(strName);
-    if (name.trimmed().isEmpty() || name.size() > kMaxPlanName || name.toStdString() != strName)
+    if (name.trimmed().isEmpty() || name.size() > kMaxPlanName || !IsCleanText(strName))
         return SVC_ERR_INVALID_PARAMETER;
     Stmt st(db, "SELECT 1 FROM alarm_plans WHERE name=?1 AND id<>?2");
     st.Bind(1, strName).Bind(2, lPlanId);

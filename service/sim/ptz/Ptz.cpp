@@ -9,6 +9,7 @@
 #include "PtzMotion.h"
 
 #include "../Service.h"
+#include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
@@ -154,7 +155,9 @@ int NameCheck(const std::string& strName, int nMaxChars)
     const QString name = QString::fromStdString(strName);
     if (name.trimmed().isEmpty())
         return SVC_ERR_NAME_EMPTY;
-    return name.size() > nMaxChars ? SVC_ERR_NAME_TOO_LONG : 0;
+    if (name.size() > nMaxChars)
+        return SVC_ERR_NAME_TOO_LONG;
+    return IsCleanText(strName) ? 0 : int(SVC_ERR_INVALID_PARAMETER);
 }
 
 // The pose of each stored preset of a channel.

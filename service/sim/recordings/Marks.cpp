@@ -8,6 +8,7 @@
 #include "ServiceManager.h"
 
 #include "../Service.h"
+#include "../core/Names.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
@@ -42,7 +43,9 @@ int CheckTagName(const std::string& name)
 {
     if (QString::fromStdString(name).trimmed().isEmpty())
         return SVC_ERR_NAME_EMPTY;
-    return CharCount(name) > kMaxTagName ? SVC_ERR_NAME_TOO_LONG : 0;
+    if (CharCount(name) > kMaxTagName)
+        return SVC_ERR_NAME_TOO_LONG;
+    return IsCleanText(name) ? 0 : int(SVC_ERR_INVALID_PARAMETER);
 }
 
 bool IsKnownSource(int nSrc) { return Rec::IsArchiveSource(nSrc); }

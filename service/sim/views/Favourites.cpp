@@ -5,6 +5,7 @@
 #include "SvcResult.h"
 
 #include "../Service.h"
+#include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 
@@ -45,7 +46,7 @@ bool IsFavFolder(sqlite3* db, long long lOrgId)
 bool FavNameFits(const std::string& strName)
 {
     const QString name = QString::fromUtf8(strName.c_str());
-    return !name.trimmed().isEmpty() && name.size() <= kFavMaxName;
+    return !name.trimmed().isEmpty() && name.size() <= kFavMaxName && IsCleanText(strName);
 }
 
 // Another folder directly in the parent already has the name (exact).

@@ -4,6 +4,7 @@
 #include "SvcResult.h"
 
 #include "../Service.h"
+#include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../walls/WallStore.h"
@@ -52,7 +53,7 @@ std::vector<CPatrolRes> ResFromJson(const QByteArray& json)
 int CheckSequence(const CPatrolBean& oPatrol)
 {
     const QString strName = QString::fromStdString(oPatrol.strName);
-    if (strName.trimmed().isEmpty() || strName.size() > 64 || oPatrol.strDesc.size() > 512)
+    if (strName.trimmed().isEmpty() || strName.size() > 64 || oPatrol.strDesc.size() > 512 || !IsCleanText(oPatrol.strName))
         return int(SVC_ERR_INVALID_PARAMETER);
     if (oPatrol.nInterval < 1 || oPatrol.nInterval > 86400 || oPatrol.vecPatrolRes.size() > 256)
         return int(SVC_ERR_INVALID_PARAMETER);

@@ -13,6 +13,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 
 #include <memory>
@@ -128,6 +129,13 @@ int CheckLedValues(const CADUCapability& cap, const CVideoWallLEDBean& led)
         return SVC_ERR_INVALID_PARAMETER;
     if (led.strText.empty())
         return SVC_ERR_INVALID_PARAMETER;
+    // Lines are parted by "\r"; each is clean text, as a name is.
+    size_t from = 0;
+    for (size_t cr = led.strText.find('\r'); from != std::string::npos; cr = led.strText.find('\r', from)) {
+        if (!IsCleanText(led.strText.substr(from, cr == std::string::npos ? std::string::npos : cr - from)))
+            return SVC_ERR_INVALID_PARAMETER;
+        from = cr == std::string::npos ? cr : cr + 1;
+    }
     const int lines = QString::fromStdString(led.strText).split(QLatin1Char('\r')).size();
     if (cap.nMaxTextLines > 0 && lines > cap.nMaxTextLines)
         return SVC_ERR_RANGE_EXCEEDED;
