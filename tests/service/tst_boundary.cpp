@@ -8,7 +8,24 @@
 #include <QtTest/QtTest>
 
 #include <climits>
+#include <cstring>
 #include <functional>
+
+// A caller's number where an enum is taken, as a peer outside the range of
+// the enum's values would pass it: the bytes, never a conversion.
+template <class E>
+E BoundaryRawEnum(int n)
+{
+    E e;
+    std::memcpy(&e, &n, sizeof e);
+    return e;
+}
+
+class BoundaryObserver : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean*) override {}
+};
 
 typedef std::function<int(CServiceManager*)> FacadeCall;
 Q_DECLARE_METATYPE(FacadeCall)
@@ -77,6 +94,22 @@ private slots:
         QFETCH(std::function<long long()>, call);
         QTEST(call(), "none");
         QTRY_VERIFY_WITH_TIMEOUT(TestEnv::ReadServiceLog().contains(QStringLiteral("Not simulated yet [%1]").arg(op)), 5000);
+    }
+
+    // Enum arguments outside their range are refused (or answer "none")
+    // without being read as the enum.
+    void enumsOutsideTheirRangeAreRefused()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        BoundaryObserver observer;
+        for (int group : {-1, int(EVENT_GROUP_COUNT), 1 << 20})
+            QCOMPARE(svc->AttachServiceEvent(&observer, BoundaryRawEnum<tagEventGroup>(group)), 2);
+        for (int kind : {-1, 2, 1 << 20})
+            QCOMPARE(svc->VideoWallManualSwitchPower(2, BoundaryRawEnum<tagScreenSwitchType>(kind)), 2);
+        for (int type : {-7, 1 << 20}) {
+            QCOMPARE(svc->IsRecoverAlarm(BoundaryRawEnum<tagAlarmType>(type)), 0);
+            QCOMPARE(svc->IsDeviceAlarm(BoundaryRawEnum<tagAlarmType>(type), 0), 0);
+        }
     }
 
     void eventRecordIsThirtyTwoBytes() { QCOMPARE(sizeof(CEventBean), size_t(32)); }

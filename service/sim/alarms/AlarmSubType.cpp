@@ -193,7 +193,7 @@ int CServiceManager::IsRecoverAlarm(tagAlarmType eType)
         ALARM_TYPE_VEHICLE_NOT_MATCH_CLEARED};
     int recovery = 0;
     const int rc = Run("IsRecoverAlarm", [&]() -> int {
-        recovery = kRecovery.count(static_cast<int>(eType)) ? 1 : 0;
+        recovery = kRecovery.count(RawEnum(eType)) ? 1 : 0;
         return 0;
     });
     return rc == 0 ? recovery : 0;
@@ -204,7 +204,8 @@ int CServiceManager::IsDeviceAlarm(tagAlarmType eType, long long lSourceId)
     int device = 0;
     const int rc = Run("IsDeviceAlarm", [&]() -> int {
         // Disk, array, temperature and presence alarms are raised by a device.
-        if (eType >= ALARM_TYPE_DISK_OFFLINE && eType <= ALARM_TYPE_LED_BOX_SMOKE_CLEARED) {
+        const int nType = RawEnum(eType);
+        if (nType >= ALARM_TYPE_DISK_OFFLINE && nType <= ALARM_TYPE_LED_BOX_SMOKE_CLEARED) {
             device = 1;
             return 0;
         }

@@ -60,7 +60,8 @@ int CServiceManager::SysLog(long long nPid, long long nTid, int nLevel, const ch
 int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup eGroup)
 {
     return Svc::Run("AttachServiceEvent", [&]() -> int {
-        if (!pObserver || eGroup < 0 || eGroup >= EVENT_GROUP_COUNT)
+        const int nGroup = Svc::RawEnum(eGroup);
+        if (!pObserver || nGroup < 0 || nGroup >= EVENT_GROUP_COUNT)
             return SVC_ERR_INVALID_PARAMETER;
         Svc::Service::Instance().Events().Attach(eGroup, pObserver);
         return 0;

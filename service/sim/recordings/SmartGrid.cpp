@@ -126,12 +126,13 @@ int CServiceManager::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus eStatu
     return Run("AvSetVideoAreaStatus", [&]() -> int {
         if (const int rc = Rec::CheckWindow(hWnd))
             return rc;
-        if (eStatus < 0 || eStatus > 9)
+        const int nStatus = RawEnum(eStatus);
+        if (nStatus < 0 || nStatus > 9)
             return SVC_ERR_INVALID_PARAMETER;
         Media::PlaySpec spec;
         if (!Media::Engine::Instance().Spec(hWnd, spec))
             return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
-        switch (static_cast<int>(eStatus)) {
+        switch (nStatus) {
         case 0:
         case 2:
         case 3:

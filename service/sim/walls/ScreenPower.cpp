@@ -351,9 +351,10 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID lWallId, CVideoWallTim
 int CServiceManager::VideoWallManualSwitchPower(WALL_ID lWallId, tagScreenSwitchType eType)
 {
     return Run("VideoWallManualSwitchPower", [&]() -> int {
-        if (eType != SCREEN_SWITCH_ON && eType != SCREEN_SWITCH_OFF)
+        const int nType = RawEnum(eType);
+        if (nType != SCREEN_SWITCH_ON && nType != SCREEN_SWITCH_OFF)
             return int(SVC_ERR_INVALID_PARAMETER);
-        const bool on = eType == SCREEN_SWITCH_ON;
+        const bool on = nType == SCREEN_SWITCH_ON;
         // Switching off now makes a pending delayed switch-off moot; switching
         // on leaves it pending, as the screens are meant to go off later.
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
