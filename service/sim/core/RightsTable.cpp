@@ -48,11 +48,11 @@ const RightRow kRights[] = {
     // The login dialog's network check. (The cloud devices it lists need
     // the cloud account's session, which those operations check themselves.)
     {"GetNatType",                  kAnyKey, kOpen},
-    // What the installation offers: the same for every user.
+    // What the installation offers, the same for every user; the title bar
+    // and the page table ask before a user is logged in.
     {"GetUiCapability",             kAnyKey, kOpen},
-    // What the main window shows of the site: read once a user is logged in.
-    {"GetDiskMode",                 kAnyKey, kSession},
-    {"GetDevVersion",               kAnyKey, kSession},
+    {"GetDiskMode",                 kAnyKey, kOpen},
+    {"GetDevVersion",               kAnyKey, kOpen},
 
     // Client upgrade: offered by the login dialog as well.
     {"QueryUpgradeInfo",            kAnyKey, kOpen},
