@@ -39,6 +39,34 @@ QString Describe(const List& list, F text)
 
 QString Name(const std::string& s) { return QString::fromStdString(s); }
 
+// What the reads of walls and plans find on the default site, looked up
+// once it is built.
+struct ReadSite
+{
+    WALL_ID lDecoderWall = 0;
+    WALL_ID lControllerWall = 0;
+    int nDecoderWallType = 0;
+    DEV_ID lDecoderDev = 0;
+    DEV_ID lControllerDev = 0;
+    long long lScene = 0;
+    int nWnd = 0;
+    long long lView = 0;
+    long long lAudioOut = 0;
+};
+
+// The code a value operation's call ended with, from the call log: its
+// value cannot tell a failure from an answer.
+int CodeOfValueCall(const char* szOp, const std::function<void()>& call)
+{
+    SimControl::ClearCallLog();
+    call();
+    int code = -1;
+    for (const SimControl::CallRecord& record : SimControl::CallLog())
+        if (record.strOp == szOp)
+            code = record.nCode;
+    return code;
+}
+
 struct Read
 {
     const char* szName;
@@ -49,7 +77,7 @@ struct Read
 // default site. A value operation answers its "none" value on failure; its
 // row reports that as code 1001. Searches end at now, the time the service's
 // clock stands at, so that every call of a read asks for the same span.
-std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now)
+std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, const ReadSite& site)
 {
     const long long day = 86400;
     const N_TIME_T from = now - 9 * day;
@@ -148,6 +176,93 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now)
         {"AlarmGetTask", [] { CVideoWallScene t; int rc = svc()->AlarmGetTask(1, t); return Answer{rc, Name(t.strName) + QString::number(t.listWnd.size())}; }},
         {"TemplateGetAll", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->TemplateGetAll(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
         {"TempGetInfo", [] { CPlanTemplateInfo t; int rc = svc()->TempGetInfo(2, t); return Answer{rc, Name(t.strName)}; }},
+        {"VideoWallGetList", [] { std::list<CVideoWallInfo> l; int rc = svc()->VideoWallGetList(l); return Answer{rc, Describe(l, [](const CVideoWallInfo& w) { return Name(w.strName); })}; }},
+        {"VideoWallGetWall", [site] { CVideoWallInfo w; int rc = svc()->VideoWallGetWall(site.lDecoderWall, w); return Answer{rc, QStringLiteral("%1/%2x%3").arg(Name(w.strName)).arg(w.nColumns).arg(w.nRows)}; }},
+        {"VideoWallGetCap", [site] {
+             CVideoWallInfo w;
+             w.lWallId = site.lControllerWall;
+             w.nWallType = 1;
+             w.lDevId = site.lControllerDev;
+             CADUCapability cap;
+             int rc = svc()->VideoWallGetCap(w, cap);
+             return Answer{rc, QStringLiteral("%1/%2").arg(cap.nMaxLed).arg(cap.listLayout.size())};
+         }},
+        {"JnDevGetCap", [site] { CADUCapability cap; int rc = svc()->JnDevGetCap(site.lControllerDev, cap); return Answer{rc, QStringLiteral("%1/%2").arg(cap.nMaxLed).arg(cap.nMaxWnd)}; }},
+        {"AduGetLayoutItems", [site] { std::list<tagVideoLayout> l; int rc = svc()->AduGetLayoutItems(site.lDecoderDev, l); return Answer{rc, QString::number(l.size())}; }},
+        {"VideoWallGetCurScene", [site] {
+             CVideoWallScene scene;
+             int rc = svc()->VideoWallGetCurScene(site.lDecoderWall, site.nDecoderWallType, scene);
+             return Answer{rc, QStringLiteral("%1/%2").arg(Name(scene.strName)).arg(scene.listWnd.size())};
+         }},
+        {"VideoWallGetCurSceneInfo", [site] { CVideoWallSceneInfo i; int rc = svc()->VideoWallGetCurSceneInfo(site.lDecoderWall, i); return Answer{rc, Name(i.strName)}; }},
+        {"VideoWallGetSceneList", [site] { std::list<CVideoWallSceneInfo> l; int rc = svc()->VideoWallGetSceneList(site.lDecoderWall, l); return Answer{rc, Describe(l, [](const CVideoWallSceneInfo& i) { return Name(i.strName); })}; }},
+        {"VideoWallGetSceneInfo", [site] { CVideoWallSceneInfo i; int rc = svc()->VideoWallGetSceneInfo(site.lDecoderWall, site.lScene, i); return Answer{rc, Name(i.strName)}; }},
+        {"VideoWallGetSceneWndList", [site] {
+             std::list<CVideoWallSceneWndBean> l;
+             int rc = svc()->VideoWallGetSceneWndList(site.lDecoderWall, l);
+             return Answer{rc, Describe(l, [](const CVideoWallSceneWndBean& w) { return QStringLiteral("%1/%2").arg(w.nWndNo).arg(w.mapSubWnd.size()); })};
+         }},
+        {"VideoWallGetSceneWnd", [site] { CVideoWallSceneWndBean w; int rc = svc()->VideoWallGetSceneWnd(site.lDecoderWall, site.nWnd, w); return Answer{rc, QStringLiteral("%1/%2").arg(w.nWndNo).arg(w.mapSubWnd.size())}; }},
+        {"VideoWallGetWndDecodeInfo", [site] {
+             CVideoWallWndDeCodeInfo i;
+             int rc = svc()->VideoWallGetWndDecodeInfo(site.lDecoderWall, site.nWnd, 0, i);
+             return Answer{rc, Name(i.strEncodeDevice + "/" + i.strEncodeChannel)};
+         }},
+        {"VideoWallGetLEDList", [site] { std::list<CVideoWallLEDBean> l; int rc = svc()->VideoWallGetLEDList(site.lControllerWall, l); return Answer{rc, Describe(l, [](const CVideoWallLEDBean& led) { return Name(led.strText); })}; }},
+        {"VideoWallGetAudioOutChnlList", [site] { std::list<long long> l; int rc = svc()->VideoWallGetAudioOutChnlList(site.lControllerWall, l); return Answer{rc, QString::number(l.size())}; }},
+        {"VideoWallGetAudioOutInfoList", [] { std::map<WALL_ID, std::list<CVideoWallAudioOut>> m; int rc = svc()->VideoWallGetAudioOutInfoList(m); return Answer{rc, QString::number(m.size())}; }},
+        {"GetHvAudioChnName", [site] {
+             QString name;
+             int rc = CodeOfValueCall("GetHvAudioChnName", [&] { name = svc()->GetHvAudioChnName(site.lControllerWall, site.lAudioOut); });
+             return Answer{rc, name};
+         }},
+        {"VideoWallGetComInfoList", [site] { std::list<CVideoWallComCfgInfo> l; int rc = svc()->VideoWallGetComInfoList(site.lControllerDev, l); return Answer{rc, Describe(l, [](const CVideoWallComCfgInfo& c) { return Name(c.strName); })}; }},
+        {"VideoWallGetScreenCtrlInfo", [site] { CVideoWallScreenCtrlInfo i; int rc = svc()->VideoWallGetScreenCtrlInfo(site.lControllerWall, i); return Answer{rc, QString::number(i.nProtocol)}; }},
+        {"VideoWallGetTimingSwitchInfo", [site] { CVideoWallTimingSwitchInfo i; int rc = svc()->VideoWallGetTimingSwitchInfo(site.lControllerWall, i); return Answer{rc, Name(i.strOnTime + "/" + i.strOffTime)}; }},
+        {"VideoWallCheckWallExist", [site] {
+             CVideoWallInfo w;
+             w.lWallId = site.lDecoderWall;
+             int rc = svc()->VideoWallCheckWallExist(w);
+             return Answer{rc, QString::number(rc)};
+         }},
+        {"VideoWallGetDevWallNum", [site] {
+             int n = 0;
+             int rc = CodeOfValueCall("VideoWallGetDevWallNum", [&] { n = svc()->VideoWallGetDevWallNum(site.lDecoderDev); });
+             return Answer{rc, QString::number(n)};
+         }},
+        {"CheckDecDevWallExist", [site] {
+             int n = 0;
+             int rc = CodeOfValueCall("CheckDecDevWallExist", [&] { n = svc()->CheckDecDevWallExist(site.lDecoderDev, site.nDecoderWallType); });
+             return Answer{rc, QString::number(n)};
+         }},
+        {"GetCardVideoWallCount", [] {
+             int n = 0;
+             int rc = CodeOfValueCall("GetCardVideoWallCount", [&] { n = svc()->GetCardVideoWallCount(); });
+             return Answer{rc, QString::number(n)};
+         }},
+        {"DevCheckDevCard", [site] {
+             int n = 0;
+             int rc = CodeOfValueCall("DevCheckDevCard", [&] { n = svc()->DevCheckDevCard(site.lDecoderDev); });
+             return Answer{rc, QString::number(n)};
+         }},
+        {"GetPatrolStatus", [site] {
+             int running = -1;
+             tagPatrolStatus status{};
+             int rc = svc()->GetPatrolStatus(site.lDecoderWall, running, status);
+             return Answer{rc, QStringLiteral("%1/%2").arg(running).arg(int(status))};
+         }},
+        {"ViewPlanGetList", [] { std::list<CPatrolPlanInfo> l; int rc = svc()->ViewPlanGetList(l); return Answer{rc, Describe(l, [](const CPatrolPlanInfo& p) { return Name(p.strName); })}; }},
+        {"ScenePlanGetList", [site] { std::list<CPatrolPlanInfo> l; int rc = svc()->ScenePlanGetList(site.lDecoderWall, l); return Answer{rc, Describe(l, [](const CPatrolPlanInfo& p) { return Name(p.strName); })}; }},
+        {"PatrolQueryElement", [] { std::list<CPatrolBean> l; int rc = svc()->PatrolQueryElement(l, 1); return Answer{rc, Describe(l, [](const CPatrolBean& p) { return Name(p.strName); })}; }},
+        {"ViewGetElement", [site] { CViewBean v; int rc = svc()->ViewGetElement(site.lView, v); return Answer{rc, QStringLiteral("%1/%2").arg(Name(v.strName)).arg(v.mapRes.size())}; }},
+        {"UserQueryElement", [] { std::list<CUserBean> l; int rc = svc()->UserQueryElement(l); return Answer{rc, Describe(l, [](const CUserBean& u) { return Name(u.strUserName); })}; }},
+        {"GetAlarmOutputStatus", [] { std::list<CChannelBean> l; int rc = svc()->GetAlarmOutputStatus(l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
+        {"AlarmGetSubTypeList", [] { std::list<long long> l; int rc = svc()->AlarmGetSubTypeList(l); return Answer{rc, QString::number(l.size())}; }},
+        {"PtzGetCruiseList", [] { std::list<CCruiseBean> l; int rc = svc()->PtzGetCruiseList(kReadDome, l); return Answer{rc, Describe(l, [](const CCruiseBean& c) { return Name(c.strName); })}; }},
+        {"PtzGetGuard", [] { CWatchBean w; int rc = svc()->PtzGetGuard(kReadDome, w); return Answer{rc, QStringLiteral("%1/%2").arg(w.nEnable).arg(w.nIdleTime)}; }},
+        {"GetImageEnhanceInfo", [] { CImageEnhanceInfo i; int rc = svc()->GetImageEnhanceInfo(kReadDome, i); return Answer{rc, QString::number(i.nBrightness)}; }},
+        {"DevGetDiskStatus", [] { CDiskListInfo i; int rc = svc()->DevGetDiskStatus(kReadNvrA, i); return Answer{rc, QStringLiteral("%1/%2").arg(i.nStatus).arg(i.lstDisk.size())}; }},
+        {"DevGetSDCardStatus", [] { CSDCardListInfo i; int rc = svc()->DevGetSDCardStatus(3, i); return Answer{rc, QString::number(i.nTotal)}; }},
         {"AvSmartRecordSearch", [now] {
              std::vector<int> cells(22 * 18, 1);
              RECORD_LIST l;
@@ -188,6 +303,7 @@ private:
     long long m_logicGroup = 0;
     long long m_patrol = 0;
     N_TIME_T m_now = 0;
+    ReadSite m_site;
     QMap<QString, Answer> m_baseline;
 
 private slots:
@@ -246,8 +362,71 @@ private slots:
         task.listWnd.back().nBottom = 10079;
         QCOMPARE(svc()->AlarmAddTask(task), 0);
         QCOMPARE(task.lTaskId, 1LL);
+        // Walls: a decoder wall with a scene and windows, a controller wall
+        // with an LED window; plans of views and scenes; a PTZ route.
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        for (const CVideoWallInfo& wall : walls) {
+            if (wall.nWallType == 0 && !m_site.lDecoderWall) {
+                m_site.lDecoderWall = wall.lWallId;
+                m_site.lDecoderDev = wall.lDevId;
+                m_site.nDecoderWallType = wall.nWallType;
+            }
+            if (wall.nWallType == 1 && !m_site.lControllerWall) {
+                m_site.lControllerWall = wall.lWallId;
+                m_site.lControllerDev = wall.lDevId;
+            }
+        }
+        QVERIFY(m_site.lDecoderWall > 0 && m_site.lControllerWall > 0);
+        std::list<CVideoWallSceneInfo> scenes;
+        QCOMPARE(svc()->VideoWallGetSceneList(m_site.lDecoderWall, scenes), 0);
+        QVERIFY(scenes.size() >= 2);
+        m_site.lScene = scenes.front().lId;
+        std::list<CVideoWallSceneWndBean> wnds;
+        QCOMPARE(svc()->VideoWallGetSceneWndList(m_site.lDecoderWall, wnds), 0);
+        QVERIFY(!wnds.empty());
+        m_site.nWnd = wnds.front().nWndId;
+        CVideoWallLEDBean led;
+        led.rcArea = QRect(QPoint(0, 0), QPoint(3 * 10080, 5040));
+        led.oFont.nFontSize = 2;
+        led.strText = "Welcome";
+        QCOMPARE(svc()->VideoWallAddLED(m_site.lControllerWall, led), 0);
+        std::list<long long> audioOuts;
+        QCOMPARE(svc()->VideoWallGetAudioOutChnlList(m_site.lControllerWall, audioOuts), 0);
+        if (!audioOuts.empty())
+            m_site.lAudioOut = audioOuts.front();
+        std::list<CViewBean> views;
+        QCOMPARE(svc()->ViewQueryElement(views, 1), 0);
+        QList<long long> customViews;
+        for (const CViewBean& v : views)
+            if (v.nKind == 1)
+                customViews << v.lId;
+        QVERIFY(!customViews.isEmpty());
+        m_site.lView = customViews.front();
+        CPatrolPlanInfo viewPlan;
+        viewPlan.strName = "Rounds";
+        viewPlan.oTimerInfo.nInterval = 45;
+        viewPlan.oTimerInfo.listResId.push_back(customViews.front());
+        QCOMPARE(svc()->ViewPlanAddElement(viewPlan), 0);
+        CPatrolPlanInfo scenePlan;
+        scenePlan.strName = "Shifts";
+        scenePlan.oTimerInfo.nInterval = 60;
+        for (const CVideoWallSceneInfo& scene : scenes)
+            scenePlan.oTimerInfo.listResId.push_back(scene.lId);
+        QCOMPARE(svc()->ScenePlanAddElement(m_site.lDecoderWall, scenePlan), 0);
+        CCruiseBean route;
+        route.nCruiseId = 1;
+        route.strName = "Round";
+        for (int i = 0; i < 2; ++i) {
+            CTrackBean point;
+            point.nIndex = i;
+            point.nPresetNo = 1;
+            point.nDwellTime = 5;
+            route.listTrack.push_back(point);
+        }
+        QCOMPARE(svc()->PtzAddCruise(kReadDome, route), 0);
 
-        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now)) {
+        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {
             const Answer a = read.fn();
             QVERIFY2(a.nCode == 0, qPrintable(QStringLiteral("%1 answers %2 on a sound store").arg(QLatin1String(read.szName)).arg(a.nCode)));
             m_baseline[QLatin1String(read.szName)] = a;
@@ -268,7 +447,7 @@ private slots:
         const QString aside = table + QStringLiteral("_taken_away");
         QVERIFY(Rename(table, aside));
         QStringList wrong;
-        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now)) {
+        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {
             const Answer a = read.fn();
             const Answer& sound = m_baseline[QLatin1String(read.szName)];
             const bool failed = a.nCode == 1001 || a.nCode == 1000;

@@ -49,8 +49,8 @@ int CheckTask(sqlite3* db, const CVideoWallScene& oTask)
     if (!IsCleanText(oTask.strRemarks) || Utf8(oTask.strRemarks).size() > kTaskRemarkChars)
         return SVC_ERR_INVALID_PARAMETER;
     CVideoWallInfo wall;
-    if (!Walls::ReadWall(db, oTask.lWallId, wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = Walls::LoadWall(db, oTask.lWallId, wall))
+        return rc;
     const CADUCapability cap = Walls::CapabilityOf(db, wall);
     if (!cap.cClientOperate)
         return SVC_ERR_DEVICE_FUNCTION_NOT_SUPPORTED;

@@ -30,8 +30,8 @@ bool IsCamera(int nSubType) { return nSubType == 2 || nSubType == 36868; }
 // The device for a storage query: 0 when it is on line, else why not.
 int OnlineDevice(sqlite3* db, long long lDevId, CDeviceBean& dev)
 {
-    if (!Devices::ReadDevice(db, lDevId, dev))
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = Devices::LoadDevice(db, lDevId, dev))
+        return rc;
     return Devices::IsOnline(dev.nStatus) ? 0 : dev.nStatus;
 }
 

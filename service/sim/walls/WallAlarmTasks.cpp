@@ -161,9 +161,12 @@ int TakeOverWindows(sqlite3* db, long long lTaskId, long long nDueMs, VideoWallC
         return rc;
     }
     CVideoWallInfo wall;
-    if (!ReadWall(db, task.lWallId, wall)) {
-        SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: wall [%2] is gone").arg(lTaskId).arg(task.lWallId));
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadWall(db, task.lWallId, wall)) {
+        if (rc == SVC_ERR_OBJECT_NOT_FOUND)
+            SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: wall [%2] is gone").arg(lTaskId).arg(task.lWallId));
+        else
+            SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: wall [%2] cannot be read [%3]").arg(lTaskId).arg(task.lWallId).arg(rc));
+        return rc;
     }
     if (CurrentSceneId(db, wall.lWallId) == 0) {
         SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: wall [%2] shows no scene").arg(lTaskId).arg(wall.lWallId));

@@ -35,13 +35,13 @@ struct AudioPaneContext
 
 int LoadAudioPane(sqlite3* db, WALL_ID lWallId, int nWndId, int nSubWndId, AudioPaneContext& ctx)
 {
-    if (!ReadWall(db, lWallId, ctx.wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadWall(db, lWallId, ctx.wall))
+        return rc;
     // Only controllers carry audio outputs.
     if (ctx.wall.nWallType != VIDEO_WALL_JN)
         return SVC_ERR_NOT_SUPPORTED;
-    if (!ReadWindow(db, ctx.wall, nWndId, ctx.wnd))
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadWindow(db, ctx.wall, nWndId, ctx.wnd))
+        return rc;
     if (nSubWndId < 0 || nSubWndId >= PaneCount(ctx.wnd.nLayout))
         return SVC_ERR_INVALID_PARAMETER;
     auto it = ctx.wnd.mapSubWnd.find(nSubWndId);

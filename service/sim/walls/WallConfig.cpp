@@ -204,8 +204,8 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& oWall)
         CVideoWallInfo wall = oWall;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             CVideoWallInfo stored;
-            if (!ReadWall(db, wall.lWallId, stored))
-                return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc = LoadWall(db, wall.lWallId, stored))
+                return rc;
             if (wall.nWallType != stored.nWallType)
                 return SVC_ERR_INVALID_PARAMETER;
             if (wall.nWallType != VIDEO_WALL_DECODER && wall.lDevId != stored.lDevId)

@@ -277,10 +277,13 @@ int CServiceManager::VideoWallGetLEDList(WALL_ID lWallId, std::list<CVideoWallLE
         if (const int rc = ReadConnection(db))
             return rc;
         CVideoWallInfo wall;
-        if (!ReadWall(db, lWallId, wall))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = LoadWall(db, lWallId, wall))
+            return rc;
+        long long scene = 0;
+        if (const int rc = CurrentScene(db, lWallId, scene))
+            return rc;
         std::list<CVideoWallLEDBean> leds;
-        if (const long long scene = CurrentSceneId(db, lWallId))
+        if (scene != 0)
             if (const int rc = ReadSceneLeds(db, scene, leds))
                 return rc;
         listLed.swap(leds);

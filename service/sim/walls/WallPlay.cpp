@@ -33,8 +33,10 @@ struct PaneContext
 
 int LoadPane(sqlite3* db, WALL_ID lWallId, int nWndId, int nSubWndId, PaneContext& ctx)
 {
-    if (!ReadWall(db, lWallId, ctx.wall) || !ReadWindow(db, ctx.wall, nWndId, ctx.wnd))
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadWall(db, lWallId, ctx.wall))
+        return rc;
+    if (const int rc = LoadWindow(db, ctx.wall, nWndId, ctx.wnd))
+        return rc;
     if (nSubWndId < 0 || nSubWndId >= PaneCount(ctx.wnd.nLayout))
         return SVC_ERR_INVALID_PARAMETER;
     auto it = ctx.wnd.mapSubWnd.find(nSubWndId);
@@ -283,8 +285,10 @@ int CServiceManager::VideoWallGetWndDecodeInfo(WALL_ID lWallId, int nWndId, int 
         if (pane.nPlayType != 0 && pane.lChnId > 0) {
             CChannelBean chn;
             CDeviceBean source, decoder;
-            if (!Devices::ReadChannel(db, pane.lChnId, chn) || !Devices::ReadDevice(db, chn.lDevId, source))
-                return SVC_ERR_CAMERA_NOT_FOUND;
+            if (const int rc = Devices::LoadChannel(db, pane.lChnId, chn))
+                return rc;
+            if (const int rc = Devices::LoadDevice(db, chn.lDevId, source, SVC_ERR_CAMERA_NOT_FOUND))
+                return rc;
             Devices::ReadDevice(db, DecoderOfWindow(ctx.wall, ctx.wnd), decoder);
             info.nTaskId = pane.nPlayHandle;
             info.strEncodeDevice = source.strName;

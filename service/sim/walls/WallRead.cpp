@@ -33,7 +33,9 @@ int DecodingDeviceLayouts(sqlite3* db, long long lDevId, std::list<int>& listLay
         return dev.Error() == SQLITE_DONE ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_OPERATION_FAILED;
     Stmt outputs(db, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind IN (1, 12)");
     outputs.Bind(1, lDevId);
-    if (!outputs.Step() || outputs.Int(0) == 0)
+    if (!outputs.Step())
+        return outputs.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    if (outputs.Int(0) == 0)
         return SVC_ERR_INVALID_PARAMETER;
     listLayout = CapabilityOfKind(VIDEO_WALL_JN, outputs.Int(0)).listLayout;
     return SVC_OK;
@@ -44,7 +46,7 @@ int OpenWall(sqlite3*& db, WALL_ID lWallId, CVideoWallInfo& oWall)
 {
     if (const int rc = ReadConnection(db))
         return rc;
-    return ReadWall(db, lWallId, oWall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+    return LoadWall(db, lWallId, oWall);
 }
 
 // What a device that walls are built on can do: a controller, a recorder
@@ -113,8 +115,9 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& oWall, CADUCapability& oCap
             return rc;
         // A wall being set up is not stored yet: its kind and device answer.
         CVideoWallInfo wall = oWall;
-        if (oWall.lWallId > 0 && !ReadWall(db, oWall.lWallId, wall))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (oWall.lWallId > 0)
+            if (const int rc = LoadWall(db, oWall.lWallId, wall))
+                return rc;
         if (wall.nWallType < VIDEO_WALL_DECODER || wall.nWallType > VIDEO_WALL_CARD)
             return SVC_ERR_INVALID_PARAMETER;
         oCap = CapabilityOf(db, wall);
@@ -209,8 +212,8 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID lWallId, int nWndId, CVideoWal
         if (const int rc = OpenWall(db, lWallId, wall))
             return rc;
         CVideoWallSceneWndBean wnd;
-        if (!ReadWindow(db, wall, nWndId, wnd))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = LoadWindow(db, wall, nWndId, wnd))
+            return rc;
         oWnd = wnd;
         return SVC_OK;
     });

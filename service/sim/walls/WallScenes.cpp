@@ -41,7 +41,7 @@ void FillScene(Stmt& st, CVideoWallSceneInfo& oScene)
 int WallExists(sqlite3* db, WALL_ID lWallId)
 {
     CVideoWallInfo wall;
-    return ReadWall(db, lWallId, wall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+    return LoadWall(db, lWallId, wall);
 }
 
 int SceneOfWall(sqlite3* db, WALL_ID lWallId, long long lSceneId)
@@ -202,8 +202,8 @@ int CServiceManager::VideoWallAddScene(WALL_ID lWallId, CVideoWallSceneInfo& oSc
         long long added = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             CVideoWallInfo wall;
-            if (!ReadWall(db, lWallId, wall))
-                return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc = LoadWall(db, lWallId, wall))
+                return rc;
             Stmt count(db, "SELECT COUNT(*) FROM wall_scenes WHERE wall_id=?1");
             count.Bind(1, lWallId);
             if (!count.Step())

@@ -128,7 +128,7 @@ long long PositionNow(int nState, long long nPosition, long long nSince, int nIn
 
 int SequenceWall(sqlite3* db, WALL_ID lWallId, CVideoWallInfo& wall)
 {
-    return ReadWall(db, lWallId, wall) ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+    return LoadWall(db, lWallId, wall);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ private:
     std::map<CHN_ID, int> m_chn;
 };
 
-void FillPanes(sqlite3* pDb, const CVideoWallInfo& oWall, CVideoWallSceneWndBean& oWnd, StateCache& cache)
+int FillPanes(sqlite3* pDb, const CVideoWallInfo& oWall, CVideoWallSceneWndBean& oWnd, StateCache& cache)
 {
     Stmt st(pDb, "SELECT pane, chn_id, chn_kind, stream, play_type, handle, preset, audio_chn, volume, mute"
                  " FROM wall_panes WHERE window_id=?1 ORDER BY pane");
@@ -135,18 +135,19 @@ void FillPanes(sqlite3* pDb, const CVideoWallInfo& oWall, CVideoWallSceneWndBean
             pane.nState = !decoderOnline ? SVC_ERR_DECODING_DEVICE_OFFLINE : cache.ChannelState(pane.lChnId);
         oWnd.mapSubWnd[pane.nSubWndId] = pane;
     }
+    return st.Finished();
 }
 
 } // namespace
 
-bool ReadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall)
+int LoadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall)
 {
     Stmt st(pDb, (std::string("SELECT ") + kWallColumns + " FROM walls WHERE id=?1").c_str());
     st.Bind(1, lWallId);
     if (!st.Step())
-        return false;
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     FillWall(pDb, st, oWall);
-    return true;
+    return SVC_OK;
 }
 
 int ReadWalls(sqlite3* pDb, std::list<CVideoWallInfo>& listWall)
@@ -169,10 +170,11 @@ int PaneCount(int nLayout)
 
 int LoadSceneContext(sqlite3* pDb, WALL_ID lWallId, SceneContext& ctx)
 {
-    if (!ReadWall(pDb, lWallId, ctx.wall))
-        return SVC_ERR_OBJECT_NOT_FOUND;
+    if (const int rc = LoadWall(pDb, lWallId, ctx.wall))
+        return rc;
     ctx.cap = CapabilityOf(pDb, ctx.wall);
-    ctx.lSceneId = CurrentSceneId(pDb, lWallId);
+    if (const int rc = CurrentScene(pDb, lWallId, ctx.lSceneId))
+        return rc;
     return ctx.lSceneId == 0 ? int(SVC_ERR_OBJECT_NOT_FOUND) : int(SVC_OK);
 }
 
@@ -256,11 +258,19 @@ CADUCapability CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall)
     return CapabilityOfKind(oWall.nWallType, st.Step() ? st.Int(0) : 0);
 }
 
-long long CurrentSceneId(sqlite3* pDb, WALL_ID lWallId)
+int CurrentScene(sqlite3* pDb, WALL_ID lWallId, long long& lSceneId)
 {
     Stmt st(pDb, "SELECT id FROM wall_scenes WHERE wall_id=?1 AND current=1");
     st.Bind(1, lWallId);
-    return st.Step() ? st.Int64(0) : 0;
+    lSceneId = st.Step() ? st.Int64(0) : 0;
+    return lSceneId != 0 ? int(SVC_OK) : st.Finished();
+}
+
+long long CurrentSceneId(sqlite3* pDb, WALL_ID lWallId)
+{
+    long long scene = 0;
+    CurrentScene(pDb, lWallId, scene);
+    return scene;
 }
 
 long long DecoderOfWindow(const CVideoWallInfo& oWall, const CVideoWallSceneWndInfo& oWnd)
@@ -281,13 +291,14 @@ int ReadSceneWindows(sqlite3* pDb, const CVideoWallInfo& oWall, std::list<CVideo
     while (st.Step()) {
         CVideoWallSceneWndBean wnd;
         FillWindow(st, wnd);
-        FillPanes(pDb, oWall, wnd, cache);
+        if (const int rc = FillPanes(pDb, oWall, wnd, cache))
+            return rc;
         listWnd.push_back(wnd);
     }
     return st.Finished();
 }
 
-bool ReadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWallSceneWndBean& oWnd)
+int LoadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWallSceneWndBean& oWnd)
 {
     Stmt st(pDb, (std::string("SELECT ") + kWindowColumns
                   + " FROM wall_windows w JOIN wall_scenes s ON s.id=w.scene_id"
@@ -295,11 +306,10 @@ bool ReadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWal
                      .c_str());
     st.Bind(1, oWall.lWallId).Bind(2, nWndId);
     if (!st.Step())
-        return false;
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     FillWindow(st, oWnd);
     StateCache cache(pDb);
-    FillPanes(pDb, oWall, oWnd, cache);
-    return true;
+    return FillPanes(pDb, oWall, oWnd, cache);
 }
 
 namespace {

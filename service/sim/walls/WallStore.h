@@ -23,20 +23,24 @@ namespace Walls {
 
 const int kUnitsPerScreen = 10080;
 
-// False when there is no such wall.
-bool ReadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall);
+// 0, 8 when there is no such wall, 1001 when the store failed.
+int LoadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall);
 // Every wall in display order; 1001 on a failed read.
 int ReadWalls(sqlite3* pDb, std::list<CVideoWallInfo>& listWall);
 // What the wall's device can do (decoder, controller or decoding card).
 CADUCapability CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall);
 CADUCapability CapabilityOfKind(int nWallType, int nOutputs);
 
-// The scene a wall shows; 0 when it has none.
+// The scene a wall shows; 0 when it has none or the store failed.
 long long CurrentSceneId(sqlite3* pDb, WALL_ID lWallId);
+// The same for a read that must tell the two apart: 0 (lSceneId 0 when the
+// wall shows none) or 1001.
+int CurrentScene(sqlite3* pDb, WALL_ID lWallId, long long& lSceneId);
 // The windows of the current scene with their panes, in layer order.
 int ReadSceneWindows(sqlite3* pDb, const CVideoWallInfo& oWall, std::list<CVideoWallSceneWndBean>& listWnd);
-// False when the wall has no such window in its current scene.
-bool ReadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWallSceneWndBean& oWnd);
+// 0, 8 when the wall has no such window in its current scene, 1001 when
+// the store failed (the window's panes included).
+int LoadWindow(sqlite3* pDb, const CVideoWallInfo& oWall, int nWndId, CVideoWallSceneWndBean& oWnd);
 
 // The LED windows of a scene in id order; 0 or 1001.
 int ReadLeds(sqlite3* pDb, long long lSceneId, std::list<CVideoWallLEDBean>& listLed);
