@@ -1,6 +1,7 @@
 // Every operation that stores a name (or a text shown like one) refuses
 // invalid UTF-8 and control characters with code 2 and keeps what it had,
 // and takes markup as the plain text it is.
+#include "ptzroutes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -27,21 +28,6 @@ const WALL_ID kLedWall = 2; // the controller wall
 
 CHN_ID Dome() { return Svc::SiteGenerator::ChannelId(3, 0, 1); }
 CHN_ID RecordedCamera() { return Svc::SiteGenerator::ChannelId(1, 0, 1); }
-
-CCruiseBean TwoPointRoute(int nId, const std::string& strName)
-{
-    CCruiseBean route;
-    route.nCruiseId = nId;
-    route.strName = strName;
-    for (int i = 0; i < 2; ++i) {
-        CTrackBean point;
-        point.nIndex = i;
-        point.nPresetNo = 1;
-        point.nDwellTime = 5;
-        route.listTrack.push_back(point);
-    }
-    return route;
-}
 
 CVideoWallLEDBean LedWith(const std::string& strText)
 {
@@ -135,7 +121,7 @@ const std::map<QString, NameCall>& NameCalls()
              return svc()->PtzSetPreset(Dome(), preset);
          }},
         {QStringLiteral("PTZ route"), [](Stored&, const std::string& name, int nRow) {
-             CCruiseBean route = TwoPointRoute(1 + nRow % 8, name);
+             CCruiseBean route = TwoStopRoute(1 + nRow % 8, name);
              svc()->PtzDelCruise(Dome(), route.nCruiseId);
              return svc()->PtzAddCruise(Dome(), route);
          }},

@@ -1,3 +1,4 @@
+#include "ptzroutes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -414,16 +415,7 @@ private slots:
         for (const CVideoWallSceneInfo& scene : scenes)
             scenePlan.oTimerInfo.listResId.push_back(scene.lId);
         QCOMPARE(svc()->ScenePlanAddElement(m_site.lDecoderWall, scenePlan), 0);
-        CCruiseBean route;
-        route.nCruiseId = 1;
-        route.strName = "Round";
-        for (int i = 0; i < 2; ++i) {
-            CTrackBean point;
-            point.nIndex = i;
-            point.nPresetNo = 1;
-            point.nDwellTime = 5;
-            route.listTrack.push_back(point);
-        }
+        CCruiseBean route = TwoStopRoute(1, "Round");
         QCOMPARE(svc()->PtzAddCruise(kReadDome, route), 0);
 
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {
