@@ -4,9 +4,11 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "core/Rights.h"
 #include "core/Store.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -53,6 +55,7 @@ struct ReadSite
     int nWnd = 0;
     long long lView = 0;
     long long lAudioOut = 0;
+    CHN_ID lWallOutput = 0;
 };
 
 // The code a value operation's call ended with, from the call log: its
@@ -264,6 +267,48 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"GetImageEnhanceInfo", [] { CImageEnhanceInfo i; int rc = svc()->GetImageEnhanceInfo(kReadDome, i); return Answer{rc, QString::number(i.nBrightness)}; }},
         {"DevGetDiskStatus", [] { CDiskListInfo i; int rc = svc()->DevGetDiskStatus(kReadNvrA, i); return Answer{rc, QStringLiteral("%1/%2").arg(i.nStatus).arg(i.lstDisk.size())}; }},
         {"DevGetSDCardStatus", [] { CSDCardListInfo i; int rc = svc()->DevGetSDCardStatus(3, i); return Answer{rc, QString::number(i.nTotal)}; }},
+        {"AlarmQueryElement", [] {
+             CAlarmQueryCond cond;
+             cond.nPageSize = 50;
+             unsigned int count = 0;
+             int rc = svc()->AlarmQueryElement(cond, count);
+             return Answer{rc, QString::number(count)};
+         }},
+        {"AlarmQueryElement page", [] {
+             CAlarmQueryCond cond;
+             cond.nPageSize = 50;
+             std::list<CAlarmBean> l;
+             int rc = svc()->AlarmQueryElement(cond, l);
+             return Answer{rc, QString::number(l.size())};
+         }},
+        {"AlarmFindAlarmSnapShotURL", [now] {
+             std::list<CAlarmSnapshotPic> l;
+             int rc = svc()->AlarmFindAlarmSnapShotURL(kReadDome, int(now), ALARM_TYPE_MOTION_START, 0, l);
+             return Answer{rc, QString::number(l.size())};
+         }},
+        {"AlarmGetSubTypeName", [] { std::string name; int rc = svc()->AlarmGetSubTypeName(1, name); return Answer{rc, Name(name)}; }},
+        {"CheckAlarmSubType", [] { int rc = svc()->CheckAlarmSubType(1); return Answer{rc, QString::number(rc)}; }},
+        {"CheckAlarmNameExit", [] {
+             CAlarmPlanInfo probe;
+             probe.strPlanName = "Lobby";
+             int rc = svc()->CheckAlarmNameExit(probe);
+             return Answer{rc == 7 || rc == 2032 ? 0 : rc, QString::number(rc)};
+         }},
+        {"HVDevGetExpAlarmCapability", [site] { QList<tagAlarmType> l; int rc = svc()->HVDevGetExpAlarmCapability(site.lControllerDev, l); return Answer{rc, QString::number(l.size())}; }},
+        {"AvIsRecording", [now] { int recording = -1; int rc = svc()->AvIsRecording(std::to_string(kReadCamA1), N_TIME_T(now - 3600), recording); return Answer{rc, QString::number(recording)}; }},
+        {"DevGetSDCardInfo", [] { CSDCardListInfo i; int rc = svc()->DevGetSDCardInfo(3, i); return Answer{rc, QString::number(i.nTotal)}; }},
+        {"DevGetChannelStatus", [site] { int status = -1; int rc = svc()->DevGetChannelStatus(site.lWallOutput, 0, status); return Answer{rc, QString::number(status)}; }},
+        {"PtzGetCruise", [] { CCruiseBean c; c.nCruiseId = 1; int rc = svc()->PtzGetCruise(kReadDome, c); return Answer{rc, QStringLiteral("%1/%2").arg(Name(c.strName)).arg(c.listTrack.size())}; }},
+        {"PtzGetPresetCruiseCap", [] {
+             int cap = -1;
+             int rc = CodeOfValueCall("PtzGetPresetCruiseCap", [&] { cap = svc()->PtzGetPresetCruiseCap(kReadDome); });
+             return Answer{rc, QString::number(cap)};
+         }},
+        {"SessionQueryUserPermission", [] {
+             int held = -1;
+             int rc = CodeOfValueCall("SessionQueryUserPermission", [&] { held = svc()->SessionQueryUserPermission(USER_PERM_LIVE); });
+             return Answer{rc, QString::number(held)};
+         }},
         {"AvSmartRecordSearch", [now] {
              std::vector<int> cells(22 * 18, 1);
              RECORD_LIST l;
@@ -369,6 +414,8 @@ private slots:
         QCOMPARE(svc()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& wall : walls) {
             if (wall.nWallType == 0 && !m_site.lDecoderWall) {
+                if (!wall.mapBind.empty())
+                    m_site.lWallOutput = wall.mapBind.begin()->second.lOutputId;
                 m_site.lDecoderWall = wall.lWallId;
                 m_site.lDecoderDev = wall.lDevId;
                 m_site.nDecoderWallType = wall.nWallType;
@@ -417,6 +464,8 @@ private slots:
         QCOMPARE(svc()->ScenePlanAddElement(m_site.lDecoderWall, scenePlan), 0);
         CCruiseBean route = TwoStopRoute(1, "Round");
         QCOMPARE(svc()->PtzAddCruise(kReadDome, route), 0);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kReadDome) > 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
 
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {
             const Answer a = read.fn();
@@ -426,6 +475,37 @@ private slots:
     }
 
     void cleanupTestCase() { SimControl::SetClock(0); }
+
+    // A new read of the service joins the table above: every operation of
+    // the rights table whose name reads is either in it or answers from
+    // what is not in the store (a window's, a session's or a task's state in
+    // memory, a fixed answer, the upgrade server).
+    void everyReadIsInTheTable()
+    {
+        static const QStringList notStoreReads = {
+            "AvGetCurStreamID", "AvGetFileTime", "AvGetFishEyePtzFixMode", "AvGetPlaySpeed", "AvGetPlaySrc",
+            "AvGetPlayTime", "AvGetRecordDownloadSpeed", "AvGetVideoAreaStatus", "AvGetVideoData", "AvGetVoiceStatus",
+            "AvPlayGetCapability", "AvPlayGetStatus", "AvVideoGetEncodeType", "AvVideoGetPictureSize",
+            "AvVideoGetStatistics", "QueryVoiceStatus", "GetCruiseStatus", "PtzGetCruiseStatus", "UpdateCruiseStatus",
+            "ViewPlanGetRunningPlan", "GetPatrolStatus", "GetRealSupportStream", "IsRecoverAlarm", "GetFilePath",
+            "GetCheckUpgradeInfo", "QueryUpgradeInfo", "CheckUpgradeInfo", "GetUiCapability", "DevGetCurrentTime",
+            // A store read the default site has nothing for (no shared channels).
+            "OrgGetExtChnList",
+        };
+        QSet<QString> inTable;
+        for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))
+            inTable << QString::fromLatin1(read.szName).section(QLatin1Char(' '), 0, 0);
+        static const QRegularExpression reads(QStringLiteral("Get|Query|Search|Find|^Check|Is[A-Z]|Exist|Count"));
+        size_t count = 0;
+        const Svc::RightRow* rows = Svc::RightsTable(count);
+        QStringList missing;
+        for (size_t i = 0; i < count; ++i) {
+            const QString op = QString::fromLatin1(rows[i].szOp);
+            if (reads.match(op).hasMatch() && !inTable.contains(op) && !notStoreReads.contains(op) && !missing.contains(op))
+                missing << op;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("reads not in the table: ") + missing.join(QStringLiteral(", "))));
+    }
 
     void aBrokenTableFailsEveryReadOfIt_data()
     {

@@ -145,7 +145,10 @@ int CServiceManager::AvIsRecording(const std::string& strDevCode, N_TIME_T nTime
         bool isNumber = false;
         const long long chnId = QString::fromStdString(strDevCode).toLongLong(&isNumber);
         CChannelBean chn;
-        if (isNumber && Devices::ReadChannel(db, chnId, chn) && chn.nChnType == kKindVideo) {
+        const int found = isNumber ? Devices::LoadChannel(db, chnId, chn) : int(SVC_ERR_CAMERA_NOT_FOUND);
+        if (found != SVC_OK && found != SVC_ERR_CAMERA_NOT_FOUND)
+            return found;
+        if (found == SVC_OK && chn.nChnType == kKindVideo) {
             channels.push_back(chnId);
         } else {
             Stmt st(db, "SELECT c.id FROM channels c JOIN devices d ON d.id=c.device_id WHERE d.dev_code=?1 AND c.kind=?2");

@@ -634,8 +634,9 @@ int CServiceManager::AvAreaZoom(N_HWND hWnd, int nDirection, const QRect& rcArea
 
 int CServiceManager::PtzGetPresetCruiseCap(long long lChnId)
 {
-    // Non-zero: the dome has no auto guard.
-    return Run("PtzGetPresetCruiseCap", [&]() -> int { return CheckPtzDome(lChnId) == 0 ? 0 : 1; });
+    // Non-zero: the dome has no auto guard (also when it cannot be read).
+    const int rc = Run("PtzGetPresetCruiseCap", [&]() -> int { return CheckPtzDome(lChnId); });
+    return rc == 0 ? 0 : 1;
 }
 
 int CServiceManager::PtzGetGuard(long long lChnId, CWatchBean& oWatch)

@@ -52,11 +52,13 @@ int CountOf(sqlite3* db, const char* szSql, std::initializer_list<long long> arg
 }
 
 // The wall that already drives an output, other than lExceptWall; 0 for none.
-long long WallOfOutput(sqlite3* db, CHN_ID lOutputId, WALL_ID lExceptWall)
+// 0 with the wall (0 for none), or 1001 when the bindings cannot be read.
+int WallOfOutput(sqlite3* db, CHN_ID lOutputId, WALL_ID lExceptWall, WALL_ID& lWall)
 {
     Stmt st(db, "SELECT wall_id FROM wall_bindings WHERE output_id=?1 AND wall_id<>?2 LIMIT 1");
     st.Bind(1, lOutputId).Bind(2, lExceptWall);
-    return st.Step() ? st.Int64(0) : 0;
+    lWall = st.Step() ? st.Int64(0) : 0;
+    return lWall != 0 ? int(SVC_OK) : st.Finished();
 }
 
 // Everything a stored wall must satisfy; fills in the device of a decoder
@@ -106,7 +108,10 @@ int CheckWall(sqlite3* db, CVideoWallInfo& w, WALL_ID lSelf)
         // A controller or card wall shows only its own device's outputs.
         if (w.nWallType != VIDEO_WALL_DECODER && chn.lDevId != w.lDevId)
             return SVC_ERR_INVALID_PARAMETER;
-        if (!used.insert(output).second || WallOfOutput(db, output, lSelf) != 0)
+        WALL_ID other = 0;
+        if (const int rc = WallOfOutput(db, output, lSelf, other))
+            return rc;
+        if (!used.insert(output).second || other != 0)
             return SVC_ERR_DECODING_CHANNEL_IN_USE;
         auto res = w.mapScreenResolution.find(bind.first);
         const int code = res == w.mapScreenResolution.end() ? w.nResolution : res->second;
@@ -377,7 +382,10 @@ int CServiceManager::DevGetChannelStatus(long long lOutputId, WALL_ID lWallId, i
             return rc;
         if (chn.nChnType != CHN_TYPE_DECODE_OUT && chn.nChnType != CHN_TYPE_CARD_OUT)
             return SVC_ERR_INVALID_PARAMETER;
-        nStatus = WallOfOutput(db, lOutputId, lWallId) != 0 ? 1 : 0;
+        WALL_ID other = 0;
+        if (const int rc = WallOfOutput(db, lOutputId, lWallId, other))
+            return rc;
+        nStatus = other != 0 ? 1 : 0;
         return SVC_OK;
     });
 }
