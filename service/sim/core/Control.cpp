@@ -239,7 +239,8 @@ int SimControl::SetChannelRights(long long lChnId, unsigned int nRights)
 bool SimControl::WaitIdle(int nTimeoutMs)
 {
     // Alarms first: reporting one may raise further events.
-    return Svc::Alarms::WaitIdle(nTimeoutMs) && Svc::Service::Instance().Events().WaitIdle(nTimeoutMs);
+    const int timeoutMs = Svc::HangGuardMs(nTimeoutMs);
+    return Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs);
 }
 
 std::vector<SimControl::CallRecord> SimControl::CallLog()

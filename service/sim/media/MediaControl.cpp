@@ -42,4 +42,4 @@ QImage SimControl::RenderChannelFrame(CHN_ID lChnId, int nStream, long long nMed
     return Media::RenderFrame(chn, nStream, nMediaMs, QSize(nWidth, nHeight), QString::fromStdString(strMarker));
 }
 
-bool SimControl::WaitWindowEvents(int nTimeoutMs) { return Media::WaitWindowEventsIdle(nTimeoutMs); }
+bool SimControl::WaitWindowEvents(int nTimeoutMs) { return Media::WaitWindowEventsIdle(HangGuardMs(nTimeoutMs)); }
