@@ -5,6 +5,7 @@
 
 #include "../Service.h"
 #include "../core/Control.h"
+#include "../core/HangGuard.h"
 
 using namespace Svc;
 

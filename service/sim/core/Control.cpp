@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "HangGuard.h"
 #include "EventBus.h"
 #include "Paths.h"
 #include "Store.h"

@@ -37,17 +37,6 @@ int RawEnum(const E& e)
     return n;
 }
 
-// The test control's waits guard against a hang, not a time: code built
-// with the sanitizers runs several times slower, so they wait longer there.
-inline int HangGuardMs(int nTimeoutMs)
-{
-#ifdef __SANITIZE_ADDRESS__
-    return nTimeoutMs > 0 && nTimeoutMs < 0x7fffffff / 5 ? nTimeoutMs * 5 : nTimeoutMs;
-#else
-    return nTimeoutMs;
-#endif
-}
-
 // Runs one facade operation: injected faults, latency, the operation's row
 // of the rights table (Rights.h), the call log, and no exception ever
 // crossing the boundary (an unexpected one answers 3). nKey is the argument

@@ -7,6 +7,7 @@
 #include "../Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
+#include "../core/HangGuard.h"
 #include "../core/Store.h"
 
 #include <sqlite3.h>
