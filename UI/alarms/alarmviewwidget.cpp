@@ -27,6 +27,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
+#include "core/queuedcalls.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ AlarmViewWidget::~AlarmViewWidget()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
+    QueuedCalls::Discard(this);
     m_pSrcTable->setModel(nullptr);
     m_pDestTable->setModel(nullptr);
     delete m_pSrcModel;
@@ -274,12 +276,14 @@ void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
+    const bool discarding = QueuedCalls::Discarding(this);
     if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
-        ApplyTheme();
+        if (!discarding)
+            ApplyTheme();
     } else if (pEvent->nType == SVC_EVENT_ALARM_LIVE_LINK) {
         auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
         auto* actions = reinterpret_cast<QList<CLinkLiveBean>*>(pEvent->lParam2);
-        if (alarm && actions)
+        if (alarm && actions && !discarding)
             RecordAlarm(*alarm, *actions);
         delete actions;
         delete alarm;

@@ -12,6 +12,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
+#include "core/queuedcalls.h"
+#include <memory>
 
 PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
 {
@@ -72,6 +74,7 @@ PopAlarmList::~PopAlarmList()
         svc->AlarmDetachEvent(this);
         svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
     }
+    QueuedCalls::Discard(this);
     // Asked to stop and waited for: never terminated.
     m_pMail->StopAndWait();
     delete m_pMail;
@@ -99,10 +102,10 @@ void PopAlarmList::OnNotify(CEventBean* pEvent)
 
 void PopAlarmList::OnAlarmReport(CAlarmBean* pAlarm)
 {
-    if (!pAlarm)
+    std::unique_ptr<CAlarmBean> owned(pAlarm);
+    if (!owned || QueuedCalls::Discarding(this))
         return;
-    m_pFeed->Arrive(*pAlarm, isVisible());
-    delete pAlarm;
+    m_pFeed->Arrive(*owned, isVisible());
 }
 
 void PopAlarmList::OnEventReport(CEventBean* pEvent)
@@ -110,7 +113,7 @@ void PopAlarmList::OnEventReport(CEventBean* pEvent)
     if (!pEvent)
         return;
     auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam2);
-    if (alarm) {
+    if (alarm && !QueuedCalls::Discarding(this)) {
         CDeviceBean dev;
         if (CServiceManager* svc = CServiceManager::GetInstance())
             svc->DevGetElement(alarm->lSourceId, dev);

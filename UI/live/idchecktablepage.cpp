@@ -19,6 +19,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
+#include "core/queuedcalls.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ IdCheckTablePage::~IdCheckTablePage()
     if (m_bAttached)
         if (CServiceManager* svc = CServiceManager::GetInstance())
             svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
+    QueuedCalls::Discard(this);
     // Only the keyword: the box reports a change while it goes.
     if (oSearchEdit)
         disconnect(oSearchEdit, &SearchEdit::input_changed, nullptr, nullptr);
@@ -329,5 +331,7 @@ void IdCheckTablePage::OnNotify(CEventBean* pEvent)
 void IdCheckTablePage::OnReportEvent(CEventBean* pEvent)
 {
     std::unique_ptr<CEventBean> owned(pEvent);
+    if (QueuedCalls::Discarding(this))
+        return;
     Reload();
 }

@@ -164,7 +164,7 @@ void WallScreen::OnNotify(CEventBean* pEvent)
 void WallScreen::OnReportEvent(CEventBean* pEvent)
 {
     std::unique_ptr<CEventBean> owned(pEvent);
-    if (owned && owned->nType == SVC_EVENT_WALL_ALARM_TAKEOVER_END)
+    if (owned && owned->nType == SVC_EVENT_WALL_ALARM_TAKEOVER_END && !QueuedCalls::Discarding(this))
         RecoverFromAlarm();
 }
 

@@ -16,6 +16,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
+#include "core/queuedcalls.h"
+#include <memory>
 
 namespace {
 
@@ -81,6 +83,7 @@ WallConfigForm::~WallConfigForm()
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
+    QueuedCalls::Discard(this);
 }
 
 void WallConfigForm::ShowWalls(bool bShow)
@@ -167,13 +170,13 @@ void WallConfigForm::OnNotify(CEventBean* pEvent)
 
 void WallConfigForm::OnReportEvent(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_WALL_CHANGED) {
-        if (pEvent->lParam1 <= 0)
-            InitPage();
-        else
-            OnWallChanged(pEvent->lParam1, static_cast<int>(pEvent->lParam2));
-    }
-    delete pEvent;
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (!owned || owned->nType != SVC_EVENT_WALL_CHANGED || QueuedCalls::Discarding(this))
+        return;
+    if (owned->lParam1 <= 0)
+        InitPage();
+    else
+        OnWallChanged(owned->lParam1, static_cast<int>(owned->lParam2));
 }
 
 void WallConfigForm::OnWallChanged(WALL_ID lWallId, int nOperation)

@@ -19,6 +19,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
+#include "core/queuedcalls.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ WallScenePanel::~WallScenePanel()
     // No event arrives once this has returned.
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
+    QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
     delete m_pModel;
 }
@@ -156,6 +158,8 @@ void WallScenePanel::OnNotify(CEventBean* pEvent)
 void WallScenePanel::OnEventReport(CEventBean* pEventBean)
 {
     std::unique_ptr<CEventBean> event(pEventBean);
+    if (QueuedCalls::Discarding(this))
+        return;
     RefreshScenes();
 }
 

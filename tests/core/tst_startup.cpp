@@ -19,14 +19,8 @@
 
 namespace {
 
-// The sanitizers make the client several times slower to start and stop:
-// limits on waiting for it are stretched by this much under them.
-constexpr int kStartupSlowFactor =
-#ifdef __SANITIZE_ADDRESS__
-    5;
-#else
-    1;
-#endif
+// The sanitizers make the client several times slower to start and stop.
+constexpr int kStartupSlowFactor = TestEnv::kSlowFactor;
 
 // One launch of the real client on a data folder of the test's choosing.
 class Launch

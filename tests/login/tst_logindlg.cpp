@@ -17,7 +17,7 @@ namespace {
 bool WaitMainShown(LoginDlg* dlg)
 {
     return QTest::qWaitFor([dlg] { return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->Progress()->isVisible(); },
-                           10000);
+                           10000 * TestEnv::kSlowFactor);
 }
 
 bool LoggedIn() { return Svc()->SessionGetLoginStatus() == 1; }

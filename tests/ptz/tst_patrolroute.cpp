@@ -22,6 +22,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,12 +43,13 @@ std::list<CCruiseBean> Routes()
     return routes;
 }
 
-const CCruiseBean* FindRoute(const std::list<CCruiseBean>& routes, int nId)
+// A copy: the list is usually a temporary that is gone by the next line.
+std::optional<CCruiseBean> FindRoute(const std::list<CCruiseBean>& routes, int nId)
 {
     for (const CCruiseBean& c : routes)
         if (c.nCruiseId == nId)
-            return &c;
-    return nullptr;
+            return c;
+    return std::nullopt;
 }
 
 LivePatrolRoute* OpenEditor()
@@ -299,7 +301,7 @@ private slots:
         Child<QPushButton>(e, "btnOk")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!OpenEditor());
-        const CCruiseBean* saved = FindRoute(Routes(), 9);
+        const std::optional<CCruiseBean> saved = FindRoute(Routes(), 9);
         QVERIFY(saved);
         QCOMPARE(saved->strName, std::string("Gate walk"));
         QCOMPARE(saved->listTrack.size(), size_t(2));

@@ -612,7 +612,7 @@ private:
     {
         TypeAndLogin(m_dlg, QString::fromLatin1(szUser), PasswordOf(szUser));
         QVERIFY2(QTest::qWaitFor([this] { return m_dlg->MainWindow() && m_dlg->MainWindow()->isVisible() && !m_dlg->Progress()->isVisible(); },
-                                 20000),
+                                 20000 * TestEnv::kSlowFactor),
                  szUser);
     }
 

@@ -7,6 +7,17 @@
 
 namespace TestEnv {
 
+// The sanitizers make the client several times slower: limits on waiting
+// for the client itself (its start, the main window after a login) are
+// stretched by this much under them. Never used for waits on the service's
+// simulated clock.
+constexpr int kSlowFactor =
+#ifdef __SANITIZE_ADDRESS__
+    5;
+#else
+    1;
+#endif
+
 // Before the application object: temporary folders and environment.
 void PrepareProcess();
 // The temporary data folder of this process (ends with a separator).

@@ -291,10 +291,14 @@ private slots:
 
         // A play button starts its row's scene, not the current row's.
         connect(&panel, &WallScenePanel::switch_scene, this, [&passed](COMMON_ID n) { passed = n; });
-        QModelIndex night;
-        for (int r = 0; r < panel.Model()->rowCount(); ++r)
-            if (panel.Model()->ItemOf(panel.Model()->index(r, 0))->bean.id.toLongLong() == SceneId("Night"))
-                night = panel.Model()->index(r, 0);
+        // Found again after every rebuild: an index of the old rows points at freed items.
+        auto nightRow = [&panel] {
+            for (int r = 0; r < panel.Model()->rowCount(); ++r)
+                if (panel.Model()->ItemOf(panel.Model()->index(r, 0))->bean.id.toLongLong() == SceneId("Night"))
+                    return panel.Model()->index(r, 0);
+            return QModelIndex();
+        };
+        QModelIndex night = nightRow();
         QVERIFY(night.isValid());
         // A numbered scene shows its number before its name.
         QCOMPARE(night.data().toString(), QStringLiteral("2 Night"));
@@ -307,6 +311,8 @@ private slots:
         panel.on_btnEdit_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("Please select a scene."), 1));
         QSignalSpy deletes(&panel, &WallScenePanel::del_scene);
+        night = nightRow();
+        QVERIFY(night.isValid());
         panel.Tree()->setCurrentIndex(night);
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 0; });
         panel.on_btnDel_clicked();

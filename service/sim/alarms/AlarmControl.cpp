@@ -5,6 +5,7 @@
 
 #include "../Service.h"
 #include "../core/Control.h"
+#include "../core/HangGuard.h"
 
 using namespace Svc;
 
@@ -41,7 +42,8 @@ void SimControl::AlarmStorm(double dPerSecond, int nSeconds)
 
 bool SimControl::WaitAlarms(int nTimeoutMs)
 {
-    return Alarms::WaitEngine(nTimeoutMs) && Alarms::WaitIdle(nTimeoutMs) && Service::Instance().Events().WaitIdle(nTimeoutMs);
+    const int timeoutMs = HangGuardMs(nTimeoutMs);
+    return Alarms::WaitEngine(timeoutMs) && Alarms::WaitIdle(timeoutMs) && Service::Instance().Events().WaitIdle(timeoutMs);
 }
 
 std::vector<std::string> SimControl::Outbox()

@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "HangGuard.h"
 #include "EventBus.h"
 #include "Paths.h"
 #include "Store.h"
@@ -239,7 +240,8 @@ int SimControl::SetChannelRights(long long lChnId, unsigned int nRights)
 bool SimControl::WaitIdle(int nTimeoutMs)
 {
     // Alarms first: reporting one may raise further events.
-    return Svc::Alarms::WaitIdle(nTimeoutMs) && Svc::Service::Instance().Events().WaitIdle(nTimeoutMs);
+    const int timeoutMs = Svc::HangGuardMs(nTimeoutMs);
+    return Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs);
 }
 
 std::vector<SimControl::CallRecord> SimControl::CallLog()

@@ -7,6 +7,7 @@
 #include "../Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
+#include "../core/HangGuard.h"
 #include "../core/Store.h"
 
 #include <sqlite3.h>
@@ -42,4 +43,4 @@ QImage SimControl::RenderChannelFrame(CHN_ID lChnId, int nStream, long long nMed
     return Media::RenderFrame(chn, nStream, nMediaMs, QSize(nWidth, nHeight), QString::fromStdString(strMarker));
 }
 
-bool SimControl::WaitWindowEvents(int nTimeoutMs) { return Media::WaitWindowEventsIdle(nTimeoutMs); }
+bool SimControl::WaitWindowEvents(int nTimeoutMs) { return Media::WaitWindowEventsIdle(HangGuardMs(nTimeoutMs)); }

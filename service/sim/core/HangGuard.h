@@ -1,0 +1,16 @@
+#pragma once
+// The test control's waits guard against a hang, not a time: code built
+// with the sanitizers runs several times slower, so they wait longer there.
+
+namespace Svc {
+
+inline int HangGuardMs(int nTimeoutMs)
+{
+#ifdef __SANITIZE_ADDRESS__
+    return nTimeoutMs > 0 && nTimeoutMs < 0x7fffffff / 5 ? nTimeoutMs * 5 : nTimeoutMs;
+#else
+    return nTimeoutMs;
+#endif
+}
+
+} // namespace Svc

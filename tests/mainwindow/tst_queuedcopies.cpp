@@ -1,0 +1,101 @@
+// Pages that hand a service event to their GUI thread as a heap copy: when
+// such a page closes with the copy still queued to it, the copy (and what it
+// carries) is freed unread, not dropped with the queue and not acted on by
+// a page half torn down.
+#include "testenv.h"
+#include "testmain.h"
+
+#include "alarms/alarmviewwidget.h"
+#include "alarms/popalarmlist.h"
+#include "core/queuedcalls.h"
+#include "live/patrolform.h"
+#include "live/viewconfigform.h"
+#include "wall/wall_screen.h"
+#include "wall/wallconfigform.h"
+#include "wall/wallscenepanel.h"
+
+#include "SimControl.h"
+#include "SvcEvents.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <list>
+#include <memory>
+
+namespace {
+
+struct QueuedCopyCase
+{
+    const char* name;
+    std::function<QWidget*()> make;
+    int group;
+    CEventBean event;
+};
+
+} // namespace
+
+class TestQueuedEventCopies : public QObject
+{
+    Q_OBJECT
+private:
+    // Outlive every case: the events point at them while the service copies.
+    CAlarmBean m_alarm;
+    std::list<CLinkLiveBean> m_actions{CLinkLiveBean()};
+    int m_maxX = 9000;
+    int m_maxY = 9000;
+    CADUCapability m_cap;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_alarm.lAlarmId = 77;
+    }
+
+    void aClosingPageFreesTheCopiesQueuedToIt()
+    {
+        auto longParam = [](const void* p) { return reinterpret_cast<long long>(p); };
+        CVideoWallSceneWndBean wnd;
+        wnd.nWndId = 1;
+        wnd.nWndNo = 1;
+        wnd.nRight = 4000;
+        wnd.nBottom = 4000;
+        const QueuedCopyCase cases[] = {
+            {"alarm mail list", [] { return new PopAlarmList; }, EVENT_GROUP_ALARM_MAIL,
+             CEventBean(SVC_EVENT_ALARM_MAIL, 0, longParam(&m_alarm), 0)},
+            {"alarm view", [] { return new AlarmViewWidget(5); }, EVENT_GROUP_ALARM_LIVE,
+             CEventBean(SVC_EVENT_ALARM_LIVE_LINK, longParam(&m_alarm), longParam(&m_actions), 0)},
+            {"sequence list", [] { return new PatrolForm; }, EVENT_GROUP_SEQUENCE,
+             CEventBean(SVC_EVENT_SEQUENCES_CHANGED, 0, 0, 0)},
+            {"view list", [] { return new ViewConfigForm; }, EVENT_GROUP_VIEW,
+             CEventBean(SVC_EVENT_VIEWS_CHANGED, 0, 0, 0)},
+            {"wall scene panel",
+             [] {
+                 auto* panel = new WallScenePanel;
+                 panel->SetWall(3);
+                 return panel;
+             },
+             EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_SCENE_LIST_CHANGED, 3, 0, 0)},
+            {"wall configuration", [] { return new WallConfigForm; }, EVENT_GROUP_VIDEO_WALL,
+             CEventBean(SVC_EVENT_WALL_CHANGED, 0, 0, 0)},
+            {"wall window", [&] { return new WallScreen(&m_maxX, &m_maxY, 3, wnd, &m_cap, VIDEO_WALL_JN, 2, nullptr); },
+             EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_ALARM_TAKEOVER_END, 3, 1, 0)},
+        };
+        for (const QueuedCopyCase& c : cases) {
+            std::unique_ptr<QWidget> page(c.make());
+            QVERIFY2(SimControl::WaitIdle(5000), c.name);
+            const long long before = QueuedCalls::DiscardedCount();
+            SimControl::RaiseEvent(c.group, c.event);
+            QVERIFY2(SimControl::WaitIdle(5000), c.name);
+            page.reset();
+            // Under the leak checker a copy dropped instead shows as a leak too.
+            QVERIFY2(QueuedCalls::DiscardedCount() - before >= 1, c.name);
+        }
+    }
+};
+
+CORVANE_TEST(TestQueuedEventCopies)
+#include "tst_queuedcopies.moc"
