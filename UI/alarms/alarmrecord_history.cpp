@@ -145,6 +145,8 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_pSourceEdit, 0, 1);
     grid->addWidget(label(tr("Search Time"), "label_benginEndTime"), 0, 2);
     auto* timeRow = new QHBoxLayout;
+    // Its own spacing: the grid's none would run the three links together.
+    timeRow->setSpacing(6);
     m_pTime = new CScopeSelectWgt(top);
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
     m_pTime->setFixedWidth(287);

@@ -134,8 +134,8 @@ AlarmSubType::~AlarmSubType()
 void AlarmSubType::slotSwitchStyle()
 {
     const QString colour = StyleSheet::GetInstance()->GetStyle(94);
-    m_pPanelDelegate->SetBackgroundColor(true, colour);
-    m_pDoorDelegate->SetBackgroundColor(true, colour);
+    m_pPanelDelegate->SetBackgroundColor(m_pPanelTree, colour);
+    m_pDoorDelegate->SetBackgroundColor(m_pDoorTree, colour);
 }
 
 void AlarmSubType::LoadPanelTypes()

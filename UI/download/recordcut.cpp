@@ -46,7 +46,7 @@ RecordCut::RecordCut(CHN_ID lChn, N_TIME_T lBegin, N_TIME_T lEnd, int nSrcIn, in
 {
     setObjectName(QStringLiteral("RecordCut"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetTitle(tr("Clip"));
+    setWindowTitle(tr("Clip"));
     resize(351, 249);
 
     auto* form = new QFormLayout;

@@ -129,7 +129,7 @@ RecordDownload::RecordDownload(const DownloadRecordMap& mapRecordIn, const CReco
 void RecordDownload::BuildForm()
 {
     setObjectName(QStringLiteral("RecordDownload"));
-    SetTitle(tr("Download Recording"));
+    setWindowTitle(tr("Download Recording"));
     resize(925, 598);
 
     auto* top = new QFrame(this);

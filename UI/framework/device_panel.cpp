@@ -524,8 +524,7 @@ void DevicePanel::SetModel(TreeModel* pModel)
 
 void DevicePanel::SetBackgroundColor(const QString& strColor)
 {
-    m_delegate->SetBackgroundColor(true, strColor);
-    m_treeView->setStyleSheet(DevicePanelStyle(92).arg(strColor));
+    m_delegate->SetBackgroundColor(m_treeView, strColor);
     m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(93).arg(strColor));
     m_searchEdit->RefreshStyle();
 }

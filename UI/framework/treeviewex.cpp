@@ -309,6 +309,13 @@ void TreeItemDelegate::SetBackgroundColor(bool bEnable, const QString& strColor)
     m_background = QColor(strColor);
 }
 
+void TreeItemDelegate::SetBackgroundColor(TreeViewEx* pView, const QString& strColor)
+{
+    SetBackgroundColor(true, strColor);
+    if (pView)
+        pView->setStyleSheet(TreeViewStyle(92).arg(strColor));
+}
+
 namespace {
 
 TreeItem* NodeOf(const QModelIndex& index)

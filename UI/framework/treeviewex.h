@@ -92,6 +92,9 @@ public:
     TreeItemDelegate(bool bDrawArrow, bool bShowButtonsAlways, QObject* pParent = nullptr);
 
     void SetBackgroundColor(bool bEnable, const QString& strColor);
+    // Rows in the colour, and the view below its last row too (its sheet
+    // from style 92): a tree with rows of its own colour is one even panel.
+    void SetBackgroundColor(TreeViewEx* pView, const QString& strColor);
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // A left click on the check box toggles the node.

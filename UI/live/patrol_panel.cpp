@@ -176,8 +176,9 @@ void PatrolPanel::HideButtonBar(bool bHide)
 void PatrolPanel::SetBackgroundColor(const QString& strColor)
 {
     if (auto* delegate = qobject_cast<TreeItemDelegate*>(m_pTree->itemDelegate()))
-        delegate->SetBackgroundColor(true, strColor);
-    m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(strColor));
+        delegate->SetBackgroundColor(m_pTree, strColor);
+    else
+        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(strColor));
     m_pBar->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
     m_pTreeFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
 }

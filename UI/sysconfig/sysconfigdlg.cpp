@@ -5,6 +5,6 @@
 SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent) : DialogEx(parent), m_nPage(nPage)
 {
     setObjectName(QStringLiteral("SysConfigDlg"));
-    SetTitle(QCoreApplication::translate("ModuleBtn", "System Configuration"));
+    setWindowTitle(QCoreApplication::translate("ModuleBtn", "System Configuration"));
     resize(800, 560);
 }

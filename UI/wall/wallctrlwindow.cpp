@@ -129,6 +129,8 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
         second->addWidget(w);
     rows->addLayout(second);
+    // The rows stay together at the top when the toolbar gives the bar more height.
+    rows->addStretch();
 
     m_pBtnFull->setCheckable(true);
     m_pBtnLock->setCheckable(true);

@@ -14,6 +14,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -64,6 +67,11 @@ bool StartSite()
 {
     // Style texts name the recoloured pictures relative to the application folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // The pointer waits in the screen's corner, away from every window: a
+    // widget that shows more under the pointer would otherwise look one way
+    // or the other by where the windows happen to open.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen->geometry().bottomRight());
     return TestEnv::FreshService() == 0 && TestEnv::Login("admin") == 0;
 }
 

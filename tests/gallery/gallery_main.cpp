@@ -1,13 +1,14 @@
 // Screenshots of every screen of the gallery in both skins, for people to
 // look at and compare:
 //
-//   xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery <output folder> [--switched] [screen ...]
+//   xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery <output folder> [--switched] [--lang Chs] [screen ...]
 //
 // Writes <screen>_White.png and <screen>_Black.png, side_<screen>.png with
 // both skins next to each other, and sheets of the compiled pictures. The
 // screens are those of gallery.h; the visual check runs over the same ones.
 // --switched shows each screen after a live switch to the other skin and
-// back, as a user who changed the theme sees it.
+// back, as a user who changed the theme sees it. --lang shows the screens
+// in another language of lang/ (as chosen in the login dialog).
 
 #include "gallery.h"
 
@@ -15,6 +16,7 @@
 
 #include "core/single_application.h"
 #include "core/style_sheet.h"
+#include "login/load_translator.h"
 
 #include "ServiceManager.h"
 
@@ -105,13 +107,17 @@ int main(int argc, char** argv)
     g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery")).absolutePath() + QLatin1Char('/');
     QStringList only;
     bool switched = false;
+    QString language = QStringLiteral("En");
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--switched"))
             switched = true;
+        else if (arg == QLatin1String("--lang") && i + 1 < argc)
+            language = QString::fromLocal8Bit(argv[++i]);
         else
             only << arg;
     }
+    LoadTranslator(language);
     QDir().mkpath(g_out);
     if (!Gallery::StartSite()) {
         std::fprintf(stderr, "corvane-gallery: the service did not start\n");

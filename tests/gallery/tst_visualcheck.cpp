@@ -7,11 +7,14 @@
 // CTest runs the check in parts, each in its own process, so that each stays
 // well inside its time limit: CORVANE_GALLERY_PART="k/n" checks the k-th of n
 // runs of consecutive screens (all of them when it is not set).
+// CORVANE_GALLERY_LANG=Chs checks the screens in that language of lang/.
 
 #include "gallery.h"
 #include "visualcheck.h"
 
 #include "testmain.h"
+
+#include "login/load_translator.h"
 
 #include "ServiceManager.h"
 
@@ -127,6 +130,8 @@ private slots:
     {
         g_previous = qInstallMessageHandler(CollectWarnings);
         VisualCheck::WatchCodeSizes();
+        if (qEnvironmentVariableIsSet("CORVANE_GALLERY_LANG"))
+            LoadTranslator(qEnvironmentVariable("CORVANE_GALLERY_LANG"));
         QVERIFY(Gallery::StartSite());
         TakeWarnings();
     }

@@ -3,6 +3,7 @@
 #include "stylerules.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QtMath>
 #include <QtGui/QImage>
@@ -117,6 +118,18 @@ bool Fixed(int nMin, int nMax)
     return nMin == nMax;
 }
 
+QRgb MostCommon(const QHash<QRgb, int>& counts)
+{
+    QRgb colour = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            colour = it.key();
+        }
+    return colour;
+}
+
 // Pixels of a part of the window that stand out from its most common colour.
 int InkPixels(const QImage& shot, const QRect& area)
 {
@@ -127,13 +140,7 @@ int InkPixels(const QImage& shot, const QRect& area)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             ++counts[shot.pixel(x, y) | 0xFF000000u];
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
+    const QRgb background = MostCommon(counts);
     int ink = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const QRgb c = it.key();
@@ -345,6 +352,42 @@ void CheckRowColours(const QAbstractItemView* view, QWidget* window, const QImag
                            rows < base.lightness() ? QStringLiteral("light") : QStringLiteral("dark"));
 }
 
+// The part of a view below its last row goes on in the colour of its rows:
+// rows filled in one colour over a view of another end in a visible edge
+// halfway down the panel.
+void CheckRowFill(const QAbstractItemView* view, QWidget* window, const QImage& shot, QStringList& faults)
+{
+    const QWidget* port = view->viewport();
+    const QItemSelectionModel* selection = view->selectionModel();
+    QHash<QRgb, int> rows, below;
+    int belowLines = 0;
+    for (int y = 0; y < port->height(); y += 2) {
+        const QModelIndex index = view->indexAt(QPoint(1, y));
+        // Rows that hold widgets (picture tiles) show their content, not the view's colours.
+        if (index.isValid() && view->indexWidget(index))
+            return;
+        if (index.isValid() && selection && selection->isSelected(index))
+            continue;
+        const int right = index.isValid() ? std::min(view->visualRect(index).right(), port->width() - 1) : port->width() - 1;
+        if (!index.isValid())
+            ++belowLines;
+        QHash<QRgb, int>& counts = index.isValid() ? rows : below;
+        for (int x = 0; x <= right; x += 3) {
+            const QPoint at = port->mapTo(window, QPoint(x, y));
+            if (shot.rect().contains(at))
+                ++counts[shot.pixel(at) | 0xFF000000u];
+        }
+    }
+    // Only a view with rows and a real stretch of empty space below them.
+    if (rows.isEmpty() || belowLines < 10)
+        return;
+    const QColor row(MostCommon(rows)), empty(MostCommon(below));
+    const int d = qMax(qAbs(row.red() - empty.red()), qMax(qAbs(row.green() - empty.green()), qAbs(row.blue() - empty.blue())));
+    if (d > 4)
+        faults << QStringLiteral("%1: rows filled %2 end over an empty part of %3")
+                      .arg(Describe(view), row.name(), empty.name());
+}
+
 void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, const QStringList& allowClipped, QStringList& faults)
 {
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -380,14 +423,31 @@ void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, co
         if ((label && !label->text().trimmed().isEmpty()) || (button && !button->text().trimmed().isEmpty()))
             CheckSqueezed(w, faults);
         CheckStylePictures(w, rules, faults);
-        if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+        // A frameless dialog's own title bar shows the window's title.
+        if (w->inherits("DialogTitle")) {
+            const auto* title = w->findChild<const QLabel*>(QStringLiteral("FrameTitleLbl"));
+            if (title && title->isVisible() && title->text().trimmed().isEmpty())
+                faults << QStringLiteral("%1: a title bar with no title").arg(Describe(w));
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
             CheckRowColours(view, window, shot, rules, faults);
+            CheckRowFill(view, window, shot, faults);
+        }
         const bool picture = button && button->text().trimmed().isEmpty() && (!button->icon().isNull() || HasStylePicture(w, rules));
         // A plain push button paints nothing of its own: without a text, an
-        // icon, a picture or something laid inside, it is an empty box.
-        if (button && !picture && button->text().trimmed().isEmpty() && w->metaObject() == &QPushButton::staticMetaObject
-            && w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+        // icon, a picture or something laid inside, it is an empty box. A
+        // subclass may paint itself, so for it the pixels inside its frame
+        // decide.
+        // (A table's corner button is Qt's own header corner.)
+        const bool bare = button && !picture && button->text().trimmed().isEmpty() && !w->inherits("QTableCornerButton")
+                          && w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+        if (bare && w->metaObject() == &QPushButton::staticMetaObject) {
             faults << QStringLiteral("%1: a button that shows nothing").arg(Describe(w));
+        } else if (bare) {
+            const QRect inside = w->visibleRegion().boundingRect().intersected(w->rect().adjusted(2, 2, -2, -2));
+            if (!inside.isEmpty() && InkPixels(shot, QRect(w->mapTo(window, inside.topLeft()), inside.size())) == 0)
+                faults << QStringLiteral("%1: a button that shows nothing").arg(Describe(w));
+        }
         const bool text = (button && !button->text().trimmed().isEmpty()) || (label && !label->text().trimmed().isEmpty());
         if (picture || text) {
             // Only what shows: a widget scrolled out of sight has nothing to see.

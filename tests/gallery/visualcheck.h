@@ -3,8 +3,9 @@
 // widgets squeezed below what they need or cut by their parent, widgets with
 // no size, pictures missing, stretched, shrunk, tiled or invisible,
 // translucent windows painting no background, windows placed away from
-// their parent, rows a view paints in the other skin's colours. Each fault
-// is one line naming the widget by its path.
+// their parent, rows a view paints in the other skin's colours or in another
+// colour than the empty part below them, title bars without a title. Each
+// fault is one line naming the widget by its path.
 
 #include <QtCore/QMap>
 #include <QtCore/QSize>
