@@ -13,14 +13,18 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
-#include <QtNetwork/QLocalServer>
 #include <QtWidgets/QDialog>
-#include <QtNetwork/QLocalSocket>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +51,40 @@ bool IsPrivateFolder(const QString& strPath, bool bMake)
             return false;
     }
     return true;
+}
+
+// The socket address of a path; false when the path does not fit one.
+bool LocalSocketAddress(const QString& strPath, sockaddr_un& addr)
+{
+    const QByteArray path = QFile::encodeName(strPath);
+    std::memset(&addr, 0, sizeof addr);
+    if (path.isEmpty() || size_t(path.size()) >= sizeof addr.sun_path)
+        return false;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// True when a running copy accepts a connection at the path within the
+// wait (a full backlog is waited for, a missing or dead socket is not).
+bool KnockAtLocalSocket(const QString& strPath, int nWaitMs)
+{
+    sockaddr_un addr;
+    if (!LocalSocketAddress(strPath, addr))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    timeval wait;
+    wait.tv_sec = nWaitMs / 1000;
+    wait.tv_usec = (nWaitMs % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    return rc == 0;
 }
 
 } // namespace
@@ -83,6 +121,7 @@ SingleApplication::SingleApplication(int& argc, char** argv)
 
 SingleApplication::~SingleApplication()
 {
+    CloseLocalServer();
     delete m_pLock;
 }
 
@@ -100,14 +139,10 @@ void SingleApplication::InitLocalConnection()
         SYS_LOG(4, QStringLiteral("No private folder for the single-instance lock; another copy is not detected"));
         return;
     }
-    const QString socketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
-    {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath, QIODevice::ReadWrite);
-        if (socket.waitForConnected(kConnectWaitMs)) {
-            m_bRunning = true;
-            return;
-        }
+    m_strSocketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
+    if (KnockAtLocalSocket(m_strSocketPath, kConnectWaitMs)) {
+        m_bRunning = true;
+        return;
     }
     // The lock decides whether the name may be taken over: a live copy that
     // was only slow to answer still holds it.
@@ -122,40 +157,71 @@ void SingleApplication::InitLocalConnection()
 
 void SingleApplication::NewLocalServer()
 {
-    const QString socketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
-    m_pLocalServer = new QLocalServer(this);
-    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
-    if (!m_pLocalServer->listen(socketPath)) {
-        if (m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
-            // We hold the lock, so the name was left behind by a copy that ended abnormally.
-            QLocalServer::removeServer(socketPath);
-            m_pLocalServer->listen(socketPath);
-        }
+    sockaddr_un addr;
+    if (!LocalSocketAddress(m_strSocketPath, addr)) {
+        SYS_LOG(4, QStringLiteral("The single-instance socket path is too long; another launch is not handed over"));
+        return;
     }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    const auto* address = reinterpret_cast<const sockaddr*>(&addr);
+    int rc = ::bind(fd, address, sizeof addr);
+    if (rc != 0 && errno == EADDRINUSE) {
+        // We hold the lock, so the name was left behind by a copy that ended abnormally.
+        ::unlink(addr.sun_path);
+        rc = ::bind(fd, address, sizeof addr);
+    }
+    // Only this user may knock (the folder is private as well).
+    if (rc != 0 || ::chmod(addr.sun_path, 0700) != 0 || ::listen(fd, 16) != 0) {
+        SYS_LOG(4, QStringLiteral("The single-instance socket cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (rc == 0)
+            ::unlink(addr.sun_path);
+        ::close(fd);
+        return;
+    }
+    m_nServerFd = fd;
+    m_pServerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_pServerNotifier, &QSocketNotifier::activated, this, &SingleApplication::newLocalConnection);
+}
+
+void SingleApplication::CloseLocalServer()
+{
+    if (m_nServerFd < 0)
+        return;
+    delete m_pServerNotifier;
+    m_pServerNotifier = nullptr;
+    // Still under the lock: the name is ours to remove.
+    ::unlink(QFile::encodeName(m_strSocketPath).constData());
+    ::close(m_nServerFd);
+    m_nServerFd = -1;
 }
 
 void SingleApplication::newLocalConnection()
 {
-    QLocalSocket* socket = m_pLocalServer->nextPendingConnection();
-    if (!socket)
-        return;
-    // Wait for the knocking launch to hang up (it sends nothing), at most a
-    // second, without holding up the GUI thread; then activate.
-    auto done = std::make_shared<bool>(false);
-    auto finish = [this, socket, done]() {
-        if (*done)
+    for (;;) {
+        const int fd = ::accept4(m_nServerFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
             return;
-        *done = true;
-        socket->abort();
-        socket->deleteLater();
-        ActivateWindow();
-    };
-    connect(socket, &QLocalSocket::readyRead, this, finish);
-    connect(socket, &QLocalSocket::disconnected, this, finish);
-    QTimer::singleShot(kKnockWaitMs, socket, finish);
-    if (socket->state() != QLocalSocket::ConnectedState)
-        finish();
+        }
+        // Wait for the knocking launch to hang up (it sends nothing), at most a
+        // second, without holding up the GUI thread; then activate.
+        auto* knock = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        auto done = std::make_shared<bool>(false);
+        auto finish = [this, knock, fd, done]() {
+            if (*done)
+                return;
+            *done = true;
+            knock->setEnabled(false);
+            knock->deleteLater();
+            ::close(fd);
+            ActivateWindow();
+        };
+        connect(knock, &QSocketNotifier::activated, this, finish);
+        QTimer::singleShot(kKnockWaitMs, knock, finish);
+    }
 }
 
 void SingleApplication::ActivateWindow()

@@ -3,8 +3,8 @@
 
 #include <QtWidgets/QApplication>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 class SingleApplication : public QApplication
 {
@@ -37,17 +37,20 @@ public:
     // brought forward instead. Answers the window brought forward, if any.
     static QWidget* BringToFront(QWidget* pWindow);
 
-private slots:
-    void newLocalConnection();
-
 private:
     void InitLocalConnection();
     void NewLocalServer();
+    void newLocalConnection();
+    void CloseLocalServer();
     void ActivateWindow();
     static void ReplaceSvgColor(const QString& strSkin);
 
     bool m_bRunning = false;
-    QLocalServer* m_pLocalServer = nullptr;
+    // The listening socket a second launch knocks at (a plain POSIX socket:
+    // the start-up does not load Qt's network library for it).
+    int m_nServerFd = -1;
+    QSocketNotifier* m_pServerNotifier = nullptr;
+    QString m_strSocketPath;
     QString m_strServerName;
     QString m_strFolder;
     QLockFile* m_pLock = nullptr;

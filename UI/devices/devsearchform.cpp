@@ -15,6 +15,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
+#include "AddressText.h"
 #include "CommonUtil.h"
 #include "SvcResult.h"
 
@@ -25,7 +26,6 @@
 #include <QtGui/QCursor>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
-#include <QtNetwork/QHostAddress>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -172,14 +172,12 @@ QUrl DevSearchForm::WebPageUrl(const std::string& strIp, int nPort)
 {
     // The address and port come from the network: accept only a plain IPv4
     // address and a real port, and build the URL part by part.
-    const QString text = QString::fromStdString(strIp);
-    QHostAddress address;
-    if (nPort < 1 || nPort > 65535 || !address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol
-        || address.toString() != text)
+    unsigned int address = 0;
+    if (nPort < 1 || nPort > 65535 || !AddressText::ParseIpv4(strIp, address) || AddressText::Ipv4ToString(address) != strIp)
         return QUrl();
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setHost(address.toString(), QUrl::StrictMode);
+    url.setHost(QString::fromStdString(strIp), QUrl::StrictMode);
     url.setPort(nPort);
     url.setPath(QStringLiteral("/"), QUrl::StrictMode);
     return url.isValid() ? url : QUrl();

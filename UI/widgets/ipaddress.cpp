@@ -1,12 +1,12 @@
 #include "ipaddress.h"
 
+#include "AddressText.h"
 #include "CommonUtil.h"
 
 #include <QtCore/QRegExp>
 #include <QtGui/QIntValidator>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QRegExpValidator>
-#include <QtNetwork/QHostAddress>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -236,7 +236,7 @@ unsigned int IpAddress::GetULongIp()
 
 std::string IpAddress::ToIpString(unsigned int nIp)
 {
-    return QHostAddress(static_cast<quint32>(nIp)).toString().toUtf8().toStdString();
+    return AddressText::Ipv4ToString(nIp);
 }
 
 void IpAddress::setEnabled(bool bEnable)

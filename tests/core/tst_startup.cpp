@@ -17,6 +17,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The sanitizers make the client several times slower to start and stop.
@@ -66,6 +68,8 @@ public:
             ::kill(static_cast<pid_t>(pid), SIGTERM);
     }
     bool Running() const { return m_process.state() == QProcess::Running; }
+    // The shared objects the running client has mapped.
+    QString Maps() const { return ReadFile(QStringLiteral("/proc/%1/maps").arg(m_process.processId())); }
 
     QString Log() const { return ReadFile(m_data + QStringLiteral("svc.log")); }
     QStringList Calls() const
@@ -309,6 +313,27 @@ private slots:
 
         first.Terminate();
         QCOMPARE(first.Finish(), 0);
+    }
+
+    // At the login dialog the knock socket is there for this user alone, and
+    // nothing on the way loaded Qt's network library; the socket goes with
+    // the client.
+    void theKnockSocketIsPrivateAndNeedsNoNetworkLibrary()
+    {
+        const QString runtime = NewDir(QStringLiteral("rt"));
+        const QString socket = runtime + QStringLiteral("corvane-client.sock");
+        Launch client(NewDir(QStringLiteral("data")), runtime);
+        QVERIFY(client.WaitForLog(QStringLiteral("Auto-login is false")));
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(socket).constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(int(st.st_mode & 077), 0);
+        const QString maps = client.Maps();
+        QVERIFY(maps.contains(QStringLiteral("libQt5Widgets")));
+        QVERIFY2(!maps.contains(QStringLiteral("libQt5Network")), "Qt's network library was loaded before the login dialog");
+        client.Terminate();
+        QCOMPARE(client.Finish(), 0);
+        QVERIFY(!QFile::exists(socket));
     }
 
     void staleServerNameIsTakenOver()

@@ -1,6 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "AddressText.h"
 #include "CommonUtil.h"
 
 #include <QtCore/QFile>
@@ -111,6 +112,61 @@ private slots:
     }
 
     void textToSecondsNull() { QCOMPARE(CCommonUtil::TimeStringToSecCount2(nullptr), -1); }
+
+    // What reads as an address: IPv4 (with the leading zeros the address
+    // fields give), IPv6 (an interface after '%'); never a host name, a
+    // short form or anything with a path.
+    void addressTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ipv4");
+        QTest::addColumn<uint>("number");
+        QTest::addColumn<bool>("address");
+        QTest::newRow("plain") << "192.168.1.10" << true << 0xC0A8010Au << true;
+        QTest::newRow("lowest") << "0.0.0.0" << true << 0u << true;
+        QTest::newRow("highest") << "255.255.255.255" << true << 0xFFFFFFFFu << true;
+        QTest::newRow("leading zeros are decimal") << "010.001.000.008" << true << 0x0A010008u << true;
+        QTest::newRow("blanks around") << " 10.0.0.1\t" << true << 0x0A000001u << true;
+        QTest::newRow("IPv4-mapped IPv6") << "::ffff:1.2.3.4" << true << 0x01020304u << true;
+        QTest::newRow("part above 255") << "256.1.1.1" << false << 0u << false;
+        QTest::newRow("four digits") << "1.2.3.0004" << false << 0u << false;
+        QTest::newRow("three parts") << "1.2.3" << false << 0u << false;
+        QTest::newRow("five parts") << "1.2.3.4.5" << false << 0u << false;
+        QTest::newRow("empty part") << "1..2.3" << false << 0u << false;
+        QTest::newRow("trailing dot") << "1.2.3.4." << false << 0u << false;
+        QTest::newRow("hexadecimal") << "0x1.2.3.4" << false << 0u << false;
+        QTest::newRow("sign") << "+1.2.3.4" << false << 0u << false;
+        QTest::newRow("with a mask") << "1.2.3.4/24" << false << 0u << false;
+        QTest::newRow("with a port") << "1.2.3.4:80" << false << 0u << false;
+        QTest::newRow("empty") << "" << false << 0u << false;
+        QTest::newRow("host name") << "camera.example" << false << 0u << false;
+        QTest::newRow("IPv6 loopback") << "::1" << false << 0u << true;
+        QTest::newRow("IPv6 with interface") << "fe80::1%eth0" << false << 0u << true;
+        QTest::newRow("IPv6 with an empty interface") << "fe80::1%" << false << 0u << false;
+        QTest::newRow("IPv6 interface with a path") << "fe80::1%eth0/x" << false << 0u << false;
+        QTest::newRow("IPv6 in brackets") << "[::1]" << false << 0u << false;
+    }
+    void addressTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ipv4);
+        QFETCH(uint, number);
+        unsigned int parsed = 12345;
+        QCOMPARE(AddressText::ParseIpv4(text.toStdString(), parsed), ipv4);
+        if (ipv4)
+            QCOMPARE(parsed, number);
+        QCOMPARE(CCommonUtil::ToULongIp(text.toStdString()), number);
+        QTEST(AddressText::IsIpAddress(text.toStdString()), "address");
+    }
+    void addressNumbersToText()
+    {
+        QCOMPARE(AddressText::Ipv4ToString(0xC0A8000Au), std::string("192.168.0.10"));
+        QCOMPARE(AddressText::Ipv4ToString(0u), std::string("0.0.0.0"));
+        QCOMPARE(AddressText::Ipv4ToString(0xFFFFFFFFu), std::string("255.255.255.255"));
+        unsigned int back = 0;
+        QVERIFY(AddressText::ParseIpv4(AddressText::Ipv4ToString(0x0A0000FFu + 1), back));
+        QCOMPARE(back, 0x0A000100u);
+    }
 
     void timeTextRoundTrip()
     {

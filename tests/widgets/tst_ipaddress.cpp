@@ -3,7 +3,6 @@
 
 #include "widgets/ipaddress.h"
 
-#include <QtNetwork/QHostAddress>
 #include <QtTest/QtTest>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -108,11 +107,16 @@ private slots:
     {
         QCOMPARE(IpAddress::ToIpString((192u << 24) | (168u << 16) | 1u), std::string("192.168.0.1"));
         IpAddress ip(nullptr);
-        for (const char* text : {"192.168.0.1", "10.0.0.255", "255.255.255.255", "1.2.3.4"}) {
-            ip.SetText(QLatin1String(text));
+        const struct
+        {
+            const char* text;
+            unsigned int number;
+        } addresses[] = {{"192.168.0.1", 0xC0A80001u}, {"10.0.0.255", 0x0A0000FFu}, {"255.255.255.255", 0xFFFFFFFFu}, {"1.2.3.4", 0x01020304u}};
+        for (const auto& address : addresses) {
+            ip.SetText(QLatin1String(address.text));
             const unsigned int n = ip.GetULongIp();
-            QCOMPARE(n, QHostAddress(QLatin1String(text)).toIPv4Address());
-            QCOMPARE(IpAddress::ToIpString(n), std::string(text));
+            QCOMPARE(n, address.number);
+            QCOMPARE(IpAddress::ToIpString(n), std::string(address.text));
         }
         // Walking a segment by numbers.
         ip.SetText(QStringLiteral("10.0.0.255"));

@@ -1,6 +1,7 @@
 // Adding devices to the site, the device list by kind, the address check,
 // the names given to devices to add, organisation records and the
 // device-management camera groups.
+#include "AddressText.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -15,7 +16,6 @@
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtNetwork/QHostAddress>
 
 #include <sqlite3.h>
 
@@ -41,7 +41,7 @@ bool IsValidHost(const std::string& strHost)
     const QString host = QString::fromStdString(strHost).trimmed();
     if (host.isEmpty() || host.size() > 128)
         return false;
-    if (!QHostAddress(host).isNull())
+    if (AddressText::IsIpAddress(host.toStdString()))
         return true;
     static const QRegularExpression name(QStringLiteral("^(?=.{1,128}$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
                                                         "(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));

@@ -1,5 +1,6 @@
 // Managing devices of the site: editing and deleting them, setting their
 // clocks, restarting them and opening their web pages.
+#include "AddressText.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -18,7 +19,6 @@
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <QtNetwork/QHostAddress>
 
 #include <sqlite3.h>
 
@@ -39,7 +39,7 @@ bool ValidHost(const QString& host)
 {
     if (host.isEmpty() || host.size() > 128)
         return false;
-    if (!QHostAddress(host).isNull())
+    if (AddressText::IsIpAddress(host.toStdString()))
         return true;
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
                                                         "(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));

@@ -2,6 +2,7 @@
 // address range. Every device found is announced to the attached observers
 // on the library's own thread, marked when the site already holds a device
 // at its address.
+#include "AddressText.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
@@ -9,8 +10,6 @@
 #include "../core/Control.h"
 #include "../core/EventBus.h"
 #include "../core/Store.h"
-
-#include <QtNetwork/QHostAddress>
 
 #include <sqlite3.h>
 
@@ -43,9 +42,8 @@ int Discover(unsigned int nStart, unsigned int nEnd)
                     " EXISTS(SELECT 1 FROM devices d WHERE d.address=n.address COLLATE NOCASE)"
                     " FROM network_devices n ORDER BY n.sort, n.id");
         while (st.Step()) {
-            bool ok = false;
-            const quint32 ip = QHostAddress(QString::fromStdString(st.Text(0))).toIPv4Address(&ok);
-            if (!ok || ip < nStart || ip > nEnd)
+            unsigned int ip = 0;
+            if (!AddressText::ParseIpv4(st.Text(0), ip) || ip < nStart || ip > nEnd)
                 continue;
             CDiscoveryBean bean;
             bean.strIp = st.Text(0);

@@ -1,5 +1,6 @@
 #include "SiteCheck.h"
 #include "SiteGenerator.h"
+#include "AddressText.h"
 
 #include "../core/Names.h"
 #include "../layouts/Layouts.h"
@@ -8,7 +9,6 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
-#include <QtNetwork/QHostAddress>
 
 #include <cmath>
 #include <map>
@@ -246,7 +246,7 @@ bool SiteChecker::Devices(const QJsonObject& root)
         if (!orgKeys.contains(org))
             return Fail(at + QStringLiteral(".org"), QStringLiteral("[%1] is not an organisation key").arg(org));
         const QString address = d.value(QStringLiteral("address")).toString();
-        if (!address.isEmpty() && QHostAddress(address).isNull())
+        if (!address.isEmpty() && !AddressText::IsIpAddress(address.toStdString()))
             return Fail(at + QStringLiteral(".address"), QStringLiteral("[%1] is not an IP address").arg(address));
         QJsonArray presets;
         if (!Array(d, "presets", at, SiteLimits::kPresets, presets))
@@ -437,9 +437,8 @@ bool SiteChecker::Network(const QJsonObject& root)
             || !Text(d, "model", at, 64, false, false) || !Text(d, "type", at, 64, false, false) || !Text(d, "config", at, 64, false, false)
             || !Int(d, "otherClients", at, 0, 1000))
             return false;
-        bool ipv4 = false;
-        QHostAddress(d.value(QStringLiteral("address")).toString()).toIPv4Address(&ipv4);
-        if (!ipv4)
+        unsigned int ip = 0;
+        if (!AddressText::ParseIpv4(d.value(QStringLiteral("address")).toString().toStdString(), ip))
             return Fail(at + QStringLiteral(".address"), QStringLiteral("not an IPv4 address"));
     }
     return true;

@@ -1,6 +1,7 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
 #include "SvcResult.h"
+#include "AddressText.h"
 
 #include "../alarms/Alarms.h"
 #include "../core/Crypto.h"
@@ -17,7 +18,6 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
-#include <QtNetwork/QHostAddress>
 
 #include <map>
 #include <sqlite3.h>
@@ -163,8 +163,8 @@ int BuildNetwork(sqlite3* db, const Site& site)
         const QJsonObject d = v.toObject();
         ++index;
         const QString address = d.value(QStringLiteral("address")).toString();
-        bool ok = false;
-        QHostAddress(address).toIPv4Address(&ok);
+        unsigned int ip = 0;
+        const bool ok = AddressText::ParseIpv4(address.toStdString(), ip);
         const int port = d.value(QStringLiteral("port")).toInt(80);
         if (!ok || port < 1 || port > 65535)
             return Refuse(QStringLiteral("network device [%1]").arg(address));

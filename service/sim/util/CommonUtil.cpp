@@ -1,4 +1,5 @@
 #include "CommonUtil.h"
+#include "AddressText.h"
 
 #include "../core/Crypto.h"
 #include "../core/Log.h"
@@ -6,7 +7,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtNetwork/QHostAddress>
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>
 
@@ -91,8 +91,6 @@ std::string CCommonUtil::Decrypt(const std::string& strStored)
 
 unsigned int CCommonUtil::ToULongIp(const std::string& strIp)
 {
-    const QHostAddress address(QString::fromStdString(strIp));
-    bool ok = false;
-    const quint32 value = address.toIPv4Address(&ok);
-    return ok ? value : 0;
+    unsigned int value = 0;
+    return AddressText::ParseIpv4(strIp, value) ? value : 0;
 }
