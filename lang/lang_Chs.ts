@@ -417,6 +417,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmCheckList</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigDialog</name>
     <message>
         <source>Alarm Plan</source>
@@ -734,14 +745,6 @@
         <translation>禁用</translation>
     </message>
     <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
         <source>Deleting the plan(s) may affect existing services. Continue?</source>
         <translation>删除预案可能影响现有业务，是否继续？</translation>
     </message>
@@ -863,14 +866,6 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Deleting the task(s) may affect existing services. Continue?</source>

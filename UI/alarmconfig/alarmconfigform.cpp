@@ -40,20 +40,20 @@ AlarmConfigForm::~AlarmConfigForm()
     QueuedCalls::Discard(this);
 }
 
-void AlarmConfigForm::SetWallTaskList(QWidget* pTaskList)
+void AlarmConfigForm::SetWallTaskList(AlarmCheckList* pTaskList)
 {
     if (!pTaskList || m_pWallTasks)
         return;
     m_pWallTasks = pTaskList;
     m_pTabs->addTab(pTaskList, tr("Alarm to Video Wall Task"));
-    QMetaObject::invokeMethod(pTaskList, "RefreshList");
+    pTaskList->RefreshList();
 }
 
 void AlarmConfigForm::InitPage()
 {
     m_pPlan->Init();
     if (m_pWallTasks)
-        QMetaObject::invokeMethod(m_pWallTasks, "Init");
+        m_pWallTasks->Init();
 }
 
 void AlarmConfigForm::OnNotify(CEventBean* pEvent)
@@ -75,5 +75,5 @@ void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
     if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2)
         m_pPlan->RefreshList();
     else if (type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED && m_pWallTasks)
-        QMetaObject::invokeMethod(m_pWallTasks, "RefreshList");
+        m_pWallTasks->RefreshList();
 }

@@ -11,6 +11,7 @@
 
 #include <QtCore/QPointer>
 
+class AlarmCheckList;
 class AlarmConfigPlan;
 class QTabWidget;
 
@@ -21,10 +22,9 @@ public:
     explicit AlarmConfigForm(QWidget* parent = nullptr);
     ~AlarmConfigForm() override;
 
-    // The task list of the wall tab: a widget with the slots RefreshList()
-    // and Init(); it becomes the page's second tab and is reloaded on
-    // event 75.
-    void SetWallTaskList(QWidget* pTaskList);
+    // The task list of the wall tab: it becomes the page's second tab and is
+    // reloaded on event 75.
+    void SetWallTaskList(AlarmCheckList* pTaskList);
 
     AlarmConfigPlan* PlanList() const { return m_pPlan; }
     QTabWidget* TabWidget() const { return m_pTabs; }
@@ -40,5 +40,5 @@ signals:
 private:
     QTabWidget* m_pTabs = nullptr;
     AlarmConfigPlan* m_pPlan = nullptr;
-    QPointer<QWidget> m_pWallTasks;
+    QPointer<AlarmCheckList> m_pWallTasks;
 };

@@ -2,34 +2,18 @@
 
 #include "alarmconfigdialog.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
-#include "framework/mymessagbox.h"
-#include "framework/searchedit.h"
 #include "framework/tableviewex.h"
-#include "framework/tableviewheaderex.h"
-#include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
 QString PlanUtf8(const std::string& s)
 {
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
-}
-
-void ShowPlanError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
 
 } // namespace
@@ -90,165 +74,59 @@ void AlarmConfigPlanModel::OnChangePos(int nRowA, int nRowB)
 
 // ---- AlarmConfigPlan
 
-AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : QWidget(parent)
+QVector<AlarmCheckList::Button> AlarmConfigPlan::Buttons()
+{
+    return {{"btnAdd", tr("Add"), {12, 13, 14}},
+            {"btnEdit", tr("Edit"), {15, 16, 17}},
+            {"btnDel", tr("Delete"), {18, 19, 20}},
+            {"btnEnable", tr("Enable"), {-1, -1, -1}},
+            {"btnDisable", tr("Disable"), {-1, -1, -1}}};
+}
+
+AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : AlarmCheckList(Buttons(), parent)
 {
     setObjectName(QStringLiteral("AlarmConfigPlan"));
-    resize(969, 623);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 10, 10, 10);
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("frame_bkg_white"));
-    auto* row = new QHBoxLayout(bar);
-    row->setSpacing(6);
-    row->setContentsMargins(0, 0, 0, 10);
-    struct BtnDef
-    {
-        const char* name;
-        const char* text;
-        int icons[3];
-    };
-    const BtnDef defs[] = {{"btnAdd", QT_TR_NOOP("Add"), {12, 13, 14}},
-                           {"btnEdit", QT_TR_NOOP("Edit"), {15, 16, 17}},
-                           {"btnDel", QT_TR_NOOP("Delete"), {18, 19, 20}},
-                           {"btnEnable", QT_TR_NOOP("Enable"), {-1, -1, -1}},
-                           {"btnDisable", QT_TR_NOOP("Disable"), {-1, -1, -1}}};
-    for (const BtnDef& d : defs) {
-        auto* b = new CustomIconBtn(bar);
-        b->setObjectName(QLatin1String(d.name));
-        b->setText(tr(d.text));
-        b->setFixedHeight(30);
-        b->setIconSize(QSize(24, 24));
-        if (d.icons[0] >= 0)
-            b->SetIconIds(d.icons[0], d.icons[1], d.icons[2]);
-        row->addWidget(b);
-    }
-    row->addStretch();
-    m_pSearch = new SearchEdit(bar);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pSearch->setFixedHeight(30);
-    m_pSearch->setMinimumWidth(180);
-    row->addWidget(m_pSearch);
-    layout->addWidget(bar);
-
-    m_pTable = new TableViewEx(this);
-    m_pTable->setObjectName(QStringLiteral("oTableView"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    m_pTable->setSortingEnabled(false);
-    layout->addWidget(m_pTable);
-    m_pModel = new AlarmConfigPlanModel(m_pTable, &m_lstPlans, this);
-    m_pTable->setModel(m_pModel);
-    m_pTable->setColumnWidth(0, 20);
-    m_pTable->setColumnWidth(1, 150);
-    m_pTable->setColumnWidth(2, 150);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-
-    connect(m_pModel, &ModelEx::AllCheckedChanged, m_pTable->HeaderEx(), &TableViewHeaderEx::setbCheckedType);
-    connect(m_pTable, &QAbstractItemView::entered, this, &AlarmConfigPlan::mouseEnterEncView);
-    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &AlarmConfigPlan::onAlarmTableViewHeaderClicked);
-    connect(m_pSearch, &SearchEdit::input_changed, this, &AlarmConfigPlan::onFilter);
-    QMetaObject::connectSlotsByName(this);
+    SetModel(new AlarmConfigPlanModel(Table(), &m_lstPlans, this));
 }
 
 AlarmConfigPlan::~AlarmConfigPlan() = default;
 
-void AlarmConfigPlan::RefreshList()
+int AlarmConfigPlan::ReadRows()
 {
-    const int scroll = m_pTable->verticalScrollBar()->value();
     m_lstPlans.clear();
     std::list<CAlarmPlanInfo> plans;
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = svc ? svc->AlarmGetAllPlans(plans) : int(SVC_ERR_NOT_SUPPORTED);
-    if (rc != 0) {
-        m_pModel->ClearChecked();
-        m_pModel->RefreshAll();
-        ShowPlanError(TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
-    for (const CAlarmPlanInfo& p : plans)
-        m_lstPlans.append(p);
-    m_pModel->RefreshAll();
-    m_pModel->ClearChecked();
-    m_pTable->verticalScrollBar()->setValue(scroll);
-    m_pModel->UpdateAllChecked();
-}
-
-void AlarmConfigPlan::onAlarmTableViewHeaderClicked(int column)
-{
-    if (column == 0)
-        m_pModel->ToggleAllChecked();
-}
-
-void AlarmConfigPlan::mouseEnterEncView(QModelIndex index)
-{
-    m_pModel->SetHoverRow(index.row());
-}
-
-void AlarmConfigPlan::onFilter(QString str)
-{
-    m_pModel->SetFilterText(str);
-    m_pModel->UpdateAllChecked();
+    if (rc == 0)
+        for (const CAlarmPlanInfo& p : plans)
+            m_lstPlans.append(p);
+    return rc;
 }
 
 void AlarmConfigPlan::on_btnAdd_clicked()
 {
     AlarmConfigDialog dlg(-1, this);
-    if (dlg.exec() == 1)
+    if (dlg.exec() == QDialog::Accepted)
         RefreshList();
 }
 
 void AlarmConfigPlan::on_btnEdit_clicked()
 {
-    if (m_pModel->Checked().size() != 1) {
-        ShowPlanError(tr("Please select one item."));
+    const int id = OneCheckedKey();
+    if (id < 0)
         return;
-    }
-    for (const CAlarmPlanInfo& plan : qAsConst(m_lstPlans)) {
-        if (!m_pModel->Checked().contains(static_cast<int>(plan.lPlanId)))
-            continue;
-        AlarmConfigDialog dlg(static_cast<int>(plan.lPlanId), this);
-        if (dlg.exec() == 1)
-            RefreshList();
-        return;
-    }
-}
-
-bool AlarmConfigPlan::CheckedBatch(std::list<CBatchTaskResult>& listOut)
-{
-    listOut.clear();
-    if (m_pModel->Checked().isEmpty()) {
-        ShowPlanError(tr("Please select at least one item."));
-        return false;
-    }
-    for (int id : m_pModel->Checked()) {
-        CBatchTaskResult r;
-        r.lId = id;
-        listOut.push_back(r);
-    }
-    return true;
-}
-
-void AlarmConfigPlan::ShowBatch(int nCode, const std::list<CBatchTaskResult>& listResult)
-{
-    if (nCode != 0)
-        ShowPlanError(TxtErrCode::GetInstance()->GetErrText(nCode));
-    else
-        PopInfo::GetInstance()->ShowBatchResult(listResult, false);
-    RefreshList();
+    AlarmConfigDialog dlg(id, this);
+    if (dlg.exec() == QDialog::Accepted)
+        RefreshList();
 }
 
 void AlarmConfigPlan::on_btnDel_clicked()
 {
-    if (m_pModel->Checked().isEmpty()) {
-        ShowPlanError(tr("Please select at least one item."));
-        return;
-    }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) != 1)
-        return;
-    std::list<CBatchTaskResult> list;
-    CheckedBatch(list);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    ShowBatch(svc ? svc->AlarmDelPlan(list) : int(SVC_ERR_NOT_SUPPORTED), list);
+    RunBatch(tr("Deleting the plan(s) may affect existing services. Continue?"),
+             [](std::list<CBatchTaskResult>& list) {
+                 CServiceManager* svc = CServiceManager::GetInstance();
+                 return svc ? svc->AlarmDelPlan(list) : int(SVC_ERR_NOT_SUPPORTED);
+             });
 }
 
 void AlarmConfigPlan::on_btnEnable_clicked()
@@ -263,9 +141,8 @@ void AlarmConfigPlan::on_btnDisable_clicked()
 
 void AlarmConfigPlan::EnablePlans(int nEnable)
 {
-    std::list<CBatchTaskResult> list;
-    if (!CheckedBatch(list))
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    ShowBatch(svc ? svc->AlarmEnablePlan(nEnable, list) : int(SVC_ERR_NOT_SUPPORTED), list);
+    RunBatch(QString(), [nEnable](std::list<CBatchTaskResult>& list) {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        return svc ? svc->AlarmEnablePlan(nEnable, list) : int(SVC_ERR_NOT_SUPPORTED);
+    });
 }

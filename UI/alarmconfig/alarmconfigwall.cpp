@@ -2,34 +2,19 @@
 
 #include "alarmconfig_walldlg.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
-#include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
-#include "framework/tableviewheaderex.h"
-#include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
 QString WallTaskUtf8(const std::string& s)
 {
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
-}
-
-void ShowWallTaskError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
 
 } // namespace
@@ -87,102 +72,33 @@ void AlarmConfigWallModel::OnChangePos(int nRowA, int nRowB)
 
 // ---- AlarmConfigWall
 
-AlarmConfigWall::AlarmConfigWall(QWidget* parent) : QWidget(parent)
+QVector<AlarmCheckList::Button> AlarmConfigWall::Buttons()
+{
+    return {{"btnAdd", tr("Add"), {12, 13, 14}},
+            {"btnEdit", tr("Edit"), {15, 16, 17}},
+            {"btnDel", tr("Delete"), {18, 19, 20}}};
+}
+
+AlarmConfigWall::AlarmConfigWall(QWidget* parent) : AlarmCheckList(Buttons(), parent)
 {
     setObjectName(QStringLiteral("AlarmConfigWall"));
-    resize(969, 623);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 10, 10, 10);
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("frame_bkg_white"));
-    auto* row = new QHBoxLayout(bar);
-    row->setSpacing(6);
-    row->setContentsMargins(0, 0, 0, 10);
-    struct TaskBtnDef
-    {
-        const char* name;
-        const char* text;
-        int icons[3];
-    };
-    const TaskBtnDef defs[] = {{"btnAdd", QT_TR_NOOP("Add"), {12, 13, 14}},
-                               {"btnEdit", QT_TR_NOOP("Edit"), {15, 16, 17}},
-                               {"btnDel", QT_TR_NOOP("Delete"), {18, 19, 20}}};
-    for (const TaskBtnDef& d : defs) {
-        auto* b = new CustomIconBtn(bar);
-        b->setObjectName(QLatin1String(d.name));
-        b->setText(tr(d.text));
-        b->setFixedHeight(30);
-        b->setIconSize(QSize(24, 24));
-        b->SetIconIds(d.icons[0], d.icons[1], d.icons[2]);
-        row->addWidget(b);
-    }
-    row->addStretch();
-    m_pSearch = new SearchEdit(bar);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pSearch->setFixedSize(180, 30);
-    row->addWidget(m_pSearch);
-    layout->addWidget(bar);
-
-    m_pTable = new TableViewEx(this);
-    m_pTable->setObjectName(QStringLiteral("oTableView"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    m_pTable->setSortingEnabled(false);
-    layout->addWidget(m_pTable);
-    m_pModel = new AlarmConfigWallModel(m_pTable, &m_lstTasks, this);
-    m_pTable->setModel(m_pModel);
-    m_pTable->setColumnWidth(0, 20);
-    m_pTable->setColumnWidth(1, 150);
-    m_pTable->setColumnWidth(2, 150);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-
-    connect(m_pModel, &ModelEx::AllCheckedChanged, m_pTable->HeaderEx(), &TableViewHeaderEx::setbCheckedType);
-    connect(m_pTable, &QAbstractItemView::entered, this, &AlarmConfigWall::mouseEnterEncView);
-    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            &AlarmConfigWall::onAlarmTableViewHeaderClicked);
-    connect(m_pSearch, &SearchEdit::input_changed, this, &AlarmConfigWall::onFilter);
-    QMetaObject::connectSlotsByName(this);
+    KeywordEdit()->setFixedWidth(180);
+    SetModel(new AlarmConfigWallModel(Table(), &m_lstTasks, this));
     RefreshList();
 }
 
 AlarmConfigWall::~AlarmConfigWall() = default;
 
-void AlarmConfigWall::RefreshList()
+int AlarmConfigWall::ReadRows()
 {
-    const int scroll = m_pTable->verticalScrollBar()->value();
     m_lstTasks.clear();
-    m_pModel->ClearChecked();
     std::list<CVideoWallSceneInfo> tasks;
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = svc ? svc->AlarmGetAllTasks(tasks) : int(SVC_ERR_NOT_SUPPORTED);
-    if (rc != 0) {
-        m_pModel->RefreshAll();
-        m_pModel->UpdateAllChecked();
-        ShowWallTaskError(TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
-    for (const CVideoWallSceneInfo& t : tasks)
-        m_lstTasks.append(t);
-    m_pModel->RefreshAll();
-    m_pTable->verticalScrollBar()->setValue(scroll);
-    m_pModel->UpdateAllChecked();
-}
-
-void AlarmConfigWall::onAlarmTableViewHeaderClicked(int column)
-{
-    if (column == 0)
-        m_pModel->ToggleAllChecked();
-}
-
-void AlarmConfigWall::mouseEnterEncView(QModelIndex index)
-{
-    m_pModel->SetHoverRow(index.row());
-}
-
-void AlarmConfigWall::onFilter(QString str)
-{
-    m_pModel->SetFilterText(str);
-    m_pModel->UpdateAllChecked();
+    if (rc == 0)
+        for (const CVideoWallSceneInfo& t : tasks)
+            m_lstTasks.append(t);
+    return rc;
 }
 
 void AlarmConfigWall::on_btnAdd_clicked()
@@ -194,40 +110,19 @@ void AlarmConfigWall::on_btnAdd_clicked()
 
 void AlarmConfigWall::on_btnEdit_clicked()
 {
-    if (m_pModel->Checked().size() != 1) {
-        ShowWallTaskError(tr("Please select one item."));
+    const int id = OneCheckedKey();
+    if (id < 0)
         return;
-    }
-    for (const CVideoWallSceneInfo& task : qAsConst(m_lstTasks)) {
-        if (!m_pModel->Checked().contains(static_cast<int>(task.lId)))
-            continue;
-        AlarmConfigWallDlg dlg(task.lId, -1, this);
-        if (dlg.exec() == QDialog::Accepted)
-            RefreshList();
-        return;
-    }
+    AlarmConfigWallDlg dlg(id, -1, this);
+    if (dlg.exec() == QDialog::Accepted)
+        RefreshList();
 }
 
 void AlarmConfigWall::on_btnDel_clicked()
 {
-    if (m_pModel->Checked().isEmpty()) {
-        ShowWallTaskError(tr("Please select at least one item."));
-        return;
-    }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the task(s) may affect existing services. Continue?")) != 1)
-        return;
-    // In the order the tasks were checked.
-    std::list<CBatchTaskResult> list;
-    for (int id : m_pModel->Checked()) {
-        CBatchTaskResult r;
-        r.lId = id;
-        list.push_back(r);
-    }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->AlarmDelTask(list) : int(SVC_ERR_NOT_SUPPORTED);
-    if (rc != 0)
-        ShowWallTaskError(TxtErrCode::GetInstance()->GetErrText(rc));
-    else
-        PopInfo::GetInstance()->ShowBatchResult(list, false);
-    RefreshList();
+    RunBatch(tr("Deleting the task(s) may affect existing services. Continue?"),
+             [](std::list<CBatchTaskResult>& list) {
+                 CServiceManager* svc = CServiceManager::GetInstance();
+                 return svc ? svc->AlarmDelTask(list) : int(SVC_ERR_NOT_SUPPORTED);
+             });
 }

@@ -4,16 +4,11 @@
 // tasks that could not go. The host reloads the list when the service
 // reports changed tasks; every reload clears the checks.
 
-#include "alarmplan_checkmodel.h"
+#include "alarmchecklist.h"
 
 #include "Beans.h"
 
 #include <QtCore/QList>
-#include <QtWidgets/QWidget>
-
-class QModelIndex;
-class SearchEdit;
-class TableViewEx;
 
 class AlarmConfigWallModel : public KeyCheckModel
 {
@@ -36,7 +31,7 @@ private:
     QList<CVideoWallSceneInfo>* m_pTasks = nullptr;
 };
 
-class AlarmConfigWall : public QWidget
+class AlarmConfigWall : public AlarmCheckList
 {
     Q_OBJECT
 public:
@@ -44,22 +39,17 @@ public:
     ~AlarmConfigWall() override;
 
     const QList<CVideoWallSceneInfo>& Tasks() const { return m_lstTasks; }
-    AlarmConfigWallModel* Model() const { return m_pModel; }
-    TableViewEx* Table() const { return m_pTable; }
 
 public slots:
-    void RefreshList();
-    void Init() {}
-    void onAlarmTableViewHeaderClicked(int column);
-    void mouseEnterEncView(QModelIndex index);
-    void onFilter(QString str);
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
 
+protected:
+    int ReadRows() override;
+
 private:
+    static QVector<Button> Buttons();
+
     QList<CVideoWallSceneInfo> m_lstTasks;
-    AlarmConfigWallModel* m_pModel = nullptr;
-    TableViewEx* m_pTable = nullptr;
-    SearchEdit* m_pSearch = nullptr;
 };

@@ -35,6 +35,14 @@ bool KeyCheckModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
+bool KeyCheckModel::HasKey(int nKey) const
+{
+    for (int row = 0; row < KeyCount(); ++row)
+        if (KeyOf(row) == nKey)
+            return true;
+    return false;
+}
+
 void KeyCheckModel::UpdateAllChecked()
 {
     bool all = m_bAllChecked;

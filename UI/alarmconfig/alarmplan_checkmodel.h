@@ -24,6 +24,7 @@ public:
     void Check(int nKey) { m_lstChecked.append(nKey); }
     const QList<int>& Checked() const { return m_lstChecked; }
     bool IsAllChecked() const { return m_bAllChecked; }
+    bool HasKey(int nKey) const;
 
 public slots:
     void slotSetAllChecked(bool bChecked);

@@ -5,8 +5,8 @@
 // joins by becoming a gallery screen (gallery.h); nothing here changes.
 //
 // CTest runs the check in parts, each in its own process, so that each stays
-// well inside its time limit: CORVANE_GALLERY_PART="k/n" checks the k-th of n
-// runs of consecutive screens (all of them when it is not set).
+// well inside its time limit: CORVANE_GALLERY_PART="k/n" checks every n-th
+// screen from the k-th on (all of them when it is not set).
 // CORVANE_GALLERY_LANG=Chs checks the screens in that language of lang/.
 
 #include "gallery.h"
@@ -49,18 +49,21 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
         g_previous(type, context, text);
 }
 
-// The screens of this part: [first, end) of count, from CORVANE_GALLERY_PART.
+// The screens of this part, from CORVANE_GALLERY_PART: every n-th screen
+// from the k-th on. Screens of one kind stand together in the gallery and
+// cost alike (the wall's pages are the heaviest), so dealing them out in
+// turn keeps the parts close in time where consecutive runs did not.
 struct Part
 {
-    size_t first = 0;
-    size_t end = 0;
-    bool bFirstPart = true;
+    size_t k = 0; // from 0
+    size_t n = 1;
+    bool Has(size_t index) const { return index % n == k; }
+    bool IsFirst() const { return k == 0; }
 };
 
-Part PartOf(size_t count)
+Part ThisPart()
 {
     Part part;
-    part.end = count;
     const QStringList kn = qEnvironmentVariable("CORVANE_GALLERY_PART").split(QLatin1Char('/'));
     if (kn.size() != 2)
         return part;
@@ -68,9 +71,8 @@ Part PartOf(size_t count)
     const int k = kn[0].toInt(&okK), n = kn[1].toInt(&okN);
     if (!okK || !okN || n < 1 || k < 1 || k > n)
         qFatal("CORVANE_GALLERY_PART must be k/n with 1 <= k <= n");
-    part.first = count * size_t(k - 1) / size_t(n);
-    part.end = count * size_t(k) / size_t(n);
-    part.bFirstPart = k == 1;
+    part.k = size_t(k - 1);
+    part.n = size_t(n);
     return part;
 }
 
@@ -144,7 +146,7 @@ private slots:
     // The skins' own style sheets name only pictures that exist.
     void skinSheets()
     {
-        if (!PartOf(0).bFirstPart)
+        if (!ThisPart().IsFirst())
             QSKIP("checked in the first part");
         QStringList faults;
         for (int theme : {0, 1}) {
@@ -158,9 +160,10 @@ private slots:
     {
         QTest::addColumn<int>("index");
         const std::vector<Gallery::Screen> screens = Gallery::Screens();
-        const Part part = PartOf(screens.size());
-        for (size_t i = part.first; i < part.end; ++i)
-            QTest::newRow(qPrintable(screens[i].name)) << int(i);
+        const Part part = ThisPart();
+        for (size_t i = 0; i < screens.size(); ++i)
+            if (part.Has(i))
+                QTest::newRow(qPrintable(screens[i].name)) << int(i);
     }
     void screens()
     {

@@ -3,6 +3,7 @@
 // wall refused until that wall's setting is deleted.
 #include "testenv.h"
 #include "testmain.h"
+#include "wallsite.h"
 
 #include "Observer.h"
 #include "ServiceManager.h"
@@ -22,39 +23,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-const long long kController = 12;
-const WALL_ID kLobbyWall = 1;   // decoder wall: no audio outputs
-const WALL_ID kControlRoom = 2; // controller wall, output 9 unbound
-
-CHN_ID ControllerOutput(int idx)
-{
-    return static_cast<CHN_ID>(((static_cast<unsigned long long>(CHN_TYPE_DECODE_OUT) << 16 | static_cast<unsigned>(idx)) << 32)
-                               | kController);
-}
-
-class AudioEvents : public IObserver<CEventBean>
-{
-public:
-    void OnNotify(CEventBean* e) override
-    {
-        if (e->nType != SVC_EVENT_WALL_AUDIO_CHANGED)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_walls.push_back(e->lParam1);
-    }
-    std::vector<long long> Take()
-    {
-        SimControl::WaitIdle(10000);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<long long> out;
-        out.swap(m_walls);
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<long long> m_walls;
-};
+using namespace WallSite;
 
 std::vector<CHN_ID> AudioChannels()
 {
@@ -109,13 +78,13 @@ private slots:
         QCOMPARE(int(chn.size()), 2);
         const int wnd = FourPaneWindow(kControlRoom);
         QVERIFY(wnd > 0);
-        AudioEvents events;
+        WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         CVideoWallSceneWndBean before;
         QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, wnd, before), int(SVC_OK));
         CAudioOutInfo a = Audio(chn[1], 35, 1);
         QCOMPARE(svc()->VideoWallSetSubWndAudioOut(kControlRoom, wnd, 2, a), int(SVC_OK));
-        QCOMPARE(events.Take(), (std::vector<long long>{kControlRoom}));
+        QCOMPARE(events.TakeParams(10000), (std::vector<long long>{kControlRoom}));
 
         std::list<CVideoWallAudioOut> stored = Settings(kControlRoom);
         QCOMPARE(int(stored.size()), 1);
@@ -141,10 +110,10 @@ private slots:
         QVERIFY(Settings(kControlRoom).empty());
         QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, wnd, rec), int(SVC_OK));
         QCOMPARE(rec.mapSubWnd.at(2).oAudioOut, CAudioOutInfo());
-        QCOMPARE(events.Take(), (std::vector<long long>{kControlRoom, kControlRoom}));
+        QCOMPARE(events.TakeParams(10000), (std::vector<long long>{kControlRoom, kControlRoom}));
         // Deleting what is not set changes nothing and says nothing.
         QCOMPARE(svc()->VideoWallDeleteSubWndAudioOut(kControlRoom, wnd, 2, gone), int(SVC_OK));
-        QVERIFY(events.Take().empty());
+        QVERIFY(events.TakeParams(10000).empty());
         svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
     }
 
@@ -182,10 +151,10 @@ private slots:
         case 7: wall = kLobbyWall; wnd = FourPaneWindow(kLobbyWall); break;
         case 8: QCOMPARE(SimControl::SetDeviceStatus(kController, SVC_ERR_DISCONNECTED), 0); break;
         }
-        AudioEvents events;
+        WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         QCOMPARE(svc()->VideoWallSetSubWndAudioOut(wall, wnd, pane, a), expected);
-        QVERIFY(events.Take().empty());
+        QVERIFY(events.TakeParams(10000).empty());
         svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
         QCOMPARE(svc()->VideoWallGetAudioOutInfoList(map), int(SVC_OK));
@@ -232,14 +201,14 @@ private slots:
         // Events of the settings above are still being delivered: let them
         // pass before listening.
         QVERIFY(SimControl::WaitIdle(10000));
-        AudioEvents events;
+        WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         for (int pane : {0, 3}) {
             CAudioOutInfo held = a;
             QCOMPARE(svc()->VideoWallDeleteSubWndAudioOut(kControlRoom, wnd, pane, held), int(SVC_OK));
         }
         QCOMPARE(svc()->VideoWallSetSubWndAudioOut(second.lWallId, annexWnd, 0, b), int(SVC_OK));
-        QCOMPARE(events.Take(), (std::vector<long long>{kControlRoom, kControlRoom, second.lWallId}));
+        QCOMPARE(events.TakeParams(10000), (std::vector<long long>{kControlRoom, kControlRoom, second.lWallId}));
         svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         QVERIFY(Settings(kControlRoom).empty());
         QCOMPARE(int(Settings(second.lWallId).size()), 1);

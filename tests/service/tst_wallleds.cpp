@@ -3,6 +3,7 @@
 // was, event 49 after each change, and scenes carrying their LED windows.
 #include "testenv.h"
 #include "testmain.h"
+#include "wallsite.h"
 
 #include "Observer.h"
 #include "ServiceManager.h"
@@ -22,41 +23,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-const WALL_ID kLobbyWall = 1;   // decoder wall: no LED windows
-const WALL_ID kControlRoom = 2; // controller wall, 3 x 3, screen 9 unbound
-const int kUnits = 10080;
-
-class LedEvents : public IObserver<CEventBean>
-{
-public:
-    struct Event
-    {
-        long long nOperation;
-        VideoWallChangeList items;
-    };
-    void OnNotify(CEventBean* e) override
-    {
-        if (e->nType != SVC_EVENT_WALL_LED_CHANGED)
-            return;
-        Event ev{e->lParam2, {}};
-        if (e->lParam1)
-            ev.items = *reinterpret_cast<const VideoWallChangeList*>(e->lParam1);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(ev);
-    }
-    std::vector<Event> Take()
-    {
-        SimControl::WaitIdle(2000);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Event> out;
-        out.swap(m_events);
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<Event> m_events;
-};
+using namespace WallSite;
 
 CVideoWallLEDBean Led(const QRect& area, const std::string& text)
 {
@@ -88,7 +55,7 @@ private slots:
 
     void addStoresTheRecordAndReportsIt()
     {
-        LedEvents events;
+        WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         CVideoWallLEDBean led = Led(QRect(QPoint(0, 0), QPoint(3 * kUnits, 5040)), "\xe6\xac\xa2\xe8\xbf\x8e\rWelcome");
         led.nBackColor = 0x0A0B0C;
@@ -163,7 +130,7 @@ private slots:
         QFETCH(int, fontSize);
         QFETCH(int, scroll);
         QFETCH(int, expected);
-        LedEvents events;
+        WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         CVideoWallLEDBean led = Led(area, text.toStdString());
         led.oFont.nFontSize = fontSize;
@@ -232,7 +199,7 @@ private slots:
 
         // The adds' own events are delivered before watching the rest.
         SimControl::WaitIdle(2000);
-        LedEvents events;
+        WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         QCOMPARE(svc()->VideoWallEditLED(kControlRoom, edit), int(SVC_OK));
         QCOMPARE(Leds(kControlRoom).front().strText, std::string("changed"));

@@ -4,6 +4,7 @@
 // line does to the panes and events.
 #include "testenv.h"
 #include "testmain.h"
+#include "wallsite.h"
 
 #include "CommonUtil.h"
 #include "Observer.h"
@@ -25,60 +26,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-// Devices and walls of the default site.
-const long long kNvrA = 1;
-const long long kPtzDome = 3;
-const long long kCounterCam = 5;
-const long long kLoadingBay = 10; // off line in the description
-const long long kDecoder = 11;
-const long long kController = 12;
-const WALL_ID kLobbyWall = 1;    // decoder wall, 2 x 2
-const WALL_ID kControlRoom = 2;  // controller wall, 3 x 3, screen 9 unbound
-const WALL_ID kCardWall = 3;     // decoding card, 2 x 1
-const int kUnits = 10080;
-
-CHN_ID Channel(long long dev, int kind, int idx)
-{
-    return static_cast<CHN_ID>(((static_cast<unsigned long long>(kind) << 16 | static_cast<unsigned>(idx)) << 32) | dev);
-}
-
-CHN_ID Camera(long long dev, int idx = 1)
-{
-    return Channel(dev, CHN_TYPE_VIDEO, idx);
-}
-
-// Events of the wall groups, with the change lists of event 48 copied.
-class WallEvents : public IObserver<CEventBean>
-{
-public:
-    struct Event
-    {
-        int nType;
-        long long nOperation;
-        VideoWallChangeList items;
-    };
-
-    void OnNotify(CEventBean* e) override
-    {
-        Event ev{e->nType, e->lParam2, {}};
-        if (e->nType == SVC_EVENT_WALL_WINDOWS_CHANGED && e->lParam1)
-            ev.items = *reinterpret_cast<const VideoWallChangeList*>(e->lParam1);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(ev);
-    }
-    std::vector<Event> Take()
-    {
-        SimControl::WaitIdle(2000);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Event> out;
-        out.swap(m_events);
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<Event> m_events;
-};
+using namespace WallSite;
 
 CVideoWallSceneWndBean Window(WALL_ID wall, int wndId)
 {
@@ -221,7 +169,7 @@ private slots:
         QFETCH(int, layout);
         QFETCH(int, number);
         QFETCH(int, expected);
-        WallEvents events;
+        WallEventLog events;
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         const int before = int(Windows(wall).size());
         CVideoWallSceneWndInfo wnd = Area(area.left(), area.top(), area.right(), area.bottom());
@@ -379,7 +327,7 @@ private slots:
         param.nStartTime = rec.nBeginTime;
         param.nEndTime = rec.nEndTime;
         param.nRecordSrc = RECORD_SRC_DEVICE;
-        WallEvents events;
+        WallEventLog events;
         svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
         QCOMPARE(svc()->VideoWallPlaybackByTime(param), int(SVC_OK));
         QVERIFY(param.nPlayHandle > 0);
@@ -388,7 +336,7 @@ private slots:
         QCOMPARE(pane.lChnId, Camera(kCounterCam));
         QCOMPARE(pane.nPlayHandle, param.nPlayHandle);
         const auto seen = events.Take();
-        QVERIFY(std::any_of(seen.begin(), seen.end(), [](const WallEvents::Event& e) { return e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED; }));
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](const WallEventLog::Event& e) { return e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED; }));
         svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
 
         // Refusals leave the pane playing what it played.
@@ -533,7 +481,7 @@ private slots:
 
     void devicesGoingOfflineShowOnThePanes()
     {
-        WallEvents events;
+        WallEventLog events;
         svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
         const int dayWnd = Windows(kLobbyWall).front().nWndId;
 

@@ -5,8 +5,7 @@
 
 #include "core/pop_info.h"
 #include "wall/wall_scene.h"
-
-#include "core/pop_info.h"
+#include "wallsite.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"
@@ -18,22 +17,16 @@
 
 namespace WallTest {
 
-const int kUnits = 10080;
-
-// Devices and walls of the default site.
-const long long kNvrA = 1;
-const long long kCounterCam = 5;
-const long long kLoadingBay = 10; // off line
-const long long kDecoder = 11;
-const long long kController = 12;
-const WALL_ID kLobbyWall = 1;
-const WALL_ID kControlRoom = 2;
-
-inline CHN_ID Channel(long long dev, int kind, int idx)
-{
-    return static_cast<CHN_ID>(((static_cast<unsigned long long>(kind) << 16 | static_cast<unsigned>(idx)) << 32) | dev);
-}
-inline CHN_ID Camera(long long dev, int idx = 1) { return Channel(dev, 0, idx); }
+using WallSite::kUnits;
+using WallSite::kNvrA;
+using WallSite::kCounterCam;
+using WallSite::kLoadingBay;
+using WallSite::kDecoder;
+using WallSite::kController;
+using WallSite::kLobbyWall;
+using WallSite::kControlRoom;
+using WallSite::Channel;
+using WallSite::Camera;
 
 // A wall of columns x rows screens of a resolution (20: 1920 x 1080), every
 // screen bound to output 100 + its number unless listed as unbound.
