@@ -17,15 +17,18 @@
 #include "ServiceManager.h"
 #include "StartupReport.h"
 #include "SvcConfigIds.h"
+#include "SvcResult.h"
 #include "corvane_version.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMetaType>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QStyleFactory>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <pthread.h>
 #include <thread>
 
@@ -61,16 +64,24 @@ bool AskedForVersion(int argc, char* argv[])
     return false;
 }
 
-// What the login dialog does not wait for runs beside the start-up on a
-// thread of its own: this run's version record (a write to the store) and
-// the image plug-ins, which the first pictures would otherwise load one by
-// one on the GUI thread. Joined before the service can be cleaned up.
+// The service starts on a thread of its own while the GUI thread loads the
+// fonts (both take a while at every start): a staged configuration import
+// first, then the store, the site and the engines. Once the service is up,
+// the same thread writes this run's version record and loads the image
+// plug-ins, which the first pictures would otherwise load one by one on the
+// GUI thread. Joined before the service can be cleaned up.
 class StartupSideWork
 {
 public:
     explicit StartupSideWork(CServiceManager* pSvc)
-        : m_thread([pSvc] {
-              if (pSvc)
+        : m_thread([this, pSvc] {
+              int status = SVC_ERR_SYSTEM_FAILED;
+              if (pSvc) {
+                  pSvc->TakeImportCfgEffect();
+                  status = pSvc->StartupService();
+              }
+              m_status.set_value(status);
+              if (pSvc && status == 0)
                   pSvc->WriteVersionRecord();
               PngIcon::LoadImagePlugins();
           })
@@ -80,6 +91,8 @@ public:
     StartupSideWork(const StartupSideWork&) = delete;
     StartupSideWork& operator=(const StartupSideWork&) = delete;
 
+    // What the service start answered; waits for it.
+    int ServiceStatus() { return m_future.get(); }
     void Join()
     {
         if (m_thread.joinable())
@@ -87,6 +100,8 @@ public:
     }
 
 private:
+    std::promise<int> m_status;
+    std::shared_future<int> m_future = m_status.get_future().share();
     std::thread m_thread;
 };
 
@@ -129,9 +144,11 @@ int main(int argc, char* argv[])
     if (app.IsRunning())
         return 0;
 
+    // The first text measured loads the font set; meanwhile the service
+    // starts beside this thread.
     StartupSideWork sideWork(CServiceManager::GetInstance());
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->TakeImportCfgEffect();
+    QFontMetrics(QApplication::font()).height();
+    const int status = sideWork.ServiceStatus();
 
     std::string language;
     if (CServiceManager* svc = CServiceManager::GetInstance())
@@ -140,7 +157,7 @@ int main(int argc, char* argv[])
 
     // The login dialog shows under the rules it needs; the whole sheet
     // follows once it is on screen, and before any other window.
-    StartupStyleSheet startupStyle(SingleApplication::PrepareStyleSheet(),
+    StartupStyleSheet startupStyle(SingleApplication::PrepareTheme(), &SingleApplication::ThemeStyleSheet,
                                    UserFiles::StyleSheetCacheDir() + QStringLiteral("login.rules"));
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
@@ -155,13 +172,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "corvane-client: the service library is not available.\n");
         return StartupFailure::kExitNoDisplay;
     }
-    const int status = svc->StartupService();
-    sideWork.Join();
     const CStartupReport report = CStartupReport::Get();
     if (status != 0) {
         SYS_LOG(5, QStringLiteral("service starup failed"));
         startupStyle.InstallWhole();
         TellUser(StartupFailure::MessageOf(report, status), watcher);
+        sideWork.Join();
         svc->CleanupService();
         CServiceManager::DelInstance();
         return StartupFailure::ExitStatusOf(report, status);
@@ -170,6 +186,7 @@ int main(int argc, char* argv[])
     if (!notice.isEmpty())
         startupStyle.InstallWhole();
     if (!notice.isEmpty() && TellUser(notice, watcher)) {
+        sideWork.Join();
         svc->CleanupService();
         CServiceManager::DelInstance();
         return StartupFailure::kExitOk;
@@ -222,10 +239,12 @@ int main(int argc, char* argv[])
             QApplication::exec();
         }
         LoginDlg::DeleteInstance();
+        sideWork.Join();
         svc->CleanupService();
         CServiceManager::DelInstance();
         return 0;
     }
+    sideWork.Join();
     svc->CleanupService();
     CServiceManager::DelInstance();
     LoginDlg::DeleteInstance();

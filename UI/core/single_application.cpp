@@ -270,15 +270,39 @@ void SingleApplication::LoadStyleSheet()
         qApp->setStyleSheet(qss);
 }
 
+namespace {
+
+// The sheet of the theme prepared last.
+QString& ThemeQssFile()
+{
+    static QString file;
+    return file;
+}
+
+} // namespace
+
 QString SingleApplication::PrepareStyleSheet()
+{
+    PrepareTheme();
+    return ThemeStyleSheet();
+}
+
+QByteArray SingleApplication::PrepareTheme()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     StyleSheet* styles = StyleSheet::Rebuilt();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
+    UserFiles::UseRecolouredPictureDir();
+    ThemeQssFile() = theme.strQssFile;
+    return ThemeFiles::StyleSheetKey(CCommonUtil::GetModulePath(), ThemeQssFile(), *styles);
+}
+
+QString SingleApplication::ThemeStyleSheet()
+{
     QString qss;
-    if (!ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), theme.strQssFile, *styles, qss))
+    if (!ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), ThemeQssFile(), *StyleSheet::GetInstance(), qss))
         return QString();
     if (qss.isNull())
         qss = QLatin1String("");

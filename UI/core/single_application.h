@@ -21,6 +21,11 @@ public:
     // The same step without installing the sheet: its text, or a null text
     // when the theme has none.
     static QString PrepareStyleSheet();
+    // The same step without reading the sheet, which is large: the key of
+    // its text (the same key, the same text), empty when the theme has none.
+    // ThemeStyleSheet() reads the text of the theme prepared last.
+    static QByteArray PrepareTheme();
+    static QString ThemeStyleSheet();
 
     // The folder the lock and the server live in: the runtime folder when it
     // is the user's alone, else "corvane-run" in the cache folder, made with

@@ -296,11 +296,32 @@ QString RulesFor(const QString& strSheet, const QStringList& kinds)
 StartupStyleSheet::StartupStyleSheet(const QString& strWhole, const QString& strCacheFile)
     : m_strWhole(strWhole), m_strCacheFile(strCacheFile)
 {
-    if (m_strWhole.isEmpty()) {
+    if (!m_strWhole.isEmpty())
+        m_key = StartupSheetKey(m_strWhole);
+    Start();
+}
+
+StartupStyleSheet::StartupStyleSheet(const QByteArray& key, std::function<QString()> readWhole, const QString& strCacheFile)
+    : m_readWhole(std::move(readWhole)), m_strCacheFile(strCacheFile), m_key(key)
+{
+    Start();
+}
+
+const QString& StartupStyleSheet::Whole()
+{
+    if (m_readWhole) {
+        m_strWhole = m_readWhole();
+        m_readWhole = nullptr;
+    }
+    return m_strWhole;
+}
+
+void StartupStyleSheet::Start()
+{
+    if (m_key.isEmpty()) {
         m_bWhole = m_bFinished = true;
         return;
     }
-    m_key = StartupSheetKey(m_strWhole);
     QString rules;
     if (ReadStartupRules(m_strCacheFile, m_key, m_kept, rules)) {
         qApp->setStyleSheet(rules);
@@ -334,7 +355,7 @@ void StartupStyleSheet::InstallWhole()
     if (m_bWhole)
         return;
     m_bWhole = true;
-    qApp->setStyleSheet(m_strWhole);
+    qApp->setStyleSheet(Whole());
 }
 
 void StartupStyleSheet::FinishAfterFirstShow()
@@ -360,7 +381,7 @@ void StartupStyleSheet::Finish()
             if (!kinds.contains(kind))
                 kinds << kind;
         kinds.sort();
-        WriteStartupRules(m_strCacheFile, m_key, kinds, StyleSubset::RulesFor(m_strWhole, kinds));
+        WriteStartupRules(m_strCacheFile, m_key, kinds, StyleSubset::RulesFor(Whole(), kinds));
     }
     InstallWhole();
 }

@@ -3,12 +3,15 @@
 // and matches every rule against every widget before the login dialog can
 // show. The login dialog is shown under the rules that can match one of the
 // widgets there (kept from the last start for this very sheet, so nothing
-// shown differs); the whole sheet follows once the dialog is on screen.
+// shown differs); the whole sheet is read and follows once the dialog is on
+// screen.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -31,6 +34,10 @@ public:
     // Installs the rules kept for this sheet by the last start, or the whole
     // sheet when none were kept for it. An empty sheet installs nothing.
     StartupStyleSheet(const QString& strWhole, const QString& strCacheFile);
+    // The same, with the whole sheet read only when it is needed: the key of
+    // its text (the same key, the same text; empty when there is no sheet)
+    // and how to read it.
+    StartupStyleSheet(const QByteArray& key, std::function<QString()> readWhole, const QString& strCacheFile);
     ~StartupStyleSheet() override;
 
     // After the start-up widgets are built: a widget the kept rules were not
@@ -49,7 +56,11 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    const QString& Whole();
+    void Start();
+
     QString m_strWhole;
+    std::function<QString()> m_readWhole;
     QString m_strCacheFile;
     QByteArray m_key;
     QStringList m_kept;

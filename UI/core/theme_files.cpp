@@ -54,19 +54,36 @@ void WriteCachedStyleSheet(const QString& strFile, const QByteArray& key, const 
         SYS_LOG(3, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
 }
 
-} // namespace
-
-namespace ThemeFiles {
-
-bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, const StyleSheet& styles, QString& strOut)
+// The theme's sheet as written, up to a NUL; false when it cannot be read.
+bool ReadSource(const QString& strModuleDir, const QString& strQssFile, QByteArray& data)
 {
     QFile file(strModuleDir + QStringLiteral("res") + QDir::separator() + strQssFile);
     if (strQssFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray data = file.readAll();
+    data = file.readAll();
     const int nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);
+    return true;
+}
+
+} // namespace
+
+namespace ThemeFiles {
+
+QByteArray StyleSheetKey(const QString& strModuleDir, const QString& strQssFile, const StyleSheet& styles)
+{
+    QByteArray data;
+    if (!ReadSource(strModuleDir, strQssFile, data))
+        return QByteArray();
+    return StyleSheetCacheKey(data, strQssFile, styles);
+}
+
+bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, const StyleSheet& styles, QString& strOut)
+{
+    QByteArray data;
+    if (!ReadSource(strModuleDir, strQssFile, data))
+        return false;
     const QByteArray key = StyleSheetCacheKey(data, strQssFile, styles);
     const QString cacheFile = UserFiles::StyleSheetCacheDir() + QFileInfo(strQssFile).fileName() + QStringLiteral(".cache");
     if (!ReadCachedStyleSheet(cacheFile, key, strOut)) {

@@ -82,12 +82,17 @@ QString StartupCacheDir()
     return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("cache"));
 }
 
+void UseRecolouredPictureDir()
+{
+    QDir::setSearchPaths(QStringLiteral("skinsvg"), {RecolouredPictureDir()});
+}
+
 void UseRecolouredPictures(QString& strStyleText)
 {
     static const QLatin1String kPath("res/custom_pic/svg/");
     if (!strStyleText.contains(kPath))
         return;
-    QDir::setSearchPaths(QStringLiteral("skinsvg"), {RecolouredPictureDir()});
+    UseRecolouredPictureDir();
     strStyleText.replace(kPath, QLatin1String("skinsvg:"));
 }
 

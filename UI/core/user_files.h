@@ -29,6 +29,8 @@ QString StyleSheetCacheDir();
 // The user's private folder of other parsed forms kept between starts (the
 // pinyin reading table).
 QString StartupCacheDir();
+// Points the "skinsvg:" search path at the recoloured copies.
+void UseRecolouredPictureDir();
 // Points the picture paths "res/custom_pic/svg/..." of a style text at the
 // recoloured copies.
 void UseRecolouredPictures(QString& strStyleText);

@@ -137,7 +137,6 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
 
     // Owned objects: the chooser (without parent), the worker of the
     // per-user initialisation on its own thread, the progress window.
-    m_pCloudDevice = new LoginCloudDevice(nullptr);
     m_pWorkerThread = new QThread(nullptr);
     m_pWorker = new CSwitchUserBackgroud;
     connect(this, &LoginDlg::sig_initSvc, m_pWorker, &CSwitchUserBackgroud::OnSwitchInitSvc, Qt::QueuedConnection);
@@ -145,7 +144,6 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     connect(m_pWorkerThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
     m_pWorker->moveToThread(m_pWorkerThread);
     m_pWorkerThread->start(QThread::InheritPriority);
-    m_pProgress = new LoginProgress(this);
     m_pLockCover = new LockCover(this);
 
     QMetaObject::connectSlotsByName(this);
@@ -167,6 +165,20 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     setContentsMargins(1, 1, 1, 1);
     if (CServiceManager* svc = CServiceManager::GetInstance())
         svc->AttachServiceEvent(this, kEventGroups);
+}
+
+LoginProgress* LoginDlg::Progress()
+{
+    if (!m_pProgress)
+        m_pProgress = new LoginProgress(this);
+    return m_pProgress;
+}
+
+LoginCloudDevice* LoginDlg::CloudChooser()
+{
+    if (!m_pCloudDevice)
+        m_pCloudDevice = new LoginCloudDevice(nullptr);
+    return m_pCloudDevice;
 }
 
 LoginDlg::~LoginDlg()
@@ -654,6 +666,8 @@ void LoginDlg::on_btnLogin_clicked()
         if (svc)
             svc->SessionLogout();
     }
+    // The progress window hears the login's events from its start.
+    Progress();
     const int area = ui->cbxSerArea->currentData().toInt();
     StartTask(new LoginThread(user, password, area, m_bCloudLogin));
 }
@@ -705,10 +719,7 @@ bool LoginDlg::CheckLoginResult(int nResult)
 
 int LoginDlg::ChooseCloudDevice(bool bSwitching)
 {
-    if (!m_pCloudDevice) {
-        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("Pointer of switch cloud dev dlg is null"));
-        return -1;
-    }
+    CloudChooser();
     // One chooser run at a time (its calls keep the event loop going).
     if (m_bChoosing)
         return -1;
@@ -922,6 +933,7 @@ bool LoginDlg::AutoLogin()
         SYS_LOG_AT(2, kSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;
     }
+    Progress();
     // The calls check passwords and reach the cloud: off the GUI thread.
     if (startup.nCloudLogin == 1) {
         if (RunOffGuiThread([svc, &startup] {
@@ -948,7 +960,7 @@ bool LoginDlg::AutoLogin()
             }) != 0)
             return false;
     }
-    m_pProgress->MoveToScreenCenter();
+    Progress()->MoveToScreenCenter();
     InitLoginProgress();
     return true;
 }
@@ -960,7 +972,7 @@ void LoginDlg::InitLoginProgress()
     if (svc && svc->SessionQueryUserInfo(m_lastSessionUser) == 0)
         m_lastSessionUser.strPassword.clear();
     SaveLanguage();
-    m_pProgress->ShowProgress();
+    Progress()->ShowProgress();
     QCoreApplication::processEvents();
     if (!m_pMainFrame)
         CreateMainWindow();
@@ -976,7 +988,7 @@ void LoginDlg::OnLoadFinished()
     emit hide_collect(ok);
     emit hide_chn_col_btn(ok);
     MainWindowShow(true);
-    m_pProgress->FinishProgress();
+    Progress()->FinishProgress();
     if (m_pMainFrame)
         m_pMainFrame->setVisible(true);
     MainWindowShowAddDevGuide();
@@ -988,8 +1000,7 @@ void LoginDlg::OnLoadFinished()
 
 void LoginDlg::ReportLoginProgress(int nStep)
 {
-    if (m_pProgress)
-        m_pProgress->OnEventReport(nStep);
+    Progress()->OnEventReport(nStep);
 }
 
 void LoginDlg::CloseSession(bool bLogout)

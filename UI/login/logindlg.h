@@ -63,8 +63,9 @@ public:
 
     // The main window created by the first successful login; null before.
     Frame* MainWindow() const { return m_pMainFrame; }
-    LoginProgress* Progress() const { return m_pProgress; }
-    LoginCloudDevice* CloudChooser() const { return m_pCloudDevice; }
+    // Made at their first use: neither shows before a login.
+    LoginProgress* Progress();
+    LoginCloudDevice* CloudChooser();
     int LoginMode() const { return m_nMode; }
     // The client is locked (mode 3 shown over covered windows).
     bool IsLocked() const;

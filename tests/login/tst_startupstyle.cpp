@@ -86,8 +86,18 @@ private slots:
     {
         QFETCH(int, theme);
         QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(1100, &theme), 0);
-        const QString whole = SingleApplication::PrepareStyleSheet();
+        // As the client starts: the theme step gives the key of the sheet,
+        // which is read only when it is needed.
+        const QByteArray key = SingleApplication::PrepareTheme();
+        QVERIFY(!key.isEmpty());
+        const QString whole = SingleApplication::ThemeStyleSheet();
         QVERIFY(!whole.isEmpty());
+        QCOMPARE(SingleApplication::PrepareStyleSheet(), whole);
+        int reads = 0;
+        auto readWhole = [&reads] {
+            ++reads;
+            return SingleApplication::ThemeStyleSheet();
+        };
         QTemporaryDir dir;
         const QString cache = dir.filePath(QStringLiteral("login.rules"));
 
@@ -95,8 +105,9 @@ private slots:
         // dialog needs are kept when it has shown.
         QImage underWhole;
         {
-            StartupStyleSheet style(whole, cache);
+            StartupStyleSheet style(key, readWhole, cache);
             QVERIFY(style.WholeInstalled());
+            QCOMPARE(reads, 1);
             LoginDlg* dlg = LoginDlg::GetInstance();
             style.FinishAfterFirstShow();
             dlg->show();
@@ -107,8 +118,12 @@ private slots:
         }
         qApp->setStyleSheet(QString());
 
-        // Next start: only the kept rules until the dialog has shown.
-        StartupStyleSheet style(whole, cache);
+        QCOMPARE(reads, 1);
+
+        // Next start: only the kept rules until the dialog has shown, and
+        // the whole sheet not even read before.
+        reads = 0;
+        StartupStyleSheet style(key, readWhole, cache);
         QVERIFY(!style.WholeInstalled());
         QVERIFY2(qApp->styleSheet().size() * 4 < whole.size(), "the kept rules are not a small part of the sheet");
         LoginDlg* dlg = LoginDlg::GetInstance();
@@ -117,8 +132,10 @@ private slots:
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         QCOMPARE(StartupStyleShot(dlg), underWhole);
+        QCOMPARE(reads, 0);
         style.Finish();
         QCOMPARE(qApp->styleSheet(), whole);
+        QCOMPARE(reads, 1);
         QCOMPARE(StartupStyleShot(dlg), underWhole);
         LoginDlg::DeleteInstance();
         qApp->setStyleSheet(QString());
