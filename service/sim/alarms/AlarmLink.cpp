@@ -227,7 +227,10 @@ bool ValidInputId(const std::string& strId)
 int ResolveAction(sqlite3* db, const CAlarmLinkActBean& a, ConfiguredLink& oLink)
 {
     CChannelBean chn;
-    const bool camera = Devices::ReadChannel(db, a.lResId, chn) && chn.nChnType == CHN_TYPE_VIDEO;
+    const int found = Devices::LoadChannel(db, a.lResId, chn, SVC_ERR_OBJECT_NOT_FOUND);
+    if (found != SVC_OK && found != SVC_ERR_OBJECT_NOT_FOUND)
+        return found;
+    const bool camera = found == SVC_OK && chn.nChnType == CHN_TYPE_VIDEO;
     if (camera && a.nLiveTime > 0) {
         CLinkLiveBean live;
         live.lChnId = a.lResId;
@@ -255,7 +258,10 @@ int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLi
 {
     std::list<std::pair<long long, std::string>> keys;
     CChannelBean chn;
-    if (Devices::ReadChannel(db, lSourceId, chn) && chn.nChnType == CHN_TYPE_ALARM_IN) {
+    const int found = Devices::LoadChannel(db, lSourceId, chn, SVC_ERR_OBJECT_NOT_FOUND);
+    if (found != SVC_OK && found != SVC_ERR_OBJECT_NOT_FOUND)
+        return found;
+    if (found == SVC_OK && chn.nChnType == CHN_TYPE_ALARM_IN) {
         // An input's alarm: the linkage of its device and, on a camera with
         // contacts of its own, of the camera under the input's number.
         const std::string key = std::to_string(chn.nChnNo - 1);
