@@ -170,6 +170,12 @@ private:
             if (st.Int64(1) <= now)
                 due.emplace_back(st.Int64(0), st.Int(2));
         }
+        // Restarts that cannot be read are looked for again shortly, not
+        // left to end never.
+        if (st.Finished()) {
+            SVC_LOG(3, QStringLiteral("Device restarts not read; looked at again shortly"));
+            return true;
+        }
         return pending;
     }
 
