@@ -462,8 +462,16 @@ int CServiceManager::CopyAlarmCfg(std::list<long long>& listTargetId, int nAlarm
                     return check;
                 CDeviceBean dev;
                 CChannelBean chn;
-                const bool online = Devices::ReadDevice(db, id, dev) ? Devices::IsOnline(dev.nStatus)
-                                                                     : Devices::ReadChannel(db, id, chn) && Devices::IsOnline(chn.nStatus);
+                bool online = false;
+                int found = Devices::LoadDevice(db, id, dev, SVC_ERR_OBJECT_NOT_FOUND);
+                if (found == SVC_OK) {
+                    online = Devices::IsOnline(dev.nStatus);
+                } else if (found == SVC_ERR_OBJECT_NOT_FOUND) {
+                    found = Devices::LoadChannel(db, id, chn, SVC_ERR_OBJECT_NOT_FOUND);
+                    online = found == SVC_OK && Devices::IsOnline(chn.nStatus);
+                }
+                if (found != SVC_OK && found != SVC_ERR_OBJECT_NOT_FOUND)
+                    return found;
                 if (!online)
                     return SVC_ERR_DISCONNECTED;
                 if (const int w = Alarms::WriteLink(db, id, nAlarmType, strKey, oCfg))

@@ -79,8 +79,8 @@ int CheckTask(sqlite3* db, const CVideoWallScene& oTask)
                 return SVC_ERR_INVALID_PARAMETER;
             if (p.second.lChnId != 0) {
                 CChannelBean chn;
-                if (!Devices::ReadChannel(db, p.second.lChnId, chn))
-                    return SVC_ERR_OBJECT_NOT_FOUND;
+                if (const int rc = Devices::LoadChannel(db, p.second.lChnId, chn, SVC_ERR_OBJECT_NOT_FOUND))
+                    return rc;
             }
         }
     }

@@ -375,8 +375,10 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
             return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         CDeviceBean dev;
-        if (!db || !Devices::ReadDevice(db, lDevId, dev))
-            return db ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_CONNECT_FAILED;
+        if (!db)
+            return SVC_ERR_DB_CONNECT_FAILED;
+        if (const int rc = Devices::LoadDevice(db, lDevId, dev, SVC_ERR_OBJECT_NOT_FOUND))
+            return rc;
         if (!Devices::IsOnline(dev.nStatus))
             return dev.nStatus;
         const QUrl url = WebPage(dev);
