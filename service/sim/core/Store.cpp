@@ -220,6 +220,10 @@ int Migrations::Apply(sqlite3* pDb)
         check.Bind(1, m.module).Bind(2, m.step);
         if (check.Step())
             continue;
+        // A step whose record cannot be read may have run already: running
+        // it again could apply a data change twice.
+        if (const int rc = check.Finished())
+            return rc;
         if (!Store::Exec(pDb, "BEGIN IMMEDIATE"))
             return SVC_ERR_DB_OPERATION_FAILED;
         bool ok = Store::Exec(pDb, m.sql);
