@@ -1,23 +1,19 @@
 #include "mediatest.h"
 #include "testenv.h"
 #include "testmain.h"
-#include "mediatest.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 
 #include <QtTest/QtTest>
 
+// Named, so that the site's names below stay in this file when the tests
+// are compiled together.
+namespace ViewServiceTests {
+
 namespace {
 CServiceManager* svc() { return CServiceManager::GetInstance(); }
 } // namespace
-using MediaTest::Channel;
-using MediaTest::kCounterCam;
-using MediaTest::kOfflineCam;
-
-using MediaTest::Channel;
-using MediaTest::kCounterCam;
-using MediaTest::kOfflineCam;
 
 // The site's channels as the media tests name them.
 using namespace MediaTest;
@@ -108,4 +104,7 @@ private slots:
 };
 
 CORVANE_TEST(TestViews)
+
+} // namespace ViewServiceTests
+
 #include "tst_views.moc"

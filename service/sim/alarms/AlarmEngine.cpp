@@ -84,9 +84,14 @@ bool LoadSite(Engine& e)
     if (!db)
         return false;
     Stmt seed(db, "SELECT value FROM meta WHERE key='site_seed'");
-    e.nSeed = seed.Step() ? static_cast<uint64_t>(std::stoll(seed.Text(0))) : 0;
+    const bool seeded = seed.Step();
+    e.nSeed = seeded ? static_cast<uint64_t>(std::stoll(seed.Text(0))) : 0;
     Stmt rate(db, "SELECT value FROM meta WHERE key='alarm_rate_per_hour'");
-    e.dSiteRate = rate.Step() ? std::atof(rate.Text(0).c_str()) : 0;
+    const bool rated = rate.Step();
+    e.dSiteRate = rated ? std::atof(rate.Text(0).c_str()) : 0;
+    // Another seed would raise another site's alarms.
+    if ((!seeded && seed.Finished()) || (!rated && rate.Finished()))
+        return false;
     e.candidates.clear();
     long long total = 0;
     Stmt st(db, "SELECT source_id, device_id, type, level, weight FROM alarm_sources ORDER BY source_id, type");
@@ -106,6 +111,11 @@ std::map<long long, bool> DeviceOnline()
     Stmt st(db, "SELECT id, status FROM devices");
     while (st.Step())
         online[st.Int64(0)] = Devices::IsOnline(st.Int(1));
+    // Devices whose state is unknown raise nothing this pass.
+    if (st.Finished()) {
+        SVC_LOG(3, QStringLiteral("Site alarms wait: device states cannot be read"));
+        online.clear();
+    }
     return online;
 }
 
@@ -162,8 +172,13 @@ void Pass(Engine& e)
     if (e.nGeneration != service.SessionGeneration()) {
         e.nGeneration = service.SessionGeneration();
         e.nLastBucket = -1;
-        if (!LoadSite(e))
+        if (!LoadSite(e)) {
+            // Tried again on the next pass.
+            SVC_LOG(3, QStringLiteral("Site alarms wait: the site's alarm sources cannot be read"));
             e.candidates.clear();
+            e.nGeneration = 0;
+            return;
+        }
     }
     const long long now = Clock::NowMs() / kBucketMs;
     if (e.nLastBucket < 0 || now < e.nLastBucket) {
@@ -310,6 +325,11 @@ void OnDeviceStatus(long long lDevId, int nOldStatus, int nNewStatus)
         loss.nLevel = is ? 3 : 0;
         loss.lSourceId = st.Int64(0);
         specs.push_back(loss);
+    }
+    // The device's own alarm stands; its cameras' are not guessed at.
+    if (st.Finished()) {
+        SVC_LOG(3, QStringLiteral("Video loss alarms of [%1] not raised: its channels cannot be read").arg(lDevId));
+        specs.resize(1);
     }
     if (const int rc = Raise(specs))
         SVC_LOG(4, QStringLiteral("Video loss alarms of [%1] could not be stored [%2]").arg(lDevId).arg(rc));

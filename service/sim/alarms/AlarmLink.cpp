@@ -227,7 +227,10 @@ bool ValidInputId(const std::string& strId)
 int ResolveAction(sqlite3* db, const CAlarmLinkActBean& a, ConfiguredLink& oLink)
 {
     CChannelBean chn;
-    const bool camera = Devices::ReadChannel(db, a.lResId, chn) && chn.nChnType == CHN_TYPE_VIDEO;
+    const int found = Devices::LoadChannel(db, a.lResId, chn, SVC_ERR_OBJECT_NOT_FOUND);
+    if (found != SVC_OK && found != SVC_ERR_OBJECT_NOT_FOUND)
+        return found;
+    const bool camera = found == SVC_OK && chn.nChnType == CHN_TYPE_VIDEO;
     if (camera && a.nLiveTime > 0) {
         CLinkLiveBean live;
         live.lChnId = a.lResId;
@@ -255,7 +258,10 @@ int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLi
 {
     std::list<std::pair<long long, std::string>> keys;
     CChannelBean chn;
-    if (Devices::ReadChannel(db, lSourceId, chn) && chn.nChnType == CHN_TYPE_ALARM_IN) {
+    const int found = Devices::LoadChannel(db, lSourceId, chn, SVC_ERR_OBJECT_NOT_FOUND);
+    if (found != SVC_OK && found != SVC_ERR_OBJECT_NOT_FOUND)
+        return found;
+    if (found == SVC_OK && chn.nChnType == CHN_TYPE_ALARM_IN) {
         // An input's alarm: the linkage of its device and, on a camera with
         // contacts of its own, of the camera under the input's number.
         const std::string key = std::to_string(chn.nChnNo - 1);
@@ -456,8 +462,16 @@ int CServiceManager::CopyAlarmCfg(std::list<long long>& listTargetId, int nAlarm
                     return check;
                 CDeviceBean dev;
                 CChannelBean chn;
-                const bool online = Devices::ReadDevice(db, id, dev) ? Devices::IsOnline(dev.nStatus)
-                                                                     : Devices::ReadChannel(db, id, chn) && Devices::IsOnline(chn.nStatus);
+                bool online = false;
+                int found = Devices::LoadDevice(db, id, dev, SVC_ERR_OBJECT_NOT_FOUND);
+                if (found == SVC_OK) {
+                    online = Devices::IsOnline(dev.nStatus);
+                } else if (found == SVC_ERR_OBJECT_NOT_FOUND) {
+                    found = Devices::LoadChannel(db, id, chn, SVC_ERR_OBJECT_NOT_FOUND);
+                    online = found == SVC_OK && Devices::IsOnline(chn.nStatus);
+                }
+                if (found != SVC_OK && found != SVC_ERR_OBJECT_NOT_FOUND)
+                    return found;
                 if (!online)
                     return SVC_ERR_DISCONNECTED;
                 if (const int w = Alarms::WriteLink(db, id, nAlarmType, strKey, oCfg))

@@ -196,8 +196,11 @@ int CheckPlan(sqlite3* db, long long lPlanId, const CAlarmPlanBean& oPlan)
             return SVC_ERR_INVALID_PARAMETER;
         CDeviceBean dev;
         CChannelBean chn;
-        if (!Devices::ReadDevice(db, s.lSourceId, dev) && !Devices::ReadChannel(db, s.lSourceId, chn))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        int found = Devices::LoadDevice(db, s.lSourceId, dev, SVC_ERR_OBJECT_NOT_FOUND);
+        if (found == SVC_ERR_OBJECT_NOT_FOUND)
+            found = Devices::LoadChannel(db, s.lSourceId, chn, SVC_ERR_OBJECT_NOT_FOUND);
+        if (found)
+            return found;
         const size_t tab = static_cast<size_t>(kMaxActionsPerTab);
         if (r.listLive.size() > tab || r.listPreset.size() > tab || r.listSwitch.size() > tab || r.listWallTask.size() > tab)
             return SVC_ERR_INVALID_PARAMETER;

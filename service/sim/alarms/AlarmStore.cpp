@@ -60,41 +60,58 @@ struct Source
     int nZoneMinutes = 0;
 };
 
-std::string DeviceName(sqlite3* db, long long lDevId)
+// The device's name ("" for a device gone): 0 or 1001.
+int DeviceName(sqlite3* db, long long lDevId, std::string& strName)
 {
     Stmt st(db, "SELECT name FROM devices WHERE id=?1");
     st.Bind(1, lDevId);
-    return st.Step() ? st.Text(0) : std::string();
+    if (st.Step()) {
+        strName = st.Text(0);
+        return SVC_OK;
+    }
+    strName.clear();
+    return st.Finished();
 }
 
-int ZoneOf(sqlite3* db, long long lDevId)
+// The device's time zone in minutes (0 when it has none stored): 0 or 1001.
+int ZoneOf(sqlite3* db, long long lDevId, int& nMinutes)
 {
     Stmt st(db, "SELECT tz_minutes FROM dev_time WHERE device_id=?1");
     st.Bind(1, lDevId);
-    return st.Step() ? st.Int(0) : 0;
+    if (st.Step()) {
+        nMinutes = st.Int(0);
+        return SVC_OK;
+    }
+    nMinutes = 0;
+    return st.Absent(SVC_OK);
 }
 
 // A channel's alarm names the channel and its device; a device's the device.
-bool ResolveSource(sqlite3* db, long long lSourceId, Source& src)
+// 0, 8 for an unknown source, or 1001: an alarm is never stored with a name
+// or a device time a failed read left out.
+int ResolveSource(sqlite3* db, long long lSourceId, Source& src)
 {
     CChannelBean chn;
-    if (Devices::ReadChannel(db, lSourceId, chn)) {
+    const int channel = Devices::LoadChannel(db, lSourceId, chn, SVC_ERR_OBJECT_NOT_FOUND);
+    if (channel == SVC_OK) {
         src.strName = chn.strChnName;
         src.lDeviceId = chn.lDevId;
-        src.strDetail = DeviceName(db, chn.lDevId);
+        if (const int rc = DeviceName(db, chn.lDevId, src.strDetail))
+            return rc;
         // A camera named after its device needs no detail.
         if (src.strDetail == src.strName)
             src.strDetail.clear();
         src.bVideo = chn.nChnType == CHN_TYPE_VIDEO;
-    } else {
+    } else if (channel == SVC_ERR_OBJECT_NOT_FOUND) {
         CDeviceBean dev;
-        if (!Devices::ReadDevice(db, lSourceId, dev))
-            return false;
+        if (const int rc = Devices::LoadDevice(db, lSourceId, dev, SVC_ERR_OBJECT_NOT_FOUND))
+            return rc;
         src.strName = dev.strName;
         src.lDeviceId = lSourceId;
+    } else {
+        return channel;
     }
-    src.nZoneMinutes = ZoneOf(db, src.lDeviceId);
-    return true;
+    return ZoneOf(db, src.lDeviceId, src.nZoneMinutes);
 }
 
 // What the linkage of an alarm asks for.
@@ -224,8 +241,8 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
     const long long now = Clock::NowMs() / 1000;
     for (const Spec& spec : vecSpec) {
         Source src;
-        if (!ResolveSource(db, spec.lSourceId, src))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = ResolveSource(db, spec.lSourceId, src))
+            return rc;
         Stored s;
         CAlarmBean& a = s.alarm;
         const long long t = spec.nTime > 0 ? spec.nTime : now;

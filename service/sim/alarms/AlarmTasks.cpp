@@ -51,7 +51,9 @@ int CheckTask(sqlite3* db, const CVideoWallScene& oTask)
     CVideoWallInfo wall;
     if (const int rc = Walls::LoadWall(db, oTask.lWallId, wall))
         return rc;
-    const CADUCapability cap = Walls::CapabilityOf(db, wall);
+    CADUCapability cap;
+    if (const int rc = Walls::CapabilityOf(db, wall, cap))
+        return rc;
     if (!cap.cClientOperate)
         return SVC_ERR_DEVICE_FUNCTION_NOT_SUPPORTED;
     if (cap.nMaxWnd > 0 && static_cast<int>(oTask.listWnd.size()) > cap.nMaxWnd)
@@ -77,8 +79,8 @@ int CheckTask(sqlite3* db, const CVideoWallScene& oTask)
                 return SVC_ERR_INVALID_PARAMETER;
             if (p.second.lChnId != 0) {
                 CChannelBean chn;
-                if (!Devices::ReadChannel(db, p.second.lChnId, chn))
-                    return SVC_ERR_OBJECT_NOT_FOUND;
+                if (const int rc = Devices::LoadChannel(db, p.second.lChnId, chn, SVC_ERR_OBJECT_NOT_FOUND))
+                    return rc;
             }
         }
     }

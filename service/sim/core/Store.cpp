@@ -1,5 +1,6 @@
 #include "Store.h"
 #include "Clock.h"
+#include "Control.h"
 #include "Log.h"
 #include "Paths.h"
 #include "StartupRecord.h"
@@ -14,16 +15,73 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Svc {
 
 // ---------------------------------------------------------------- Stmt
 
+namespace {
+
+struct ReadFault
+{
+    std::atomic<bool> armed{false};
+    std::atomic<int> failed{0};
+    std::mutex mutex;
+    std::string fragment;
+};
+
+ReadFault& ReadFaults()
+{
+    static auto* f = new ReadFault;
+    return *f;
+}
+
+// Whether the test control wants this statement to fail as a read.
+bool ReadFails(const char* szSql)
+{
+    ReadFault& f = ReadFaults();
+    if (!f.armed.load(std::memory_order_relaxed))
+        return false;
+    while (*szSql == ' ' || *szSql == '\n')
+        ++szSql;
+    if (std::strncmp(szSql, "SELECT", 6) != 0)
+        return false;
+    std::lock_guard<std::mutex> lock(f.mutex);
+    if (f.fragment.empty() || std::strstr(szSql, f.fragment.c_str()) == nullptr)
+        return false;
+    ++f.failed;
+    return true;
+}
+
+} // namespace
+
+void Store::FailReads(const std::string& strFragment)
+{
+    if (!ControlEnabled())
+        return;
+    ReadFault& f = ReadFaults();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    f.fragment = strFragment;
+    f.failed = 0;
+    f.armed.store(!strFragment.empty());
+}
+
+int Store::FailedReads()
+{
+    return ReadFaults().failed.load();
+}
+
 Stmt::Stmt(sqlite3* pDb, const char* szSql) : m_db(pDb)
 {
     if (!pDb) {
         m_rc = SQLITE_MISUSE;
+        return;
+    }
+    if (ReadFails(szSql)) {
+        SVC_LOG(4, QStringLiteral("SQL read failed by the test control [%1]").arg(QString::fromUtf8(szSql)));
+        m_rc = SQLITE_IOERR;
         return;
     }
     m_rc = sqlite3_prepare_v2(pDb, szSql, -1, &m_stmt, nullptr);
@@ -162,6 +220,10 @@ int Migrations::Apply(sqlite3* pDb)
         check.Bind(1, m.module).Bind(2, m.step);
         if (check.Step())
             continue;
+        // A step whose record cannot be read may have run already: running
+        // it again could apply a data change twice.
+        if (const int rc = check.Finished())
+            return rc;
         if (!Store::Exec(pDb, "BEGIN IMMEDIATE"))
             return SVC_ERR_DB_OPERATION_FAILED;
         bool ok = Store::Exec(pDb, m.sql);

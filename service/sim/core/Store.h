@@ -57,6 +57,14 @@ public:
         const int rc = Finished();
         return rc ? rc : nNotFound;
     }
+    // Steps once for a row that must not be there (a name taken, a window
+    // already bound): nFound when there is one, 0 when the statement ran
+    // without one, 1001 when it failed, so a broken check never lets a
+    // write through.
+    int Clash(int nFound)
+    {
+        return Step() ? nFound : Finished();
+    }
 
 private:
     sqlite3* m_db;
@@ -100,6 +108,15 @@ public:
 
     // Plain statement on this thread's connection (no transaction of its own).
     static bool Exec(sqlite3* pDb, const char* szSql);
+
+    // Test control: every read (a statement that begins with SELECT) whose
+    // text holds the fragment fails as on a damaged page, on every
+    // connection, while the writes still go through; an empty fragment ends
+    // it. A look-up inside a write can so fail alone. No-op unless the test
+    // control is on.
+    static void FailReads(const std::string& strFragment);
+    // Reads failed so since the last FailReads.
+    static int FailedReads();
 
 private:
     Store() = default;

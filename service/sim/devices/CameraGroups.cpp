@@ -21,11 +21,12 @@ const int kGroupNameLimit = 64;
 const size_t kCameraNameBytes = 128;
 const int kGroupVideoKind = 0;
 
-bool IsVideoChannel(sqlite3* db, long long lChnId)
+// 0, 8 when the id is no video channel, or 1001.
+int IsVideoChannel(sqlite3* db, long long lChnId)
 {
     Stmt st(db, "SELECT 1 FROM channels WHERE id=?1 AND kind=?2");
     st.Bind(1, lChnId).Bind(2, kGroupVideoKind);
-    return st.Step();
+    return st.Step() ? 0 : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
 }
 
 void GroupsChanged()
@@ -49,8 +50,8 @@ int CServiceManager::GroupModifyElement(CGroupBean& oGroup)
                 return group.Finished() ? SVC_ERR_DB_OPERATION_FAILED : SVC_ERR_OBJECT_NOT_FOUND;
             Stmt taken(db, "SELECT 1 FROM camera_groups WHERE name=?1 COLLATE NOCASE AND id<>?2");
             taken.Bind(1, name).Bind(2, oGroup.nGroupId);
-            if (taken.Step())
-                return SVC_ERR_ORG_NAME_EXISTS;
+            if (const int rc2 = taken.Clash(SVC_ERR_ORG_NAME_EXISTS))
+                return rc2;
             Stmt st(db, "UPDATE camera_groups SET name=?2 WHERE id=?1");
             st.Bind(1, oGroup.nGroupId).Bind(2, name);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
@@ -98,8 +99,8 @@ int CServiceManager::GroupImportCamera(long long lGroupId, std::list<long long>&
             if (!group.Step())
                 return group.Finished() ? SVC_ERR_DB_OPERATION_FAILED : SVC_ERR_OBJECT_NOT_FOUND;
             for (long long chnId : listCameraId) {
-                if (!IsVideoChannel(db, chnId))
-                    return SVC_ERR_OBJECT_NOT_FOUND;
+                if (const int rc2 = IsVideoChannel(db, chnId))
+                    return rc2;
                 Stmt out(db, "DELETE FROM group_cameras WHERE chn_id=?1 AND group_id<>?2");
                 out.Bind(1, chnId).Bind(2, lGroupId);
                 Stmt in(db, "INSERT OR IGNORE INTO group_cameras(group_id, chn_id, sort)"
@@ -124,8 +125,8 @@ int CServiceManager::GroupSetCamera(long long lCameraId, const std::string& strN
         if (const int invalid = CheckName(strName, kCameraNameBytes))
             return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            if (!IsVideoChannel(db, lCameraId))
-                return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc2 = IsVideoChannel(db, lCameraId))
+                return rc2;
             Stmt st(db, "UPDATE channels SET name=?2 WHERE id=?1");
             st.Bind(1, lCameraId).Bind(2, strName);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;

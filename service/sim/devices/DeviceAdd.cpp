@@ -212,7 +212,7 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         return rc;
     Stmt root(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind IN (0, 4) ORDER BY sort, id LIMIT 1");
     if (!root.Step())
-        return SVC_ERR_OBJECT_NOT_FOUND;
+        return root.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     const long long orgId = root.Int64(0);
     if (const int rc = Complete(db, dev))
         return rc;

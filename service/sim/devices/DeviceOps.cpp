@@ -53,9 +53,10 @@ struct DeviceRow
     bool bFound = false;
 };
 
-DeviceRow ReadRow(sqlite3* db, long long lDevId)
+// 0 with bFound telling whether there is such a device, or 1001.
+int ReadRow(sqlite3* db, long long lDevId, DeviceRow& row)
 {
-    DeviceRow row;
+    row = DeviceRow();
     Stmt st(db, "SELECT sub_type, status FROM devices WHERE id=?1");
     st.Bind(1, lDevId);
     if (st.Step()) {
@@ -63,7 +64,7 @@ DeviceRow ReadRow(sqlite3* db, long long lDevId)
         row.nSubType = st.Int(0);
         row.nStatus = st.Int(1);
     }
-    return row;
+    return row.bFound ? int(SVC_OK) : st.Finished();
 }
 
 // Removes a device and whatever still names its channels.
@@ -94,7 +95,9 @@ int DeleteDevices(const std::list<long long>& listDevId)
         deleted.clear();
         missing = false;
         for (long long id : listDevId) {
-            const DeviceRow row = ReadRow(db, id);
+            DeviceRow row;
+            if (const int rc2 = ReadRow(db, id, row))
+                return rc2;
             if (!row.bFound) {
                 missing = true;
                 continue;
@@ -167,6 +170,12 @@ private:
             if (st.Int64(1) <= now)
                 due.emplace_back(st.Int64(0), st.Int(2));
         }
+        // Restarts that cannot be read are looked for again shortly, not
+        // left to end never.
+        if (st.Finished()) {
+            SVC_LOG(3, QStringLiteral("Device restarts not read; looked at again shortly"));
+            return true;
+        }
         return pending;
     }
 
@@ -207,7 +216,9 @@ int RestartDevice(long long lDevId)
 {
     int resume = 0;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-        const DeviceRow row = ReadRow(db, lDevId);
+        DeviceRow row;
+        if (const int rc2 = ReadRow(db, lDevId, row))
+            return rc2;
         if (!row.bFound)
             return SVC_ERR_OBJECT_NOT_FOUND;
         if (!Devices::IsOnline(row.nStatus))
@@ -283,8 +294,8 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
             renamed = cur.Text(1) != oDev.strName;
             Stmt held(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE AND id<>?2");
             held.Bind(1, address).Bind(2, oDev.lDevId);
-            if (held.Step())
-                return SVC_ERR_IP_ADDRESS_EXISTS;
+            if (const int taken = held.Clash(SVC_ERR_IP_ADDRESS_EXISTS))
+                return taken;
             Stmt st(db, "UPDATE devices SET name=?2, address=?3, port=CASE WHEN ?4 > 0 THEN ?4 ELSE port END, user=?5,"
                         " pw_enc=CASE WHEN ?6 = '' THEN pw_enc ELSE ?6 END WHERE id=?1");
             st.Bind(1, oDev.lDevId)
@@ -323,7 +334,9 @@ int CServiceManager::DevSyncTime(long long lDevId)
 {
     return Run("DevSyncTime", [&]() -> int {
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            const DeviceRow row = ReadRow(db, lDevId);
+            DeviceRow row;
+            if (const int rc2 = ReadRow(db, lDevId, row))
+                return rc2;
             if (!row.bFound)
                 return SVC_ERR_OBJECT_NOT_FOUND;
             if (!Devices::IsOnline(row.nStatus))
@@ -362,8 +375,10 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
             return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         CDeviceBean dev;
-        if (!db || !Devices::ReadDevice(db, lDevId, dev))
-            return db ? SVC_ERR_OBJECT_NOT_FOUND : SVC_ERR_DB_CONNECT_FAILED;
+        if (!db)
+            return SVC_ERR_DB_CONNECT_FAILED;
+        if (const int rc = Devices::LoadDevice(db, lDevId, dev, SVC_ERR_OBJECT_NOT_FOUND))
+            return rc;
         if (!Devices::IsOnline(dev.nStatus))
             return dev.nStatus;
         const QUrl url = WebPage(dev);

@@ -118,8 +118,8 @@ int CServiceManager::DevRefreshElements(long long lDevId)
         if (const int rc = ReadConnection(db))
             return rc;
         CDeviceBean dev;
-        if (!Devices::ReadDevice(db, lDevId, dev))
-            return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = Devices::LoadDevice(db, lDevId, dev, SVC_ERR_OBJECT_NOT_FOUND))
+            return rc;
         if (IsRefreshing(lDevId))
             return SVC_OK;
         {

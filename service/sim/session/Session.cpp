@@ -181,7 +181,8 @@ int CServiceManager::SessionLogin(const std::string& strUser, const std::string&
     return Run("SessionLogin", [&]() -> int {
         // The short form reaches the server of the start-up record.
         CStartupParam startup;
-        ReadConfig(100, &startup);
+        if (const int rc = ReadConfig(100, &startup))
+            return rc; // not the default server in its place
         return Login(startup.strServer, startup.nPort, strUser, strPassword);
     });
 }

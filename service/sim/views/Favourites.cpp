@@ -21,25 +21,28 @@ const int kFavMaxDepth = 10;
 const int kFavMaxName = 64;
 
 // The level of a favourites folder (the root is 1), 0 when the id is no
-// favourites folder.
-int FavFolderDepth(sqlite3* db, long long lOrgId)
+// favourites folder: 0, or 1001 when the tree cannot be read.
+int FavFolderDepth(sqlite3* db, long long lOrgId, int& nDepth)
 {
-    int depth = 0;
-    for (long long id = lOrgId; id > 0 && depth <= kFavMaxDepth + 1; ++depth) {
+    nDepth = 0;
+    for (long long id = lOrgId; id > 0 && nDepth <= kFavMaxDepth + 1; ++nDepth) {
         Stmt st(db, "SELECT parent_id, kind FROM orgs WHERE id=?1");
         st.Bind(1, id);
-        if (!st.Step() || st.Int(1) != kFavFolderKind)
-            return depth;
+        if (!st.Step())
+            return st.Finished();
+        if (st.Int(1) != kFavFolderKind)
+            return SVC_OK;
         id = st.Int64(0);
     }
-    return depth;
+    return SVC_OK;
 }
 
-bool IsFavFolder(sqlite3* db, long long lOrgId)
+// 0, 8 when the id is no favourites folder, or 1001.
+int IsFavFolder(sqlite3* db, long long lOrgId)
 {
     Stmt st(db, "SELECT 1 FROM orgs WHERE id=?1 AND kind=?2");
     st.Bind(1, lOrgId).Bind(2, kFavFolderKind);
-    return st.Step();
+    return st.Step() ? int(SVC_OK) : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
 }
 
 // A folder name: not blank, at most 64 characters.
@@ -49,12 +52,13 @@ bool FavNameFits(const std::string& strName)
     return !name.trimmed().isEmpty() && name.size() <= kFavMaxName && IsCleanText(strName);
 }
 
-// Another folder directly in the parent already has the name (exact).
-bool FavSiblingNamed(sqlite3* db, long long lParentId, const std::string& strName, long long lExcept)
+// 2032 when another folder directly in the parent already has the name
+// (exact), 0, or 1001.
+int FavSiblingNamed(sqlite3* db, long long lParentId, const std::string& strName, long long lExcept)
 {
     Stmt st(db, "SELECT 1 FROM orgs WHERE parent_id=?1 AND kind=?2 AND name=?3 AND id<>?4");
     st.Bind(1, lParentId).Bind(2, kFavFolderKind).Bind(3, strName).Bind(4, lExcept);
-    return st.Step();
+    return st.Clash(SVC_ERR_ORG_NAME_EXISTS);
 }
 
 void RaiseFavChange(long long lOrgId)
@@ -141,13 +145,15 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
             return int(SVC_ERR_INVALID_PARAMETER);
         long long lId = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            const int depth = FavFolderDepth(db, oOrg.lParentId);
+            int depth = 0;
+            if (const int rc2 = FavFolderDepth(db, oOrg.lParentId, depth))
+                return rc2;
             if (depth == 0)
                 return int(SVC_ERR_OBJECT_NOT_FOUND);
             if (depth >= kFavMaxDepth)
                 return int(SVC_ERR_RANGE_EXCEEDED);
-            if (FavSiblingNamed(db, oOrg.lParentId, oOrg.strOrgName, 0))
-                return int(SVC_ERR_ORG_NAME_EXISTS);
+            if (const int taken = FavSiblingNamed(db, oOrg.lParentId, oOrg.strOrgName, 0))
+                return taken;
             Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort)"
                         " VALUES(?1, ?2, ?3, ?4, (SELECT COALESCE(MAX(sort), 0) + 1 FROM orgs WHERE parent_id=?1))");
             st.Bind(1, oOrg.lParentId).Bind(2, kFavFolderKind).Bind(3, oOrg.strOrgName).Bind(4, oOrg.strText2);
@@ -180,8 +186,8 @@ int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
             const long long parent = cur.Int64(0);
             if (parent <= 0)
                 return int(SVC_ERR_INVALID_PARAMETER);
-            if (FavSiblingNamed(db, parent, oOrg.strOrgName, oOrg.lOrgId))
-                return int(SVC_ERR_ORG_NAME_EXISTS);
+            if (const int taken = FavSiblingNamed(db, parent, oOrg.strOrgName, oOrg.lOrgId))
+                return taken;
             Stmt st(db, "UPDATE orgs SET name=?2 WHERE id=?1");
             st.Bind(1, oOrg.lOrgId).Bind(2, oOrg.strOrgName);
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
@@ -211,8 +217,8 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
                     return int(SVC_ERR_INVALID_PARAMETER);
                 Stmt sub(db, "SELECT 1 FROM orgs WHERE parent_id=?1");
                 sub.Bind(1, id);
-                if (sub.Step())
-                    return int(SVC_ERR_INVALID_PARAMETER);
+                if (const int rc2 = sub.Clash(SVC_ERR_INVALID_PARAMETER))
+                    return rc2;
             }
             for (long long id : listOrgId) {
                 Stmt chn(db, "DELETE FROM org_channels WHERE org_id=?1");
@@ -236,8 +242,8 @@ int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& set
 {
     return Run("AvDelChnsByOrg", [&]() -> int {
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            if (!IsFavFolder(db, lOrgId))
-                return int(SVC_ERR_OBJECT_NOT_FOUND);
+            if (const int rc2 = IsFavFolder(db, lOrgId))
+                return rc2;
             for (long long id : setChnId) {
                 Stmt st(db, "DELETE FROM org_channels WHERE org_id=?1 AND channel_id=?2");
                 st.Bind(1, lOrgId).Bind(2, id);

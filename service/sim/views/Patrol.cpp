@@ -106,8 +106,8 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
                 return known.Finished() ? known.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
             Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1 AND id<>?2");
             dup.Bind(1, oPatrol.strName).Bind(2, oPatrol.lId);
-            if (dup.Step())
-                return int(SVC_ERR_ORG_NAME_EXISTS);
+            if (const int taken = dup.Clash(SVC_ERR_ORG_NAME_EXISTS))
+                return taken;
             Stmt st(db, "UPDATE patrols SET name=?2, state=?3, descr=?4, interval=?5, res=?6 WHERE id=?1");
             st.Bind(1, oPatrol.lId).Bind(2, oPatrol.strName).Bind(3, oPatrol.nState).Bind(4, oPatrol.strDesc);
             st.Bind(5, oPatrol.nInterval);

@@ -135,17 +135,21 @@ void LoadRun(const CPatrolPlanInfo& oPlan, Run& run)
         run.nPos = -1;
 }
 
-bool Advance(Run& run, long long nNowMs, bool bFirst, const std::function<bool(long long)>& exists, long long& lShowId)
+bool Advance(Run& run, long long nNowMs, bool bFirst, const ItemCheck& exists, long long& lShowId)
 {
+    const int kGone = 8;
     if (run.items.empty())
         return false;
     if (run.nMode == 1) {
         const int pos = DayItemAt(run.items, SecondOfDay(nNowMs));
         if (!bFirst && pos == run.nPos)
             return false;
-        run.nPos = pos;
         const long long id = run.items[static_cast<size_t>(pos)].lResId;
-        if (!exists(id))
+        const int rc = exists(id);
+        if (rc != 0 && rc != kGone)
+            return false;
+        run.nPos = pos;
+        if (rc == kGone)
             return false;
         lShowId = id;
         return true;
@@ -154,7 +158,10 @@ bool Advance(Run& run, long long nNowMs, bool bFirst, const std::function<bool(l
     for (int step = 1; step <= n; ++step) {
         const int pos = bFirst ? step - 1 : (run.nPos + step) % n;
         const long long id = run.items[static_cast<size_t>(pos)].lResId;
-        if (exists(id)) {
+        const int rc = exists(id);
+        if (rc != 0 && rc != kGone)
+            return false;
+        if (rc == 0) {
             run.nPos = pos;
             run.nNextMs = nNowMs + run.nIntervalMs;
             lShowId = id;

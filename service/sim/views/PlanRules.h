@@ -58,10 +58,15 @@ struct Run
 // Takes a plan's (new) items and timing into a run; the position stays
 // while it still names an item.
 void LoadRun(const CPatrolPlanInfo& oPlan, Run& run);
+// Whether a plan's view or scene is there: 0, 8 when it is gone, any other
+// code when the store could not tell.
+using ItemCheck = std::function<int(long long)>;
 // Moves a run to its next item whose view or scene still exists (interval
 // plans), or to the item of the time of day (day plans). True, with the id
-// to show in lShowId, when the screen or wall should show another item.
-bool Advance(Run& run, long long nNowMs, bool bFirst, const std::function<bool(long long)>& exists, long long& lShowId);
+// to show in lShowId, when the screen or wall should show another item. An
+// item the store cannot look up leaves the run where it is, to move on a
+// later pass: a failed read does not skip an item.
+bool Advance(Run& run, long long nNowMs, bool bFirst, const ItemCheck& exists, long long& lShowId);
 
 } // namespace Plans
 } // namespace Svc

@@ -98,14 +98,19 @@ PlanRunnerState& PlanRunner()
     return *r;
 }
 
-bool PlanViewExists(long long lViewId)
+// 0, 8 when the view is gone, or why it cannot be looked up (logged: the
+// plan then waits for a later pass).
+int PlanViewExists(long long lViewId)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return false;
+        return SVC_ERR_DB_OPERATION_FAILED;
     Stmt st(db, "SELECT 1 FROM views WHERE id=?1");
     st.Bind(1, lViewId);
-    return st.Step();
+    const int rc = st.Step() ? int(SVC_OK) : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    if (rc != SVC_OK && rc != SVC_ERR_OBJECT_NOT_FOUND)
+        SVC_LOG(3, QStringLiteral("View plan waits: view [%1] cannot be looked up [%2]").arg(lViewId).arg(rc));
+    return rc;
 }
 
 struct PlanSwitch
@@ -114,14 +119,22 @@ struct PlanSwitch
     long long lViewId;
 };
 
-// A switch when the screen should show another view (Plans::Advance).
-bool AdvanceRun(int nScreen, PlanRun& run, long long nNowMs, bool bFirst, std::vector<PlanSwitch>& out)
+// A switch when the screen should show another view (Plans::Advance): 0,
+// 8 when there is none to show, or the code of a failed look-up.
+int AdvanceRun(int nScreen, PlanRun& run, long long nNowMs, bool bFirst, std::vector<PlanSwitch>& out)
 {
     long long view = 0;
-    if (!Plans::Advance(run, nNowMs, bFirst, PlanViewExists, view))
-        return false;
+    int failed = SVC_OK;
+    const auto exists = [&failed](long long lViewId) {
+        const int rc = PlanViewExists(lViewId);
+        if (rc != SVC_OK && rc != SVC_ERR_OBJECT_NOT_FOUND)
+            failed = rc;
+        return rc;
+    };
+    if (!Plans::Advance(run, nNowMs, bFirst, exists, view))
+        return failed ? failed : int(SVC_ERR_OBJECT_NOT_FOUND);
     out.push_back({nScreen, view});
-    return true;
+    return SVC_OK;
 }
 
 void RaisePlanSwitches(const std::vector<PlanSwitch>& switches)
@@ -397,8 +410,9 @@ int CServiceManager::ViewPlanCtrled(int nScreenId, CSeqPlanPlayCtrlInfo& oCtrl)
                 return int(SVC_ERR_TASK_BEING_PROCESSED);
             PlanRun run;
             Plans::LoadRun(plans.front(), run);
-            if (!AdvanceRun(nScreenId, run, Clock::NowMs(), true, switches))
-                return int(SVC_ERR_OBJECT_NOT_FOUND); // none of its views exists any more
+            // 8: none of its views exists any more.
+            if (const int rc = AdvanceRun(nScreenId, run, Clock::NowMs(), true, switches))
+                return rc;
             r.runs[nScreenId] = run;
         } else {
             std::lock_guard<std::mutex> lock(r.mutex);

@@ -95,14 +95,19 @@ int ReadScenePlans(sqlite3* db, WALL_ID lWallId, long long lOnlyId, std::list<st
     return Plans::ReadItems(items, byId);
 }
 
-bool ScenePlanSceneExists(WALL_ID lWallId, long long lSceneId)
+// 0, 8 when the scene is gone, or why it cannot be looked up (logged: the
+// plan then waits for a later pass).
+int ScenePlanSceneExists(WALL_ID lWallId, long long lSceneId)
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
-        return false;
+        return SVC_ERR_DB_OPERATION_FAILED;
     Stmt st(db, "SELECT 1 FROM wall_scenes WHERE id=?1 AND wall_id=?2");
     st.Bind(1, lSceneId).Bind(2, lWallId);
-    return st.Step();
+    const int rc = st.Step() ? int(SVC_OK) : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    if (rc != SVC_OK && rc != SVC_ERR_OBJECT_NOT_FOUND)
+        SVC_LOG(3, QStringLiteral("Scene sequence waits: scene [%1] of wall [%2] cannot be looked up [%3]").arg(lSceneId).arg(lWallId).arg(rc));
+    return rc;
 }
 
 struct SceneSwitch
@@ -111,15 +116,22 @@ struct SceneSwitch
     long long lSceneId;
 };
 
-// A switch when the wall should show another scene (Plans::Advance).
-bool AdvanceSceneRun(WALL_ID lWallId, SceneRun& run, long long nNowMs, bool bFirst, std::vector<SceneSwitch>& out)
+// A switch when the wall should show another scene (Plans::Advance): 0,
+// 8 when there is none to show, or the code of a failed look-up.
+int AdvanceSceneRun(WALL_ID lWallId, SceneRun& run, long long nNowMs, bool bFirst, std::vector<SceneSwitch>& out)
 {
     long long scene = 0;
-    const auto exists = [lWallId](long long lSceneId) { return ScenePlanSceneExists(lWallId, lSceneId); };
+    int failed = SVC_OK;
+    const auto exists = [lWallId, &failed](long long lSceneId) {
+        const int rc = ScenePlanSceneExists(lWallId, lSceneId);
+        if (rc != SVC_OK && rc != SVC_ERR_OBJECT_NOT_FOUND)
+            failed = rc;
+        return rc;
+    };
     if (!Plans::Advance(run, nNowMs, bFirst, exists, scene))
-        return false;
+        return failed ? failed : int(SVC_ERR_OBJECT_NOT_FOUND);
     out.push_back({lWallId, scene});
-    return true;
+    return SVC_OK;
 }
 
 void ShowSceneSwitches(const std::vector<SceneSwitch>& switches)
@@ -175,8 +187,11 @@ void LoadScenePlanRuns()
             continue;
         SceneRun run;
         Plans::LoadRun(plan, run);
-        // An interval plan goes on from the scene the wall shows.
-        const long long shown = Walls::CurrentSceneId(db, entry.first);
+        // An interval plan goes on from the scene the wall shows; when that
+        // cannot be read it starts from its first scene.
+        long long shown = 0;
+        if (const int rc = Walls::CurrentScene(db, entry.first, shown))
+            SVC_LOG(3, QStringLiteral("Scene sequence [%1] starts from its first scene: the scene of wall [%2] cannot be read [%3]").arg(plan.lPlanId).arg(entry.first).arg(rc));
         for (size_t i = 0; i < run.items.size(); ++i)
             if (run.items[i].lResId == shown)
                 run.nPos = static_cast<int>(i);
@@ -238,8 +253,9 @@ int ScenePlanControl(WALL_ID lWallId, const CSeqPlanPlayCtrlInfo& oCtrl)
                 return int(SVC_OK);
             SceneRun run;
             Plans::LoadRun(plans.front().second, run);
-            if (!AdvanceSceneRun(lWallId, run, now, true, switches))
-                return int(SVC_ERR_OBJECT_NOT_FOUND); // none of its scenes exists any more
+            // 8: none of its scenes exists any more.
+            if (const int rc = AdvanceSceneRun(lWallId, run, now, true, switches))
+                return rc;
             r.runs[lWallId] = run;
             newState = kScenePlanRunning;
             break;

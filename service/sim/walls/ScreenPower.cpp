@@ -135,6 +135,11 @@ void ReloadScreenPowerTimes()
             t.nDelayDueMs = delay.Int64(1);
             t.nDelayType = delay.Int(2);
         }
+        // A failed read keeps the times the timer has rather than dropping them.
+        if (timing.Finished() || delay.Finished()) {
+            SVC_LOG(3, QStringLiteral("Screen switching times not reloaded: they cannot be read"));
+            return;
+        }
     }
     ScreenPowerRegistry& p = ScreenPowerNow();
     std::lock_guard<std::mutex> lock(p.mutex);

@@ -168,15 +168,24 @@ int TakeOverWindows(sqlite3* db, long long lTaskId, long long nDueMs, VideoWallC
             SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: wall [%2] cannot be read [%3]").arg(lTaskId).arg(task.lWallId).arg(rc));
         return rc;
     }
-    if (CurrentSceneId(db, wall.lWallId) == 0) {
+    long long scene = 0;
+    if (const int rc = CurrentScene(db, wall.lWallId, scene)) {
+        SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: the scene of wall [%2] cannot be read [%3]").arg(lTaskId).arg(wall.lWallId).arg(rc));
+        return rc;
+    }
+    if (scene == 0) {
         SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: wall [%2] shows no scene").arg(lTaskId).arg(wall.lWallId));
         return SVC_ERR_OBJECT_NOT_FOUND;
     }
     std::list<CVideoWallSceneWndBean> shown;
     if (const int rc = ReadSceneWindows(db, wall, shown))
         return rc;
+    // New play handles follow the highest in use: one read from a failed
+    // statement would hand out handles that are already playing.
     Stmt handles(db, "SELECT COALESCE(MAX(handle), 0) FROM wall_panes");
-    int handle = handles.Step() ? handles.Int(0) : 0;
+    if (!handles.Step())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    int handle = handles.Int(0);
     for (const CVideoWallSceneWndBean& tw : task.listWnd) {
         auto it = std::find_if(shown.begin(), shown.end(), [&](const CVideoWallSceneWndBean& w) { return w.nWndNo == tw.nWndNo; });
         if (it == shown.end()) {
@@ -222,10 +231,15 @@ int TakeOverWindows(sqlite3* db, long long lTaskId, long long nDueMs, VideoWallC
     return SVC_OK;
 }
 
-long long NextTaskDue(sqlite3* db)
+// When the first takeover ends: LLONG_MAX when none runs; 1001 when the
+// runs cannot be read.
+int NextTaskDue(sqlite3* db, long long& nDueMs)
 {
     Stmt st(db, "SELECT MIN(due_ms) FROM alarm_task_runs");
-    return st.Step() && !st.IsNull(0) ? st.Int64(0) : LLONG_MAX;
+    if (!st.Step())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    nDueMs = st.IsNull(0) ? LLONG_MAX : st.Int64(0);
+    return SVC_OK;
 }
 
 } // namespace
@@ -256,11 +270,9 @@ void LoadAlarmTaskRuns()
     TaskRunRegistry& r = TaskRuns();
     std::lock_guard<std::mutex> lock(r.mutex);
     long long next = LLONG_MAX;
-    Store::Instance().Write([&](sqlite3* db) -> int {
-        next = NextTaskDue(db);
-        return SVC_OK;
-    });
-    r.nNextDueMs = next;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return NextTaskDue(db, next); });
+    // Unknown: the first pass looks, rather than leaving windows taken over.
+    r.nNextDueMs = rc == SVC_OK ? next : 0;
 }
 
 void AlarmTaskPass(long long nNowMs)
@@ -279,9 +291,13 @@ void AlarmTaskPass(long long nNowMs)
             const std::list<CVideoWallSceneWndBean> saved = WindowsFromJson(due.Blob(2));
             Stmt exists(db, "SELECT 1 FROM wall_windows WHERE id=?1");
             exists.Bind(1, due.Int(0));
-            // A window deleted meanwhile has nothing to get back.
-            if (!exists.Step())
+            // A window deleted meanwhile has nothing to get back; one that
+            // cannot be looked up keeps its saved record for the next pass.
+            if (!exists.Step()) {
+                if (const int f = exists.Finished())
+                    return f;
                 continue;
+            }
             if (saved.size() != 1 || !RewriteWindow(db, saved.front()))
                 return SVC_ERR_DB_OPERATION_FAILED;
             given.push_back({due.Int(0), due.Int64(1)});
@@ -292,8 +308,7 @@ void AlarmTaskPass(long long nNowMs)
         done.Bind(1, nNowMs);
         if (!done.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
-        next = NextTaskDue(db);
-        return SVC_OK;
+        return NextTaskDue(db, next);
     });
     if (rc != SVC_OK) {
         // Tried again a second later rather than on every tick.

@@ -72,11 +72,15 @@ bool IsAudioOutputOf(sqlite3* db, long long lDevId, CHN_ID lChnId, bool& bKnown)
     return bKnown || st.Error() == SQLITE_DONE;
 }
 
-bool ControllerOnline(sqlite3* db, long long lDevId)
+// 0 when the controller is on line, 5xxx when it is not (or gone), 1001
+// when its state cannot be read.
+int ControllerState(sqlite3* db, long long lDevId)
 {
     Stmt st(db, "SELECT status FROM devices WHERE id=?1");
     st.Bind(1, lDevId);
-    return st.Step() && Devices::IsOnline(st.Int(0));
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DECODING_DEVICE_OFFLINE);
+    return Devices::IsOnline(st.Int(0)) ? int(SVC_OK) : int(SVC_ERR_DECODING_DEVICE_OFFLINE);
 }
 
 void ReportAudioChanged(WALL_ID lWallId, const char* szWhat, int nWndId, int nSubWndId, CHN_ID lChnId)
@@ -108,8 +112,8 @@ int CServiceManager::VideoWallSetSubWndAudioOut(WALL_ID lWallId, int nWndId, int
                 return SVC_ERR_DB_OPERATION_FAILED;
             if (!known)
                 return SVC_ERR_INVALID_PARAMETER;
-            if (!ControllerOnline(db, ctx.wall.lDevId))
-                return SVC_ERR_DECODING_DEVICE_OFFLINE;
+            if (const int rc2 = ControllerState(db, ctx.wall.lDevId))
+                return rc2;
             const long long holder = WallHoldingAudioChannel(db, lWallId, oAudio.lAudioOutChnId);
             if (holder < 0)
                 return SVC_ERR_DB_OPERATION_FAILED;

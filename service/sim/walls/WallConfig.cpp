@@ -76,9 +76,13 @@ int CheckWall(sqlite3* db, CVideoWallInfo& w, WALL_ID lSelf)
     if (w.nWallType == VIDEO_WALL_DECODER && w.lDevId <= 0)
         w.lDevId = Devices::DeviceOfChannel(w.mapBind.begin()->second.lOutputId);
     CDeviceBean dev;
-    if (w.lDevId <= 0 || !Devices::ReadDevice(db, w.lDevId, dev))
+    if (w.lDevId <= 0)
         return SVC_ERR_OBJECT_NOT_FOUND;
-    const CADUCapability cap = CapabilityOf(db, w);
+    if (const int rc = Devices::LoadDevice(db, w.lDevId, dev, SVC_ERR_OBJECT_NOT_FOUND))
+        return rc;
+    CADUCapability cap;
+    if (const int rc = CapabilityOf(db, w, cap))
+        return rc;
     if (w.nRows < 1 || w.nColumns < 1 || w.nRows > cap.nMaxRow || w.nColumns > cap.nMaxColumn)
         return SVC_ERR_INVALID_PARAMETER;
     if (w.bCustomSize) {
@@ -92,8 +96,8 @@ int CheckWall(sqlite3* db, CVideoWallInfo& w, WALL_ID lSelf)
     {
         Stmt name(db, "SELECT 1 FROM walls WHERE name=?1 AND id<>?2");
         name.Bind(1, w.strName).Bind(2, lSelf);
-        if (name.Step())
-            return SVC_ERR_NAME_EXISTS;
+        if (const int taken = name.Clash(SVC_ERR_NAME_EXISTS))
+            return taken;
     }
     const long long screens = static_cast<long long>(w.nRows) * w.nColumns;
     const int outputKind = w.nWallType == VIDEO_WALL_CARD ? CHN_TYPE_CARD_OUT : CHN_TYPE_DECODE_OUT;
@@ -103,7 +107,9 @@ int CheckWall(sqlite3* db, CVideoWallInfo& w, WALL_ID lSelf)
             return SVC_ERR_INVALID_PARAMETER;
         const CHN_ID output = bind.second.lOutputId;
         CChannelBean chn;
-        if (!Devices::ReadChannel(db, output, chn) || chn.nChnType != outputKind)
+        if (const int rc = Devices::LoadChannel(db, output, chn, SVC_ERR_OBJECT_NOT_FOUND))
+            return rc;
+        if (chn.nChnType != outputKind)
             return SVC_ERR_OBJECT_NOT_FOUND;
         // A controller or card wall shows only its own device's outputs.
         if (w.nWallType != VIDEO_WALL_DECODER && chn.lDevId != w.lDevId)
@@ -172,9 +178,14 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& oWall)
             if (const int bad = CheckWall(db, wall, 0))
                 return bad;
             const int onDevice = CountOf(db, "SELECT COUNT(*) FROM walls WHERE device_id=?1", {wall.lDevId});
-            if (wall.nWallType != VIDEO_WALL_DECODER && onDevice >= CapabilityOf(db, wall).nMaxWall)
-                return SVC_ERR_NO_MORE_DEVICES_ALLOWED;
+            CADUCapability cap;
+            if (const int rc2 = CapabilityOf(db, wall, cap))
+                return rc2;
             const int number = CountOf(db, "SELECT COALESCE(MAX(number), 0) + 1 FROM walls");
+            if (onDevice < 0 || number < 0)
+                return SVC_ERR_DB_OPERATION_FAILED;
+            if (wall.nWallType != VIDEO_WALL_DECODER && onDevice >= cap.nMaxWall)
+                return SVC_ERR_NO_MORE_DEVICES_ALLOWED;
             Stmt st(db, "INSERT INTO walls(kind, device_id, name, cols, rows, resolution, number, custom_size, std_w,"
                         " std_h, last_w, last_h, sort) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
                         " (SELECT COALESCE(MAX(sort), 0) + 1 FROM walls))");

@@ -46,17 +46,25 @@ int LoadPane(sqlite3* db, WALL_ID lWallId, int nWndId, int nSubWndId, PaneContex
     return SVC_OK;
 }
 
-bool DeviceOnline(sqlite3* db, long long lDevId)
+// 0 when the decoding device is on line, 5xxx when it is not (or gone),
+// 1001 when its state cannot be read.
+int DecoderState(sqlite3* db, long long lDevId)
 {
     Stmt st(db, "SELECT status FROM devices WHERE id=?1");
     st.Bind(1, lDevId);
-    return st.Step() && Devices::IsOnline(st.Int(0));
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DECODING_DEVICE_OFFLINE);
+    return Devices::IsOnline(st.Int(0)) ? int(SVC_OK) : int(SVC_ERR_DECODING_DEVICE_OFFLINE);
 }
 
-int NextHandle(sqlite3* db)
+// A play handle no pane holds: 0, or 1001 (a guess could reuse a playing one).
+int NextHandle(sqlite3* db, int& nHandle)
 {
     Stmt st(db, "SELECT COALESCE(MAX(handle), 0) + 1 FROM wall_panes");
-    return st.Step() ? st.Int(0) : 1;
+    if (!st.Step())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    nHandle = st.Int(0);
+    return SVC_OK;
 }
 
 // Starts a channel on a pane; nPlayType 2 live, 12 local input, 11 alarm-linked.
@@ -71,8 +79,8 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
         if (const int rc2 = LoadPane(db, oParam.lWallId, oParam.nWndId, oParam.nSubWndId, ctx))
             return rc2;
         CChannelBean chn;
-        if (!Devices::ReadChannel(db, oParam.lChnId, chn))
-            return SVC_ERR_CAMERA_NOT_FOUND;
+        if (const int rc2 = Devices::LoadChannel(db, oParam.lChnId, chn, SVC_ERR_CAMERA_NOT_FOUND))
+            return rc2;
         kind = chn.nChnType;
         // A local input is decoded by the controller it belongs to.
         if (kind == CHN_TYPE_LOCAL_INPUT
@@ -80,8 +88,8 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
             return SVC_ERR_INVALID_PARAMETER;
         if (kind != CHN_TYPE_VIDEO && kind != CHN_TYPE_LOCAL_INPUT && kind != CHN_TYPE_11)
             return SVC_ERR_INVALID_PARAMETER;
-        if (!DeviceOnline(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
-            return SVC_ERR_DECODING_DEVICE_OFFLINE;
+        if (const int rc2 = DecoderState(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
+            return rc2;
         if (!Devices::IsOnline(chn.nStatus))
             return SVC_ERR_CAMERA_OFFLINE;
         CVideoWallSceneSubWndInfo pane = ctx.pane;
@@ -89,7 +97,9 @@ int StartPane(CVideoWallLiveParam& oParam, int nPlayType, const char* szWhat)
         pane.nChnKind = kind;
         pane.nStream = oParam.nStream;
         pane.nPlayType = kind == CHN_TYPE_LOCAL_INPUT || kind == CHN_TYPE_11 ? WND_PLAY_TYPE_ENCODER_INPUT : nPlayType;
-        pane.nPlayHandle = handle = NextHandle(db);
+        if (const int rc2 = NextHandle(db, handle))
+            return rc2;
+        pane.nPlayHandle = handle;
         pane.nPreset = 0;
         return WritePane(db, oParam.nWndId, pane) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
     });
@@ -178,14 +188,16 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& oParam)
                 return rc2;
             if (ctx.wnd.lPatrolBindId > 0)
                 return SVC_ERR_INVALID_PARAMETER; // the window's sequence decides what it shows
-            if (!DeviceOnline(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
-                return SVC_ERR_DECODING_DEVICE_OFFLINE;
+            if (const int rc2 = DecoderState(db, DecoderOfWindow(ctx.wall, ctx.wnd)))
+                return rc2;
             CVideoWallSceneSubWndInfo pane = ctx.pane;
             pane.lChnId = oParam.lChnId;
             pane.nChnKind = CHN_TYPE_VIDEO;
             pane.nStream = 0;
             pane.nPlayType = WND_PLAY_TYPE_PLAYBACK;
-            pane.nPlayHandle = handle = NextHandle(db);
+            if (const int rc2 = NextHandle(db, handle))
+                return rc2;
+            pane.nPlayHandle = handle;
             pane.nPreset = 0;
             pane.nState = 0;
             return WritePane(db, oParam.nWndId, pane) ? SVC_OK : SVC_ERR_DB_OPERATION_FAILED;
@@ -289,7 +301,9 @@ int CServiceManager::VideoWallGetWndDecodeInfo(WALL_ID lWallId, int nWndId, int 
                 return rc;
             if (const int rc = Devices::LoadDevice(db, chn.lDevId, source, SVC_ERR_CAMERA_NOT_FOUND))
                 return rc;
-            Devices::ReadDevice(db, DecoderOfWindow(ctx.wall, ctx.wnd), decoder);
+            // A decoder gone meanwhile leaves its name blank; a failed read fails.
+            if (const int rc = Devices::LoadDevice(db, DecoderOfWindow(ctx.wall, ctx.wnd), decoder, SVC_OK))
+                return rc;
             info.nTaskId = pane.nPlayHandle;
             info.strEncodeDevice = source.strName;
             info.strEncodeChannel = chn.strChnName;
@@ -321,8 +335,9 @@ int CServiceManager::VideoWallSubWndBindChn(WALL_ID lWallId, int nWndId, int nSu
             return SVC_ERR_INVALID_PARAMETER;
         return ChangePane(lWallId, nWndId, nSubWndId, [&](sqlite3* db, PaneContext&, CVideoWallSceneSubWndInfo& pane) -> int {
             CChannelBean chn;
-            if (lChnId > 0 && !Devices::ReadChannel(db, lChnId, chn))
-                return SVC_ERR_CAMERA_NOT_FOUND;
+            if (lChnId > 0)
+                if (const int rc = Devices::LoadChannel(db, lChnId, chn, SVC_ERR_CAMERA_NOT_FOUND))
+                    return rc;
             // Binding changes what the pane shows next; it never plays by itself.
             StopRecord(pane);
             pane.lChnId = lChnId;

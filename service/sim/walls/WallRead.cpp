@@ -120,8 +120,7 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& oWall, CADUCapability& oCap
                 return rc;
         if (wall.nWallType < VIDEO_WALL_DECODER || wall.nWallType > VIDEO_WALL_CARD)
             return SVC_ERR_INVALID_PARAMETER;
-        oCap = CapabilityOf(db, wall);
-        return SVC_OK;
+        return CapabilityOf(db, wall, oCap);
     });
 }
 

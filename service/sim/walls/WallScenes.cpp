@@ -53,13 +53,13 @@ int SceneOfWall(sqlite3* db, WALL_ID lWallId, long long lSceneId)
     return st.Finished() ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_ERR_OBJECT_NOT_FOUND);
 }
 
-// Another scene of the wall already has the name (names tell scenes apart
-// when a scene is saved under a name).
-bool NameTaken(sqlite3* db, WALL_ID lWallId, const std::string& strName, long long lExceptId)
+// 2032 when another scene of the wall already has the name (names tell
+// scenes apart when a scene is saved under a name), 0, or 1001.
+int NameTaken(sqlite3* db, WALL_ID lWallId, const std::string& strName, long long lExceptId)
 {
     Stmt st(db, "SELECT 1 FROM wall_scenes WHERE wall_id=?1 AND name=?2 AND id<>?3");
     st.Bind(1, lWallId).Bind(2, strName).Bind(3, lExceptId);
-    return st.Step();
+    return st.Clash(SVC_ERR_ORG_NAME_EXISTS);
 }
 
 bool MakeCurrent(sqlite3* db, WALL_ID lWallId, long long lSceneId)
@@ -120,7 +120,10 @@ int ShowScene(WALL_ID lWallId, long long lSceneId)
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         if (const int missing = SceneOfWall(db, lWallId, lSceneId))
             return missing;
-        if (CurrentSceneId(db, lWallId) == lSceneId)
+        long long current = 0;
+        if (const int rc2 = CurrentScene(db, lWallId, current))
+            return rc2;
+        if (current == lSceneId)
             return int(SVC_OK);
         changed = true;
         return MakeCurrent(db, lWallId, lSceneId) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
@@ -209,10 +212,13 @@ int CServiceManager::VideoWallAddScene(WALL_ID lWallId, CVideoWallSceneInfo& oSc
             if (!count.Step())
                 return SVC_ERR_DB_OPERATION_FAILED;
             const int scenes = count.Int(0);
-            if (scenes >= CapabilityOf(db, wall).nMaxScene)
+            CADUCapability cap;
+            if (const int rc2 = CapabilityOf(db, wall, cap))
+                return rc2;
+            if (scenes >= cap.nMaxScene)
                 return SVC_ERR_NO_MORE_SCENES_ALLOWED;
-            if (NameTaken(db, lWallId, oScene.strName, 0))
-                return SVC_ERR_ORG_NAME_EXISTS;
+            if (const int taken = NameTaken(db, lWallId, oScene.strName, 0))
+                return taken;
             Stmt st(db, "INSERT INTO wall_scenes(wall_id, name, current) VALUES(?1, ?2, ?3)");
             st.Bind(1, lWallId).Bind(2, oScene.strName).Bind(3, scenes == 0 ? 1 : 0);
             if (!st.Exec())
@@ -238,8 +244,8 @@ int CServiceManager::VideoWallEditSceneName(WALL_ID lWallId, CVideoWallSceneInfo
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int missing = SceneOfWall(db, lWallId, oScene.lId))
                 return missing;
-            if (NameTaken(db, lWallId, oScene.strName, oScene.lId))
-                return SVC_ERR_ORG_NAME_EXISTS;
+            if (const int taken = NameTaken(db, lWallId, oScene.strName, oScene.lId))
+                return taken;
             Stmt st(db, "UPDATE wall_scenes SET name=?2 WHERE id=?1");
             st.Bind(1, oScene.lId).Bind(2, oScene.strName);
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
@@ -274,10 +280,15 @@ int CServiceManager::VideoWallDelScene(WALL_ID lWallId, std::list<CBatchTaskResu
                 if (!st.Exec())
                     return SVC_ERR_DB_OPERATION_FAILED;
             }
-            if (CurrentSceneId(db, lWallId) == 0) {
+            long long current = 0;
+            if (const int rc2 = CurrentScene(db, lWallId, current))
+                return rc2;
+            if (current == 0) {
                 Stmt oldest(db, "SELECT MIN(id) FROM wall_scenes WHERE wall_id=?1");
                 oldest.Bind(1, lWallId);
-                if (oldest.Step() && oldest.Int64(0) > 0 && !MakeCurrent(db, lWallId, oldest.Int64(0)))
+                if (!oldest.Step())
+                    return SVC_ERR_DB_OPERATION_FAILED;
+                if (oldest.Int64(0) > 0 && !MakeCurrent(db, lWallId, oldest.Int64(0)))
                     return SVC_ERR_DB_OPERATION_FAILED;
                 shownChanged = true;
             }
@@ -315,7 +326,9 @@ int CServiceManager::VideoWallSaveScene(WALL_ID lWallId, long long lSceneId)
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int missing = SceneOfWall(db, lWallId, lSceneId))
                 return missing;
-            const long long current = CurrentSceneId(db, lWallId);
+            long long current = 0;
+            if (const int rc2 = CurrentScene(db, lWallId, current))
+                return rc2;
             if (current == lSceneId)
                 return SVC_OK;
             if (current != 0 && !CopyWindows(db, current, lSceneId))

@@ -39,43 +39,50 @@ long long NowSec()
     return Clock::NowMs() / 1000;
 }
 
-// The interval and item count of a sequence resource; false when there is none.
-bool ReadPatrol(sqlite3* db, long long lPatrolId, int& nInterval, int& nItems)
+// The interval and item count of a sequence resource: 0, 8 when there is
+// none, or 1001.
+int ReadPatrol(sqlite3* db, long long lPatrolId, int& nInterval, int& nItems)
 {
     Stmt st(db, "SELECT interval, res FROM patrols WHERE id=?1");
     st.Bind(1, lPatrolId);
     if (!st.Step())
-        return false;
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     nInterval = st.Int(0);
     nItems = QJsonDocument::fromJson(st.Blob(1)).array().size();
-    return true;
+    return SVC_OK;
 }
 
-// The windows of the wall's current scene, by id.
-std::set<int> SceneWindowIds(sqlite3* db, WALL_ID lWallId)
+// The wall's current scene (0 for none) and its windows by id: 0 or 1001.
+int SceneWindows(sqlite3* db, WALL_ID lWallId, long long& lSceneId, std::set<int>& ids)
 {
-    std::set<int> ids;
+    ids.clear();
+    if (const int rc = CurrentScene(db, lWallId, lSceneId))
+        return rc;
     Stmt st(db, "SELECT id FROM wall_windows WHERE scene_id=?1");
-    st.Bind(1, CurrentSceneId(db, lWallId));
+    st.Bind(1, lSceneId);
     while (st.Step())
         ids.insert(st.Int(0));
-    return ids;
+    return st.Finished();
 }
 
-// The binding's windows exist in the scene and none runs another binding.
-int CheckBindWindows(sqlite3* db, WALL_ID lWallId, const CPatrolSceneWndsBindInfo& oBind, long long lOwnId)
+// The binding's windows exist in the scene (given back in lSceneId) and none
+// runs another binding.
+int CheckBindWindows(sqlite3* db, WALL_ID lWallId, const CPatrolSceneWndsBindInfo& oBind, long long lOwnId, long long& lSceneId)
 {
     if (oBind.listWndId.empty() || oBind.nWndCount != static_cast<int>(oBind.listWndId.size()))
         return SVC_ERR_INVALID_PARAMETER;
-    const std::set<int> scene = SceneWindowIds(db, lWallId);
+    std::set<int> scene;
+    if (const int rc = SceneWindows(db, lWallId, lSceneId, scene))
+        return rc;
     std::set<int> seen;
     for (int id : oBind.listWndId) {
         if (!scene.count(id) || !seen.insert(id).second)
             return SVC_ERR_INVALID_PARAMETER;
         Stmt other(db, "SELECT bind_id FROM wall_patrol_bind_windows WHERE window_id=?1 AND bind_id<>?2");
         other.Bind(1, id).Bind(2, lOwnId);
-        if (other.Step())
-            return SVC_ERR_INVALID_PARAMETER; // taken out of its binding first
+        // Taken out of its binding first.
+        if (const int rc = other.Clash(SVC_ERR_INVALID_PARAMETER))
+            return rc;
     }
     return SVC_OK;
 }
@@ -100,14 +107,14 @@ bool WriteBindWindows(sqlite3* db, long long lBindId, const std::list<int>& list
     return true;
 }
 
-std::list<int> BindWindows(sqlite3* db, long long lBindId)
+// The windows of a binding in their order: 0 or 1001.
+int BindWindows(sqlite3* db, long long lBindId, std::list<int>& ids)
 {
-    std::list<int> ids;
     Stmt st(db, "SELECT window_id FROM wall_patrol_bind_windows WHERE bind_id=?1 ORDER BY seq");
     st.Bind(1, lBindId);
     while (st.Step())
         ids.push_back(st.Int(0));
-    return ids;
+    return st.Finished();
 }
 
 VideoWallChangeList SequenceWindows(WALL_ID lWallId, const std::list<int>& listWnd)
@@ -139,15 +146,19 @@ namespace Walls {
 int ReadPatrolBinds(sqlite3* pDb, WALL_ID lWallId, std::list<CPatrolSceneWndsBindInfo>& listBind)
 {
     listBind.clear();
+    long long scene = 0;
+    if (const int rc = CurrentScene(pDb, lWallId, scene))
+        return rc;
     Stmt st(pDb, "SELECT id, patrol_id, interval, state FROM wall_patrol_binds WHERE wall_id=?1 AND scene_id=?2 ORDER BY id");
-    st.Bind(1, lWallId).Bind(2, CurrentSceneId(pDb, lWallId));
+    st.Bind(1, lWallId).Bind(2, scene);
     while (st.Step()) {
         CPatrolSceneWndsBindInfo bind;
         bind.lBindId = st.Int64(0);
         bind.lPatrolId = st.Int64(1);
         bind.nInterval = st.Int(2);
         bind.nState = st.Int(3);
-        bind.listWndId = BindWindows(pDb, bind.lBindId);
+        if (const int rc = BindWindows(pDb, bind.lBindId, bind.listWndId))
+            return rc;
         bind.nWndCount = static_cast<int>(bind.listWndId.size());
         listBind.push_back(bind);
     }
@@ -166,7 +177,8 @@ int OrphanPatrolBinds(sqlite3* pDb, long long lPatrolId)
 int ReadGroupPatrol(sqlite3* pDb, WALL_ID lWallId, CVideoWallSceneGroupWndBean& oGroup)
 {
     oGroup = CVideoWallSceneGroupWndBean();
-    oGroup.lGroupWndId = CurrentSceneId(pDb, lWallId);
+    if (const int rc = CurrentScene(pDb, lWallId, oGroup.lGroupWndId))
+        return rc;
     Stmt st(pDb, "SELECT on_state FROM wall_group_patrols WHERE wall_id=?1");
     st.Bind(1, lWallId);
     if (st.Step()) {
@@ -189,15 +201,16 @@ int CServiceManager::VideoWallStartPatrolToScene(WALL_ID lWallId, CPatrolSceneWn
             if (const int rc2 = SequenceWall(db, lWallId, wall))
                 return rc2;
             int items = 0;
-            if (!ReadPatrol(db, oBind.lPatrolId, interval, items))
-                return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc2 = ReadPatrol(db, oBind.lPatrolId, interval, items))
+                return rc2;
             if (items <= 0)
                 return SVC_ERR_INVALID_PARAMETER; // nothing to show in turn
-            if (const int rc2 = CheckBindWindows(db, lWallId, oBind, 0))
+            long long scene = 0;
+            if (const int rc2 = CheckBindWindows(db, lWallId, oBind, 0, scene))
                 return rc2;
             Stmt add(db, "INSERT INTO wall_patrol_binds(wall_id, scene_id, patrol_id, interval, state, position, since)"
                          " VALUES(?1, ?2, ?3, ?4, 0, 0, ?5)");
-            add.Bind(1, lWallId).Bind(2, CurrentSceneId(db, lWallId)).Bind(3, oBind.lPatrolId).Bind(4, interval).Bind(5, NowSec());
+            add.Bind(1, lWallId).Bind(2, scene).Bind(3, oBind.lPatrolId).Bind(4, interval).Bind(5, NowSec());
             if (!add.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             id = sqlite3_last_insert_rowid(db);
@@ -228,9 +241,11 @@ int CServiceManager::VideoWallModifyPatrolToScene(WALL_ID lWallId, CPatrolSceneW
             const int interval = oBind.nInterval > 0 ? oBind.nInterval : find.Int(0);
             if (interval > 86400)
                 return SVC_ERR_INVALID_PARAMETER;
-            if (const int rc2 = CheckBindWindows(db, lWallId, oBind, oBind.lBindId))
+            long long scene = 0;
+            if (const int rc2 = CheckBindWindows(db, lWallId, oBind, oBind.lBindId, scene))
                 return rc2;
-            touched = BindWindows(db, oBind.lBindId);
+            if (const int rc2 = BindWindows(db, oBind.lBindId, touched))
+                return rc2;
             touched.insert(touched.end(), oBind.listWndId.begin(), oBind.listWndId.end());
             Stmt up(db, "UPDATE wall_patrol_binds SET interval=?2 WHERE id=?1");
             up.Bind(1, oBind.lBindId).Bind(2, interval);
@@ -253,7 +268,8 @@ int CServiceManager::VideoWallDeletePatrolToScene(WALL_ID lWallId, COMMON_ID lBi
             find.Bind(1, lBindId).Bind(2, lWallId);
             if (!find.Step())
                 return find.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-            touched = BindWindows(db, lBindId);
+            if (const int rc2 = BindWindows(db, lBindId, touched))
+                return rc2;
             Stmt windows(db, "UPDATE wall_windows SET patrol_bind=0, seq_paused=0 WHERE patrol_bind=?1");
             windows.Bind(1, lBindId);
             Stmt del(db, "DELETE FROM wall_patrol_binds WHERE id=?1");
@@ -302,7 +318,8 @@ int CServiceManager::VideoWallPatrolPlayControl(WALL_ID lWallId, COMMON_ID lBind
             up.Bind(1, lBindId).Bind(2, newState).Bind(3, newPosition).Bind(4, NowSec());
             Stmt paused(db, "UPDATE wall_windows SET seq_paused=?2 WHERE patrol_bind=?1");
             paused.Bind(1, lBindId).Bind(2, newState == kSeqPaused ? 1 : 0);
-            touched = BindWindows(db, lBindId);
+            if (const int rc2 = BindWindows(db, lBindId, touched))
+                return rc2;
             return up.Exec() && paused.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == 0)
@@ -320,12 +337,17 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID lWallId, int nGroupWn
             CVideoWallInfo wall;
             if (const int rc = SequenceWall(db, lWallId, wall))
                 return rc;
-            if (nGroupWndId != static_cast<int>(CurrentSceneId(db, lWallId)))
+            long long scene = 0;
+            if (const int rc = CurrentScene(db, lWallId, scene))
+                return rc;
+            if (nGroupWndId != static_cast<int>(scene))
                 return SVC_ERR_INVALID_PARAMETER;
             Stmt running(db, "SELECT 1 FROM wall_seq_displays WHERE wall_id=?1 AND res_type=?2");
             running.Bind(1, lWallId).Bind(2, int(kResGroup));
-            if (nOn == 0 && running.Step())
-                return SVC_ERR_INVALID_PARAMETER; // stop the wall's sequence first
+            // Stop the wall's sequence first.
+            if (nOn == 0)
+                if (const int rc = running.Clash(SVC_ERR_INVALID_PARAMETER))
+                    return rc;
             Stmt st(db, "INSERT OR REPLACE INTO wall_group_patrols(wall_id, on_state) VALUES(?1, ?2)");
             st.Bind(1, lWallId).Bind(2, nOn);
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
@@ -344,16 +366,23 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID lWallId, long long lWndId,
             if (const int rc2 = SequenceWall(db, lWallId, wall))
                 return rc2;
             int interval = 0, items = 0;
-            if (!ReadPatrol(db, lResId, interval, items))
-                return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc2 = ReadPatrol(db, lResId, interval, items))
+                return rc2;
             if (items <= 0)
                 return SVC_ERR_INVALID_PARAMETER;
-            const std::set<int> scene = SceneWindowIds(db, lWallId);
+            long long sceneId = 0;
+            std::set<int> scene;
+            if (const int rc2 = SceneWindows(db, lWallId, sceneId, scene))
+                return rc2;
             if (nResType == kResGroup) {
                 // The whole wall: its scene's group, switched on first, with windows to show in.
                 Stmt group(db, "SELECT on_state FROM wall_group_patrols WHERE wall_id=?1");
                 group.Bind(1, lWallId);
-                if (lWndId != CurrentSceneId(db, lWallId) || !group.Step() || group.Int(0) != 1 || scene.empty())
+                const bool found = group.Step();
+                if (!found)
+                    if (const int rc2 = group.Finished())
+                        return rc2;
+                if (lWndId != sceneId || !found || group.Int(0) != 1 || scene.empty())
                     return SVC_ERR_INVALID_PARAMETER;
             } else {
                 if (wall.nWallType != VIDEO_WALL_CARD || !scene.count(static_cast<int>(lWndId)))

@@ -20,7 +20,9 @@ namespace {
 const char* const kWallColumns =
     "id, kind, device_id, name, cols, rows, resolution, number, custom_size, std_w, std_h, last_w, last_h";
 
-void FillWall(sqlite3* pDb, const Stmt& st, CVideoWallInfo& oWall)
+// The wall's record with its screens: 0, or 1001 when the screens cannot
+// be read (a wall without its bindings would drive no output).
+int FillWall(sqlite3* pDb, const Stmt& st, CVideoWallInfo& oWall)
 {
     oWall = CVideoWallInfo();
     oWall.lWallId = st.Int64(0);
@@ -43,10 +45,13 @@ void FillWall(sqlite3* pDb, const Stmt& st, CVideoWallInfo& oWall)
         info.lOutputId = bind.Int64(1);
         oWall.mapBind[bind.Int64(0)] = info;
     }
+    if (const int rc = bind.Finished())
+        return rc;
     Stmt res(pDb, "SELECT screen, resolution FROM wall_screen_res WHERE wall_id=?1 ORDER BY screen");
     res.Bind(1, oWall.lWallId);
     while (res.Step())
         oWall.mapScreenResolution[res.Int64(0)] = res.Int(1);
+    return res.Finished();
 }
 
 const char* const kWindowColumns =
@@ -146,8 +151,7 @@ int LoadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall)
     st.Bind(1, lWallId);
     if (!st.Step())
         return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    FillWall(pDb, st, oWall);
-    return SVC_OK;
+    return FillWall(pDb, st, oWall);
 }
 
 int ReadWalls(sqlite3* pDb, std::list<CVideoWallInfo>& listWall)
@@ -155,7 +159,8 @@ int ReadWalls(sqlite3* pDb, std::list<CVideoWallInfo>& listWall)
     Stmt st(pDb, (std::string("SELECT ") + kWallColumns + " FROM walls ORDER BY sort, id").c_str());
     while (st.Step()) {
         CVideoWallInfo wall;
-        FillWall(pDb, st, wall);
+        if (const int rc = FillWall(pDb, st, wall))
+            return rc;
         listWall.push_back(wall);
     }
     return st.Finished();
@@ -172,7 +177,8 @@ int LoadSceneContext(sqlite3* pDb, WALL_ID lWallId, SceneContext& ctx)
 {
     if (const int rc = LoadWall(pDb, lWallId, ctx.wall))
         return rc;
-    ctx.cap = CapabilityOf(pDb, ctx.wall);
+    if (const int rc = CapabilityOf(pDb, ctx.wall, ctx.cap))
+        return rc;
     if (const int rc = CurrentScene(pDb, lWallId, ctx.lSceneId))
         return rc;
     return ctx.lSceneId == 0 ? int(SVC_ERR_OBJECT_NOT_FOUND) : int(SVC_OK);
@@ -250,12 +256,15 @@ CADUCapability CapabilityOfKind(int nWallType, int nOutputs)
     return cap;
 }
 
-CADUCapability CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall)
+int CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall, CADUCapability& oCap)
 {
     const int kind = oWall.nWallType == VIDEO_WALL_CARD ? CHN_TYPE_CARD_OUT : CHN_TYPE_DECODE_OUT;
     Stmt st(pDb, "SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind=?2");
     st.Bind(1, oWall.lDevId).Bind(2, kind);
-    return CapabilityOfKind(oWall.nWallType, st.Step() ? st.Int(0) : 0);
+    if (!st.Step())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    oCap = CapabilityOfKind(oWall.nWallType, st.Int(0));
+    return SVC_OK;
 }
 
 int CurrentScene(sqlite3* pDb, WALL_ID lWallId, long long& lSceneId)
@@ -264,13 +273,6 @@ int CurrentScene(sqlite3* pDb, WALL_ID lWallId, long long& lSceneId)
     st.Bind(1, lWallId);
     lSceneId = st.Step() ? st.Int64(0) : 0;
     return lSceneId != 0 ? int(SVC_OK) : st.Finished();
-}
-
-long long CurrentSceneId(sqlite3* pDb, WALL_ID lWallId)
-{
-    long long scene = 0;
-    CurrentScene(pDb, lWallId, scene);
-    return scene;
 }
 
 long long DecoderOfWindow(const CVideoWallInfo& oWall, const CVideoWallSceneWndInfo& oWnd)

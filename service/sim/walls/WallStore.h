@@ -27,14 +27,13 @@ const int kUnitsPerScreen = 10080;
 int LoadWall(sqlite3* pDb, WALL_ID lWallId, CVideoWallInfo& oWall);
 // Every wall in display order; 1001 on a failed read.
 int ReadWalls(sqlite3* pDb, std::list<CVideoWallInfo>& listWall);
-// What the wall's device can do (decoder, controller or decoding card).
-CADUCapability CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall);
+// What the wall's device can do (decoder, controller or decoding card),
+// which depends on its outputs: 0, or 1001 when they cannot be counted.
+int CapabilityOf(sqlite3* pDb, const CVideoWallInfo& oWall, CADUCapability& oCap);
 CADUCapability CapabilityOfKind(int nWallType, int nOutputs);
 
-// The scene a wall shows; 0 when it has none or the store failed.
-long long CurrentSceneId(sqlite3* pDb, WALL_ID lWallId);
-// The same for a read that must tell the two apart: 0 (lSceneId 0 when the
-// wall shows none) or 1001.
+// The scene a wall shows: 0 (lSceneId 0 when the wall shows none) or 1001,
+// so that a failed read is never taken for a wall without a scene.
 int CurrentScene(sqlite3* pDb, WALL_ID lWallId, long long& lSceneId);
 // The windows of the current scene with their panes, in layer order.
 int ReadSceneWindows(sqlite3* pDb, const CVideoWallInfo& oWall, std::list<CVideoWallSceneWndBean>& listWnd);
