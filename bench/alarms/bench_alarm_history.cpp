@@ -8,6 +8,7 @@
 //
 //   bench_alarm_history [stored] [exported]   (defaults 1000000 100000)
 
+#include "../benchstats.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "core/single_application.h"
 
@@ -87,12 +88,6 @@ bool StoreAlarms(long long nCount)
         }
         return 0;
     }) == 0;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 CAlarmQueryCond DayCond()

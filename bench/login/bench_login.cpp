@@ -5,6 +5,7 @@
 // hashes the password, and the initialisation), read from the service's call
 // log of that very login.
 //   bench_login [runs]        (offscreen unless DISPLAY is set)
+#include "../benchstats.h"
 #include "core/single_application.h"
 #include "login/logindlg.h"
 #include "login/loginprogress.h"
@@ -43,12 +44,6 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
 }
 
 double Ms(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 // longest single step on the GUI thread (goal: under 100 ms).
 // Run by hand: bench_wall_canvas [repeats].
 
+#include "../benchstats.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 
@@ -34,12 +35,6 @@ struct Figures
     double moveMs = 0;      // median of the repeats
     double longestMs = 0;   // the longest single step
 };
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 CVideoWallInfo Wall(int nSide)
 {

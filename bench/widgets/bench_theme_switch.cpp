@@ -2,6 +2,7 @@
 // picture buttons, beside a plain loop that restyles the same buttons in the
 // same run; also the cost of creating and destroying them (attach, detach).
 
+#include "../benchstats.h"
 #include "core/style_sheet.h"
 #include "widgets/custombtn.h"
 
@@ -25,12 +26,6 @@ void SetTheme(int n)
 {
     CServiceManager::GetInstance()->SetSysConfig(1100, &n);
     StyleSheet::GetInstance()->InitStyle();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
