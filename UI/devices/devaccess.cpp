@@ -288,10 +288,7 @@ void DevAccess::slotFilterCondition(QString str)
 
 const CDeviceBean* DevAccess::CheckedDevice() const
 {
-    for (const CDeviceBean& dev : m_listDev)
-        if (m_pModel->checkedIds.contains(dev.lDevId))
-            return &dev;
-    return nullptr;
+    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
 }
 
 int DevAccess::AccessDeviceCount() const
@@ -319,21 +316,7 @@ void DevAccess::slotModifyAccessDev()
         AccessError(tr("Please select at least one device."));
         return;
     }
-    if (m_pModel->checkedIds.size() == 1)
-        ModifySingleDev();
-    else
-        ModifyMultiDev();
-}
-
-void DevAccess::ModifySingleDev()
-{
-    if (const CDeviceBean* checked = CheckedDevice())
-        DevListOps::EditOne(this, *checked, true);
-}
-
-void DevAccess::ModifyMultiDev()
-{
-    DevListOps::EditLogins(this, m_pModel->checkedIds, m_listDev, true);
+    DevListOps::EditChecked(this, m_pModel->checkedIds, m_listDev, true);
 }
 
 void DevAccess::slotDelAccessDev()
@@ -361,13 +344,7 @@ void DevAccess::slotCfgAccessDev()
         AccessError(tr("Please select a device."));
         return;
     }
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
-    if (rc != 0)
-        AccessError(AccessCodeText(rc));
+    DevListOps::RemoteConfig(CheckedDevice());
 }
 
 void DevAccess::slotTimeSyncAccessDev()

@@ -219,10 +219,7 @@ void DevDecoder::OnRepaint()
 
 const CDeviceBean* DevDecoder::CheckedDevice() const
 {
-    for (const CDeviceBean& dev : m_listDev)
-        if (m_pModel->checkedIds.contains(dev.lDevId))
-            return &dev;
-    return nullptr;
+    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
 }
 
 void DevDecoder::mouseEnterRecView(QModelIndex index)
@@ -298,13 +295,7 @@ void DevDecoder::on_btnCfg_clicked()
         DecoderError(tr("Please select a device."));
         return;
     }
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
-    if (rc != 0)
-        DecoderError(TxtErrCode::GetInstance()->GetErrText(rc));
+    DevListOps::RemoteConfig(CheckedDevice());
 }
 
 void DevDecoder::on_remoteCfg()

@@ -26,6 +26,33 @@ QString ListOpsCodeText(int nCode)
 
 } // namespace
 
+const CDeviceBean* DevListOps::FirstChecked(const QList<CDeviceBean>& listDev, const QList<DEV_ID>& listChecked)
+{
+    for (const CDeviceBean& dev : listDev)
+        if (listChecked.contains(dev.lDevId))
+            return &dev;
+    return nullptr;
+}
+
+void DevListOps::EditChecked(QWidget* pParent, const QList<DEV_ID>& listChecked, const QList<CDeviceBean>& listDev,
+                             bool bAccess)
+{
+    if (listChecked.size() > 1)
+        EditLogins(pParent, listChecked, listDev, bAccess);
+    else if (const CDeviceBean* checked = FirstChecked(listDev, listChecked))
+        EditOne(pParent, *checked, bAccess);
+}
+
+void DevListOps::RemoteConfig(const CDeviceBean* pDev)
+{
+    if (!pDev)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevGotoRemoteConfig(pDev->lDevId, 0) : 3;
+    if (rc != 0)
+        ListOpsError(ListOpsCodeText(rc));
+}
+
 void DevListOps::EditOne(QWidget* pParent, const CDeviceBean& oDev, bool bAccess)
 {
     CDeviceBean dev = oDev;
