@@ -52,6 +52,30 @@ void InsertByTime(List& list, const typename List::value_type& item, TimeOf time
     list.insert(it, item);
 }
 
+// The day's marks from the cache into out; false when the day is not cached.
+template <class List>
+bool FromCache(const QMap<QDate, List>& map, QDate date, List& out)
+{
+    auto it = map.constFind(date);
+    if (it == map.constEnd())
+        return false;
+    out = it.value();
+    return true;
+}
+
+// Every cached day dropped but the one shown, which keeps its marks until the
+// answer replaces them: a change of this window's own arriving meanwhile
+// still finds its day.
+template <class List>
+void KeepOnlyDay(QMap<QDate, List>& map, QDate day)
+{
+    const bool shown = map.contains(day);
+    const List marks = map.value(day);
+    map.clear();
+    if (shown)
+        map.insert(day, marks);
+}
+
 N_TIME_T TagTime(const CPlaybackTagInfo& t)
 {
     return t.nTagTime;
@@ -558,13 +582,10 @@ void VideoPlaybackMgr::GetDateTags(QDate date, RECORDTAG_LIST& out)
     out.clear();
     if (lChnId < 0)
         return;
-    auto it = mapTags.constFind(date);
-    if (it != mapTags.constEnd()) {
-        out = it.value();
+    if (FromCache(mapTags, date, out))
         emit reset_panel();
-        return;
-    }
-    emit search_tags(lChnId, date, 1);
+    else
+        emit search_tags(lChnId, date, 1);
 }
 
 void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
@@ -573,34 +594,21 @@ void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
     out.clear();
     if (lChnId < 0)
         return;
-    auto it = mapLocks.constFind(date);
-    if (it != mapLocks.constEnd()) {
-        out = it.value();
+    if (FromCache(mapLocks, date, out))
         emit reset_panel();
-        return;
-    }
-    emit search_locks(lChnId, date, 1);
+    else
+        emit search_locks(lChnId, date, 1);
 }
 
 void VideoPlaybackMgr::ReloadMarks(int nKind)
 {
     if (lChnId <= 0)
         return;
-    // The day shown keeps its marks until the answer replaces them: a change
-    // of this window's own arriving meanwhile still finds its day.
     if (nKind == RECORD_MARK_TAG) {
-        const bool shown = mapTags.contains(oDate);
-        const RECORDTAG_LIST day = mapTags.value(oDate);
-        mapTags.clear();
-        if (shown)
-            mapTags.insert(oDate, day);
+        KeepOnlyDay(mapTags, oDate);
         emit search_tags(lChnId, oDate, 1);
     } else if (nKind == RECORD_MARK_LOCK) {
-        const bool shown = mapLocks.contains(oDate);
-        const RECORDLOCK_LIST day = mapLocks.value(oDate);
-        mapLocks.clear();
-        if (shown)
-            mapLocks.insert(oDate, day);
+        KeepOnlyDay(mapLocks, oDate);
         emit search_locks(lChnId, oDate, 1);
     }
 }
