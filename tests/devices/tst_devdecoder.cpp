@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/txterrcode.h"
 #include "devices/devdecoder.h"
 #include "devices/devdecoderinfo.h"
 #include "devices/devlogin.h"
@@ -246,6 +247,15 @@ private slots:
         QTRY_VERIFY(Popped(QStringLiteral("Please select a device.")));
         page.on_btnDel_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("Please select one or more devices.")));
+
+        // One checked: the service's refusal of its configuration pages (the
+        // device is off line) is said.
+        const DEV_ID one = page.Devices().at(0).lDevId;
+        QCOMPARE(SimControl::SetDeviceStatus(one, 2005), 0);
+        page.Model()->checkedIds = {one};
+        m_popTexts.clear();
+        page.on_btnCfg_clicked();
+        QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(2005)));
 
         page.Model()->checkedIds = {page.Devices().at(2).lDevId, page.Devices().at(3).lDevId};
         m_popTexts.clear();
