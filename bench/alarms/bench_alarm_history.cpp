@@ -8,6 +8,7 @@
 //
 //   bench_alarm_history [stored] [exported]   (defaults 1000000 100000)
 
+#include "../benchsite.h"
 #include "../benchstats.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "core/single_application.h"
@@ -39,16 +40,6 @@ const int kBenchDays = 30;
 CServiceManager* HistSvc()
 {
     return CServiceManager::GetInstance();
-}
-
-std::string HistAdminPassword()
-{
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    file.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
 }
 
 long long HistResidentKb()
@@ -141,16 +132,7 @@ double PlainExportMs(const CAlarmQueryCond& oCond, const QString& strPath, unsig
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    const QString data = root.path() + QStringLiteral("/data");
-    const QString runtime = root.path() + QStringLiteral("/rt");
-    QDir().mkpath(data);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    qputenv("CORVANE_APP_CONFIG_DIR", root.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnFolders(root);
 
     SingleApplication app(argc, argv);
     SimControl::Enable();
@@ -158,7 +140,7 @@ int main(int argc, char** argv)
     const long long exported = argc > 2 ? std::min(stored, std::max(200LL, atoll(argv[2]))) : std::min(stored, 100000LL);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     SimControl::SetClock(kBenchNow);
-    if (HistSvc()->StartupService() != 0 || HistSvc()->SessionLogin("127.0.0.1", 9000, "admin", HistAdminPassword()) != 0) {
+    if (HistSvc()->StartupService() != 0 || HistSvc()->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
         std::fprintf(stderr, "bench_alarm_history: the service did not start\n");
         return 1;
     }

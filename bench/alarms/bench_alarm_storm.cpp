@@ -153,16 +153,7 @@ long long ResidentKb()
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    const QString data = root.path() + QStringLiteral("/data");
-    const QString runtime = root.path() + QStringLiteral("/rt");
-    QDir().mkpath(data);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    qputenv("CORVANE_APP_CONFIG_DIR", root.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnFolders(root);
 
     SingleApplication app(argc, argv);
     SimControl::Enable();

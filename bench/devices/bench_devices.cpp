@@ -104,14 +104,9 @@ int main(int argc, char** argv)
     qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
     QApplication app(argc, argv);
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(false);
+    if (!svc)
         return 1;
-    }
     // Each device answers over the network.
     SimControl::Delay("DevAddElement", 10);
     SimControl::Delay("AvIsRecording", 5);

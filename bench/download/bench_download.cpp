@@ -70,14 +70,9 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", AdminPassword(), 0) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
         return 1;
-    }
     DownloadWatch watch;
     svc->AttachServiceEvent(&watch, EVENT_GROUP_TASK);
     const CHN_ID camera = static_cast<CHN_ID>((1LL << 32) | 1);

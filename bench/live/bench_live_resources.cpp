@@ -86,14 +86,9 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
     QApplication app(argc, argv);
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(false);
+    if (!svc)
         return 1;
-    }
 
     // ---- 1: favourites of 5,000 channels in 200 folders.
     const std::vector<CHN_ID> channels = SiteVideoChannels(svc);

@@ -51,14 +51,9 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? atoi(argv[1]) : 10;
     const int stream = argc > 2 ? atoi(argv[2]) : 0;
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", AdminPassword(), 0) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
         return 1;
-    }
 
     // Every video channel of the default site (ids carry the device in the low 32 bits).
     std::vector<CHN_ID> channels;
