@@ -4,6 +4,7 @@
 class CustomComBtn;
 class CustomMainBtn;
 class QFrame;
+class QHBoxLayout;
 class QString;
 class QWidget;
 
@@ -14,4 +15,7 @@ namespace DialogButtons {
 // texts come from the dialog, whose translations hold them.
 QFrame* MakeOkCancelBar(QWidget* pDialog, const QString& strOk, const QString& strCancel, CustomMainBtn*& pOk,
                         CustomComBtn*& pCancel);
+// The same two buttons in a row of the dialog's own layout, without a frame.
+QHBoxLayout* MakeOkCancelRow(QWidget* pDialog, const QString& strOk, const QString& strCancel, CustomMainBtn*& pOk,
+                             CustomComBtn*& pCancel);
 } // namespace DialogButtons
