@@ -470,14 +470,19 @@ void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pI
     emit finish_rec_dailystatus(pResult);
 }
 
+bool VideoBackground::MarkSearchDay(CHN_ID lChnId, const QDate& oDate, uint src, int& nBegin, int& nEnd)
+{
+    if (Dropped() || src != 1)
+        return false;
+    DevDayRange(lChnId, oDate, nBegin, nEnd, 0);
+    return true;
+}
+
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 {
-    if (Dropped())
-        return;
-    if (src != 1)
-        return;
     int nBegin = 0, nEnd = 0;
-    DevDayRange(lChnId, oDate, nBegin, nEnd, 0);
+    if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
+        return;
     auto* pList = new RECORDTAG_LIST;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), *pList) : 4;
@@ -486,12 +491,9 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
 {
-    if (Dropped())
-        return;
-    if (src != 1)
-        return;
     int nBegin = 0, nEnd = 0;
-    DevDayRange(lChnId, oDate, nBegin, nEnd, 0);
+    if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
+        return;
     auto* pList = new RECORDLOCK_LIST;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, *pList) : 4;

@@ -146,6 +146,9 @@ private:
     // The window is closing: free the request's payload, do nothing else.
     bool Dropped() const;
     void SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate);
+    // The device-time day a one-day tag or lock search reads; false when the
+    // request is dropped or is not for the centre's recordings.
+    bool MarkSearchDay(CHN_ID lChnId, const QDate& oDate, uint src, int& nBegin, int& nEnd);
     // The list a playback request brought; nullptr when the request is
     // dropped, or brought none (the window then stops).
     std::unique_ptr<RECORD_LIST> TakeRecords(RECORD_LIST* pRecordList, N_HWND pPlayWnd);

@@ -124,6 +124,16 @@ void VideoPlaybackMgr::ShowMsg(int nType, const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, QString(), -1, QString()));
 }
 
+template <class Item>
+std::unique_ptr<Item> VideoPlaybackMgr::Answered(int lRet, Item* pItem)
+{
+    std::unique_ptr<Item> owned(pItem);
+    if (lRet == 0)
+        return owned;
+    ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+    return nullptr;
+}
+
 void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
 {
     lChnId = lChn;
@@ -714,11 +724,7 @@ void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMa
 
 void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pTag)
 {
-    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
     if (!owned)
         return;
     // Only a day already read takes the tag in; another day (a tag near
@@ -735,11 +741,7 @@ void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pT
 
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagInfo* pTag, bool bDel)
 {
-    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
     if (!owned)
         return;
     if (!mapTags.contains(date)) {
@@ -761,11 +763,7 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagIn
 
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel)
 {
-    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
     if (owned)
         emit finish_tag_modify(*owned, bDel);
 }
@@ -783,11 +781,7 @@ QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
 
 void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
 {
-    std::unique_ptr<CPlaybackLockInfo> owned(pLock);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
     if (!owned)
         return;
     // As with tags: days not read yet are read whole when shown.
@@ -802,11 +796,7 @@ void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
 
 void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
 {
-    std::unique_ptr<CPlaybackLockInfo> owned(pLock);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
     if (!owned)
         return;
     for (const QDate& day : LockDays(*owned)) {
