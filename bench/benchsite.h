@@ -46,6 +46,15 @@ inline CServiceManager* StartSiteAsAdmin(bool bLocalLogin)
     return svc;
 }
 
+// A data folder of its own for the service, and offscreen unless a platform
+// is named: before the application is made.
+inline void UseOwnDataFolder(const QTemporaryDir& data)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+}
+
 // The data, configuration and runtime folders of a whole client inside root,
 // so that a benchmark never touches the user's own; offscreen without a
 // display.

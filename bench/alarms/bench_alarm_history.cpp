@@ -42,17 +42,6 @@ CServiceManager* HistSvc()
     return CServiceManager::GetInstance();
 }
 
-long long HistResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 // Spreads the alarms evenly over the last 30 days, cycling through sources,
 // types and levels, as one transaction.
 bool StoreAlarms(long long nCount)
@@ -174,7 +163,7 @@ int main(int argc, char** argv)
     unsigned int plainRows = 0;
     const double plainMs = PlainExportMs(exportCond, root.path() + QStringLiteral("/plain.csv"), plainRows);
 
-    const long long rssBefore = HistResidentKb();
+    const long long rssBefore = ResidentKb();
     AlarmRecordExportThread thread;
     thread.SetQueryCond(exportCond);
     thread.strFile = root.path() + QStringLiteral("/export.csv");
@@ -184,7 +173,7 @@ int main(int argc, char** argv)
     thread.start();
     thread.wait();
     const double exportMs = t.nsecsElapsed() / 1e6;
-    const long long rssAfter = HistResidentKb();
+    const long long rssAfter = ResidentKb();
     std::printf("export of %u records: %.0f ms, plain write of the same pages %.0f ms, ratio %.2f (goal <= 1.5)\n", plainRows,
                 exportMs, plainMs, plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat)\n", rssBefore, rssAfter);

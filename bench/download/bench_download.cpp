@@ -5,6 +5,7 @@
 // after it (a download holds one frame at a time, so memory stays flat).
 // Run by hand: bench_download [minutes of recording, default 60].
 #include "../benchsite.h"
+#include "../benchstats.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -47,26 +48,13 @@ private:
     CDownloadTaskBean last;
 };
 
-long long ResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The service draws the frames with fonts: a GUI application, offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QGuiApplication app(argc, argv);
     const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 

@@ -81,10 +81,8 @@ std::vector<CHN_ID> SiteVideoChannels(CServiceManager* svc)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     CServiceManager* svc = StartSiteAsAdmin(false);
     if (!svc)
