@@ -4,7 +4,6 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devaddthread.h"
 #include "devices/devencodeinfo.h"
 #include "devices/devencodethreads.h"
@@ -43,11 +42,6 @@ void AccessError(const QString& text)
 void AccessInformation(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
-}
-
-QString AccessCodeText(int nCode)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
 } // namespace
@@ -188,38 +182,18 @@ void DevAccess::slotRefreshAll()
 void DevAccess::slotRefreshAllDelay()
 {
     ++m_nReloads;
-    m_listDev.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids) : 3;
-    if (rc != 0) {
-        AccessError(AccessCodeText(rc));
-        m_pModel->RefreshAll();
-        return;
-    }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        if (svc->DevGetElement(id, dev) == 0)
-            m_listDev.append(dev);
-    }
+    const bool read = DevListOps::ReadList(DEVICE_TYPE_ACCESS, m_listDev);
     m_pModel->RefreshAll();
+    if (!read)
+        return;
     m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
 
 void DevAccess::slotDevStatusChanged(DEV_ID lDevId, long lStatus)
 {
     Q_UNUSED(lStatus);
-    for (CDeviceBean& dev : m_listDev) {
-        if (dev.lDevId != lDevId)
-            continue;
-        CServiceManager* svc = CServiceManager::GetInstance();
-        CDeviceBean fresh;
-        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
-            dev = fresh;
-        if (!m_pStatusTimer->isActive())
-            m_pStatusTimer->start();
-        return;
-    }
+    if (DevListOps::RefreshListed(m_listDev, lDevId) && !m_pStatusTimer->isActive())
+        m_pStatusTimer->start();
 }
 
 void DevAccess::slotRefreshDevStatus()

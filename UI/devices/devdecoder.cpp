@@ -146,22 +146,10 @@ void DevDecoder::SetRights()
 void DevDecoder::LoadDeviceList()
 {
     ++m_nReloads;
-    m_listDev.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_DECODER, ids) : 3;
-    if (rc != 0) {
-        DecoderError(TxtErrCode::GetInstance()->GetErrText(rc));
-        m_pModel->RefreshAll();
-        return;
-    }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        // A device deleted while the list is read is passed over.
-        if (svc->DevGetElement(id, dev) == 0)
-            m_listDev.append(dev);
-    }
+    const bool read = DevListOps::ReadList(DEVICE_TYPE_DECODER, m_listDev);
     m_pModel->RefreshAll();
+    if (!read)
+        return;
     m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
 

@@ -26,6 +26,39 @@ QString ListOpsCodeText(int nCode)
 
 } // namespace
 
+bool DevListOps::ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev)
+{
+    listDev.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    const int rc = svc ? svc->DevGetDeviceList(eType, ids) : 3;
+    if (rc != 0) {
+        ListOpsError(ListOpsCodeText(rc));
+        return false;
+    }
+    for (long long id : ids) {
+        CDeviceBean dev;
+        // A device deleted while the list is read is passed over.
+        if (svc->DevGetElement(id, dev) == 0)
+            listDev.append(dev);
+    }
+    return true;
+}
+
+bool DevListOps::RefreshListed(QList<CDeviceBean>& listDev, DEV_ID lDevId)
+{
+    for (CDeviceBean& dev : listDev) {
+        if (dev.lDevId != lDevId)
+            continue;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CDeviceBean fresh;
+        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
+            dev = fresh;
+        return true;
+    }
+    return false;
+}
+
 const CDeviceBean* DevListOps::FirstChecked(const QList<CDeviceBean>& listDev, const QList<DEV_ID>& listChecked)
 {
     for (const CDeviceBean& dev : listDev)

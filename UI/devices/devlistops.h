@@ -16,6 +16,14 @@ class DevListOps
 {
     Q_DECLARE_TR_FUNCTIONS(DevListOps)
 public:
+    // The list of one kind of device read afresh: the devices the service
+    // still reads, in its order. False, with the reason said, when the ids
+    // cannot be read (the list is then empty).
+    static bool ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev);
+    // A listed device read afresh after a change of its state; false when it
+    // is not listed. One the service no longer reads keeps its entry until
+    // the list is read again.
+    static bool RefreshListed(QList<CDeviceBean>& listDev, DEV_ID lDevId);
     // The first listed device whose id is among the checked; nullptr for none.
     static const CDeviceBean* FirstChecked(const QList<CDeviceBean>& listDev, const QList<DEV_ID>& listChecked);
     // "Edit" on a list with devices checked: the whole device when one is

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/txterrcode.h"
 #include "devices/devaccess.h"
 #include "devices/devencodeinfo.h"
 #include "devices/devencodemanageeditdlg.h"
@@ -16,6 +17,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -56,6 +58,19 @@ private slots:
     void cleanupTestCase() { ReleasePops(); }
     void init() { QVERIFY(StartFresh()); }
     void cleanup() { ClearTestState(); }
+
+    void aListThatCannotBeReadSaysWhy()
+    {
+        FillAccessTo(2);
+        SimControl::FailNext("DevGetDeviceList", SVC_ERR_DB_OPERATION_FAILED);
+        DevAccess page;
+        QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        QVERIFY(page.Devices().isEmpty());
+        // Read again once the service answers.
+        page.slotRefreshAllDelay();
+        QCOMPARE(page.Devices().size(), 2);
+        QCOMPARE(page.CountLabel()->text(), QStringLiteral("Managed Device(2)"));
+    }
 
     void theListHoldsAtMost32Devices()
     {
