@@ -3,6 +3,7 @@
 
 #include "alarmconfig_subtype.h"
 #include "alarmlogic.h"
+#include "alarmquickrange.h"
 #include "alarmrecord_historyrecordinfo.h"
 #include "alarmrecord_level.h"
 #include "alarmrecord_subtype.h"
@@ -17,7 +18,6 @@
 
 #include "ServiceManager.h"
 
-#include <QtCore/QEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -151,16 +151,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
     m_pTime->setFixedWidth(287);
     timeRow->addWidget(m_pTime);
-    auto quick = [&](const QString& text) {
-        auto* b = new CustomLinkBtn(top);
-        b->setObjectName(QStringLiteral("QuickSearchBtn"));
-        b->setText(text);
-        timeRow->addWidget(b);
-        return b;
-    };
-    m_pBtnToday = quick(tr("Today"));
-    m_pBtn3Days = quick(tr("Last 3 days"));
-    m_pBtn7Days = quick(tr("Last 7 days"));
+    m_pQuick = new AlarmQuickRange(top, timeRow, tr("Today"), tr("Last 3 days"), tr("Last 7 days"));
     timeRow->addStretch();
     grid->addLayout(timeRow, 0, 3, 1, 3);
 
@@ -227,9 +218,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     connect(m_pSearch, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
     connect(m_pReset, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
     connect(m_pSubTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::subTypeBtn_slot);
-    connect(m_pBtnToday, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnTodayClicked);
-    connect(m_pBtn3Days, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast3DayClicked);
-    connect(m_pBtn7Days, &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast7DayClicked);
+    connect(m_pQuick, &AlarmQuickRange::rangeChosen, m_pTime, &CScopeSelectWgt::SetTimeRange);
     connect(m_pUser, &QComboBox::currentTextChanged, this, &AlarmRecordHistory::OnShowUserTip);
     connect(m_pTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::slotAlarmType);
     connect(m_pTime, &CScopeSelectWgt::timeChanged, this, &AlarmRecordHistory::slotTimeChanged);
@@ -242,6 +231,11 @@ AlarmRecordHistory::~AlarmRecordHistory()
     delete m_pTypeDlg;
 }
 
+QList<CustomLinkBtn*> AlarmRecordHistory::QuickButtons() const
+{
+    return m_pQuick->Buttons();
+}
+
 void AlarmRecordHistory::InitWidgets()
 {
     m_pTypeDlg = new AlarmConfigSubType(true, this);
@@ -252,10 +246,6 @@ void AlarmRecordHistory::InitWidgets()
     const QDate today = QDate::currentDate();
     m_pTime->SetTimeRange(QDateTime::currentDateTime(), QDateTime(today, QTime(23, 59, 59)));
     UpdateCheckAllStatus(ALARM_MAIN_ALL);
-    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}) {
-        b->setCheckable(true);
-        b->installEventFilter(this);
-    }
     m_pStatus->addItem(tr("All"), kStatusAll);
     m_pStatus->addItem(AlarmRecordForm::GetAckStatusName(false), 0);
     m_pStatus->addItem(AlarmRecordForm::GetAckStatusName(true), 1);
@@ -273,8 +263,7 @@ void AlarmRecordHistory::ResetFilters()
     m_pSourceEdit->clear();
     const QDate today = QDate::currentDate();
     m_pTime->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
-    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days})
-        b->setChecked(false);
+    m_pQuick->Check(nullptr);
     m_pTypeEdit->clear();
     m_pTypeDlg->ResetSelection();
     m_pTypeEdit->setText(tr("All"));
@@ -290,48 +279,9 @@ void AlarmRecordHistory::resetBtn_slot()
     queryBtn_slot();
 }
 
-bool AlarmRecordHistory::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        int back = -1;
-        if (watched == m_pBtnToday)
-            back = 0;
-        else if (watched == m_pBtn3Days)
-            back = 2;
-        else if (watched == m_pBtn7Days)
-            back = 6;
-        if (back >= 0) {
-            const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(back);
-            m_pTime->SetTimeRange(range.first, range.second);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AlarmRecordHistory::CheckQuick(CustomLinkBtn* pBtn)
-{
-    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days})
-        b->setChecked(b == pBtn);
-}
-
-void AlarmRecordHistory::OnBtnTodayClicked()
-{
-    CheckQuick(m_pBtnToday);
-}
-
-void AlarmRecordHistory::OnBtnLast3DayClicked()
-{
-    CheckQuick(m_pBtn3Days);
-}
-
-void AlarmRecordHistory::OnBtnLast7DayClicked()
-{
-    CheckQuick(m_pBtn7Days);
-}
-
 void AlarmRecordHistory::slotTimeChanged()
 {
-    CheckQuick(nullptr);
+    m_pQuick->Check(nullptr);
 }
 
 void AlarmRecordHistory::OnShowUserTip(const QString& strText)

@@ -12,6 +12,7 @@
 #include <QtWidgets/QWidget>
 
 class AlarmConfigSubType;
+class AlarmQuickRange;
 class AlarmRecordHistoryRecordInfo;
 class AlarmRecordLevel;
 class AlarmSubType;
@@ -63,7 +64,7 @@ public:
     // Widgets, for tests.
     CustomEdit* SourceEdit() const { return m_pSourceEdit; }
     CScopeSelectWgt* TimeRange() const { return m_pTime; }
-    QList<CustomLinkBtn*> QuickButtons() const { return {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}; }
+    QList<CustomLinkBtn*> QuickButtons() const;
     CustomEdit* TypeEdit() const { return m_pTypeEdit; }
     AlarmConfigSubType* TypeDialog() const { return m_pTypeDlg; }
     // Created on the first press of "Alarm Sub Type"; none before.
@@ -81,33 +82,24 @@ signals:
     void update_progress(int iProgress);
     void quit_request();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void queryBtn_slot();
     void resetBtn_slot();
     void subTypeBtn_slot();
     void UpdateCheckAllStatus(ALARMRECORD_MAIN_TYPE eType);
-    void OnBtnTodayClicked();
-    void OnBtnLast3DayClicked();
-    void OnBtnLast7DayClicked();
     void OnShowUserTip(const QString& strText);
     void slotAlarmType();
     void slotTimeChanged();
 
 private:
     void InitWidgets();
-    void CheckQuick(CustomLinkBtn* pBtn);
     // Sub-types refine only "Detector/Access Control": any other choice
     // hides the button and drops them.
     void ShowSubTypeChoice(bool bShow);
 
     CustomEdit* m_pSourceEdit = nullptr;
     CScopeSelectWgt* m_pTime = nullptr;
-    CustomLinkBtn* m_pBtnToday = nullptr;
-    CustomLinkBtn* m_pBtn3Days = nullptr;
-    CustomLinkBtn* m_pBtn7Days = nullptr;
+    AlarmQuickRange* m_pQuick = nullptr;
     CustomEdit* m_pTypeEdit = nullptr;
     QPushButton* m_pTypeBtn = nullptr;
     CustomCheck* m_pCheckAll = nullptr;

@@ -4,6 +4,7 @@
 #include "alarmfeed.h"
 #include "alarmlogic.h"
 #include "alarmrecord_confirmdlg.h"
+#include "alarmrecord_level.h"
 #include "alarmrecord_model.h"
 #include "alarmrecordform.h"
 
@@ -158,19 +159,7 @@ void AlarmRecordLatest::BuildForm()
     connect(m_pSelectAll, QOverload<>::of(&CustomCheck::clicked), this, &AlarmRecordLatest::OnSelectLevelAll);
     levels->addWidget(m_pSelectAll);
     for (int level = 0; level < 5; ++level) {
-        auto* btn = new QPushButton(filter);
-        btn->setObjectName(QStringLiteral("btnAlarmLevel"));
-        btn->setCheckable(true);
-        btn->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.svg").arg(level + 1)));
-        const QString name = AlarmRecordForm::GetAlarmLevelName(level);
-        btn->ensurePolished(); // the skin's font, not the default one
-        const QFontMetrics fm(btn->font());
-        if (fm.horizontalAdvance(name) >= 57) {
-            btn->setText(fm.elidedText(name, Qt::ElideRight, 56));
-            btn->setToolTip(name);
-        } else {
-            btn->setText(name);
-        }
+        QPushButton* btn = AlarmRecordLevel::MakeLevelButton(filter, level);
         connect(btn, &QPushButton::clicked, this, &AlarmRecordLatest::OnSelectLevel);
         levels->addWidget(btn);
         m_listLevelBtn << btn;

@@ -11,6 +11,24 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+QPushButton* AlarmRecordLevel::MakeLevelButton(QWidget* pParent, int nLevel)
+{
+    auto* btn = new QPushButton(pParent);
+    btn->setObjectName(QStringLiteral("btnAlarmLevel"));
+    btn->setCheckable(true);
+    btn->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.svg").arg(nLevel + 1)));
+    const QString name = AlarmRecordForm::GetAlarmLevelName(nLevel);
+    btn->ensurePolished(); // the skin's font, not the default one
+    const QFontMetrics fm(btn->font());
+    if (fm.horizontalAdvance(name) >= 57) {
+        btn->setText(fm.elidedText(name, Qt::ElideRight, 56));
+        btn->setToolTip(name);
+    } else {
+        btn->setText(name);
+    }
+    return btn;
+}
+
 AlarmRecordLevel::AlarmRecordLevel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AlarmRecordLevel"));
@@ -28,19 +46,7 @@ AlarmRecordLevel::AlarmRecordLevel(QWidget* parent) : QWidget(parent)
     connect(m_pSelectAll, QOverload<>::of(&CustomCheck::clicked), this, &AlarmRecordLevel::OnSelectLevelAll);
     row->addWidget(m_pSelectAll);
     for (int level = 0; level < 5; ++level) {
-        auto* btn = new QPushButton(this);
-        btn->setObjectName(QStringLiteral("btnAlarmLevel"));
-        btn->setCheckable(true);
-        btn->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.svg").arg(level + 1)));
-        const QString name = AlarmRecordForm::GetAlarmLevelName(level);
-        btn->ensurePolished();
-        const QFontMetrics fm(btn->font());
-        if (fm.horizontalAdvance(name) >= 57) {
-            btn->setText(fm.elidedText(name, Qt::ElideRight, 56));
-            btn->setToolTip(name);
-        } else {
-            btn->setText(name);
-        }
+        QPushButton* btn = MakeLevelButton(this, level);
         connect(btn, &QPushButton::clicked, this, &AlarmRecordLevel::OnSelectLevel);
         row->addWidget(btn);
         m_listBtn << btn;

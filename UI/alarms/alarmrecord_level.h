@@ -21,6 +21,11 @@ class AlarmRecordLevel : public QWidget
 public:
     explicit AlarmRecordLevel(QWidget* parent = nullptr);
 
+    // The checkable button of one level (0..4), as the latest alarms' filter
+    // shows it too: its picture and name, a name too wide elided with the
+    // whole name as tool tip.
+    static QPushButton* MakeLevelButton(QWidget* pParent, int nLevel);
+
     void SelectAllLevels();
     bool IsAllSelected() const;
     // The checked levels joined by ","; empty when "Select All" is checked.

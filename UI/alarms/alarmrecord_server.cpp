@@ -2,6 +2,7 @@
 
 #include "alarmconfig_subtype.h"
 #include "alarmlogic.h"
+#include "alarmquickrange.h"
 #include "alarmrecord_historyrecordinfo.h"
 #include "alarmrecord_level.h"
 #include "alarmrecordform.h"
@@ -14,7 +15,6 @@
 
 #include "ServiceManager.h"
 
-#include <QtCore/QEvent>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -64,17 +64,7 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     m_pEnd->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
     m_pEnd->setFixedWidth(160);
     timeRow->addWidget(m_pEnd);
-    auto quick = [&](const QString& text, const char* name) {
-        auto* b = new CustomLinkBtn(timeFrame);
-        Q_UNUSED(name);
-        b->setObjectName(QStringLiteral("QuickSearchBtn"));
-        b->setText(text);
-        timeRow->addWidget(b);
-        return b;
-    };
-    m_pBtnToday = quick(tr("Today"), "btn_today");
-    m_pBtn3Days = quick(tr("Last 3 days"), "btn_last3day");
-    m_pBtn7Days = quick(tr("Last 7 days"), "btn_last7day");
+    m_pQuick = new AlarmQuickRange(timeFrame, timeRow, tr("Today"), tr("Last 3 days"), tr("Last 7 days"));
     timeRow->addStretch();
     topColumn->addWidget(timeFrame);
 
@@ -132,15 +122,21 @@ AlarmRecordServer::AlarmRecordServer(QWidget* parent) : QWidget(parent)
     InitWidgets();
 
     connect(m_pSelectAll, &CustomCheck::toggled, m_pGrid, &CustomCheckManager::OnCheckAllAlarmType);
-    connect(m_pBtnToday, &QPushButton::clicked, this, &AlarmRecordServer::OnBtnTodayClicked);
-    connect(m_pBtn3Days, &QPushButton::clicked, this, &AlarmRecordServer::OnBtnLast3DayClicked);
-    connect(m_pBtn7Days, &QPushButton::clicked, this, &AlarmRecordServer::OnBtnLast7DayClicked);
+    connect(m_pQuick, &AlarmQuickRange::rangeChosen, this, [this](const QDateTime& start, const QDateTime& end) {
+        m_pStart->setDateTime(start);
+        m_pEnd->setDateTime(end);
+    });
     connect(m_pSearch, &QPushButton::clicked, this, &AlarmRecordServer::OnQueryServerAlarmLogs);
     connect(m_pReset, &QPushButton::clicked, this, &AlarmRecordServer::OnResetQuery);
     connect(m_pTable, &AlarmRecordHistoryRecordInfo::sigPerNumberChange, this, &AlarmRecordServer::OnQueryServerAlarmLogs);
 }
 
 AlarmRecordServer::~AlarmRecordServer() = default;
+
+QList<CustomLinkBtn*> AlarmRecordServer::QuickButtons() const
+{
+    return m_pQuick->Buttons();
+}
 
 void AlarmRecordServer::InitWidgets()
 {
@@ -150,10 +146,6 @@ void AlarmRecordServer::InitWidgets()
     const QDate today = QDate::currentDate();
     m_pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_pEnd->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}) {
-        b->setCheckable(true);
-        b->installEventFilter(this);
-    }
     m_pSelectAll->SetText(tr("Select All"));
     QList<AlarmTypeItem> types;
     GetServerAlarmTypes(types);
@@ -187,51 +179,10 @@ void AlarmRecordServer::ResetFilters()
     m_pStart->setDate(today);
     m_pEnd->setDate(today);
     m_pEnd->setTime(QTime(23, 59, 59));
-    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days})
-        b->setChecked(false);
+    m_pQuick->Check(nullptr);
     m_pSelectAll->SetChecked(true);
     m_pLevel->SelectAllLevels();
     m_pStatus->setCurrentIndex(0);
-}
-
-bool AlarmRecordServer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        int back = -1;
-        if (watched == m_pBtnToday)
-            back = 0;
-        else if (watched == m_pBtn3Days)
-            back = 2;
-        else if (watched == m_pBtn7Days)
-            back = 6;
-        if (back >= 0) {
-            const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(back);
-            m_pStart->setDateTime(range.first);
-            m_pEnd->setDateTime(range.second);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AlarmRecordServer::CheckQuick(CustomLinkBtn* pBtn)
-{
-    for (CustomLinkBtn* b : {m_pBtnToday, m_pBtn3Days, m_pBtn7Days})
-        b->setChecked(b == pBtn);
-}
-
-void AlarmRecordServer::OnBtnTodayClicked()
-{
-    CheckQuick(m_pBtnToday);
-}
-
-void AlarmRecordServer::OnBtnLast3DayClicked()
-{
-    CheckQuick(m_pBtn3Days);
-}
-
-void AlarmRecordServer::OnBtnLast7DayClicked()
-{
-    CheckQuick(m_pBtn7Days);
 }
 
 void AlarmRecordServer::BuildQueryCond(CAlarmQueryCond& oCond)

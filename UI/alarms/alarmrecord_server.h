@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
 
+class AlarmQuickRange;
 class AlarmRecordHistoryRecordInfo;
 class AlarmRecordLevel;
 class CustomBaseComboBox;
@@ -32,7 +33,7 @@ public:
     // Widgets, for tests.
     QDateTimeEdit* StartEdit() const { return m_pStart; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
-    QList<CustomLinkBtn*> QuickButtons() const { return {m_pBtnToday, m_pBtn3Days, m_pBtn7Days}; }
+    QList<CustomLinkBtn*> QuickButtons() const;
     CustomCheck* SelectAllCheck() const { return m_pSelectAll; }
     CustomCheckManager* TypeGrid() const { return m_pGrid; }
     CustomBaseComboBox* StatusCombo() const { return m_pStatus; }
@@ -41,25 +42,16 @@ public:
     CustomComBtn* ResetButton() const { return m_pReset; }
     AlarmRecordHistoryRecordInfo* Table() const { return m_pTable; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void OnQueryServerAlarmLogs();
     void OnResetQuery();
-    void OnBtnTodayClicked();
-    void OnBtnLast3DayClicked();
-    void OnBtnLast7DayClicked();
 
 private:
     void InitWidgets();
-    void CheckQuick(CustomLinkBtn* pBtn);
 
     QDateTimeEdit* m_pStart = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;
-    CustomLinkBtn* m_pBtnToday = nullptr;
-    CustomLinkBtn* m_pBtn3Days = nullptr;
-    CustomLinkBtn* m_pBtn7Days = nullptr;
+    AlarmQuickRange* m_pQuick = nullptr;
     CustomCheck* m_pSelectAll = nullptr;
     CustomCheckManager* m_pGrid = nullptr;
     CustomBaseComboBox* m_pStatus = nullptr;

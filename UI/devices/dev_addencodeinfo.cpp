@@ -2,6 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -43,20 +44,7 @@ Dev_AddEncodeInfo::Dev_AddEncodeInfo(QWidget* parent) : DialogEx(parent)
     grid->addWidget(m_pRemember, 2, 1);
     outer->addLayout(grid, 1);
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* bottomLayout = new QHBoxLayout(bottom);
-    bottomLayout->setContentsMargins(10, 8, 10, 8);
-    bottomLayout->addStretch();
-    m_pOk = new CustomMainBtn(bottom);
-    m_pOk->setObjectName(QStringLiteral("btnOK"));
-    m_pOk->setText(tr("OK"));
-    m_pCancel = new CustomComBtn(bottom);
-    m_pCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_pCancel->setText(tr("Cancel"));
-    bottomLayout->addWidget(m_pOk);
-    bottomLayout->addWidget(m_pCancel);
-    outer->addWidget(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), m_pOk, m_pCancel));
 
     QMetaObject::connectSlotsByName(this);
     TxtRc::SetDefaultBtn(m_pOk);

@@ -4,7 +4,6 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devaddthread.h"
 #include "devices/devencodeinfo.h"
 #include "devices/devencodethreads.h"
@@ -43,11 +42,6 @@ void AccessError(const QString& text)
 void AccessInformation(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
-}
-
-QString AccessCodeText(int nCode)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
 } // namespace
@@ -188,38 +182,18 @@ void DevAccess::slotRefreshAll()
 void DevAccess::slotRefreshAllDelay()
 {
     ++m_nReloads;
-    m_listDev.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids) : 3;
-    if (rc != 0) {
-        AccessError(AccessCodeText(rc));
-        m_pModel->RefreshAll();
-        return;
-    }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        if (svc->DevGetElement(id, dev) == 0)
-            m_listDev.append(dev);
-    }
+    const bool read = DevListOps::ReadList(DEVICE_TYPE_ACCESS, m_listDev);
     m_pModel->RefreshAll();
+    if (!read)
+        return;
     m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
 
 void DevAccess::slotDevStatusChanged(DEV_ID lDevId, long lStatus)
 {
     Q_UNUSED(lStatus);
-    for (CDeviceBean& dev : m_listDev) {
-        if (dev.lDevId != lDevId)
-            continue;
-        CServiceManager* svc = CServiceManager::GetInstance();
-        CDeviceBean fresh;
-        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
-            dev = fresh;
-        if (!m_pStatusTimer->isActive())
-            m_pStatusTimer->start();
-        return;
-    }
+    if (DevListOps::RefreshListed(m_listDev, lDevId) && !m_pStatusTimer->isActive())
+        m_pStatusTimer->start();
 }
 
 void DevAccess::slotRefreshDevStatus()
@@ -288,10 +262,7 @@ void DevAccess::slotFilterCondition(QString str)
 
 const CDeviceBean* DevAccess::CheckedDevice() const
 {
-    for (const CDeviceBean& dev : m_listDev)
-        if (m_pModel->checkedIds.contains(dev.lDevId))
-            return &dev;
-    return nullptr;
+    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
 }
 
 int DevAccess::AccessDeviceCount() const
@@ -319,21 +290,7 @@ void DevAccess::slotModifyAccessDev()
         AccessError(tr("Please select at least one device."));
         return;
     }
-    if (m_pModel->checkedIds.size() == 1)
-        ModifySingleDev();
-    else
-        ModifyMultiDev();
-}
-
-void DevAccess::ModifySingleDev()
-{
-    if (const CDeviceBean* checked = CheckedDevice())
-        DevListOps::EditOne(this, *checked, true);
-}
-
-void DevAccess::ModifyMultiDev()
-{
-    DevListOps::EditLogins(this, m_pModel->checkedIds, m_listDev, true);
+    DevListOps::EditChecked(this, m_pModel->checkedIds, m_listDev, true);
 }
 
 void DevAccess::slotDelAccessDev()
@@ -361,13 +318,7 @@ void DevAccess::slotCfgAccessDev()
         AccessError(tr("Please select a device."));
         return;
     }
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
-    if (rc != 0)
-        AccessError(AccessCodeText(rc));
+    DevListOps::RemoteConfig(CheckedDevice());
 }
 
 void DevAccess::slotTimeSyncAccessDev()

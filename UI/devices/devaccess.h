@@ -96,8 +96,6 @@ public slots:
     void slotSubscribeAlarm();
 
 private:
-    void ModifySingleDev();
-    void ModifyMultiDev();
     const CDeviceBean* CheckedDevice() const;
     int AccessDeviceCount() const;
 

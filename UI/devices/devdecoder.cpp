@@ -146,22 +146,10 @@ void DevDecoder::SetRights()
 void DevDecoder::LoadDeviceList()
 {
     ++m_nReloads;
-    m_listDev.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_DECODER, ids) : 3;
-    if (rc != 0) {
-        DecoderError(TxtErrCode::GetInstance()->GetErrText(rc));
-        m_pModel->RefreshAll();
-        return;
-    }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        // A device deleted while the list is read is passed over.
-        if (svc->DevGetElement(id, dev) == 0)
-            m_listDev.append(dev);
-    }
+    const bool read = DevListOps::ReadList(DEVICE_TYPE_DECODER, m_listDev);
     m_pModel->RefreshAll();
+    if (!read)
+        return;
     m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
 
@@ -219,10 +207,7 @@ void DevDecoder::OnRepaint()
 
 const CDeviceBean* DevDecoder::CheckedDevice() const
 {
-    for (const CDeviceBean& dev : m_listDev)
-        if (m_pModel->checkedIds.contains(dev.lDevId))
-            return &dev;
-    return nullptr;
+    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
 }
 
 void DevDecoder::mouseEnterRecView(QModelIndex index)
@@ -298,13 +283,7 @@ void DevDecoder::on_btnCfg_clicked()
         DecoderError(tr("Please select a device."));
         return;
     }
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
-    if (rc != 0)
-        DecoderError(TxtErrCode::GetInstance()->GetErrText(rc));
+    DevListOps::RemoteConfig(CheckedDevice());
 }
 
 void DevDecoder::on_remoteCfg()

@@ -4,10 +4,10 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devencodethreads.h"
 #include "devices/devlistframe.h"
+#include "devices/devlistops.h"
 #include "devices/devsearchform.h"
 #include "devices/encodedevmodelex.h"
 #include "framework/searchedit.h"
@@ -169,21 +169,10 @@ void DevEncode::OnRefreshAllDelay()
 {
     m_bReloadPending = false;
     const int scroll = m_pTable->verticalScrollBar()->value();
-    m_listDev.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) : 3;
-    if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-        m_pModel->RefreshAll();
-        return;
-    }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        if (svc->DevGetElement(id, dev) == 0)
-            m_listDev.append(dev);
-    }
+    const bool read = DevListOps::ReadList(DEVICE_TYPE_ENCODER, m_listDev);
     m_pModel->RefreshAll();
+    if (!read)
+        return;
     m_pTable->verticalScrollBar()->setValue(scroll);
     m_pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
@@ -191,19 +180,9 @@ void DevEncode::OnRefreshAllDelay()
 void DevEncode::OnDevStatusChanged(DEV_ID lDevId, long lStatus)
 {
     Q_UNUSED(lStatus);
-    for (CDeviceBean& dev : m_listDev) {
-        if (dev.lDevId != lDevId)
-            continue;
-        CServiceManager* svc = CServiceManager::GetInstance();
-        CDeviceBean fresh;
-        // A device the service no longer reads keeps its entry until the reload.
-        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
-            dev = fresh;
-        if (!m_bRepaintPending) {
-            m_bRepaintPending = true;
-            m_pStatusTimer->start(kCoalesceMs);
-        }
-        return;
+    if (DevListOps::RefreshListed(m_listDev, lDevId) && !m_bRepaintPending) {
+        m_bRepaintPending = true;
+        m_pStatusTimer->start(kCoalesceMs);
     }
 }
 

@@ -88,8 +88,6 @@ public slots:
 
 private:
     void BuildForm();
-    void EditSingleDevice();
-    void EditDeviceLogins();
     // The encoding devices the service holds; false (and said) when it cannot tell.
     bool CountDevices(int& nCount);
     // The first listed device whose id is checked, or null.

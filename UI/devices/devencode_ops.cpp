@@ -52,10 +52,7 @@ bool DevEncode::CountDevices(int& nCount)
 
 const CDeviceBean* DevEncode::CheckedDevice() const
 {
-    for (const CDeviceBean& dev : m_listDev)
-        if (m_pModel->checkedIds.contains(dev.lDevId))
-            return &dev;
-    return nullptr;
+    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
 }
 
 // The device's own record carries what the user may do with it; the whole
@@ -98,21 +95,7 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
         Error(tr("Please select one or more devices."));
         return;
     }
-    if (m_pModel->checkedIds.size() == 1)
-        EditSingleDevice();
-    else
-        EditDeviceLogins();
-}
-
-void DevEncode::EditSingleDevice()
-{
-    if (const CDeviceBean* checked = CheckedDevice())
-        DevListOps::EditOne(this, *checked, false);
-}
-
-void DevEncode::EditDeviceLogins()
-{
-    DevListOps::EditLogins(this, m_pModel->checkedIds, m_listDev, false);
+    DevListOps::EditChecked(this, m_pModel->checkedIds, m_listDev, false);
 }
 
 void DevEncode::on_oDelBtn_clicked()
@@ -163,13 +146,7 @@ void DevEncode::doRemoteConfig()
         Error(tr("Please select a device."));
         return;
     }
-    const CDeviceBean* checked = CheckedDevice();
-    if (!checked)
-        return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(checked->lDevId, 0) : 3;
-    if (rc != 0)
-        Error(CodeText(rc));
+    DevListOps::RemoteConfig(CheckedDevice());
 }
 
 void DevEncode::doRestart()

@@ -26,6 +26,66 @@ QString ListOpsCodeText(int nCode)
 
 } // namespace
 
+bool DevListOps::ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev)
+{
+    listDev.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    const int rc = svc ? svc->DevGetDeviceList(eType, ids) : 3;
+    if (rc != 0) {
+        ListOpsError(ListOpsCodeText(rc));
+        return false;
+    }
+    for (long long id : ids) {
+        CDeviceBean dev;
+        // A device deleted while the list is read is passed over.
+        if (svc->DevGetElement(id, dev) == 0)
+            listDev.append(dev);
+    }
+    return true;
+}
+
+bool DevListOps::RefreshListed(QList<CDeviceBean>& listDev, DEV_ID lDevId)
+{
+    for (CDeviceBean& dev : listDev) {
+        if (dev.lDevId != lDevId)
+            continue;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CDeviceBean fresh;
+        if (svc && svc->DevGetElement(lDevId, fresh) == 0)
+            dev = fresh;
+        return true;
+    }
+    return false;
+}
+
+const CDeviceBean* DevListOps::FirstChecked(const QList<CDeviceBean>& listDev, const QList<DEV_ID>& listChecked)
+{
+    for (const CDeviceBean& dev : listDev)
+        if (listChecked.contains(dev.lDevId))
+            return &dev;
+    return nullptr;
+}
+
+void DevListOps::EditChecked(QWidget* pParent, const QList<DEV_ID>& listChecked, const QList<CDeviceBean>& listDev,
+                             bool bAccess)
+{
+    if (listChecked.size() > 1)
+        EditLogins(pParent, listChecked, listDev, bAccess);
+    else if (const CDeviceBean* checked = FirstChecked(listDev, listChecked))
+        EditOne(pParent, *checked, bAccess);
+}
+
+void DevListOps::RemoteConfig(const CDeviceBean* pDev)
+{
+    if (!pDev)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = svc ? svc->DevGotoRemoteConfig(pDev->lDevId, 0) : 3;
+    if (rc != 0)
+        ListOpsError(ListOpsCodeText(rc));
+}
+
 void DevListOps::EditOne(QWidget* pParent, const CDeviceBean& oDev, bool bAccess)
 {
     CDeviceBean dev = oDev;

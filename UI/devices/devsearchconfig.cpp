@@ -3,6 +3,7 @@
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/ipaddress.h"
 
@@ -51,20 +52,7 @@ DevSearchConfig::DevSearchConfig(QWidget* parent) : DialogEx(parent)
     form->addRow(new QLabel(tr("End IP"), body), m_pEnd);
     outer->addWidget(body, 1);
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* bottomLayout = new QHBoxLayout(bottom);
-    bottomLayout->setContentsMargins(10, 8, 10, 8);
-    bottomLayout->addStretch();
-    m_pOk = new CustomMainBtn(bottom);
-    m_pOk->setObjectName(QStringLiteral("btnOK"));
-    m_pOk->setText(tr("OK"));
-    m_pCancel = new CustomComBtn(bottom);
-    m_pCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_pCancel->setText(tr("Cancel"));
-    bottomLayout->addWidget(m_pOk);
-    bottomLayout->addWidget(m_pCancel);
-    outer->addWidget(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), m_pOk, m_pCancel));
 
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -166,20 +166,28 @@ void TableViewEx::CheckSelectedRows(bool bVisibleOnly)
     }
 }
 
-void TableViewEx::mousePressEvent(QMouseEvent* pEvent)
+QModelIndex TableViewEx::CheckRowsUnder(QMouseEvent* pEvent, bool bVisibleOnly)
 {
-    QTableView::mousePressEvent(pEvent);
     if (pEvent->button() != Qt::LeftButton && pEvent->button() != Qt::RightButton)
-        return;
+        return QModelIndex();
     const QModelIndex index = indexAt(pEvent->pos());
     if (!index.isValid()) {
         if (selectionModel())
             selectionModel()->clearCurrentIndex();
-        return;
+        return QModelIndex();
     }
     if (index.column() == 0)
+        return QModelIndex();
+    CheckSelectedRows(bVisibleOnly);
+    return index;
+}
+
+void TableViewEx::mousePressEvent(QMouseEvent* pEvent)
+{
+    QTableView::mousePressEvent(pEvent);
+    const QModelIndex index = CheckRowsUnder(pEvent, false);
+    if (!index.isValid())
         return;
-    CheckSelectedRows(false);
 
     const int row = index.row();
     if (index.column() != nOperateColumn || row >= operateRects.size())
@@ -199,17 +207,7 @@ void TableViewEx::mousePressEvent(QMouseEvent* pEvent)
 void TableViewEx::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QTableView::mouseReleaseEvent(pEvent);
-    if (pEvent->button() != Qt::LeftButton && pEvent->button() != Qt::RightButton)
-        return;
-    const QModelIndex index = indexAt(pEvent->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (index.column() == 0)
-        return;
-    CheckSelectedRows(true);
+    CheckRowsUnder(pEvent, true);
 }
 
 void TableViewEx::mouseMoveEvent(QMouseEvent* pEvent)

@@ -91,4 +91,8 @@ private:
     void EmitOperation(TABLEVIEW_OPERAT_TYPE eType);
     // Check marks follow the selection (only the visible rows when asked).
     void CheckSelectedRows(bool bVisibleOnly);
+    // After a left or right press or release: off the rows the current index
+    // is dropped; on a row, away from its check box, the checks follow the
+    // selection. The index under the pointer then, else an invalid one.
+    QModelIndex CheckRowsUnder(QMouseEvent* pEvent, bool bVisibleOnly);
 };

@@ -5,6 +5,7 @@
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
@@ -159,17 +160,7 @@ PatrolDlg::PatrolDlg(CPatrolBean* pRecord, QWidget* parent, bool bShowPreset) : 
     remarks->addWidget(oDescEdit, 1);
     outer->addWidget(frame2);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    btnOK = new CustomMainBtn(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    outer->addLayout(bottom);
+    outer->addLayout(DialogButtons::MakeOkCancelRow(this, tr("OK"), tr("Cancel"), btnOK, btnCancel));
 
     setWindowTitle(tr("Sequence Resource Info"));
     oNameEdit->SetInputRule(1, 64, 1);

@@ -10,6 +10,7 @@
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "framework/dialogbuttons.h"
 #include "video/layout_manager.h"
 #include "video/playctrllayout.h"
 #include "wall/playselectstream.h"
@@ -148,17 +149,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
     remarks->addWidget(oDescEdit, 1);
     outer->addWidget(editFrame);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    btnOK = new CustomMainBtn(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    outer->addLayout(bottom);
+    outer->addLayout(DialogButtons::MakeOkCancelRow(this, tr("OK"), tr("Cancel"), btnOK, btnCancel));
 
     oNameEdit->SetInputRule(1, 64, 1);
     oDescEdit->SetLengthRange(128, 0);

@@ -2,6 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
@@ -45,24 +46,10 @@ ViewSaveDlg::ViewSaveDlg(QWidget* parent) : DialogEx(parent)
     outer->addLayout(body);
     outer->addStretch();
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("frame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel));
 
     // Slots bound by the form's names; the style names are set after.
     QMetaObject::connectSlotsByName(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
     btnOK->setObjectName(QStringLiteral("btnOk"));
     TxtRc::SetDefaultBtn(btnOK);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -112,13 +112,8 @@ void IconBtn::mousePressEvent(QMouseEvent* event)
 void IconBtn::mouseMoveEvent(QMouseEvent* event)
 {
     QPushButton::mouseMoveEvent(event);
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint p = event->pos();
-    if (p.x() < 0 || p.y() < 0 || p.x() > width() - 1 || p.y() > height() - 1) {
-        setDown(false);
+    if (TileDraggedOut(this, event))
         emit drag_start(m_eId);
-    }
 }
 
 void IconBtn::enterEvent(QEvent* event)

@@ -143,6 +143,14 @@ void PaintModuleTile(QWidget* pTile, int nHover)
     painter.drawRect(QRect(0, 0, pTile->width() - 1, pTile->height() - 1));
 }
 
+bool TileDraggedOut(QPushButton* pTile, QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || pTile->rect().contains(event->pos()))
+        return false;
+    pTile->setDown(false);
+    return true;
+}
+
 void DragModuleTile(QWidget* pTile, QWidget* pIcon, PAGE_BTN_E id)
 {
     auto* mime = new QMimeData;
@@ -242,14 +250,8 @@ void ModuleBtn::mousePressEvent(QMouseEvent* event)
 void ModuleBtn::mouseMoveEvent(QMouseEvent* event)
 {
     QPushButton::mouseMoveEvent(event);
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint p = event->pos();
-    if (p.x() < 0 || p.y() < 0 || p.x() > width() - 1 || p.y() > height() - 1) {
-        // The drag takes the pointer: the press is over.
-        setDown(false);
+    if (TileDraggedOut(this, event))
         emit drag_start(m_eId);
-    }
 }
 
 void ModuleBtn::enterEvent(QEvent* event)

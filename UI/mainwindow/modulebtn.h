@@ -60,3 +60,6 @@ void PaintModuleTile(QWidget* pTile, int nHover);
 // Starts the drag of a module tile: "type" = the object name of the tile's
 // frame, "id" = the module; the picture is the tile's icon at half size.
 void DragModuleTile(QWidget* pTile, QWidget* pIcon, PAGE_BTN_E id);
+// Whether a move with the left button held has left the tile; the drag then
+// takes the pointer, so the tile's press is over.
+bool TileDraggedOut(QPushButton* pTile, QMouseEvent* event);

@@ -172,6 +172,19 @@ void PlayCtrlLayout::BuildForm()
     gridLayout_2->addLayout(gridLayout, 2, 0);
 }
 
+void PlayCtrlLayout::ToggleAbove(QWidget* pAnchor)
+{
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    show();
+    raise();
+    adjustSize();
+    const QPoint at = pAnchor->mapToGlobal(QPoint(0, 0));
+    move(at.x(), at.y() - height() - 5);
+}
+
 void PlayCtrlLayout::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
 {
     while (QLayoutItem* item = gridLayout->takeAt(0))

@@ -56,6 +56,9 @@ public:
 
     // The standard entries to offer, in any order (-1 ignored; 21 adds "M*N").
     void SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout);
+    // Hidden when shown; else shown at its own size 5 px above pAnchor, its
+    // left edge on the anchor's.
+    void ToggleAbove(QWidget* pAnchor);
 
 signals:
     void OnClickLayout(VIDEO_LAYOUT_E enLayout);

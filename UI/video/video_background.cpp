@@ -50,6 +50,20 @@ bool Forward(int nSpeed) { return CCommonUtil::IsPlayForward(nSpeed) == 1; }
 // The day a tag is searched under (see TxtRc::DayOfDevTime).
 QDate LocalDateOfTag(const CPlaybackTagInfo& oTag) { return TxtRc::DayOfDevTime(oTag.lChnId, oTag.nTagTime); }
 
+// What a playback asks of the service: the span it may play and where in
+// it to start.
+CVideoRecordParam PlayParam(CHN_ID lChnId, N_TIME_T nBegin, N_TIME_T nEnd, N_TIME_T nStart, int nSrc, int nType)
+{
+    CVideoRecordParam oParam;
+    oParam.lChnId = lChnId;
+    oParam.nWndBeginTime = nBegin;
+    oParam.nWndEndTime = nEnd;
+    oParam.nStartTime = nStart;
+    oParam.nRecordSrc = nSrc;
+    oParam.nRecordType = nType;
+    return oParam;
+}
+
 } // namespace
 
 namespace VideoMetaTypes {
@@ -456,14 +470,19 @@ void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pI
     emit finish_rec_dailystatus(pResult);
 }
 
+bool VideoBackground::MarkSearchDay(CHN_ID lChnId, const QDate& oDate, uint src, int& nBegin, int& nEnd)
+{
+    if (Dropped() || src != 1)
+        return false;
+    DevDayRange(lChnId, oDate, nBegin, nEnd, 0);
+    return true;
+}
+
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 {
-    if (Dropped())
-        return;
-    if (src != 1)
-        return;
     int nBegin = 0, nEnd = 0;
-    DevDayRange(lChnId, oDate, nBegin, nEnd, 0);
+    if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
+        return;
     auto* pList = new RECORDTAG_LIST;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), *pList) : 4;
@@ -472,12 +491,9 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
 {
-    if (Dropped())
-        return;
-    if (src != 1)
-        return;
     int nBegin = 0, nEnd = 0;
-    DevDayRange(lChnId, oDate, nBegin, nEnd, 0);
+    if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
+        return;
     auto* pList = new RECORDLOCK_LIST;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, *pList) : 4;
@@ -608,6 +624,18 @@ bool VideoBackground::Dropped() const
     return QueuedCalls::Discarding(this);
 }
 
+std::unique_ptr<RECORD_LIST> VideoBackground::TakeRecords(RECORD_LIST* pRecordList, N_HWND pPlayWnd)
+{
+    std::unique_ptr<RECORD_LIST> pList(pRecordList);
+    if (Dropped())
+        return nullptr;
+    if (!pList) {
+        if (CServiceManager* pSvc = Svc())
+            pSvc->AvStopPlay(pPlayWnd);
+    }
+    return pList;
+}
+
 void VideoBackground::NoRecord(N_HWND pPlayWnd)
 {
     if (m_bSync) {
@@ -622,14 +650,9 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
                                  N_HWND pPlayWnd, int nSpeed, bool bSmart)
 {
     CServiceManager* pSvc = Svc();
-    std::unique_ptr<RECORD_LIST> pList(pRecordList);
-    if (Dropped())
+    std::unique_ptr<RECORD_LIST> pList = TakeRecords(pRecordList, pPlayWnd);
+    if (!pList)
         return;
-    if (!pList) {
-        if (pSvc)
-            pSvc->AvStopPlay(pPlayWnd);
-        return;
-    }
     N_TIME_T nD0 = 0, nD1 = 0;
     DayWindow(lChnId, lPlayTime, nD0, nD1);
     PlayWindow w;
@@ -639,14 +662,8 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
         NoRecord(pPlayWnd);
         return;
     }
-    CVideoRecordParam oParam;
+    CVideoRecordParam oParam = PlayParam(lChnId, w.nBegin, w.nEnd, w.nStart, static_cast<int>(enSrc), enType);
     oParam.nGroupNo = w.nGroup;
-    oParam.lChnId = lChnId;
-    oParam.nWndBeginTime = w.nBegin;
-    oParam.nWndEndTime = w.nEnd;
-    oParam.nStartTime = w.nStart;
-    oParam.nRecordSrc = static_cast<int>(enSrc);
-    oParam.nRecordType = enType;
     oParam.bSmart = bSmart ? 1 : 0;
     if (!bSmart)
         oParam.nSpeed = nSpeed;
@@ -665,14 +682,9 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
 void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed)
 {
     CServiceManager* pSvc = Svc();
-    std::unique_ptr<RECORD_LIST> pList(pRecordList);
-    if (Dropped())
+    std::unique_ptr<RECORD_LIST> pList = TakeRecords(pRecordList, pPlayWnd);
+    if (!pList)
         return;
-    if (!pList) {
-        if (pSvc)
-            pSvc->AvStopPlay(pPlayWnd);
-        return;
-    }
     N_TIME_T nD0 = 0, nD1 = 0;
     DayWindow(lChnId, lPlayTime, nD0, nD1);
     const bool bForward = Forward(nSpeed);
@@ -683,13 +695,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
         NoRecord(pPlayWnd);
         return;
     }
-    CVideoRecordParam oParam;
-    oParam.lChnId = lChnId;
-    oParam.nWndBeginTime = nD0;
-    oParam.nWndEndTime = nD1;
-    oParam.nStartTime = lPlayTime;
-    oParam.nRecordSrc = 2;
-    oParam.nRecordType = 21;
+    CVideoRecordParam oParam = PlayParam(lChnId, nD0, nD1, lPlayTime, 2, 21);
     oParam.nSpeed = nSpeed;
     oParam.listRecord = *pList;
     pList.reset();
@@ -738,14 +744,8 @@ void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_
         }
         w.nStart = lStarTime;
     }
-    CVideoRecordParam oParam;
+    CVideoRecordParam oParam = PlayParam(r0.lChnId, w.nBegin, w.nEnd, w.nStart, r0.nRecordSrc, r0.nRecordType);
     oParam.nGroupNo = w.nGroup;
-    oParam.lChnId = r0.lChnId;
-    oParam.nWndBeginTime = w.nBegin;
-    oParam.nWndEndTime = w.nEnd;
-    oParam.nStartTime = w.nStart;
-    oParam.nRecordSrc = r0.nRecordSrc;
-    oParam.nRecordType = r0.nRecordType;
     oParam.nSpeed = nSpeed;
     oParam.listRecord = RECORD_LIST{r0};
     const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
@@ -763,13 +763,8 @@ void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, in
     if (!pOwned)
         return;
     const CRecordBean r = *pOwned;
-    CVideoRecordParam oParam;
-    oParam.lChnId = r.lChnId;
-    oParam.nWndBeginTime = r.nBeginTime;
-    oParam.nWndEndTime = r.nEndTime;
-    oParam.nStartTime = Forward(nSpeed) ? r.nBeginTime : r.nEndTime;
-    oParam.nRecordSrc = r.nRecordSrc;
-    oParam.nRecordType = r.nRecordType;
+    const N_TIME_T nStart = Forward(nSpeed) ? r.nBeginTime : r.nEndTime;
+    CVideoRecordParam oParam = PlayParam(r.lChnId, r.nBeginTime, r.nEndTime, nStart, r.nRecordSrc, r.nRecordType);
     oParam.nSpeed = nSpeed;
     oParam.listRecord = RECORD_LIST{r};
     CServiceManager* pSvc = Svc();

@@ -19,6 +19,7 @@
 #include <QtCore/QThread>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 class QTimer;
@@ -145,6 +146,12 @@ private:
     // The window is closing: free the request's payload, do nothing else.
     bool Dropped() const;
     void SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate);
+    // The device-time day a one-day tag or lock search reads; false when the
+    // request is dropped or is not for the centre's recordings.
+    bool MarkSearchDay(CHN_ID lChnId, const QDate& oDate, uint src, int& nBegin, int& nEnd);
+    // The list a playback request brought; nullptr when the request is
+    // dropped, or brought none (the window then stops).
+    std::unique_ptr<RECORD_LIST> TakeRecords(RECORD_LIST* pRecordList, N_HWND pPlayWnd);
     void NoRecord(N_HWND pPlayWnd);
     // A window held for the synchronous clock is let go (its pending
     // resume forgotten); bResume also lets it play on.

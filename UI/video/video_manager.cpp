@@ -439,27 +439,15 @@ void VideoManager::ApplyMaximizedStream(int nIndex, bool bForce)
 
 void VideoManager::OnPre()
 {
-    VideoPlay* sel = GetSelPane();
-    if (sel && sel->GetPlayStatus().nStream != nSavedStream)
-        sel->ChangeStream(nSavedStream, false);
-    const int n = WndCount(pLayoutMgr->nCurLayout, false);
-    if (n == 0) {
-        EnsurePanes(9);
-        pLayoutMgr->SetLayout(VIDEO_LAYOUT_9, true);
-        bSinglePane = false;
-        btnPrev->hide();
-        btnNext->hide();
-        labPage->hide();
-        return;
-    }
-    const int target = ((nSelPane + n - 1) % n + n) % n;
-    ApplyMaximizedStream(target, false);
-    pLayoutMgr->ShowSinglePane(target);
-    SetPageLabel(target, n, 12);
-    SetSelPane(target);
+    StepSinglePane(-1);
 }
 
 void VideoManager::OnNext()
+{
+    StepSinglePane(1);
+}
+
+void VideoManager::StepSinglePane(int nStep)
 {
     VideoPlay* sel = GetSelPane();
     if (sel && sel->GetPlayStatus().nStream != nSavedStream)
@@ -474,7 +462,7 @@ void VideoManager::OnNext()
         labPage->hide();
         return;
     }
-    const int target = (nSelPane + 1) % n;
+    const int target = ((nSelPane + nStep) % n + n) % n;
     ApplyMaximizedStream(target, false);
     pLayoutMgr->ShowSinglePane(target);
     SetPageLabel(target, n, 12);

@@ -118,6 +118,9 @@ protected:
     void LeaveSinglePane();
     void ReapplyStreams();
     void ApplyMaximizedStream(int nIndex, bool bForce);
+    // The single pane shown moves nStep panes on, round the layout's panes;
+    // a layout without a window count goes back to nine panes.
+    void StepSinglePane(int nStep);
     // Window count of a layout; with the fallback a custom layout without count is 9.
     static int WndCount(int nLayout, bool bCustomFallback);
     bool IsIdle(int nIndex) const;

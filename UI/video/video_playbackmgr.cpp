@@ -52,6 +52,30 @@ void InsertByTime(List& list, const typename List::value_type& item, TimeOf time
     list.insert(it, item);
 }
 
+// The day's marks from the cache into out; false when the day is not cached.
+template <class List>
+bool FromCache(const QMap<QDate, List>& map, QDate date, List& out)
+{
+    auto it = map.constFind(date);
+    if (it == map.constEnd())
+        return false;
+    out = it.value();
+    return true;
+}
+
+// Every cached day dropped but the one shown, which keeps its marks until the
+// answer replaces them: a change of this window's own arriving meanwhile
+// still finds its day.
+template <class List>
+void KeepOnlyDay(QMap<QDate, List>& map, QDate day)
+{
+    const bool shown = map.contains(day);
+    const List marks = map.value(day);
+    map.clear();
+    if (shown)
+        map.insert(day, marks);
+}
+
 N_TIME_T TagTime(const CPlaybackTagInfo& t)
 {
     return t.nTagTime;
@@ -98,6 +122,16 @@ bool VideoPlaybackMgr::IsPlayTimerOn() const
 void VideoPlaybackMgr::ShowMsg(int nType, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, QString(), -1, QString()));
+}
+
+template <class Item>
+std::unique_ptr<Item> VideoPlaybackMgr::Answered(int lRet, Item* pItem)
+{
+    std::unique_ptr<Item> owned(pItem);
+    if (lRet == 0)
+        return owned;
+    ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+    return nullptr;
 }
 
 void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
@@ -558,13 +592,10 @@ void VideoPlaybackMgr::GetDateTags(QDate date, RECORDTAG_LIST& out)
     out.clear();
     if (lChnId < 0)
         return;
-    auto it = mapTags.constFind(date);
-    if (it != mapTags.constEnd()) {
-        out = it.value();
+    if (FromCache(mapTags, date, out))
         emit reset_panel();
-        return;
-    }
-    emit search_tags(lChnId, date, 1);
+    else
+        emit search_tags(lChnId, date, 1);
 }
 
 void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
@@ -573,34 +604,21 @@ void VideoPlaybackMgr::GetDateLocks(QDate date, RECORDLOCK_LIST& out)
     out.clear();
     if (lChnId < 0)
         return;
-    auto it = mapLocks.constFind(date);
-    if (it != mapLocks.constEnd()) {
-        out = it.value();
+    if (FromCache(mapLocks, date, out))
         emit reset_panel();
-        return;
-    }
-    emit search_locks(lChnId, date, 1);
+    else
+        emit search_locks(lChnId, date, 1);
 }
 
 void VideoPlaybackMgr::ReloadMarks(int nKind)
 {
     if (lChnId <= 0)
         return;
-    // The day shown keeps its marks until the answer replaces them: a change
-    // of this window's own arriving meanwhile still finds its day.
     if (nKind == RECORD_MARK_TAG) {
-        const bool shown = mapTags.contains(oDate);
-        const RECORDTAG_LIST day = mapTags.value(oDate);
-        mapTags.clear();
-        if (shown)
-            mapTags.insert(oDate, day);
+        KeepOnlyDay(mapTags, oDate);
         emit search_tags(lChnId, oDate, 1);
     } else if (nKind == RECORD_MARK_LOCK) {
-        const bool shown = mapLocks.contains(oDate);
-        const RECORDLOCK_LIST day = mapLocks.value(oDate);
-        mapLocks.clear();
-        if (shown)
-            mapLocks.insert(oDate, day);
+        KeepOnlyDay(mapLocks, oDate);
         emit search_locks(lChnId, oDate, 1);
     }
 }
@@ -706,11 +724,7 @@ void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMa
 
 void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pTag)
 {
-    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
     if (!owned)
         return;
     // Only a day already read takes the tag in; another day (a tag near
@@ -727,11 +741,7 @@ void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pT
 
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagInfo* pTag, bool bDel)
 {
-    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
     if (!owned)
         return;
     if (!mapTags.contains(date)) {
@@ -753,11 +763,7 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagIn
 
 void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel)
 {
-    std::unique_ptr<CPlaybackTagInfo> owned(pTag);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
     if (owned)
         emit finish_tag_modify(*owned, bDel);
 }
@@ -775,11 +781,7 @@ QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
 
 void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
 {
-    std::unique_ptr<CPlaybackLockInfo> owned(pLock);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
     if (!owned)
         return;
     // As with tags: days not read yet are read whole when shown.
@@ -794,11 +796,7 @@ void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
 
 void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
 {
-    std::unique_ptr<CPlaybackLockInfo> owned(pLock);
-    if (lRet != 0) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
-        return;
-    }
+    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
     if (!owned)
         return;
     for (const QDate& day : LockDays(*owned)) {

@@ -204,6 +204,10 @@ private:
     int PlayState() const;
     void EndMarks();
     void ShowMsg(int nType, const QString& strText);
+    // The mark a finished tag or lock operation sent back, owned; nullptr when
+    // the service refused (the reason is said) or sent none.
+    template <class Item>
+    std::unique_ptr<Item> Answered(int lRet, Item* pItem);
     bool CurrentPlayTime(N_TIME_T& t);
     // The local days a lock covers, from the day of its begin to that of its end.
     QList<QDate> LockDays(const CPlaybackLockInfo& lock) const;

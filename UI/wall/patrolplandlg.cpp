@@ -5,6 +5,7 @@
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
@@ -138,20 +139,7 @@ PatrolPlanDlg::PatrolPlanDlg(const CPatrolPlanInfo* pPlan, WALL_ID lWallId, QWid
     remarksRow->addWidget(oDescEdit, 1);
     outer->addWidget(remarks);
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("frameBottomPanel"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel));
     QMetaObject::connectSlotsByName(this);
 
     // Construction proper.
@@ -162,7 +150,6 @@ PatrolPlanDlg::PatrolPlanDlg(const CPatrolPlanInfo* pPlan, WALL_ID lWallId, QWid
     middle->setObjectName(QStringLiteral("FrameLeftRightBorder"));
     btnAdd->setObjectName(QStringLiteral("btnLeftToRightInShuttle"));
     remarks->setObjectName(QStringLiteral("BottomFrame"));
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
     oChn->SetPlanKind(m_nPlanKind);
     oChn->SetWallId(m_lWallId);
     lineEdit_2->SetRange(86400, 30, nullptr);

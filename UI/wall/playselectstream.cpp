@@ -2,6 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
+#include "framework/dialogbuttons.h"
 #include "live/patrollist.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -38,23 +39,9 @@ PlaySelectStream::PlaySelectStream(QWidget* parent) : DialogEx(parent)
     outer->addLayout(row);
     outer->addStretch();
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("frameBotPanel"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel));
 
     QMetaObject::connectSlotsByName(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
     TxtRc::SetDefaultBtn(btnOK);
     SetMaximizable(false);
 }

@@ -10,6 +10,7 @@
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "face/videoctrlpanelbtn.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -205,20 +206,7 @@ void WallConfigDlg::BuildForm()
     body->addWidget(right, 1);
     outer->addLayout(body, 1);
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    ui.btnOK = new CustomMainBtn(bottom);
-    ui.btnOK->setObjectName(QStringLiteral("btnOK"));
-    ui.btnOK->setText(tr("OK"));
-    ui.btnCancel = new CustomComBtn(bottom);
-    ui.btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    ui.btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(ui.btnOK);
-    buttons->addWidget(ui.btnCancel);
-    outer->addWidget(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), ui.btnOK, ui.btnCancel));
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     TxtRc::SetDefaultBtn(ui.btnOK);

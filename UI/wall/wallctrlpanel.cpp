@@ -510,15 +510,7 @@ void WallCtrlPanel::OnSetLayout(VIDEO_LAYOUT_E enLayout)
 
 void WallCtrlPanel::OnSplitScene()
 {
-    if (m_pLayout->isVisible()) {
-        m_pLayout->hide();
-        return;
-    }
-    m_pLayout->show();
-    m_pLayout->raise();
-    m_pLayout->adjustSize();
-    const QPoint at = m_pBtnSplit->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
+    m_pLayout->ToggleAbove(m_pBtnSplit);
 }
 
 void WallCtrlPanel::OnSplitLayout(VIDEO_LAYOUT_E enLayout)

@@ -410,15 +410,7 @@ void WallCtrlWindow::UpdateLockTip()
 
 void WallCtrlWindow::on_btnLayout_clicked()
 {
-    if (m_pLayout->isVisible()) {
-        m_pLayout->hide();
-        return;
-    }
-    m_pLayout->show();
-    m_pLayout->raise();
-    m_pLayout->adjustSize();
-    const QPoint at = m_pBtnLayout->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
+    m_pLayout->ToggleAbove(m_pBtnLayout);
 }
 
 void WallCtrlWindow::SetAudioVisible(bool bVisible)

@@ -2,6 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
+#include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -80,20 +81,8 @@ WallInfo::WallInfo(const CVideoWallInfo& oWall, const CADUCapability& oCap, QWid
     addRow(6, nullptr, tr("Special LED Height(px)"), m_pSpecHeight);
     outer->addLayout(grid);
     outer->addStretch();
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    m_pOk = new CustomMainBtn(bottom);
+    outer->addWidget(DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), m_pOk, m_pCancel));
     m_pOk->setObjectName(QStringLiteral("btnOk"));
-    m_pOk->setText(tr("OK"));
-    m_pCancel = new CustomComBtn(bottom);
-    m_pCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_pCancel->setText(tr("Cancel"));
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    outer->addWidget(bottom);
     m_pLedWidthMark->hide();
     m_pLedHeightMark->hide();
     QMetaObject::connectSlotsByName(this);

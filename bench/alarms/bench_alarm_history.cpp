@@ -8,6 +8,8 @@
 //
 //   bench_alarm_history [stored] [exported]   (defaults 1000000 100000)
 
+#include "../benchsite.h"
+#include "../benchstats.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "core/single_application.h"
 
@@ -40,27 +42,6 @@ CServiceManager* HistSvc()
     return CServiceManager::GetInstance();
 }
 
-std::string HistAdminPassword()
-{
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    file.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
-}
-
-long long HistResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 // Spreads the alarms evenly over the last 30 days, cycling through sources,
 // types and levels, as one transaction.
 bool StoreAlarms(long long nCount)
@@ -87,12 +68,6 @@ bool StoreAlarms(long long nCount)
         }
         return 0;
     }) == 0;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 CAlarmQueryCond DayCond()
@@ -146,16 +121,7 @@ double PlainExportMs(const CAlarmQueryCond& oCond, const QString& strPath, unsig
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    const QString data = root.path() + QStringLiteral("/data");
-    const QString runtime = root.path() + QStringLiteral("/rt");
-    QDir().mkpath(data);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    qputenv("CORVANE_APP_CONFIG_DIR", root.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnFolders(root);
 
     SingleApplication app(argc, argv);
     SimControl::Enable();
@@ -163,7 +129,7 @@ int main(int argc, char** argv)
     const long long exported = argc > 2 ? std::min(stored, std::max(200LL, atoll(argv[2]))) : std::min(stored, 100000LL);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     SimControl::SetClock(kBenchNow);
-    if (HistSvc()->StartupService() != 0 || HistSvc()->SessionLogin("127.0.0.1", 9000, "admin", HistAdminPassword()) != 0) {
+    if (HistSvc()->StartupService() != 0 || HistSvc()->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
         std::fprintf(stderr, "bench_alarm_history: the service did not start\n");
         return 1;
     }
@@ -197,7 +163,7 @@ int main(int argc, char** argv)
     unsigned int plainRows = 0;
     const double plainMs = PlainExportMs(exportCond, root.path() + QStringLiteral("/plain.csv"), plainRows);
 
-    const long long rssBefore = HistResidentKb();
+    const long long rssBefore = ResidentKb();
     AlarmRecordExportThread thread;
     thread.SetQueryCond(exportCond);
     thread.strFile = root.path() + QStringLiteral("/export.csv");
@@ -207,7 +173,7 @@ int main(int argc, char** argv)
     thread.start();
     thread.wait();
     const double exportMs = t.nsecsElapsed() / 1e6;
-    const long long rssAfter = HistResidentKb();
+    const long long rssAfter = ResidentKb();
     std::printf("export of %u records: %.0f ms, plain write of the same pages %.0f ms, ratio %.2f (goal <= 1.5)\n", plainRows,
                 exportMs, plainMs, plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat)\n", rssBefore, rssAfter);

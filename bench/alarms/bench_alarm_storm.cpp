@@ -7,6 +7,7 @@
 // the end.
 //   bench_alarm_storm [per second] [seconds]   (offscreen unless DISPLAY is set)
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "alarms/alarmrecord_latest.h"
 #include "alarms/alarmrecord_model.h"
 #include "alarms/popalarmlist.h"
@@ -137,32 +138,12 @@ Figures Latency(const QHash<long long, long long>& shownAt, ReportClock& clock)
 }
 
 // The administrator's password of the site description (never built in).
-long long ResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    const QString data = root.path() + QStringLiteral("/data");
-    const QString runtime = root.path() + QStringLiteral("/rt");
-    QDir().mkpath(data);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    qputenv("CORVANE_APP_CONFIG_DIR", root.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnFolders(root);
 
     SingleApplication app(argc, argv);
     SimControl::Enable();

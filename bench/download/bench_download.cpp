@@ -5,6 +5,7 @@
 // after it (a download holds one frame at a time, so memory stays flat).
 // Run by hand: bench_download [minutes of recording, default 60].
 #include "../benchsite.h"
+#include "../benchstats.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -47,37 +48,19 @@ private:
     CDownloadTaskBean last;
 };
 
-long long ResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The service draws the frames with fonts: a GUI application, offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QGuiApplication app(argc, argv);
     const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", AdminPassword(), 0) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
         return 1;
-    }
     DownloadWatch watch;
     svc->AttachServiceEvent(&watch, EVENT_GROUP_TASK);
     const CHN_ID camera = static_cast<CHN_ID>((1LL << 32) | 1);

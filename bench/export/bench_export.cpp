@@ -4,6 +4,7 @@
 //
 //   bench_export [records]     (default 100000)
 
+#include "../benchstats.h"
 #include "framework/superexportthread.h"
 
 #include <QtCore/QCoreApplication>
@@ -73,28 +74,16 @@ protected:
     }
 };
 
-long RssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 // Samples the resident set every millisecond while a run goes on; the
 // peak over the run minus the use before it is what the run needed.
 class RssSampler
 {
 public:
-    RssSampler() : m_nBefore(RssKb()), m_nPeak(m_nBefore)
+    RssSampler() : m_nBefore(StatusKb("VmRSS:")), m_nPeak(m_nBefore)
     {
         m_thread = std::thread([this] {
             while (!m_bStop.load()) {
-                m_nPeak = std::max(m_nPeak.load(), RssKb());
+                m_nPeak = std::max(m_nPeak.load(), StatusKb("VmRSS:"));
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
@@ -103,7 +92,7 @@ public:
     {
         m_bStop = true;
         m_thread.join();
-        m_nPeak = std::max(m_nPeak.load(), RssKb());
+        m_nPeak = std::max(m_nPeak.load(), StatusKb("VmRSS:"));
         return m_nPeak - m_nBefore;
     }
 

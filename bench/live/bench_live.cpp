@@ -14,6 +14,7 @@
 // paint that follow. Run by hand: bench_live.
 
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "live/livevideochnpanel.h"
@@ -84,22 +85,6 @@ void FillTree(TreeModel* model, TreeViewEx* view)
     view->expandAll();
 }
 
-double Median(int nRuns, const std::function<void()>& prepare, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        prepare();
-        QApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        work();
-        QApplication::processEvents(); // the repaint the change asked for
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void Report(const char* szWhat, double ms, double baseMs, const char* szBase)
 {
     std::printf("%-46s %8.2f ms   baseline (%s) %8.2f ms   ratio %.2f\n", szWhat, ms, szBase, baseMs,
@@ -118,19 +103,12 @@ void Spin(int ms)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(false);
+    if (!svc)
         return 1;
-    }
 
     // ---- 1 and 2: the register repainting four trees of 10,000 channels.
     QWidget top;
@@ -158,11 +136,11 @@ int main(int argc, char** argv)
 
     const CHN_ID shown = SynthChannel(2, 3); // in the expanded, visible part of the trees
     const N_HWND extra = reinterpret_cast<N_HWND>(handle++);
-    const double start = Median(kRuns, [&] { LiveVideoChnPanel::RemovePlayWindow(extra); },
+    const double start = MedianRepaintMs(kRuns, [&] { LiveVideoChnPanel::RemovePlayWindow(extra); },
                                 [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); });
-    const double stop = Median(kRuns, [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); },
+    const double stop = MedianRepaintMs(kRuns, [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); },
                                [&] { LiveVideoChnPanel::RemovePlayWindow(extra); });
-    const double bare = Median(kRuns, [] {}, [&] {
+    const double bare = MedianRepaintMs(kRuns, [] {}, [&] {
         for (LiveVideoChnPanel* panel : panels)
             panel->GetTreeView()->viewport()->update();
     });
@@ -218,8 +196,8 @@ int main(int argc, char** argv)
             manager->GetPane(i)->StopPlay();
         Spin(100);
     };
-    const double fromTree = Median(5, stopAll, [&] { tree->onTreeItemDoubleClicked(orgIndex); });
-    const double direct = Median(5, stopAll, [&] {
+    const double fromTree = MedianRepaintMs(5, stopAll, [&] { tree->onTreeItemDoubleClicked(orgIndex); });
+    const double direct = MedianRepaintMs(5, stopAll, [&] {
         std::list<CHN_ID> copy = list;
         manager->OnPlayGroup(copy);
     });

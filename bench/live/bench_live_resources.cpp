@@ -14,6 +14,7 @@
 // paint that follow. Run by hand: bench_live_resources.
 
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 
@@ -42,21 +43,6 @@ const int kChannelsPerFolder = 25;
 const int kSequences = 200;
 const int kPanes = 64;
 const int kRuns = 9;
-
-double Median(int nRuns, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        QApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        work();
-        QApplication::processEvents(); // the repaint the change asked for
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void Spin(int ms)
 {
@@ -95,19 +81,12 @@ std::vector<CHN_ID> SiteVideoChannels(CServiceManager* svc)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(false);
+    if (!svc)
         return 1;
-    }
 
     // ---- 1: favourites of 5,000 channels in 200 folders.
     const std::vector<CHN_ID> channels = SiteVideoChannels(svc);
@@ -144,11 +123,11 @@ int main(int argc, char** argv)
     favourites->ResetModel();
     const int requests = int(SimControl::CallLog().size());
     const int chnInfo = Calls("GetChnInfo");
-    const double rebuild = Median(kRuns, [&] { favourites->ResetModel(); });
+    const double rebuild = MedianRepaintMs(kRuns, [&] { favourites->ResetModel(); });
 
     // The same nodes, straight into the model.
     TreeModel* model = favourites->GetModel();
-    const double direct = Median(kRuns, [&] {
+    const double direct = MedianRepaintMs(kRuns, [&] {
         model->BeginRefresh(true);
         TreeItem rootNode(nullptr);
         rootNode.bean.id = QVariant(qlonglong(root));
@@ -228,7 +207,7 @@ int main(int argc, char** argv)
             panel->RemoveBindPatrol(sequences[size_t(pane) % sequences.size()]);
     }
     std::sort(fills.begin(), fills.end());
-    const double single = Median(kRuns, [&] { panel->ResetModel(); });
+    const double single = MedianRepaintMs(kRuns, [&] { panel->ResetModel(); });
     std::printf("sequences: %d resources; 64 marks ask for %d listing(s)\n", int(sequences.size()), listings);
     Report("64-pane fill marking sequences", fills[fills.size() / 2], single, "one rebuild");
     delete panel;

@@ -13,6 +13,7 @@
 // paint that follow. Run by hand: bench_view_plans.
 
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -38,21 +39,6 @@ namespace {
 const int kPlans = 10000;
 const int kBasePlans = 100;
 const int kRuns = 7;
-
-double Median(int nRuns, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        QApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        work();
-        QApplication::processEvents();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 int Calls(const char* szOp)
 {
@@ -106,7 +92,7 @@ Figures Measure(CServiceManager* svc)
     SimControl::ClearCallLog();
     event();
     f.eventCalls = static_cast<int>(SimControl::CallLog().size());
-    f.eventMs = Median(kRuns, event);
+    f.eventMs = MedianRepaintMs(kRuns, event);
     const int first = panel.Plans().isEmpty() ? -1 : panel.Plans().firstKey();
     auto press = [&panel, first](int nButton) {
         TreeItem* node = nullptr;
@@ -120,7 +106,7 @@ Figures Measure(CServiceManager* svc)
     press(0);
     f.pressCalls = Calls("ViewPlanGetRunningPlan") + Calls("ViewPlanCtrled");
     press(1);
-    f.pressMs = Median(kRuns, [&press] {
+    f.pressMs = MedianRepaintMs(kRuns, [&press] {
         press(0);
         press(1);
     }) / 2;
@@ -131,19 +117,12 @@ Figures Measure(CServiceManager* svc)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(false);
+    if (!svc)
         return 1;
-    }
     std::list<CViewBean> views;
     svc->ViewQueryElement(views, 1);
     if (views.empty()) {

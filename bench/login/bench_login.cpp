@@ -5,6 +5,8 @@
 // hashes the password, and the initialisation), read from the service's call
 // log of that very login.
 //   bench_login [runs]        (offscreen unless DISPLAY is set)
+#include "../benchsite.h"
+#include "../benchstats.h"
 #include "core/single_application.h"
 #include "login/logindlg.h"
 #include "login/loginprogress.h"
@@ -44,27 +46,12 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
 
 double Ms(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    const QString data = root.path() + QStringLiteral("/data");
-    const QString runtime = root.path() + QStringLiteral("/rt");
-    QDir().mkpath(data);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("CORVANE_DATA_DIR", data.toUtf8());
-    qputenv("CORVANE_CONFIG_DIR", root.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnFolders(root);
 
     SingleApplication app(argc, argv);
     // Only for the call log: no fault or delay is injected.

@@ -2,6 +2,7 @@
 // so the time does not tell which names exist: both timed in one run, with
 // the ratio of their medians (near 1).
 //   bench_login_refusal [runs]
+#include "../benchstats.h"
 #include "ServiceManager.h"
 #include "site_passwords.h"
 
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 double TimeLoginMs(const std::string& user)
 {

@@ -5,6 +5,7 @@
 // hand: bench_playareas [seconds].
 
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "video/layout_manager.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
@@ -28,24 +29,6 @@
 #include <vector>
 
 namespace {
-double CpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long StatusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(strlen(key))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 void Spin(QApplication& app, int ms)
 {
     QElapsedTimer t;
@@ -68,21 +51,14 @@ double ServiceMicroseconds()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? atoi(argv[1]) : 10;
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword()) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(false);
+    if (!svc)
         return 1;
-    }
 
     // Every on-line video channel of the default site.
     std::vector<CHN_ID> channels;

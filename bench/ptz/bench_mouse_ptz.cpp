@@ -6,6 +6,7 @@
 // (the baseline of the same run).
 // Run by hand: bench_mouse_ptz [seconds].
 
+#include "../benchsite.h"
 #include "ptz/videoptzmanager.h"
 #include "video/video_playmanualstatus.h"
 #include "video/videoplayctrl.h"
@@ -35,16 +36,6 @@ double GuiThreadCpu()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-std::string SiteAdminPassword()
-{
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/res/site/default.json"));
-    f.open(QIODevice::ReadOnly);
-    for (const QJsonValue& u : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("users")).toArray())
-        if (u.toObject().value(QStringLiteral("name")).toString() == QLatin1String("admin"))
-            return u.toObject().value(QStringLiteral("password")).toString().toStdString();
-    return std::string();
 }
 
 struct DragFigures
@@ -81,21 +72,14 @@ DragFigures Drag(double dSeconds, const std::function<bool(QPoint)>& move)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? atoi(argv[1]) : 10;
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", SiteAdminPassword(), 0) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
         return 1;
-    }
     CVideoParam param;
     svc->GetSysConfig(0, &param);
     param.nShortPtz = 1;

@@ -1,6 +1,8 @@
 // Time from process start to the login dialog being exposed, beside a bare
 // Qt program that shows one dialog, measured in the same run.
 //   bench_startup [runs]      (offscreen unless DISPLAY is set)
+#include "../benchstats.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -30,12 +32,6 @@ double TimeToExpose(const QString& program, const QProcessEnvironment& env)
     }
     process.waitForFinished(30000);
     return ms;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

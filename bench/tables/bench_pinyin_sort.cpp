@@ -65,10 +65,10 @@ int main(int argc, char** argv)
     for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         const QStringList expected = Bench::StableSorted(keys, 0, order);
         QStringList baseline;
-        const double base = Bench::MedianMs(
+        const double base = MedianMs(
             7, [&] { baseline = keys; },
             [&] { baseline = Bench::StableSorted(baseline, 0, order); });
-        const double mine = Bench::MedianMs(
+        const double mine = MedianMs(
             7, [&] { model.records = rows; }, [&] { model.sort(1, order); });
         const bool equal = Bench::Column(model.records, 1) == expected && baseline == expected;
         allEqual = allEqual && equal;
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         Bench::Model swapping(&view, 3, false);
         int swaps = 0;
         QObject::connect(&swapping, &ModelEx::changePos, [&swaps](int, int) { ++swaps; });
-        const double ms = Bench::MedianMs(
+        const double ms = MedianMs(
             3, [&] { swapping.records = rows; swaps = 0; }, [&] { swapping.sort(1); });
         const bool equal = Bench::Column(swapping.records, 1) == Bench::StableSorted(keys, 0, Qt::AscendingOrder);
         allEqual = allEqual && equal;

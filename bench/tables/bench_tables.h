@@ -2,6 +2,7 @@
 // Shared pieces of the table benchmarks: an offscreen application, a list
 // page's model over 10,000 generated rows, and a median-of-runs timer.
 
+#include "../benchstats.h"
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
 
@@ -73,21 +74,6 @@ protected:
 private:
     bool m_bulk;
 };
-
-// Median wall time in milliseconds of nRuns runs of work, each after prepare.
-inline double MedianMs(int nRuns, const std::function<void()>& prepare, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        prepare();
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 inline void PrintRow(const char* szWhat, double dModelMs, double dBaselineMs)
 {

@@ -4,6 +4,7 @@
 // 16 timelines without recordings (the baseline), in the same run. One 60 Hz
 // frame is 16.7 ms. Run by hand: bench_timeline [rounds].
 
+#include "../benchsite.h"
 #include "playback/timelineview.h"
 #include "playback/timelineviewheader.h"
 
@@ -101,10 +102,8 @@ void Run(const char* szWhat, std::vector<std::unique_ptr<Timeline>>& full, std::
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     const int dayBegin = static_cast<int>(QDateTime(QDate(2026, 3, 10), QTime(0, 0)).toSecsSinceEpoch());

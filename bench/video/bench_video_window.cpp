@@ -5,6 +5,7 @@
 // Run by hand: bench_video_window [seconds].
 
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "video/video_play.h"
 
 #include "ServiceManager.h"
@@ -26,13 +27,6 @@
 #include <sys/resource.h>
 
 namespace {
-double ProcessCpu()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 double ThreadCpu()
 {
     timespec ts{};
@@ -59,14 +53,14 @@ Figures Measure(QApplication& app, N_HWND h, int seconds, const std::function<vo
     start();
     Spin(app, 1000);
     const long long f0 = SimControl::FramesDelivered(h);
-    const double p0 = ProcessCpu(), g0 = ThreadCpu();
+    const double p0 = CpuSeconds(), g0 = ThreadCpu();
     QElapsedTimer t;
     t.start();
     Spin(app, seconds * 1000);
     const double elapsed = t.elapsed() / 1000.0;
     Figures out;
     out.fps = (SimControl::FramesDelivered(h) - f0) / elapsed;
-    out.process = 100.0 * (ProcessCpu() - p0) / elapsed;
+    out.process = 100.0 * (CpuSeconds() - p0) / elapsed;
     out.gui = 100.0 * (ThreadCpu() - g0) / elapsed;
     return out;
 }
@@ -74,21 +68,14 @@ Figures Measure(QApplication& app, N_HWND h, int seconds, const std::function<vo
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? atoi(argv[1]) : 10;
 
-    SimControl::Enable();
-    SimControl::SetFastPasswordHashing(true);
-    SimControl::Reset("default");
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", AdminPassword(), 0) != 0) {
-        std::fprintf(stderr, "service start or login failed\n");
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
         return 1;
-    }
     const CHN_ID chn = static_cast<CHN_ID>((1LL << 32) | 5); // an online camera, main stream 25 fps
 
     // The service alone, painting into a bare native widget.

@@ -7,6 +7,8 @@
 // longest single step on the GUI thread (goal: under 100 ms).
 // Run by hand: bench_wall_canvas [repeats].
 
+#include "../benchsite.h"
+#include "../benchstats.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 
@@ -34,12 +36,6 @@ struct Figures
     double moveMs = 0;      // median of the repeats
     double longestMs = 0;   // the longest single step
 };
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 CVideoWallInfo Wall(int nSide)
 {
@@ -124,10 +120,8 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     SimControl::Enable();

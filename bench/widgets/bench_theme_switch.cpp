@@ -2,6 +2,8 @@
 // picture buttons, beside a plain loop that restyles the same buttons in the
 // same run; also the cost of creating and destroying them (attach, detach).
 
+#include "../benchsite.h"
+#include "../benchstats.h"
 #include "core/style_sheet.h"
 #include "widgets/custombtn.h"
 
@@ -27,20 +29,12 @@ void SetTheme(int n)
     StyleSheet::GetInstance()->InitStyle();
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
+    UseOwnDataFolder(data);
     QApplication app(argc, argv);
     SimControl::Enable();
     SimControl::SetFastPasswordHashing(true);

@@ -24,6 +24,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -187,6 +188,35 @@ private slots:
         QVERIFY(!history.QuickButtons().at(0)->isChecked());
         history.TimeRange()->SetTimeRange(begin.addSecs(3600), end);
         QVERIFY(!week->isChecked());
+    }
+
+    void serverQuickChoicesSetTheRange_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<int>("daysBack");
+        QTest::newRow("today") << 0 << 0;
+        QTest::newRow("last 3 days") << 1 << 2;
+        QTest::newRow("last 7 days") << 2 << 6;
+    }
+
+    void serverQuickChoicesSetTheRange()
+    {
+        QFETCH(int, link);
+        QFETCH(int, daysBack);
+        AlarmRecordServer log;
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        const QList<CustomLinkBtn*> links = log.QuickButtons();
+        QCOMPARE(links.size(), 3);
+        QTest::mouseClick(links.at((link + 1) % 3), Qt::LeftButton);
+        QTest::mouseClick(links.at(link), Qt::LeftButton);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(log.StartEdit()->dateTime(), QDateTime(today.addDays(-daysBack), QTime(0, 0)));
+        QCOMPARE(log.EndEdit()->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+        for (int i = 0; i < links.size(); ++i)
+            QCOMPARE(links.at(i)->isChecked(), i == link);
+        log.ResetFilters();
+        QVERIFY(!links.at(link)->isChecked());
     }
 
     void aUserNamedAllIsAUserLikeAnyOther()

@@ -3,10 +3,22 @@
 // Helpers shared by the device tests (one batch of the unity build).
 
 #include "answermodal.h"
+#include "testenv.h"
+
+#include "core/pop_info.h"
+#include "framework/mymessagbox.h"
+
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SimControl.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QStringList>
+#include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <list>
 
 namespace DevTest {
 
@@ -20,6 +32,23 @@ inline QString Ini()
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
 }
 
+inline int DeviceCount(tagDeviceType nDevType)
+{
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(nDevType, ids);
+    return static_cast<int>(ids.size());
+}
+
+// Adds devices of a kind, the i-th built by make(i), until the site holds
+// nCount of them.
+inline void FillTo(tagDeviceType nDevType, int nCount, const std::function<CDeviceBean(int)>& make)
+{
+    for (int i = DeviceCount(nDevType); i < nCount; ++i) {
+        CDeviceBean dev = make(i);
+        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
+    }
+}
+
 // Whether a pop-up showed the text; the pop-up elides a long text at its
 // right end.
 inline bool PopShown(const QStringList& listShown, const QString& strText)
@@ -29,5 +58,52 @@ inline bool PopShown(const QStringList& listShown, const QString& strText)
             return true;
     return false;
 }
+
+// The frame of a device page test. Its slots call these: initTestCase
+// CatchPops, cleanupTestCase ReleasePops, init QVERIFY(StartFresh()),
+// cleanup ClearTestState. Pop-ups are caught as texts against a host window,
+// questions are answered "Yes", and every test starts on a fresh service as
+// admin, without config.ini, faults or right overrides.
+class PageFixture : public QObject
+{
+protected:
+    QStringList m_popTexts;
+    QWidget m_host;
+
+    bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
+
+    void CatchPops()
+    {
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        PopInfo::GetInstance()->pMainFrame = &m_host;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_popTexts << msg.strText; });
+    }
+    void ReleasePops()
+    {
+        PopInfo::GetInstance()->pMainFrame = nullptr;
+        MyMessagBox::SetTestResponder(nullptr);
+    }
+    // False, with the failure recorded, when the service could not be reset.
+    bool StartFresh()
+    {
+        ClearTestState();
+        [] {
+            QCOMPARE(TestEnv::FreshService(), 0);
+            QCOMPARE(TestEnv::Login("admin"), 0);
+        }();
+        if (QTest::currentTestFailed())
+            return false;
+        QFile::remove(Ini());
+        m_popTexts.clear();
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        return true;
+    }
+    void ClearTestState()
+    {
+        SimControl::ClearFaults();
+        SimControl::ClearPermissionOverrides();
+        MyMessagBox::SetTestResponder(nullptr);
+    }
+};
 
 } // namespace DevTest

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/txterrcode.h"
 #include "devices/devaccess.h"
 #include "devices/devencodeinfo.h"
 #include "devices/devencodemanageeditdlg.h"
@@ -16,6 +17,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -26,9 +28,7 @@ namespace {
 
 int AccessCount()
 {
-    std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
-    return static_cast<int>(ids.size());
+    return DeviceCount(DEVICE_TYPE_ACCESS);
 }
 
 CDeviceBean AccessDevice(const QString& address)
@@ -43,52 +43,33 @@ CDeviceBean AccessDevice(const QString& address)
 
 void FillAccessTo(int nCount)
 {
-    for (int i = AccessCount(); i < nCount; ++i) {
-        CDeviceBean dev = AccessDevice(QStringLiteral("10.4.0.%1").arg(i + 1));
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
-    }
+    FillTo(DEVICE_TYPE_ACCESS, nCount, [](int i) { return AccessDevice(QStringLiteral("10.4.0.%1").arg(i + 1)); });
 }
 
 } // namespace
 
 // Device management's access-control devices: the list within its limit of
 // 32, its operations, and the question about a device other clients hold.
-class TestDevAccess : public QObject
+class TestDevAccess : public PageFixture
 {
     Q_OBJECT
-private:
-    QStringList m_popTexts;
-    QWidget m_host;
-
-    bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
-
 private slots:
-    void initTestCase()
+    void initTestCase() { CatchPops(); }
+    void cleanupTestCase() { ReleasePops(); }
+    void init() { QVERIFY(StartFresh()); }
+    void cleanup() { ClearTestState(); }
+
+    void aListThatCannotBeReadSaysWhy()
     {
-        PopInfo::GetInstance()->SetIntervalForTest(5);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_popTexts << msg.strText; });
-    }
-    void cleanupTestCase()
-    {
-        PopInfo::GetInstance()->pMainFrame = nullptr;
-        MyMessagBox::SetTestResponder(nullptr);
-    }
-    void init()
-    {
-        SimControl::ClearFaults();
-        SimControl::ClearPermissionOverrides();
-        QCOMPARE(TestEnv::FreshService(), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        QFile::remove(Ini());
-        m_popTexts.clear();
-        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
-    }
-    void cleanup()
-    {
-        SimControl::ClearFaults();
-        SimControl::ClearPermissionOverrides();
-        MyMessagBox::SetTestResponder(nullptr);
+        FillAccessTo(2);
+        SimControl::FailNext("DevGetDeviceList", SVC_ERR_DB_OPERATION_FAILED);
+        DevAccess page;
+        QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        QVERIFY(page.Devices().isEmpty());
+        // Read again once the service answers.
+        page.slotRefreshAllDelay();
+        QCOMPARE(page.Devices().size(), 2);
+        QCOMPARE(page.CountLabel()->text(), QStringLiteral("Managed Device(2)"));
     }
 
     void theListHoldsAtMost32Devices()

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
+#include "core/txterrcode.h"
 #include "devices/devdecoder.h"
 #include "devices/devdecoderinfo.h"
 #include "devices/devlogin.h"
@@ -30,9 +31,7 @@ const int kSeededDecoders = 2;
 
 int DecoderCount()
 {
-    std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
-    return static_cast<int>(ids.size());
+    return DeviceCount(DEVICE_TYPE_DECODER);
 }
 
 CDeviceBean Decoder(const QString& address)
@@ -48,10 +47,7 @@ CDeviceBean Decoder(const QString& address)
 
 void FillDecodersTo(int nCount)
 {
-    for (int i = DecoderCount(); i < nCount; ++i) {
-        CDeviceBean dev = Decoder(QStringLiteral("10.6.0.%1").arg(i + 1));
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
-    }
+    FillTo(DEVICE_TYPE_DECODER, nCount, [](int i) { return Decoder(QStringLiteral("10.6.0.%1").arg(i + 1)); });
 }
 
 int CallCount(const char* op)
@@ -72,43 +68,14 @@ int DecoderRow(const DevDecoder& page, const std::string& address)
 
 // Device management's decoding devices: the device dialog, the list within
 // its limit of 32, the events it follows, and its operations.
-class TestDevDecoder : public QObject
+class TestDevDecoder : public PageFixture
 {
     Q_OBJECT
-private:
-    QStringList m_popTexts;
-    QWidget m_host;
-
-    bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
-
 private slots:
-    void initTestCase()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(5);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_popTexts << msg.strText; });
-    }
-    void cleanupTestCase()
-    {
-        PopInfo::GetInstance()->pMainFrame = nullptr;
-        MyMessagBox::SetTestResponder(nullptr);
-    }
-    void init()
-    {
-        SimControl::ClearFaults();
-        SimControl::ClearPermissionOverrides();
-        QCOMPARE(TestEnv::FreshService(), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        QFile::remove(Ini());
-        m_popTexts.clear();
-        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
-    }
-    void cleanup()
-    {
-        SimControl::ClearFaults();
-        SimControl::ClearPermissionOverrides();
-        MyMessagBox::SetTestResponder(nullptr);
-    }
+    void initTestCase() { CatchPops(); }
+    void cleanupTestCase() { ReleasePops(); }
+    void init() { QVERIFY(StartFresh()); }
+    void cleanup() { ClearTestState(); }
 
     void theDialogAddsADecoderAndKeepsItsLogin()
     {
@@ -280,6 +247,15 @@ private slots:
         QTRY_VERIFY(Popped(QStringLiteral("Please select a device.")));
         page.on_btnDel_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("Please select one or more devices.")));
+
+        // One checked: the service's refusal of its configuration pages (the
+        // device is off line) is said.
+        const DEV_ID one = page.Devices().at(0).lDevId;
+        QCOMPARE(SimControl::SetDeviceStatus(one, 2005), 0);
+        page.Model()->checkedIds = {one};
+        m_popTexts.clear();
+        page.on_btnCfg_clicked();
+        QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(2005)));
 
         page.Model()->checkedIds = {page.Devices().at(2).lDevId, page.Devices().at(3).lDevId};
         m_popTexts.clear();

@@ -52,9 +52,7 @@ const int kSeededEncoders = 10;
 
 int EncoderCount()
 {
-    std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    return static_cast<int>(ids.size());
+    return DeviceCount(DEVICE_TYPE_ENCODER);
 }
 
 bool Held(const std::string& address)
@@ -68,12 +66,12 @@ bool Held(const std::string& address)
 // Adds encoding devices at 10.9.x.y until the site holds nCount.
 void FillEncodersTo(int nCount)
 {
-    for (int i = EncoderCount(); i < nCount; ++i) {
+    FillTo(DEVICE_TYPE_ENCODER, nCount, [](int i) {
         CDeviceBean dev;
         dev.strAddress = QStringLiteral("10.9.%1.%2").arg(i / 200).arg(i % 200 + 1).toStdString();
         dev.nDevType = DEVICE_TYPE_ENCODER;
-        QCOMPARE(svc()->DevAddElement(dev, -1), 0);
-    }
+        return dev;
+    });
 }
 
 void SetSegment(DevEncodeInfo& dlg, const QString& start, const QString& end)
@@ -101,43 +99,14 @@ int RowOf(const DevEncode& page, const std::string& address)
 // Device management's encoding devices: adding them (by address, segment or
 // domain, within the limits), the name and group dialogs, editing, the list
 // with its events, checks and operations, the status window and the page.
-class TestDevEncode : public QObject
+class TestDevEncode : public PageFixture
 {
     Q_OBJECT
-private:
-    QStringList m_popTexts;
-    QWidget m_host;
-
-    bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
-
 private slots:
-    void initTestCase()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(5);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_popTexts << msg.strText; });
-    }
-    void cleanupTestCase()
-    {
-        PopInfo::GetInstance()->pMainFrame = nullptr;
-        MyMessagBox::SetTestResponder(nullptr);
-    }
-    void init()
-    {
-        SimControl::ClearFaults();
-        SimControl::ClearPermissionOverrides();
-        QCOMPARE(TestEnv::FreshService(), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        QFile::remove(Ini());
-        m_popTexts.clear();
-        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
-    }
-    void cleanup()
-    {
-        SimControl::ClearFaults();
-        SimControl::ClearPermissionOverrides();
-        MyMessagBox::SetTestResponder(nullptr);
-    }
+    void initTestCase() { CatchPops(); }
+    void cleanupTestCase() { ReleasePops(); }
+    void init() { QVERIFY(StartFresh()); }
+    void cleanup() { ClearTestState(); }
 
     // ---- Name and group dialogs
 

@@ -42,40 +42,14 @@ void NameInDialog(const QString& name)
 
 // Device management's camera groups: adding, renaming and deleting them, with
 // the default group's name reserved while it exists.
-class TestDevGroups : public QObject
+class TestDevGroups : public PageFixture
 {
     Q_OBJECT
-private:
-    QStringList m_popTexts;
-    QWidget m_host;
-
-    bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
-
 private slots:
-    void initTestCase()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(5);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_popTexts << msg.strText; });
-    }
-    void cleanupTestCase()
-    {
-        PopInfo::GetInstance()->pMainFrame = nullptr;
-        MyMessagBox::SetTestResponder(nullptr);
-    }
-    void init()
-    {
-        SimControl::ClearPermissionOverrides();
-        QCOMPARE(TestEnv::FreshService(), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
-        m_popTexts.clear();
-        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
-    }
-    void cleanup()
-    {
-        SimControl::ClearPermissionOverrides();
-        MyMessagBox::SetTestResponder(nullptr);
-    }
+    void initTestCase() { CatchPops(); }
+    void cleanupTestCase() { ReleasePops(); }
+    void init() { QVERIFY(StartFresh()); }
+    void cleanup() { ClearTestState(); }
 
     void theDefaultGroupsNameIsReservedWhileItExists()
     {

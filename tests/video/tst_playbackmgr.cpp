@@ -8,6 +8,7 @@
 #include "video/videoplaystatusbean.h"
 
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <QtTest/QtTest>
 
@@ -408,6 +409,16 @@ private slots:
         f.mgr->GetDateLocks(day, out);
         QCOMPARE(int(out.size()), 1);
         QCOMPARE(out.front().strLockId, std::string("e"));
+
+        // Refused by the service: the cached day and the lists stay as they were.
+        refreshed.clear();
+        f.mgr->OnFinishAddLock(SVC_ERR_OBJECT_NOT_FOUND, new CPlaybackLockInfo(lock));
+        f.mgr->OnFinishDelLock(SVC_ERR_OBJECT_NOT_FOUND, new CPlaybackLockInfo(out.front()));
+        QVERIFY(refreshed.isEmpty());
+        QCOMPARE(added, 1);
+        QCOMPARE(deleted, 1);
+        f.mgr->GetDateLocks(day, out);
+        QCOMPARE(int(out.size()), 1);
     }
 
     void closePlaybackOrder()

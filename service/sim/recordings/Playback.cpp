@@ -344,6 +344,17 @@ int CheckHandle(N_HWND hWnd)
     return hWnd ? 0 : SVC_ERR_INVALID_PARAMETER;
 }
 
+// 0 with the window's playback in spec; otherwise why there is none: no
+// window, 4 for a window playing live, kNoPlayer for one playing nothing.
+int PlaybackOf(N_HWND hWnd, Media::PlaySpec& spec)
+{
+    if (const int rc = CheckHandle(hWnd))
+        return rc;
+    if (!IsPlayback(hWnd, spec))
+        return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+    return 0;
+}
+
 } // namespace
 
 int CServiceManager::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& oParam)
@@ -380,8 +391,8 @@ int CServiceManager::AvSpeedPlay(N_HWND hWnd, PLAYBACK_SPEED_E eSpeed)
         if (Rate(eSpeed) == 0.0)
             return SVC_ERR_INVALID_PARAMETER;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         Session s;
         if (FindSession(hWnd, s)) {
             s.nSpeed = eSpeed;
@@ -394,11 +405,9 @@ int CServiceManager::AvSpeedPlay(N_HWND hWnd, PLAYBACK_SPEED_E eSpeed)
 int CServiceManager::AvPausePlay(N_HWND hWnd, int nPause)
 {
     return Run("AvPausePlay", [&]() -> int {
-        if (const int rc = CheckHandle(hWnd))
-            return rc;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         Session s;
         if (FindSession(hWnd, s)) {
             s.bPaused = nPause != 0;
@@ -411,11 +420,9 @@ int CServiceManager::AvPausePlay(N_HWND hWnd, int nPause)
 int CServiceManager::AvStepForward(N_HWND hWnd)
 {
     return Run("AvStepForward", [&]() -> int {
-        if (const int rc = CheckHandle(hWnd))
-            return rc;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         return Media::Engine::Instance().Step(hWnd, 1);
     });
 }
@@ -423,11 +430,9 @@ int CServiceManager::AvStepForward(N_HWND hWnd)
 int CServiceManager::AvStepBack(N_HWND hWnd)
 {
     return Run("AvStepBack", [&]() -> int {
-        if (const int rc = CheckHandle(hWnd))
-            return rc;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         return Media::Engine::Instance().Step(hWnd, -1);
     });
 }
@@ -435,11 +440,9 @@ int CServiceManager::AvStepBack(N_HWND hWnd)
 int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
 {
     return Run("AvSetPlayTime", [&]() -> int {
-        if (const int rc = CheckHandle(hWnd))
-            return rc;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         Session s;
         if (!FindSession(hWnd, s))
             return Media::Engine::Instance().Seek(hWnd, static_cast<long long>(nTime) * 1000); // a file dropped on the window
@@ -482,11 +485,9 @@ int CServiceManager::AvGetPlayTime(N_HWND hWnd, N_TIME_T& nTime)
 int CServiceManager::AvGetPlaySpeed(N_HWND hWnd, PLAYBACK_SPEED_E& eSpeed)
 {
     return Run("AvGetPlaySpeed", [&]() -> int {
-        if (const int rc = CheckHandle(hWnd))
-            return rc;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         Session s;
         eSpeed = static_cast<PLAYBACK_SPEED_E>(FindSession(hWnd, s) ? s.nSpeed : spec.nSpeed);
         return 0;
@@ -496,11 +497,9 @@ int CServiceManager::AvGetPlaySpeed(N_HWND hWnd, PLAYBACK_SPEED_E& eSpeed)
 int CServiceManager::AvGetPlaySrc(N_HWND hWnd, tagRecordSrc& eSrc)
 {
     return Run("AvGetPlaySrc", [&]() -> int {
-        if (const int rc = CheckHandle(hWnd))
-            return rc;
         Media::PlaySpec spec;
-        if (!IsPlayback(hWnd, spec))
-            return Media::Engine::Instance().IsPlaying(hWnd) ? 4 : kNoPlayer;
+        if (const int rc = PlaybackOf(hWnd, spec))
+            return rc;
         eSrc = static_cast<tagRecordSrc>(spec.nPlayType == VIDEO_PLAY_TYPE_FILE ? Rec::SrcLocal : spec.nRecordSrc);
         return 0;
     });

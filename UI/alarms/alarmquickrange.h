@@ -1,0 +1,36 @@
+#pragma once
+// The quick time choices of the alarm searches ("Today", "Last 3 days",
+// "Last 7 days"). The range is set on the press, before the click checks the
+// link, so a page that unchecks the links on any time change still ends with
+// the pressed one checked. At most one link is checked.
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+
+class CustomLinkBtn;
+class QBoxLayout;
+class QWidget;
+
+class AlarmQuickRange : public QObject
+{
+    Q_OBJECT
+public:
+    // The texts come from the page, whose translations hold them; the links
+    // are added to pRow in that order.
+    AlarmQuickRange(QWidget* pParentWidget, QBoxLayout* pRow, const QString& strToday, const QString& str3Days,
+                    const QString& str7Days);
+
+    QList<CustomLinkBtn*> Buttons() const { return m_listBtn; }
+    // Checks pBtn alone; nullptr unchecks them all.
+    void Check(CustomLinkBtn* pBtn);
+
+signals:
+    void rangeChosen(const QDateTime& start, const QDateTime& end);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<CustomLinkBtn*> m_listBtn;
+};
