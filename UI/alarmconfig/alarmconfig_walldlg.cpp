@@ -192,6 +192,8 @@ void AlarmConfigWallDlg::BuildForm()
     m_pCanvas = new WallScene(true);
     m_pCanvas->setObjectName(QStringLiteral("oWallArea"));
     m_pCanvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The wall stays big enough to lay windows out on in a dialog made small.
+    m_pCanvas->setMinimumSize(480, 270);
     rightLayout->addWidget(m_pCanvas, 1);
     m_pToolBar = new WallCtrlPanel(right);
     m_pToolBar->bSpliceOffered = true;

@@ -83,6 +83,18 @@ AlarmConfigDialog::AlarmConfigDialog(int nPlanId, QWidget* parent) : DialogEx(pa
     m_pAction = new AlarmConfigLinkAction(this);
     m_pAction->SetLinkRules(m_oPlan.listRule);
     m_pStack->insertWidget(2, m_pAction);
+    // Tab reads the wizard top down: the steps, the fields of the step
+    // shown, then the buttons below them (made before the steps' pages, so
+    // they move to the end of the chain, after the last page's fields).
+    QWidget* lastField = nullptr;
+    for (QWidget* w = m_pAction->nextInFocusChain(); w != m_pAction && m_pAction->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            lastField = w;
+    if (lastField)
+        setTabOrder(lastField, m_pPrev);
+    setTabOrder(m_pPrev, m_pNext);
+    setTabOrder(m_pNext, m_pOk);
+    setTabOrder(m_pOk, m_pCancel);
     SetStep(0);
 }
 

@@ -75,7 +75,9 @@ DevEncodeManageEditDlg::DevEncodeManageEditDlg(const CDeviceBean& oDev, QWidget*
     setTabOrder(m_pAddr, m_pPort);
     setTabOrder(m_pPort, m_pUser);
     setTabOrder(m_pUser, m_pPassword);
-    setTabOrder(m_pPassword, m_pOk);
+    // "Save Password" stands under the password, before the buttons.
+    setTabOrder(m_pPassword, m_pRemember);
+    setTabOrder(m_pRemember, m_pOk);
     setTabOrder(m_pOk, m_pCancel);
 
     QMetaObject::connectSlotsByName(this);

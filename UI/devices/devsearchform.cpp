@@ -285,6 +285,11 @@ void DevSearchForm::on_btnConfig_clicked()
         on_btnRefresh_clicked();
 }
 
+bool DevSearchForm::IsSearching() const
+{
+    return m_pRunning->load() > 0 || m_pAddedWatcher->isRunning();
+}
+
 void DevSearchForm::StartDiscovery(bool bCycle)
 {
     // A discovery that outlasts a cycle is not joined by another one: the

@@ -81,6 +81,9 @@ public:
     static int CycleMs();
 
     const QList<COnLineDevBean>& DisplayedRows() const { return m_listOnline; }
+    // A discovery or a look-up of the added marks is under way; the devices
+    // a finished discovery found may still be on their way from the service.
+    bool IsSearching() const;
     TableViewEx* Table() const { return m_pTable; }
     QLabel* CountLabel() const { return m_pCount; }
     CustomIconBtn* AddButton() const { return m_pBtnAdd; }

@@ -6,7 +6,13 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+
+namespace {
+// The title bar's margins and the gap between its title and its buttons.
+const int kTitleMargins = 40;
+} // namespace
 
 DialogEx::DialogEx(QWidget* parent) : QDialog(parent)
 {
@@ -74,11 +80,34 @@ void DialogEx::showEvent(QShowEvent* event)
     // of the screen when it has none), as every Qt dialog does.
     QDialog::showEvent(event);
     m_pTitle->SetTitle(windowTitle());
+    KeepTitleWidth();
     activateWindow();
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || minimumSize() == maximumSize()) {
         m_bMaximizable = false;
         m_pTitle->SetMaxBtnVisible(false);
     }
+}
+
+bool DialogEx::event(QEvent* event)
+{
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        KeepTitleWidth();
+    return done;
+}
+
+// The title bar lies outside the dialog's layout: the dialog may not be
+// made narrower than its title and buttons, nor than its layout needs.
+void DialogEx::KeepTitleWidth()
+{
+    int width = 2 * m_nBorder + kTitleMargins;
+    for (const QWidget* part : m_pTitle->findChildren<QWidget*>())
+        if ((part->inherits("QLabel") || part->inherits("QPushButton")) && part->isVisibleTo(m_pTitle))
+            width += part->sizeHint().width();
+    if (layout())
+        width = qMax(width, layout()->totalMinimumSize().width());
+    if (minimumWidth() < width && maximumWidth() >= width)
+        setMinimumWidth(width);
 }
 
 void DialogEx::mousePressEvent(QMouseEvent* event)

@@ -31,6 +31,7 @@ public slots:
     virtual void OnCloseWindow();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,6 +54,7 @@ protected:
     DialogTitle* m_pTitle = nullptr;
 
 private:
+    void KeepTitleWidth();
     void UpdateEdge(const QPoint& ptGlobal);
     void ResizeFromEdge(const QPoint& ptGlobal);
 };

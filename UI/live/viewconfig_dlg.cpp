@@ -125,6 +125,8 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
     centre->setSpacing(0);
     auto* paneArea = new QWidget(this);
     paneArea->setObjectName(QStringLiteral("paneArea"));
+    // The panes keep room for their names in a dialog made small.
+    paneArea->setMinimumSize(480, 320);
     auto* grid = new QGridLayout(paneArea);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -962,7 +962,9 @@ void VideoPlay::ResizeCtrlManual()
 
 void VideoPlay::OnSetCtrlPanel()
 {
-    float fBottom = pCtrl->IsHiddenByLeave() ? 0.0f : static_cast<float>(pCtrl->height());
+    // The toolbar covers the picture whenever it shows: a status refresh
+    // with the pointer inside shows it before any enter has.
+    float fBottom = pCtrl->isHidden() ? 0.0f : static_cast<float>(pCtrl->height());
     if (!pSlider->isHidden())
         fBottom += pSlider->height();
     const bool bStatus = !pStatus->isHidden();
@@ -1005,6 +1007,7 @@ void VideoPlay::enterEvent(QEvent* e)
         }
     }
     if (pStatusBean->oPlayStatus.bPlaying) {
+        pCtrl->show();
         pCtrl->ShowPanel();
         pPtzMgr->OnEnter();
     }

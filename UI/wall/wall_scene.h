@@ -25,6 +25,7 @@
 
 #include <map>
 
+class QFontMetrics;
 class WallCustomScreen;
 class WallLedPane;
 class WallPane;
@@ -110,6 +111,11 @@ public:
     bool CanStartDrag();
     void CreateWindowFromDrag(const QPoint& ptTopLeft, const QPoint& ptBottomRight);
     QString GetScreenCaption(CHN_ID lChnId) const;
+    // A screen's caption as its cell shows it (cut in the middle to fit);
+    // the whole caption is the cell's tool tip when it is cut.
+    QString ScreenCellCaption(const WallScreenArea& area) const;
+    QRect ScreenCell(const WallScreenArea& area) const;
+    static QString ShownScreenCaption(const QString& strCaption, const QFontMetrics& fm, const QRect& rcCell);
     QString GetDragHint() const;
 
     // ---- Window editing (wall_scene_edit.cpp)
@@ -283,6 +289,7 @@ public slots:
     void OnRefreshAudioInfo();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -320,6 +327,7 @@ private:
     void DrawDragHint(QPainter& painter);
     void DrawDragRect(QPainter& painter);
     void ReadScreenStates();
+    bool IsScreenOnline(const WallScreenArea& area) const;
     // Runs the LED editor over a record (new when its id is -1).
     void RunLedEditor(const CVideoWallLEDBean& oLed);
 

@@ -4,18 +4,23 @@
 
 #include "wall/wall_screen.h"
 
+#include "core/plain_text.h"
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
 
 #include "ServiceManager.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
 
 namespace {
 
 const QColor kCaptionColor(0xa6, 0xa6, 0xa6);
+// Room kept between a screen's caption and its edges.
+const int kCaptionMargin = 4;
 
 bool ChannelOnline(int nStatus)
 {
@@ -95,31 +100,70 @@ void WallScene::paintEvent(QPaintEvent* event)
     WaitTaskWidget::paintEvent(event);
 }
 
+QRect WallScene::ScreenCell(const WallScreenArea& area) const
+{
+    return QRect(QPoint(PosToScreenX(area.rcArea.left()), PosToScreenY(area.rcArea.top())),
+                 QPoint(PosToScreenX(area.rcArea.right()), PosToScreenY(area.rcArea.bottom())));
+}
+
+bool WallScene::IsScreenOnline(const WallScreenArea& area) const
+{
+    auto it = m_mapScreenState.find(area.lBindChnId);
+    return area.lBindChnId > 0 && it != m_mapScreenState.end() && it->second.bOnline;
+}
+
+QString WallScene::ScreenCellCaption(const WallScreenArea& area) const
+{
+    if (IsScreenOnline(area))
+        return m_mapScreenState.at(area.lBindChnId).strCaption;
+    return area.lBindChnId > 0 ? tr("Channel Offline") : tr("Not Bound");
+}
+
+QString WallScene::ShownScreenCaption(const QString& strCaption, const QFontMetrics& fm, const QRect& rcCell)
+{
+    // Device and output names run long; the middle goes, so that the
+    // device's start and the output's number stay readable.
+    return fm.elidedText(strCaption, Qt::ElideMiddle, qMax(0, rcCell.width() - 2 * kCaptionMargin));
+}
+
 void WallScene::DrawScreens(QPainter& painter)
 {
     painter.save();
     const QColor online = StyleColor(426);
     const QColor offline = StyleColor(427);
+    const QFontMetrics fm = painter.fontMetrics();
     for (const WallScreenArea& area : m_lstScreenArea) {
-        const QRect cell(QPoint(PosToScreenX(area.rcArea.left()), PosToScreenY(area.rcArea.top())),
-                         QPoint(PosToScreenX(area.rcArea.right()), PosToScreenY(area.rcArea.bottom())));
-        auto it = m_mapScreenState.find(area.lBindChnId);
-        const bool bound = area.lBindChnId > 0;
-        QString caption;
-        if (bound && it != m_mapScreenState.end() && it->second.bOnline) {
-            painter.setPen(QColor(Qt::black));
-            painter.setBrush(online);
-            caption = it->second.strCaption;
-        } else {
-            painter.setPen(QColor(Qt::black));
-            painter.setBrush(offline);
-            caption = bound ? tr("Channel Offline") : tr("Not Bound");
-        }
+        const QRect cell = ScreenCell(area);
+        painter.setPen(QColor(Qt::black));
+        painter.setBrush(IsScreenOnline(area) ? online : offline);
         painter.drawRect(cell);
         painter.setPen(kCaptionColor);
-        painter.drawText(cell, Qt::AlignCenter, caption);
+        painter.drawText(cell, Qt::AlignCenter, ShownScreenCaption(ScreenCellCaption(area), fm, cell));
     }
     painter.restore();
+}
+
+bool WallScene::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return WaitTaskWidget::event(event);
+    // A caption cut to fit its screen shows in full under the pointer.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QFontMetrics fm(font());
+    for (const WallScreenArea& area : m_lstScreenArea) {
+        const QRect cell = ScreenCell(area);
+        if (!cell.contains(help->pos()))
+            continue;
+        const QString caption = ScreenCellCaption(area);
+        if (ShownScreenCaption(caption, fm, cell) != caption) {
+            QToolTip::showText(help->globalPos(), PlainText::ToolTip(caption), this, cell);
+            return true;
+        }
+        break;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void WallScene::DrawGrid(QPainter& painter)

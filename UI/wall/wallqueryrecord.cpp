@@ -143,6 +143,8 @@ WallQueryRecord::WallQueryRecord(QWidget* parent) : DialogEx(parent)
     // The preview is a playback window of its own.
     m_pPreview = new VideoPlay(false, 0, -1, nullptr, 3, TAB_PAGE_NONE);
     m_pPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Room for the picture and its resume button in a dialog made small.
+    m_pPreview->setMinimumSize(320, 180);
     main->addWidget(m_pPreview, 1);
     main->addWidget(panel);
     main->addWidget(bottom);

@@ -30,12 +30,16 @@ CustomBaseComboBox* MakeWallCombo(QWidget* pParent)
     return combo;
 }
 
+const QSize kWallPickerCanvasMin(320, 180);
+
 WallScene* MakeCanvas(QWidget* pParent)
 {
     auto* canvas = new WallScene(true);
     canvas->setParent(pParent);
     canvas->setObjectName(QStringLiteral("oWallArea"));
     canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The wall stays big enough to tell its windows apart in a dialog made small.
+    canvas->setMinimumSize(kWallPickerCanvasMin);
     canvas->SetOperateMode(WallScene::OperateView);
     return canvas;
 }

@@ -145,6 +145,9 @@ DevAddrEdit::DevAddrEdit(QWidget* parent) : CustomEdit(parent)
 
 MulitLineEdit::MulitLineEdit(QWidget* parent) : QTextEdit(parent)
 {
+    // A remarks field of a form: Tab moves on to the next field (and the
+    // dialog's buttons) instead of typing a tab into the text.
+    setTabChangesFocus(true);
     connect(this, SIGNAL(textChanged()), this, SLOT(OnTextChanged()));
 }
 

@@ -53,7 +53,8 @@ public:
 
     // Events: delivered like the library's own, on its dispatcher thread.
     static void RaiseEvent(int nGroup, const CEventBean& oEvent);
-    // Waits until every queued event has been delivered.
+    // Waits until every queued event (devices found by a discovery too) has
+    // been delivered.
     static bool WaitIdle(int nTimeoutMs);
 
     // Devices: stores a device's status (0, 5095, 5116 online; any other

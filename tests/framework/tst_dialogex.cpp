@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -129,6 +130,25 @@ private slots:
         QVERIFY(dialog.width() >= 300);
         QCOMPARE(dialog.geometry().left(), 150);
         SendMouse(&dialog, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The title bar lies outside a dialog's layout: a small form under a
+    // long title still cannot be made narrower than its title and buttons.
+    void titleKeepsTheDialogWideEnough()
+    {
+        DialogEx dialog;
+        auto* box = new QVBoxLayout(&dialog);
+        box->setContentsMargins(10, 40, 10, 10);
+        box->addWidget(new QLabel(QStringLiteral("OK?"), &dialog));
+        dialog.setWindowTitle(QStringLiteral("A dialog whose title is far longer than its form"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("FrameTitleLbl"));
+        QVERIFY(title);
+        QVERIFY(dialog.minimumWidth() > title->sizeHint().width() + MaxBtn(&dialog)->sizeHint().width());
+        dialog.resize(1, dialog.height());
+        QApplication::processEvents();
+        QVERIFY(title->width() >= title->sizeHint().width());
     }
 
     void closingAMaximisedDialogRestoresThenRejects()

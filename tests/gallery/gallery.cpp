@@ -4,6 +4,7 @@
 
 #include "core/pop_info.h"
 #include "core/single_application.h"
+#include "devices/devsearchform.h"
 #include "framework/mymessagbox.h"
 #include "login/logindlg.h"
 
@@ -111,6 +112,25 @@ void Settle(int nMs)
         SimControl::WaitIdle(2000);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     } while (clock.elapsed() < nMs);
+}
+
+void SettleUntil(const std::function<bool()>& fnDone)
+{
+    const int kHangGuardMs = 60000;
+    QElapsedTimer clock;
+    clock.start();
+    while (!fnDone() && clock.elapsed() < kHangGuardMs)
+        Settle(20);
+}
+
+void SettleDiscoveries(const QWidget* pWindow)
+{
+    SettleUntil([pWindow] {
+        const QList<DevSearchForm*> forms = pWindow->findChildren<DevSearchForm*>();
+        return std::none_of(forms.cbegin(), forms.cend(), [](const DevSearchForm* f) { return f->IsSearching(); });
+    });
+    // The service's announcements of what was found, then their rows.
+    Settle();
 }
 
 void SetSkin(int nTheme)

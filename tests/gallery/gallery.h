@@ -69,6 +69,12 @@ void Finish();
 QWidget* Host();
 // Lets queued work, deferred deletes and the service's events run.
 void Settle(int nMs = 0);
+// Settles until the screen is in the state it waits for (fnDone answers
+// true); a guard against a hang ends a wait that never does.
+void SettleUntil(const std::function<bool()>& fnDone);
+// Settles until every device discovery of the window has listed all it
+// found: rows that arrive between the checks of a screen change its look.
+void SettleDiscoveries(const QWidget* pWindow);
 
 // Sets the skin (0 light, 1 dark) as the title bar's menu does: the stored
 // theme, style table, pictures and style sheet, then the theme event. Before

@@ -86,10 +86,7 @@ GALLERY_SCREEN(device_management)
     page->resize(1280, 720);
     page->InitPage();
     page->show();
-    QElapsedTimer wait;
-    wait.start();
-    while (page->EncodePage()->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
-        Gallery::Settle(50);
+    Gallery::SettleDiscoveries(page);
     return GalleryShot(page);
 }
 
@@ -151,10 +148,7 @@ GALLERY_SCREEN(device_management_decoders)
     page->TypeList()->setCurrentRow(1);
     page->slotCurrentDevTypeChanged(page->TypeList()->item(1));
     page->show();
-    QElapsedTimer wait;
-    wait.start();
-    while (page->DecoderPage()->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
-        Gallery::Settle(50);
+    Gallery::SettleDiscoveries(page);
     return GalleryShot(page);
 }
 
@@ -173,10 +167,7 @@ GALLERY_SCREEN(device_management_access)
     page->TypeList()->setCurrentRow(2);
     page->slotCurrentDevTypeChanged(page->TypeList()->item(2));
     page->show();
-    QElapsedTimer wait;
-    wait.start();
-    while (page->AccessPage()->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
-        Gallery::Settle(50);
+    Gallery::SettleDiscoveries(page);
     return GalleryShot(page);
 }
 

@@ -19,7 +19,6 @@
 #include "devices/devsearchform.h"
 #include "widgets/custombtn.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -90,6 +89,8 @@ GALLERY_SCREEN(auxiliary_window)
     frame->OnDragTabOut(TAB_PAGE_DEVICES);
     QWidget* aux = frame->AuxWindows().isEmpty() ? static_cast<QWidget*>(frame) : frame->AuxWindows().first();
     aux->move(120, 60);
+    // The devices page restarts its discovery in the new window.
+    Gallery::SettleDiscoveries(aux);
     return GalleryShot(aux, [frame]() { delete frame; });
 }
 
@@ -98,10 +99,7 @@ GALLERY_SCREEN(add_device_guide)
 {
     auto* guide = new GuideAddDev(nullptr);
     guide->show();
-    QElapsedTimer wait;
-    wait.start();
-    while (guide->SearchForm()->DisplayedRows().isEmpty() && wait.elapsed() < 3000)
-        Gallery::Settle();
+    Gallery::SettleDiscoveries(guide);
     return GalleryShot(guide);
 }
 

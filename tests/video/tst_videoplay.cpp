@@ -411,6 +411,67 @@ private slots:
         QVERIFY(CallsOf("AvSetCtrlPanel") >= 2);
     }
 
+    // The picture's own text (channel, stream, time) stays readable while
+    // the toolbar and the status strip lie over the picture, in a large
+    // window and in one of a 64-pane layout, and the time goes back down
+    // when the toolbar hides.
+    void osdStaysClearOfTheStrips_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(480, 320);
+        QTest::newRow("64 panes") << QSize(137, 80);
+    }
+    void osdStaysClearOfTheStrips()
+    {
+        QFETCH(QSize, size);
+        VideoPlay w(true, 0, 0);
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.StartLive(Channel(kCounterCam), 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
+        QWidget* surface = nullptr;
+        QVERIFY(WaitFor([&] { return (surface = w.findChild<QWidget*>(QStringLiteral("CorvaneSimSurface"))) != nullptr; }));
+        // Rows of the picture holding the OSD's white text (the scene has
+        // no white).
+        const auto textRows = [&](const QRect& area) {
+            const QImage shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QSet<int> rows;
+            const QRect r = area.intersected(shot.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QRgb c = shot.pixel(x, y);
+                    const int lo = qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
+                    const int hi = qMax(qRed(c), qMax(qGreen(c), qBlue(c)));
+                    if (lo >= 200 && hi - lo < 30)
+                        rows.insert(y);
+                }
+            return rows;
+        };
+        const auto onSurface = [&](const QWidget* strip) {
+            return QRect(surface->mapFromGlobal(strip->mapToGlobal(QPoint(0, 0))), strip->size());
+        };
+        const QRect whole = surface->rect();
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&w, &enter);
+        QVERIFY(w.GetCtrl()->isVisible());
+        QVERIFY(w.GetStatusWidget()->isVisible());
+        const QRect toolbar = onSurface(w.GetCtrl());
+        const QRect status = onSurface(w.GetStatusWidget());
+        QVERIFY2(textRows(toolbar).isEmpty(), "the toolbar covers the picture's time");
+        QVERIFY2(textRows(status).isEmpty(), "the status strip covers the picture's text");
+        const QRect aboveToolbar(0, toolbar.top() - toolbar.height(), whole.width(), toolbar.height());
+        QVERIFY2(!textRows(aboveToolbar).isEmpty(), "the time is not shown above the toolbar");
+
+        QCursor::setPos(w.mapToGlobal(QPoint(-50, -50)));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&w, &leave);
+        QVERIFY(w.GetCtrl()->isHidden());
+        QVERIFY2(!textRows(toolbar).isEmpty(), "the time does not go back to the bottom");
+        w.StopPlay();
+    }
+
     // A playback window searches a day through its worker and plays what the
     // search found: the worker answers the manager, the service renders.
     void searchAndPlayADay()

@@ -28,6 +28,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtTest/QtTest>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -378,6 +379,40 @@ private slots:
         QCOMPARE(dlg.Canvas()->GetWallInfo().lWallId, kControlRoom);
         QCOMPARE(dlg.Canvas()->GetScreens().size(), 1);
         QCOMPARE(dlg.WallCombo()->currentData().toLongLong(), kControlRoom);
+    }
+
+    // A screen's caption too long for its cell is cut in the middle and
+    // shows whole as the cell's tool tip; one that fits has none.
+    void longScreenCaptionsShowWhole()
+    {
+        AlarmConfigWallDlg dlg(-1, kControlRoom, nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        WallScene* canvas = dlg.Canvas();
+        const QFontMetrics fm(canvas->font());
+        int cut = 0, whole = 0;
+        for (const WallScreenArea& area : canvas->GetScreenAreas()) {
+            const QRect cell = canvas->ScreenCell(area);
+            const QString caption = canvas->ScreenCellCaption(area);
+            const QString shown = WallScene::ShownScreenCaption(caption, fm, cell);
+            QVERIFY(fm.horizontalAdvance(shown) <= cell.width());
+            QHelpEvent help(QEvent::ToolTip, cell.center(), canvas->mapToGlobal(cell.center()));
+            QApplication::sendEvent(canvas, &help);
+            if (fm.horizontalAdvance(caption) > cell.width()) {
+                ++cut;
+                QVERIFY(shown.contains(QChar(0x2026)));
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), caption);
+            } else {
+                ++whole;
+                QCOMPARE(shown, caption);
+                QVERIFY(!QToolTip::isVisible() || QToolTip::text() != caption);
+            }
+            QToolTip::hideText();
+        }
+        // The controller's outputs are named longer than a screen is wide.
+        QVERIFY(cut > 0);
+        QVERIFY(whole > 0);
     }
 
     // "Play on Screen" without a selected window says so and keeps the

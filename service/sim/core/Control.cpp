@@ -241,7 +241,8 @@ bool SimControl::WaitIdle(int nTimeoutMs)
 {
     // Alarms first: reporting one may raise further events.
     const int timeoutMs = Svc::HangGuardMs(nTimeoutMs);
-    return Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs);
+    return Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs)
+           && Svc::Devices::WaitDiscoveryIdle(timeoutMs);
 }
 
 std::vector<SimControl::CallRecord> SimControl::CallLog()

@@ -57,5 +57,8 @@ int FillTreeFields(sqlite3* pDb, CDeviceBean& oDev);
 // Test control: stores a device's status and reports it (events 0, 34, 35).
 int SetDeviceStatus(long long lDevId, int nStatus);
 
+// True once every device found by a discovery has been announced.
+bool WaitDiscoveryIdle(int nTimeoutMs);
+
 } // namespace Devices
 } // namespace Svc

@@ -10,6 +10,7 @@
 #include "../core/Control.h"
 #include "../core/EventBus.h"
 #include "../core/Store.h"
+#include "DeviceStore.h"
 
 #include <sqlite3.h>
 
@@ -76,6 +77,11 @@ int Discover(unsigned int nStart, unsigned int nEnd)
 }
 
 } // namespace
+
+bool Svc::Devices::WaitDiscoveryIdle(int nTimeoutMs)
+{
+    return DiscoveryHub().WaitIdle(nTimeoutMs);
+}
 
 int CServiceManager::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* pObserver)
 {

@@ -196,7 +196,7 @@ struct Engine::Impl
             frame = SharedFrame(spec.channel, stream->nType, stream->nFps, t, size, spec.strMarker);
         }
         if (frame && !frame->image.isNull()) {
-            if (recorder && !recorder->Append(frame->nMediaMs, frame->image))
+            if (recorder && !recorder->Append(frame->nMediaMs, WithOsd(*frame)))
                 EndFailedRecording(s, recorder, spec.channel.lChnId);
             RenderHost::Instance().Deliver(s->hWnd, generation, frame, bytes);
         }

@@ -206,7 +206,11 @@ const int kPanoramaSectors = 4;
 
 } // namespace
 
-QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker)
+namespace {
+
+// The scene of a frame without its OSD, and the OSD's text.
+QImage RenderScene(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker,
+                   OsdText& osd)
 {
     const int w = qBound(16, size.width(), 4096);
     const int h = qBound(16, size.height(), 3072);
@@ -254,44 +258,99 @@ QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, con
         DrawSceneSector(p, hash, 0, 0, w, h, horizon, false);
         DrawMovers(p, chn, hash, 0, w, h, horizon, nMediaMs);
     }
+    p.end();
     // The channel's picture settings act on the scene, not on the OSD.
     CImageEnhanceInfo adjust;
-    if (ImageAdjustment(chn.lChnId, adjust)) {
-        p.end();
+    if (ImageAdjustment(chn.lChnId, adjust))
         ApplyImageAdjustment(img, adjust);
-        p.begin(&img);
-    }
-    // OSD: channel, stream, device time, marker.
-    const StreamSpec* s = chn.Stream(nStream);
-    QFont font;
-    font.setPixelSize(qMax(7, h / 16));
-    p.setFont(font);
-    const int line = font.pixelSize() + 2;
-    p.setPen(Qt::white);
-    p.drawText(QRect(4, 2, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter, chn.strName);
-    if (s) {
-        QFont small = font;
-        small.setPixelSize(qMax(6, font.pixelSize() * 3 / 4));
-        p.setFont(small);
-        p.drawText(QRect(4, 2 + line, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1 %2x%3 %4fps %5").arg(StreamName(s->nType)).arg(s->nWidth).arg(s->nHeight).arg(s->nFps).arg(s->strCodec));
+
+    osd = OsdText();
+    osd.strName = chn.strName;
+    if (const StreamSpec* s = chn.Stream(nStream)) {
+        osd.strStream = QStringLiteral("%1 %2x%3 %4fps %5").arg(StreamName(s->nType)).arg(s->nWidth).arg(s->nHeight).arg(s->nFps).arg(s->strCodec);
         if (chn.bPtz)
-            p.drawText(QRect(4, 2 + 2 * line, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("P %1\u00B0  T %2\u00B0  Z %3x")
-                           .arg(qRound(pose.dPan))
-                           .arg(qRound(pose.dTilt))
-                           .arg(pose.dZoom, 0, 'f', 1));
+            osd.strPose = QStringLiteral("P %1\u00B0  T %2\u00B0  Z %3x")
+                              .arg(qRound(pose.dPan))
+                              .arg(qRound(pose.dTilt))
+                              .arg(pose.dZoom, 0, 'f', 1);
+    }
+    osd.strTime = QDateTime::fromMSecsSinceEpoch(nMediaMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    osd.strMarker = strMarker;
+    return img;
+}
+
+// A line of the OSD's left column, ended before the box when it reaches it.
+void DrawLeftLine(QPainter& p, QRect line, const QRect& rcBox, const QString& strText)
+{
+    if (rcBox.isValid() && line.intersects(rcBox))
+        line.setRight(rcBox.left() - 4);
+    if (line.width() <= 0 || strText.isEmpty())
+        return;
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(strText, Qt::ElideRight, line.width()));
+}
+
+} // namespace
+
+int OsdPixelSize(int nPictureHeight)
+{
+    return qMax(7, nPictureHeight / 16);
+}
+
+void DrawOsd(QPainter& p, const OsdText& osd, const QRect& rcPicture, int nPixelSize, const QRect& rcTopRight, int nCoveredFrom)
+{
+    p.save();
+    QFont font;
+    font.setPixelSize(qMax(1, nPixelSize));
+    p.setFont(font);
+    const int line = nPixelSize + 2;
+    const int x = rcPicture.x() + 4;
+    const int width = rcPicture.width() - 8;
+    const int top = rcPicture.y();
+    p.setPen(Qt::white);
+    DrawLeftLine(p, QRect(x, top + 2, width, line), rcTopRight, osd.strName);
+    if (!osd.strStream.isEmpty()) {
+        QFont small = font;
+        small.setPixelSize(qMax(6, nPixelSize * 3 / 4));
+        p.setFont(small);
+        DrawLeftLine(p, QRect(x, top + 2 + line, width, line), rcTopRight, osd.strStream);
+        DrawLeftLine(p, QRect(x, top + 2 + 2 * line, width, line), rcTopRight, osd.strPose);
         p.setFont(font);
     }
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(nMediaMs);
-    p.drawText(QRect(4, h - line - 2, w - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
-               when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    if (!strMarker.isEmpty()) {
+    // The time stands on the lowest line the window leaves uncovered.
+    const int bottom = qMin(rcPicture.bottom() + 1, nCoveredFrom);
+    p.drawText(QRect(x, bottom - line - 2, width, line), Qt::AlignLeft | Qt::AlignVCenter, osd.strTime);
+    if (!osd.strMarker.isEmpty()) {
+        QRect marker(x, top + 2, width, line);
+        if (rcTopRight.isValid() && marker.intersects(rcTopRight))
+            marker.moveTop(rcTopRight.bottom() + 2);
         p.setPen(QColor(255, 60, 60));
-        p.drawText(QRect(4, 2, w - 8, line), Qt::AlignRight | Qt::AlignVCenter, strMarker);
+        p.drawText(marker, Qt::AlignRight | Qt::AlignVCenter, osd.strMarker);
     }
+    p.restore();
+}
+
+QImage RenderFrame(const ChannelMedia& chn, int nStream, long long nMediaMs, const QSize& size, const QString& strMarker)
+{
+    OsdText osd;
+    QImage img = RenderScene(chn, nStream, nMediaMs, size, strMarker, osd);
+    QPainter p(&img);
+    DrawOsd(p, osd, img.rect(), OsdPixelSize(img.height()));
     p.end();
     return img;
+}
+
+QImage WithOsd(const Frame& frame)
+{
+    if (!frame.bOsdApart || frame.image.isNull())
+        return frame.image;
+    std::call_once(frame.withOsdOnce, [&frame] {
+        QImage img = frame.image.copy();
+        QPainter p(&img);
+        DrawOsd(p, frame.osd, img.rect(), OsdPixelSize(img.height()));
+        p.end();
+        frame.withOsd = img;
+    });
+    return frame.withOsd;
 }
 
 // Frames shared between every window that shows the same channel, stream,
@@ -332,7 +391,8 @@ std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, i
     if (entry->frame && entry->nIndex == index && entry->frame->strName == chn.strName && entry->nPoseKey == poseKey)
         return entry->frame;
     auto frame = std::make_shared<Frame>();
-    frame->image = RenderFrame(chn, nStream, frameMs, size, strMarker);
+    frame->image = RenderScene(chn, nStream, frameMs, size, strMarker, frame->osd);
+    frame->bOsdApart = true;
     frame->lChnId = chn.lChnId;
     frame->nStream = nStream;
     frame->nMediaMs = frameMs;

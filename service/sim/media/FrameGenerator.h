@@ -4,14 +4,47 @@
 
 #include "MediaEngine.h"
 
+#include <QtCore/QRect>
+
+#include <limits>
 #include <memory>
+#include <mutex>
+
+class QPainter;
 
 namespace Svc {
 namespace Media {
 
+// The text laid over a generated picture: channel, stream, a dome's pose,
+// the frame's time and a marker.
+struct OsdText
+{
+    QString strName;
+    QString strStream; // empty when the channel has no such stream
+    QString strPose;   // domes only
+    QString strTime;
+    QString strMarker;
+};
+
+// The OSD's text size for a picture drawn this high.
+int OsdPixelSize(int nPictureHeight);
+// Draws the OSD inside the picture rectangle. A window's own strips may
+// cover parts of it: the box at the top right and everything from the line
+// nCoveredFrom down; the OSD keeps clear of both (the time rises above the
+// bottom strip, the marker drops below the box, top lines end before it).
+void DrawOsd(QPainter& p, const OsdText& osd, const QRect& rcPicture, int nPixelSize, const QRect& rcTopRight = QRect(),
+             int nCoveredFrom = std::numeric_limits<int>::max());
+
 struct Frame
 {
+    // Frames drawn for windows leave the OSD to the renderer (bOsdApart), so
+    // that it can keep the text clear of the window's strips.
     QImage image;
+    OsdText osd;
+    bool bOsdApart = false;
+    // The picture with its OSD, drawn once when first asked for.
+    mutable std::once_flag withOsdOnce;
+    mutable QImage withOsd;
     CHN_ID lChnId = 0;
     int nStream = 0;
     long long nMediaMs = 0;          // the frame's own media time
@@ -19,6 +52,9 @@ struct Frame
     QString strName;
     bool bGenerated = false;         // drawn by the generator (can be drawn again at any size)
 };
+
+// The picture with its OSD, as recordings, snapshots and pulled frames carry it.
+QImage WithOsd(const Frame& frame);
 
 // The frame of that media time, drawn once per frame period and shared.
 std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, int nFps, long long nMediaMs, const QSize& size,

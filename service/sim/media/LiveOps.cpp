@@ -162,7 +162,7 @@ bool LastFrame(N_HWND hWnd, QImage& image, long long* pMediaMs)
     auto frame = RenderHost::Instance().Last(hWnd);
     if (!frame)
         return false;
-    image = frame->image;
+    image = WithOsd(*frame);
     if (pMediaMs)
         *pMediaMs = frame->nMediaMs;
     return true;

@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <chrono>
 
 namespace Svc {
@@ -339,13 +340,40 @@ int RenderHost::SetCtrlPanel(N_HWND hWnd, float fBottom, float fHeight1, float f
 {
     if (fBottom < 0 || fHeight1 < 0 || fWidth < 0 || fHeight2 < 0)
         return SVC_ERR_INVALID_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Slot& slot = SlotOf(hWnd);
-    slot.fCtrl[0] = fBottom;
-    slot.fCtrl[1] = fHeight1;
-    slot.fCtrl[2] = fWidth;
-    slot.fCtrl[3] = fHeight2;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Slot& slot = SlotOf(hWnd);
+        const float values[4] = {fBottom, fHeight1, fWidth, fHeight2};
+        if (std::equal(values, values + 4, slot.fCtrl))
+            return 0;
+        std::copy(values, values + 4, slot.fCtrl);
+    }
+    // The OSD moves clear of the strips at once, a paused picture too.
+    OnGui([this, hWnd] {
+        QPointer<SimSurface> surface;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_slots.find(hWnd);
+            if (it != m_slots.end())
+                surface = it->second->surface;
+        }
+        if (surface)
+            surface->update();
+    });
     return 0;
+}
+
+RenderHost::CtrlPanel RenderHost::CtrlPanelOf(N_HWND hWnd) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CtrlPanel panel;
+    auto it = m_slots.find(hWnd);
+    if (it != m_slots.end()) {
+        panel.fBottom = it->second->fCtrl[0];
+        panel.fHeight = it->second->fCtrl[1];
+        panel.fWidth = it->second->fCtrl[2];
+    }
+    return panel;
 }
 
 QSize RenderHost::TargetSize(N_HWND hWnd) const
@@ -438,7 +466,7 @@ int RenderHost::Pull(N_HWND hWnd, CVideoData& out)
     out.nFrame = 0;
     if (!frame || frame->image.isNull())
         return 0;
-    QImage img = frame->image;
+    QImage img = WithOsd(*frame);
     if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32)
         img = img.convertToFormat(QImage::Format_RGB32);
     // Self-painted surfaces convert into a buffer of 4096 x 3072 pixels.

@@ -67,7 +67,17 @@ public:
     // 1 keeps the aspect ratio (the default), 0 stretches.
     int Scale(N_HWND hWnd) const;
     int SetDisplaySize(N_HWND hWnd, const QSize& size);
+    // The window's own strips over the picture (its tool bar at the bottom,
+    // its status strip at the top right), in the window's pixels; the OSD
+    // keeps clear of them.
     int SetCtrlPanel(N_HWND hWnd, float fBottom, float fHeight1, float fWidth, float fHeight2);
+    struct CtrlPanel
+    {
+        float fBottom = 0;
+        float fHeight = 0;
+        float fWidth = 0;
+    };
+    CtrlPanel CtrlPanelOf(N_HWND hWnd) const;
 
     // The size frames for this handle should be drawn at.
     QSize TargetSize(N_HWND hWnd) const;

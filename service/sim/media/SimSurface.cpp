@@ -4,11 +4,19 @@
 
 #include "../recordings/SmartGrid.h"
 
+#include "RenderHost.h"
+
+#include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 
 namespace Svc {
 namespace Media {
+
+namespace {
+// How far a window's status strip may stand in from its top right corner.
+const int kStripInset = 4;
+} // namespace
 
 SimSurface::SimSurface(QWidget* pParent) : QWidget(pParent)
 {
@@ -78,6 +86,30 @@ void SimSurface::paintEvent(QPaintEvent*)
     const QRectF source(part.x() * img.width(), part.y() * img.height(), part.width() * img.width(), part.height() * img.height());
     p.drawImage(QRectF(target), img, source);
     PaintSmartGrid(p);
+    PaintOsd(p, target);
+}
+
+// The OSD over the picture as shown, clear of the strips the window lays
+// over it: its size follows the picture as if drawn into the frame.
+void SimSurface::PaintOsd(QPainter& p, const QRect& rcPicture)
+{
+    if (!m_frame->bOsdApart || m_frame->image.height() <= 0)
+        return;
+    const int frameHeight = m_frame->image.height();
+    const int size = qRound(static_cast<double>(OsdPixelSize(frameHeight)) * rcPicture.height() / frameHeight);
+    QRect box;
+    int coveredFrom = std::numeric_limits<int>::max();
+    if (QWidget* parent = parentWidget()) {
+        const RenderHost::CtrlPanel panel = RenderHost::Instance().CtrlPanelOf(reinterpret_cast<N_HWND>(parent->winId()));
+        if (panel.fBottom > 0)
+            coveredFrom = parent->height() - qCeil(panel.fBottom) - y();
+        if (panel.fWidth > 0 && panel.fHeight > 0) {
+            // The strip stands a few pixels in from the window's corner.
+            const int w = qCeil(panel.fWidth) + kStripInset;
+            box = QRect(parent->width() - w - x(), -y(), w, qCeil(panel.fHeight) + kStripInset);
+        }
+    }
+    DrawOsd(p, m_frame->osd, rcPicture, size, box, coveredFrom);
 }
 
 // The frame as the window shows it: a fisheye picture dewarped in the

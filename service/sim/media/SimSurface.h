@@ -35,6 +35,7 @@ protected:
 
 private:
     void PaintSmartGrid(QPainter& p);
+    void PaintOsd(QPainter& p, const QRect& rcPicture);
     QImage ShownPicture() const;
 
     std::shared_ptr<const Frame> m_frame;

@@ -140,7 +140,7 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
         if (path.isEmpty())
             return SVC_ERR_FILE_WRITE_FAILED;
         // The picture shown, at the stream's own size (at most 1920 wide).
-        QImage picture = shown->image;
+        QImage picture = WithOsd(*shown);
         const StreamSpec* stream = spec.channel.Stream(shown->nStream);
         if (shown->bGenerated && stream) {
             QSize size(stream->nWidth, stream->nHeight);
