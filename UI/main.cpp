@@ -66,24 +66,35 @@ bool AskedForVersion(int argc, char* argv[])
 
 // The service starts on a thread of its own while the GUI thread loads the
 // fonts (both take a while at every start): a staged configuration import
-// first, then the store, the site and the engines. Once the service is up,
-// the same thread writes this run's version record and loads the image
-// plug-ins, which the first pictures would otherwise load one by one on the
-// GUI thread. Joined before the service can be cleaned up.
+// first, then the store, the site and the engines, then the theme step
+// (style table, recoloured pictures, the key of the style sheet). This run's
+// version record follows on that thread, and the image plug-ins, which the
+// first pictures would otherwise load one by one on the GUI thread, load on
+// another: the login dialog waits for neither. Joined before the service can
+// be cleaned up.
 class StartupSideWork
 {
 public:
+    struct Ready
+    {
+        int nStatus = SVC_ERR_SYSTEM_FAILED;
+        QByteArray themeKey;
+    };
+
     explicit StartupSideWork(CServiceManager* pSvc)
-        : m_thread([this, pSvc] {
-              int status = SVC_ERR_SYSTEM_FAILED;
+        : m_plugins([] { PngIcon::LoadImagePlugins(); })
+        , m_service([this, pSvc] {
+              Ready ready;
               if (pSvc) {
                   pSvc->TakeImportCfgEffect();
-                  status = pSvc->StartupService();
+                  ready.nStatus = pSvc->StartupService();
               }
-              m_status.set_value(status);
+              // Also when the service failed: its message shows in the theme.
+              ready.themeKey = SingleApplication::PrepareTheme();
+              const int status = ready.nStatus;
+              m_ready.set_value(std::move(ready));
               if (pSvc && status == 0)
                   pSvc->WriteVersionRecord();
-              PngIcon::LoadImagePlugins();
           })
     {
     }
@@ -91,18 +102,20 @@ public:
     StartupSideWork(const StartupSideWork&) = delete;
     StartupSideWork& operator=(const StartupSideWork&) = delete;
 
-    // What the service start answered; waits for it.
-    int ServiceStatus() { return m_future.get(); }
+    // What the service start answered and the theme's sheet key; waits.
+    Ready ServiceReady() { return m_future.get(); }
     void Join()
     {
-        if (m_thread.joinable())
-            m_thread.join();
+        for (std::thread* thread : {&m_plugins, &m_service})
+            if (thread->joinable())
+                thread->join();
     }
 
 private:
-    std::promise<int> m_status;
-    std::shared_future<int> m_future = m_status.get_future().share();
-    std::thread m_thread;
+    std::promise<Ready> m_ready;
+    std::shared_future<Ready> m_future = m_ready.get_future().share();
+    std::thread m_plugins;
+    std::thread m_service;
 };
 
 } // namespace
@@ -148,7 +161,8 @@ int main(int argc, char* argv[])
     // starts beside this thread.
     StartupSideWork sideWork(CServiceManager::GetInstance());
     QFontMetrics(QApplication::font()).height();
-    const int status = sideWork.ServiceStatus();
+    const StartupSideWork::Ready ready = sideWork.ServiceReady();
+    const int status = ready.nStatus;
 
     std::string language;
     if (CServiceManager* svc = CServiceManager::GetInstance())
@@ -157,7 +171,7 @@ int main(int argc, char* argv[])
 
     // The login dialog shows under the rules it needs; the whole sheet
     // follows once it is on screen, and before any other window.
-    StartupStyleSheet startupStyle(SingleApplication::PrepareTheme(), &SingleApplication::ThemeStyleSheet,
+    StartupStyleSheet startupStyle(ready.themeKey, &SingleApplication::ThemeStyleSheet,
                                    UserFiles::StyleSheetCacheDir() + QStringLiteral("login.rules"));
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
