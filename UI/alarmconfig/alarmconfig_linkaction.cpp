@@ -14,8 +14,9 @@
 AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AlarmConfigLinkAction"));
+    // No set minimum: the source list and the action tabs' own minimums
+    // decide, and the tables would be cut under any smaller one.
     resize(950, 635);
-    setMinimumWidth(950);
     auto* row = new QHBoxLayout(this);
     row->setSpacing(10);
     row->setContentsMargins(0, 50, 0, 50);

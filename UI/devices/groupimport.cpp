@@ -75,6 +75,8 @@ QString CameraIcon(CServiceManager* pSvc, long long lChnId)
     return StyleSheet::GetInstance()->GetStyle(194);
 }
 
+const QSize kTreeMinimum(180, 150);
+
 QFrame* HeaderFrame(QWidget* pParent, QLabel** ppTitle, const QString& strTitle, int nRightMargin)
 {
     auto* header = new QFrame(pParent);
@@ -159,6 +161,8 @@ void GroupImport::BuildForm()
     m_pEncTree = new TreeViewEx(left);
     m_pEncTree->setObjectName(QStringLiteral("oEncTree"));
     m_pEncTree->setFrameShape(QFrame::NoFrame);
+    // Made small, the dialog still shows a few rows of each tree.
+    m_pEncTree->setMinimumSize(kTreeMinimum);
     leftLayout->addWidget(m_pEncTree, 1);
     columns->addWidget(left, 1);
 
@@ -173,6 +177,8 @@ void GroupImport::BuildForm()
     m_pImportAll = new QPushButton(tr("Import All"), middle);
     m_pImportAll->setObjectName(QStringLiteral("BtnImportSelect"));
     middleLayout->addWidget(m_pImportAll);
+    KeepTextWidth(m_pImportSel);
+    KeepTextWidth(m_pImportAll);
     middleLayout->addStretch();
     columns->addWidget(middle);
 
@@ -201,6 +207,7 @@ void GroupImport::BuildForm()
     m_pGroupTree = new TreeViewEx(right);
     m_pGroupTree->setObjectName(QStringLiteral("oGroupTree"));
     m_pGroupTree->setFrameShape(QFrame::NoFrame);
+    m_pGroupTree->setMinimumSize(kTreeMinimum);
     rightLayout->addWidget(m_pGroupTree, 1);
     columns->addWidget(right, 1);
 }

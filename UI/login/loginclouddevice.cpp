@@ -92,6 +92,7 @@ LoginCloudDevice::LoginCloudDevice(QWidget* parent) : DialogEx(parent), ui(new F
     ui->delect->setStyleSheet(QString());
     ui->delect->setIcon(PngIcon::FromFile(QLatin1String(kProbeEnabled)));
     buttons->addWidget(ui->delect);
+    KeepTextWidth(ui->delect);
     buttons->addStretch();
     ui->okBtn = new CustomMainBtn(frame);
     ui->okBtn->setObjectName(QStringLiteral("okBtn"));

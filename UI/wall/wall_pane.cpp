@@ -305,7 +305,17 @@ void WallPane::PlaceStatusBars()
 
 QString WallPane::GetLabelText() const
 {
-    return ui->label->text();
+    return m_strLabel;
+}
+
+// Channel names and errors run long and panes can be small: the middle goes,
+// so that the name's start and the error's end stay readable; the tool tip
+// has it all.
+void WallPane::ElideLabel()
+{
+    const QMargins margins = ui->layout_frame->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - 2 * ui->frame->frameWidth();
+    ui->label->setText(ui->label->fontMetrics().elidedText(m_strLabel, Qt::ElideMiddle, qMax(0, room)));
 }
 
 void WallPane::ShowResult(int nCode)
@@ -322,7 +332,8 @@ void WallPane::ShowResult(int nCode)
             name = QString::fromUtf8(chn.strChnName.c_str());
     }
     const QString text = nCode == 0 ? name : name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrText(nCode);
-    ui->label->setText(text);
+    m_strLabel = text;
+    ElideLabel();
     ui->label->setToolTip(PlainText::ToolTip(text));
     ui->label->setVisible(!text.isEmpty());
 }
@@ -722,6 +733,7 @@ void WallPane::moveEvent(QMoveEvent* event)
 
 void WallPane::resizeEvent(QResizeEvent* event)
 {
+    ElideLabel();
     PlaceStatusBars();
     WaitTaskWidget::resizeEvent(event);
 }

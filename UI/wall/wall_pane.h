@@ -99,6 +99,7 @@ public:
     bool HasContent() const;
     void RefreshChnRight(CHN_ID lChnId);
     void SetEventsBlocked(bool bBlocked) { m_bBlockEvents = bBlocked; }
+    // The whole label, however short the pane shows it.
     QString GetLabelText() const;
     int GetLastError() const { return m_nLastError; }
     // The channel's rights for this user: bit 0 live view, bit 1 playback.
@@ -194,6 +195,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void ElideLabel();
     void CreatePreview();
     void UnbindOnWall();
     void ClearBinding();
@@ -231,6 +233,7 @@ private:
     bool m_bBlockEvents = false;
     bool m_bEncoderDrop = false;
     int m_nLastError = 0;
+    QString m_strLabel;
     int m_nWallType = 0;
     bool m_bAudioOut = false;
     WallQueryRecord* m_pQueryRecord = nullptr;

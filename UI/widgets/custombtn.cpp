@@ -26,7 +26,58 @@ QIcon IconFromStyle(int nId, const QSize& size, QIcon::Mode mode)
     return icon;
 }
 
+// Raises the button's minimum after whatever reset it: the style sheet sets
+// it again at each skin change, and the button's size hint is renewed only
+// once the change has reached it, hence the queued call.
+class TextWidthKeeper : public QObject
+{
+public:
+    explicit TextWidthKeeper(QPushButton* pButton) : QObject(pButton), m_pButton(pButton)
+    {
+        pButton->installEventFilter(this);
+        Queue();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::LanguageChange:
+        case QEvent::Polish:
+        case QEvent::Show:
+            Queue();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Queue()
+    {
+        if (m_bQueued)
+            return;
+        m_bQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_bQueued = false;
+            const int need = m_pButton->sizeHint().width();
+            if (m_pButton->minimumWidth() < need && m_pButton->maximumWidth() >= need)
+                m_pButton->setMinimumWidth(need);
+        }, Qt::QueuedConnection);
+    }
+
+    QPushButton* m_pButton;
+    bool m_bQueued = false;
+};
+
 } // namespace
+
+void KeepTextWidth(QPushButton* pButton)
+{
+    new TextWidthKeeper(pButton);
+}
 
 CustomBtn::CustomBtn(QWidget* parent) : QPushButton(parent) {}
 

@@ -11,6 +11,13 @@
 
 class CEventBean;
 
+// Keeps a text button at least as wide as its text and icon need. The
+// skin's minimum width for text buttons is set on the button itself, and a
+// set minimum wins over the size hint in a layout: a button between
+// stretching neighbours would lose its text's end when its window is made
+// small, the sooner in a longer language.
+void KeepTextWidth(QPushButton* pButton);
+
 class CustomBtn : public QPushButton
 {
     Q_OBJECT

@@ -23,6 +23,7 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
 
 using namespace WallTest;
 
@@ -274,6 +275,21 @@ private slots:
         QVERIFY(WaitFor([&] { return !other->IsTaskRunning(); }));
         QCOMPARE(other->GetLabelText(), QStringLiteral("Loading Bay Camera:Camera offline."));
         QCOMPARE(other->GetWndInfo().nPlayType, 0);
+        // A small pane shortens its label in the middle and keeps it whole
+        // in the tool tip; made wide again, it shows it whole.
+        const QString whole = other->GetLabelText();
+        auto* label = other->findChild<QLabel*>(QStringLiteral("LabWallPane"));
+        QVERIFY(label);
+        const QSize before = other->size();
+        other->resize(60, 60);
+        QCOMPARE(other->GetLabelText(), whole);
+        QVERIFY(label->text().startsWith(QStringLiteral("L")) && label->text().endsWith(QStringLiteral(".")));
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= 60 - 18);
+        QVERIFY(label->toolTip().contains(whole));
+        other->resize(label->fontMetrics().horizontalAdvance(whole) + 40, 60);
+        QCOMPARE(label->text(), whole);
+        other->resize(before);
         QCOMPARE(Stored(kControlRoom, big->GetWndRecord().nWndId).mapSubWnd.count(8), size_t(0));
 
         // Checked channels spread over the panes from the one dropped on, in

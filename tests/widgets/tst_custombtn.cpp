@@ -9,6 +9,8 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 
 #include <memory>
@@ -271,6 +273,46 @@ private slots:
         QVERIFY(SimControl::WaitIdle(5000));
         QCoreApplication::processEvents();
         QCOMPARE(ShownPicture(btn), white);
+    }
+
+    // A text button between stretching neighbours, its window at its
+    // smallest: the sheet's minimum width for text buttons must not cut its
+    // text, nor after the sheet is applied again (a skin change) and the text
+    // grows (a language change).
+    void keptTextWidthHoldsItsTextAtTheSmallest()
+    {
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(QStringLiteral(".QPushButton[text][maximumWidth=\"16777215\"] { min-width: 40px; padding: 1px 10px; }"));
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(new QListWidget(&window), 1);
+        auto* kept = new QPushButton(QStringLiteral("Import Selected Cameras"), &window);
+        auto* plain = new QPushButton(QStringLiteral("Import Selected Cameras"), &window);
+        row->addWidget(kept);
+        row->addWidget(plain);
+        row->addWidget(new QListWidget(&window), 1);
+        KeepTextWidth(kept);
+        window.show();
+        auto textFits = [](QPushButton* b) {
+            return b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 20;
+        };
+        auto smallest = [&window] {
+            QCoreApplication::processEvents();
+            window.resize(window.minimumSizeHint());
+            QCoreApplication::processEvents();
+        };
+        smallest();
+        QVERIFY(!textFits(plain)); // the fault the keeper mends
+        QVERIFY(textFits(kept));
+        qApp->setStyleSheet(qApp->styleSheet() + QLatin1Char(' '));
+        smallest();
+        QVERIFY(textFits(kept));
+        kept->setText(QStringLiteral("Import Every Selected Camera Now"));
+        QEvent language(QEvent::LanguageChange);
+        QApplication::sendEvent(kept, &language);
+        smallest();
+        QVERIFY(textFits(kept));
+        qApp->setStyleSheet(sheet);
     }
 };
 
