@@ -19,6 +19,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -144,6 +145,19 @@ void SetSkin(int nTheme)
 QString SkinName(int nTheme)
 {
     return nTheme == 0 ? QStringLiteral("White") : QStringLiteral("Black");
+}
+
+QSize SmallestSize(const QWidget* pWindow)
+{
+    if (!qobject_cast<const QDialog*>(pWindow) || pWindow->minimumSize() == pWindow->maximumSize())
+        return QSize();
+    const QSize hint = pWindow->minimumSizeHint();
+    QSize smallest = pWindow->minimumSize();
+    if (smallest.width() <= 0)
+        smallest.setWidth(hint.width());
+    if (smallest.height() <= 0)
+        smallest.setHeight(hint.height());
+    return smallest;
 }
 
 GalleryShot Open(const Screen& screen)

@@ -21,6 +21,7 @@
 // closed (deleted, or given to GalleryShot::close). A dialog opens over
 // Gallery::Host(), the stand-in for the main window.
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -82,6 +83,12 @@ void SettleDiscoveries(const QWidget* pWindow);
 // switch.
 void SetSkin(int nTheme);
 QString SkinName(int nTheme);
+
+// The smallest size a dialog the user can resize lets itself be made: what
+// its code allows, or where that says nothing, what its layout needs. An
+// invalid size for a fixed-size dialog and for what is no dialog (a page's
+// size is the main window's to decide).
+QSize SmallestSize(const QWidget* pWindow);
 
 // Opens a screen: builds it, shows its window (with the host) and settles.
 GalleryShot Open(const Screen& screen);

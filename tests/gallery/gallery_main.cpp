@@ -1,13 +1,15 @@
 // Screenshots of every screen of the gallery in both skins, for people to
 // look at and compare:
 //
-//   xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery <output folder> [--switched] [--lang Chs] [screen ...]
+//   xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery <output folder> [--switched] [--smallest] [--lang Chs] [screen ...]
 //
 // Writes <screen>_White.png and <screen>_Black.png, side_<screen>.png with
 // both skins next to each other, and sheets of the compiled pictures. The
 // screens are those of gallery.h; the visual check runs over the same ones.
 // --switched shows each screen after a live switch to the other skin and
-// back, as a user who changed the theme sees it. --lang shows the screens
+// back, as a user who changed the theme sees it. --smallest shows each
+// dialog the user can resize at its smallest size (the others as they
+// open). --lang shows the screens
 // in another language of lang/ (as chosen in the login dialog).
 
 #include "gallery.h"
@@ -107,11 +109,14 @@ int main(int argc, char** argv)
     g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery")).absolutePath() + QLatin1Char('/');
     QStringList only;
     bool switched = false;
+    bool smallest = false;
     QString language = QStringLiteral("En");
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--switched"))
             switched = true;
+        else if (arg == QLatin1String("--smallest"))
+            smallest = true;
         else if (arg == QLatin1String("--lang") && i + 1 < argc)
             language = QString::fromLocal8Bit(argv[++i]);
         else
@@ -135,6 +140,10 @@ int main(int argc, char** argv)
             if (switched) {
                 Gallery::SetSkin(1 - theme);
                 Gallery::SetSkin(theme);
+            }
+            if (smallest && Gallery::SmallestSize(shot.window).isValid()) {
+                shot.window->resize(Gallery::SmallestSize(shot.window));
+                Gallery::Settle();
             }
             if (shot.window) {
                 shots[theme][screen.name] = Grab(shot.window);

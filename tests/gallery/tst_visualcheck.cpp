@@ -1,7 +1,8 @@
 // The visual check: every screen of the gallery, built in the light and the
 // dark skin and switched live into the other, must show no fault a user
 // sees at a glance (visualcheck.h), and a live switch must leave every
-// widget the size a fresh start in that skin gives it. A page or dialog
+// widget the size a fresh start in that skin gives it. A dialog the user can
+// resize is checked once more in each skin at its smallest size. A page or dialog
 // joins by becoming a gallery screen (gallery.h); nothing here changes.
 //
 // CTest runs the check in parts, each in its own process, so that each stays
@@ -127,6 +128,27 @@ private:
         return faults;
     }
 
+    // A dialog the user can resize must still show everything at the
+    // smallest size it lets itself be made.
+    static QStringList CheckSmallest(const GalleryShot& shot)
+    {
+        const QSize smallest = Gallery::SmallestSize(shot.window);
+        if (!smallest.isValid())
+            return {};
+        // Shrunk about its centre, so that it still lies over its parent;
+        // and back, as some windows outlive their screen (the login
+        // dialog's choosers).
+        const QRect before = shot.window->geometry();
+        QRect small(QPoint(), smallest);
+        small.moveCenter(before.center());
+        shot.window->setGeometry(small);
+        Gallery::Settle();
+        const QStringList faults = CheckOpen(shot);
+        shot.window->setGeometry(before);
+        Gallery::Settle();
+        return faults;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -187,6 +209,8 @@ private slots:
                     faults.Add(when, VisualCheck::CompareSizes(fresh[other], VisualCheck::Sizes(shot.window)));
                 }
             }
+            // Last: a window made small and back may lay itself out anew.
+            faults.Add(Gallery::SkinName(theme) + QStringLiteral(" at its smallest"), CheckSmallest(shot));
             Gallery::Close(shot);
         }
         if (!faults.IsEmpty())
