@@ -20,6 +20,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
+#include "widgets/fitpicture.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -311,9 +312,10 @@ void VideoPlay::BuildForm(TAB_PAGE_E enPage)
     oPlayRec->setObjectName(QStringLiteral("oPlayRec"));
     horizontalLayout->addWidget(oPlayRec);
 
+    // The picture shrinks with the pane: 64 panes leave about 60 px of height.
     auto* pNoVideoLayout = new QHBoxLayout(oNoVideo);
-    pNoVideoLayout->setAlignment(Qt::AlignCenter);
-    pNoVideoPic = new QLabel(oNoVideo);
+    pNoVideoLayout->setContentsMargins(0, 0, 0, 0);
+    pNoVideoPic = new FitPicture(oNoVideo);
     pNoVideoPic->setObjectName(enPage == TAB_PAGE_AUDIO ? QStringLiteral("NoAudio") : QStringLiteral("NoVideo"));
     pNoVideoLayout->addWidget(pNoVideoPic);
     auto* pResumeLayout = new QHBoxLayout(oPlayRec);

@@ -24,6 +24,7 @@ class ActionManager;
 struct VideoAllowedFlags;
 class CSmartSearch;
 class CustomSlider;
+class FitPicture;
 class QDropEvent;
 class QFrame;
 class QMenu;
@@ -336,7 +337,7 @@ private:
     VideoLabel* label = nullptr;
     QWidget* oNoVideo = nullptr;
     QWidget* oPlayRec = nullptr;
-    QLabel* pNoVideoPic = nullptr;
+    FitPicture* pNoVideoPic = nullptr;
 
     int nPaneIndex;
     int nScreenId;

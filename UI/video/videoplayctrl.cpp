@@ -7,6 +7,7 @@
 #include "core/txt_rc.h"
 #include "live/patrollist.h"
 #include "ptz/videolinkball.h"
+#include "widgets/elidedlabel.h"
 
 #include "ServiceManager.h"
 
@@ -14,7 +15,6 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 
 namespace {
@@ -85,9 +85,11 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, bool bLive, QWidget* parent)
     btnSpeed->setText(QStringLiteral("1x"));
     btnSpeed->setIconSize(QSize(20, 20));
     horizontalLayout->addWidget(btnSpeed);
-    horizontalLayout->addItem(new QSpacerItem(514, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    labCamInfo = new QLabel(this);
-    labCamInfo->setTextFormat(Qt::PlainText);
+    // No width of its own to ask for: the stream label, which may shrink now,
+    // must not give up its text to an empty gap.
+    horizontalLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // Elided in narrow panes (64 of them at once) rather than cut off.
+    labCamInfo = new ElidedLabel(this);
     labCamInfo->setObjectName(QStringLiteral("labCamInfo"));
     horizontalLayout->addWidget(labCamInfo);
     horizontalLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -196,7 +198,7 @@ void VideoPlayCtrl::ShowLinkType(int nType)
 void VideoPlayCtrl::ShowCamInfo(int nStream, const QString& strBitRate, const QString& strResolution)
 {
     if (strBitRate.isEmpty()) {
-        labCamInfo->clear();
+        labCamInfo->SetFullText(QString());
         return;
     }
     QString strText = bLivePlaying ? PatrolList::GetStreamText(nStream) : QString();
@@ -204,7 +206,7 @@ void VideoPlayCtrl::ShowCamInfo(int nStream, const QString& strBitRate, const QS
     if (!strResolution.isEmpty())
         strText += QStringLiteral(", ") + strResolution;
     strText += QLatin1Char(')');
-    labCamInfo->setText(strText);
+    labCamInfo->SetFullText(strText);
 }
 
 void VideoPlayCtrl::OnUpdateCamInfo()

@@ -10,8 +10,8 @@
 
 #include <QtWidgets/QWidget>
 
+class ElidedLabel;
 class QFrame;
-class QLabel;
 class QTimer;
 class VideoLinkBall;
 class VideoSpeed;
@@ -68,7 +68,7 @@ public:
     VideoPlayBtn* btnTrackPTZ;
     VideoPlayBtn* btnLinkBall;
     CustomBtn* btnSpeed;
-    QLabel* labCamInfo;
+    ElidedLabel* labCamInfo;
 
 signals:
     void set_intercom(bool bOn);

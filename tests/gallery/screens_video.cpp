@@ -327,3 +327,26 @@ GALLERY_SCREEN(alarm_video_bar)
         delete host;
     });
 }
+
+// The 64-pane layout with panes about 60 px high: eight panes playing the
+// sub stream, the others idle, the dome hovered so that its toolbar shows.
+GALLERY_SCREEN(play_area_64)
+{
+    QWidget* host = Panel(1100, 500);
+    LiveVideoManager* manager = PlayAreaIn(host, 64);
+    manager->SetPaneLayout(VIDEO_LAYOUT_64);
+    Gallery::Settle();
+    const int channels[] = {1, 2, 3, 5, 6, 7, 8, 9};
+    int pane = 0;
+    for (int channel : channels) {
+        if (VideoPlay* window = manager->GetPane(pane))
+            window->StartLive(Camera(1, channel), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        pane += 2;
+    }
+    LetVideoRun();
+    if (VideoPlay* hovered = manager->GetPane(4)) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(hovered, &enter);
+    }
+    return GalleryShot(host, StopAllAndDelete(host, manager));
+}

@@ -15,6 +15,7 @@
 #include "core/queuedcalls.h"
 #include "core/txterrcode.h"
 #include "face/facelivechnpanel.h"
+#include "widgets/fitpicture.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -354,6 +355,41 @@ private slots:
         QCOMPARE(w.toolTip(), QStringLiteral("Window8"));
         VideoPlay audio(true, 0, 6, nullptr, 3, TAB_PAGE_AUDIO);
         QCOMPARE(audio.IdlePictureName(), QStringLiteral("NoAudio"));
+    }
+
+    // The idle picture (64 x 64) shrinks with its proportions into panes too
+    // low for it, as a 64-pane layout makes them, and is never enlarged.
+    void idlePictureFitsThePane_data()
+    {
+        QTest::addColumn<QSize>("pane");
+        QTest::addColumn<bool>("wholePicture");
+        QTest::newRow("one of four") << QSize(360, 230) << true;
+        QTest::newRow("64 panes, 1440 x 900") << QSize(137, 80) << false;
+        QTest::newRow("64 panes, small window") << QSize(137, 60) << false;
+        QTest::newRow("tall and narrow") << QSize(50, 200) << false;
+    }
+    void idlePictureFitsThePane()
+    {
+        QFETCH(QSize, pane);
+        QFETCH(bool, wholePicture);
+        VideoPlay w(true, 0, 0);
+        w.setStyleSheet(QStringLiteral("FitPicture#NoVideo { qproperty-picture: url(:/picwhite/video/vp_novideo.png); }"));
+        w.resize(pane);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.VisiblePlaceholder(), 1);
+        auto* picture = w.findChild<FitPicture*>(QStringLiteral("NoVideo"));
+        QVERIFY(picture);
+        QCOMPARE(picture->Picture().size(), QSize(64, 64));
+        const QRect drawn = picture->PictureRect().translated(picture->mapTo(&w, QPoint(0, 0)));
+        QVERIFY2(w.rect().contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        QCOMPARE(drawn.width(), drawn.height());
+        if (wholePicture) {
+            QCOMPARE(drawn.size(), QSize(64, 64));
+        } else {
+            QVERIFY(drawn.width() < 64);
+            QVERIFY(drawn.width() >= qMin(pane.width(), pane.height()) / 2);
+        }
     }
 
     void streamChanges()

@@ -18,6 +18,7 @@
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
+#include "widgets/elidedlabel.h"
 #include "widgets/sliderdisplay.h"
 
 #include "ServiceManager.h"
@@ -306,7 +307,48 @@ private slots:
         VideoPlayCtrl ctrl(nullptr, live, nullptr);
         ctrl.labCamInfo->setText(QStringLiteral("old"));
         ctrl.ShowCamInfo(stream, bitRate, resolution);
-        QCOMPARE(ctrl.labCamInfo->text(), text);
+        QCOMPARE(ctrl.labCamInfo->FullText(), text);
+    }
+
+    // In the narrow panes of a 64-pane layout the label shows what fits, cut
+    // with an ellipsis, and the whole text as its tool tip; room regained
+    // brings the whole text back.
+    void toolbarLabelElidesWhenNarrow()
+    {
+        QWidget host;
+        host.resize(800, 40);
+        auto* ctrl = new VideoPlayCtrl(nullptr, true, &host);
+        // The label alone: the buttons' widths here are not the skin's.
+        for (QWidget* button : ctrl->findChildren<VideoPlayBtn*>())
+            button->hide();
+        ctrl->FrmTrackPTZ->hide();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QString full = QStringLiteral("Sub(2048kbps, 1280x720)");
+        const QFontMetrics fm(ctrl->labCamInfo->font());
+        const struct { int width; bool whole; } cases[] = {{741, true}, {137, false}, {90, false}, {741, true}};
+        for (const auto& c : cases) {
+            ctrl->setGeometry(0, 0, c.width, 22);
+            ctrl->ShowCamInfo(1, QStringLiteral("2048kbps"), QStringLiteral("1280x720"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QString shown = ctrl->labCamInfo->text();
+            QCOMPARE(ctrl->labCamInfo->FullText(), full);
+            QVERIFY2(fm.horizontalAdvance(shown) <= ctrl->labCamInfo->contentsRect().width(), qPrintable(shown));
+            QVERIFY(ctrl->labCamInfo->geometry().right() < c.width);
+            if (c.whole) {
+                QCOMPARE(shown, full);
+                QVERIFY(ctrl->labCamInfo->toolTip().isEmpty());
+            } else {
+                QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 1, qPrintable(shown));
+                QVERIFY(full.startsWith(shown.chopped(1)));
+                QCOMPARE(ctrl->labCamInfo->toolTip(), full);
+            }
+        }
+        // No figures: no text and no tool tip left behind.
+        ctrl->setGeometry(0, 0, 137, 22);
+        ctrl->ShowCamInfo(1, QString(), QStringLiteral("1280x720"));
+        QVERIFY(ctrl->labCamInfo->text().isEmpty());
+        QVERIFY(ctrl->labCamInfo->toolTip().isEmpty());
     }
 
     void toolbarButtonsAndSpeed()

@@ -7,6 +7,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customheightlabel.h"
 #include "widgets/customlabel.h"
+#include "widgets/fitpicture.h"
 #include "widgets/pictablewidget.h"
 #include "widgets/picture_enlarge.h"
 
@@ -210,6 +211,26 @@ private slots:
         QCOMPARE(full.ShownSize(), QSize(638, 478));
         full.CloseButton()->click();
         QVERIFY(!full.isVisible());
+    }
+
+    void fitPicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QRect>("drawn");
+        QTest::newRow("room to spare: own size, centred") << QSize(64, 64) << QRect(0, 0, 200, 100) << QRect(68, 18, 64, 64);
+        QTest::newRow("exactly its size") << QSize(64, 64) << QRect(10, 10, 64, 64) << QRect(10, 10, 64, 64);
+        QTest::newRow("too low") << QSize(64, 64) << QRect(0, 0, 137, 40) << QRect(49, 0, 40, 40);
+        QTest::newRow("too narrow, wide picture") << QSize(64, 32) << QRect(0, 0, 32, 100) << QRect(0, 42, 32, 16);
+        QTest::newRow("no room") << QSize(64, 64) << QRect(0, 0, 0, 50) << QRect();
+        QTest::newRow("no picture") << QSize() << QRect(0, 0, 100, 100) << QRect();
+    }
+    void fitPicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, room);
+        QFETCH(QRect, drawn);
+        QCOMPARE(FitPicture::Fit(picture, room), drawn);
     }
 
     void placeholderFollowsTheTheme()
