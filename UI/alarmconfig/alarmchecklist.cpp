@@ -25,16 +25,8 @@ AlarmCheckList::AlarmCheckList(const QVector<Button>& buttons, QWidget* parent) 
     auto* row = new QHBoxLayout(bar);
     row->setSpacing(6);
     row->setContentsMargins(0, 0, 0, 10);
-    for (const Button& d : buttons) {
-        auto* b = new CustomIconBtn(bar);
-        b->setObjectName(QLatin1String(d.name));
-        b->setText(d.text);
-        b->setFixedHeight(30);
-        b->setIconSize(QSize(24, 24));
-        if (d.icons[0] >= 0)
-            b->SetIconIds(d.icons[0], d.icons[1], d.icons[2]);
-        row->addWidget(b);
-    }
+    for (const Button& d : buttons)
+        row->addWidget(MakeToolbarButton(bar, d.name, d.text, d.icons[0], d.icons[1], d.icons[2]));
     row->addStretch();
     m_pSearch = new SearchEdit(bar);
     m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));

@@ -64,13 +64,7 @@ DevListFrame::DevListFrame(QWidget* pPage, bool bDeviceList)
 
 CustomIconBtn* DevListFrame::AddButton(const char* szName, const QString& strText, int nNormal, int nActive, int nDisabled)
 {
-    auto* b = new CustomIconBtn(m_pTools);
-    b->setObjectName(QLatin1String(szName));
-    b->setText(strText);
-    b->setFixedHeight(30);
-    b->setIconSize(QSize(24, 24));
-    if (nNormal >= 0)
-        b->SetIconIds(nNormal, nActive, nDisabled);
+    CustomIconBtn* b = MakeToolbarButton(m_pTools, szName, strText, nNormal, nActive, nDisabled);
     m_pRow->addWidget(b);
     return b;
 }

@@ -202,12 +202,7 @@ void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fn
         {&btnDel, "btnDel", tr("Delete"), 18},
     };
     for (const ButtonDef& def : defs) {
-        auto* btn = new CustomIconBtn(frame);
-        btn->setObjectName(QLatin1String(def.szName));
-        btn->setText(def.strText);
-        btn->setIconSize(QSize(24, 24));
-        btn->setFixedHeight(30);
-        btn->SetIconIds(def.nFirstId, def.nFirstId + 1, def.nFirstId + 2);
+        CustomIconBtn* btn = MakeToolbarButton(frame, def.szName, def.strText, def.nFirstId, def.nFirstId + 1, def.nFirstId + 2);
         row->addWidget(btn);
         *def.ppBtn = btn;
     }

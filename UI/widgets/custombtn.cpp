@@ -91,6 +91,19 @@ CustomLinkBtn::CustomLinkBtn(QWidget* parent) : CustomBtn(parent) {}
 
 // ---- CustomIconBtn
 
+CustomIconBtn* MakeToolbarButton(QWidget* parent, const char* szName, const QString& strText, int nNormal,
+                                 int nActive, int nDisabled)
+{
+    auto* b = new CustomIconBtn(parent);
+    b->setObjectName(QLatin1String(szName));
+    b->setText(strText);
+    b->setFixedHeight(30);
+    b->setIconSize(QSize(24, 24));
+    if (nNormal >= 0)
+        b->SetIconIds(nNormal, nActive, nDisabled);
+    return b;
+}
+
 CustomIconBtn::CustomIconBtn(QWidget* parent) : CustomBtn(parent)
 {
     connect(this, &CustomIconBtn::report_event, this, &CustomIconBtn::onEventReport, Qt::QueuedConnection);

@@ -57,6 +57,13 @@ public:
     explicit CustomLinkBtn(QWidget* parent);
 };
 
+class CustomIconBtn;
+
+// A tool bar's picture button with its text: 30 px high, 24 px pictures
+// (none when nNormal is negative).
+CustomIconBtn* MakeToolbarButton(QWidget* parent, const char* szName, const QString& strText, int nNormal,
+                                 int nActive, int nDisabled);
+
 // Normal, active (hover, checked, open menu) and disabled picture.
 class CustomIconBtn : public CustomBtn, public IObserver<CEventBean>
 {
