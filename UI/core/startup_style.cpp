@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
+#include <QtCore/QSize>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const quint32 kStartupRulesMagic = 0x43535331; // "CSS1"
+const quint32 kStartupRulesMagic = 0x43535332; // "CSS2"
 
 struct StartupWidgetKind
 {
@@ -211,7 +212,9 @@ QByteArray StartupSheetKey(const QString& strWhole)
                                     QCryptographicHash::Sha256);
 }
 
-bool ReadStartupRules(const QString& strFile, const QByteArray& key, QStringList& kinds, QString& rules)
+// The rules kept for the sheet with this key, and the kept size hints.
+bool ReadStartupRules(const QString& strFile, const QByteArray& key, QStringList& kinds, QString& rules,
+                      QStringList& sizeNames, QStringList& sizeKeys, QList<QSize>& hints, QList<QSize>& minima)
 {
     QFile file(strFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -219,16 +222,19 @@ bool ReadStartupRules(const QString& strFile, const QByteArray& key, QStringList
     QDataStream in(&file);
     quint32 magic = 0;
     QByteArray storedKey;
-    in >> magic >> storedKey >> kinds >> rules;
-    return in.status() == QDataStream::Ok && magic == kStartupRulesMagic && storedKey == key;
+    in >> magic >> storedKey >> kinds >> rules >> sizeNames >> sizeKeys >> hints >> minima;
+    return in.status() == QDataStream::Ok && magic == kStartupRulesMagic && storedKey == key
+           && sizeKeys.size() == sizeNames.size() && hints.size() == sizeNames.size() && minima.size() == sizeNames.size();
 }
 
-void WriteStartupRules(const QString& strFile, const QByteArray& key, const QStringList& kinds, const QString& rules)
+void WriteStartupRules(const QString& strFile, const QByteArray& key, const QStringList& kinds, const QString& rules,
+                       const QStringList& sizeNames, const QStringList& sizeKeys, const QList<QSize>& hints,
+                       const QList<QSize>& minima)
 {
     QSaveFile file(strFile);
     if (file.open(QIODevice::WriteOnly)) {
         QDataStream out(&file);
-        out << kStartupRulesMagic << key << kinds << rules;
+        out << kStartupRulesMagic << key << kinds << rules << sizeNames << sizeKeys << hints << minima;
         if (out.status() == QDataStream::Ok && file.commit())
             return;
     }
@@ -323,7 +329,11 @@ void StartupStyleSheet::Start()
         return;
     }
     QString rules;
-    if (ReadStartupRules(m_strCacheFile, m_key, m_kept, rules)) {
+    QStringList names, keys;
+    QList<QSize> hints, minima;
+    if (ReadStartupRules(m_strCacheFile, m_key, m_kept, rules, names, keys, hints, minima)) {
+        for (int i = 0; i < names.size(); ++i)
+            m_sizes.insert(names.at(i), KeptSizes{keys.at(i), hints.at(i), minima.at(i)});
         qApp->setStyleSheet(rules);
     } else {
         m_kept.clear();
@@ -341,13 +351,42 @@ void StartupStyleSheet::CheckWidgets()
 {
     if (m_bWhole)
         return;
-    const QStringList kinds = StyleSubset::WidgetKinds(QApplication::allWidgets());
+    const QWidgetList widgets = QApplication::allWidgets();
+    const QStringList kinds = StyleSubset::WidgetKinds(widgets);
     for (const QString& kind : kinds) {
         if (!std::binary_search(m_kept.begin(), m_kept.end(), kind)) {
             InstallWhole();
             return;
         }
     }
+    for (QWidget* widget : widgets) {
+        auto* sized = dynamic_cast<StartupSized*>(widget);
+        const auto kept = sized ? m_sizes.constFind(widget->objectName()) : m_sizes.constEnd();
+        if (kept == m_sizes.constEnd() || kept->key.isEmpty() || kept->key != sized->StartupSizeKey())
+            continue;
+        sized->UseKeptSizes(kept->hint, kept->minimum);
+        m_sized << widget;
+    }
+}
+
+void StartupStyleSheet::ReleaseSizes()
+{
+    for (const QPointer<QWidget>& widget : qAsConst(m_sized))
+        if (widget)
+            dynamic_cast<StartupSized*>(widget.data())->UseKeptSizes(QSize(), QSize());
+    m_sized.clear();
+}
+
+StartupStyleSheet::SizeTable StartupStyleSheet::MeasureSizes()
+{
+    SizeTable sizes;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* sized = dynamic_cast<StartupSized*>(widget);
+        const QString key = sized ? sized->StartupSizeKey() : QString();
+        if (!key.isEmpty() && !widget->objectName().isEmpty())
+            sizes.insert(widget->objectName(), KeptSizes{key, widget->sizeHint(), widget->minimumSizeHint()});
+    }
+    return sizes;
 }
 
 void StartupStyleSheet::InstallWhole()
@@ -355,6 +394,7 @@ void StartupStyleSheet::InstallWhole()
     if (m_bWhole)
         return;
     m_bWhole = true;
+    ReleaseSizes();
     qApp->setStyleSheet(Whole());
 }
 
@@ -376,14 +416,33 @@ void StartupStyleSheet::Finish()
         return;
     m_bFinished = true;
     QStringList kinds = StyleSubset::WidgetKinds(QApplication::allWidgets());
-    if (!std::includes(m_kept.begin(), m_kept.end(), kinds.begin(), kinds.end())) {
-        for (const QString& kind : qAsConst(m_kept))
-            if (!kinds.contains(kind))
-                kinds << kind;
-        kinds.sort();
-        WriteStartupRules(m_strCacheFile, m_key, kinds, StyleSubset::RulesFor(Whole(), kinds));
-    }
+    const bool kindsKept = std::includes(m_kept.begin(), m_kept.end(), kinds.begin(), kinds.end());
     InstallWhole();
+    // Measured under the whole sheet, which shows the same as the kept rules.
+    const SizeTable sizes = MeasureSizes();
+    bool sizesKept = true;
+    for (auto it = sizes.constBegin(); it != sizes.constEnd() && sizesKept; ++it) {
+        const auto kept = m_sizes.constFind(it.key());
+        sizesKept = kept != m_sizes.constEnd() && kept->key == it->key && kept->hint == it->hint && kept->minimum == it->minimum;
+    }
+    if (kindsKept && sizesKept)
+        return;
+    for (const QString& kind : qAsConst(m_kept))
+        if (!kinds.contains(kind))
+            kinds << kind;
+    kinds.sort();
+    SizeTable all = m_sizes;
+    for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it)
+        all.insert(it.key(), it.value());
+    QStringList names, keys;
+    QList<QSize> hints, minima;
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        names << it.key();
+        keys << it->key;
+        hints << it->hint;
+        minima << it->minimum;
+    }
+    WriteStartupRules(m_strCacheFile, m_key, kinds, StyleSubset::RulesFor(Whole(), kinds), names, keys, hints, minima);
 }
 
 bool StartupStyleSheet::eventFilter(QObject* pWatched, QEvent* pEvent)

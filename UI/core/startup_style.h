@@ -7,7 +7,10 @@
 // screen.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -28,6 +31,22 @@ QString RulesFor(const QString& strSheet, const QStringList& kinds);
 
 } // namespace StyleSubset
 
+// A widget whose size hints take fonts nothing else on the login dialog
+// needs (the names in a language list, each in its own script) can answer
+// the hints it had at the last start, for the same sheet and the same texts,
+// until the whole sheet goes in after the dialog has shown. Its window then
+// lays out with hints measured again, and those are kept for the next start.
+class StartupSized
+{
+public:
+    virtual ~StartupSized() = default;
+    // What the hints depend on beside the style sheet and the fonts; empty
+    // when the widget keeps none.
+    virtual QString StartupSizeKey() const = 0;
+    // Answer these hints until called with invalid sizes.
+    virtual void UseKeptSizes(const QSize& hint, const QSize& minimum) = 0;
+};
+
 class StartupStyleSheet : public QObject
 {
 public:
@@ -41,12 +60,14 @@ public:
     ~StartupStyleSheet() override;
 
     // After the start-up widgets are built: a widget the kept rules were not
-    // made for brings the whole sheet in at once, before anything shows.
+    // made for brings the whole sheet in at once, before anything shows;
+    // otherwise the widgets that keep size hints get theirs.
     void CheckWidgets();
     // The whole sheet, before showing anything else than the login side.
     void InstallWhole();
-    // Keeps the rules the widgets there now need for the next start and
-    // installs the whole sheet: once, after the first window was shown.
+    // Keeps the rules the widgets there now need and the size hints of the
+    // widgets that keep them for the next start, and installs the whole
+    // sheet: once, after the first window was shown.
     void FinishAfterFirstShow();
     void Finish();
 
@@ -56,14 +77,26 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    struct KeptSizes
+    {
+        QString key;
+        QSize hint;
+        QSize minimum;
+    };
+    using SizeTable = QHash<QString, KeptSizes>;
+
     const QString& Whole();
     void Start();
+    void ReleaseSizes();
+    static SizeTable MeasureSizes();
 
     QString m_strWhole;
     std::function<QString()> m_readWhole;
     QString m_strCacheFile;
     QByteArray m_key;
     QStringList m_kept;
+    SizeTable m_sizes;
+    QList<QPointer<QWidget>> m_sized;
     bool m_bWhole = false;
     bool m_bFinished = false;
     bool m_bWatching = false;

@@ -39,7 +39,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -320,7 +319,8 @@ void LoginDlg::BuildServerRows(QVBoxLayout* panel)
     ui->cbxServer->setEditable(true);
     ui->cbxServer->setFixedWidth(136);
     ui->cbxServer->lineEdit()->setMaxLength(64);
-    ui->cbxServer->setView(new QListView(ui->cbxServer));
+    ui->cbxServer->UseListView();
+    ui->cbxServer->KeepStartupSizes();
     m_pDelegate = new LoginCbxDelegate(this);
     ui->cbxServer->setItemDelegate(m_pDelegate);
     ui->lblPort = new QLabel(ui->frame_2);
@@ -355,7 +355,8 @@ void LoginDlg::BuildCredentialBox(QVBoxLayout* panel)
     ui->cbxSerArea = new CustomBaseComboBox(ui->frame_serarea);
     ui->cbxSerArea->setObjectName(QStringLiteral("cbxSerArea"));
     ui->cbxSerArea->setEditable(false);
-    ui->cbxSerArea->setView(new QListView(ui->cbxSerArea));
+    ui->cbxSerArea->UseListView();
+    ui->cbxSerArea->KeepStartupSizes();
     areaLayout->addWidget(ui->cbxSerArea);
     boxLayout->addWidget(ui->frame_serarea);
 
@@ -368,7 +369,8 @@ void LoginDlg::BuildCredentialBox(QVBoxLayout* panel)
     ui->cbxLanguage->setObjectName(QStringLiteral("cbxLanguage"));
     ui->cbxLanguage->setMinimumWidth(65);
     ui->cbxLanguage->setMaximumWidth(90);
-    ui->cbxLanguage->setView(new QListView(ui->cbxLanguage));
+    ui->cbxLanguage->UseListView();
+    ui->cbxLanguage->KeepStartupSizes();
     lanLayout->addWidget(ui->cbxLanguage, 0, Qt::AlignRight);
     boxLayout->addWidget(ui->frame_Lan);
 

@@ -8,6 +8,7 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QListView>
 
 #include <list>
 
@@ -18,11 +19,75 @@ CustomBaseComboBox::CustomBaseComboBox(QWidget* parent) : QComboBox(parent)
     container->setAttribute(Qt::WA_TranslucentBackground);
 }
 
+namespace {
+
+// Lays its items out only while its pop-up is open (and just before it
+// opens): see UseListView.
+class ListLaidOutWhenOpen : public QListView
+{
+public:
+    using QListView::QListView;
+    void doItemsLayout() override
+    {
+        if (window()->isVisible() || m_bOpening)
+            QListView::doItemsLayout();
+    }
+    void LayOutForOpening()
+    {
+        m_bOpening = true;
+        QListView::doItemsLayout();
+    }
+    void Opened() { m_bOpening = false; }
+
+private:
+    bool m_bOpening = false;
+};
+
+} // namespace
+
+void CustomBaseComboBox::UseListView()
+{
+    setView(new ListLaidOutWhenOpen(this));
+}
+
 void CustomBaseComboBox::showPopup()
 {
+    auto* list = dynamic_cast<ListLaidOutWhenOpen*>(view());
+    if (list)
+        list->LayOutForOpening();
     QComboBox::showPopup();
+    if (list)
+        list->Opened();
     if (QFrame* container = findChild<QFrame*>())
         container->move(container->x(), container->y() + 1);
+}
+
+QSize CustomBaseComboBox::sizeHint() const
+{
+    return m_keptHint.isValid() ? m_keptHint : QComboBox::sizeHint();
+}
+
+QSize CustomBaseComboBox::minimumSizeHint() const
+{
+    return m_keptMinimum.isValid() ? m_keptMinimum : QComboBox::minimumSizeHint();
+}
+
+QString CustomBaseComboBox::StartupSizeKey() const
+{
+    if (!m_bKeepsStartupSizes)
+        return QString();
+    // The hints come from every item's text (and the line edit's frame).
+    QStringList key{isEditable() ? QStringLiteral("editable") : QStringLiteral("list")};
+    for (int i = 0; i < count(); ++i)
+        key << itemText(i);
+    return key.join(QLatin1Char('\n'));
+}
+
+void CustomBaseComboBox::UseKeptSizes(const QSize& hint, const QSize& minimum)
+{
+    m_keptHint = hint;
+    m_keptMinimum = minimum;
+    updateGeometry();
 }
 
 StreamComobox::StreamComobox(QWidget* parent) : CustomBaseComboBox(parent)

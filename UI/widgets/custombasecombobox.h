@@ -5,19 +5,41 @@
 // refills them in its own showPopup, restores the choice, then calls
 // CustomBaseComboBox::showPopup.
 
+#include "core/startup_style.h"
+
 #include "SvcTypes.h"
 
 #include <QtWidgets/QComboBox>
 
 class QFrame;
 
-class CustomBaseComboBox : public QComboBox
+class CustomBaseComboBox : public QComboBox, public StartupSized
 {
     Q_OBJECT
 public:
     explicit CustomBaseComboBox(QWidget* parent);
 
+    // Shows its items in a plain list view that is laid out only when it
+    // opens. Qt lays out a combo box's hidden list again at every font
+    // change, and a dialog being built changes fonts several times: each
+    // time every item was measured, in fonts nothing else had needed yet
+    // (the Chinese names of the language and area lists).
+    void UseListView();
+    // Takes part in the start-up's kept size hints (see StartupSized): for
+    // the login dialog, whose language list names each language in its own
+    // script.
+    void KeepStartupSizes() { m_bKeepsStartupSizes = true; }
     void showPopup() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QString StartupSizeKey() const override;
+    void UseKeptSizes(const QSize& hint, const QSize& minimum) override;
+
+private:
+    bool m_bKeepsStartupSizes = false;
+    QSize m_keptHint;
+    QSize m_keptMinimum;
 };
 
 // Opens its list by itself on its first focus (a table cell editor: the

@@ -4,6 +4,7 @@
 #include "core/single_application.h"
 #include "core/startup_style.h"
 #include "login/logindlg.h"
+#include "widgets/custombasecombobox.h"
 
 #include "ServiceManager.h"
 
@@ -13,6 +14,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -139,6 +141,79 @@ private slots:
         QCOMPARE(StartupStyleShot(dlg), underWhole);
         LoginDlg::DeleteInstance();
         qApp->setStyleSheet(QString());
+    }
+
+    // A list of names in several scripts answers the size hints it had at
+    // the last start for the same sheet and texts until the whole sheet is
+    // in; then its hints are measured again (here the fonts changed between
+    // the starts) and kept for the next start.
+    void sizeHintsKeptUntilTheWholeSheet()
+    {
+        QTemporaryDir dir;
+        const QString cache = dir.filePath(QStringLiteral("login.rules"));
+        const QString whole = QStringLiteral("QComboBox { color: blue; } QLabel { color: red; }");
+        const QStringList names{QStringLiteral("English"), QStringLiteral("简体中文")};
+        const QFont original = QApplication::font();
+        auto makeList = [&names](QWidget* parent, bool keeps) {
+            auto* list = new CustomBaseComboBox(parent);
+            if (!parent->layout())
+                new QVBoxLayout(parent);
+            parent->layout()->addWidget(list);
+            list->setObjectName(QStringLiteral("cbxLanguage"));
+            list->addItems(names);
+            if (keeps)
+                list->KeepStartupSizes();
+            return list;
+        };
+        QSize firstHint;
+        {
+            StartupStyleSheet first(whole, cache);
+            QWidget window;
+            CustomBaseComboBox* list = makeList(&window, true);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            first.Finish();
+            firstHint = list->sizeHint();
+        }
+        qApp->setStyleSheet(QString());
+        QFont larger = original;
+        larger.setPixelSize(24);
+        QApplication::setFont(larger);
+        QSize secondHint;
+        {
+            StartupStyleSheet next(whole, cache);
+            QVERIFY(!next.WholeInstalled());
+            QWidget window;
+            CustomBaseComboBox* list = makeList(&window, true);
+            CustomBaseComboBox* renamed = makeList(&window, true);
+            renamed->addItem(QStringLiteral("Français"));
+            CustomBaseComboBox* measured = makeList(&window, false);
+            next.CheckWidgets();
+            QVERIFY(!next.WholeInstalled());
+            QCOMPARE(list->sizeHint(), firstHint);
+            QVERIFY(measured->sizeHint() != firstHint);
+            // Other texts under the same name: measured.
+            QVERIFY(renamed->sizeHint() != firstHint);
+            delete renamed;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(list->size().height(), firstHint.height());
+            next.Finish();
+            secondHint = list->sizeHint();
+            QCOMPARE(secondHint, measured->sizeHint());
+            QTRY_COMPARE(list->size().height(), secondHint.height());
+        }
+        qApp->setStyleSheet(QString());
+        {
+            StartupStyleSheet third(whole, cache);
+            QWidget window;
+            CustomBaseComboBox* list = makeList(&window, true);
+            third.CheckWidgets();
+            QCOMPARE(list->sizeHint(), secondHint);
+            third.Finish();
+        }
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(original);
     }
 
     // A widget the kept rules were not made for, or a changed sheet, brings

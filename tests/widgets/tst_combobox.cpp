@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableWidget>
 
@@ -76,6 +77,47 @@ private slots:
         kit->showPopup();
         QCOMPARE(Container(*kit)->y(), plainY + 1);
         kit->hidePopup();
+    }
+
+    // A list view laid out only when it opens: hidden, font changes do not
+    // measure its items; open, it looks as a plain list view does.
+    void listLaidOutWhenOpen()
+    {
+        QWidget host;
+        auto* lazy = new CustomBaseComboBox(&host);
+        lazy->UseListView();
+        auto* plain = new CustomBaseComboBox(&host);
+        plain->setView(new QListView(plain));
+        const QStringList items{QStringLiteral("English"), QStringLiteral("A much longer name"), QStringLiteral("Third")};
+        for (QComboBox* c : {static_cast<QComboBox*>(lazy), static_cast<QComboBox*>(plain)})
+            c->addItems(items);
+        host.resize(300, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QFont font = host.font();
+        font.setPixelSize(19);
+        host.setFont(font);
+        QCoreApplication::processEvents();
+        const QModelIndex last = lazy->model()->index(2, 0);
+        QVERIFY(lazy->view()->visualRect(last).isEmpty());
+
+        plain->showPopup();
+        QList<int> heights;
+        for (int row = 0; row < items.size(); ++row)
+            heights << plain->view()->visualRect(plain->model()->index(row, 0)).height();
+        const QSize plainPopup = Container(*plain)->size();
+        plain->hidePopup();
+        lazy->showPopup();
+        QVERIFY(!lazy->view()->visualRect(last).isEmpty());
+        for (int row = 0; row < items.size(); ++row)
+            QCOMPARE(lazy->view()->visualRect(lazy->model()->index(row, 0)).height(), heights.at(row));
+        QCOMPARE(Container(*lazy)->size(), plainPopup);
+        lazy->hidePopup();
+        // Open again after a change while closed: laid out anew.
+        lazy->addItem(QStringLiteral("Fourth"));
+        lazy->showPopup();
+        QVERIFY(!lazy->view()->visualRect(lazy->model()->index(3, 0)).isEmpty());
+        lazy->hidePopup();
     }
 
     void streamComboOpensOnFirstFocusOnly()
