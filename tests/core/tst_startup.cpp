@@ -357,10 +357,12 @@ private slots:
     // the dialog waits for the user.
     void pagesLibraryLoadsOnlyAfterTheLoginDialogShows()
     {
-        QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-        asan += (asan.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("verify_asan_link_order=0");
-        Launch client(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")),
-                      {QStringLiteral("LD_PRELOAD=" CORVANE_EXPOSE_PROBE), QStringLiteral("ASAN_OPTIONS=") + asan});
+#ifdef CORVANE_ASAN_RUNTIME
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_ASAN_RUNTIME " " CORVANE_EXPOSE_PROBE);
+#else
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_EXPOSE_PROBE);
+#endif
+        Launch client(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")), {preload});
         const QStringList atDialog = client.WaitForOutputLine(QStringLiteral("exposed: ")).split(QLatin1Char(' '));
         QVERIFY2(atDialog.contains(QStringLiteral("libCorvaneUiBase.so")), qPrintable(atDialog.join(QLatin1Char(' '))));
         QVERIFY2(!atDialog.contains(QStringLiteral("libCorvaneUiPages.so")), "the pages library was loaded before the login dialog showed");
