@@ -1,6 +1,7 @@
 // Entry point: brings the client up in a fixed order and tears it down again.
 
 #include "core/app_types.h"
+#include "core/pages_library.h"
 #include "core/png_icon.h"
 #include "core/single_application.h"
 #include "core/startup_failure.h"
@@ -12,7 +13,6 @@
 #include "framework/pinyin_manager.h"
 #include "login/load_translator.h"
 #include "login/logindlg.h"
-#include "mainwindow/frame.h"
 
 #include "ServiceManager.h"
 #include "StartupReport.h"
@@ -22,12 +22,15 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QMetaType>
+#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QWindow>
 #include <QtWidgets/QStyleFactory>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <pthread.h>
 #include <thread>
@@ -116,6 +119,39 @@ private:
     std::shared_future<Ready> m_future = m_ready.get_future().share();
     std::thread m_plugins;
     std::thread m_service;
+};
+
+// Once the login dialog is on screen, the pages library loads in the next
+// idle moment (after the style sheet is made whole), so that neither the
+// dialog nor the main window after a login waits for it. A login that starts
+// earlier loads it first (LoginDlg::PagesReady).
+class PagesLoadAfterShow : public QObject
+{
+public:
+    PagesLoadAfterShow(QWidget* pDialog, std::function<void()> onFailure)
+        : m_pDialog(pDialog), m_onFailure(std::move(onFailure))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PagesLoadAfterShow() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Expose && pWatched == m_pDialog->windowHandle()
+            && m_pDialog->windowHandle()->isExposed()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (!PagesLibrary::Load())
+                    m_onFailure();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_pDialog;
+    std::function<void()> m_onFailure;
 };
 
 } // namespace
@@ -216,7 +252,7 @@ int main(int argc, char* argv[])
     bool quitting = false;
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [&] {
         LoginDlg* dlg = LoginDlg::GetInstance();
-        if (dlg->isVisible() && !dlg->MainWindow())
+        if (dlg->isVisible() && !dlg->Main())
             dlg->reject();
         if (!mainLoopRunning) {
             terminationPending = true;
@@ -229,7 +265,7 @@ int main(int argc, char* argv[])
         if (quitting)
             return;
         quitting = true;
-        if (Frame* frame = dlg->MainWindow())
+        if (MainWindowApi* frame = dlg->Main())
             frame->SaveAndQuit();
         else
             QCoreApplication::quit();
@@ -237,16 +273,23 @@ int main(int argc, char* argv[])
 
     LoginDlg* dlg = LoginDlg::GetInstance();
     startupStyle.CheckWidgets();
+    // Installed first, so that its filter sees the expose after the style
+    // sheet's, and the whole sheet comes before the pages.
+    PagesLoadAfterShow pagesLoad(dlg, [&] {
+        startupStyle.InstallWhole();
+        TellUser(StartupFailure::IncompleteMessage(PagesLibrary::Error()), watcher);
+        dlg->reject();
+    });
     startupStyle.FinishAfterFirstShow();
     bool loggedIn = dlg->AutoLogin();
-    if (!loggedIn && !terminationPending)
+    if (!loggedIn && !terminationPending && PagesLibrary::Error().isEmpty())
         loggedIn = dlg->exec() == QDialog::Accepted;
     startupStyle.Finish();
 
     if (loggedIn) {
-        app.pActiveWindow = dlg->MainWindow();
+        app.pActiveWindow = dlg->Main() ? dlg->Main()->Widget() : nullptr;
         if (terminationPending) {
-            if (Frame* frame = dlg->MainWindow())
+            if (MainWindowApi* frame = dlg->Main())
                 frame->SaveAndQuit();
         } else {
             mainLoopRunning = true;
@@ -262,5 +305,5 @@ int main(int argc, char* argv[])
     svc->CleanupService();
     CServiceManager::DelInstance();
     LoginDlg::DeleteInstance();
-    return 0;
+    return PagesLibrary::Error().isEmpty() ? StartupFailure::kExitOk : StartupFailure::kExitIncomplete;
 }

@@ -6101,6 +6101,14 @@ File: %2</source>
 
 文件：%2</translation>
     </message>
+    <message>
+        <source>A part of the client cannot be loaded: %1
+
+Install the client again.</source>
+        <translation>客户端的组件无法加载：%1
+
+请重新安装客户端。</translation>
+    </message>
 </context>
 <context>
     <name>SuperExportThread</name>

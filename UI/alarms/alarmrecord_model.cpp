@@ -5,7 +5,7 @@
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/txterrcode.h"
-#include "framework/widgetform.h"
+#include "video/widgetform.h"
 #include "video/videoplaydlg.h"
 
 #include "ServiceManager.h"

@@ -2,7 +2,7 @@
 
 #include "core/syslog.h"
 #include "core/txterrcode.h"
-#include "face/facesnapinfowdt.h"
+#include "widgets/facesnapinfowdt.h"
 #include "widgets/custombtn.h"
 #include "widgets/customheightlabel.h"
 

@@ -60,6 +60,11 @@ QString MessageOf(const CStartupReport& oReport, int nCode)
     }
 }
 
+QString IncompleteMessage(const QString& strError)
+{
+    return QCoreApplication::translate("StartupFailure", "A part of the client cannot be loaded: %1\n\nInstall the client again.").arg(strError);
+}
+
 QString NoticeOf(const CStartupReport& oReport)
 {
     QStringList notes;

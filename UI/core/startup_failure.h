@@ -21,11 +21,15 @@ enum ExitStatus
     kExitStoreDamaged = 5,   // the store is damaged (set aside when possible)
     kExitSite = 6,           // the site description is invalid
     kExitKey = 7,            // the key of the stored passwords cannot be used
+    kExitIncomplete = 8,     // a library of the client cannot be loaded
 };
 
 int ExitStatusOf(const CStartupReport& oReport, int nCode);
 // What failed and where, for a start-up that ended with nCode.
 QString MessageOf(const CStartupReport& oReport, int nCode);
+// A library of the client could not be loaded (strError: the loader's
+// reason): the installation is incomplete.
+QString IncompleteMessage(const QString& strError);
 // Told once after a successful start; empty when there is nothing to tell.
 QString NoticeOf(const CStartupReport& oReport);
 

@@ -1,7 +1,7 @@
 #include "sidebar.h"
 
 #include "core/style_sheet.h"
-#include "intercom/sidebaritem.h"
+#include "framework/sidebaritem.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>

@@ -5,7 +5,7 @@
 #include "logindlg.h"
 
 #include "framework/customprogressbar.h"
-#include "mainwindow/frame.h"
+#include "core/pages_library.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
@@ -194,7 +194,7 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
         if (answer == 1) {
             // The package is left for the user to install; nothing is run.
             // The client leaves through its exit path, so its session is saved.
-            if (Frame* frame = LoginDlg::GetInstance()->MainWindow())
+            if (MainWindowApi* frame = LoginDlg::GetInstance()->Main())
                 frame->SaveAndQuit();
             else
                 QCoreApplication::quit();

@@ -9,16 +9,16 @@
 #include "loginthread.h"
 #include "offguithread.h"
 
+#include "core/pages_library.h"
 #include "core/settingsfile.h"
 #include "core/png_icon.h"
 #include "core/single_application.h"
+#include "core/startup_failure.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "core/user_files.h"
 #include "framework/mymessagbox.h"
-#include "framework/widgetform.h"
-#include "mainwindow/frame.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -193,8 +193,8 @@ LoginDlg::~LoginDlg()
     m_pDelegate = nullptr;
     delete m_pCloudDevice;
     m_pCloudDevice = nullptr;
-    delete m_pMainFrame;
-    m_pMainFrame = nullptr;
+    delete m_pMainWindow;
+    m_pMainWindow = nullptr;
     delete ui;
     ui = nullptr;
 }
@@ -662,8 +662,10 @@ void LoginDlg::on_btnLogin_clicked()
         StartTask(new UnlockThread(password));
         return;
     }
+    if (!PagesReady())
+        return;
     if (m_nMode == 1 || m_nMode == 4) {
-        if (m_pMainFrame)
+        if (m_pMainWindow)
             MainWindowShow(false);
         if (svc)
             svc->SessionLogout();
@@ -935,6 +937,8 @@ bool LoginDlg::AutoLogin()
         SYS_LOG_AT(2, kSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;
     }
+    if (!PagesReady())
+        return false;
     Progress();
     // The calls check passwords and reach the cloud: off the GUI thread.
     if (startup.nCloudLogin == 1) {
@@ -976,7 +980,7 @@ void LoginDlg::InitLoginProgress()
     SaveLanguage();
     Progress()->ShowProgress();
     QCoreApplication::processEvents();
-    if (!m_pMainFrame)
+    if (!m_pMainWindow)
         CreateMainWindow();
     MainWindowInitPages();
     emit sig_initSvc();
@@ -991,8 +995,8 @@ void LoginDlg::OnLoadFinished()
     emit hide_chn_col_btn(ok);
     MainWindowShow(true);
     Progress()->FinishProgress();
-    if (m_pMainFrame)
-        m_pMainFrame->setVisible(true);
+    if (QWidget* main = MainWidget())
+        main->setVisible(true);
     MainWindowShowAddDevGuide();
     if (m_nCallbackResult != 0) {
         CEventBean event(53, 7, 0, -1);
@@ -1007,7 +1011,7 @@ void LoginDlg::ReportLoginProgress(int nStep)
 
 void LoginDlg::CloseSession(bool bLogout)
 {
-    if (m_pMainFrame)
+    if (m_pMainWindow)
         MainWindowShow(false);
     if (bLogout)
         if (CServiceManager* svc = CServiceManager::GetInstance())
@@ -1047,19 +1051,20 @@ void LoginDlg::OnNotify(CEventBean* pEvent)
 void LoginDlg::OnRelogin(int nParam)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == m_pMainFrame || window == this || !window->isVisible())
+        if (window == MainWidget() || window == this || !window->isVisible())
             continue;
         // Auxiliary monitor windows stay with the main window.
         if (window->inherits("AuxiliaryMonitorForm"))
             continue;
         // A preview window stops its video and stays.
-        if (auto* preview = qobject_cast<WidgetForm*>(window)) {
-            preview->StopPlay();
+        // (A page-side class: reached by name.)
+        if (window->inherits("WidgetForm")) {
+            QMetaObject::invokeMethod(window, "StopPlay");
             continue;
         }
         window->close();
     }
-    if (m_pMainFrame && m_pMainFrame->isVisible()) {
+    if (MainWidget() && MainWidget()->isVisible()) {
         Relogin(4, nParam);
         MainWindowShow(false);
         // A lock in place when the session ended goes once the main window
@@ -1130,39 +1135,51 @@ void LoginDlg::on_btn_Close_clicked()
 
 void LoginDlg::CenterOnMainWindow()
 {
-    if (!m_pMainFrame)
+    if (!m_pMainWindow)
         return;
-    const QRect main = m_pMainFrame->geometry();
+    const QRect main = MainWidget()->geometry();
     move(main.x() + main.width() / 2 - width() / 2, main.y() + main.height() / 2 - height() / 2);
 }
 
 // ------------------------------------------- the hand-over with the main window
 
+QWidget* LoginDlg::MainWidget() const { return m_pMainWindow ? m_pMainWindow->Widget() : nullptr; }
+
+bool LoginDlg::PagesReady()
+{
+    if (PagesLibrary::Load())
+        return true;
+    MyMessagBox::ShowMessage(2, StartupFailure::IncompleteMessage(PagesLibrary::Error()));
+    reject();
+    return false;
+}
+
 void LoginDlg::CreateMainWindow()
 {
-    m_pMainFrame = new Frame(nullptr);
+    // The login started only with the pages library loaded.
+    m_pMainWindow = PagesLibrary::CreateMainWindow();
     // A second launch activates the main window from now on.
     if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
-        app->pActiveWindow = m_pMainFrame;
+        app->pActiveWindow = MainWidget();
 }
 
 void LoginDlg::MainWindowInitPages()
 {
     // Pages for the capabilities of this login (progress steps 1..16).
-    if (m_pMainFrame)
-        m_pMainFrame->InitPages();
+    if (m_pMainWindow)
+        m_pMainWindow->InitPages();
 }
 
 void LoginDlg::MainWindowShow(bool bShow)
 {
-    if (m_pMainFrame)
-        m_pMainFrame->ShowFrame(bShow);
+    if (m_pMainWindow)
+        m_pMainWindow->ShowFrame(bShow);
 }
 
 void LoginDlg::MainWindowShowAddDevGuide()
 {
-    if (m_pMainFrame)
-        m_pMainFrame->ShowAddDevGuide();
+    if (m_pMainWindow)
+        m_pMainWindow->ShowAddDevGuide();
 }
 
 // ------------------------------------------------------------------- events

@@ -27,6 +27,7 @@ class LockCover;
 class LoginCbxDelegate;
 class LoginCloudDevice;
 class LoginProgress;
+class MainWindowApi;
 class QButtonGroup;
 class QFrame;
 class QHBoxLayout;
@@ -62,7 +63,14 @@ public:
     static bool CheckLoginResult(int nResult);
 
     // The main window created by the first successful login; null before.
-    Frame* MainWindow() const { return m_pMainFrame; }
+    // The pages side sees the Frame it is (include mainwindow/frame.h);
+    // the start-up side reaches it through Main().
+    template <typename TFrame = Frame>
+    TFrame* MainWindow() const
+    {
+        return static_cast<TFrame*>(m_pMainWindow);
+    }
+    MainWindowApi* Main() const { return m_pMainWindow; }
     // Made at their first use: neither shows before a login.
     LoginProgress* Progress();
     LoginCloudDevice* CloudChooser();
@@ -135,6 +143,10 @@ private:
     void SaveStartupParam();
     void SaveLanguage();
     void CenterOnMainWindow();
+    QWidget* MainWidget() const;
+    // Loads the pages library if the idle time after the first show did not;
+    // on failure tells the user and closes the dialog (false).
+    bool PagesReady();
 
     // The hand-over with the main window, in one place.
     void CreateMainWindow();
@@ -190,7 +202,7 @@ private:
     CSwitchUserBackgroud* m_pWorker = nullptr;
     LoginCloudDevice* m_pCloudDevice = nullptr;
     LoginProgress* m_pProgress = nullptr;
-    Frame* m_pMainFrame = nullptr;
+    MainWindowApi* m_pMainWindow = nullptr;
     int m_nCallbackResult = 0;
     CLoginInfo m_lastAttempt;
     // The session user of the last login: the forced re-login form names it

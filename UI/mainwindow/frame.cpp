@@ -56,6 +56,16 @@ QRect AvailableArea(const QWidget* w)
     return scr ? scr->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
+// The login dialog makes the main window through this once the library is
+// loaded (it does not link the pages).
+const struct FrameFactoryRegistration
+{
+    FrameFactoryRegistration()
+    {
+        PagesLibrary::RegisterMainWindow([]() -> MainWindowApi* { return new Frame(nullptr); });
+    }
+} s_frameFactoryRegistration;
+
 } // namespace
 
 Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)

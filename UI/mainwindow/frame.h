@@ -20,6 +20,7 @@
 #include "Observer.h"
 #include "SvcTypes.h"
 #include "core/app_types.h"
+#include "core/pages_library.h"
 #include "framework/waitingdlg.h"
 
 #include <QtCore/QMap>
@@ -52,7 +53,7 @@ class QMutex;
 class QTimer;
 class QVBoxLayout;
 
-class Frame : public WaitTaskWidget, public IObserver<CEventBean>
+class Frame : public WaitTaskWidget, public IObserver<CEventBean>, public MainWindowApi
 {
     Q_OBJECT
 public:
@@ -60,15 +61,16 @@ public:
     ~Frame() override;
 
     void OnNotify(CEventBean* pEvent) override;
+    QWidget* Widget() override { return this; }
 
     // true: after-login set-up and shown maximised; false: hidden, session
     // saved, tabs closed. Nothing when the window already is in that state.
-    void ShowFrame(bool bShow);
+    void ShowFrame(bool bShow) override;
     // Login-time build: creates the pages whose module the service offers,
     // deletes those it no longer offers, then shows the home tab.
-    void InitPages();
+    void InitPages() override;
     // After the window was shown: the add-device guide when no encoder exists.
-    void ShowAddDevGuide();
+    void ShowAddDevGuide() override;
     void HideAll();
     // Stops downloads and closes every tab but the first.
     void CloseAllTabs();
@@ -142,7 +144,7 @@ public slots:
     void OnExit();
     // Saves the session and leaves the event loop with 0, without asking:
     // the end of OnExit, and what a termination signal runs.
-    void SaveAndQuit();
+    void SaveAndQuit() override;
     void OnShowLive();
     void OnDeleteAuxScreen(WId wid);
     void showTab_slot(int nBtn);

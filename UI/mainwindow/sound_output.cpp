@@ -1,27 +1,17 @@
 #include "sound_output.h"
 
+#include "core/pages_library.h"
 #include "core/syslog.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QLibrary>
 
-#include <dlfcn.h>
-
 namespace {
-
-// The folder of this library: the module is installed beside it.
-QString SoundModuleFolder()
-{
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&SoundModule::Create), &info) || !info.dli_fname)
-        return QString();
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-}
 
 CreateSoundOutputFn LoadSoundModule()
 {
     // Loaded once and kept: outputs made by it live until the process ends.
-    QLibrary module(SoundModuleFolder() + QStringLiteral("/corvane_sound"));
+    // The module is installed beside the client's libraries.
+    QLibrary module(PagesLibrary::LibraryFolder() + QStringLiteral("/corvane_sound"));
     const auto create = reinterpret_cast<CreateSoundOutputFn>(module.resolve("CorvaneCreateSoundOutput"));
     if (!create)
         SYS_LOG(4, QStringLiteral("No alarm sound output: %1").arg(module.errorString()));

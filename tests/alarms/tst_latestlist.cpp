@@ -9,7 +9,7 @@
 #include "alarms/alarmrecordform.h"
 #include "core/style_sheet.h"
 #include "framework/treemodel.h"
-#include "framework/widgetform.h"
+#include "video/widgetform.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/videoplaydlg.h"

@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "core/pop_info.h"
-#include "face/facesnapinfowdt.h"
+#include "widgets/facesnapinfowdt.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/framepop.h"
 #include "mainwindow/framestatue.h"

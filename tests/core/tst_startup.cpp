@@ -91,6 +91,21 @@ public:
         }
         return false;
     }
+    // The first line of the client's standard output that starts with
+    // prefix, without the prefix; null when none came in time.
+    QString WaitForOutputLine(const QString& prefix, int timeoutMs = 20000 * kStartupSlowFactor)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            m_stdout += m_process.readAllStandardOutput();
+            for (const QString& line : QString::fromLocal8Bit(m_stdout).split(QLatin1Char('\n')))
+                if (line.startsWith(prefix) && m_stdout.endsWith('\n'))
+                    return line.mid(prefix.size());
+            QTest::qWait(20);
+        }
+        return QString();
+    }
     bool WaitForLog(const QString& text, int timeoutMs = 20000 * kStartupSlowFactor) const
     {
         QElapsedTimer timer;
@@ -112,6 +127,7 @@ private:
     QString m_data;
     QProcess m_process;
     QByteArray m_stderr;
+    QByteArray m_stdout;
 };
 
 } // namespace
@@ -336,6 +352,26 @@ private slots:
         QVERIFY(!QFile::exists(socket));
     }
 
+    // The client links only the start-up part of its libraries: the pages
+    // library is not there when the login dialog shows, and is loaded while
+    // the dialog waits for the user.
+    void pagesLibraryLoadsOnlyAfterTheLoginDialogShows()
+    {
+#ifdef CORVANE_ASAN_RUNTIME
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_ASAN_RUNTIME " " CORVANE_EXPOSE_PROBE);
+#else
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_EXPOSE_PROBE);
+#endif
+        Launch client(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")), {preload});
+        const QStringList atDialog = client.WaitForOutputLine(QStringLiteral("exposed: ")).split(QLatin1Char(' '));
+        QVERIFY2(atDialog.contains(QStringLiteral("libCorvaneUiBase.so")), qPrintable(atDialog.join(QLatin1Char(' '))));
+        QVERIFY2(!atDialog.contains(QStringLiteral("libCorvaneUiPages.so")), "the pages library was loaded before the login dialog showed");
+        QVERIFY(client.WaitForLog(QStringLiteral("Pages library loaded")));
+        QVERIFY(client.Maps().contains(QStringLiteral("/libCorvaneUiPages.so")));
+        client.Terminate();
+        QCOMPARE(client.Finish(), 0);
+    }
+
     void staleServerNameIsTakenOver()
     {
         const QString runtime = NewDir(QStringLiteral("rt"));
@@ -407,7 +443,7 @@ private slots:
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
         const QString app = prefix.path() + QStringLiteral("/lib/corvane/");
-        for (const QString& file : {QStringLiteral("corvane-client"), QStringLiteral("libCorvaneUi.so"),
+        for (const QString& file : {QStringLiteral("corvane-client"), QStringLiteral("libCorvaneUiBase.so"), QStringLiteral("libCorvaneUiPages.so"),
                                     QStringLiteral("libCorvaneSvc.so"), QStringLiteral("res/pictures.rcc"),
                                     QStringLiteral("res/style_black.qss"), QStringLiteral("res/site/default.json"),
                                     QStringLiteral("res/Unihan_Readings.txt"), QStringLiteral("lang/lang_Chs.qm"),
@@ -452,6 +488,17 @@ private slots:
         QVERIFY(QDir(data + QStringLiteral("skin/svg")).entryList(QDir::Files).size() > 10);
         QCOMPARE(QSettings(config + QStringLiteral("config.ini"), QSettings::IniFormat).value(QStringLiteral("Login/Servers")).toString(),
                  QStringLiteral("10.1.2.3$nvr.example"));
+
+        // Without its pages library the client says so over the login
+        // dialog and ends with its own status; a login never starts.
+        QVERIFY(QFile::remove(app + QStringLiteral("libCorvaneUiPages.so")));
+        Launch incomplete(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")), {QStringLiteral("CORVANE_CONFIG_DIR=") + config}, program);
+        QVERIFY(incomplete.WaitForLog(QStringLiteral("Start-up message: ")));
+        QVERIFY2(incomplete.Log().contains(QStringLiteral("A part of the client cannot be loaded: ")), qPrintable(incomplete.Log().right(600)));
+        QVERIFY(incomplete.Log().contains(QStringLiteral("libCorvaneUiPages")));
+        incomplete.Terminate();
+        QCOMPARE(incomplete.Finish(), 8);
+        QVERIFY(!incomplete.Log().contains(QStringLiteral("Logged in")));
     }
 
     void themeStepWritesRecolouredPictures()

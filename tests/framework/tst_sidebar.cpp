@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "framework/sidebar.h"
-#include "intercom/sidebaritem.h"
+#include "framework/sidebaritem.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "framework/widgetform.h"
+#include "video/widgetform.h"
 #include "framework/widgettitle.h"
 #include "video/videoplaydlg.h"
 

@@ -14,7 +14,7 @@
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "framework/waitingdlg.h"
-#include "framework/widgetform.h"
+#include "video/widgetform.h"
 
 #include "ServiceManager.h"
 

@@ -20,7 +20,7 @@ public:
     WidgetTitle* GetTitleBar() const { return m_pTitle; }
     void SetTitle(const QString& strTitle);
     QString GetTitle() const;
-    void StopPlay();
+    Q_INVOKABLE void StopPlay();
     bool IsMaximized() const { return m_bMax; }
 
     // What the window shows (for example the channel id), set by the creator.

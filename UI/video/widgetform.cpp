@@ -1,7 +1,7 @@
 #include "widgetform.h"
 
-#include "widgettitle.h"
-#include "video/videoplaydlg.h"
+#include "framework/widgettitle.h"
+#include "videoplaydlg.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QHBoxLayout>

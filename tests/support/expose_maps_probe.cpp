@@ -1,0 +1,62 @@
+// Preloaded into the client by the start-up tests: when the first dialog
+// (the login dialog) is exposed, prints which of the client's libraries
+// the process has mapped at that moment, as one line
+//   exposed: libCorvaneSvc.so libCorvaneUiBase.so ...
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+
+#include <cstdio>
+
+namespace {
+
+class ExposeMapsProbe : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose)
+            return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isExposed())
+            return false;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(widget) && widget->windowHandle() == window) {
+                qApp->removeEventFilter(this);
+                Report();
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    static void Report()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QSet<QString> names;
+        if (maps.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : maps.readAll().split('\n')) {
+                const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+                const QString name = path.section(QLatin1Char('/'), -1);
+                if (line.contains('/') && name.startsWith(QStringLiteral("libCorvane")))
+                    names << name;
+            }
+        QStringList sorted = names.values();
+        sorted.sort();
+        std::printf("exposed: %s\n", qPrintable(sorted.join(QLatin1Char(' '))));
+        std::fflush(stdout);
+    }
+};
+
+void InstallExposeMapsProbe()
+{
+    QCoreApplication::instance()->installEventFilter(new ExposeMapsProbe);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallExposeMapsProbe)
