@@ -5,7 +5,7 @@
 // refills them in its own showPopup, restores the choice, then calls
 // CustomBaseComboBox::showPopup.
 
-#include "core/startup_style.h"
+#include "core/startup_sized.h"
 
 #include "SvcTypes.h"
 
