@@ -16,6 +16,7 @@ namespace {
 class ExposeMapsProbe : public QObject
 {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Expose)
@@ -54,7 +55,10 @@ private:
 
 void InstallExposeMapsProbe()
 {
-    QCoreApplication::instance()->installEventFilter(new ExposeMapsProbe);
+    // Owned by the application, so the leak checker of a sanitizer build
+    // does not fail the client at its exit.
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new ExposeMapsProbe(app));
 }
 
 } // namespace
