@@ -192,7 +192,7 @@ private slots:
         QFETCH(int, index);
         const Gallery::Screen screen = Gallery::Screens()[size_t(index)];
         Faults faults;
-        QMap<QString, QSize> fresh[2];
+        VisualCheck::Shapes fresh[2];
         // Each skin fresh, then each switched live into the other.
         for (int theme : {1, 0}) {
             Gallery::SetSkin(theme);

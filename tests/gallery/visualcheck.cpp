@@ -554,27 +554,27 @@ QStringList CheckSheetPictures(const QString& strSheet, const QString& strWhere)
     return faults;
 }
 
-QMap<QString, QSize> Sizes(QWidget* pWindow)
+Shapes Sizes(QWidget* pWindow)
 {
-    QMap<QString, QSize> sizes;
+    Shapes sizes;
     QList<QWidget*> widgets = pWindow->findChildren<QWidget*>();
     widgets.prepend(pWindow);
     for (const QWidget* w : widgets)
         if (w->isVisible() && w->window() == pWindow)
-            sizes.insert(PathOf(w), w->size());
+            sizes.insert(PathOf(w), WidgetShape{w->size(), w->property("text").toString()});
     return sizes;
 }
 
-QStringList CompareSizes(const QMap<QString, QSize>& fresh, const QMap<QString, QSize>& switched)
+QStringList CompareSizes(const Shapes& fresh, const Shapes& switched)
 {
     QStringList faults;
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
         const auto other = switched.constFind(it.key());
         if (other == switched.cend())
             faults << QStringLiteral("%1: shown when built in this skin, hidden after a live switch").arg(it.key());
-        else if (other.value() != it.value())
+        else if (other->size != it->size && other->text == it->text)
             faults << QStringLiteral("%1: %2 when built in this skin, %3 after a live switch")
-                          .arg(it.key(), SizeText(it.value()), SizeText(other.value()));
+                          .arg(it.key(), SizeText(it->size), SizeText(other->size));
     }
     for (auto it = switched.cbegin(); it != switched.cend(); ++it)
         if (!fresh.contains(it.key()))

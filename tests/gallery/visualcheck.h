@@ -9,6 +9,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QSize>
+#include <QtCore/QString>
 #include <QtCore/QStringList>
 
 class QWidget;
@@ -33,9 +34,17 @@ QStringList CheckPlacement(const QWidget* pHost);
 QStringList CheckSheetPictures(const QString& strSheet, const QString& strWhere);
 
 // Sizes of the visible widgets of a window, by path: what a live theme
-// switch must leave as a fresh start in that skin builds it.
-QMap<QString, QSize> Sizes(QWidget* pWindow);
-QStringList CompareSizes(const QMap<QString, QSize>& fresh, const QMap<QString, QSize>& switched);
+// switch must leave as a fresh start in that skin builds it. A widget whose
+// text changed in between (a live value such as a stream's bit rate) is not
+// compared: its size follows its text.
+struct WidgetShape
+{
+    QSize size;
+    QString text;
+};
+using Shapes = QMap<QString, WidgetShape>;
+Shapes Sizes(QWidget* pWindow);
+QStringList CompareSizes(const Shapes& fresh, const Shapes& switched);
 
 // A widget's path below its window: object names, or class names with an
 // index among like siblings.
