@@ -15,7 +15,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -23,6 +25,14 @@ namespace {
 
 // The sanitizers make the client several times slower to start and stop.
 constexpr int kStartupSlowFactor = TestEnv::kSlowFactor;
+
+// The data folders of the clients the running test function launched, so
+// that a failure can show what they logged.
+QStringList& LaunchedDataDirs()
+{
+    static QStringList dirs;
+    return dirs;
+}
 
 // One launch of the real client on a data folder of the test's choosing.
 class Launch
@@ -32,6 +42,7 @@ public:
            const QString& program = TestEnv::BinDir() + QStringLiteral("corvane-client"), bool bKeepStderr = false)
         : m_data(dataDir)
     {
+        LaunchedDataDirs() << dataDir;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVANE_DATA_DIR"), dataDir);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
@@ -42,7 +53,20 @@ public:
         for (const QString& kv : extraEnv)
             env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(bKeepStderr ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+        // The client's errors go on to the test's output, without the
+        // offscreen platform's notes on every window, which would bury
+        // what a failure printed.
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this, bKeepStderr] {
+            const QByteArray chunk = m_process.readAllStandardError();
+            if (bKeepStderr)
+                m_stderr += chunk;
+            m_stderrLine += chunk;
+            const int end = m_stderrLine.lastIndexOf('\n') + 1;
+            for (const QByteArray& line : m_stderrLine.left(end).split('\n'))
+                if (!line.isEmpty() && !line.startsWith("This plugin does not support"))
+                    std::fprintf(stderr, "%s\n", line.constData());
+            m_stderrLine.remove(0, end);
+        });
         m_process.start(program, QStringList());
     }
     ~Launch()
@@ -51,6 +75,8 @@ public:
             m_process.kill();
             m_process.waitForFinished();
         }
+        // The members the forwarding writes to go before the process does.
+        QObject::disconnect(&m_process, nullptr, nullptr, nullptr);
     }
 
     // Exit status, or -1 when it did not end in time.
@@ -84,7 +110,6 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
-            m_stderr += m_process.readAllStandardError();
             if (QString::fromLocal8Bit(m_stderr).contains(text))
                 return true;
             QTest::qWait(50);
@@ -127,6 +152,7 @@ private:
     QString m_data;
     QProcess m_process;
     QByteArray m_stderr;
+    QByteArray m_stderrLine;
     QByteArray m_stdout;
 };
 
@@ -178,6 +204,22 @@ private:
     }
 
 private slots:
+    void init() { LaunchedDataDirs().clear(); }
+    // A failure shows the end of what each client of the function logged.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        for (const QString& dir : qAsConst(LaunchedDataDirs())) {
+            QFile log(dir + QStringLiteral("svc.log"));
+            if (!log.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> lines = log.readAll().split('\n');
+            std::fprintf(stderr, "--- client log %s (last lines)\n", qPrintable(dir));
+            for (int i = std::max(0, int(lines.size()) - 30); i < lines.size(); ++i)
+                std::fprintf(stderr, "%s\n", lines.at(i).constData());
+        }
+    }
     // A failed start shows what failed and where (the box is ended here by
     // a termination signal, as a user would close it) and ends with the
     // status of that failure.
