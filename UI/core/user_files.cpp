@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -69,7 +70,14 @@ QString LoginHistoryFile()
 
 QString RecolouredPictureDir()
 {
-    return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("skin/svg"));
+    const QString dir = PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("skin/svg"));
+    const QFileInfo info(dir);
+    if (info.isDir() && info.isWritable())
+        return dir;
+    // Without a usable data folder the start-up failure is still shown in
+    // the theme: its pictures are made for this run only.
+    static QTemporaryDir s_thisRun(QDir::tempPath() + QStringLiteral("/corvane-skin-XXXXXX"));
+    return s_thisRun.isValid() ? s_thisRun.path() + QLatin1Char('/') : dir;
 }
 
 QString StyleSheetCacheDir()

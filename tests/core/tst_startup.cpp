@@ -98,6 +98,8 @@ public:
     QString Maps() const { return ReadFile(QStringLiteral("/proc/%1/maps").arg(m_process.processId())); }
 
     QString Log() const { return ReadFile(m_data + QStringLiteral("svc.log")); }
+    // All the client wrote to its standard error (when kept).
+    QString Stderr() const { return QString::fromLocal8Bit(m_stderr); }
     QStringList Calls() const
     {
         QStringList calls;
@@ -287,6 +289,8 @@ private slots:
         QVERIFY(client.WaitForStderr(file));
         client.Terminate();
         QCOMPARE(client.Finish(), 2);
+        // The box shows in the theme, its pictures made for this run.
+        QVERIFY2(!client.Stderr().contains(QStringLiteral("Cannot open file")), qPrintable(client.Stderr()));
     }
 
     // Without a runtime folder the lock goes to a folder of the user's own,
