@@ -219,6 +219,7 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
     oNoVideo->installEventFilter(this);
     oPlayRec->installEventFilter(this);
     oVideoPlayArea->installEventFilter(this);
+    VideoFrame->installEventFilter(this);
     oNoVideo->setMouseTracking(true);
     oPlayRec->setMouseTracking(true);
 
@@ -946,9 +947,11 @@ void VideoPlay::HideOverlays()
     update();
 }
 
+// The toolbar, slider and status strips lie over the frame they belong to:
+// placed by its size, which the layout may set after this pane's own.
 void VideoPlay::ResizeCtrlStatus()
 {
-    const int W = width(), H = height(), T = pCtrl->height();
+    const int W = VideoFrame->width(), H = VideoFrame->height(), T = pCtrl->height();
     pCtrl->setGeometry(1, H - T - 1, W - 2, T);
     pSlider->setGeometry(1, pCtrl->IsHiddenByLeave() ? H - 10 : H - T - 10, W - 2, 8);
     pStatus->move(W - pStatus->width() - 3, 2);
@@ -956,7 +959,7 @@ void VideoPlay::ResizeCtrlStatus()
 
 void VideoPlay::ResizeCtrlManual()
 {
-    const int W = width(), H = height(), T = pCtrl->height();
+    const int W = VideoFrame->width(), H = VideoFrame->height(), T = pCtrl->height();
     pCtrl->setGeometry(1, H - T - 1, W - 2, T);
     pSlider->setGeometry(1, pCtrl->IsHiddenByLeave() ? H - 8 : H - T - 8, W, 8);
     pManualStatus->move(0, 1);

@@ -415,6 +415,13 @@ void VideoPlay::mouseMoveSlot(QPoint pt)
 
 bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == VideoFrame) {
+        if (event->type() == QEvent::Resize) {
+            ResizeCtrlStatus();
+            ResizeCtrlManual();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseMove: {
         if (!tmLastResize.isValid() || tmLastResize.elapsed() >= 1000) {

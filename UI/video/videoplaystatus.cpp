@@ -155,9 +155,12 @@ void VideoPlayStatus::enterEvent(QEvent* e)
     QWidget::enterEvent(e);
 }
 
+// Placed again at every size, whoever set it: a strip placed for an older
+// width would reach past the pane's edge.
 void VideoPlayStatus::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    emit size_changed();
     emit setCtrlPanel();
 }
 

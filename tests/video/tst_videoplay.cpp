@@ -439,6 +439,16 @@ private slots:
         // Toolbar along the bottom, status strip top right.
         QCOMPARE(w.GetCtrl()->geometry().bottom(), w.height() - 2);
         QCOMPARE(w.GetStatusWidget()->geometry().right(), w.width() - 4);
+        // It stays in the corner as it widens, however it is resized, and
+        // when the pane changes size.
+        w.GetStatusWidget()->SetRecording(true);
+        QCOMPARE(w.GetStatusWidget()->geometry().right(), w.width() - 4);
+        w.GetStatusWidget()->resize(120, w.GetStatusWidget()->height());
+        QCOMPARE(w.GetStatusWidget()->geometry().right(), w.width() - 4);
+        w.resize(360, 230);
+        QCOMPARE(w.GetStatusWidget()->geometry().right(), w.width() - 4);
+        QCOMPARE(w.GetCtrl()->geometry().bottom(), w.height() - 2);
+        w.GetStatusWidget()->SetRecording(false);
         QCursor::setPos(w.mapToGlobal(QPoint(-50, -50)));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&w, &leave);
