@@ -168,6 +168,16 @@ GalleryShot Open(const Screen& screen)
     if (shot.window && !shot.window->isVisible())
         shot.window->show();
     Settle();
+    // No window manager runs here to hold a window to its minimum size: a
+    // late report of the size it was made at, before its layout widened it,
+    // can still shrink it on a loaded machine. It is given its size again.
+    if (shot.window && shot.window->isWindow()) {
+        const QSize size = shot.window->size();
+        if (size != size.expandedTo(shot.window->minimumSize())) {
+            shot.window->resize(size.expandedTo(shot.window->minimumSize()));
+            Settle();
+        }
+    }
     return shot;
 }
 
