@@ -77,6 +77,8 @@ public:
         }
         // The members the forwarding writes to go before the process does.
         QObject::disconnect(&m_process, nullptr, nullptr, nullptr);
+        if (!m_stderrLine.isEmpty())
+            std::fprintf(stderr, "%s\n", m_stderrLine.constData());
     }
 
     // Exit status, or -1 when it did not end in time.
