@@ -173,10 +173,13 @@ private slots:
         QCOMPARE(params.front().strAlarmName, std::string("Alarm In 1"));
 
         // Settings the form would not accept are refused by the service too.
-        for (const char* bad : {"Door/Gate", "", "An alarm input name too long"}) {
+        const std::pair<const char*, int> bad[] = {{"Door/Gate", SVC_ERR_INVALID_PARAMETER},
+                                                   {"", SVC_ERR_NAME_EMPTY},
+                                                   {"An alarm input name too long", SVC_ERR_NAME_TOO_LONG}};
+        for (const auto& name : bad) {
             tagAlarmInputParam p = second;
-            p.strAlarmName = bad;
-            QCOMPARE(LinkSvc()->DevSetAlarmInputConfig(nvr, p), int(SVC_ERR_INVALID_PARAMETER));
+            p.strAlarmName = name.first;
+            QCOMPARE(LinkSvc()->DevSetAlarmInputConfig(nvr, p), name.second);
         }
         tagAlarmInputParam missing = second;
         missing.lSwitchInNo = 9;
@@ -378,7 +381,7 @@ private slots:
         first.strRemark = "Edited";
         QCOMPARE(LinkSvc()->AlarmModifyPlan(first.lPlanId, first), 0);
         probe.strPlanName = "";
-        QCOMPARE(LinkSvc()->CheckAlarmNameExit(probe), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(LinkSvc()->CheckAlarmNameExit(probe), int(SVC_ERR_NAME_EMPTY));
     }
 
     void enablingAnswersPerPlan()

@@ -267,7 +267,7 @@ private slots:
         QTest::newRow("administrator") << "admin" << QByteArray("Checked on site") << true << int(SVC_OK);
         QTest::newRow("empty remarks") << "admin" << QByteArray() << true << int(SVC_OK);
         QTest::newRow("128 characters") << "admin" << QString(128, QChar(0x8B66)).toUtf8() << true << int(SVC_OK);
-        QTest::newRow("129 characters") << "admin" << QByteArray(129, 'x') << true << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("129 characters") << "admin" << QByteArray(129, 'x') << true << int(SVC_ERR_NAME_TOO_LONG);
         QTest::newRow("not UTF-8") << "admin" << QByteArray("ok \xff\xfe") << true << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("control character") << "admin" << QByteArray("bell\x07") << true << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("unknown alarm") << "admin" << QByteArray("x") << false << int(SVC_ERR_OBJECT_NOT_FOUND);

@@ -202,8 +202,8 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("code");
         QTest::newRow("empty name") << 0 << 2139;
-        QTest::newRow("name of 65 characters") << 1 << int(SVC_ERR_INVALID_PARAMETER);
-        QTest::newRow("remarks of 129 characters") << 2 << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("name of 65 characters") << 1 << int(SVC_ERR_NAME_TOO_LONG);
+        QTest::newRow("remarks of 129 characters") << 2 << int(SVC_ERR_NAME_TOO_LONG);
         QTest::newRow("unknown wall") << 3 << int(SVC_ERR_OBJECT_NOT_FOUND);
         QTest::newRow("layout a wall cannot show") << 4 << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("pane past the layout") << 5 << int(SVC_ERR_INVALID_PARAMETER);

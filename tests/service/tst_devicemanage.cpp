@@ -205,7 +205,7 @@ private slots:
         twice.strName = "lobby";
         QCOMPARE(ManagedSvc()->GroupAddElement(twice), 2032);
         CGroupBean unnamed;
-        QCOMPARE(ManagedSvc()->GroupAddElement(unnamed), 2);
+        QCOMPARE(ManagedSvc()->GroupAddElement(unnamed), 2139);
 
         CDeviceBean dev = Encoder("192.168.10.50");
         QCOMPARE(ManagedSvc()->DevAddElement(dev, group.nGroupId), 0);

@@ -1,12 +1,16 @@
-// Every operation that stores a name (or a text shown like one) refuses
-// invalid UTF-8 and control characters with code 2 and keeps what it had,
-// and takes markup as the plain text it is.
+// Every operation that stores a free text (a name, remarks, a description,
+// an LED text, a text of a configuration record) runs one check: invalid
+// UTF-8, control characters, line and paragraph separators and
+// bidirectional controls are refused with code 2, a blank name with 2139, a
+// text too long with 2140, and what is refused changes nothing. Markup is
+// kept as the plain text it is.
 #include "ptzroutes.h"
 #include "testenv.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
 #include "SvcResult.h"
 #include "site/SiteGenerator.h"
 
@@ -14,7 +18,7 @@
 #include <QtTest/QtTest>
 
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace NameCheckTests {
 
@@ -25,6 +29,7 @@ CServiceManager* svc() { return CServiceManager::GetInstance(); }
 const long long kNamesToday = QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
 const long long kNamesClock = kNamesToday + 15 * 3600 + 30 * 60 - 8 * 3600;
 const WALL_ID kLedWall = 2; // the controller wall
+const long long kRenamedDevice = 1;
 
 CHN_ID Dome() { return Svc::SiteGenerator::ChannelId(3, 0, 1); }
 CHN_ID RecordedCamera() { return Svc::SiteGenerator::ChannelId(1, 0, 1); }
@@ -38,20 +43,6 @@ CVideoWallLEDBean LedWith(const std::string& strText)
     return led;
 }
 
-// What each operation stored before the names are tried on it, and how a
-// name reaches it. The first item of each kind is made by the fixture; the
-// renames change it, the adds make another one.
-struct Stored
-{
-    long long lFolder = 0;
-    long long lSequence = 0;
-    CPlaybackTagInfo tag;
-    long long lPlan = 0;
-    long long lLed = 0;
-};
-
-using NameCall = std::function<int(Stored&, const std::string&, int nRow)>;
-
 CAlarmPlanBean PlanNamed(const std::string& strName)
 {
     CAlarmPlanBean plan;
@@ -63,70 +54,195 @@ CAlarmPlanBean PlanNamed(const std::string& strName)
     return plan;
 }
 
-const std::map<QString, NameCall>& NameCalls()
+CPatrolPlanInfo ViewPlanNamed(const std::string& strName, long long lViewId)
 {
-    static const std::map<QString, NameCall> calls = {
-        {QStringLiteral("favourite folder"), [](Stored& s, const std::string& name, int) {
+    CPatrolPlanInfo plan;
+    plan.strName = strName;
+    plan.nSeqMode = 0;
+    plan.oTimerInfo.nInterval = 60;
+    plan.oTimerInfo.listResId.push_back(lViewId);
+    return plan;
+}
+
+CPlaybackLockInfo LockWith(const std::string& strRemarks)
+{
+    CPlaybackLockInfo lock;
+    lock.lChnId = RecordedCamera();
+    lock.nRecordSrc = 1;
+    lock.nBeginTime = N_TIME_T(kNamesToday - 86400 + 11 * 3600);
+    lock.nEndTime = lock.nBeginTime + 60;
+    lock.strRemarks = strRemarks;
+    return lock;
+}
+
+// What the fixture stored before the texts are tried on it.
+struct Stored
+{
+    long long lFolder = 0;
+    long long lSequence = 0;
+    CPlaybackTagInfo tag;
+    long long lPlan = 0;
+    long long lLed = 0;
+    long long lView = 0;
+    long long lViewPlan = 0;
+    long long lAlarm = 0;
+};
+
+// How a text is taken: a name, remarks typed in a box (lines parted by LF),
+// another one-line text, or an LED text (lines parted by CR).
+enum Kind { KindName, KindRemarks, KindLine, KindLed, KindCount };
+
+struct TextCall
+{
+    const char* szOperation;
+    Kind eKind;
+    // Adds get the text with a trailing space: a name of its own that is
+    // still blank when the text is.
+    std::function<int(Stored&, const std::string&, int nRow)> fn;
+    // Passed as a C string: a NUL ends the text before it arrives.
+    bool bCString = false;
+};
+
+const std::vector<TextCall>& TextCalls()
+{
+    static const std::vector<TextCall> calls = {
+        {"favourite folder", KindName, [](Stored&, const std::string& text, int) {
              long long root = -1;
              svc()->GetCollectRoot(root);
              COrgBean folder;
              folder.lParentId = root;
              folder.nOrgType = 3;
-             folder.strOrgName = name + " new";
-             (void)s;
+             folder.strOrgName = text + " ";
              return svc()->AddOrgInfo(folder);
          }},
-        {QStringLiteral("favourite folder renamed"), [](Stored& s, const std::string& name, int) {
+        {"favourite folder renamed", KindName, [](Stored& s, const std::string& text, int) {
              COrgBean folder;
              svc()->OrgGetLogicOrgBean(s.lFolder, folder);
-             folder.strOrgName = name;
+             folder.strOrgName = text;
              return svc()->ModifyOrgInfo(folder);
          }},
-        {QStringLiteral("sequence"), [](Stored&, const std::string& name, int) {
+        {"sequence", KindName, [](Stored&, const std::string& text, int) {
              CPatrolBean sequence;
-             sequence.strName = name + " new";
+             sequence.strName = text + " ";
              sequence.nInterval = 30;
              return svc()->PatrolAddElement(sequence);
          }},
-        {QStringLiteral("sequence renamed"), [](Stored& s, const std::string& name, int) {
+        {"sequence renamed", KindName, [](Stored& s, const std::string& text, int) {
              CPatrolBean sequence;
              svc()->PatrolGetElement(s.lSequence, sequence);
-             sequence.strName = name;
+             sequence.strName = text;
              return svc()->PatrolModifyElement(sequence);
          }},
-        {QStringLiteral("tag"), [](Stored&, const std::string& name, int nRow) {
+        {"sequence description", KindRemarks, [](Stored& s, const std::string& text, int) {
+             CPatrolBean sequence;
+             svc()->PatrolGetElement(s.lSequence, sequence);
+             sequence.strDesc = text;
+             return svc()->PatrolModifyElement(sequence);
+         }},
+        {"tag", KindName, [](Stored&, const std::string& text, int nRow) {
              CPlaybackTagInfo tag;
              tag.lChnId = RecordedCamera();
              tag.nTagTime = N_TIME_T(kNamesToday - 86400 + 10 * 3600 + nRow * 60);
-             tag.strTagName = name;
+             tag.strTagName = text;
              return svc()->AvAddChnTag(tag, 1, "");
          }},
-        {QStringLiteral("tag renamed"), [](Stored& s, const std::string& name, int) {
+        {"tag renamed", KindName, [](Stored& s, const std::string& text, int) {
              CPlaybackTagInfo tag = s.tag;
-             tag.strTagName = name;
+             tag.strTagName = text;
              return svc()->AvModifyTagName(tag, 1);
          }},
-        {QStringLiteral("alarm plan"), [](Stored&, const std::string& name, int) {
-             CAlarmPlanBean plan = PlanNamed(name + " new");
+        {"lock remarks", KindRemarks, [](Stored&, const std::string& text, int) {
+             return svc()->AvAddRecordLock(LockWith(text));
+         }},
+        {"acknowledgement remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
+             std::list<long long> ids{s.lAlarm};
+             return svc()->AlarmCheck(ids, text.c_str());
+         }, true},
+        {"alarm plan", KindName, [](Stored&, const std::string& text, int) {
+             CAlarmPlanBean plan = PlanNamed(text + " ");
              return svc()->AlarmAddPlan(plan);
          }},
-        {QStringLiteral("alarm plan renamed"), [](Stored& s, const std::string& name, int) {
+        {"alarm plan renamed", KindName, [](Stored& s, const std::string& text, int) {
              CAlarmPlanBean plan;
              svc()->AlarmGetPlan(s.lPlan, plan);
-             plan.strPlanName = name;
+             plan.strPlanName = text;
              return svc()->AlarmModifyPlan(s.lPlan, plan);
          }},
-        {QStringLiteral("PTZ preset"), [](Stored&, const std::string& name, int nRow) {
-             CResourceBean preset(100 + nRow, name);
+        {"alarm plan remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
+             CAlarmPlanBean plan;
+             svc()->AlarmGetPlan(s.lPlan, plan);
+             plan.strRemark = text;
+             return svc()->AlarmModifyPlan(s.lPlan, plan);
+         }},
+        {"view", KindName, [](Stored&, const std::string& text, int) {
+             CViewBean view;
+             view.strName = text + " ";
+             return svc()->ViewAddElement(view);
+         }},
+        {"view description", KindRemarks, [](Stored& s, const std::string& text, int) {
+             CViewBean view;
+             svc()->ViewGetElement(s.lView, view);
+             view.strDesc = text;
+             return svc()->ViewModifyElement(view);
+         }},
+        {"view plan", KindName, [](Stored& s, const std::string& text, int) {
+             CPatrolPlanInfo plan = ViewPlanNamed(text + " ", s.lView);
+             return svc()->ViewPlanAddElement(plan);
+         }},
+        {"view plan remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
+             CPatrolPlanInfo plan = ViewPlanNamed("Rounds", s.lView);
+             plan.lPlanId = s.lViewPlan;
+             plan.strRemarks = text;
+             return svc()->ViewPlanModifyElement(plan);
+         }},
+        {"PTZ preset", KindName, [](Stored&, const std::string& text, int nRow) {
+             CResourceBean preset(100 + nRow % 100, text);
              return svc()->PtzSetPreset(Dome(), preset);
          }},
-        {QStringLiteral("PTZ route"), [](Stored&, const std::string& name, int nRow) {
-             CCruiseBean route = TwoStopRoute(1 + nRow % 8, name);
+        {"PTZ route", KindName, [](Stored&, const std::string& text, int nRow) {
+             CCruiseBean route = TwoStopRoute(1 + nRow % 8, text);
              svc()->PtzDelCruise(Dome(), route.nCruiseId);
              return svc()->PtzAddCruise(Dome(), route);
          }},
-        {QStringLiteral("LED text"), [](Stored&, const std::string& name, int) {
-             CVideoWallLEDBean led = LedWith(name + "\rsecond line");
+        {"device renamed", KindName, [](Stored&, const std::string& text, int) {
+             CDeviceBean dev;
+             svc()->DevGetElement(kRenamedDevice, dev);
+             dev.strName = text;
+             return svc()->DevModifyElement(dev);
+         }},
+        {"device login", KindLine, [](Stored&, const std::string& text, int) {
+             CDeviceBean dev;
+             svc()->DevGetElement(kRenamedDevice, dev);
+             dev.strUser = text;
+             return svc()->DevModifyElement(dev);
+         }},
+        {"camera group", KindName, [](Stored&, const std::string& text, int) {
+             CGroupBean group;
+             group.strName = text + " ";
+             return svc()->GroupAddElement(group);
+         }},
+        {"camera renamed", KindName, [](Stored&, const std::string& text, int) {
+             return svc()->GroupSetCamera(RecordedCamera(), text);
+         }},
+        {"wall scene", KindName, [](Stored&, const std::string& text, int) {
+             CVideoWallSceneInfo scene;
+             scene.strName = text + " ";
+             return svc()->VideoWallAddScene(kLedWall, scene);
+         }},
+        {"wall renamed", KindName, [](Stored&, const std::string& text, int) {
+             CVideoWallInfo wall;
+             svc()->VideoWallGetWall(kLedWall, wall);
+             wall.strName = text;
+             return svc()->VideoWallEditWall(wall);
+         }},
+        {"mail sender", KindLine, [](Stored&, const std::string& text, int) {
+             CEmailParam mail;
+             svc()->GetSysConfig(SYS_CFG_EMAIL, &mail);
+             mail.strSender = text;
+             return svc()->SetSysConfig(SYS_CFG_EMAIL, &mail);
+         }},
+        {"LED text", KindLed, [](Stored&, const std::string& text, int) {
+             CVideoWallLEDBean led = LedWith(text);
              led.rcArea.moveTop(10080); // below the fixture's LED
              const int rc = svc()->VideoWallAddLED(kLedWall, led);
              if (rc == 0) {
@@ -135,13 +251,47 @@ const std::map<QString, NameCall>& NameCalls()
              }
              return rc;
          }},
-        {QStringLiteral("LED text edited"), [](Stored& s, const std::string& name, int) {
-             CVideoWallLEDBean led = LedWith("first line\r" + name);
+        {"LED text edited", KindLed, [](Stored& s, const std::string& text, int) {
+             CVideoWallLEDBean led = LedWith(text);
              led.lLedId = s.lLed;
              return svc()->VideoWallEditLED(kLedWall, led);
          }},
     };
     return calls;
+}
+
+const QByteArray kMarkup("<b>Gate</b> &amp;");
+
+// The texts tried, with the code each kind of text answers. Markup comes
+// last: every text an operation keeps is then the markup.
+struct TextCase
+{
+    const char* szCase;
+    QByteArray text;
+    int nCode[KindCount]; // name, remarks, line, LED
+};
+
+const std::vector<TextCase>& TextCases()
+{
+    static const std::vector<TextCase> cases = {
+        {"line feed", QByteArray("Gate\nCamera"), {2, 0, 2, 2}},
+        {"carriage return", QByteArray("Gate\rCamera"), {2, 2, 2, 0}},
+        {"CR LF", QByteArray("Gate\r\nCamera"), {2, 2, 2, 2}},
+        {"nul", QByteArray("Gate\0Camera", 11), {2, 2, 2, 2}},
+        {"escape", QByteArray("Gate\x1B[31m"), {2, 2, 2, 2}},
+        {"C1 control", QByteArray("Gate\xC2\x85"), {2, 2, 2, 2}},
+        {"invalid UTF-8", QByteArray("Gate\xC3\x28"), {2, 2, 2, 2}},
+        {"overlong slash", QByteArray("Gate\xC0\xAF"), {2, 2, 2, 2}},
+        {"right-to-left override", QByteArray("Gate\xE2\x80\xAE" "exe.gpj"), {2, 2, 2, 2}},
+        {"left-to-right embedding", QByteArray("\xE2\x80\xAA" "Gate"), {2, 2, 2, 2}},
+        {"first strong isolate", QByteArray("\xE2\x81\xA8" "Gate"), {2, 2, 2, 2}},
+        {"pop directional isolate", QByteArray("Gate\xE2\x81\xA9"), {2, 2, 2, 2}},
+        {"line separator", QByteArray("Gate\xE2\x80\xA8" "Camera"), {2, 2, 2, 2}},
+        {"blank", QByteArray("  \xE3\x80\x80 "), {2139, 2, 2, 2139}},
+        {"too long", QByteArray(1000, 'x'), {2140, 2140, 2140, 2140}},
+        {"markup", kMarkup, {0, 0, 0, 0}},
+    };
+    return cases;
 }
 
 } // namespace NameCheckTests
@@ -157,7 +307,8 @@ private:
 private slots:
     void initTestCase()
     {
-        SimControl::SetClock(NameCheckTests::kNamesClock);
+        using namespace NameCheckTests;
+        SimControl::SetClock(kNamesClock);
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         long long root = -1;
@@ -173,16 +324,25 @@ private slots:
         sequence.nInterval = 30;
         QCOMPARE(svc()->PatrolAddElement(sequence), 0);
         m_stored.lSequence = sequence.lId;
-        m_stored.tag.lChnId = NameCheckTests::RecordedCamera();
-        m_stored.tag.nTagTime = N_TIME_T(NameCheckTests::kNamesToday - 86400 + 9 * 3600);
+        m_stored.tag.lChnId = RecordedCamera();
+        m_stored.tag.nTagTime = N_TIME_T(kNamesToday - 86400 + 9 * 3600);
         m_stored.tag.strTagName = "Van";
         QCOMPARE(svc()->AvAddChnTag(m_stored.tag, 1, ""), 0);
-        CAlarmPlanBean plan = NameCheckTests::PlanNamed("Lobby");
+        CAlarmPlanBean plan = PlanNamed("Lobby");
         QCOMPARE(svc()->AlarmAddPlan(plan), 0);
         m_stored.lPlan = plan.lPlanId;
-        CVideoWallLEDBean led = NameCheckTests::LedWith("Welcome");
-        QCOMPARE(svc()->VideoWallAddLED(NameCheckTests::kLedWall, led), 0);
+        CVideoWallLEDBean led = LedWith("Welcome");
+        QCOMPARE(svc()->VideoWallAddLED(kLedWall, led), 0);
         m_stored.lLed = led.lLedId;
+        CViewBean view;
+        view.strName = "Entrances";
+        QCOMPARE(svc()->ViewAddElement(view), 0);
+        m_stored.lView = view.lId;
+        CPatrolPlanInfo viewPlan = ViewPlanNamed("Rounds", view.lId);
+        QCOMPARE(svc()->ViewPlanAddElement(viewPlan), 0);
+        m_stored.lViewPlan = viewPlan.lPlanId;
+        m_stored.lAlarm = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, RecordedCamera(), 2);
+        QVERIFY(m_stored.lAlarm > 0);
     }
     void cleanupTestCase()
     {
@@ -190,58 +350,57 @@ private slots:
         SimControl::SetClock(0);
     }
 
-    void namesAreCleanTextOrRefused_data()
+    void textsAreCheckedAlike_data()
     {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("code");
-        const struct
-        {
-            const char* szKind;
-            QByteArray name;
-            int nCode;
-        } kNames[] = {
-            {"markup", QByteArray("<b>Gate</b> &amp;"), 0},
-            {"newline", QByteArray("Gate\nCamera"), 2},
-            {"escape", QByteArray("Gate\x1B[31m"), 2},
-            {"nul", QByteArray("Gate\0Camera", 11), 2},
-            {"C1 control", QByteArray("Gate\xC2\x85"), 2},
-            {"invalid UTF-8", QByteArray("Gate\xC3\x28"), 2},
-            {"overlong slash", QByteArray("Gate\xC0\xAF"), 2},
-        };
-        for (const auto& call : NameCheckTests::NameCalls())
-            for (const auto& name : kNames)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(call.first, QLatin1String(name.szKind))))
-                    << call.first << name.name << name.nCode;
+        const auto& calls = NameCheckTests::TextCalls();
+        for (size_t c = 0; c < calls.size(); ++c)
+            for (const NameCheckTests::TextCase& text : NameCheckTests::TextCases()) {
+                const bool cut = calls[c].bCString && text.text.contains('\0');
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(calls[c].szOperation), QLatin1String(text.szCase))))
+                    << int(c) << text.text << (cut ? 0 : text.nCode[calls[c].eKind]);
+            }
     }
-    void namesAreCleanTextOrRefused()
+    void textsAreCheckedAlike()
     {
-        QFETCH(QString, operation);
-        QFETCH(QByteArray, name);
+        QFETCH(int, call);
+        QFETCH(QByteArray, text);
         QFETCH(int, code);
         static int row = 0;
         ++row;
-        QCOMPARE(NameCheckTests::NameCalls().at(operation)(m_stored, name.toStdString(), row), code);
+        QCOMPARE(NameCheckTests::TextCalls().at(size_t(call)).fn(m_stored, text.toStdString(), row), code);
     }
 
-    // The renames above took the markup first and refused the rest: the
-    // stored names are still the markup, byte for byte.
-    void aRefusedRenameKeepsTheName()
+    // The changes above took the markup last and refused what was invalid:
+    // the stored texts are the markup, byte for byte.
+    void refusedChangesKeepTheText()
     {
-        const std::string markup = "<b>Gate</b> &amp;";
+        using namespace NameCheckTests;
+        const std::string markup = kMarkup.toStdString();
         COrgBean folder;
         QCOMPARE(svc()->OrgGetLogicOrgBean(m_stored.lFolder, folder), 0);
         QCOMPARE(folder.strOrgName, markup);
         CPatrolBean sequence;
         QCOMPARE(svc()->PatrolGetElement(m_stored.lSequence, sequence), 0);
         QCOMPARE(sequence.strName, markup);
+        QCOMPARE(sequence.strDesc, markup);
         CAlarmPlanBean plan;
         QCOMPARE(svc()->AlarmGetPlan(m_stored.lPlan, plan), 0);
         QCOMPARE(plan.strPlanName, markup);
+        QCOMPARE(plan.strRemark, markup);
+        CViewBean view;
+        QCOMPARE(svc()->ViewGetElement(m_stored.lView, view), 0);
+        QCOMPARE(view.strDesc, markup);
+        CDeviceBean dev;
+        QCOMPARE(svc()->DevGetElement(kRenamedDevice, dev), 0);
+        QCOMPARE(dev.strName, markup);
+        QCOMPARE(dev.strUser, markup);
         std::list<CVideoWallLEDBean> leds;
-        QCOMPARE(svc()->VideoWallGetLEDList(NameCheckTests::kLedWall, leds), 0);
+        QCOMPARE(svc()->VideoWallGetLEDList(kLedWall, leds), 0);
         QCOMPARE(int(leds.size()), 1);
-        QCOMPARE(leds.front().strText, "first line\r" + markup);
+        QCOMPARE(leds.front().strText, markup);
     }
 };
 

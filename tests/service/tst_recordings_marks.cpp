@@ -330,7 +330,7 @@ private slots:
         QTest::newRow("a day") << 86400 << "" << 1 << 0;
         QTest::newRow("over a day") << 86401 << "" << 1 << 14;
         QTest::newRow("20 characters of remarks") << 60 << QString(20, QChar(0x00e9)) << 1 << 0;
-        QTest::newRow("21 characters of remarks") << 60 << QString(21, QLatin1Char('r')) << 1 << 2110;
+        QTest::newRow("21 characters of remarks") << 60 << QString(21, QLatin1Char('r')) << 1 << 2140;
         QTest::newRow("no source") << 60 << "" << 0 << 2;
     }
 

@@ -57,7 +57,7 @@ private slots:
         CPatrolBean again = seq;
         QCOMPARE(svc()->PatrolAddElement(again), 2032);
         again.strName = "";
-        QCOMPARE(svc()->PatrolAddElement(again), 2);
+        QCOMPARE(svc()->PatrolAddElement(again), 2139);
         again.strName = "Other";
         again.nInterval = 0;
         QCOMPARE(svc()->PatrolAddElement(again), 2);

@@ -112,8 +112,8 @@ private slots:
         QTest::newRow("four lines") << qlonglong(kControlRoom) << top << QByteArray("a\rb\rc\rd") << 0 << 0 << int(SVC_OK);
         QTest::newRow("five lines") << qlonglong(kControlRoom) << top << QByteArray("a\rb\rc\rd\re") << 0 << 0 << int(SVC_ERR_RANGE_EXCEEDED);
         QTest::newRow("768 bytes") << qlonglong(kControlRoom) << top << cjk256 << 0 << 0 << int(SVC_OK);
-        QTest::newRow("769 bytes") << qlonglong(kControlRoom) << top << cjk257 << 0 << 0 << int(SVC_ERR_RANGE_EXCEEDED);
-        QTest::newRow("empty text") << qlonglong(kControlRoom) << top << QByteArray() << 0 << 0 << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("769 bytes") << qlonglong(kControlRoom) << top << cjk257 << 0 << 0 << int(SVC_ERR_NAME_TOO_LONG);
+        QTest::newRow("empty text") << qlonglong(kControlRoom) << top << QByteArray() << 0 << 0 << int(SVC_ERR_NAME_EMPTY);
         QTest::newRow("size level 7 (auto)") << qlonglong(kControlRoom) << top << QByteArray("x") << 7 << 0 << int(SVC_OK);
         QTest::newRow("pixel size without a pixel font limit") << qlonglong(kControlRoom) << top << QByteArray("x") << 96 << 0 << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("bad scrolling mode") << qlonglong(kControlRoom) << top << QByteArray("x") << 0 << 5 << int(SVC_ERR_INVALID_PARAMETER);

@@ -16,6 +16,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../site/SiteGenerator.h"
@@ -198,28 +199,17 @@ int ReadLink(sqlite3* db, long long lLinkId, int nType, const std::string& strKe
     return 0;
 }
 
-// Rule 8 of the client's edits: letters, digits, _ - + . and the space.
-bool ValidInputName(const std::string& strName)
+// An input's name and ID: texts as every name (Names.h), the name also in
+// rule 8 of the client's edits: letters, digits, _ - + . and the space.
+int CheckInputTexts(const tagAlarmInputParam& oParam)
 {
-    const QString name = QString::fromStdString(strName);
-    if (name.isEmpty() || name.size() > kMaxInputText || name.toStdString() != strName)
-        return false;
-    for (const QChar c : name)
+    if (const int rc = CheckText(oParam.strAlarmName, Name(kMaxInputText)))
+        return rc;
+    for (const QChar c : QString::fromStdString(oParam.strAlarmName))
         if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('+')
             && c != QLatin1Char('.') && c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
-bool ValidInputId(const std::string& strId)
-{
-    const QString id = QString::fromStdString(strId);
-    if (id.isEmpty() || id.size() > kMaxInputText)
-        return false;
-    for (const QChar c : id)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    return true;
+            return kInvalidText;
+    return CheckText(oParam.strAlarmId, Name(kMaxInputText));
 }
 
 // What one linked resource does when the alarm comes; a resource deleted
@@ -364,11 +354,12 @@ int CServiceManager::DevSetAlarmInputConfig(long long lDevId, tagAlarmInputParam
 {
     return Run("DevSetAlarmInputConfig", [&]() -> int {
         if ((oParam.nEnable != 0 && oParam.nEnable != 1) || (oParam.nStatus != 1 && oParam.nStatus != 2)
-            || !Alarms::ValidInputName(oParam.strAlarmName) || !Alarms::ValidInputId(oParam.strAlarmId)
             || oParam.lSwitchInNo < 0 || oParam.lSwitchInNo >= 0xffff) {
             SVC_LOG(3, QStringLiteral("Invalid alarm input settings [%1]").arg(oParam.lSwitchInNo));
             return SVC_ERR_INVALID_PARAMETER;
         }
+        if (const int rc = Alarms::CheckInputTexts(oParam))
+            return rc;
         long long devId = -1;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             int found = 0;

@@ -163,14 +163,29 @@ std::list<CAlarmLinkRule> RulesOf(long long lPlanId, const QByteArray& json)
 
 int CheckPlanName(sqlite3* db, long long lPlanId, const std::string& strName)
 {
-    const QString name = PlanText(strName);
-    if (name.trimmed().isEmpty() || name.size() > kMaxPlanName || !IsCleanText(strName))
-        return SVC_ERR_INVALID_PARAMETER;
+    if (const int rc = CheckText(strName, Name(kMaxPlanName)))
+        return rc;
     Stmt st(db, "SELECT 1 FROM alarm_plans WHERE name=?1 AND id<>?2");
     st.Bind(1, strName).Bind(2, lPlanId);
     if (st.Step())
         return SVC_ERR_NAME_EXISTS;
     return st.Finished();
+}
+
+// The texts a rule keeps beside its actions (names of presets and outputs).
+int CheckRuleTexts(const CAlarmLinkRule& r)
+{
+    std::vector<const std::string*> texts;
+    for (const CLinkPresetBean& a : r.listPreset)
+        texts.push_back(&a.strText);
+    for (const CLinkSwitchBean& a : r.listSwitch)
+        texts.push_back(&a.strText);
+    for (const std::string& t : r.listText)
+        texts.push_back(&t);
+    for (const std::string* t : texts)
+        if (const int rc = CheckText(*t, Optional(kMaxSoundText)))
+            return rc;
+    return 0;
 }
 
 // The limits the wizard keeps: 128 sources, 16 actions of a kind per
@@ -179,9 +194,13 @@ int CheckPlan(sqlite3* db, long long lPlanId, const CAlarmPlanBean& oPlan)
 {
     if (const int rc = CheckPlanName(db, lPlanId, oPlan.strPlanName))
         return rc;
-    if ((oPlan.nEnable != 0 && oPlan.nEnable != 1) || (oPlan.nSoundEnable != 0 && oPlan.nSoundEnable != 1)
-        || PlanText(oPlan.strRemark).size() > kMaxPlanRemark || PlanText(oPlan.strSoundText).size() > kMaxSoundText)
+    if ((oPlan.nEnable != 0 && oPlan.nEnable != 1) || (oPlan.nSoundEnable != 0 && oPlan.nSoundEnable != 1))
         return SVC_ERR_INVALID_PARAMETER;
+    if (const int rc = CheckText(oPlan.strRemark, Remarks(kMaxPlanRemark)))
+        return rc;
+    // The alarm sound is spoken: one line.
+    if (const int rc = CheckText(oPlan.strSoundText, Optional(kMaxSoundText)))
+        return rc;
     Stmt tmpl(db, "SELECT 1 FROM alarm_templates WHERE id=?1");
     tmpl.Bind(1, oPlan.lTemplateId);
     if (!tmpl.Step())
@@ -207,6 +226,8 @@ int CheckPlan(sqlite3* db, long long lPlanId, const CAlarmPlanBean& oPlan)
         for (const CLinkLiveBean& a : r.listLive)
             if (a.nPlayTime < 5 || a.nPlayTime > 3600)
                 return SVC_ERR_INVALID_PARAMETER;
+        if (const int rc = CheckRuleTexts(r))
+            return rc;
         live += r.listLive.size();
         preset += r.listPreset.size();
         sw += r.listSwitch.size();

@@ -14,6 +14,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../ptz/PtzMotion.h"
@@ -28,11 +29,14 @@
 
 namespace Svc {
 namespace Alarms {
+
+// As the acknowledgement dialog counts them.
+const int kMaxAckRemarks = 128;
+
 namespace {
 
 // The first alarm id already needs 64 bits, so no reader can get away with less.
 const long long kFirstAlarmId = 1LL << 32;
-const int kMaxRemarks = 128;
 // Seconds of recording linked before and after an alarm of a video channel.
 const int kLinkedBefore = 10;
 const int kLinkedAfter = 20;
@@ -285,21 +289,6 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
     return 0;
 }
 
-bool ValidRemarks(const char* szRemarks, std::string& strOut)
-{
-    strOut = szRemarks ? szRemarks : "";
-    const QString text = QString::fromUtf8(strOut.c_str());
-    if (text.toUtf8() != QByteArray(strOut.c_str()))
-        return false; // not UTF-8
-    const QVector<uint> chars = text.toUcs4();
-    if (chars.size() > kMaxRemarks)
-        return false;
-    for (uint c : chars)
-        if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7f)
-            return false;
-    return true;
-}
-
 } // namespace
 
 int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds)
@@ -359,11 +348,13 @@ int CServiceManager::AlarmDetachEvent(IObserver<CAlarmBean>* pObserver)
 int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* szRemarks)
 {
     return Run("AlarmCheck", [&]() -> int {
-        std::string remarks;
-        if (listAlarmId.empty() || !Alarms::ValidRemarks(szRemarks, remarks)) {
-            SVC_LOG(3, QStringLiteral("Invalid acknowledgement [%1 alarms]").arg(listAlarmId.size()));
+        const std::string remarks = szRemarks ? szRemarks : "";
+        if (listAlarmId.empty()) {
+            SVC_LOG(3, QStringLiteral("Invalid acknowledgement [no alarms]"));
             return SVC_ERR_INVALID_PARAMETER;
         }
+        if (const int rc = CheckText(remarks, Remarks(Alarms::kMaxAckRemarks)))
+            return rc;
         const std::string user = Service::Instance().User().strName;
         const long long now = Clock::NowMs() / 1000;
         std::vector<long long> wallCameras;

@@ -29,25 +29,18 @@ using namespace Svc;
 
 namespace {
 
-const size_t kTaskNameBytes = 64 * 3;   // 64 characters of any script
+const size_t kWindowNameBytes = 64;
 const int kTaskNameChars = 64;
 const int kTaskRemarkChars = 128;
-
-QString Utf8(const std::string& s)
-{
-    return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
-}
 
 // Everything a task must be before it is stored; the windows are checked
 // against the wall's own limits.
 int CheckTask(sqlite3* db, const CVideoWallScene& oTask)
 {
-    if (const int rc = CheckName(oTask.strName, kTaskNameBytes))
+    if (const int rc = CheckText(oTask.strName, Name(kTaskNameChars)))
         return rc;
-    if (Utf8(oTask.strName).size() > kTaskNameChars)
-        return SVC_ERR_INVALID_PARAMETER;
-    if (!IsCleanText(oTask.strRemarks) || Utf8(oTask.strRemarks).size() > kTaskRemarkChars)
-        return SVC_ERR_INVALID_PARAMETER;
+    if (const int rc = CheckText(oTask.strRemarks, Remarks(kTaskRemarkChars)))
+        return rc;
     CVideoWallInfo wall;
     if (const int rc = Walls::LoadWall(db, oTask.lWallId, wall))
         return rc;
@@ -67,8 +60,8 @@ int CheckTask(sqlite3* db, const CVideoWallScene& oTask)
             return SVC_ERR_INVALID_PARAMETER;
         if (w.nLeft < 0 || w.nTop < 0 || w.nRight < w.nLeft || w.nBottom < w.nTop)
             return SVC_ERR_INVALID_PARAMETER;
-        if (!IsCleanText(w.strName))
-            return SVC_ERR_INVALID_PARAMETER;
+        if (const int rc = CheckText(w.strName, Optional(kWindowNameBytes).InBytes()))
+            return rc;
         const int panes = Walls::PaneCount(w.nLayout);
         if (panes == 0)
             return SVC_ERR_INVALID_PARAMETER;

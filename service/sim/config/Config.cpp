@@ -132,9 +132,9 @@ const bool g_coreRecords = [] {
     auto startup = std::make_shared<RecordCodec<CStartupParam>>();
     startup->Int("autoLogin", &CStartupParam::nAutoLogin)
         .Int("savePassword", &CStartupParam::nSavePassword)
-        .Str("server", &CStartupParam::strServer)
+        .Str("server", &CStartupParam::strServer, 255)
         .Int("port", &CStartupParam::nPort)
-        .Str("user", &CStartupParam::strUser)
+        .Str("user", &CStartupParam::strUser, 64)
         .Secret("password", &CStartupParam::strPassword)
         .Int("osAutoLogin", &CStartupParam::nOsAutoLogin)
         .Str("osUser", &CStartupParam::strOsUser)
@@ -151,7 +151,6 @@ const bool g_coreRecords = [] {
         })
         .Check([](const CStartupParam& r) {
             return Flag(r.nAutoLogin) && Flag(r.nSavePassword) && Flag(r.nCloudLogin) && Flag(r.nScreenRestore) && ValidPort(r.nPort)
-                           && r.strServer.size() <= 255 && r.strUser.size() <= 64
                        ? 0
                        : SVC_ERR_INVALID_PARAMETER;
         });

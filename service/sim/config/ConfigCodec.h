@@ -4,6 +4,7 @@
 // a stored object keep their defaults, so records can grow.
 
 #include "../core/Crypto.h"
+#include "../core/Names.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Svc {
@@ -69,8 +71,11 @@ public:
                             }});
         return *this;
     }
-    RecordCodec& Str(const char* szKey, std::string R::*pMember)
+    // A text of the record, one line of at most nMaxBytes (0: no limit of
+    // its own); like every stored text it is checked (Names.h).
+    RecordCodec& Str(const char* szKey, std::string R::*pMember, size_t nMaxBytes = 0)
     {
+        m_texts.push_back({pMember, Optional(nMaxBytes).InBytes()});
         m_fields.push_back({szKey,
                             [=](const R& r, QJsonObject& o) { o[QLatin1String(szKey)] = QString::fromStdString(r.*pMember); return 0; },
                             [=](const QJsonValue& v, R& r) { if (v.isString()) r.*pMember = v.toString().toStdString(); }});
@@ -163,7 +168,11 @@ public:
     }
     int Validate(const void* pRecord) const override
     {
-        return m_check ? m_check(*static_cast<const R*>(pRecord)) : 0;
+        const R& r = *static_cast<const R*>(pRecord);
+        for (const auto& text : m_texts)
+            if (const int rc = CheckText(r.*text.first, text.second))
+                return rc;
+        return m_check ? m_check(r) : 0;
     }
     bool ReadOnly() const override { return m_readOnly; }
     int CheckJson(const QJsonObject& o) const override
@@ -205,6 +214,7 @@ private:
         std::function<bool(const QJsonValue&, R&)> import = nullptr;
     };
     std::vector<Field> m_fields;
+    std::vector<std::pair<std::string R::*, TextRule>> m_texts;
     std::function<void(R&)> m_defaults;
     std::function<int(const R&)> m_check;
     bool m_readOnly = false;

@@ -13,25 +13,24 @@ const size_t kMaxText = 255;
 
 int CheckEmailParam(const CEmailParam& r)
 {
-    const bool texts = r.strSmtpServer.size() <= kMaxText && r.strUser.size() <= kMaxText && r.strPassword.size() <= kMaxText
-                       && r.strSender.size() <= kMaxText && r.strRecipient1.size() <= kMaxText
-                       && r.strRecipient2.size() <= kMaxText && r.strRecipient3.size() <= kMaxText;
+    if (r.strPassword.size() > kMaxText)
+        return SVC_ERR_NAME_TOO_LONG;
     const bool flags = r.nEncryption >= 0 && r.nEncryption <= 2 && (r.nAuthentication == 0 || r.nAuthentication == 1);
-    return texts && flags && r.nPort >= 1 && r.nPort <= 65535 ? 0 : 2;
+    return flags && r.nPort >= 1 && r.nPort <= 65535 ? 0 : 2;
 }
 
 const bool g_mailRecord = [] {
     auto codec = std::make_shared<RecordCodec<CEmailParam>>();
-    codec->Str("server", &CEmailParam::strSmtpServer)
+    codec->Str("server", &CEmailParam::strSmtpServer, kMaxText)
         .Int("port", &CEmailParam::nPort)
         .Int("encryption", &CEmailParam::nEncryption)
         .Int("authentication", &CEmailParam::nAuthentication)
-        .Str("user", &CEmailParam::strUser)
+        .Str("user", &CEmailParam::strUser, kMaxText)
         .Secret("password", &CEmailParam::strPassword)
-        .Str("sender", &CEmailParam::strSender)
-        .Str("recipient1", &CEmailParam::strRecipient1)
-        .Str("recipient2", &CEmailParam::strRecipient2)
-        .Str("recipient3", &CEmailParam::strRecipient3)
+        .Str("sender", &CEmailParam::strSender, kMaxText)
+        .Str("recipient1", &CEmailParam::strRecipient1, kMaxText)
+        .Str("recipient2", &CEmailParam::strRecipient2, kMaxText)
+        .Str("recipient3", &CEmailParam::strRecipient3, kMaxText)
         .Check(CheckEmailParam);
     ConfigCodec::Register(SYS_CFG_EMAIL, codec);
     return true;

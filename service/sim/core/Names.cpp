@@ -1,5 +1,4 @@
 #include "Names.h"
-#include "SvcResult.h"
 
 namespace Svc {
 
@@ -42,30 +41,71 @@ size_t DecodeUtf8(const unsigned char* p, size_t nLeft, char32_t& cp)
     return len;
 }
 
-} // namespace
-
-bool IsCleanText(const std::string& strText)
+// Characters that break a line, a log or a table, or reorder the text
+// around them.
+bool IsRefused(char32_t cp)
 {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E)
+           || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+// Spaces, and the invisible characters a name of nothing but them would look
+// empty with.
+bool IsBlank(char32_t cp)
+{
+    return cp == 0x20 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200D) || cp == 0x202F || cp == 0x205F
+           || cp == 0x2060 || cp == 0x3000 || cp == 0xFEFF || cp == 0x180E;
+}
+
+struct Scan
+{
+    bool bValid = true;
+    bool bBlank = true;
+    size_t nUnits = 0; // UTF-16 units
+};
+
+Scan ScanText(const std::string& strText, char cLineBreak)
+{
+    Scan s;
     const auto* p = reinterpret_cast<const unsigned char*>(strText.data());
     size_t left = strText.size();
     while (left > 0) {
         char32_t cp = 0;
         const size_t len = DecodeUtf8(p, left, cp);
-        if (len == 0 || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
-            return false;
+        const bool lineBreak = cLineBreak != 0 && cp == static_cast<unsigned char>(cLineBreak);
+        if (len == 0 || (IsRefused(cp) && !lineBreak)) {
+            s.bValid = false;
+            return s;
+        }
+        if (!lineBreak && !IsBlank(cp))
+            s.bBlank = false;
+        s.nUnits += cp >= 0x10000 ? 2 : 1;
         p += len;
         left -= len;
     }
-    return true;
+    return s;
 }
 
-int CheckName(const std::string& strName, size_t nMaxBytes)
+} // namespace
+
+int CheckText(const std::string& strText, const TextRule& rule)
 {
-    if (strName.empty())
-        return SVC_ERR_NAME_EMPTY;
-    if (strName.size() > nMaxBytes)
+    if (strText.empty())
+        return rule.bRequired ? int(SVC_ERR_NAME_EMPTY) : int(SVC_OK);
+    const Scan s = ScanText(strText, rule.cLineBreak);
+    if (!s.bValid)
+        return kInvalidText;
+    if (s.bBlank)
+        return rule.bRequired ? int(SVC_ERR_NAME_EMPTY) : kInvalidText;
+    const size_t length = rule.bBytes ? strText.size() : s.nUnits;
+    if (rule.nMax > 0 && length > rule.nMax)
         return SVC_ERR_NAME_TOO_LONG;
-    return IsCleanText(strName) ? SVC_OK : SVC_ERR_INVALID_PARAMETER;
+    return SVC_OK;
+}
+
+bool IsCleanText(const std::string& strText)
+{
+    return ScanText(strText, 0).bValid;
 }
 
 } // namespace Svc

@@ -40,9 +40,9 @@ void GroupsChanged()
 int CServiceManager::GroupModifyElement(CGroupBean& oGroup)
 {
     return Run("GroupModifyElement", [&]() -> int {
+        if (const int invalid = CheckText(oGroup.strName, Name(kGroupNameLimit)))
+            return invalid;
         const QString name = QString::fromUtf8(oGroup.strName.c_str());
-        if (name.isEmpty() || name.size() > kGroupNameLimit || !IsCleanText(oGroup.strName))
-            return SVC_ERR_INVALID_PARAMETER;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt group(db, "SELECT 1 FROM camera_groups WHERE id=?1");
             group.Bind(1, oGroup.nGroupId);
@@ -122,7 +122,7 @@ int CServiceManager::GroupImportCamera(long long lGroupId, std::list<long long>&
 int CServiceManager::GroupSetCamera(long long lCameraId, const std::string& strName)
 {
     return Run("GroupSetCamera", [&]() -> int {
-        if (const int invalid = CheckName(strName, kCameraNameBytes))
+        if (const int invalid = CheckText(strName, Name(kCameraNameBytes).InBytes()))
             return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int rc2 = IsVideoChannel(db, lCameraId))

@@ -27,8 +27,15 @@ const int kMaxChannels = 64;
 const int kMaxOutputs = 16;
 const int kDecodeOutKind = 1;
 const size_t kMaxNameBytes = 128;
+const size_t kMaxUserBytes = 64;
 const int kDefaultPort = 80;
 const int kVideoKind = 0;
+
+struct TextCheck
+{
+    const std::string* pText;
+    TextRule rule;
+};
 
 bool IsKnownType(int nType)
 {
@@ -314,15 +321,17 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
             return rc;
         const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
         if (!IsKnownType(oDev.nDevType) || !IsValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535
-            || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128
-            || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)
+            || oDev.strPassword.size() > 128 || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)
             return SVC_ERR_INVALID_PARAMETER;
         // An empty name is made from the model and address, which become a name too.
         if (!oDev.strName.empty())
-            if (const int invalid = CheckName(oDev.strName, kMaxNameBytes))
+            if (const int invalid = CheckText(oDev.strName, Name(kMaxNameBytes).InBytes()))
                 return invalid;
-        if (!IsCleanText(oDev.strUser) || !IsCleanText(oDev.strModel) || !IsCleanText(oDev.strDevCode))
-            return int(SVC_ERR_INVALID_PARAMETER);
+        for (const TextCheck& text : {TextCheck{&oDev.strUser, Optional(kMaxUserBytes).InBytes()},
+                                      TextCheck{&oDev.strModel, Optional(kMaxNameBytes).InBytes()},
+                                      TextCheck{&oDev.strDevCode, Optional(kMaxNameBytes).InBytes()}})
+            if (const int invalid = CheckText(*text.pText, text.rule))
+                return invalid;
         NewDevice dev;
         if (const int rc = Crypto::Seal(oDev.strPassword, dev.strSealedPassword))
             return rc;
@@ -346,12 +355,10 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
 int CServiceManager::GroupAddElement(CGroupBean& oGroup)
 {
     return Run("GroupAddElement", [&]() -> int {
-        const QString name = QString::fromUtf8(oGroup.strName.c_str());
         // The empty name is the default group's, which the service makes itself.
-        if (name.isEmpty() || name.size() > kMaxGroupName)
-            return SVC_ERR_INVALID_PARAMETER;
-        if (!IsCleanText(oGroup.strName))
-            return SVC_ERR_INVALID_PARAMETER;
+        if (const int invalid = CheckText(oGroup.strName, Name(kMaxGroupName)))
+            return invalid;
+        const QString name = QString::fromUtf8(oGroup.strName.c_str());
         long long groupId = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt taken(db, "SELECT 1 FROM camera_groups WHERE name=?1 COLLATE NOCASE");

@@ -34,6 +34,7 @@ namespace {
 const int kStatusRestarting = SVC_ERR_CONNECTING;
 const long long kRestartMs = 30000;
 const size_t kMaxDeviceNameBytes = 128;
+const size_t kMaxDeviceUserBytes = 64;
 
 bool ValidHost(const QString& host)
 {
@@ -273,13 +274,12 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 {
     return Run("DevModifyElement", [&]() -> int {
         const QString address = QString::fromStdString(oDev.strAddress).trimmed();
-        if (!ValidHost(address) || oDev.nPort < 0
-            || oDev.nPort > 65535 || oDev.strUser.size() > 64 || oDev.strPassword.size() > 128)
+        if (!ValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535 || oDev.strPassword.size() > 128)
             return SVC_ERR_INVALID_PARAMETER;
-        if (const int invalid = CheckName(oDev.strName, kMaxDeviceNameBytes))
+        if (const int invalid = CheckText(oDev.strName, Name(kMaxDeviceNameBytes).InBytes()))
             return invalid;
-        if (!IsCleanText(oDev.strUser))
-            return SVC_ERR_INVALID_PARAMETER;
+        if (const int invalid = CheckText(oDev.strUser, Optional(kMaxDeviceUserBytes).InBytes()))
+            return invalid;
         std::string sealed;
         if (const int sealRc = Crypto::Seal(oDev.strPassword, sealed))
             return sealRc;

@@ -24,23 +24,24 @@ const int kMaxNameChars = 64;
 const int kMaxDescChars = 128;
 const int kMaxLayout = 29;
 const int kMaxPane = 63;
+const size_t kMaxPaneTextBytes = 256;
 
 int CheckView(const CViewBean& oView)
 {
-    const QString name = QString::fromUtf8(oView.strName.c_str(), static_cast<int>(oView.strName.size()));
-    if (name.trimmed().isEmpty())
-        return SVC_ERR_NAME_EMPTY;
-    if (const int rc = Svc::CheckName(oView.strName, kMaxNameChars * 4))
+    if (const int rc = CheckText(oView.strName, Name(kMaxNameChars)))
         return rc;
-    if (name.size() > kMaxNameChars)
-        return SVC_ERR_NAME_TOO_LONG;
-    if (QString::fromUtf8(oView.strDesc.c_str()).size() > kMaxDescChars)
-        return SVC_ERR_INVALID_PARAMETER;
+    if (const int rc = CheckText(oView.strDesc, Remarks(kMaxDescChars)))
+        return rc;
     if (oView.nLayout < 0 || oView.nLayout > kMaxLayout)
         return SVC_ERR_INVALID_PARAMETER;
-    for (const auto& res : oView.mapRes)
+    for (const auto& res : oView.mapRes) {
         if (res.first < 0 || res.first > kMaxPane || res.second.nType < 0 || res.second.nType > 1)
             return SVC_ERR_INVALID_PARAMETER;
+        // What a pane keeps of its channel's name and code is stored text too.
+        for (const std::string* text : {&res.second.strName, &res.second.strDevCode})
+            if (const int rc = CheckText(*text, Optional(kMaxPaneTextBytes).InBytes()))
+                return rc;
+    }
     return SVC_OK;
 }
 

@@ -150,16 +150,6 @@ std::vector<Ptz::Stop> StopsFromJson(const std::string& strJson)
     return out;
 }
 
-int NameCheck(const std::string& strName, int nMaxChars)
-{
-    const QString name = QString::fromStdString(strName);
-    if (name.trimmed().isEmpty())
-        return SVC_ERR_NAME_EMPTY;
-    if (name.size() > nMaxChars)
-        return SVC_ERR_NAME_TOO_LONG;
-    return IsCleanText(strName) ? 0 : int(SVC_ERR_INVALID_PARAMETER);
-}
-
 // The pose of each stored preset of a channel.
 int PresetPoses(sqlite3* db, CHN_ID lChnId, std::map<int, Ptz::Pose>& poses)
 {
@@ -175,7 +165,7 @@ int CheckRoute(sqlite3* db, CHN_ID lChnId, const CCruiseBean& oCruise)
 {
     if (oCruise.nCruiseId < 1 || oCruise.nCruiseId > kMaxRouteNumber)
         return SVC_ERR_INVALID_PARAMETER;
-    if (const int rc = NameCheck(oCruise.strName, kMaxRouteName))
+    if (const int rc = CheckText(oCruise.strName, Name(kMaxRouteName)))
         return rc;
     const int count = static_cast<int>(oCruise.listTrack.size());
     if (count < kMinPoints || count > kMaxPoints)
@@ -308,7 +298,7 @@ int CServiceManager::PtzSetPreset(long long lChnId, CResourceBean& oPreset)
     return Run("PtzSetPreset", [&]() -> int {
         if (oPreset.lId < 1 || oPreset.lId > kMaxPreset)
             return SVC_ERR_INVALID_PARAMETER;
-        if (const int rc = NameCheck(oPreset.strName, kMaxPresetName))
+        if (const int rc = CheckText(oPreset.strName, Name(kMaxPresetName)))
             return rc;
         if (const int rc = CheckPtzDome(lChnId))
             return rc;

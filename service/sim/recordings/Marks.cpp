@@ -37,17 +37,6 @@ void RaiseMarkChange(CHN_ID lChnId, int nKind, int nOperation)
     Service::Instance().Raise(SVC_EVENT_RECORD_MARKS_CHANGED, lChnId, nKind, nOperation);
 }
 
-int CharCount(const std::string& text) { return QString::fromStdString(text).size(); }
-
-int CheckTagName(const std::string& name)
-{
-    if (QString::fromStdString(name).trimmed().isEmpty())
-        return SVC_ERR_NAME_EMPTY;
-    if (CharCount(name) > kMaxTagName)
-        return SVC_ERR_NAME_TOO_LONG;
-    return IsCleanText(name) ? 0 : int(SVC_ERR_INVALID_PARAMETER);
-}
-
 bool IsKnownSource(int nSrc) { return Rec::IsArchiveSource(nSrc); }
 
 // Marks need the right to play back the channel's recordings.
@@ -196,7 +185,7 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& oTag, int nRecordSrc, const s
         }
         if (oTag.nTagTime <= 0)
             return SVC_ERR_INVALID_PARAMETER;
-        if (const int rc = CheckTagName(oTag.strTagName))
+        if (const int rc = CheckText(oTag.strTagName, Name(kMaxTagName)))
             return rc;
         if (const int rc = CheckChannel(oTag.lChnId))
             return rc;
@@ -219,7 +208,7 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& oTag, int nRecordSrc)
         // with, so the identifier alone finds the tag.
         if (!IsKnownSource(nRecordSrc) || oTag.strTagId.empty())
             return SVC_ERR_INVALID_PARAMETER;
-        if (const int rc = CheckTagName(oTag.strTagName))
+        if (const int rc = CheckText(oTag.strTagName, Name(kMaxTagName)))
             return rc;
         CHN_ID chn = 0;
         if (const int rc = ChannelOf("SELECT chn_id FROM rec_tags WHERE uid=?1", oTag.strTagId, chn))
@@ -331,8 +320,8 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
         }
         if (length > kMaxLockSeconds)
             return SVC_ERR_RANGE_EXCEEDED;
-        if (CharCount(oLock.strRemarks) > kMaxLockRemarks)
-            return SVC_ERR_REMARKS_TOO_LONG;
+        if (const int rc = CheckText(oLock.strRemarks, Remarks(kMaxLockRemarks)))
+            return rc;
         if (const int rc = CheckChannel(oLock.lChnId))
             return rc;
         if (const int rc = Rec::CheckDownloadRight(oLock.lChnId))

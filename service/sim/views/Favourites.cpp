@@ -45,13 +45,6 @@ int IsFavFolder(sqlite3* db, long long lOrgId)
     return st.Step() ? int(SVC_OK) : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
 }
 
-// A folder name: not blank, at most 64 characters.
-bool FavNameFits(const std::string& strName)
-{
-    const QString name = QString::fromUtf8(strName.c_str());
-    return !name.trimmed().isEmpty() && name.size() <= kFavMaxName && IsCleanText(strName);
-}
-
 // 2032 when another folder directly in the parent already has the name
 // (exact), 0, or 1001.
 int FavSiblingNamed(sqlite3* db, long long lParentId, const std::string& strName, long long lExcept)
@@ -141,8 +134,8 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
     return Run("AddOrgInfo", [&]() -> int {
         if (oOrg.nOrgType != kFavFolderKind)
             return int(SVC_ERR_NOT_SUPPORTED);
-        if (!FavNameFits(oOrg.strOrgName))
-            return int(SVC_ERR_INVALID_PARAMETER);
+        if (const int invalid = CheckText(oOrg.strOrgName, Name(kFavMaxName)))
+            return invalid;
         long long lId = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             int depth = 0;
@@ -174,8 +167,8 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
 {
     return Run("ModifyOrgInfo", [&]() -> int {
-        if (!FavNameFits(oOrg.strOrgName))
-            return int(SVC_ERR_INVALID_PARAMETER);
+        if (const int invalid = CheckText(oOrg.strOrgName, Name(kFavMaxName)))
+            return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt cur(db, "SELECT parent_id, kind FROM orgs WHERE id=?1");
             cur.Bind(1, oOrg.lOrgId);

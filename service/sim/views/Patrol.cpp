@@ -52,14 +52,18 @@ std::vector<CPatrolRes> ResFromJson(const QByteArray& json)
 // a day, at most 256 channels with a main, sub, third or adapting stream.
 int CheckSequence(const CPatrolBean& oPatrol)
 {
-    const QString strName = QString::fromStdString(oPatrol.strName);
-    if (strName.trimmed().isEmpty() || strName.size() > 64 || oPatrol.strDesc.size() > 512 || !IsCleanText(oPatrol.strName))
-        return int(SVC_ERR_INVALID_PARAMETER);
+    if (const int rc = CheckText(oPatrol.strName, Name(64)))
+        return rc;
+    if (const int rc = CheckText(oPatrol.strDesc, Remarks(512).InBytes()))
+        return rc;
     if (oPatrol.nInterval < 1 || oPatrol.nInterval > 86400 || oPatrol.vecPatrolRes.size() > 256)
         return int(SVC_ERR_INVALID_PARAMETER);
-    for (const CPatrolRes& r : oPatrol.vecPatrolRes)
+    for (const CPatrolRes& r : oPatrol.vecPatrolRes) {
         if (r.nStream < 0 || (r.nStream > 2 && r.nStream != 255))
             return int(SVC_ERR_INVALID_PARAMETER);
+        if (const int rc = CheckText(r.strDevCode, Optional(256).InBytes()))
+            return rc;
+    }
     return int(SVC_OK);
 }
 

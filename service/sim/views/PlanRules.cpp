@@ -53,17 +53,10 @@ int SecondsOfDay(const std::string& strTime)
 
 int CheckRecord(const CPatrolPlanInfo& oPlan)
 {
-    const QString name = QString::fromUtf8(oPlan.strName.c_str(), static_cast<int>(oPlan.strName.size()));
-    if (name.trimmed().isEmpty())
-        return int(SVC_ERR_NAME_EMPTY);
-    if (const int rc = Svc::CheckName(oPlan.strName, kNameChars * 4))
+    if (const int rc = Svc::CheckText(oPlan.strName, Svc::Name(kNameChars)))
         return rc;
-    if (name.size() > kNameChars)
-        return int(SVC_ERR_NAME_TOO_LONG);
-    if (!oPlan.strRemarks.empty() && !Svc::IsCleanText(oPlan.strRemarks))
-        return int(SVC_ERR_INVALID_PARAMETER);
-    if (QString::fromUtf8(oPlan.strRemarks.c_str()).size() > kRemarkChars)
-        return int(SVC_ERR_REMARKS_TOO_LONG);
+    if (const int rc = Svc::CheckText(oPlan.strRemarks, Svc::Remarks(kRemarkChars)))
+        return rc;
     if (oPlan.nSeqMode == 0) {
         if (oPlan.oTimerInfo.nInterval < kIntervalMin || oPlan.oTimerInfo.nInterval > kIntervalMax)
             return int(SVC_ERR_INVALID_PARAMETER);

@@ -14,6 +14,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../views/PlanRules.h"
@@ -31,6 +32,7 @@ const int kScreenControllerCategory = 1;
 const int kControllerSubTypeOfPorts = 128;
 const unsigned int kScreenControllerPorts = 4;
 const int kScreenProtocolLast = 2; // 0 "UA", 1 "UA-A", 2 "MODBUS"
+const size_t kScreenTextBytes = 255;
 const int kScreenDelayMinMinutes = 1;
 const int kScreenDelayMaxMinutes = 720;
 
@@ -270,6 +272,9 @@ int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID lWallId, CVideoWallScree
     return Run("VideoWallSetScreenCtrlInfo", [&]() -> int {
         if (oInfo.nProtocol < 0 || oInfo.nProtocol > kScreenProtocolLast)
             return int(SVC_ERR_INVALID_PARAMETER);
+        for (const std::string* text : {&oInfo.strText1, &oInfo.strText2, &oInfo.strText3})
+            if (const int invalid = CheckText(*text, Optional(kScreenTextBytes).InBytes()))
+                return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             long long dev = 0;
             if (const int missing = ScreenControllerOfWall(db, lWallId, dev))

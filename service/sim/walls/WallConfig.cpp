@@ -65,10 +65,8 @@ int WallOfOutput(sqlite3* db, CHN_ID lOutputId, WALL_ID lExceptWall, WALL_ID& lW
 // wall (the decoder of its first bound output) when the record has none.
 int CheckWall(sqlite3* db, CVideoWallInfo& w, WALL_ID lSelf)
 {
-    if (const int bad = CheckName(w.strName, 255))
+    if (const int bad = CheckText(w.strName, Name(kMaxWallNameChars)))
         return bad;
-    if (QString::fromUtf8(w.strName.c_str()).size() > kMaxWallNameChars)
-        return SVC_ERR_NAME_TOO_LONG;
     if (w.nWallType < VIDEO_WALL_DECODER || w.nWallType > VIDEO_WALL_CARD || !ValidResolution(w.nResolution))
         return SVC_ERR_INVALID_PARAMETER;
     if (w.mapBind.empty())

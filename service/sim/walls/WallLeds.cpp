@@ -127,22 +127,16 @@ int CheckLedValues(const CADUCapability& cap, const CVideoWallLEDBean& led)
         || !InRange(led.nBackColor, 0, 0xFFFFFF) || !InRange(led.nTransparent, 0, 1) || !InRange(led.nScrollMode, 0, 4)
         || !InRange(led.nSpeed, 1, 10) || !InRange(led.nEnable, 0, 1))
         return SVC_ERR_INVALID_PARAMETER;
-    if (led.strText.empty())
-        return SVC_ERR_INVALID_PARAMETER;
-    // Lines are parted by "\r"; each is clean text, as a name is.
-    size_t from = 0;
-    for (size_t cr = led.strText.find('\r'); from != std::string::npos; cr = led.strText.find('\r', from)) {
-        if (!IsCleanText(led.strText.substr(from, cr == std::string::npos ? std::string::npos : cr - from)))
-            return SVC_ERR_INVALID_PARAMETER;
-        from = cr == std::string::npos ? cr : cr + 1;
-    }
+    // Lines are parted by "\r"; the controller's byte limits follow.
+    if (const int rc = CheckText(led.strText, Name(0).Lines('\r')))
+        return rc;
     const int lines = QString::fromStdString(led.strText).split(QLatin1Char('\r')).size();
     if (cap.nMaxTextLines > 0 && lines > cap.nMaxTextLines)
         return SVC_ERR_RANGE_EXCEEDED;
     // Controllers with pixel fonts take longer static texts than scrolling ones.
     const int maxBytes = bPixelFonts && led.nScrollMode == 0 ? cap.nMaxStaticTextLen : cap.nMaxScrollTextLen;
     if (maxBytes > 0 && static_cast<int>(led.strText.size()) > maxBytes)
-        return SVC_ERR_RANGE_EXCEEDED;
+        return SVC_ERR_NAME_TOO_LONG;
     return SVC_OK;
 }
 

@@ -200,7 +200,7 @@ int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID lWallId, CVideoWallSceneIn
 int CServiceManager::VideoWallAddScene(WALL_ID lWallId, CVideoWallSceneInfo& oScene)
 {
     return Run("VideoWallAddScene", [&]() -> int {
-        if (const int invalid = CheckName(oScene.strName, kSceneNameBytes))
+        if (const int invalid = CheckText(oScene.strName, Name(kSceneNameBytes).InBytes()))
             return invalid;
         long long added = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -239,7 +239,7 @@ int CServiceManager::VideoWallAddScene(WALL_ID lWallId, CVideoWallSceneInfo& oSc
 int CServiceManager::VideoWallEditSceneName(WALL_ID lWallId, CVideoWallSceneInfo& oScene)
 {
     return Run("VideoWallEditSceneName", [&]() -> int {
-        if (const int invalid = CheckName(oScene.strName, kSceneNameBytes))
+        if (const int invalid = CheckText(oScene.strName, Name(kSceneNameBytes).InBytes()))
             return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int missing = SceneOfWall(db, lWallId, oScene.lId))

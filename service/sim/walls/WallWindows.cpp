@@ -12,6 +12,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 
 #include <set>
@@ -21,6 +22,8 @@ using namespace Svc;
 using namespace Svc::Walls;
 
 namespace {
+
+const size_t kWindowNameBytes = 64;
 
 // What one window operation works on: the wall, what its device can do and
 // the windows of its current scene.
@@ -123,8 +126,8 @@ int TopLayer(const WallContext& ctx)
 // A new window: checked against the scene, which then counts it.
 int AddToContext(sqlite3* db, WallContext& ctx, CVideoWallSceneWndInfo& wnd)
 {
-    if (wnd.strName.size() > 64)
-        return SVC_ERR_NAME_TOO_LONG;
+    if (const int rc = CheckText(wnd.strName, Optional(kWindowNameBytes).InBytes()))
+        return rc;
     wnd.bLocked = wnd.bLocked ? 1 : 0;
     wnd.bMaximized = 0;
     wnd.nFullScreenState = 0;
@@ -261,8 +264,8 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID lWallId, CVideoWallSceneWndIn
             // A locked window keeps its place until it is unlocked.
             if (wnd.bLocked && wnd.Area() != oWnd.Area())
                 return SVC_ERR_INVALID_PARAMETER;
-            if (oWnd.strName.size() > 64)
-                return SVC_ERR_NAME_TOO_LONG;
+            if (const int rc = CheckText(oWnd.strName, Optional(kWindowNameBytes).InBytes()))
+                return rc;
             const int oldPanes = PaneCount(wnd.nLayout);
             wnd.nWndNo = oWnd.nWndNo;
             wnd.strName = oWnd.strName;
