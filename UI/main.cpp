@@ -6,6 +6,7 @@
 #include "core/single_application.h"
 #include "core/startup_failure.h"
 #include "core/startup_style.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/termination_watcher.h"
 #include "core/user_files.h"
@@ -14,7 +15,6 @@
 #include "login/load_translator.h"
 #include "login/logindlg.h"
 
-#include "ServiceManager.h"
 #include "StartupReport.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
@@ -195,13 +195,13 @@ int main(int argc, char* argv[])
 
     // The first text measured loads the font set; meanwhile the service
     // starts beside this thread.
-    StartupSideWork sideWork(CServiceManager::GetInstance());
+    StartupSideWork sideWork(Svc());
     QFontMetrics(QApplication::font()).height();
     const StartupSideWork::Ready ready = sideWork.ServiceReady();
     const int status = ready.nStatus;
 
     std::string language;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
     LoadTranslator(QString::fromUtf8(language.c_str()));
 
@@ -217,7 +217,7 @@ int main(int argc, char* argv[])
     // lets events through) is kept until the main loop would start.
     TerminationWatcher watcher;
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc) {
         std::fprintf(stderr, "corvane-client: the service library is not available.\n");
         return StartupFailure::kExitNoDisplay;

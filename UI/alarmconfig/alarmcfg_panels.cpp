@@ -1,10 +1,7 @@
 #include "alarmcfg_panels.h"
 
-#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
-
-#include "ServiceManager.h"
 
 namespace {
 
@@ -58,7 +55,7 @@ void AlarmCfgCameraPanel::InitTree(bool bCheckable, bool bDrag, bool bOfflineDra
 void AlarmCfgCameraPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kCameraAlarmRight, listChn))
@@ -67,7 +64,7 @@ void AlarmCfgCameraPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean
 
 void AlarmCfgCameraPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kCameraAlarmRight, mapChn))
@@ -76,7 +73,7 @@ void AlarmCfgCameraPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DE
 
 bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     CDeviceBean dev;
@@ -131,7 +128,7 @@ void AlarmCfgDevicePanel::LoadChannelMap(const QSet<DEV_ID>&, std::map<DEV_ID, s
 bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 {
     CChannelBean own;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetChnInfo(static_cast<long long>(static_cast<quint32>(oDev.lDevId & 0xffffffffLL)), own);
     if ((own.nRights & kDeviceAlarmRight) == 0)
         return false;

@@ -1,7 +1,7 @@
 #include "alarmchecklist.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
@@ -69,7 +69,7 @@ void AlarmCheckList::RefreshList()
     m_pModel->RefreshAll();
     if (rc != 0) {
         m_pModel->UpdateAllChecked();
-        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_pTable->verticalScrollBar()->setValue(scroll);
@@ -119,7 +119,7 @@ void AlarmCheckList::RunBatch(const QString& strConfirm, const BatchCall& call)
     }
     const int rc = call(list);
     if (rc != 0)
-        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(list, false);
     RefreshList();

@@ -8,8 +8,8 @@
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
@@ -17,7 +17,6 @@
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtGui/QIcon>
@@ -115,13 +114,13 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent) : QWidget(parent)
     connect(this, &AlarmConfigLinkCfg::eventType, this, &AlarmConfigLinkCfg::showByEventType);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &AlarmConfigLinkCfg::showTabByIndex);
     connect(this, &AlarmConfigLinkCfg::report_event, this, &AlarmConfigLinkCfg::onEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_UI});
 }
 
 AlarmConfigLinkCfg::~AlarmConfigLinkCfg()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_UI});
     QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
@@ -257,11 +256,6 @@ QPushButton* AlarmConfigLinkCfg::AddButton() const { return m_pAddBtn; }
 QPushButton* AlarmConfigLinkCfg::DeleteButton() const { return m_pDeleteBtn; }
 QPushButton* AlarmConfigLinkCfg::MailButton() const { return m_pMailBtn; }
 
-void AlarmConfigLinkCfg::ShowError(int nCode) const
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
-
 // ---- Selection
 
 void AlarmConfigLinkCfg::ResetSelection()
@@ -307,7 +301,7 @@ void AlarmConfigLinkCfg::OnSelCamera(CHN_ID lChnId)
         showByEventType(kNoType);
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     if (!svc || svc->DevGetElement(lChnId, dev) != 0 || !IsOnline(dev.nStatus)) {
         m_lCurId = -1;
@@ -343,7 +337,7 @@ void AlarmConfigLinkCfg::OnSelDevice(DEV_ID lDevId)
         HideElement(false);
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     if (!svc || svc->DevGetElement(lDevId, dev) != 0 || !IsOnline(dev.nStatus)) {
         m_lCurId = -1;
@@ -378,7 +372,7 @@ void AlarmConfigLinkCfg::AddInputGroups(void* pParent, const std::list<CResource
 void AlarmConfigLinkCfg::BuildCameraTree(long long lId, bool bVideoLoss)
 {
     std::list<CResourceBean> inputs;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool withInputs = svc && svc->DevGetSwitchInList(lId, inputs) == 0 && !inputs.empty();
     m_pModel->BeginRefresh(false);
     TreeItem* online = AddLinkTypeNode(m_pModel, nullptr, kGroupNode, kGroupOnline, tr("Online/Offline"));
@@ -399,7 +393,7 @@ bool AlarmConfigLinkCfg::BuildDeviceTree(long long lId, int nDevType)
 {
     bool known = false, inputs = false, fromDevice = false;
     QList<int> types = DeviceTypes(nDevType, known, inputs, fromDevice);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (fromDevice && svc) {
         QList<tagAlarmType> reported;
         svc->HVDevGetExpAlarmCapability(lId, reported);
@@ -468,7 +462,7 @@ void AlarmConfigLinkCfg::SelectAlarmType(int nType)
     m_strKey = m_strNodeText;
     m_nCurType = nType;
     CDeviceBean dev;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
         return;
@@ -493,7 +487,7 @@ void AlarmConfigLinkCfg::OnActionTriggered(QAction* pAction)
     CheckModified();
     m_nCurType = type;
     CDeviceBean dev;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
         return;
@@ -549,12 +543,14 @@ void AlarmConfigLinkCfg::showTabByIndex(int nIndex)
 
 // ---- Loading and saving
 
-long long AlarmConfigLinkCfg::LinkId(int nType) const
+int AlarmConfigLinkCfg::LinkId(int nType, long long& lLinkId) const
 {
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->DevGetElement(m_lCurId, dev);
-    return AlarmCfgLogic::LinkIdOf(nType, m_lCurId, dev);
+    const int rc = svc ? svc->DevGetElement(m_lCurId, dev) : kSvcMissing;
+    if (rc == 0)
+        lLinkId = AlarmCfgLogic::LinkIdOf(nType, m_lCurId, dev);
+    return rc;
 }
 
 std::string AlarmConfigLinkCfg::KeyUtf8() const
@@ -585,14 +581,14 @@ void AlarmConfigLinkCfg::SetEditEnabled(bool bOn)
 void AlarmConfigLinkCfg::LoadLinkCfg()
 {
     m_stored.Clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     if (m_lCurId == -1 || m_nCurType == kNoType || !svc) {
         SetActionEnabled(false);
     } else if (svc->DevGetElement(m_lCurId, dev) != 0 || !IsOnline(dev.nStatus)) {
         SetActionEnabled(false);
     } else if (const int rc = svc->AlarmGetLink(AlarmCfgLogic::LinkIdOf(m_nCurType, m_lCurId, dev), m_nCurType, KeyUtf8(), m_stored)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         m_stored.Clear();
         SetActionEnabled(false);
     } else {
@@ -631,11 +627,13 @@ bool AlarmConfigLinkCfg::SaveLinkCfg(bool bShowErrors)
     CAlarmLinkActCfg edited;
     if (!CollectActions(edited, bShowErrors))
         return false;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (!svc)
-        return false;
-    if (const int rc = svc->AlarmSetLink(LinkId(m_nCurType), m_nCurType, KeyUtf8(), edited)) {
-        ShowError(rc);
+    CServiceManager* svc = Svc();
+    long long linkId = -1;
+    int rc = svc ? LinkId(m_nCurType, linkId) : kSvcMissing;
+    if (rc == 0)
+        rc = svc->AlarmSetLink(linkId, m_nCurType, KeyUtf8(), edited);
+    if (rc != 0) {
+        ShowSvcError(rc);
         return false;
     }
     m_stored = edited;
@@ -644,7 +642,7 @@ bool AlarmConfigLinkCfg::SaveLinkCfg(bool bShowErrors)
         inputRc = m_pInput->SaveConfig(m_lCurId);
     // The linkage is stored either way; a refused input setting is said.
     if (inputRc != 0)
-        ShowError(inputRc);
+        ShowSvcError(inputRc);
     else
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
     return true;
@@ -652,8 +650,10 @@ bool AlarmConfigLinkCfg::SaveLinkCfg(bool bShowErrors)
 
 void AlarmConfigLinkCfg::SaveAlarmInput()
 {
-    if (IsInputType(m_nCurType) && m_pInput->isVisibleTo(m_pScroll))
-        m_pInput->SaveConfig(m_lCurId);
+    if (!IsInputType(m_nCurType) || !m_pInput->isVisibleTo(m_pScroll))
+        return;
+    if (const int rc = m_pInput->SaveConfig(m_lCurId))
+        ShowSvcError(rc);
 }
 
 void AlarmConfigLinkCfg::on_oSaveBtn_clicked()
@@ -673,21 +673,21 @@ void AlarmConfigLinkCfg::on_btnCopy_clicked()
     CAlarmLinkActCfg edited;
     if (!CollectActions(edited, true))
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<long long> ids(targets.begin(), targets.end());
     if (const int rc = svc->CopyAlarmCfg(ids, m_nCurType, KeyUtf8(), edited))
-        ShowError(rc);
+        ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
 }
 
 void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (const int rc = svc ? svc->DevGotoRemoteConfig(m_lCurId, 0) : 3)
-        ShowError(rc);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->DevGotoRemoteConfig(m_lCurId, 0) : kSvcMissing)
+        ShowSvcError(rc);
 }
 
 void AlarmConfigLinkCfg::on_btnMail_clicked()

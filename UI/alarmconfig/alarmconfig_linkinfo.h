@@ -141,9 +141,10 @@ private:
     void BuildCameraTree(long long lId, bool bVideoLoss);
     bool BuildDeviceTree(long long lId, int nDevType);
     void AddInputGroups(void* pParent, const std::list<CResourceBean>& listInput);
-    long long LinkId(int nType) const;
+    // The id the linkage is stored under (a cloud device's online state is
+    // its parent's); 0 or the failed read's code.
+    int LinkId(int nType, long long& lLinkId) const;
     std::string KeyUtf8() const;
-    void ShowError(int nCode) const;
 
     long long m_lCurId = -1;
     long long m_lCurCamera = -1;

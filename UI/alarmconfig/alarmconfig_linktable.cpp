@@ -7,9 +7,8 @@
 #include "alarmconfig_logic.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "widgets/customtablewdt.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QButtonGroup>
@@ -68,7 +67,7 @@ void AlarmPresetComboBox::showPopup()
     const QString shown = currentText();
     clear();
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->PtzGetPresetList(m_lResId, presets);
     FillResourceList(this, presets);
     setCurrentIndex(findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -83,7 +82,7 @@ void SwitchComboBox::showPopup()
 {
     clear();
     std::list<CResourceBean> outputs;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevGetSwitchOutList(m_lResId, outputs);
     FillResourceList(this, outputs);
     CustomBaseComboBox::showPopup();
@@ -109,7 +108,7 @@ void AlarmConfigLinkCfg::BuildTable()
 
 void AlarmConfigLinkCfg::AddActionRow(int nRow, long long lId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     if (svc)
         svc->DevGetElement(lId, dev);

@@ -3,11 +3,9 @@
 #include "alarmplan_logic.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QCheckBox>
@@ -39,17 +37,17 @@ void LinkLoadMap(DevicePanel* pPanel, const QSet<DEV_ID>& setDev, int nKind, uns
                  std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
     Q_UNUSED(pPanel);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(nKind), nMask, mapChn))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 void LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(nKind), nMask, listChn);
 }
 
@@ -231,7 +229,7 @@ bool AlarmLinkTabBase::AddChannelCells(int nRow, long long lChnId)
 {
     m_pTable->setCellWidget(nRow, 0, new QCheckBox(m_pTable));
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->GetChnInfo(lChnId, chn) != 0)
         return false;
     auto* item = new QTableWidgetItem(LinkUtf8(chn.strChnName));

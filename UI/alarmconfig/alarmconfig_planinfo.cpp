@@ -3,14 +3,13 @@
 #include "alarmplan_logic.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "widgets/custommenu.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtGui/QKeyEvent>
@@ -201,10 +200,10 @@ void AlarmConfigLinkInfo::LoadTemplates()
 {
     m_pTemplate->clear();
     std::list<CPlanTemplateInfo> templates;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->TemplateGetAll(templates) : int(SVC_ERR_NOT_SUPPORTED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->TemplateGetAll(templates) : kSvcMissing;
     if (rc != 0) {
-        ShowInfoError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     for (const CPlanTemplateInfo& t : templates)
@@ -244,7 +243,7 @@ void AlarmConfigLinkInfo::GetInfo(CAlarmPlanInfo& oInfo)
 
 void AlarmConfigLinkInfo::OnActiveTemplate()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CPlanTemplateInfo info;
     if (svc && svc->TempGetInfo(m_pTemplate->currentData().toLongLong(), info) == 0)
         m_pTempDesc->setPlainText(InfoUtf8(info.strDesc));
@@ -264,11 +263,11 @@ bool AlarmConfigLinkInfo::CheckAlarmNameExit(int nPlanId)
     CAlarmPlanInfo info;
     info.lPlanId = static_cast<long long>(nPlanId);
     info.strPlanName = m_pName->text().toStdString();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->CheckAlarmNameExit(info) : int(SVC_ERR_NOT_SUPPORTED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->CheckAlarmNameExit(info) : kSvcMissing;
     if (rc == 0)
         return false;
-    ShowInfoError(TxtErrCode::GetInstance()->GetErrText(rc));
+    ShowSvcError(rc);
     return true;
 }
 

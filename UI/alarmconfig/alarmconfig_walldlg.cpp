@@ -1,9 +1,9 @@
 #include "alarmconfig_walldlg.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "face/videoctrlpanelbtn.h"
 #include "framework/treemodel.h"
 #include "wall/playselectstream.h"
@@ -15,7 +15,6 @@
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
@@ -36,11 +35,6 @@ const int kTaskRemarksMax = 128;
 void TaskEditorError(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
-}
-
-void TaskEditorCode(int nCode)
-{
-    TaskEditorError(TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 QString TaskUtf8(const std::string& s)
@@ -73,17 +67,17 @@ bool WallTaskChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void WallTaskChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kTaskChnMask, mapChn))
-        TaskEditorCode(rc);
+        ShowSvcError(rc);
 }
 
 void WallTaskChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kTaskChnMask, listChn);
 }
 
@@ -257,7 +251,7 @@ int AlarmConfigWallDlg::exec()
 void AlarmConfigWallDlg::LoadWallList()
 {
     m_pWalls->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<CVideoWallInfo> walls;
@@ -272,9 +266,9 @@ void AlarmConfigWallDlg::LoadWallList()
 
 bool AlarmConfigWallDlg::LoadTask()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc) {
-        TaskEditorCode(SVC_ERR_FAILED);
+        ShowSvcError(SVC_ERR_FAILED);
         return false;
     }
     CVideoWallScene scene;
@@ -286,7 +280,7 @@ bool AlarmConfigWallDlg::LoadTask()
     if (rc == 0)
         rc = svc->VideoWallGetCap(wall, cap);
     if (rc != 0) {
-        TaskEditorCode(rc);
+        ShowSvcError(rc);
         return false;
     }
     m_pName->setText(TaskUtf8(scene.strName));
@@ -317,7 +311,7 @@ void AlarmConfigWallDlg::OnSelWall(int nIndex)
     Q_UNUSED(nIndex);
     if (m_pWalls->currentIndex() < 0)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const WALL_ID wallId = m_pWalls->currentData().toLongLong();
@@ -330,7 +324,7 @@ void AlarmConfigWallDlg::OnSelWall(int nIndex)
         rc = svc->VideoWallGetCurScene(wallId, wall.nWallType, scene);
     }
     if (rc != 0) {
-        TaskEditorCode(rc);
+        ShowSvcError(rc);
         // The combo goes back to the wall the canvas still shows, so that OK
         // never stores one wall's layout under another's name.
         SelectShownWall();
@@ -468,10 +462,10 @@ void AlarmConfigWallDlg::on_btnOK_clicked()
     scene.strRemarks = m_pRemarks->toPlainText().toStdString();
     // std::list::sort is stable: windows of one number keep their order.
     scene.listWnd.sort([](const CVideoWallSceneWndBean& a, const CVideoWallSceneWndBean& b) { return a.nWndNo < b.nWndNo; });
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const int rc = !svc ? int(SVC_ERR_FAILED) : m_bAdd ? svc->AlarmAddTask(scene) : svc->AlarmModifyTask(scene);
     if (rc != 0) {
-        TaskEditorCode(rc);
+        ShowSvcError(rc);
         return;
     }
     accept();

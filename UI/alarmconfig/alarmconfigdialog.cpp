@@ -5,11 +5,10 @@
 #include "alarmconfigsource.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>
@@ -30,11 +29,6 @@ struct StepStyle
     int picture;
 };
 const StepStyle kSteps[] = {{"btnGlobal", 1}, {"btnSrc", 2}, {"btnLink", 3}};
-
-void ShowWizardError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 QString ActiveStepStyle(int nStep)
 {
@@ -63,11 +57,11 @@ AlarmConfigDialog::AlarmConfigDialog(int nPlanId, QWidget* parent) : DialogEx(pa
         m_bAdd = true;
     } else {
         m_bAdd = false;
-        CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->AlarmGetPlan(nPlanId, m_oPlan) : int(SVC_ERR_NOT_SUPPORTED);
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->AlarmGetPlan(nPlanId, m_oPlan) : kSvcMissing;
         if (rc != 0) {
             // Without the plan there is nothing to edit: say why and close.
-            ShowWizardError(rc);
+            ShowSvcError(rc);
             for (QPushButton* b : {m_pPrev, m_pNext, m_pOk, m_pStepBtn[0], m_pStepBtn[1], m_pStepBtn[2]})
                 b->setEnabled(false);
             QTimer::singleShot(0, this, &QDialog::reject);
@@ -255,11 +249,11 @@ void AlarmConfigDialog::on_btnOK_clicked()
     }
     m_pInfo->GetInfo(m_oPlan);
     m_pAction->GetLinkRules(m_oPlan.listRule);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CPlanTemplateInfo> templates;
-    const int rc = svc ? svc->TemplateGetAll(templates) : int(SVC_ERR_NOT_SUPPORTED);
+    const int rc = svc ? svc->TemplateGetAll(templates) : kSvcMissing;
     if (rc != 0) {
-        ShowWizardError(rc);
+        ShowSvcError(rc);
         return;
     }
     const long long templateId = m_oPlan.lTemplateId;
@@ -275,7 +269,7 @@ void AlarmConfigDialog::on_btnOK_clicked()
     }
     const int stored = m_bAdd ? svc->AlarmAddPlan(m_oPlan) : svc->AlarmModifyPlan(m_oPlan.lPlanId, m_oPlan);
     if (stored != 0) {
-        ShowWizardError(stored);
+        ShowSvcError(stored);
         return;
     }
     accept();

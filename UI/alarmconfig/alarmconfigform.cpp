@@ -3,13 +3,13 @@
 #include "alarmconfigplan.h"
 #include "alarmconfigwall.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 
 AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
 {
@@ -29,13 +29,13 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->RefreshList();
     SetWallTaskList(new AlarmConfigWall(m_pTabs));
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
 }
 
 AlarmConfigForm::~AlarmConfigForm()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
     QueuedCalls::Discard(this);
 }

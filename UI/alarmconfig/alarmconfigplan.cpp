@@ -2,9 +2,9 @@
 
 #include "alarmconfigdialog.h"
 
+#include "core/svc.h"
 #include "framework/tableviewex.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
@@ -52,7 +52,7 @@ QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
         case 1: return PlanUtf8(plan.strPlanName);
         case 2: {
             CPlanTemplateInfo info;
-            CServiceManager* svc = CServiceManager::GetInstance();
+            CServiceManager* svc = Svc();
             if (!svc || svc->TempGetInfo(plan.lTemplateId, info) != 0)
                 return QString();
             return PlanUtf8(info.strName);
@@ -95,8 +95,8 @@ int AlarmConfigPlan::ReadRows()
 {
     m_lstPlans.clear();
     std::list<CAlarmPlanInfo> plans;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->AlarmGetAllPlans(plans) : int(SVC_ERR_NOT_SUPPORTED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AlarmGetAllPlans(plans) : kSvcMissing;
     if (rc == 0)
         for (const CAlarmPlanInfo& p : plans)
             m_lstPlans.append(p);
@@ -124,8 +124,8 @@ void AlarmConfigPlan::on_btnDel_clicked()
 {
     RunBatch(tr("Deleting the plan(s) may affect existing services. Continue?"),
              [](std::list<CBatchTaskResult>& list) {
-                 CServiceManager* svc = CServiceManager::GetInstance();
-                 return svc ? svc->AlarmDelPlan(list) : int(SVC_ERR_NOT_SUPPORTED);
+                 CServiceManager* svc = Svc();
+                 return svc ? svc->AlarmDelPlan(list) : kSvcMissing;
              });
 }
 
@@ -142,7 +142,7 @@ void AlarmConfigPlan::on_btnDisable_clicked()
 void AlarmConfigPlan::EnablePlans(int nEnable)
 {
     RunBatch(QString(), [nEnable](std::list<CBatchTaskResult>& list) {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        return svc ? svc->AlarmEnablePlan(nEnable, list) : int(SVC_ERR_NOT_SUPPORTED);
+        CServiceManager* svc = Svc();
+        return svc ? svc->AlarmEnablePlan(nEnable, list) : kSvcMissing;
     });
 }

@@ -7,13 +7,12 @@
 #include "alarms/alarmrecordform.h"
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QTimer>
@@ -76,12 +75,12 @@ bool AlarmSrcPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void AlarmSrcPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(m_nChnKind), m_nChnKind == 0 ? 1u : 0u, mapChn);
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     if (m_nChnKind == CHN_TYPE_10 && m_nSubKind != 2)
@@ -92,7 +91,7 @@ void AlarmSrcPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, 
 void AlarmSrcPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(m_nChnKind), m_nChnKind == 0 ? 1u : 0u, listChn) != 0)
@@ -172,7 +171,7 @@ AlarmConfigSource::~AlarmConfigSource()
 void AlarmConfigSource::SetSources(const std::list<CAlarmLinkRule>& listRule)
 {
     QList<CAlarmSrcBean> sources;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (const CAlarmLinkRule& r : listRule) {
         sources.append(r.oAlarmSrc);
         if (r.oAlarmSrc.nSubType > 0 && svc)
@@ -195,7 +194,7 @@ TreeItem* AlarmConfigSource::AddGroupNode(int nGroupId, TreeItem* pParent)
     node.bean.id = QVariant(int(nGroupId));
     if (nGroupId == ALARM_GROUP_SYSTEM) {
         CCustomizedInfo info;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
         node.bean.name = SourceUtf8(info.strAppName);
     } else {
@@ -212,7 +211,7 @@ TreeItem* AlarmConfigSource::AddGroupNode(int nGroupId, TreeItem* pParent)
 
 TreeItem* AlarmConfigSource::AddTypeNode(int nGroupId, int nTypeId, TreeItem* pParent)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     TreeItem node(nullptr);
     node.bean.id = QVariant(int(nTypeId));
     node.bean.nodeType = TREE_NODE_ALARM_TYPE;
@@ -234,7 +233,7 @@ TreeItem* AlarmConfigSource::AddTypeNode(int nGroupId, int nTypeId, TreeItem* pP
 
 void AlarmConfigSource::InitAlarmType()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceVerInfo version;
     if (svc)
         svc->GetDevVersion(version);
@@ -272,7 +271,7 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long lBtnId, QModelIndex& index)
         return;
     const int id = item->bean.id.toInt();
     if (lBtnId == kBtnDelType) {
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->RemoveAlarmSubType(id);
         QTimer::singleShot(kTreeRebuildDelayMs, this, &AlarmConfigSource::InitAlarmType);
         return;

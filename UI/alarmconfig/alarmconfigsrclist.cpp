@@ -3,10 +3,9 @@
 #include "alarms/alarmrecordform.h"
 #include "alarms/alarmtypecombobox.h"
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -30,7 +29,7 @@ QString SrcUtf8(const std::string& s)
 
 QString GetAlarmSourceName(const CAlarmSrcBean& oSrc)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return QString();
     CDeviceBean dev;
@@ -219,7 +218,7 @@ void AlarmConfigSrcList::on_btnSearch_clicked()
         accepted.append(filter);
     } else if (filter >= 1206) {
         std::list<long long> types;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->GetAlarmType(static_cast<tagAlarmGroupType>(filter), types);
         accepted = QList<long long>(types.begin(), types.end());
         if (accepted.isEmpty())

@@ -2,10 +2,10 @@
 
 #include "alarmconfig_walldlg.h"
 
+#include "core/svc.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
@@ -53,7 +53,7 @@ QVariant AlarmConfigWallModel::data(const QModelIndex& index, int role) const
         case 2: {
             // Read each time: a wall renamed or deleted shows at once.
             CVideoWallInfo wall;
-            CServiceManager* svc = CServiceManager::GetInstance();
+            CServiceManager* svc = Svc();
             if (!svc || svc->VideoWallGetWall(task.lWallId, wall) != 0)
                 return QString();
             return WallTaskUtf8(wall.strName);
@@ -93,8 +93,8 @@ int AlarmConfigWall::ReadRows()
 {
     m_lstTasks.clear();
     std::list<CVideoWallSceneInfo> tasks;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->AlarmGetAllTasks(tasks) : int(SVC_ERR_NOT_SUPPORTED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AlarmGetAllTasks(tasks) : kSvcMissing;
     if (rc == 0)
         for (const CVideoWallSceneInfo& t : tasks)
             m_lstTasks.append(t);
@@ -122,7 +122,7 @@ void AlarmConfigWall::on_btnDel_clicked()
 {
     RunBatch(tr("Deleting the task(s) may affect existing services. Continue?"),
              [](std::list<CBatchTaskResult>& list) {
-                 CServiceManager* svc = CServiceManager::GetInstance();
-                 return svc ? svc->AlarmDelTask(list) : int(SVC_ERR_NOT_SUPPORTED);
+                 CServiceManager* svc = Svc();
+                 return svc ? svc->AlarmDelTask(list) : kSvcMissing;
              });
 }

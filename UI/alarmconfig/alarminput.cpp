@@ -1,9 +1,8 @@
 #include "alarminput.h"
 
+#include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -68,8 +67,8 @@ int AlarmInput::LoadConfig(long long lDevId)
 {
     m_listParam.clear();
     std::list<CResourceBean> inputs;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGetSwitchInList(lDevId, inputs) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetSwitchInList(lDevId, inputs) : kSvcMissing;
     emit showInputNumberSig(inputs);
     if (rc != 0)
         return rc;
@@ -134,8 +133,8 @@ void AlarmInput::CollectInput()
 int AlarmInput::SaveConfig(long long lDevId)
 {
     CollectInput();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (const int rc = svc ? svc->DevSetAlarmInputConfig(lDevId, m_current) : 3)
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->DevSetAlarmInputConfig(lDevId, m_current) : kSvcMissing)
         return rc;
     for (tagAlarmInputParam& p : m_listParam) {
         if (p.lSwitchInNo != m_current.lSwitchInNo)

@@ -1,8 +1,8 @@
 #include "alarmconfig/alarmjnwallini.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include <QtCore/QCryptographicHash>
@@ -19,7 +19,7 @@ QString g_sessionKey;
 // Who is logged in, as the file key; empty without a session.
 QString SessionKey(std::string& strServer, int& nPort, std::string& strUser)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CUserBean user;
     if (!svc || svc->SessionGetLoginStatus() != 1 || svc->SessionQueryUserInfo(user) != 0)
         return QString();

@@ -3,12 +3,12 @@
 #include "alarmconfig_walldlg.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -69,7 +69,7 @@ AlarmTaskPanel::AlarmTaskPanel(QWidget* parent) : QWidget(parent)
     m_pTree->SetExpandAll(true);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &AlarmTaskPanel::on_pushTreeItemButton);
     connect(this, &AlarmTaskPanel::update_signal, this, &AlarmTaskPanel::OnUpdate, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
 }
 
@@ -77,7 +77,7 @@ AlarmTaskPanel::~AlarmTaskPanel()
 {
     // No callback arrives once detached; the model and the view go with
     // the panel afterwards.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
 }
 
@@ -95,7 +95,7 @@ void AlarmTaskPanel::OnUpdate()
 void AlarmTaskPanel::Refresh()
 {
     m_pModel->BeginRefresh(false);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
     std::list<CVideoWallSceneInfo> tasks;
     // A failed read leaves the tree empty rather than half-built.
@@ -133,7 +133,7 @@ void AlarmTaskPanel::GetSelectedTasks(QList<qint64>& listTask)
 void AlarmTaskPanel::SetSelectedTasks(const QList<qint64>& listTask)
 {
     m_mapSelected.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallSceneInfo> tasks;
     if (!svc || svc->AlarmGetAllTasks(tasks) != 0)
         return;

@@ -3,6 +3,7 @@
 #include "alarmrecordform.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
@@ -10,8 +11,6 @@
 #include "framework/treeviewex.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -26,7 +25,7 @@ const int kSelectAllId = 1;
 void ReadGroup(int nGroup, QList<AlarmTypeItem>& listOut)
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids);
     for (long long id : ids) {
         AlarmTypeItem item;
@@ -210,7 +209,7 @@ void AlarmConfigSubType::slotChangeAlarmType(int nIndex)
 void AlarmConfigSubType::on_btnOK_clicked()
 {
     if (m_bWriteService) {
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         std::list<long long> panel, door;
         if (svc) {
             svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panel);

@@ -1,14 +1,12 @@
 #include "alarmhost_forms.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customtablewdt.h"
-
-#include "ServiceManager.h"
 
 #include "framework/treeviewex.h"
 
@@ -187,7 +185,7 @@ void AlarmHostPointForm::Reload()
 void AlarmHostPointForm::LoadDevice(DEV_ID lDevId)
 {
     m_lDevId = lDevId;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     std::list<CChannelBean> points;
     if (lDevId > 0 && svc) {
@@ -351,10 +349,10 @@ void AlarmHostPointForm::SendPointCommand(tagAlarmPointAction eAction, std::list
         r.lId = id;
         list.push_back(r);
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int code = svc ? svc->AlarmPointSetCommand(eAction, list) : 4;
+    CServiceManager* svc = Svc();
+    const int code = svc ? svc->AlarmPointSetCommand(eAction, list) : kSvcMissing;
     if (code != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+        ShowSvcError(code);
     else
         PopInfo::GetInstance()->ShowBatchResult(list, false);
     // The states the panel has now, not the ones shown before the command.

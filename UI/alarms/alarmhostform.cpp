@@ -1,8 +1,8 @@
 #include "alarmhostform.h"
 
-#include "alarmhost_forms.h"
+#include "core/svc.h"
 
-#include "ServiceManager.h"
+#include "alarmhost_forms.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -29,7 +29,7 @@ void AlarmHostForm::InitPage()
 {
     while (m_pTabs->count() > 0)
         m_pTabs->removeTab(0);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool partitions = svc && svc->SessionQueryUserPermission(USER_PERM_ALARM_PANEL_1);
     const bool zones = svc && svc->SessionQueryUserPermission(USER_PERM_ALARM_PANEL_2);
     if (partitions) {

@@ -2,9 +2,8 @@
 
 #include "batchprocesswdt.h"
 
+#include "core/svc.h"
 #include "widgets/custombtn.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -55,7 +54,7 @@ AlarmOutCtrlDlg::AlarmOutCtrlDlg(long long lId, QWidget* parent) : DialogEx(pare
     column->addWidget(bottom);
 
     std::list<CChannelBean> outputs;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_OUT, 1, outputs);
     connect(close, &QPushButton::clicked, this, &AlarmOutCtrlDlg::slotCancelBtnClicked);
     QList<CChannelBean> list(outputs.begin(), outputs.end());

@@ -1,12 +1,9 @@
 #include "alarmrecord_confirmdlg.h"
 
-#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
@@ -76,11 +73,11 @@ AlarmRecordConfirmDlg::AlarmRecordConfirmDlg(QWidget* parent) : DialogEx(parent)
 
 void AlarmRecordConfirmDlg::SetAlarmIds(const std::list<long long>& listAlarmId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CUserBean user;
-    const int rc = svc ? svc->SessionQueryUserInfo(user) : 3;
+    const int rc = svc ? svc->SessionQueryUserInfo(user) : kSvcMissing;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     // A user name is outside text: plain text in a plain field.
@@ -90,12 +87,12 @@ void AlarmRecordConfirmDlg::SetAlarmIds(const std::list<long long>& listAlarmId)
 
 void AlarmRecordConfirmDlg::on_okBtn_clicked()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const std::string remarks = m_pRemarks->toPlainText().toUtf8().toStdString();
     std::list<long long> ids = m_listAlarmId;
-    const int rc = svc ? svc->AlarmCheck(ids, remarks.c_str()) : 3;
+    const int rc = svc ? svc->AlarmCheck(ids, remarks.c_str()) : kSvcMissing;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     emit removeData_sig();

@@ -1,5 +1,6 @@
 #include "alarmrecord_history.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "alarmconfig_subtype.h"
 #include "alarmlogic.h"
@@ -10,13 +11,10 @@
 #include "alarmrecordform.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "widgets/cscopeselectwgt.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -80,14 +78,14 @@ bool UserComboBox::Rebuild()
 {
     const QString chosen = SelectedUser();
     m_pTree->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CUserBean> users;
-    int code = svc ? svc->UserQueryElement(users) : 4;
+    int code = svc ? svc->UserQueryElement(users) : kSvcMissing;
     CUserBean me;
     if (code == 0)
         code = svc->SessionQueryUserInfo(me);
     if (code != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+        ShowSvcError(code);
         return false;
     }
     auto* all = new QTreeWidgetItem(m_pTree, {tr("All")});

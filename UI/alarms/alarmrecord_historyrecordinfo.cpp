@@ -7,14 +7,12 @@
 #include "alarmrecordform.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/progressbardialog.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
@@ -28,11 +26,6 @@ namespace {
 void HistoryPop(int nType, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
-QString HistoryErrText(int nCode)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
 } // namespace
@@ -73,7 +66,7 @@ QStringList AlarmRecordExportThread::RecordRow(const CAlarmBean& a)
 
 void AlarmRecordExportThread::DoExport()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc) {
         emit sig_ShowErrMsg(4);
         return;
@@ -274,11 +267,11 @@ void AlarmRecordHistoryRecordInfo::ClearRecords()
 
 void AlarmRecordHistoryRecordInfo::QueryTotal(CAlarmQueryCond& oCond)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     unsigned int total = 0;
-    const int code = svc ? svc->AlarmQueryElement(oCond, total) : 4;
+    const int code = svc ? svc->AlarmQueryElement(oCond, total) : kSvcMissing;
     if (code != 0) {
-        HistoryPop(0, HistoryErrText(code));
+        ShowSvcError(code);
         return;
     }
     m_nTotal = total;
@@ -291,11 +284,11 @@ void AlarmRecordHistoryRecordInfo::QueryPage()
     const int perPage = m_pPageBar->GetPerPageNum();
     m_cond.nPageSize = perPage;
     m_cond.nStartIndex = perPage * (m_pPageBar->GetCurPage() - 1);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CAlarmBean> page;
-    const int code = svc ? svc->AlarmQueryElement(m_cond, page) : 4;
+    const int code = svc ? svc->AlarmQueryElement(m_cond, page) : kSvcMissing;
     if (code != 0) {
-        HistoryPop(0, HistoryErrText(code));
+        ShowSvcError(code);
         return;
     }
     if (page.empty())
@@ -469,7 +462,7 @@ void AlarmRecordHistoryRecordInfo::OnExprotFinished(QString strFile, QString str
 
 void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int nCode)
 {
-    HistoryPop(0, HistoryErrText(nCode));
+    ShowSvcError(nCode);
 }
 
 void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int lRet, QString strMsg)

@@ -11,14 +11,13 @@
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "widgets/repolish.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
 
@@ -83,7 +82,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     connect(m_pTypeBtn, &QPushButton::clicked, this, &AlarmRecordLatest::slotAlarmType);
 
     CAlarmParam param;
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AlarmAttachEvent(this);
         svc->AlarmSoundAttachEvent(this);
         svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
@@ -100,7 +99,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
 AlarmRecordLatest::~AlarmRecordLatest()
 {
     // No callback may arrive once the members start going.
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AlarmSoundDetachEvent(this);
         svc->AlarmDetachEvent(this);
         svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
@@ -303,7 +302,7 @@ void AlarmRecordLatest::ResetList()
     m_pFeed->Clear();
     m_pSelectAll->SetChecked(true);
     OnSelectLevelAll();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_pConfirmBtn->setEnabled(svc && svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) == 1);
     m_pModel->checkedIds.clear();
     m_pModel->RefreshAll();
@@ -375,7 +374,7 @@ void AlarmRecordLatest::doubleClickedLatest_slot(QModelIndex index)
 {
     if (!index.isValid() || index.row() >= m_pFeed->Shown().size())
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
         return;
@@ -407,7 +406,7 @@ void AlarmRecordLatest::UpdateAlarmSound()
 
 void AlarmRecordLatest::OnClickAlarmSound()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     // Only a record read whole is written back; the button follows the
@@ -419,7 +418,7 @@ void AlarmRecordLatest::OnClickAlarmSound()
         rc = svc->SetSysConfig(SYS_CFG_ALARM, &param);
     }
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 // ---- The rest of the table

@@ -1,10 +1,9 @@
 #include "alarmrecord_linkpicture.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
@@ -262,7 +261,7 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
     if (!m_bHasPicture)
         return;
     CSnapshotParam param;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
     const QString folder = param.strPicPath;
     if (folder.isEmpty() || !QDir().mkpath(folder))
@@ -450,11 +449,11 @@ void AlarmRecordLinkPicture::ResetCtrl()
 void AlarmRecordLinkPicture::OnOpenPicture(qint64 lSourceId, N_TIME_T lTime, ALARM_TYPE_E eType, int nSubType)
 {
     ResetCtrl();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CAlarmSnapshotPic> refs;
     const int code = svc ? svc->AlarmFindAlarmSnapShotURL(lSourceId, lTime, static_cast<tagAlarmType>(eType),
                                                           nSubType, refs)
-                         : 4;
+                         : kSvcMissing;
     if (code == 20 || code == 2056) {
         emit open_link_picture();
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No image.")));
@@ -462,7 +461,7 @@ void AlarmRecordLinkPicture::OnOpenPicture(qint64 lSourceId, N_TIME_T lTime, ALA
         return;
     }
     if (code != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+        ShowSvcError(code);
         UpdatePageButtons();
         return;
     }

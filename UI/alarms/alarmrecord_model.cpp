@@ -4,11 +4,10 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "video/widgetform.h"
 #include "video/videoplaydlg.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
@@ -32,7 +31,7 @@ void ShowError(const QString& strText)
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pList, QObject* pParent)
     : ModelEx(pView, pParent), pList(pList)
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         for (int group = ALARM_GROUP_DEVICE; group <= ALARM_GROUP_EVENT; ++group) {
             std::list<long long> types;
             svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
@@ -233,7 +232,7 @@ QMap<qint64, WidgetForm*> ALarmRecordModelEx::PreviewWindows() const
 bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback, AlarmLogic::Span& span, RECORD_LIST& listRecord,
                                         QString& strTitle)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     CDeviceBean dev;
@@ -257,7 +256,7 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
     const int rc = svc->AvSearchRecord(alarm.lSourceId, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, static_cast<N_TIME_T>(span.nBegin),
                                        static_cast<N_TIME_T>(span.nEnd), listRecord);
     if (rc != 0)
-        ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     else if (listRecord.empty())
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording found within the specified period of time.")));
     else

@@ -9,11 +9,10 @@
 #include "customcheck_manager.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFrame>
@@ -160,7 +159,7 @@ void AlarmRecordServer::InitWidgets()
 void AlarmRecordServer::GetServerAlarmTypes(QList<AlarmTypeItem>& listType)
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetAlarmType(ALARM_GROUP_SYSTEM, ids);
     for (long long id : ids) {
         AlarmTypeItem item;

@@ -2,14 +2,13 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -141,7 +140,7 @@ void AlarmSubType::slotSwitchStyle()
 void AlarmSubType::LoadPanelTypes()
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AlarmGetSubTypeList(ids);
     for (long long id : ids)
         if (!IsDoorSubType(id))
@@ -151,7 +150,7 @@ void AlarmSubType::LoadPanelTypes()
 void AlarmSubType::LoadDoorTypes()
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AlarmGetSubTypeList(ids);
     for (long long id : ids)
         if (IsDoorSubType(id))
@@ -160,7 +159,7 @@ void AlarmSubType::LoadDoorTypes()
 
 TreeItem* AlarmSubType::AddSubTypeNode(TreeModel* pModel, long long lId, TreeItem* pParent)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::string name;
     if (!svc || svc->AlarmGetSubTypeName(lId, name) != 0)
         return nullptr;

@@ -4,9 +4,8 @@
 #include "alarmrecord_latest.h"
 #include "alarmrecord_server.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
@@ -117,7 +116,7 @@ QString Tr(const char* szText)
 QString SubTypeName(long long lSubType, const char* szFallback)
 {
     std::string name;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->AlarmGetSubTypeName(lSubType, name) == 0)
         return QString::fromUtf8(name.c_str());
     return Tr(szFallback);

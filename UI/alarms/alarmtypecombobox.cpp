@@ -1,8 +1,8 @@
 #include "alarmtypecombobox.h"
 
-#include "alarmrecordform.h"
+#include "core/svc.h"
 
-#include "ServiceManager.h"
+#include "alarmrecordform.h"
 
 #include <list>
 
@@ -22,7 +22,7 @@ void AlarmTypeComboBox::Rebuild()
     clear();
     if (m_bShowAll)
         addItem(tr("All"), QVariant(qlonglong(ALARM_GROUP_ALL)));
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const int groups[] = {ALARM_GROUP_DEVICE, ALARM_GROUP_SYSTEM,      ALARM_GROUP_VIDEO_CHANNEL, ALARM_GROUP_VCA,
                           ALARM_GROUP_ALARM_INPUT, ALARM_GROUP_ALARM_PANEL, ALARM_GROUP_DOOR_ACCESS, ALARM_GROUP_EVENT};
     for (int group : groups) {

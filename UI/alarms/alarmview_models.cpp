@@ -1,8 +1,8 @@
 #include "alarmview_models.h"
 
-#include "alarmrecordform.h"
+#include "core/svc.h"
 
-#include "ServiceManager.h"
+#include "alarmrecordform.h"
 
 AlarmSrcDevModelEx::AlarmSrcDevModelEx(QTableView* pView, const QList<CAlarmBean>* pList, QObject* pParent)
     : ModelEx(pView, pParent), pList(pList)
@@ -64,7 +64,7 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
     if (index.column() != 1)
         return QVariant();
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->GetChnInfo(pList->at(index.row()), chn) != 0)
         return QString();
     return QString::fromUtf8(chn.strChnName.c_str());

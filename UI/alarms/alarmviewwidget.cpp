@@ -5,6 +5,7 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "face/videoctrlpanelbtn.h"
 #include "framework/tableviewex.h"
 #include "framework/widgettitle.h"
@@ -14,7 +15,6 @@
 #include "widgets/customcheck.h"
 #include "widgets/repolish.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>
@@ -95,13 +95,13 @@ AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(paren
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
     connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &QWidget::close);
     m_pVideo->SetSelPane(0);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
 }
 
 AlarmViewWidget::~AlarmViewWidget()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
     QueuedCalls::Discard(this);
     m_pSrcTable->setModel(nullptr);
@@ -404,7 +404,7 @@ void AlarmViewWidget::on_btnGotoMap_clicked()
 {
     if (m_current.lAlarmId < 1)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->IsDeviceAlarm(static_cast<tagAlarmType>(m_current.nAlarmType), m_current.lSourceId) == 0)
         emit locate_chn_on_map(m_current.lSourceId);
     else
@@ -503,6 +503,6 @@ void AlarmViewWidget::ResetView()
     m_pDestModel->RefreshAll();
     m_pLock->SetChecked(false);
     m_pRefresh->SetChecked(false);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_pMapBtn->setVisible(svc && (svc->SessionQueryUserPermission(USER_PERM_EDIT_MAP) == 1 || svc->SessionQueryUserPermission(USER_PERM_BROWSE_MAP) == 1));
 }

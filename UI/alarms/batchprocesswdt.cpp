@@ -2,11 +2,9 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QItemSelectionModel>
 #include <QtGui/QMouseEvent>
@@ -457,8 +455,8 @@ int BatchProcessWdt::ReadStates(QList<CChannelBean>& listChannel)
         q.strChnName = chn.strChnName;
         query.push_back(q);
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int code = svc ? svc->GetAlarmOutputStatus(query) : 4;
+    CServiceManager* svc = Svc();
+    const int code = svc ? svc->GetAlarmOutputStatus(query) : kSvcMissing;
     if (code != 0)
         return code;
     int i = 0;
@@ -496,10 +494,10 @@ void BatchProcessWdt::SwitchChecked(bool bTrigger)
     }
     if (command.empty())
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int code = svc ? svc->SetAlarmOutputStatus(bTrigger ? ALARM_OUT_TRIGGER : ALARM_OUT_CLEAR, command) : 4;
+    CServiceManager* svc = Svc();
+    const int code = svc ? svc->SetAlarmOutputStatus(bTrigger ? ALARM_OUT_TRIGGER : ALARM_OUT_CLEAR, command) : kSvcMissing;
     if (code != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+        ShowSvcError(code);
     // What the outputs are now, refused or not: read back from the service.
     const int read = ReadStates(listChannels);
     if (read != 0 && code == 0) {
@@ -525,7 +523,7 @@ void BatchProcessWdt::slotRefreshBtnClicked()
 {
     const int code = ReadStates(listChannels);
     if (code != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+        ShowSvcError(code);
     pModel->RefreshAll();
 }
 

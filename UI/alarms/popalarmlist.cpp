@@ -5,7 +5,6 @@
 #include "alarmrecord_model.h"
 #include "sendemailthread.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtWidgets/QFrame>
@@ -13,6 +12,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include <memory>
 
 PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
@@ -62,7 +62,7 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
     connect(m_pFeed, &AlarmFeed::refreshed, m_pModel, &ModelEx::RefreshAll);
     m_pMail = new SendEmailThread;
     m_pMail->start();
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AlarmAttachEvent(this);
         svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
     }
@@ -70,7 +70,7 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
 
 PopAlarmList::~PopAlarmList()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AlarmDetachEvent(this);
         svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
     }
@@ -115,7 +115,7 @@ void PopAlarmList::OnEventReport(CEventBean* pEvent)
     auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam2);
     if (alarm && !QueuedCalls::Discarding(this)) {
         CDeviceBean dev;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->DevGetElement(alarm->lSourceId, dev);
         m_pMail->AddLetter(AlarmLogic::AlarmMail(*alarm, QString::fromUtf8(dev.strName.c_str())));
     }

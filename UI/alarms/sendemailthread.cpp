@@ -1,8 +1,7 @@
 #include "sendemailthread.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QDeadlineTimer>
 
@@ -68,7 +67,7 @@ void SendEmailThread::run()
         lock.unlock();
         // The letter is gone from the queue whatever happens to it; a failed
         // one is not sent again.
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             if (const int rc = svc->SendMail(letter))
                 SYS_LOG(4, QStringLiteral("Mail not sent [%1]").arg(rc));
         lock.relock();

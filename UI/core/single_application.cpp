@@ -1,12 +1,13 @@
 #include "single_application.h"
 
+#include "core/svc.h"
+
 #include "style_sheet.h"
 #include "theme_files.h"
 #include "syslog.h"
 #include "user_files.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
@@ -290,7 +291,7 @@ QString SingleApplication::PrepareStyleSheet()
 QByteArray SingleApplication::PrepareTheme()
 {
     CCustomMainColor theme;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     StyleSheet* styles = StyleSheet::Rebuilt();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));

@@ -1,7 +1,8 @@
 #include "style_sheet.h"
+
+#include "core/svc.h"
 #include "user_files.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 namespace {
@@ -34,7 +35,7 @@ StyleSheet* StyleSheet::Rebuilt()
 void StyleSheet::InitStyle()
 {
     CCustomMainColor theme;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     m_mapColor = theme.mapColor;
 

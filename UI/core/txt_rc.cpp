@@ -1,10 +1,10 @@
 #include "core/txt_rc.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
@@ -90,7 +90,7 @@ void WatchDevices()
     std::lock_guard<std::mutex> lock(mutex);
     if (attached.load())
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     // Never detached: the watch lives as long as the process.
@@ -259,7 +259,7 @@ QString TxtRc::GetChnIcon(const CChannelBean& oChn)
     case 11: return pick(220, 221);
     case 13: {
         CDeviceBean dev;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->DevGetElement(oChn.lDevId, dev);
         if (dev.nDevSubType == 1 || dev.nDevSubType == 36869)
             return pick(166, 167);
@@ -305,8 +305,8 @@ void TxtRc::GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg)
     }
     // Asked outside the lock: other threads keep converting meanwhile.
     CDevTimeCfg cfg;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGetTimeCfg(lId, cfg) : 4;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetTimeCfg(lId, cfg) : kSvcMissing;
     if (rc != 0) {
         SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("DevGetTimeCfg failed [%1] [%2]").arg(lId).arg(rc));
         oCfg = CDevTimeCfg(); // without settings the device counts as on the local clock
@@ -387,7 +387,7 @@ QString TxtRc::GetDevTimeString(qint64 lId, N_TIME_T nTime)
     if (lId == -1 || nTime == 0)
         return QString();
     CServiceParam param;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_SERVICE, &param);
     CDevTimeCfg cfg;
     GetDevTimeCfg(lId, cfg);

@@ -1,5 +1,7 @@
 #include "cdevencodecfg.h"
 
+#include "core/svc.h"
+
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -50,7 +52,7 @@ void CDevEncodeCfg::SetDevice(const CDeviceBean& oDev)
     m_oDev = oDev;
     m_listChn.clear();
     m_pChannels->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->DevGetChannelList(oDev.lDevId, CHN_TYPE_VIDEO, 0, m_listChn) != 0 || m_listChn.empty()) {
         m_pMessage->setText(tr("Failed to obtain channel info."));
         m_pMessage->show();

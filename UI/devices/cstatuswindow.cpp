@@ -1,10 +1,9 @@
 #include "cstatuswindow.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
-
-#include "ServiceManager.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDateTime>
@@ -64,7 +63,7 @@ int RefreshStatusThread::RunTask()
 
 bool RefreshStatusThread::IsRecording(const std::string& strCode)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     int recording = 0;
     if (svc)
         svc->AvIsRecording(strCode, static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch()), recording);
@@ -73,7 +72,7 @@ bool RefreshStatusThread::IsRecording(const std::string& strCode)
 
 void RefreshStatusThread::RefreshBatch(QList<CDevStatusBean> listRows)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (const CDevStatusBean& row : qAsConst(listRows)) {
         if (m_bStop.load() || !svc)
             return;
@@ -182,7 +181,7 @@ CStatusWindow::~CStatusWindow()
 
 void CStatusWindow::RefreshStatus()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
@@ -204,7 +203,7 @@ void CStatusWindow::RefreshStatus()
 
 void CStatusWindow::BuildRows(const std::map<DEV_ID, std::list<CCameraInfo>>& mapDev, const QList<CDevStatusBean>& listPrevious)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_listFull.clear();
     for (const auto& entry : mapDev) {
         CDeviceBean dev;
@@ -303,7 +302,7 @@ void CStatusWindow::slotShowToolTip(QModelIndex index)
         CSDCardListInfo card;
         const bool camera = DevStatus::IsCamera(row.oDevice.nDevSubType);
         if (camera)
-            if (CServiceManager* svc = CServiceManager::GetInstance())
+            if (CServiceManager* svc = Svc())
                 svc->DevGetSDCardInfo(row.oDevice.lDevId, card);
         tip = DevStatus::StorageTip(row, camera ? &card : nullptr);
     }

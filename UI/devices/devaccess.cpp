@@ -3,6 +3,7 @@
 #include "devaccess.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/devaddthread.h"
 #include "devices/devencodeinfo.h"
@@ -119,14 +120,14 @@ DevAccess::DevAccess(QWidget* parent) : WaitTaskWidget(parent, true, false), m_p
     connect(m_pTimeSync, &QThread::finished, this, &DevAccess::slotTimeSyncfinished, Qt::QueuedConnection);
     connect(this, &DevAccess::sigSubscribeAlarmOverLimit, this, &DevAccess::slotSubscribeAlarmOverLimit, Qt::QueuedConnection);
 
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 DevAccess::~DevAccess()
 {
     // No event arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
@@ -141,7 +142,7 @@ QLabel* DevAccess::CountLabel() const { return m_pFrame->pNum; }
 
 void DevAccess::InitPage()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     TxtRc::SetWidgetRights(m_pAdd, allowed);
     TxtRc::SetWidgetRights(m_pDel, allowed);
@@ -211,7 +212,7 @@ void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID lDevId)
         1, tr("The device has been added on multiple clients. You can continue adding the device but cannot view pass-through "
               "records on the realtime monitoring page. Still add the device?"));
     if (answer == 0) {
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->DevDelElement(lDevId);
         return;
     }
@@ -220,7 +221,7 @@ void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID lDevId)
 
 void DevAccess::slotSubscribeAlarm()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     for (const CDeviceBean& dev : qAsConst(m_listDev))
@@ -268,7 +269,7 @@ const CDeviceBean* DevAccess::CheckedDevice() const
 int DevAccess::AccessDeviceCount() const
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     return static_cast<int>(ids.size());
 }

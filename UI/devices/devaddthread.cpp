@@ -1,5 +1,7 @@
 #include "devaddthread.h"
 
+#include "core/svc.h"
+
 DevAddThread::DevAddThread(const QList<CDeviceBean>& listDev, ORG_ID lGroupId, int nRemaining)
     : m_listDev(listDev), m_lGroupId(lGroupId), m_nRemaining(nRemaining)
 {
@@ -7,7 +9,7 @@ DevAddThread::DevAddThread(const QList<CDeviceBean>& listDev, ORG_ID lGroupId, i
 
 int DevAddThread::RunTask()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return 0;
     for (int i = 0; i < m_listDev.size() && m_nRemaining > 0; ++i) {

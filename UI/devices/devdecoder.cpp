@@ -1,8 +1,8 @@
 #include "devdecoder.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devaddthread.h"
 #include "devices/devdecoderinfo.h"
 #include "devices/devlistframe.h"
@@ -116,14 +116,14 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), m
     connect(this, &DevDecoder::status_signal, this, &DevDecoder::OnStatus, Qt::QueuedConnection);
 
     LoadDeviceList();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 DevDecoder::~DevDecoder()
 {
     // No event arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
@@ -136,7 +136,7 @@ SearchEdit* DevDecoder::KeywordEdit() const { return m_pFrame->pKeyword; }
 
 void DevDecoder::SetRights()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     for (CustomIconBtn* b : {m_pAdd, m_pCfg, m_pDel, m_pEdit})
         TxtRc::SetWidgetRights(b, allowed);
@@ -190,7 +190,7 @@ void DevDecoder::OnRepaint()
 {
     const QSet<DEV_ID> pending = m_setStatusPending;
     m_setStatusPending.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (CDeviceBean& dev : m_listDev) {
         if (!pending.contains(dev.lDevId))
             continue;
@@ -267,10 +267,10 @@ void DevDecoder::on_btnDel_clicked()
     if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevDelElements(ids) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevDelElements(ids) : kSvcMissing;
     if (rc != 0) {
-        DecoderError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_pModel->checkedIds.clear();
@@ -311,7 +311,7 @@ void DevDecoder::on_pushButton_clicked()
 void DevDecoder::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
 {
     Q_UNUSED(lGroupId);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<long long> ids;
     if (svc)
         svc->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);

@@ -1,8 +1,8 @@
 #include "devdecoderinfo.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devlogin.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -142,10 +142,10 @@ void DevDecoderInfo::on_addBtn_clicked()
     m_device.nDevSubType = kDecoderSubType;
     m_device.nAddrType = 1;
     CDeviceBean copy = m_device;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = !svc ? 3 : (m_bAdd ? svc->DevAddElement(copy, -1) : svc->DevModifyElement(copy));
+    CServiceManager* svc = Svc();
+    const int rc = !svc ? kSvcMissing : (m_bAdd ? svc->DevAddElement(copy, -1) : svc->DevModifyElement(copy));
     if (rc != 0) {
-        error(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     // Only an added device's login becomes the one offered next time.

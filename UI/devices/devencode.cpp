@@ -2,7 +2,7 @@
 // checks. The operations are in devencode_ops.cpp.
 #include "devencode.h"
 
-#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devencodethreads.h"
@@ -78,7 +78,7 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
 
     m_bReloadPending = false;
     OnRefreshAllDelay();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 
     m_pReloadTimer = new QTimer(this);
@@ -93,7 +93,7 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
 DevEncode::~DevEncode()
 {
     // No event arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
@@ -129,7 +129,7 @@ void DevEncode::BuildForm()
 
 void DevEncode::InitPage()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     TxtRc::SetWidgetRights(m_pAdd, allowed);
     TxtRc::SetWidgetRights(m_pDel, allowed);

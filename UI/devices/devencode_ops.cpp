@@ -3,7 +3,7 @@
 #include "devencode.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devaddthread.h"
@@ -30,20 +30,15 @@ void Information(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
 }
 
-QString CodeText(int nCode)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nCode);
-}
-
 } // namespace
 
 bool DevEncode::CountDevices(int& nCount)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) : 3;
+    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) : kSvcMissing;
     if (rc != 0) {
-        Error(CodeText(rc));
+        ShowSvcError(rc);
         return false;
     }
     nCount = static_cast<int>(ids.size());
@@ -60,7 +55,7 @@ const CDeviceBean* DevEncode::CheckedDevice() const
 unsigned int DevEncode::DeviceRights(DEV_ID lDevId) const
 {
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->GetChnInfo(lDevId, chn) != 0)
         return 0;
     return chn.nRights;
@@ -128,7 +123,7 @@ void DevEncode::on_oEncConfigBtn_clicked()
         return;
     const CDeviceBean dev = *checked;
     if (!(DeviceRights(dev.lDevId) & kRightConfig)) {
-        Error(CodeText(SVC_ERR_NO_DEVICE_PERMISSION));
+        ShowSvcError(SVC_ERR_NO_DEVICE_PERMISSION);
         return;
     }
     if (!SvcStatusIsOnline(dev.nStatus)) {
@@ -158,10 +153,10 @@ void DevEncode::doRestart()
     if (MyMessagBox::ShowMessage(1, tr("Restart the device now?"), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevRebootSystem(ids) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevRebootSystem(ids) : kSvcMissing;
     if (rc != 0)
-        Error(CodeText(rc));
+        ShowSvcError(rc);
 }
 
 void DevEncode::on_btnTimeSync_clicked()

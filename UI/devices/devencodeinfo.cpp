@@ -1,6 +1,7 @@
 #include "devencodeinfo.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
@@ -54,7 +55,7 @@ DevEncodeInfo::DevEncodeInfo(bool bAccess, QWidget* parent) : WaitTaskDialog(par
     m_pPort->setText(QString::number(kDefaultPort));
 
     CCustomizedInfo custom;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString ddns = QString::fromUtf8(custom.strDdnsName.c_str());
     m_pDdns->setText(ddns);
@@ -273,10 +274,10 @@ QList<CDeviceBean> DevEncodeInfo::SegmentRecords(const CDeviceBean& oTemplate, u
 
 bool DevEncodeInfo::AddOneDevice(CDeviceBean& oDev, long long lGroupId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevAddElement(oDev, lGroupId) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevAddElement(oDev, lGroupId) : kSvcMissing;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     return true;
@@ -284,13 +285,13 @@ bool DevEncodeInfo::AddOneDevice(CDeviceBean& oDev, long long lGroupId)
 
 bool DevEncodeInfo::AddDevices(long long lGroupId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     CDeviceBean dev = Template();
     std::list<long long> ids;
     if (const int rc = svc->DevGetDeviceList(static_cast<tagDeviceType>(dev.nDevType), ids)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     const unsigned long long count = ids.size();

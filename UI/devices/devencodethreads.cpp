@@ -1,10 +1,12 @@
 #include "devencodethreads.h"
 
+#include "core/svc.h"
+
 void TimeSyncThread::run()
 {
     const QList<DEV_ID> ids = m_listDevId;
     m_nFailed.store(0);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (DEV_ID id : ids) {
         if (m_bStop.load() || !svc)
             return;
@@ -16,7 +18,7 @@ void TimeSyncThread::run()
 int DevDeleteThread::RunTask()
 {
     std::list<long long> ids(m_listDevId.begin(), m_listDevId.end());
-    CServiceManager* svc = CServiceManager::GetInstance();
-    m_nCode.store(svc ? svc->DevDelElements(ids) : 3);
+    CServiceManager* svc = Svc();
+    m_nCode.store(svc ? svc->DevDelElements(ids) : kSvcMissing);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "devlistops.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
 #include "devices/devencodemanageeditdlg.h"
@@ -29,11 +30,11 @@ QString ListOpsCodeText(int nCode)
 bool DevListOps::ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev)
 {
     listDev.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<long long> ids;
-    const int rc = svc ? svc->DevGetDeviceList(eType, ids) : 3;
+    const int rc = svc ? svc->DevGetDeviceList(eType, ids) : kSvcMissing;
     if (rc != 0) {
-        ListOpsError(ListOpsCodeText(rc));
+        ShowSvcError(rc);
         return false;
     }
     for (long long id : ids) {
@@ -50,7 +51,7 @@ bool DevListOps::RefreshListed(QList<CDeviceBean>& listDev, DEV_ID lDevId)
     for (CDeviceBean& dev : listDev) {
         if (dev.lDevId != lDevId)
             continue;
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         CDeviceBean fresh;
         if (svc && svc->DevGetElement(lDevId, fresh) == 0)
             dev = fresh;
@@ -80,10 +81,10 @@ void DevListOps::RemoteConfig(const CDeviceBean* pDev)
 {
     if (!pDev)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(pDev->lDevId, 0) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGotoRemoteConfig(pDev->lDevId, 0) : kSvcMissing;
     if (rc != 0)
-        ListOpsError(ListOpsCodeText(rc));
+        ShowSvcError(rc);
 }
 
 void DevListOps::EditOne(QWidget* pParent, const CDeviceBean& oDev, bool bAccess)
@@ -93,10 +94,10 @@ void DevListOps::EditOne(QWidget* pParent, const CDeviceBean& oDev, bool bAccess
     if (dlg.exec() != QDialog::Accepted)
         return;
     dlg.GetDevice(dev);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevModifyElement(dev) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevModifyElement(dev) : kSvcMissing;
     if (rc != 0)
-        ListOpsError(ListOpsCodeText(rc));
+        ShowSvcError(rc);
 }
 
 void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, const QList<CDeviceBean>& listDev, bool bAccess)
@@ -108,7 +109,7 @@ void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, cons
     DevEncodeManageEditDlg dlg(login, pParent, true, bAccess);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     int failed = 0;
     int reason = 0;
     for (DEV_ID id : listIds) {
@@ -117,7 +118,7 @@ void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, cons
                 continue;
             CDeviceBean dev = listed;
             dlg.GetDevice(dev);
-            const int rc = svc ? svc->DevModifyElement(dev) : 3;
+            const int rc = svc ? svc->DevModifyElement(dev) : kSvcMissing;
             if (rc != 0 && failed++ == 0)
                 reason = rc;
             break;
@@ -132,7 +133,7 @@ void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, cons
 // 64-bit id is passed.
 QList<DEV_ID> DevListOps::TimeSyncable(const QList<DEV_ID>& listIds)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     QList<DEV_ID> sync;
     for (DEV_ID id : listIds) {
         CDeviceBean dev;
@@ -150,7 +151,7 @@ void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
     if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
         // Not found: a device was gone already; the others went.
         if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)
-            ListOpsError(ListOpsCodeText(del->Code()));
+            ShowSvcError(del->Code());
         if (pSearch)
             pSearch->RefreshAddedState();
     } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {

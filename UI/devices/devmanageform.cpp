@@ -2,13 +2,13 @@
 
 #include "admin/keyboardwidget.h"
 #include "cloud/devcloud.h"
+#include "core/svc.h"
 #include "devices/devaccess.h"
 #include "devices/devdecoder.h"
 #include "devices/devencode.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtWidgets/QFrame>
@@ -118,7 +118,7 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     addType(1, tr("Decoding Device"), ":/piccommon/tree_node/decoder_normal.png");
     m_pTypes->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     if (custom.nCloudDevice == 1)
         addType(2, tr("Cloud Device"), ":/piccommon/tree_node/cloud_dev_normal.png");

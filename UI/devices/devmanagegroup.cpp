@@ -3,8 +3,8 @@
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devselectgroupdlg.h"
 #include "devices/groupinfo.h"
 #include "framework/mymessagbox.h"
@@ -74,7 +74,7 @@ DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent)
     connect(this, &DevManageGroup::report_event, this, &DevManageGroup::groupEventReport, Qt::QueuedConnection);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &DevManageGroup::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::sig_switch_style, this, &DevManageGroup::refreshGroupList);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
     refreshGroupList();
 }
@@ -82,7 +82,7 @@ DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent)
 DevManageGroup::~DevManageGroup()
 {
     // No event arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     // Event copies still queued to this tab are freed, not dropped.
     QueuedCalls::Discard(this);
@@ -92,7 +92,7 @@ DevManageGroup::~DevManageGroup()
 
 void DevManageGroup::SetRights()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     for (CustomTranPicBtn* b : {m_pAdd, m_pDel, m_pEdit})
         TxtRc::SetWidgetRights(b, allowed);
@@ -101,7 +101,7 @@ void DevManageGroup::SetRights()
 // The nodes' rename and delete buttons are offered to those who may use them.
 void DevManageGroup::refreshGroupList()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     m_pModel->BeginRefresh(true);
     DevSelectGroupDlg::AddGroupNodes(m_pModel, allowed);
@@ -164,7 +164,7 @@ void DevManageGroup::on_oDelGroupBtn_clicked()
 
 void DevManageGroup::ModifyGroup(ORG_ID lGroupId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CGroupBean group;
     if (!svc || svc->GroupGetElement(lGroupId, group) != 0)
         return;
@@ -177,12 +177,12 @@ void DevManageGroup::ModifyGroup(ORG_ID lGroupId)
     if (name.compare(old, Qt::CaseInsensitive) == 0)
         return;
     if (GroupInfo::IsReservedGroupName(name)) {
-        GroupError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS));
+        ShowSvcError(SVC_ERR_ORG_NAME_EXISTS);
         return;
     }
     group.strName = name.toUtf8().toStdString();
     if (const int rc = svc->GroupModifyElement(group)) {
-        GroupError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     refreshGroupList();
@@ -193,9 +193,9 @@ void DevManageGroup::DeleteGroup(ORG_ID lGroupId)
 {
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GroupDelElement(lGroupId) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GroupDelElement(lGroupId) : kSvcMissing;
     if (rc != 0)
-        GroupError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     refreshGroupList();
 }

@@ -1,9 +1,9 @@
 #include "devsearchform.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/dev_addencodeinfo.h"
 #include "devices/devlogin.h"
 #include "devices/devsearchconfig.h"
@@ -137,7 +137,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     m_pTimer->setSingleShot(false);
     connect(m_pTimer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
 
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevOnvifAttachEvent(this);
 }
 
@@ -146,7 +146,7 @@ DevSearchForm::~DevSearchForm()
     m_pTimer->stop();
     m_pAddedWatcher->disconnect(this);
     // No push arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevOnvifDetachEvent(this);
     m_pTable->setModel(nullptr);
     delete m_pModel;
@@ -233,7 +233,7 @@ bool DevSearchForm::IsTableVisible() const
 
 void DevSearchForm::UpdateBtnRights()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     TxtRc::SetWidgetRights(m_pBtnAdd, allowed);
     TxtRc::SetWidgetRights(m_pBtnRefresh, allowed);
@@ -313,7 +313,7 @@ void DevSearchForm::StartDiscovery(bool bCycle)
 
 void DevSearchForm::DoDiscovery(DevSearchParam* pParam)
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         if (pParam->nAuto == 1)
             svc->DevOnvifDiscovery();
         if (pParam->nSection == 1) {
@@ -333,7 +333,7 @@ void DevSearchForm::OnNotify(CDiscoveryBean* pBean)
     // Whether the site holds the device is asked here, on the library's
     // thread, so the GUI thread never waits for it.
     CDiscoveryBean bean(*pBean);
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         CDeviceBean probe;
         probe.nDevSubType = -1;
         probe.strAddress = bean.strIp;
@@ -397,7 +397,7 @@ void DevSearchForm::UpdateCount()
 QHash<QString, bool> DevSearchForm::HeldAddresses(const QStringList& listIp)
 {
     QHash<QString, bool> held;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return held;
     CDeviceBean probe;
@@ -461,7 +461,7 @@ void DevSearchForm::onLineDevFilter(QString str)
 void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& oList)
 {
     oList.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     QList<COnLineDevBean> taken;
     for (const COnLineDevBean& row : qAsConst(m_listOnline)) {
         if (!row.bChecked)
@@ -563,7 +563,7 @@ void DevSearchForm::doBrowseWebPage()
     const QUrl url = WebPageUrl(row.strIp, row.nPort);
     if (!url.isValid()) {
         SYS_LOG(3, QStringLiteral("Invalid web page address [%1:%2]").arg(QString::fromStdString(row.strIp)).arg(row.nPort));
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(5045)));
+        ShowSvcError(5045);
         return;
     }
     QDesktopServices::openUrl(url);

@@ -2,8 +2,8 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/groupinfo.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
@@ -11,7 +11,6 @@
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
@@ -117,7 +116,7 @@ void DevSelectGroupDlg::LoadGroups()
 void DevSelectGroupDlg::AddGroupNodes(TreeModel* pModel, bool bButtons)
 {
     std::list<CGroupBean> groups;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->GroupQueryElement(groups, 1) != 0)
         groups.clear();
     for (const CGroupBean& group : groups)
@@ -147,19 +146,19 @@ bool DevSelectGroupDlg::CreateGroup(QWidget* pParent, bool bAlwaysReserved)
     if (info.exec() != 1)
         return false;
     const QString name = info.GetName();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     const bool reserved = bAlwaysReserved ? name.compare(tr("Default Group"), Qt::CaseInsensitive) == 0
                                           : GroupInfo::IsReservedGroupName(name);
     if (reserved) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_ORG_NAME_EXISTS)));
+        ShowSvcError(SVC_ERR_ORG_NAME_EXISTS);
         return false;
     }
     CGroupBean bean;
     bean.strName = name.toUtf8().toStdString();
     if (const int rc = svc->GroupAddElement(bean)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     return true;

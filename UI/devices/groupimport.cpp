@@ -2,8 +2,8 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devselectgroupdlg.h"
 #include "devices/groupinfo.h"
 #include "framework/mymessagbox.h"
@@ -227,7 +227,7 @@ void GroupImport::SetCurGroup(ORG_ID lGroupId)
 void GroupImport::LoadDevTree()
 {
     m_pDevModel->Clear(false);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::map<DEV_ID, std::list<CCameraInfo>> cameras;
     if (!svc || svc->DevGetAllDevAndCameraMap(cameras, true) != 0) {
         m_pDevModel->Refresh();
@@ -279,7 +279,7 @@ void GroupImport::LoadGroupTree()
     const QVariant currentId = current ? current->bean.id : QVariant();
     const int currentType = current ? current->bean.nodeType : TREE_NODE_NONE;
     m_pGroupModel->Clear(false);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CGroupBean> groups;
     if (!svc || svc->GroupQueryElement(groups, 1) != 0)
         groups.clear();
@@ -335,8 +335,8 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
     if (!m_pGroupModel->IsRoot(node->GetParent()))
         node = node->GetParent();
     std::list<long long> ids = listCameraId;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GroupImportCamera(TreeModel::IdOf(node->bean.id), ids) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GroupImportCamera(TreeModel::IdOf(node->bean.id), ids) : kSvcMissing;
     LoadGroupTree();
     if (rc == 0)
         ImportNotice(1, tr("Imported successfully."));
@@ -375,7 +375,7 @@ void GroupImport::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     if (!node || node->bean.nodeType != TREE_NODE_CHANNEL)
         return;
     const long long cameraId = TreeModel::IdOf(node->bean.id);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (lBtnId == kImportDeleteButton) {
@@ -383,7 +383,7 @@ void GroupImport::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
             return;
         std::list<long long> ids{cameraId};
         if (const int rc = svc->GroupDeleteCamera(ids))
-            ImportNotice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
         LoadGroupTree();
     } else if (lBtnId == kImportRenameButton) {
         GroupInfo info(this);
@@ -393,7 +393,7 @@ void GroupImport::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
         // The whole camera id: two cameras of one recorder differ only above
         // the device's 32 bits.
         if (const int rc = svc->GroupSetCamera(cameraId, info.GetName().toUtf8().toStdString())) {
-            ImportNotice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
             return;
         }
         LoadGroupTree();

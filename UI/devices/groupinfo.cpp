@@ -1,8 +1,7 @@
 #include "groupinfo.h"
 
-#include "ServiceManager.h"
-
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -97,7 +96,7 @@ void GroupInfo::on_oCancelBtn_clicked()
 
 bool GroupInfo::IsReservedGroupName(const QString& strName)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     std::list<CGroupBean> groups;

@@ -1,8 +1,8 @@
 #include "groupshowdev.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "devices/devlistframe.h"
 #include "devices/groupimport.h"
 #include "devices/groupinfo.h"
@@ -94,14 +94,14 @@ GroupShowDev::GroupShowDev(QWidget* parent) : QWidget(parent)
     connect(f.pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &GroupShowDev::onGroupTableViewHeaderClicked);
     connect(f.pKeyword, &SearchEdit::input_changed, this, &GroupShowDev::onFilter);
     connect(this, &GroupShowDev::report_event, this, &GroupShowDev::OnEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 GroupShowDev::~GroupShowDev()
 {
     // No event arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     QueuedCalls::Discard(this);
     m_pFrame->pTable->setModel(nullptr);
@@ -113,7 +113,7 @@ SearchEdit* GroupShowDev::KeywordEdit() const { return m_pFrame->pKeyword; }
 
 void GroupShowDev::SetRights()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool allowed = svc && svc->SessionQueryUserPermission(USER_PERM_DEVICE_MANAGEMENT) == 1;
     for (CustomIconBtn* b : {m_pImport, m_pCfg, m_pDel, m_pEdit})
         TxtRc::SetWidgetRights(b, allowed);
@@ -126,7 +126,7 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
     m_listRows.clear();
     m_pModel->checkedIds.clear();
     m_lGroupId = lGroupId;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CGroupBean group;
     if (!svc || svc->GroupGetElement(lGroupId, group) != 0) {
         m_pModel->RefreshAll();
@@ -224,10 +224,10 @@ void GroupShowDev::on_oGroupModifyBtn_clicked()
     info.SetName(QString::fromUtf8(row->strName.c_str()));
     if (info.exec() != 1)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GroupSetCamera(cameraId, info.GetName().toUtf8().toStdString()) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GroupSetCamera(cameraId, info.GetName().toUtf8().toStdString()) : kSvcMissing;
     if (rc != 0)
-        GroupTableError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
 }
 
 void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
@@ -246,10 +246,10 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
     if (MyMessagBox::ShowMessage(1, tr("Deleting a device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GroupDeleteCamera(ids) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GroupDeleteCamera(ids) : kSvcMissing;
     if (rc != 0) {
-        GroupTableError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_pModel->checkedIds.clear();
@@ -261,10 +261,10 @@ void GroupShowDev::on_oGroupConfigBtn_clicked()
     const CDeviceBean* row = OneCheckedRow();
     if (!row)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->DevGotoRemoteConfig(GroupImport::DeviceOfCamera(row->lDevId), 0) : 3;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGotoRemoteConfig(GroupImport::DeviceOfCamera(row->lDevId), 0) : kSvcMissing;
     if (rc != 0)
-        GroupTableError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
 }
 
 void GroupShowDev::on_remoteCfg()

@@ -1,13 +1,12 @@
 #include "recordcut.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SvcConfigIds.h"
 
@@ -98,7 +97,7 @@ RecordCut::RecordCut(CHN_ID lChn, N_TIME_T lBegin, N_TIME_T lEnd, int nSrcIn, in
     setLayout(layout);
 
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->GetChnInfo(lChnId, chn) == 0)
         oCameraName->setText(QString::fromUtf8(chn.strChnName.c_str()));
     oStartTime->setDateTime(TxtRc::SwitchTimeToLocal(lChnId, lBegin, kCutTimeSrc));
@@ -122,7 +121,7 @@ void RecordCut::SetTimeEditable(bool bEditable)
 
 void RecordCut::LoadDownloadSpeed()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_RECORD, &oRecordParam);
     oInstant->hide();
     if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_NORMAL)
@@ -136,10 +135,10 @@ void RecordCut::LoadDownloadSpeed()
 void RecordCut::SaveDownloadSpeed(int nSpeed)
 {
     oRecordParam.nDownloadSpeed = nSpeed;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam) : SVC_ERR_SYSTEM_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam) : kSvcMissing;
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 void RecordCut::onBtnOkClicked()
@@ -151,13 +150,13 @@ void RecordCut::onBtnOkClicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvRecordStartDownload(lChnId, static_cast<tagRecordSrc>(nSrc), static_cast<tagRecordType>(nType), begin,
                                                     end, static_cast<tagDownloadSpeed>(speed))
-                       : SVC_ERR_SYSTEM_FAILED;
+                       : kSvcMissing;
     if (rc != 0) {
         // Nothing was started: the dialog stays open with the reason.
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     SaveDownloadSpeed(speed);

@@ -2,16 +2,15 @@
 #include "byfileitem.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
@@ -237,7 +236,7 @@ QPushButton* RecordDownload::PageButton(int nPage) const
 QString RecordDownload::GetChannelName(CHN_ID lChnId)
 {
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->GetChnInfo(lChnId, chn) != 0)
         return QString();
     return QString::fromUtf8(chn.strChnName.c_str());
@@ -434,11 +433,11 @@ void RecordDownload::OnChangeType()
 
 bool RecordDownload::Start(long long lChnId, int nSrc, int nType, long long nBegin, long long nEnd, int nSpeed, int* pFailed)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvRecordStartDownload(lChnId, static_cast<tagRecordSrc>(nSrc), static_cast<tagRecordType>(nType),
                                                     static_cast<int>(nBegin), static_cast<int>(nEnd),
                                                     static_cast<tagDownloadSpeed>(nSpeed))
-                       : SVC_ERR_SYSTEM_FAILED;
+                       : kSvcMissing;
     if (rc != 0 && *pFailed == 0)
         *pFailed = rc;
     return rc == 0;
@@ -535,7 +534,7 @@ void RecordDownload::OnDownBtnClicked()
         started = DownloadByLock(speed, &failed);
     // A refused download is said, also when others started.
     if (failed != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(failed)));
+        ShowSvcError(failed);
     if (started > 0) {
         SaveDownloadSpeed(speed);
         accept();
@@ -546,7 +545,7 @@ void RecordDownload::OnDownBtnClicked()
 
 void RecordDownload::LoadDownloadSpeed()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_RECORD, &oRecordParam);
     radio_instant->hide();
     if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_NORMAL)
@@ -559,14 +558,14 @@ void RecordDownload::LoadDownloadSpeed()
 
 void RecordDownload::SaveDownloadSpeed(int nSpeed)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CRecordParam fresh;
-    int rc = svc ? svc->GetSysConfig(SYS_CFG_RECORD, &fresh) : SVC_ERR_SYSTEM_FAILED;
+    int rc = svc ? svc->GetSysConfig(SYS_CFG_RECORD, &fresh) : kSvcMissing;
     if (rc == 0) {
         oRecordParam = fresh;
         oRecordParam.nDownloadSpeed = nSpeed;
         rc = svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam);
     }
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }

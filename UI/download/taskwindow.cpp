@@ -2,9 +2,9 @@
 #include "recorddownload.h"
 
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>
@@ -66,13 +66,13 @@ TaskWindow::TaskWindow(QWidget* parent) : QWidget(parent)
     connect(m_pSpeedTimer, &QTimer::timeout, this, &TaskWindow::OnSpeedTimer);
     qRegisterMetaType<CDownloadTaskBean*>("CDownloadTaskBean*");
     connect(this, &TaskWindow::download_reported, this, &TaskWindow::OnDownloadReported, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_TASK);
 }
 
 TaskWindow::~TaskWindow()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_TASK);
     QueuedCalls::Discard(this);
 }
@@ -158,7 +158,7 @@ void TaskWindow::OnDownloadReported(CDownloadTaskBean* pTask)
 
 void TaskWindow::OnSpeedTimer()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     int total = 0;
     for (const CDownloadTaskBean& t : m_mapDownloads) {
         int speed = 0;
@@ -178,7 +178,7 @@ bool TaskWindow::HasActiveDownload() const
 
 void TaskWindow::StopAllDownloads()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     for (const CDownloadTaskBean& t : m_mapDownloads)

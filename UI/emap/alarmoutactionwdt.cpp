@@ -1,9 +1,7 @@
 #include "emap/alarmoutactionwdt.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -41,13 +39,13 @@ AlarmOutActionWdt::AlarmOutActionWdt(const CChannelBean& oOutput, QWidget* paren
 
 void AlarmOutActionWdt::Switch(bool bTrigger)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<CChannelBean> outputs{m_oOutput};
     const int rc = svc->SetAlarmOutputStatus(bTrigger ? ALARM_OUT_TRIGGER : ALARM_OUT_CLEAR, outputs);
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     m_oOutput.oAlarmOutStatus.nOutState = outputs.front().oAlarmOutStatus.nOutState;

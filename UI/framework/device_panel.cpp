@@ -2,13 +2,11 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -106,14 +104,14 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     connect(m_treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
     connect(m_treeView, &TreeViewEx::sig_switch_style, this, &DevicePanel::slotSwitchStyle);
 
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 DevicePanel::~DevicePanel()
 {
     // First: no callback may reach a half-destroyed panel.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     // Closing the panel takes the focus from the search box, which reports
     // a keyword change: the model must not be asked any more.
@@ -216,14 +214,14 @@ void DevicePanel::ShowLoadError(int nCode)
     if (m_errorShown)
         return;
     m_errorShown = true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    ShowSvcError(nCode);
 }
 
 // ---- Building
 
 void DevicePanel::LoadTree()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<COrgBean> orgs;
@@ -244,7 +242,7 @@ bool DevicePanel::LoadOrgChildren(const COrgBean& oOrg, std::list<COrgBean>& lis
     listSub.clear();
     listDev.clear();
     listChn.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     int rc = svc->OrgGetOrgList(oOrg.lOrgId, listSub);
@@ -418,7 +416,7 @@ bool DevicePanel::FilterDevice(const CDeviceBean&, bool& bKeepNode)
 bool DevicePanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
 {
     CDeviceBean dev;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
     const int type = dev.nDevSubType;
     if (type == 36870 || type == 36871

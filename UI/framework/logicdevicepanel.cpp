@@ -1,14 +1,13 @@
 #include "framework/logicdevicepanel.h"
 
 #include "core/style_sheet.h"
-
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 LogicDevicePanel::LogicDevicePanel(QWidget* pParent) : DevicePanel(pParent) {}
 
 void LogicDevicePanel::LoadTree()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<long long> roots;
@@ -26,7 +25,7 @@ void LogicDevicePanel::LoadTree()
 
 void LogicDevicePanel::LoadLogicRoots(const std::list<long long>& listRoot)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     for (long long rootId : listRoot) {
@@ -55,7 +54,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
 {
     nOnline = 0;
     nTotal = 0;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return nullptr;
     std::list<CChannelBean> channels;
@@ -102,7 +101,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
 void LogicDevicePanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     for (int kind = 0; kind <= 13; ++kind) {

@@ -2,10 +2,10 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombasecombobox.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SvcEvents.h"
 
@@ -59,13 +59,13 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     m_cbxDevice->setObjectName(QStringLiteral("BehaviorComBox"));
     connect(m_cbxDevice, QOverload<int>::of(&QComboBox::activated), this, &TreePanel::OnDevChanged);
     connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 TreePanel::~TreePanel()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_treeView->setModel(nullptr);
     delete m_model;
@@ -130,7 +130,7 @@ void TreePanel::LoadDevList()
 {
     m_devices.clear();
     QList<CDeviceBean> list;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevQueryListByType({0, 4}, {1, 36869}, list);
     bool found = false;
     for (const CDeviceBean& dev : qAsConst(list)) {
@@ -184,7 +184,7 @@ void TreePanel::LoadTree(DEV_ID lDevId, bool bKeepState)
         const CDeviceBean& dev = it->second;
         m_shownDevId = lDevId;
         TreeItem* devNode = AddDevNode(dev, nullptr);
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         if (SvcStatusIsOnline(dev.nStatus) && svc) {
             m_channels.clear();
             if (svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, m_channels) == 0)
@@ -224,7 +224,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     const bool online = SvcStatusIsOnline(oChn.nStatus);
     record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? 198 : 199) : PanelStyle(online ? 169 : 170);
     CDeviceBean dev;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
     if (dev.nDevSubType == 36871)
         record.overlayIcons << QStringLiteral(":/piccommon/status/cloud_sign.png");

@@ -1,11 +1,11 @@
 #include "framework/treeviewex.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SvcEvents.h"
 
@@ -39,13 +39,13 @@ TreeViewEx::TreeViewEx(QWidget* pParent) : QTreeView(pParent)
     setAutoScroll(false);
     connect(this, &QTreeView::expanded, this, &TreeViewEx::on_expanded);
     connect(this, &QTreeView::collapsed, this, &TreeViewEx::on_collapsed);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_UI);
 }
 
 TreeViewEx::~TreeViewEx()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
 }
 

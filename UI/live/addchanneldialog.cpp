@@ -1,12 +1,11 @@
 #include "live/addchanneldialog.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/treemodel.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
@@ -55,30 +54,30 @@ bool CollChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void CollChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || setDev.isEmpty())
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), mapChn);
     if (rc != SVC_OK)
-        PickerError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
 }
 
 void CollChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), listChn);
 }
 
 void CollChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), listChn);
     if (rc != SVC_OK)
-        PickerError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
 }
 
 // ---- AddChannelDialog

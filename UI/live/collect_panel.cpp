@@ -4,9 +4,9 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
@@ -14,7 +14,6 @@
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -39,16 +38,6 @@ const int kMaxFolderDepth = 10;
 const int kMaxFolderName = 42;
 const int kBtnNewFolder = 0;
 const int kBtnRename = 1;
-
-CServiceManager* CollectSvc()
-{
-    return CServiceManager::GetInstance();
-}
-
-void CollectError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 void CollectMessage(int nType, const QString& strText)
 {
@@ -106,13 +95,13 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     connect(m_pModel, &TreeModel::text_changed, this, &CollectPanel::ChangeCollectName);
     connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
     ResetModel();
-    if (CServiceManager* svc = CollectSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 CollectPanel::~CollectPanel()
 {
-    if (CServiceManager* svc = CollectSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
@@ -222,15 +211,17 @@ void CollectPanel::ResetModel()
 {
     if (!m_pModel)
         return;
-    CServiceManager* svc = CollectSvc();
+    CServiceManager* svc = Svc();
     m_pModel->BeginRefresh(true);
     m_lRootId = -1;
     long long root = -1;
     // Without a root the tree stays empty; the hold ends all the same, so
     // later events are followed again.
-    if (!svc || svc->GetCollectRoot(root) != SVC_OK) {
+    const int rcRoot = svc ? svc->GetCollectRoot(root) : kSvcMissing;
+    if (rcRoot != SVC_OK) {
         m_pModel->EndRefresh(false, false);
         m_bHold = false;
+        ShowSvcError(rcRoot);
         return;
     }
     m_lRootId = root;
@@ -239,15 +230,19 @@ void CollectPanel::ResetModel()
     top.lParentId = -1;
     top.nOrgType = kFavouritesKind;
     top.strOrgName = tr("My Favorites").toStdString();
-    AddFolder(top, nullptr);
+    const int rc = AddFolder(top, nullptr);
     m_pModel->EndRefresh(true, true);
     m_bHold = false;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     emit check_changed();
 }
 
-void CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
+int CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
 {
-    CServiceManager* svc = CollectSvc();
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return kSvcMissing;
     TreeItem record(nullptr);
     record.bean.id = QVariant(qlonglong(oFolder.lOrgId));
     record.bean.name = QString::fromUtf8(oFolder.strOrgName.c_str());
@@ -262,14 +257,20 @@ void CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
     PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
     TreeItem* node = m_pModel->AddItem(record, pParent);
     std::list<CChannelBean> channels;
-    svc->OrgGetLogicChnList(oFolder.lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), channels);
+    int rc = svc->OrgGetLogicChnList(oFolder.lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), channels);
     // The folder's listing holds whole channel records: no look-up per channel.
     for (const CChannelBean& chn : channels)
         AddChannelNode(chn, node);
     std::list<COrgBean> folders;
-    svc->OrgGetSubOrgList(oFolder.lOrgId, folders, kFavouritesKind);
-    for (const COrgBean& folder : folders)
-        AddFolder(folder, node);
+    const int rcFolders = svc->OrgGetSubOrgList(oFolder.lOrgId, folders, kFavouritesKind);
+    if (rc == SVC_OK)
+        rc = rcFolders;
+    for (const COrgBean& folder : folders) {
+        const int rcSub = AddFolder(folder, node);
+        if (rc == SVC_OK)
+            rc = rcSub;
+    }
+    return rc;
 }
 
 void CollectPanel::AddChannelNode(const CChannelBean& chn, TreeItem* pFolder)
@@ -354,9 +355,9 @@ void CollectPanel::CreateFolder(TreeItem* pFolder)
     record.strOrgName = DefaultFolderName(pFolder).toStdString();
     record.lParentId = TreeModel::IdOf(pFolder->bean.id);
     record.nOrgType = kFavouritesKind;
-    const int rc = CollectSvc()->AddOrgInfo(record);
+    const int rc = Svc()->AddOrgInfo(record);
     if (rc != SVC_OK) {
-        CollectError(rc);
+        ShowSvcError(rc);
         return;
     }
     ResetModel();
@@ -400,9 +401,9 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
             return false;
         }
     }
-    const int rc = CollectSvc()->OrgGetLogicOrgBean(TreeModel::IdOf(item->bean.id), oFolder);
+    const int rc = Svc()->OrgGetLogicOrgBean(TreeModel::IdOf(item->bean.id), oFolder);
     if (rc != SVC_OK) {
-        CollectError(rc);
+        ShowSvcError(rc);
         return false;
     }
     oFolder.strOrgName = name.toStdString();
@@ -416,9 +417,9 @@ void CollectPanel::ChangeCollectName(QModelIndex index, QVariant value)
         m_bHold = false;
         return;
     }
-    const int rc = CollectSvc()->ModifyOrgInfo(folder);
+    const int rc = Svc()->ModifyOrgInfo(folder);
     if (rc != SVC_OK)
-        CollectError(rc);
+        ShowSvcError(rc);
     // Not inside the model's own edit: the rebuild resets it.
     QTimer::singleShot(0, this, &CollectPanel::ResetModel);
 }
@@ -451,9 +452,9 @@ void CollectPanel::OnMultiAddChns(ORG_ID lOrgId, QList<CHN_ID>& listChn)
     QSet<long long> ids;
     for (CHN_ID id : listChn)
         ids.insert(id);
-    const int rc = CollectSvc()->AvAddChnsByOrg(lOrgId, ids);
+    const int rc = Svc()->AvAddChnsByOrg(lOrgId, ids);
     if (rc != SVC_OK)
-        CollectError(rc);
+        ShowSvcError(rc);
 }
 
 void CollectPanel::OnAddOneChn(CHN_ID lChnId)
@@ -461,18 +462,18 @@ void CollectPanel::OnAddOneChn(CHN_ID lChnId)
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item)
         return;
-    const int rc = CollectSvc()->AvAddChnsByOrg(FolderOf(item), QSet<long long>{lChnId});
+    const int rc = Svc()->AvAddChnsByOrg(FolderOf(item), QSet<long long>{lChnId});
     if (rc != SVC_OK)
-        CollectError(rc);
+        ShowSvcError(rc);
 }
 
 void CollectPanel::OnDeleteOneChn(CHN_ID lChnId)
 {
     if (lChnId < 0)
         return;
-    const int rc = CollectSvc()->AvDelOneChn(lChnId);
+    const int rc = Svc()->AvDelOneChn(lChnId);
     if (rc != SVC_OK)
-        CollectError(rc);
+        ShowSvcError(rc);
 }
 
 // ---- Delete
@@ -481,7 +482,7 @@ void CollectPanel::OnMutiDeleteCollection()
 {
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
-    CServiceManager* svc = CollectSvc();
+    CServiceManager* svc = Svc();
     if (m_bCheckable) {
         QList<TreeItem*> channels;
         m_pModel->GetCheckedItems(channels, TREE_NODE_CHANNEL);
@@ -494,7 +495,7 @@ void CollectPanel::OnMutiDeleteCollection()
         for (const auto& entry : byFolder) {
             const int rc = svc->AvDelChnsByOrg(entry.first, entry.second);
             if (rc != SVC_OK)
-                CollectError(rc);
+                ShowSvcError(rc);
         }
         DeleteFolders(folders);
         return;
@@ -510,7 +511,7 @@ void CollectPanel::OnMutiDeleteCollection()
     }
     const int rc = svc->AvDelChnsByOrg(FolderOf(item), QSet<long long>{TreeModel::IdOf(item->bean.id)});
     if (rc != SVC_OK)
-        CollectError(rc);
+        ShowSvcError(rc);
 }
 
 void CollectPanel::DeleteFolders(const QList<TreeItem*>& listFolder)
@@ -530,9 +531,9 @@ void CollectPanel::DeleteFolders(const QList<TreeItem*>& listFolder)
     }
     if (ids.empty())
         return;
-    const int rc = CollectSvc()->BatchDeleteOrgInfo(ids);
+    const int rc = Svc()->BatchDeleteOrgInfo(ids);
     if (rc != SVC_OK)
-        CollectError(rc);
+        ShowSvcError(rc);
 }
 
 // ---- Tree input
@@ -563,7 +564,7 @@ void CollectPanel::ExecMenu(QMenu* pMenu, const QPoint& pos)
 
 void CollectPanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eType, QPoint pos)
 {
-    CServiceManager* svc = CollectSvc();
+    CServiceManager* svc = Svc();
     if (m_nModuleType != kCollectModuleLive || eType != TREE_NODE_CHANNEL || !svc)
         return;
     CChannelBean chn;

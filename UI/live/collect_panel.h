@@ -95,7 +95,8 @@ protected:
     virtual void ExecPicker(QDialog* pDialog);
 
 private:
-    void AddFolder(const COrgBean& oFolder, TreeItem* pParent);
+    // The folder with everything under it; the first failed read's code, or 0.
+    int AddFolder(const COrgBean& oFolder, TreeItem* pParent);
     void AddChannelNode(const CChannelBean& oChn, TreeItem* pFolder);
     void CreateFolder(TreeItem* pFolder);
     bool CheckFolderName(const QModelIndex& index, const QVariant& value, COrgBean& oFolder);

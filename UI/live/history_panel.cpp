@@ -1,12 +1,12 @@
 #include "live/history_panel.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QSet>
@@ -19,11 +19,6 @@ namespace {
 
 const char* const kHistorySource = "UI/history_panel";
 const int kRootId = 1;
-
-CServiceManager* HistorySvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 } // namespace
 
@@ -85,8 +80,8 @@ HistoryPanel::~HistoryPanel()
 
 int HistoryPanel::GetHistoryList(std::list<CHN_ID>& listChnId)
 {
-    CServiceManager* svc = HistorySvc();
-    return svc ? svc->HisGetHistoryList(listChnId) : SVC_ERR_NOT_SUPPORTED;
+    CServiceManager* svc = Svc();
+    return svc ? svc->HisGetHistoryList(listChnId) : kSvcMissing;
 }
 
 void HistoryPanel::showEvent(QShowEvent* event)
@@ -108,7 +103,7 @@ void HistoryPanel::RefreshTree()
     PinyinManager::GetInstance()->GetPinyinList(root.bean.name, root.bean.pinyin);
     TreeItem* rootNode = m_pModel->AddItem(root, nullptr);
 
-    CServiceManager* svc = HistorySvc();
+    CServiceManager* svc = Svc();
     std::list<CHN_ID> ids;
     if (svc)
         svc->HisGetHistoryList(ids);
@@ -141,7 +136,7 @@ void HistoryPanel::RefreshTree()
 
 void HistoryPanel::AddHistoryItems(std::list<CHN_ID>& oQueue)
 {
-    CServiceManager* svc = HistorySvc();
+    CServiceManager* svc = Svc();
     std::list<long long> ids(oQueue.begin(), oQueue.end());
     if (svc && svc->HisAddHistoryItems(ids) == SVC_OK)
         RefreshTree();
@@ -149,7 +144,7 @@ void HistoryPanel::AddHistoryItems(std::list<CHN_ID>& oQueue)
 
 void HistoryPanel::DelAllRecords()
 {
-    if (CServiceManager* svc = HistorySvc())
+    if (CServiceManager* svc = Svc())
         svc->HisDelHistoryAllItems();
     RefreshTree();
 }

@@ -1,7 +1,7 @@
 #include "live/idchecktablepage.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/searchedit.h"
@@ -9,7 +9,6 @@
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
@@ -164,7 +163,7 @@ IdCheckTablePage::IdCheckTablePage(QWidget* parent, int nEventGroup, int nEventT
 IdCheckTablePage::~IdCheckTablePage()
 {
     if (m_bAttached)
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
     QueuedCalls::Discard(this);
     // Only the keyword: the box reports a change while it goes.
@@ -241,7 +240,7 @@ void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fn
     connect(btnDel, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnDel_clicked);
 
     Reload();
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
         m_bAttached = true;
     }
@@ -252,7 +251,7 @@ void IdCheckTablePage::Reload()
     const int scroll = oTableView->verticalScrollBar()->value();
     const int rc = QueryRecords();
     if (rc != SVC_OK) {
-        IdCheckPageError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_pModel->ClearChecked();
@@ -308,7 +307,7 @@ void IdCheckTablePage::on_btnDel_clicked()
         batch.emplace_back(id, 0);
     const int rc = DeleteRecords(batch);
     if (rc != SVC_OK)
-        IdCheckPageError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(batch, false);
     m_pModel->ClearChecked();

@@ -3,6 +3,7 @@
 #include "alarms/alarmoutctrldlg.h"
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "face/videoctrlpanelbtn.h"
 #include "live/channelcollectdialog.h"
 #include "live/collect_panel.h"
@@ -17,7 +18,6 @@
 #include "video/livevideomanager.h"
 #include "video/playctrllayout.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -36,11 +36,6 @@ const int kSidebarWidth = 40;
 const int kStackMinWidth = 226;
 const int kHotStripHeight = 2;
 const int kLiveFormModule = 1;
-
-CServiceManager* LiveFormSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void RepolishLiveFrame(QWidget* pWidget)
 {
@@ -105,7 +100,7 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &LiveForm::slotSidebarClick);
-    if (CServiceManager* svc = LiveFormSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
 }
 
@@ -115,7 +110,7 @@ LiveForm::~LiveForm()
     // of the form is gone: its signals must not reach the form's slots then.
     if (oVideoPlay)
         oVideoPlay->disconnect(this);
-    if (CServiceManager* svc = LiveFormSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
     QueuedCalls::Discard(this);
     // The login dialog's connections end with their receivers.
@@ -276,7 +271,7 @@ void LiveForm::ConnectPlayCtrl()
 void LiveForm::InitPage()
 {
     oGroup->ReloadTree();
-    CServiceManager* svc = LiveFormSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     oView->ShowOperateButtons(svc->SessionQueryUserPermission(USER_PERM_VIEW) != 0);
@@ -368,7 +363,7 @@ void LiveForm::OnOpenCollectDialog(CHN_ID lChnId)
 
 void LiveForm::OnRefreshDeviceChn(DEV_ID lDevId)
 {
-    if (CServiceManager* svc = LiveFormSvc())
+    if (CServiceManager* svc = Svc())
         svc->DevRefreshElements(lDevId);
 }
 
@@ -376,7 +371,7 @@ void LiveForm::OnRefreshDeviceChn(DEV_ID lDevId)
 void LiveForm::slotAlarmOutputContrlDlg(CHN_ID lChnId)
 {
     std::list<CChannelBean> outputs;
-    if (CServiceManager* svc = LiveFormSvc())
+    if (CServiceManager* svc = Svc())
         svc->DevGetChannelList(lChnId, CHN_TYPE_ALARM_OUT, kLiveFormModule, outputs);
     if (outputs.empty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The device has no alarm output.")));
@@ -415,7 +410,7 @@ void LiveForm::OnReportEvent(CEventBean* pEvent)
         return;
     oView->PlayView(pEvent->lParam1);
     CViewBean view;
-    if (CServiceManager* svc = LiveFormSvc())
+    if (CServiceManager* svc = Svc())
         svc->ViewGetElement(pEvent->lParam1, view);
     oTitleText->setText(tr("Current view sequence: ") + m_strViewPlanName + tr("    Current view: ")
                         + QString::fromUtf8(view.strName.c_str()));

@@ -5,7 +5,7 @@
 
 #include "core/pop_info.h"
 #include "core/settingsfile.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
 #include "live/view_panel.h"
@@ -16,7 +16,6 @@
 #include "video/playctrllayout.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 #include "beans/Config.h"
@@ -35,11 +34,6 @@ namespace {
 const int kFullScreenDelayMs = 100;
 // "Start Recording All" records at most this many windows.
 const int kMaxRecordAll = 16;
-
-CServiceManager* LiveCommandsSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString ConfigIni()
 {
@@ -210,7 +204,7 @@ void LiveForm::keyReleaseEvent(QKeyEvent* event)
 
 void LiveForm::onSaveAsView()
 {
-    CServiceManager* svc = LiveCommandsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     CViewBean view;
@@ -233,7 +227,7 @@ void LiveForm::onSaveAsView()
         rc = svc->ViewModifyElement(view);
     }
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("View saved successfully.")));
@@ -246,7 +240,7 @@ void LiveForm::onSaveAsView()
 // channel in several windows is recorded in one of them.
 void LiveForm::slotOpenAllRec()
 {
-    CServiceManager* svc = LiveCommandsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     CRecordParam param;
@@ -266,7 +260,7 @@ void LiveForm::slotOpenAllRec()
 
 void LiveForm::slotCloseAllRec()
 {
-    CServiceManager* svc = LiveCommandsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const PlayWndMap* registry = LiveVideoChnPanel::GetPlayWndMap();

@@ -2,14 +2,13 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "devices/groupinfo.h"
 #include "emap/alarmoutactionwdt.h"
 #include "framework/treeviewex.h"
 #include "widgets/custommenu.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>
@@ -30,19 +29,9 @@ const int kBtnRefresh = 2;
 const int kBtnRefreshing = 3;
 const int kBtnAlarmOut = 5;
 
-CServiceManager* ChnPanelSvc()
-{
-    return CServiceManager::GetInstance();
-}
-
 QString ChnPanelStyle(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
-}
-
-void ShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void ShowInfo(const QString& strText)
@@ -131,7 +120,7 @@ LiveVideoChnPanel::~LiveVideoChnPanel()
 
 void LiveVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc || setDev.isEmpty())
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kChnPanelModuleLive, mapChn);
@@ -142,7 +131,7 @@ void LiveVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_
 void LiveVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kChnPanelModuleLive, listChn);
@@ -153,7 +142,7 @@ void LiveVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>&
 void LiveVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = ChnPanelSvc())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kChnPanelModuleLive, listChn);
 }
 
@@ -283,7 +272,7 @@ void LiveVideoChnPanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eTy
     }
     if (eType != TREE_NODE_CHANNEL)
         return;
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     if (!svc || svc->GetChnInfo(TreeModel::IdOf(id), chn) != SVC_OK || !IsOnline(chn.nStatus))
         return;
@@ -299,7 +288,7 @@ void LiveVideoChnPanel::BuildCameraMenu(CHN_ID lChnId, CustomMenu* pMenu)
 {
     CChannelBean chn;
     chn.lChnId = lChnId;
-    if (CServiceManager* svc = ChnPanelSvc())
+    if (CServiceManager* svc = Svc())
         svc->ReserveSupportStream(chn);
     for (const CVideoStreamDetailInfo& stream : chn.oVideoChn.listStream) {
         if (stream.nStreamType == 2)
@@ -326,7 +315,7 @@ void LiveVideoChnPanel::slotAlarmOut()
         return;
     m_bAlarmOutRefresh = false;
     m_pAlarmOutMenu->clear();
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     CChannelBean camera;
@@ -376,7 +365,7 @@ QString LiveVideoChnPanel::NameWithoutCloudPrefix(const QString& strName, const 
 
 void LiveVideoChnPanel::OnModifyCamera()
 {
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     // The camera's own name; its device says whether a cloud prefix is cut.
@@ -404,12 +393,12 @@ void LiveVideoChnPanel::OnModifyCamera()
         return;
     const int rc = svc->GroupSetCamera(m_lChosenId, dlg.GetName().toUtf8().toStdString());
     if (rc != SVC_OK)
-        ShowError(rc);
+        ShowSvcError(rc);
 }
 
 void LiveVideoChnPanel::OnModifyGroup()
 {
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     CGroupBean group;
     if (!svc || svc->GroupGetElement(m_lChosenId, group) != SVC_OK)
         return;
@@ -427,13 +416,13 @@ void LiveVideoChnPanel::OnModifyGroup()
     for (const CGroupBean& g : groups)
         unnamed = unnamed || g.strName.empty();
     if (unnamed && name.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        ShowError(SVC_ERR_ORG_NAME_EXISTS);
+        ShowSvcError(SVC_ERR_ORG_NAME_EXISTS);
         return;
     }
     group.strName = name.toUtf8().toStdString();
     const int rc = svc->GroupModifyElement(group);
     if (rc != SVC_OK)
-        ShowError(rc);
+        ShowSvcError(rc);
 }
 
 // ---- The add-device guide
@@ -448,7 +437,7 @@ void LiveVideoChnPanel::slotGuidePlayLive(qlonglong lDevId)
 // and channel ids differ in this service.
 void LiveVideoChnPanel::slotGuideStartFlow()
 {
-    CServiceManager* svc = ChnPanelSvc();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     if (!svc || svc->DevGetElement(m_lGuideDevId, dev) != SVC_OK)
         return;

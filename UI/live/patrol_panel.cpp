@@ -4,15 +4,14 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -27,11 +26,6 @@
 namespace {
 
 const int kPatrolRebuildDelayMs = 500;
-
-CServiceManager* PatrolSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void PatrolPopup(int nType, const QString& strText)
 {
@@ -78,13 +72,13 @@ PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
     connect(m_pDelay, &QTimer::timeout, this, &PatrolPanel::ResetModel);
     ResetModel();
     m_bShowPreset = true;
-    if (CServiceManager* svc = PatrolSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
 }
 
 PatrolPanel::~PatrolPanel()
 {
-    if (CServiceManager* svc = PatrolSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
     QueuedCalls::Discard(this);
     // Only the keyword: the box reports a change while it goes. Its other
@@ -191,7 +185,7 @@ void PatrolPanel::ResetModel()
     }
     m_pModel->BeginRefresh(true);
     std::list<CPatrolBean> patrols;
-    CServiceManager* svc = PatrolSvc();
+    CServiceManager* svc = Svc();
     if (svc && svc->PatrolQueryElement(patrols, 1) == SVC_OK) {
         for (const CPatrolBean& patrol : patrols) {
             if (patrol.nState == 0)
@@ -242,7 +236,7 @@ void PatrolPanel::OnEdit()
         return;
     }
     CPatrolBean record;
-    if (PatrolSvc()->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
+    if (Svc()->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
         return;
     PatrolDlg dialog(&record, this, m_bShowPreset);
     dialog.Run();
@@ -259,13 +253,13 @@ void PatrolPanel::OnDelete()
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> list{CBatchTaskResult(id, 0)};
-    const int rc = PatrolSvc()->PatrolDelElements(list);
+    const int rc = Svc()->PatrolDelElements(list);
     if (rc != SVC_OK) {
-        PatrolPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     if (list.front().nResult != SVC_OK) {
-        PatrolPopup(0, TxtErrCode::GetInstance()->GetErrText(list.front().nResult));
+        ShowSvcError(list.front().nResult);
         return;
     }
     emit delete_Patrol(id);

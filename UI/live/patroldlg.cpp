@@ -3,13 +3,12 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtGui/QIcon>
@@ -54,12 +53,12 @@ PatrolChnPanel::PatrolChnPanel(QWidget* parent, bool bDragEnable) : LogicDeviceP
 
 void PatrolChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || setDev.isEmpty())
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kSequenceModuleLive, mapChn);
     if (rc != SVC_OK)
-        SequenceError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
 }
 
 bool PatrolChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -73,19 +72,19 @@ bool PatrolChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 void PatrolChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kSequenceModuleLive, listChn);
 }
 
 void PatrolChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kSequenceModuleLive, listChn);
     if (rc != SVC_OK)
-        SequenceError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
 }
 
 // ---- PatrolDlg
@@ -242,13 +241,13 @@ void PatrolDlg::on_btnOK_clicked()
     m_oRecord.nInterval = oInterval->text().toInt();
     if (!oList->GetPatrolResList(m_oRecord.vecPatrolRes))
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const int rc = m_bAdd ? svc->PatrolAddElement(m_oRecord) : svc->PatrolModifyElement(m_oRecord);
     if (rc == SVC_OK) {
         accept();
         return;
     }
-    SequenceError(TxtErrCode::GetInstance()->GetErrText(rc));
+    ShowSvcError(rc);
 }
 
 void PatrolDlg::on_btnCancel_clicked()

@@ -1,7 +1,7 @@
 #include "live/patrolform.h"
+#include "core/svc.h"
 #include "live/patroldlg.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -29,7 +29,7 @@ PatrolForm::PatrolForm(QWidget* parent) : IdCheckTablePage(parent, EVENT_GROUP_S
 int PatrolForm::QueryRecords()
 {
     std::list<CPatrolBean> listRead;
-    const int rc = CServiceManager::GetInstance()->PatrolQueryElement(listRead, 1);
+    const int rc = Svc()->PatrolQueryElement(listRead, 1);
     if (rc == SVC_OK)
         m_listRecords = QList<CPatrolBean>(listRead.begin(), listRead.end());
     return rc;
@@ -37,7 +37,7 @@ int PatrolForm::QueryRecords()
 
 int PatrolForm::DeleteRecords(std::list<CBatchTaskResult>& listBatch)
 {
-    return CServiceManager::GetInstance()->PatrolDelElements(listBatch);
+    return Svc()->PatrolDelElements(listBatch);
 }
 
 void PatrolForm::OpenEditor(COMMON_ID lId)

@@ -3,10 +3,10 @@
 #include "live/patrolmodelex.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "framework/tableviewex.h"
 #include "widgets/custombasecombobox.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtGui/QPainter>
@@ -70,7 +70,7 @@ QWidget* PatrolItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         combo = new StreamComobox(parent);
         combo->setView(new QListView(combo));
         CChannelBean chn;
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         if (svc && svc->GetChnInfo(lChnId, chn) == SVC_OK) {
             svc->ReserveSupportStream(chn);
             for (const CVideoStreamDetailInfo& stream : chn.oVideoChn.listStream)

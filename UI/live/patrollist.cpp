@@ -1,13 +1,13 @@
 #include "live/patrollist.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
 #include "live/patrolitemdelegate.h"
 #include "live/patrolmodelex.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
@@ -111,7 +111,7 @@ void PatrolList::SetViewRes(void* pPaneKey, const CViewRes& oRes)
     m_pModel->SetSequence(m_bSequence);
     ApplyRowTools();
     m_listItem.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (m_bSequence) {
         CPatrolBean seq;
         if (svc && svc->PatrolGetElement(oRes.nPatrolId, seq) == SVC_OK) {
@@ -141,7 +141,7 @@ void PatrolList::HidePresetColumn(bool bHide)
 
 bool PatrolList::MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem) const
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     svc->ViewCheckLinkChannel(false, oRes.strDevCode, oRes.lChnId);

@@ -5,8 +5,8 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "devices/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
@@ -15,7 +15,6 @@
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -35,11 +34,6 @@ const int kCustomGroupId = -2;
 const int kViewRebuildDelayMs = 200;
 int (*g_askViewInterval)(int&) = nullptr;
 void (*g_runViewMenu)(QMenu*) = nullptr;
-
-CServiceManager* ViewPanelSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString ViewPanelStyle(int nId)
 {
@@ -105,7 +99,7 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
     connect(btnAdd, &QAbstractButton::clicked, this, &ViewPanel::on_btnAdd_clicked);
     connect(btnEdit, &QAbstractButton::clicked, this, &ViewPanel::on_btnEdit_clicked);
     connect(btnDel, &QAbstractButton::clicked, this, &ViewPanel::on_btnDel_clicked);
-    if (CServiceManager* svc = ViewPanelSvc()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_VIEW);
         svc->AttachServiceEvent(this, EVENT_GROUP_UI);
     }
@@ -113,7 +107,7 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
 
 ViewPanel::~ViewPanel()
 {
-    if (CServiceManager* svc = ViewPanelSvc()) {
+    if (CServiceManager* svc = Svc()) {
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
         svc->DetachServiceEvent(this, EVENT_GROUP_VIEW);
     }
@@ -187,7 +181,7 @@ TreeItem* ViewPanel::AddGroup(int nId, const QString& strName, bool bButtons)
 void ViewPanel::RefreshTree()
 {
     m_pBar->setVisible(m_bOperate && m_nMode == 0);
-    CServiceManager* svc = ViewPanelSvc();
+    CServiceManager* svc = Svc();
     std::list<CViewBean> views;
     const bool read = svc && svc->ViewQueryElement(views, 1) == SVC_OK;
     m_pModel->BeginRefresh(true);
@@ -242,7 +236,7 @@ void ViewPanel::setCurView(CViewBean oView)
 
 void ViewPanel::PlayView(long long lViewId)
 {
-    CServiceManager* svc = ViewPanelSvc();
+    CServiceManager* svc = Svc();
     CViewBean view;
     if (!svc || svc->ViewGetElement(lViewId, view) != SVC_OK)
         return;
@@ -312,7 +306,7 @@ void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
         return;
     }
     CViewBean view;
-    if (ViewPanelSvc()->ViewGetElement(id, view) != SVC_OK)
+    if (Svc()->ViewGetElement(id, view) != SVC_OK)
         return;
     if (lBtnId == kBtnPlay) {
         OnDoubleClicked(index);
@@ -374,9 +368,9 @@ void ViewPanel::on_btnEdit_clicked()
     if (!item)
         return;
     CViewBean view;
-    const int rc = ViewPanelSvc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view);
+    const int rc = Svc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view);
     if (rc != SVC_OK) {
-        ViewPanelPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     ViewConfigDlg dialog(&view, this);
@@ -397,11 +391,11 @@ void ViewPanel::OnDelete()
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> batch{CBatchTaskResult(id, 0)};
-    int rc = ViewPanelSvc()->ViewDelElements(batch);
+    int rc = Svc()->ViewDelElements(batch);
     if (rc == SVC_OK)
         rc = batch.front().nResult;
     if (rc != SVC_OK) {
-        ViewPanelPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     emit delete_view(qint32(id));
@@ -418,12 +412,12 @@ void ViewPanel::OnEdit()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CViewBean view;
-    if (ViewPanelSvc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
+    if (Svc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
         return;
     view.strName = dialog.GetName().toStdString();
-    const int rc = ViewPanelSvc()->ViewModifyElement(view);
+    const int rc = Svc()->ViewModifyElement(view);
     if (rc != SVC_OK)
-        ViewPanelPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     else
         ViewPanelPopup(1, tr("View modified successfully."));
 }

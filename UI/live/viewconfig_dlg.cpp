@@ -7,9 +7,9 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/dialogbuttons.h"
 #include "video/layout_manager.h"
 #include "video/playctrllayout.h"
@@ -17,7 +17,6 @@
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
@@ -37,14 +36,9 @@ void ViewEditorError(const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
 
-CServiceManager* ViewEditorSvc()
-{
-    return CServiceManager::GetInstance();
-}
-
 bool HoldsRight(int nPermission)
 {
-    CServiceManager* svc = ViewEditorSvc();
+    CServiceManager* svc = Svc();
     return svc && svc->SessionQueryUserPermission(nPermission) != 0;
 }
 
@@ -250,7 +244,7 @@ void ViewConfigDlg::LoadView()
     oNameEdit->setText(QString::fromUtf8(m_oView.strName.c_str()));
     oDescEdit->setPlainText(QString::fromUtf8(m_oView.strDesc.c_str()));
     m_pLayout->SetLayout(static_cast<VIDEO_LAYOUT_E>(m_oView.nLayout), false);
-    CServiceManager* svc = ViewEditorSvc();
+    CServiceManager* svc = Svc();
     for (auto& entry : m_oView.mapRes) {
         if (entry.first < 0 || entry.first >= kPanes)
             continue;
@@ -298,7 +292,7 @@ void ViewConfigDlg::OnSelPane(ViewConfigPane* pPane)
 
 bool ViewConfigDlg::AdaptRes(CViewRes& oRes)
 {
-    CServiceManager* svc = ViewEditorSvc();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     CDeviceBean dev;
     // The channel's own device, by its full id; the key that finds it again
@@ -455,10 +449,10 @@ void ViewConfigDlg::on_btnOK_clicked()
         return;
     }
     UpdateBean();
-    CServiceManager* svc = ViewEditorSvc();
+    CServiceManager* svc = Svc();
     const int rc = m_bAdd ? svc->ViewAddElement(m_oView) : svc->ViewModifyElement(m_oView);
     if (rc != SVC_OK) {
-        ViewEditorError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     accept();

@@ -1,7 +1,7 @@
 #include "live/viewconfigform.h"
+#include "core/svc.h"
 #include "live/viewconfig_dlg.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -29,7 +29,7 @@ ViewConfigForm::ViewConfigForm(QWidget* parent) : IdCheckTablePage(parent, EVENT
 int ViewConfigForm::QueryRecords()
 {
     std::list<CViewBean> listRead;
-    const int rc = CServiceManager::GetInstance()->ViewQueryElement(listRead, 1);
+    const int rc = Svc()->ViewQueryElement(listRead, 1);
     if (rc != SVC_OK)
         return rc;
     m_listViews.clear();
@@ -41,7 +41,7 @@ int ViewConfigForm::QueryRecords()
 
 int ViewConfigForm::DeleteRecords(std::list<CBatchTaskResult>& listBatch)
 {
-    return CServiceManager::GetInstance()->ViewDelElements(listBatch);
+    return Svc()->ViewDelElements(listBatch);
 }
 
 void ViewConfigForm::OpenEditor(COMMON_ID lId)

@@ -1,5 +1,6 @@
 #include "live/viewconfigpane.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
@@ -7,7 +8,6 @@
 #include "wall/wallpanestatus.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QMimeData>
@@ -86,7 +86,7 @@ void ViewConfigPane::UpdateText()
 {
     m_strText.clear();
     m_bBound = true;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (m_oRes.nType != 0) {
         CPatrolBean seq;
         if (svc && svc->PatrolGetElement(m_oRes.nPatrolId, seq) == SVC_OK)

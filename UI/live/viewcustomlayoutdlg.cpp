@@ -2,15 +2,13 @@
 
 #include "view_customlaywidget.h"
 
-#include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
@@ -46,7 +44,7 @@ ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)
 {
     BuildForm();
     int nCode = 1000;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         nCode = svc->CustomLayoutGetElement(listLayout);
     for (CCustomLayout& layout : listLayout)
         if (layout.nWndCount != 0) {
@@ -59,7 +57,7 @@ ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)
     if (nCode != 0) {
         // Without the stored layouts an edit here could only be lost: say why
         // and offer nothing to save.
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        ShowSvcError(nCode);
         SetEditing(false);
         btnAdd->setEnabled(false);
         btn_Ok->setEnabled(false);
@@ -334,13 +332,13 @@ void ViewCustomLayoutdlg::on_btn_SpliceCancel_clicked()
 
 void ViewCustomLayoutdlg::on_btn_Ok_clicked()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->CustomLayoutSetElement(listLayout) : 4;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->CustomLayoutSetElement(listLayout) : kSvcMissing;
     if (rc == 0) {
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    ShowSvcError(rc);
 }
 
 void ViewCustomLayoutdlg::on_btn_Cancel_clicked()

@@ -3,13 +3,12 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 #include "wall/patrolplandlg.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -33,11 +32,6 @@ const int kPlanCmdStop = 0;
 const int kPlanCmdStart = 1;
 const int kPlanCmdPause = 2;
 const int kPlanCmdResume = 3;
-
-CServiceManager* ViewPlanSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString ViewPlanStyle(int nId)
 {
@@ -97,13 +91,13 @@ ViewPlanPanel::ViewPlanPanel(QWidget* parent) : QWidget(parent)
     connect(btnAdd, &QAbstractButton::clicked, this, &ViewPlanPanel::OnAdd);
     connect(btnEdit, &QAbstractButton::clicked, this, &ViewPlanPanel::OnEdit);
     connect(btnDel, &QAbstractButton::clicked, this, &ViewPlanPanel::OnDelete);
-    if (CServiceManager* svc = ViewPlanSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
 }
 
 ViewPlanPanel::~ViewPlanPanel()
 {
-    if (CServiceManager* svc = ViewPlanSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
 }
@@ -139,7 +133,7 @@ void ViewPlanPanel::RefreshState(int nPlanId)
 {
     if (nPlanId < 0)
         return;
-    CServiceManager* svc = ViewPlanSvc();
+    CServiceManager* svc = Svc();
     const int state = svc ? svc->ViewPlanGetRunningPlan(static_cast<int>(m_lScreenId), nPlanId) : kPlanStopped;
     if (state == kPlanStopped)
         m_mapState.remove(nPlanId);
@@ -158,7 +152,7 @@ void ViewPlanPanel::LoadPlans()
 {
     m_mapPlan.clear();
     m_mapState.clear();
-    CServiceManager* svc = ViewPlanSvc();
+    CServiceManager* svc = Svc();
     std::list<CPatrolPlanInfo> plans;
     if (!svc || svc->ViewPlanGetList(plans) != SVC_OK)
         return;
@@ -310,7 +304,7 @@ void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
 
 bool ViewPlanPanel::Control(int nPlanId, int nCmd)
 {
-    CServiceManager* svc = ViewPlanSvc();
+    CServiceManager* svc = Svc();
     CSeqPlanPlayCtrlInfo ctrl;
     ctrl.lPlanId = nPlanId;
     ctrl.nCmd = nCmd;
@@ -441,12 +435,12 @@ void ViewPlanPanel::OnDelete()
     const bool running = id == m_nRunningPlanId && m_nRunningPlanId >= 0;
     if (running)
         emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), id);
-    CServiceManager* svc = ViewPlanSvc();
-    const int rc = svc ? svc->ViewPlanDeleteElement(id) : int(SVC_ERR_SYSTEM_FAILED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->ViewPlanDeleteElement(id) : kSvcMissing;
     if (rc != SVC_OK) {
         // The plan still runs: the panel keeps it, so no second plan starts
         // beside it, and the page shows it again.
-        ViewPlanError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         if (running) {
             CPatrolPlanInfo plan = m_mapPlan.value(id);
             emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);

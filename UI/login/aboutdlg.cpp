@@ -1,11 +1,11 @@
 #include "aboutdlg.h"
 #include "cversiondlg.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "corvane_version.h"
 
@@ -144,7 +144,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     TxtRc::SetDefaultBtn(ui->okBtn);
 
     // 2. The customisation record.
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CCustomizedInfo custom;
     if (svc)
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
@@ -235,7 +235,7 @@ void AboutDlg::ShowUpgradeInfo(CDeviceBean oInfo)
     ui->oCheckFrm->show();
     ui->oNewVerFrm->hide();
     if (oInfo.nUpgradeState == 20)
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->QueryUpgradeInfo();
 }
 
@@ -272,7 +272,7 @@ QString AboutDlg::LinkAddress(const std::string& strLinkUrl)
 void AboutDlg::openUrl()
 {
     CCustomizedInfo custom;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString address = LinkAddress(custom.strLinkUrl);
     if (address.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "cversiondlg.h"
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "framework/dialogtitle.h"
 
 #include "logindlg.h"
@@ -9,7 +10,6 @@
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
@@ -32,7 +32,7 @@ enum UpgradeState { StateDownloading = 36, StateDownloaded = 37, StateFailed = 3
 CDeviceBean CurrentUpgradeInfo()
 {
     CDeviceBean info;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetCheckUpgradeInfo(info);
     return info;
 }
@@ -110,13 +110,13 @@ CVersionDlg::CVersionDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     connect(m_pTitle, &DialogTitle::closeWdtSig, this, &CVersionDlg::slotCloseWindow);
     connect(ui->oCancelBtn, &QPushButton::clicked, this, &CVersionDlg::slotCancelBtnClicked);
     connect(this, &CVersionDlg::report_event, this, &CVersionDlg::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
 }
 
 CVersionDlg::~CVersionDlg()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
     QueuedCalls::Discard(this);
     disconnect(this, &CVersionDlg::sigDownload, nullptr, nullptr);
@@ -162,7 +162,7 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
         return;
     if (!pEvent)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     switch (pEvent->nType) {
     case SVC_EVENT_UPGRADE_DOWNLOAD_STATE: {
         const CDeviceBean info = CurrentUpgradeInfo();
@@ -246,12 +246,12 @@ void CVersionDlg::slotCloseWindow()
 
 void CVersionDlg::slotDownload(CDeviceBean oDevBean)
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->Download(oDevBean);
 }
 
 void CVersionDlg::slotCancelDownload()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->CancelDownload();
 }

@@ -7,13 +7,13 @@
 
 #include "core/png_icon.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/waitingdlg.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtGui/QCloseEvent>
@@ -167,8 +167,8 @@ void LoginCloudDevice::LoadCloudDevices()
     m_listDev.clear();
     auto devices = std::make_shared<std::list<CCloudDevBean>>();
     const int nCode = CallService([devices] {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        return svc ? svc->SessiongGetCloudDeviceInfo(*devices) : 3;
+        CServiceManager* svc = Svc();
+        return svc ? svc->SessiongGetCloudDeviceInfo(*devices) : kSvcMissing;
     });
     m_listDev = *devices;
     if (nCode != 0)
@@ -228,12 +228,12 @@ void LoginCloudDevice::onBtnOkClicked()
     LoginDlg::GetInstance()->CloseSession(true);
     auto chosen = std::make_shared<CCloudDevBean>(m_oSelected);
     const int nCode = CallService([chosen] {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        return svc ? svc->SessionLoginCloudDev(*chosen) : 3;
+        CServiceManager* svc = Svc();
+        return svc ? svc->SessionLoginCloudDev(*chosen) : kSvcMissing;
     });
     const CCloudDevBean& device = *chosen;
     if (nCode == 0) {
-        if (CServiceManager* svc = CServiceManager::GetInstance()) {
+        if (CServiceManager* svc = Svc()) {
             CStartupParam startup;
             svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
             startup.strCloudDevId = device.strDevId;

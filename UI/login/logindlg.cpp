@@ -15,6 +15,7 @@
 #include "core/single_application.h"
 #include "core/startup_failure.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "core/user_files.h"
@@ -23,7 +24,6 @@
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QCoreApplication>
@@ -162,7 +162,7 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     SetLoginMode(nMode);
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, kEventGroups);
 }
 
@@ -182,7 +182,7 @@ LoginCloudDevice* LoginDlg::CloudChooser()
 
 LoginDlg::~LoginDlg()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, kEventGroups);
     m_pLockCover->Release();
     m_pWorkerThread->quit();
@@ -473,7 +473,7 @@ void LoginDlg::SetLoginMode(int nMode)
     LoadServerHistory();
     setWindowFlags(windowFlags() | kLoginDlgWindowHints);
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CStartupParam startup;
     if (svc)
         svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
@@ -510,7 +510,7 @@ CUserBean LoginDlg::FillServerFromSession(const CStartupParam& startup)
 {
     // The language is chosen before the first login only.
     ui->frame_Lan->hide();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CUserBean session;
     if (!svc || svc->SessionQueryUserInfo(session) != 0) {
         // The session has already ended (forced logout): the form names
@@ -587,7 +587,7 @@ void LoginDlg::onBtnIPClicked(bool bChecked)
     ui->frame_IP->show();
     if (m_nMode == 0) {
         CStartupParam startup;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
         ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
@@ -606,7 +606,7 @@ void LoginDlg::onBtnCloudClicked(bool bChecked)
     ui->frame_serarea->show();
     if (m_nMode == 0) {
         CStartupParam startup;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
         ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
@@ -657,7 +657,7 @@ void LoginDlg::on_btnLogin_clicked()
     m_lastAttempt.strUserName = user;
     m_lastAttempt.strPassword = password;
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (m_nMode == 3) {
         StartTask(new UnlockThread(password));
         return;
@@ -732,7 +732,7 @@ int LoginDlg::ChooseCloudDevice(bool bSwitching)
     if (bSwitching) {
         CenterOnMainWindow();
         CStartupParam startup;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         account = FromUtf8(startup.strCloudUser);
     } else {
@@ -747,7 +747,7 @@ int LoginDlg::ChooseCloudDevice(bool bSwitching)
 
 void LoginDlg::SaveStartupParam()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const std::string user = Utf8(ui->lineEdit_UserName->text());
@@ -851,7 +851,7 @@ void LoginDlg::onEditIPTextChanged(QString strTmp)
 
 void LoginDlg::InitLanguageList()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     ui->cbxLanguage->clear();
     CCustomizedInfo custom;
     if (svc)
@@ -894,7 +894,7 @@ void LoginDlg::OnLanguageChanged(QString strText)
 
 void LoginDlg::SaveLanguage()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     // Only a language the list offers is stored: an empty code would leave
@@ -928,7 +928,7 @@ void LoginDlg::ShowSettingsNotSaved(int nCode)
 
 bool LoginDlg::AutoLogin()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     CStartupParam startup;
@@ -973,8 +973,8 @@ bool LoginDlg::AutoLogin()
 
 void LoginDlg::InitLoginProgress()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    m_nCallbackResult = svc ? svc->SessionSetCallBack() : 3;
+    CServiceManager* svc = Svc();
+    m_nCallbackResult = svc ? svc->SessionSetCallBack() : kSvcMissing;
     if (svc && svc->SessionQueryUserInfo(m_lastSessionUser) == 0)
         m_lastSessionUser.strPassword.clear();
     SaveLanguage();
@@ -989,7 +989,7 @@ void LoginDlg::InitLoginProgress()
 void LoginDlg::OnLoadFinished()
 {
     long long rootId = -1;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const bool ok = svc && svc->GetCollectRoot(rootId) == 0;
     emit hide_collect(ok);
     emit hide_chn_col_btn(ok);
@@ -1014,7 +1014,7 @@ void LoginDlg::CloseSession(bool bLogout)
     if (m_pMainWindow)
         MainWindowShow(false);
     if (bLogout)
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->SessionLogout();
 }
 
@@ -1028,7 +1028,7 @@ void LoginDlg::OnNotify(CEventBean* pEvent)
     // Library thread: service calls and signals only, no widget.
     if (!pEvent)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     switch (pEvent->nType) {
     case 134:
         emit switch_style_event();
@@ -1095,7 +1095,7 @@ void LoginDlg::Relogin(int nMode, int nReason)
                 return;
             }
         }
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         if (svc && svc->SessionGetLoginStatus() == 1)
             return;
         show();
@@ -1125,7 +1125,7 @@ void LoginDlg::Relogin(int nMode, int nReason)
 
 void LoginDlg::on_btn_Close_clicked()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->SessionGetLoginStatus() == 1) {
         reject();
         return;

@@ -1,6 +1,7 @@
 #include "loginprogress.h"
 
-#include "ServiceManager.h"
+#include "core/svc.h"
+
 #include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
@@ -67,13 +68,13 @@ LoginProgress::LoginProgress(QWidget* parent) : QDialog(parent), ui(new Form)
 
     // By signature text, so that an emission from a library thread is queued.
     connect(this, SIGNAL(event_report(qint32)), this, SLOT(OnEventReport(qint32)), Qt::AutoConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_LOGIN);
 }
 
 LoginProgress::~LoginProgress()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_LOGIN);
     delete ui;
 }

@@ -1,6 +1,6 @@
 #include "loginthread.h"
 
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ LoginThread::~LoginThread()
 
 int LoginThread::RunTask()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return 3;
     if (m_bCloud)
@@ -44,6 +44,6 @@ UnlockThread::~UnlockThread()
 
 int UnlockThread::RunTask()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    return svc ? svc->SessionUnlock(m_strPassword) : 3;
+    CServiceManager* svc = Svc();
+    return svc ? svc->SessionUnlock(m_strPassword) : kSvcMissing;
 }

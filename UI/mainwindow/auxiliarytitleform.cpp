@@ -1,10 +1,10 @@
 #include "auxiliarytitleform.h"
 
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 
 #include "ccustomtabwidget.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtGui/QMouseEvent>
@@ -72,13 +72,13 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent) : QWidget(parent)
     connect(m_pMaxBtn, &QPushButton::clicked, this, &AuxiliaryTitleForm::showMax);
     connect(this, &AuxiliaryTitleForm::report_event, this, &AuxiliaryTitleForm::OnReportEvent, Qt::QueuedConnection);
     m_bMax = false;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_UI);
 }
 
 AuxiliaryTitleForm::~AuxiliaryTitleForm()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
     QueuedCalls::Discard(this);
     delete m_pTabWidget;

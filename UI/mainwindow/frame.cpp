@@ -18,6 +18,7 @@
 #include "alarms/alarmviewwidget.h"
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
@@ -26,7 +27,6 @@
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDate>
@@ -113,7 +113,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
     CCustomizedInfo custom;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
 
@@ -150,14 +150,14 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     pop->pMainFrame = this;
     pop->nScreenWidth = width;
 
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         for (tagEventGroup group : kEventGroups)
             svc->AttachServiceEvent(this, group);
 }
 
 Frame::~Frame()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         for (tagEventGroup group : kEventGroups)
             svc->DetachServiceEvent(this, group);
     // Event copies still queued to the window are freed, not dropped.
@@ -332,7 +332,7 @@ void Frame::showEvent(QShowEvent* event)
 {
     setAttribute(Qt::WA_Mapped);
     WaitTaskWidget::showEvent(event);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->SessionGetLoginStatus() == 0) {
         m_pLoginDlg->Relogin(4, RELOGIN_DISCONNECTED);
         return;

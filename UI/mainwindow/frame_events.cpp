@@ -11,10 +11,10 @@
 #include "alarms/alarmrecordform.h"
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -93,14 +93,14 @@ void Frame::OnReportEvent(CEventBean* pEvent)
         if (pEvent->lParam2 == 1)
             CloseDiskPages();
         break;
-    case SVC_EVENT_SHOW_ERROR: ShowFrameErrorNote(TxtErrCode::GetInstance()->GetErrText(EventErrorCode(*pEvent))); break;
+    case SVC_EVENT_SHOW_ERROR: ShowSvcError(EventErrorCode(*pEvent)); break;
     default: break;
     }
 }
 
 void Frame::ShowLinkageFailure(const CEventBean& oEvent)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CDeviceBean dev;
     QString name;
     if (svc && svc->DevGetElement(oEvent.lParam1, dev) == 0)
@@ -144,7 +144,7 @@ QString Frame::ComposeSoundText(QString strText, const QString& strTypeName, con
 
 void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::string>& listText)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CAlarmParam param;
     if (!svc)
         return;
@@ -153,7 +153,7 @@ void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::st
         return;
     QString typeName, orgName, devName, time, source;
     if (const int rc = GetAlarmSoundValues(oAlarm, typeName, orgName, devName, time, source)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     for (const std::string& text : listText)
@@ -163,7 +163,7 @@ void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::st
 int Frame::GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, QString& strOrgName, QString& strDevName,
                                QString& strTime, QString& strSource)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return SVC_ERR_NOT_SUPPORTED;
     long long devId = oAlarm.lSourceId;

@@ -10,6 +10,7 @@
 
 #include "alarms/alarmrecordform.h"
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "download/taskwindow.h"
 #include "emap/mapform.h"
@@ -19,7 +20,6 @@
 #include "framestatue.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -50,7 +50,7 @@ int Frame::IsModuleAvailable(int nBtn)
         SYS_LOG_AT(4, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
         return 0;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return 0;
     const int capability = svc->GetUiCapability(rule->nCapability);
@@ -84,7 +84,7 @@ int Frame::IsPageAvailable(int nPage)
     if (available != 1)
         return 0;
     int diskMode = 0;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetDiskMode(false, diskMode);
     return diskMode != 0 ? 1 : 0;
 }
@@ -99,7 +99,7 @@ void Frame::BuildPage(const PageDescriptor& desc)
 {
     // Built on the capability alone; permissions decide later whether the
     // page's button is offered.
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const ModuleRule* rule = FindModuleRule(desc.eButton);
     const bool offered = svc && rule && svc->GetUiCapability(rule->nCapability) != 0;
     const TAB_PAGE_E id = desc.eId;

@@ -18,6 +18,7 @@
 #include "alarms/alarmviewwidget.h"
 #include "core/pop_info.h"
 #include "core/settingsfile.h"
+#include "core/svc.h"
 #include "download/taskwindow.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
@@ -26,7 +27,6 @@
 #include "login/logindlg.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
@@ -76,7 +76,7 @@ CUserBean& SessionUser()
 
 bool CurrentUser(CUserBean& user)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->SessionQueryUserInfo(user) == 0) {
         SessionUser() = user;
         return true;
@@ -88,7 +88,7 @@ bool CurrentUser(CUserBean& user)
 bool PaneRecordingOn()
 {
     CCustomizedInfo custom;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     return custom.nPaneRecording == 1;
 }
@@ -126,7 +126,7 @@ void Frame::InitAfterLogin()
         tabs->ShowTab(TAB_PAGE_HOME, false, true, false);
     }
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CUserBean user;
     if (svc)
         svc->SessionQueryUserInfo(user);
@@ -200,7 +200,7 @@ QString Frame::ScreenIniPath()
 int Frame::ScreenRestoreFlag() const
 {
     CStartupParam startup;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
     return startup.nScreenRestore;
 }
@@ -240,7 +240,7 @@ void Frame::SaveSession()
     SavePageState();
     if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
         home->SaveUserButtons();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     auto join = [](const std::list<long long>& ids, QChar sep) {
         QStringList parts;
         for (long long id : ids)
@@ -423,7 +423,7 @@ void Frame::WriteScreenView(const CViewBean& oView, QSettings* pSettings)
 void Frame::ReadScreenView(int nScreenId, CViewBean& oView, QSettings* pSettings)
 {
     const bool record = PaneRecordingOn();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     pSettings->beginGroup(QStringLiteral("screen%1").arg(nScreenId));
     if (pSettings->childKeys().isEmpty()) {
         pSettings->endGroup();
@@ -484,7 +484,7 @@ void Frame::OnTransferFinished()
 
 void Frame::ShowAddDevGuide()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     CCustomizedInfo custom;
@@ -547,7 +547,7 @@ bool Frame::ConfirmExit()
 
 void Frame::OnExit()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
         return;
@@ -570,7 +570,7 @@ void Frame::closeEvent(QCloseEvent* event)
 {
     // Closing from the system is an exit like any other: it needs the right
     // to leave the client as much as the title bar's close button.
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
         event->ignore();

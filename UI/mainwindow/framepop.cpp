@@ -5,11 +5,10 @@
 #include "core/popinfolist.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcConfigIds.h"
 
@@ -96,7 +95,7 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     connect(this, &FramePop::report_event, this, &FramePop::OnReportEvent, Qt::QueuedConnection);
     m_pLinkView->SetChecked(true);
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CAlarmParam alarm;
     if (svc) {
         svc->AlarmSoundAttachEvent(this);
@@ -110,7 +109,7 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
 
 FramePop::~FramePop()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         svc->AlarmSoundDetachEvent(this);
         svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
     }
@@ -176,7 +175,7 @@ void FramePop::on_pushButton_clicked()
 void FramePop::on_btnAlarmSound_clicked()
 {
     const bool on = !m_bSound.load();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     // Only a record read whole is written back, and the button follows what
@@ -188,7 +187,7 @@ void FramePop::on_btnAlarmSound_clicked()
         rc = svc->SetSysConfig(SYS_CFG_ALARM, &alarm);
     }
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     m_bSound = on;

@@ -3,11 +3,11 @@
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "download/multidownloadwindow.h"
 #include "download/taskwindow.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtGui/QMovie>
@@ -119,13 +119,13 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownProgress, this, &FrameStatue::slotUpdateDownProgress);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownSpeed, this, &FrameStatue::slotUpdateDownSpeed);
     connect(this, &FrameStatue::report_event, this, &FrameStatue::onEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_UI);
 }
 
 FrameStatue::~FrameStatue()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
     QueuedCalls::Discard(this);
     delete m_pMovie;
@@ -136,7 +136,7 @@ FrameStatue::~FrameStatue()
 void FrameStatue::UpdateUserName()
 {
     CUserBean user;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->SessionQueryUserInfo(user);
     m_pUser->setText(QString::fromUtf8(user.strUserName.c_str()));
 }

@@ -8,14 +8,13 @@
 #include "core/queuedcalls.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "login/aboutdlg.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 #include "customerservicedlg.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcConfigIds.h"
 
@@ -83,7 +82,7 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     connect(m_pTabWidget, &CCustomTabWidget::sigCloseTabBtn, this, &FrameTitle::slotPolishStyle, Qt::QueuedConnection);
 
     CCustomizedInfo custom;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc) {
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
         svc->GetSysConfig(SYS_CFG_LANGUAGE, &m_strLanguage);
@@ -132,7 +131,7 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
 
 FrameTitle::~FrameTitle()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
     QueuedCalls::Discard(this);
     delete m_pTabWidget;
@@ -247,7 +246,7 @@ void FrameTitle::BuildThemeMenu()
     connect(m_pDarkAct, &QAction::triggered, this, &FrameTitle::slotBlackStyle);
     m_pStyleBtn->setMenu(menu);
     int theme = -1;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(SYS_CFG_THEME, &theme);
     if (theme == 1)
         m_pDarkAct->setChecked(true);
@@ -260,7 +259,7 @@ void FrameTitle::InitMenus()
     CStartupParam startup;
     CCustomizedInfo custom;
     CDeviceVerInfo version;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc) {
         svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
@@ -303,7 +302,7 @@ void FrameTitle::SetMaxState(bool bMax)
 
 void FrameTitle::SwitchTheme(int nTheme)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     int current = -1;
@@ -311,7 +310,7 @@ void FrameTitle::SwitchTheme(int nTheme)
     if (current == nTheme)
         return;
     if (const int rc = svc->SetSysConfig(SYS_CFG_THEME, &nTheme)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     // The new style table and style sheet are in place before anyone hears
@@ -399,7 +398,7 @@ void FrameTitle::OnReportEvent(CEventBean* pEvent)
         return;
     if (!pEvent)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_READY && svc) {
         CDeviceBean package;
         svc->GetCheckUpgradeInfo(package);

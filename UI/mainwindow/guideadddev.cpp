@@ -2,6 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/settingsfile.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
@@ -109,13 +110,13 @@ GuideAddDev::GuideAddDev(QWidget* parent) : DialogEx(parent)
     connect(m_pCancelBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
     connect(m_pAddBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
     connect(this, &GuideAddDev::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 GuideAddDev::~GuideAddDev()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     if (m_pThread) {
         m_pThread->wait();
@@ -187,10 +188,10 @@ void GuideAddDev::AddDevices(QList<CDeviceBean> listDev)
 {
     if (listDev.isEmpty())
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<long long> ids;
     if (const int rc = svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     const int count = static_cast<int>(ids.size());

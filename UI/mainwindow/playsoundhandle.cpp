@@ -2,10 +2,8 @@
 
 #include "sound_output.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QTimer>
@@ -57,10 +55,10 @@ PlaySoundHandle::~PlaySoundHandle()
 void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
 {
     CAlarmParam param;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->GetSysConfig(SYS_CFG_ALARM, &param) : 1000;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetSysConfig(SYS_CFG_ALARM, &param) : kSvcMissing;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     if (param.nSoundOn != 1)

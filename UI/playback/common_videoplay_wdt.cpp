@@ -1,12 +1,11 @@
 #include "playback/common_videoplay_wdt.h"
 
+#include "core/svc.h"
 #include "download/recordcut.h"
 #include "face/videoctrlpanelbtn.h"
 #include "playback/playbackplayctrl.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QFrame>
@@ -182,7 +181,7 @@ void CommonVideoPlayWdt::ResetCtrls(bool bEnable)
     btnStop->setEnabled(false);
     btnPause->hide();
     CChannelBean oChn;
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+    if (CServiceManager* pSvc = Svc())
         pSvc->GetChnInfo(oRecord.lChnId, oChn);
     const bool bDownload = bEnable && (oChn.nCapSet & PB_CHN_CAP_DOWNLOAD) != 0;
     if (btnDownload->isEnabled() != bDownload)

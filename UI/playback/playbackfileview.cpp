@@ -3,12 +3,11 @@
 #include "fileitemdelegate.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -138,7 +137,7 @@ void PlaybackFileView::SetPlayPos(N_TIME_T nTime)
 void PlaybackFileView::RefreshTree()
 {
     m_pModel->BeginRefresh(true);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const QString playing = StyleSheet::GetInstance()->GetStyle(kPlayingSignStyle);
     for (auto chn = m_mapRecords.cbegin(); chn != m_mapRecords.cend(); ++chn) {
         if (chn.key() < 0)

@@ -12,6 +12,7 @@
 #include "zoompreviewwidget.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "face/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
@@ -34,7 +35,6 @@
 #include "core/txt_rc.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>
@@ -172,13 +172,13 @@ PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent) : PageForm(parent), m
     m_pPlayCtrl->installEventFilter(this);
     m_pBlankFrame->installEventFilter(this);
     connect(this, &PlayBackForm::marks_changed, this, &PlayBackForm::OnRecordMarksChanged, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
 }
 
 PlayBackForm::~PlayBackForm()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
 }
 
@@ -605,7 +605,7 @@ void PlayBackForm::ApplyTypeLayout(int nType)
         m_bRightPanelShown = true;
     m_pCollect->SetCheckable(nType != PB_TYPE_SMART);
     if (nType == PB_TYPE_SMART) {
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->AvSetRenderScale(m_pVideoPlay->GetPaneHandle(0), 0);
     }
     m_pVideoPlay->SetPaneLayout(nType == PB_TYPE_NORMAL || nType == PB_TYPE_LOCAL_RECORD ? VIDEO_LAYOUT_4 : VIDEO_LAYOUT_1);
@@ -951,7 +951,7 @@ void PlayBackForm::on_btnQuery_clicked()
 {
     if (m_pStack->currentWidget() == m_pView) {
         const long long viewId = m_pView->GetCurViewId();
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         CViewBean view;
         if (viewId != -1 && svc && svc->ViewGetElement(viewId, view) == SVC_OK)
             OnViewRecordSearch(view);
@@ -979,7 +979,7 @@ void PlayBackForm::OnViewRecordSearch(CViewBean& oView)
     if (SelPaneIndex() != 0)
         m_pVideoPlay->SetSelPane(0);
     const int panes = qMin(kPbPaneCount, CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(oView.nLayout)));
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     QList<CHN_ID> ids;
     // Panes the view leaves empty count too: the next channel stays in its pane.
     const int last = oView.mapRes.empty() ? -1 : oView.mapRes.rbegin()->first;
@@ -1229,7 +1229,7 @@ void PlayBackForm::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
             return;
         mgr->SetSync(false);
         tagRecordSrc playing = static_cast<tagRecordSrc>(0);
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         if (svc && svc->AvGetPlaySrc(pane0->GetPlayWnd(), playing) == 0 && static_cast<int>(playing) == static_cast<int>(eSrc)) {
             mgr->PlayRecord(lTime, eSrc, m_eSpeed, true, true);
             return;

@@ -4,6 +4,7 @@
 #include "playbackform.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "download/recorddownload.h"
 #include "playback/playbackfileview.h"
@@ -13,8 +14,6 @@
 #include "playback/playbacktimelineform.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QHash>
 
@@ -40,7 +39,7 @@ void DropChannels(M& map, const std::function<bool(CHN_ID)>& keep)
 bool PlayBackForm::HasDownloadRight(CHN_ID lChnId)
 {
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     return svc && svc->GetChnInfo(lChnId, chn) == 0 && (chn.nRights & kPbDownloadRightBit) != 0;
 }
 

@@ -2,13 +2,10 @@
 #include "playbackform.h"
 #include "playbackplayctrl.h"
 
-#include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/treemodel.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QHeaderView>
@@ -20,11 +17,6 @@ const char* const kPbPartsSource = "UI/playback_form";
 const int kBoundIconStyle = 279;
 const int kChannelNodeType = 3;
 
-void PopLoadError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
-
 } // namespace
 
 PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* pParent) : LogicDevicePanel(pParent)
@@ -34,28 +26,28 @@ PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* pParent) : LogicDevicePane
 
 void PlaybackVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(0), static_cast<unsigned int>(ModuleType()), mapChn);
     if (rc != 0)
-        PopLoadError(rc);
+        ShowSvcError(rc);
 }
 
 void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, static_cast<tagChannelType>(0), static_cast<unsigned int>(ModuleType()), listChn);
     if (rc != 0)
-        PopLoadError(rc);
+        ShowSvcError(rc);
 }
 
 void PlaybackVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(0), 6, listChn);
 }
 

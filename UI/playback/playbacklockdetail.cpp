@@ -1,11 +1,10 @@
 #include "playbacklockdetail.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
@@ -89,7 +88,7 @@ void PlaybackLockDetail::SetLockInfo(const CPlaybackLockInfo& oInfo)
     oBeginDateTime->setDateTime(TxtRc::SwitchTimeToLocal(oInfo.lChnId, oInfo.nBeginTime, static_cast<RECORD_SRC_E>(0)));
     oEndDateTime->setDateTime(TxtRc::SwitchTimeToLocal(oInfo.lChnId, oInfo.nEndTime, static_cast<RECORD_SRC_E>(0)));
     CChannelBean chn;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     lineEditChannel->setText(svc && svc->GetChnInfo(oInfo.lChnId, chn) == 0 ? QString::fromStdString(chn.strChnName) : QString());
     oTextDescribe->setPlainText(QString::fromStdString(oInfo.strRemarks));
     if (!oInfo.strLockId.empty()) {

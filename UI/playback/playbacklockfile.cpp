@@ -3,12 +3,11 @@
 #include "fileitemdelegate.h"
 #include "playbacklockdetail.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -99,7 +98,7 @@ void PlaybackLockFile::RefreshTree()
 {
     m_pModel->BeginRefresh(true);
     m_hashRowLock.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (const auto& entry : m_mapLock) {
         CChannelBean bean;
         if (!svc || svc->GetChnInfo(entry.first, bean) != 0)

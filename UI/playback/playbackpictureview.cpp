@@ -2,11 +2,11 @@
 
 #include "fileitemdelegate.h"
 
+#include "core/svc.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHeaderView>
@@ -70,7 +70,7 @@ void PlaybackPictureView::RefreshTree()
 {
     m_pModel->BeginRefresh(true);
     m_hashRowPicture.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (const auto& entry : m_mapPicture) {
         if (entry.second.empty())
             continue;

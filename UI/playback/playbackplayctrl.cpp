@@ -1,5 +1,6 @@
 #include "playbackplayctrl.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "face/videoctrlpanelbtn.h"
@@ -8,7 +9,6 @@
 
 #include "beans/Av.h"
 #include "beans/Device.h"
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -284,7 +284,7 @@ void PlaybackPlayctrl::UpdateCtrlStatus(bool bSync, int nSrc, bool bNoRecords, c
     const bool paused = status.bPaused != 0;
     const bool idle = !playing || paused;
     CChannelBean chn;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetChnInfo(status.lChnId, chn);
     const bool stepAllowed = nSrc == RECORD_SRC_CENTER || nSrc == RECORD_SRC_BACKUP || (chn.nCapSet & PB_CHN_CAP_FRAME_STEP) != 0;
 

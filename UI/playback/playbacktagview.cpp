@@ -3,12 +3,11 @@
 #include "recordtagdelegate.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHeaderView>
@@ -114,7 +113,7 @@ void PlaybackTagView::RefreshTree(bool bClear)
     const bool currentIsTag = curItem && curItem->bean.nodeType == kTagRow;
     m_pModel->BeginRefresh(!bClear);
     m_hashRowTag.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (auto& entry : m_mapTag) {
         CChannelBean bean;
         if (!svc || svc->GetChnInfo(entry.first, bean) != 0)

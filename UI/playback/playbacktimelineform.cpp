@@ -4,11 +4,11 @@
 #include "timelineview.h"
 #include "timelineviewheader.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custom_calendar.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
@@ -346,7 +346,7 @@ void PlayBackTimelineForm::SetRecordResult(CHN_ID lChn, const QDate& oDate, QMap
 void PlayBackTimelineForm::UpdateChnName(CHN_ID lChn)
 {
     QString name;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (lChn > 0 && svc) {
         CChannelBean chn;
         if (svc->GetChnInfo(lChn, chn) == 0)

@@ -1,9 +1,9 @@
 #include "timelineviewheader.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDateTime>
@@ -83,7 +83,7 @@ void TimeLineViewHeader::SetTimeBase(CHN_ID lChn, const QDate& oDate, bool bCent
         m_lZoneOffset = LocalZoneOffset();
     } else {
         const CDevTimeCfg previous = m_oDevCfg;
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         CDevTimeCfg cfg;
         CServiceParam param;
         if (svc) {

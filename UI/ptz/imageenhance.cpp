@@ -1,9 +1,8 @@
 #include "ptz/imageenhance.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/sliderdisplay.h"
-
-#include "ServiceManager.h"
 
 #include <QtConcurrent/QtConcurrent>
 #include <QtCore/QThreadPool>
@@ -64,7 +63,7 @@ ImageEnhance::ImageEnhance(CHN_ID lChn, QWidget* parent) : DialogEx(parent), lCh
         s->setObjectName(QStringLiteral("sliderPublic"));
     TxtRc::SetDefaultBtn(btndefaultvalue);
 
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetImageEnhanceInfo(lChnId, m_oInfo);
     for (int i = 0; i < 4; ++i)
         m_pSliders[i]->setValue(m_oInfo.*kEnhanceRows[i].field);
@@ -155,7 +154,7 @@ void ImageEnhance::Send()
     const CHN_ID chn = lChnId;
     CImageEnhanceInfo info = m_oInfo;
     QtConcurrent::run(&EnhanceSender(), [chn, info]() mutable {
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->SetImageEnhanceInfo(chn, info);
     });
 }

@@ -1,12 +1,12 @@
 #include "ptz/liveaddpreset.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
@@ -76,7 +76,7 @@ void LiveAddPreset::SetChannel(CHN_ID lChnId)
 {
     m_lChnId = lChnId;
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->PtzGetPresetList(lChnId, presets);
     for (const CResourceBean& p : presets)
         m_mapPresets[static_cast<int>(p.lId)] = QString::fromStdString(p.strName);

@@ -1,8 +1,8 @@
 #include "ptz/livepatrolroute.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/widgettitle.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "video/video_play.h"
@@ -10,8 +10,6 @@
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
-
-#include "ServiceManager.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>
@@ -29,19 +27,9 @@ const int kMaxRouteNumber = 15;
 const int kSmallDomeMaxRoute = 4;
 const int kRouteGone = 5040;
 
-CServiceManager* RouteSvc()
-{
-    return CServiceManager::GetInstance();
-}
-
 void RoutePop(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
-}
-
-void RouteError(int nCode)
-{
-    RoutePop(TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 QLabel* RouteLabel(const QString& strText, const char* szName, QWidget* parent)
@@ -235,7 +223,7 @@ void LivePatrolRoute::BuildForm()
 int LivePatrolRoute::PointLimit() const
 {
     CDeviceBean dev;
-    if (CServiceManager* svc = RouteSvc())
+    if (CServiceManager* svc = Svc())
         svc->DevGetElement(m_lChannelId, dev);
     return dev.nDevSubType == 36865 || dev.nDevSubType == 36871 ? 8 : 32;
 }
@@ -246,14 +234,14 @@ void LivePatrolRoute::InitData()
         oNumber->setEnabled(false);
     m_listPreset.clear();
     CDeviceBean dev;
-    CServiceManager* svc = RouteSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     svc->DevGetElement(m_lChannelId, dev);
     const bool small = dev.nDevSubType == 36865 || dev.nDevSubType == 36871;
     oNumber->SetRange(small ? kSmallDomeMaxRoute : kMaxRouteNumber, 1, nullptr);
     if (const int rc = svc->PtzGetPresetList(m_lChannelId, m_listPreset)) {
-        RouteError(rc);
+        ShowSvcError(rc);
         return;
     }
     m_strInitName.clear();
@@ -275,7 +263,7 @@ void LivePatrolRoute::InitData()
     route.nCruiseId = m_nInitNumber;
     route.strName = name.toStdString();
     if (const int rc = svc->PtzGetCruise(m_lChannelId, route)) {
-        RouteError(rc);
+        ShowSvcError(rc);
         // Nothing to give back at the end of a preview: no preview.
         btnPrev->setEnabled(false);
         return;
@@ -313,13 +301,15 @@ bool LivePatrolRoute::ClosedBecauseGone(int nCode)
 
 bool LivePatrolRoute::CheckCanWrite(bool bReadStatus)
 {
-    CServiceManager* svc = RouteSvc();
-    if (!svc)
+    CServiceManager* svc = Svc();
+    if (!svc) {
+        ShowSvcError(kSvcMissing);
         return false;
+    }
     if (bReadStatus) {
         CCruiseStatus status;
         if (const int rc = svc->GetCruiseStatus(m_lChannelId, status)) {
-            RouteError(rc);
+            ShowSvcError(rc);
             return false;
         }
         if (status.bTrackRecording || status.bCruiseRunning) {
@@ -334,7 +324,7 @@ bool LivePatrolRoute::CheckCanWrite(bool bReadStatus)
     }
     std::list<CCruiseBean> routes;
     if (const int rc = svc->PtzGetCruiseList(m_lChannelId, routes)) {
-        RouteError(rc);
+        ShowSvcError(rc);
         return false;
     }
     m_listCruise.swap(routes);
@@ -389,12 +379,11 @@ N_BOOL LivePatrolRoute::OnPreview(std::list<CTrackBean> oTrackList)
     route.nCruiseId = m_nPreviewNumber;
     route.strName = oName->text().toStdString();
     route.listTrack = oTrackList;
-    CServiceManager* svc = RouteSvc();
-    if (!svc)
-        return 0;
-    const int rc = m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route) : svc->PtzAddCruise(m_lChannelId, route);
+    CServiceManager* svc = Svc();
+    const int rc = !svc ? kSvcMissing
+                        : m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route) : svc->PtzAddCruise(m_lChannelId, route);
     if (rc != 0) {
-        RouteError(rc);
+        ShowSvcError(rc);
         btnPrev->setChecked(false);
         if (m_nEditMode)
             ClosedBecauseGone(rc);
@@ -413,10 +402,10 @@ N_BOOL LivePatrolRoute::OnPreview(std::list<CTrackBean> oTrackList)
 bool LivePatrolRoute::EndPreview(int nAddedId)
 {
     if (m_nEditMode) {
-        CServiceManager* svc = RouteSvc();
+        CServiceManager* svc = Svc();
         CCruiseBean loaded = m_oLoadedRoute;
-        if (const int rc = svc ? svc->PtzModifyCruise(m_lChannelId, loaded) : 0) {
-            RouteError(rc);
+        if (const int rc = svc ? svc->PtzModifyCruise(m_lChannelId, loaded) : kSvcMissing) {
+            ShowSvcError(rc);
             ClosedBecauseGone(rc);
             return false;
         }
@@ -479,10 +468,11 @@ void LivePatrolRoute::on_btnOk_clicked()
     route.nCruiseId = number;
     route.strName = name.toStdString();
     route.listTrack = m_listTrack;
-    CServiceManager* svc = RouteSvc();
-    const int rc = m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route) : svc->PtzAddCruise(m_lChannelId, route);
+    CServiceManager* svc = Svc();
+    const int rc = !svc ? kSvcMissing
+                        : m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route) : svc->PtzAddCruise(m_lChannelId, route);
     if (rc != 0) {
-        RouteError(rc);
+        ShowSvcError(rc);
         if (m_nEditMode)
             ClosedBecauseGone(rc);
         return;
@@ -505,7 +495,7 @@ void LivePatrolRoute::on_btnNewPreset_clicked()
 {
     emit newPreset(this);
     m_listPreset.clear();
-    if (CServiceManager* svc = RouteSvc())
+    if (CServiceManager* svc = Svc())
         svc->PtzGetPresetList(m_lChannelId, m_listPreset);
 }
 

@@ -5,12 +5,10 @@
 #include "ptz/livepatrolroute.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -97,9 +95,9 @@ void TableRowData::SelectPreset(int nPresetId)
 void TableRowData::getPresetList()
 {
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         if (const int rc = svc->PtzGetPresetList(lChnId, presets))
-            RowTablePop(TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
     SetPresetList(presets);
 }
 

@@ -1,12 +1,10 @@
 #include "ptz/livewatchdlg.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFormLayout>
@@ -144,7 +142,7 @@ LiveWatchDlg::LiveWatchDlg(CHN_ID lChnId, QWidget* parent) : DialogEx(parent), m
 int LiveWatchDlg::LoadGuard()
 {
     cmbPreset->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return 4;
     std::list<CResourceBean> scratch;
@@ -217,12 +215,12 @@ void LiveWatchDlg::OnGetPresetList()
 {
     cmbPreset->clear();
     m_listPreset.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->PtzGetPresetList(m_lChnId, m_listPreset) : 4;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PtzGetPresetList(m_lChnId, m_listPreset) : kSvcMissing;
     if (rc == 4)
         GuardPop(tr("The device does not support preset."));
     else if (rc != 0)
-        GuardPop(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     for (const CResourceBean& p : m_listPreset)
         cmbPreset->addItem(QStringLiteral("%1[%2]").arg(p.lId).arg(QString::fromStdString(p.strName)), static_cast<int>(p.lId));
     cmbPreset->setCurrentIndex(s_nIndex < cmbPreset->count() ? s_nIndex : -1);
@@ -232,12 +230,12 @@ void LiveWatchDlg::OnGetCruiseList()
 {
     cmbPreset->clear();
     m_listCruise.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->PtzGetCruiseList(m_lChnId, m_listCruise) : 4;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PtzGetCruiseList(m_lChnId, m_listCruise) : kSvcMissing;
     if (rc == 4)
         GuardPop(tr("The device does not support patrol."));
     else if (rc != 0)
-        GuardPop(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     for (const CCruiseBean& c : m_listCruise) {
         const QString name = c.nCruiseId == 0 ? tr("Recorded Patrol") : QString::fromStdString(c.strName);
         cmbPreset->addItem(QStringLiteral("%1[%2]").arg(c.nCruiseId).arg(name), c.nCruiseId);
@@ -279,10 +277,10 @@ void LiveWatchDlg::on_btnOk_clicked()
         watch.nTargetId = id;
     }
     watch.nIdleTime = oTime->text().toInt();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->PtzSetGuard(m_lChnId, watch) : 4;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PtzSetGuard(m_lChnId, watch) : kSvcMissing;
     if (rc != 0) {
-        GuardPop(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     accept();

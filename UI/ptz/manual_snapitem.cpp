@@ -1,5 +1,6 @@
 #include "ptz/manual_snapitem.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
@@ -7,7 +8,6 @@
 #include "widgets/custombtn.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
@@ -179,7 +179,7 @@ void ManualSnapItem::ApplyMarks()
 {
     if (strMarks.isEmpty() || nFormat != 1)
         return;
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+    if (CServiceManager* pSvc = Svc())
         pSvc->SetImageMarks(strCurPath, strMarks);
 }
 
@@ -192,7 +192,7 @@ void ManualSnapItem::CheckedChanged(int nState)
 void ManualSnapItem::on_btnsave_clicked()
 {
     CSnapshotParam oParam;
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+    if (CServiceManager* pSvc = Svc())
         pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     const QString strFolder = QFileDialog::getExistingDirectory(this, tr("Save"), oParam.strPicPath, QFileDialog::ShowDirsOnly);
     if (!strFolder.isEmpty())

@@ -1,12 +1,12 @@
 #include "ptz/manualsnap.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "ptz/manual_snapitem.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
@@ -197,7 +197,7 @@ bool ManualSnap::AnyChecked()
 void ManualSnap::on_btnsaveselected_clicked()
 {
     CSnapshotParam oParam;
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+    if (CServiceManager* pSvc = Svc())
         pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     if (!AnyChecked())
         return;

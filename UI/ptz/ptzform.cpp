@@ -1,13 +1,11 @@
 #include "ptz/ptzform.h"
 
-#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "ptz/ptztabs.h"
 #include "widgets/sliderdisplay.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHBoxLayout>
@@ -73,11 +71,6 @@ void PlaceGroup(PtzForm& f, QWidget* parent, const PlacedInForm (&group)[N], con
 {
     for (const PlacedInForm& p : group)
         f.*p.button = FormButton(parent, p.name, QRect(p.x + offset.x(), p.y + offset.y(), p.w, p.h));
-}
-
-CServiceManager* FormSvc()
-{
-    return CServiceManager::GetInstance();
 }
 
 } // namespace
@@ -216,11 +209,6 @@ void ResetAuxPairs(PtzForm& f)
 
 namespace PtzBinding {
 
-void ShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
-
 BindResult Bind(PtzForm& f, QWidget* pPanel, const QString& strTitle, CHN_ID lChnId, N_HWND hWnd)
 {
     if (lChnId < 0) {
@@ -228,7 +216,7 @@ BindResult Bind(PtzForm& f, QWidget* pPanel, const QString& strTitle, CHN_ID lCh
         return kNoChannel;
     }
     CChannelBean chn;
-    if (CServiceManager* svc = FormSvc())
+    if (CServiceManager* svc = Svc())
         svc->GetChnInfo(lChnId, chn);
     if (chn.oVideoChn.bPtz == 0 || !(chn.nAbility & 0x08)) {
         const bool left = Leave3D(f.m_hWnd);
@@ -255,7 +243,7 @@ bool Refresh(PtzForm& f, bool& bOn, bool& bRead)
         return false;
     }
     CChannelBean chn;
-    CServiceManager* svc = FormSvc();
+    CServiceManager* svc = Svc();
     if (svc && svc->GetChnInfo(f.m_lChnId, chn) == 0) {
         f.titleName->setText(QString::fromStdString(chn.strChnName));
         // A changed value sends the stored speed to the dome; the same value sends nothing.
@@ -278,12 +266,12 @@ bool Show3D(PtzForm& f, bool& bOn)
 
 bool Read3D(N_HWND hWnd, bool& bOn)
 {
-    CServiceManager* svc = FormSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     tagVideoAreaStatus status = static_cast<tagVideoAreaStatus>(0);
     if (const int rc = svc->AvGetVideoAreaStatus(hWnd, status)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return false;
     }
     bOn = static_cast<int>(status) == 1;
@@ -295,17 +283,17 @@ bool Leave3D(N_HWND hWnd)
     bool on = false;
     if (!hWnd || !Read3D(hWnd, on) || !on)
         return false;
-    FormSvc()->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0));
+    Svc()->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0));
     return true;
 }
 
 void SendSpeed(CHN_ID lChnId, int nSpeed)
 {
-    CServiceManager* svc = FormSvc();
+    CServiceManager* svc = Svc();
     if (!svc || lChnId < 0)
         return;
     if (const int rc = svc->PtzSetSpeed(lChnId, nSpeed))
-        ShowError(rc);
+        ShowSvcError(rc);
 }
 
 } // namespace PtzBinding

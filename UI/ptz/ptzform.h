@@ -105,6 +105,5 @@ bool Read3D(N_HWND hWnd, bool& bOn);
 // Takes the window out of 3D positioning; true when it was in it.
 bool Leave3D(N_HWND hWnd);
 void SendSpeed(CHN_ID lChnId, int nSpeed);
-void ShowError(int nCode);
 
 } // namespace PtzBinding

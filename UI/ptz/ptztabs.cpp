@@ -1,15 +1,14 @@
 #include "ptz/ptztabs.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "core/pop_info.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "ptz/liveaddpreset.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/ptzform.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
@@ -19,11 +18,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-
-CServiceManager* TabsSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void TabsPop(int nType, const QString& strText)
 {
@@ -115,11 +109,6 @@ void PtzTabs::SetChannel(CHN_ID lChnId, int nTrackCapable)
     m_nTrackCapable = nTrackCapable;
 }
 
-void PtzTabs::ShowError(int nCode)
-{
-    TabsPop(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
 void PtzTabs::Refresh()
 {
     if (m_lChnId < 0) {
@@ -188,7 +177,7 @@ void PtzTabs::LoadPresets()
     const QString current = w.cbxPreset->currentText();
     w.cbxPreset->clear();
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = TabsSvc())
+    if (CServiceManager* svc = Svc())
         svc->PtzGetPresetList(m_lChnId, presets);
     for (const CResourceBean& p : presets)
         w.cbxPreset->addItem(EntryText(p.lId, QString::fromStdString(p.strName)), static_cast<int>(p.lId));
@@ -207,9 +196,9 @@ void PtzTabs::GotoPreset(int lResId, bool bIndexVal)
         TabsPop(1, tr("Please select a preset."));
         return;
     }
-    if (CServiceManager* svc = TabsSvc())
+    if (CServiceManager* svc = Svc())
         if (const int rc = svc->PtzGotoPreset(m_lChnId, lResId))
-            ShowError(rc);
+            ShowSvcError(rc);
 }
 
 void PtzTabs::DeleteSelectedPreset()
@@ -218,11 +207,11 @@ void PtzTabs::DeleteSelectedPreset()
         TabsPop(1, tr("Please select a preset."));
         return;
     }
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->PtzDelPreset(m_lChnId, w.cbxPreset->currentData().toInt())) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     w.cbxPreset->setCurrentIndex(-1);
@@ -236,11 +225,11 @@ void PtzTabs::NewPreset(QWidget* pParent)
         return;
     CResourceBean preset;
     dlg.GetPreset(preset);
-    CServiceManager* svc = TabsSvc();
-    const int rc = svc ? svc->PtzSetPreset(m_lChnId, preset) : 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PtzSetPreset(m_lChnId, preset) : kSvcMissing;
     if (rc != 0) {
         // The preset was not stored: show the dome's real list again.
-        ShowError(rc);
+        ShowSvcError(rc);
         LoadPresets();
         return;
     }
@@ -267,7 +256,7 @@ void PtzTabs::LoadPatrols()
     model->clear();
     SetPatrolControlsEnabled(true);
     std::list<CCruiseBean> routes;
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc || svc->PtzGetCruiseList(m_lChnId, routes) != 0)
         return;
     m_listCruise = routes;
@@ -335,12 +324,12 @@ void PtzTabs::StartSelectedPatrol()
 
 bool PtzTabs::StartPatrol(int nCruiseId)
 {
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return false;
     const int rc = nCruiseId != 0 ? svc->PtzStartCruise(m_lChnId, nCruiseId) : svc->PtzRecordCruiseTrackStart(m_lChnId, m_oTrack);
     if (rc != 0) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return false;
     }
     m_nRunningPatrolId = nCruiseId;
@@ -354,18 +343,18 @@ void PtzTabs::StopClicked()
         StopPatrol(m_nRunningPatrolId, false);
         return;
     }
-    if (CServiceManager* svc = TabsSvc())
+    if (CServiceManager* svc = Svc())
         if (const int rc = svc->PtzRecordCruiseTrackStop(m_lChnId, m_oTrack))
-            ShowError(rc);
+            ShowSvcError(rc);
 }
 
 void PtzTabs::StopPatrol(int nCruiseId, bool bPreview)
 {
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->PtzStopCruise(m_lChnId, nCruiseId)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     if (bPreview || !m_nStartedHere)
@@ -389,12 +378,12 @@ void PtzTabs::DeleteSelectedPatrol()
 
 void PtzTabs::DeletePatrol(int nCruiseId)
 {
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = nCruiseId != 0 ? svc->PtzDelCruise(m_lChnId, nCruiseId) : svc->PtzRecordCruiseTrackDel(m_lChnId, m_oTrack);
     if (rc != 0) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     w.cbxPatrol->setCurrentIndex(-1);
@@ -420,11 +409,11 @@ void PtzTabs::RecordClicked()
     model->appendRow(item);
     SelectPatrolById(0);
     TakeSelection();
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->PtzRecordCruiseTrackRec(m_lChnId, m_oTrack)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     SetRecordingLock(true);
@@ -434,11 +423,11 @@ void PtzTabs::RecordClicked()
 
 void PtzTabs::FinishRecording()
 {
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->PtzRecordCruiseTrackRecStop(m_lChnId, m_oTrack)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     TabsPop(1, tr("Patrol route recorded successfully."));
@@ -453,7 +442,7 @@ void PtzTabs::FinishRecording()
 
 void PtzTabs::UpdateStatus()
 {
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc || m_lChnId < 0)
         return;
     CCruiseStatus status;
@@ -461,7 +450,7 @@ void PtzTabs::UpdateStatus()
         if (svc->UpdateCruiseStatus(m_lChnId, status) != 0)
             return;
     } else if (const int rc = svc->GetCruiseStatus(m_lChnId, status)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     bool known = false;
@@ -511,12 +500,12 @@ void PtzTabs::UpdateStatus()
 
 void PtzTabs::AddPatrolClicked()
 {
-    CServiceManager* svc = TabsSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<CCruiseBean> routes;
     if (const int rc = svc->PtzGetCruiseList(m_lChnId, routes)) {
-        ShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     m_listCruise = routes;

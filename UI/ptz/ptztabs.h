@@ -109,7 +109,6 @@ private:
     void SetPatrolControlsEnabled(bool bEnabled);
     void SetRecordingLock(bool bOn);
     void ShowRunning(bool bRunning);
-    void ShowError(int nCode);
     void OpenEditor(bool bEdit);
     void CloseEditor();
 

@@ -1,10 +1,9 @@
 #include "ptz/videoptz.h"
 
+#include "core/svc.h"
 #include "ptz/livewatchdlg.h"
 #include "ptz/ptztabs.h"
 #include "widgets/sliderdisplay.h"
-
-#include "ServiceManager.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
@@ -24,11 +23,6 @@ const int kPanelFocusStop = 0x0201;
 const int kPanelZoomStop = 0x0909;
 const int kPanelMoveStop = 0x0908;
 const PtzFormPlaces kFloatingPlaces = {{}, {}, {}, {}, {}, {90, 146, 202, 257, 314}, 50, {79, 13}, 180};
-
-CServiceManager* PtzPanelSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QPushButton* PlacedButton(QWidget* parent, const char* szName, int x, int y, int w, int h)
 {
@@ -63,13 +57,13 @@ VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent)
     connect(m_pTabs, &PtzTabs::stopPreview, this, &VideoPtz::lStopPreview);
     setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kPanelWidth, kCollapsedHeight);
-    if (CServiceManager* svc = PtzPanelSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
 }
 
 VideoPtz::~VideoPtz()
 {
-    if (CServiceManager* svc = PtzPanelSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
 }
 
@@ -145,11 +139,11 @@ void VideoPtz::SetModeButtonVisible(bool bVisible)
 
 void VideoPtz::SendPtzCommand(int nCmd)
 {
-    CServiceManager* svc = PtzPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc || m_lChnId < 0)
         return;
     if (const int rc = svc->PtzSetCommand(m_lChnId, static_cast<tagPtzCmd>(nCmd)))
-        PtzBinding::ShowError(rc);
+        ShowSvcError(rc);
 }
 
 // ---- Binding
@@ -162,7 +156,7 @@ void VideoPtz::SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND
         OnSetInfoTimeOut();
         break;
     case PtzBinding::kNotSteerableLeft3D:
-        PtzPanelSvc()->AvSet3DPosition(m_hWnd, 0);
+        Svc()->AvSet3DPosition(m_hWnd, 0);
         emit sigSet3DStatus(false);
         break;
     default:
@@ -263,26 +257,26 @@ void VideoPtz::OnSetSpeed(int value)
 
 void VideoPtz::on_btn3D_clicked()
 {
-    CServiceManager* svc = PtzPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->AvSetVideoAreaStatus(m_hWnd, static_cast<tagVideoAreaStatus>(1));
     if (rc == 0)
         Sync3DState();
     else
-        PtzBinding::ShowError(rc);
+        ShowSvcError(rc);
 }
 
 void VideoPtz::on_btn3DOff_clicked()
 {
-    CServiceManager* svc = PtzPanelSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = svc->AvSetVideoAreaStatus(m_hWnd, static_cast<tagVideoAreaStatus>(0));
     if (rc == 0)
         Sync3DState();
     else
-        PtzBinding::ShowError(rc);
+        ShowSvcError(rc);
 }
 
 void VideoPtz::Sync3DState()
@@ -295,7 +289,7 @@ void VideoPtz::Sync3DState()
 // The window follows its 3D state: positioning on or off, digital zoom off.
 void VideoPtz::Apply3D(bool bOn)
 {
-    CServiceManager* svc = PtzPanelSvc();
+    CServiceManager* svc = Svc();
     svc->AvSet3DPosition(m_hWnd, bOn ? 1 : 0);
     if (bOn)
         svc->AvSetDigitalZoom(m_hWnd, 0); // positioning and digital zoom exclude each other
@@ -308,7 +302,7 @@ void VideoPtz::Reset3DState()
         return;
     btn3D->show();
     btn3DOff->hide();
-    PtzPanelSvc()->AvSet3DPosition(m_hWnd, 0);
+    Svc()->AvSet3DPosition(m_hWnd, 0);
     emit sigSet3DStatus(false);
 }
 

@@ -1,9 +1,8 @@
 #include "ptz/videoptzfixed.h"
 
+#include "core/svc.h"
 #include "ptz/ptztabs.h"
 #include "ptz/videoptz.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -34,11 +33,6 @@ QWidget* DockedStrip(QWidget* parent, const char* szStrip, const char* szRow, co
     pButton->setFixedSize(68, 12);
     row->addWidget(pButton, 0, Qt::AlignHCenter);
     return strip;
-}
-
-CServiceManager* DockedSvc()
-{
-    return CServiceManager::GetInstance();
 }
 
 } // namespace
@@ -104,13 +98,13 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent) : QWidget(parent)
     connect(btnAddPatrol, &QPushButton::clicked, m_pTabs, &PtzTabs::AddPatrolClicked);
     connect(btnPatrolEdit, &QPushButton::clicked, m_pTabs, &PtzTabs::EditPatrolClicked);
     slotBtnPresetClicked();
-    if (CServiceManager* svc = DockedSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
 }
 
 VideoPtzFixed::~VideoPtzFixed()
 {
-    if (CServiceManager* svc = DockedSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
 }
 

@@ -1,11 +1,9 @@
 #include "ptz/videoptzmanager.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "video/videoplaystatusbean.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QPixmap>
@@ -54,11 +52,6 @@ int GridCellIndex(const QPoint& pt, int w, int h)
         if (cells[i].contains(pt))
             return i;
     return -1;
-}
-
-CServiceManager* PtzSvc()
-{
-    return CServiceManager::GetInstance();
 }
 
 } // namespace
@@ -117,7 +110,7 @@ void VideoPtzManager::SetWindowRect(const QPoint& a, const QPoint& b)
 {
     rcWnd = QRect(a, b);
     const int status = AreaStatus();
-    CServiceManager* svc = PtzSvc();
+    CServiceManager* svc = Svc();
     if (status == 2 || status == 3) {
         if (svc)
             svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(0));
@@ -140,7 +133,7 @@ void VideoPtzManager::SetContentSize(int nWidth, int nHeight)
 void VideoPtzManager::UpdatePtzEnabled()
 {
     CVideoParam param;
-    if (CServiceManager* svc = PtzSvc())
+    if (CServiceManager* svc = Svc())
         svc->GetSysConfig(0, &param);
     bPtzEnabled = pStatusBean->oAllowed.bAllowPtz && param.nShortPtz != 0 && AreaStatus() == 0;
     pTimer->start(kTimerMs);
@@ -154,7 +147,7 @@ void VideoPtzManager::OnEnter()
 void VideoPtzManager::OnLeave()
 {
     if (bWheelZoom) {
-        if (CServiceManager* svc = PtzSvc())
+        if (CServiceManager* svc = Svc())
             svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdZoomStop));
         bWheelZoom = false;
     }
@@ -164,7 +157,7 @@ void VideoPtzManager::OnLeave()
 void VideoPtzManager::OnDoubleClick()
 {
     bDoubleClick = true;
-    if (CServiceManager* svc = PtzSvc())
+    if (CServiceManager* svc = Svc())
         svc->AvRefreshDisplay(hPlayWnd, W(), H());
 }
 
@@ -223,7 +216,7 @@ QCursor VideoPtzManager::LoadPtzCursors(QPoint pt)
 
 void VideoPtzManager::OnMousePress(QPoint pt)
 {
-    CServiceManager* svc = PtzSvc();
+    CServiceManager* svc = Svc();
     const int status = AreaStatus();
     if (svc && HandsToService(status))
         svc->AvMouseLBtnDown(hPlayWnd, QPointF(pt));
@@ -250,7 +243,7 @@ void VideoPtzManager::OnMousePress(QPoint pt)
 
 bool VideoPtzManager::OnMouseMove(QPoint pt)
 {
-    CServiceManager* svc = PtzSvc();
+    CServiceManager* svc = Svc();
     const int status = AreaStatus();
     bool used = false;
     if (bDragging && HandsToService(status)) {
@@ -281,7 +274,7 @@ bool VideoPtzManager::OnMouseMove(QPoint pt)
 
 void VideoPtzManager::OnMouseRelease(QPoint pt)
 {
-    CServiceManager* svc = PtzSvc();
+    CServiceManager* svc = Svc();
     bDragging = false;
     const int status = AreaStatus();
     if (HandsToService(status)) {
@@ -342,7 +335,7 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
 
 void VideoPtzManager::OnMouseReleaseLater()
 {
-    CServiceManager* svc = PtzSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     tagVideoAreaStatus s = static_cast<tagVideoAreaStatus>(0);
@@ -369,7 +362,7 @@ void VideoPtzManager::ClampZoom()
 
 void VideoPtzManager::SendZoom()
 {
-    if (CServiceManager* svc = PtzSvc())
+    if (CServiceManager* svc = Svc())
         svc->AvDigitalZoom(hPlayWnd, rcZoom, WindowRectF());
 }
 
@@ -377,7 +370,7 @@ void VideoPtzManager::OnWheel(QPoint pt, int nDelta)
 {
     if (!Playing())
         return;
-    CServiceManager* svc = PtzSvc();
+    CServiceManager* svc = Svc();
     const int status = AreaStatus();
     if (status == 2 || status == 3) {
         // Zoom around the cursor: the picture point under it stays there.
@@ -422,10 +415,10 @@ void VideoPtzManager::OnWheel(QPoint pt, int nDelta)
     } else {
         return;
     }
-    const int rc = svc ? svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(cmd)) : 0;
+    const int rc = svc ? svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(cmd)) : kSvcMissing;
     nLastWheelDirection = nDelta;
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 void VideoPtzManager::PanZoom(QPoint pt)
@@ -443,7 +436,7 @@ bool VideoPtzManager::OnHover(QPoint pt)
     if (AreaStatus() != 9)
         return false;
     QPoint fish = FisheyePoint(pt, nContentWidth, nContentHeight);
-    if (CServiceManager* svc = PtzSvc())
+    if (CServiceManager* svc = Svc())
         svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(0), 0, 0, fish);
     return true;
 }
@@ -451,7 +444,7 @@ bool VideoPtzManager::OnHover(QPoint pt)
 void VideoPtzManager::OnTimeOut()
 {
     if (bWheelZoom && tmLastWheel.isValid() && tmLastWheel.elapsed() >= kWheelStopMs) {
-        if (CServiceManager* svc = PtzSvc())
+        if (CServiceManager* svc = Svc())
             svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdZoomStop));
         bWheelZoom = false;
         nLastWheelDirection = 0;

@@ -1,9 +1,9 @@
 #include "layout_manager.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QWidget>
@@ -300,7 +300,7 @@ VIDEO_LAYOUT_E LayoutManager::LayoutFromId(long long nId)
 int LayoutManager::ApplyCustomLayout(unsigned int nId, int& nRows, int& nColumns)
 {
     CCustomLayout layout;
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->CustomLayoutGetById(nId, layout) != 0)
         return 1;
     nRows = layout.nRows;

@@ -1,12 +1,12 @@
 #include "livevideomanager.h"
-#include "video_svc.h"
+
+#include "core/svc.h"
 
 #include "layout_manager.h"
 #include "screenseqdisplay.h"
 #include "video_play.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 namespace {
 

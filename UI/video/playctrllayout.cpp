@@ -1,6 +1,7 @@
 #include "playctrllayout.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 
 #include "face/videoctrlpanelbtn.h"
 #include "live/viewcustomlayoutdlg.h"
@@ -8,7 +9,6 @@
 
 #include "Beans.h"
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -232,7 +232,7 @@ bool PlayCtrlLayout::eventFilter(QObject* watched, QEvent* event)
 void PlayCtrlLayout::showEvent(QShowEvent* event)
 {
     QList<CCustomLayout> layouts;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->CustomLayoutGetElement(layouts);
     if (layouts.isEmpty()) {
         widget->hide();
@@ -263,7 +263,7 @@ void PlayCtrlLayout::RebuildCustom()
         connect(pItemEdit->pBtn, &QPushButton::clicked, this, &PlayCtrlLayout::OnBtnCustomEditClicked);
     }
     QList<CCustomLayout> layouts;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->CustomLayoutGetElement(layouts);
     for (CCustomLayout& layout : layouts) {
         if (layout.nWndCount <= 0)

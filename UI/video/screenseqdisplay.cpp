@@ -1,10 +1,9 @@
 #include "screenseqdisplay.h"
-#include "video_svc.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>

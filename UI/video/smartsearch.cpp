@@ -1,12 +1,8 @@
 #include "smartsearch.h"
-#include "video_svc.h"
 
 #include "videoplaystatusbean.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
-
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 #include <algorithm>
 
@@ -43,7 +39,7 @@ void CSmartSearch::ToggleAreaStatus()
     tagVideoAreaStatus status = static_cast<tagVideoAreaStatus>(0);
     const int code = svc->AvGetVideoAreaStatus(hWnd, status);
     if (code != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code), QString(), -1, QString()));
+        ShowSvcError(code);
         return;
     }
     const int next = (bDrawing && !ZoomOn() && status != 4) ? 4 : 0;

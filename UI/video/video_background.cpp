@@ -1,13 +1,12 @@
 #include "video_background.h"
-#include "video_svc.h"
 
 #include "video_play.h"
 
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include "core/txt_rc.h"

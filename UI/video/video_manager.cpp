@@ -1,14 +1,12 @@
 #include "video_manager.h"
-#include "video_svc.h"
 
 #include "layout_manager.h"
 #include "video_play.h"
 #include "videocamerainfo.h"
 #include "videoplaystatusbean.h"
 
-#include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "ptz/cfisheyeex.h"
 #include "ptz/manualsnap.h"
@@ -18,7 +16,6 @@
 
 #include "Beans.h"
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
 #include "video_play.h"
-#include "video_svc.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -23,7 +23,6 @@
 #include "widgets/fitpicture.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtGui/QCursor>

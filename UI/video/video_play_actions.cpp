@@ -3,7 +3,6 @@
 // audio and two-way audio, instant playback and the other actions.
 #include "video_play.h"
 #include "ptz/videolinkball.h"
-#include "video_svc.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -23,13 +22,12 @@
 #include "wall/wallselectdlg.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custommenu.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcResult.h"
 #include "SvcConfigIds.h"
 
@@ -50,8 +48,6 @@
 #include <memory>
 
 namespace {
-
-QString ErrText(int nCode) { return TxtErrCode::GetInstance()->GetErrText(nCode); }
 
 void Post(int nType, const QString& strText, const QString& strPath = QString(), const QString& strFile = QString())
 {
@@ -192,11 +188,11 @@ void VideoPlay::Snap()
     tagVideoAreaStatus eArea = static_cast<tagVideoAreaStatus>(0);
     const int nAreaCode = pSvc->AvGetVideoAreaStatus(hWnd, eArea);
     if (nCode != 0) {
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
         return;
     }
     if (nAreaCode != 0) {
-        Post(0, ErrText(nAreaCode));
+        ShowSvcError(nAreaCode);
         return;
     }
     if (eArea == 3)
@@ -293,7 +289,7 @@ void VideoPlay::OnManualRec()
     if (pStatusBean->oPlayStatus.bCentralRecord) {
         const int nCode = pSvc->AvStopManualRec(hWnd);
         if (nCode != 0) {
-            Post(0, ErrText(nCode));
+            ShowSvcError(nCode);
             return;
         }
         pStatusBean->SetCentralRecord(false);
@@ -301,7 +297,7 @@ void VideoPlay::OnManualRec()
     } else {
         const int nCode = pSvc->AvStartManualRec(hWnd);
         if (nCode != 0) {
-            Post(0, ErrText(nCode));
+            ShowSvcError(nCode);
             return;
         }
         pStatusBean->SetCentralRecord(true);
@@ -606,7 +602,7 @@ void VideoPlay::OnStretch()
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSetRenderScale(GetPlayWnd(), 0) : 4;
     if (nCode != 0) {
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
         return;
     }
     pStatusBean->oPlayStatus.nRenderScale = 0;
@@ -618,7 +614,7 @@ void VideoPlay::onScale()
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSetRenderScale(GetPlayWnd(), 1) : 4;
     if (nCode != 0) {
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
         return;
     }
     pStatusBean->oPlayStatus.nRenderScale = 1;
@@ -637,7 +633,7 @@ void VideoPlay::OnSelLinkType(VIDEO_LINK_BALL_E enType)
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSetVideoAreaStatus(GetPlayWnd(), static_cast<tagVideoAreaStatus>(nStatus)) : 4;
     if (nCode != 0)
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
     else if (nStatus == 0)
         pPtzMgr->UpdatePtzEnabled();
 }
@@ -659,7 +655,7 @@ void VideoPlay::SetFisheyeMode(int nPane, int nFixMode, int nPtzMode, bool bFish
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSetFishEyePtzFixMode(GetPlayWnd(), nPtzMode, nFixMode) : 4;
     if (nCode != 0)
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
     // A dewarped picture puts the window in the fisheye tool mode.
     RefreshPlayStatus();
     const int nMode = pStatusBean->oPlayStatus.nVideoAreaStatus;
@@ -735,7 +731,7 @@ bool VideoPlay::CheckAudioConflict(int nKind)
         CChannelBean oSound;
         const int nCode = pSvc->GetChnInfo(oVoice.lSoundChnId, oSound);
         if (nCode != 0) {
-            Post(0, ErrText(nCode));
+            ShowSvcError(nCode);
             return false;
         }
         return MyMessagBox::ShowMessage(1, tr("Audio is playing for %1, Stop now?")
@@ -828,7 +824,7 @@ void VideoPlay::OnClickPlayback()
     const int nCode = pSvc->AvSearchRecord(lChnId, static_cast<tagRecordSrc>(2), static_cast<tagRecordType>(21), t - 330, t,
                                            listRecord);
     if (nCode != 0) {
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
         return;
     }
     if (listRecord.empty()) {
@@ -917,12 +913,12 @@ void VideoPlay::onClickAlarm()
     CPlayStatusBean oStatus;
     int nCode = pSvc->AvPlayGetStatus(GetPlayWnd(), oStatus);
     if (nCode != 0) {
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
         return;
     }
     nCode = pSvc->AlarmTriggerEmergency(oStatus.lChnId);
     if (nCode != 0)
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
 }
 
 void VideoPlay::OnAlarmOut()
@@ -948,7 +944,7 @@ void VideoPlay::slotBtnAccessClicked()
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvRemoteOpenDoor(GetPlayWnd()) : 4;
     if (nCode != 0)
-        Post(0, ErrText(nCode));
+        ShowSvcError(nCode);
     else
         Post(1, tr("Door opened successfully."));
 }

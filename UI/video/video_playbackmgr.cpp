@@ -1,15 +1,14 @@
 #include "video_playbackmgr.h"
-#include "video_svc.h"
 
 #include "videoplaystatusbean.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>

@@ -1,12 +1,11 @@
 #include "videocamerainfo.h"
-#include "video_svc.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
 #include "widgets/custombtn.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QFormLayout>
@@ -115,7 +114,7 @@ int VideoCameraInfo::GetBitRateText(N_HWND h, QString& strText)
 {
     CServiceManager* svc = Svc();
     CStreamStatBean stat;
-    const int code = svc ? svc->AvVideoGetStatistics(h, stat) : 4;
+    const int code = svc ? svc->AvVideoGetStatistics(h, stat) : kSvcMissing;
     if (code == 0)
         strText = BitRateText(stat.nBitRate);
     return code;
@@ -126,7 +125,7 @@ int VideoCameraInfo::GetResolutionText(N_HWND h, QString& strText)
     CServiceManager* svc = Svc();
     int width = 0;
     int height = 0;
-    const int code = svc ? svc->AvVideoGetPictureSize(h, width, height) : 4;
+    const int code = svc ? svc->AvVideoGetPictureSize(h, width, height) : kSvcMissing;
     if (code == 0)
         strText = QStringLiteral("%1x%2").arg(width).arg(height);
     return code;

@@ -4,12 +4,11 @@
 #include "videospeed.h"
 #include "videovolume.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "live/patrollist.h"
 #include "ptz/videolinkball.h"
 #include "widgets/elidedlabel.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
@@ -215,7 +214,7 @@ void VideoPlayCtrl::OnUpdateCamInfo()
     int nStream = -1;
     VideoCameraInfo::GetResolutionText(hPlayWnd, strResolution);
     VideoCameraInfo::GetBitRateText(hPlayWnd, strBitRate);
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+    if (CServiceManager* pSvc = Svc())
         pSvc->AvGetCurStreamID(hPlayWnd, nStream);
     ShowCamInfo(nStream, strBitRate, strResolution);
 }
@@ -262,7 +261,7 @@ void VideoPlayCtrl::ShowVolume(VideoVolume* pPopup, QWidget* pButton, bool bInte
     oVoice.nMicVolume = 100;
     oVoice.nTalkSpeaker = 0;
     oVoice.nTalkMic = 0;
-    if (CServiceManager* pSvc = CServiceManager::GetInstance())
+    if (CServiceManager* pSvc = Svc())
         pSvc->AvGetVoiceStatus(oVoice);
     if (bIntercom)
         pPopup->SetState(oVoice.nTalkSpeaker != 0, oVoice.nSpeakerVolume, oVoice.nTalkMic != 0, oVoice.nMicVolume);

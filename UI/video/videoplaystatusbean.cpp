@@ -6,9 +6,8 @@
 #include "videoplayctrl.h"
 #include "videoplaystatus.h"
 
+#include "core/svc.h"
 #include "widgets/custommenu.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFrame>
@@ -238,7 +237,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
     const bool bFull = IsFullArea(nAreaId);
     const int nType = oPlayStatus.nPlayType;
     const int nMode = oPlayStatus.nVideoAreaStatus;
-    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CServiceManager* pSvc = Svc();
     const bool bSysConfig = pSvc && pSvc->SessionQueryUserPermission(USER_PERM_SYSTEM_CONFIG) != 0;
     const QString strMax = bSinglePane ? tr("Restore Size") : tr("Maximize");
     const QString strFull = bFullScreen ? tr("Exit Full Screen") : tr("Full screen");

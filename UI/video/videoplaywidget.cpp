@@ -1,8 +1,7 @@
 #include "videoplaywidget.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -172,7 +171,7 @@ void VideoPlayWidget::updateVideo()
         FillBlack();
         return;
     }
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AvGetVideoData(reinterpret_cast<N_HWND>(winId()), videoData);
     bHasFrame = 0;
     if (videoData.nFrame) {

@@ -1,10 +1,8 @@
 #include "videovolume.h"
-#include "video_svc.h"
 
+#include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/sliderdisplay.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>

@@ -1,11 +1,10 @@
 #include "decoder_chnconfig.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/custombasecombobox.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -98,7 +97,7 @@ QString DecoderChnConfig::GetResolutionText(int nCode)
 
 void DecoderChnConfig::SetChannel(CHN_ID lChnId, int nResolution)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (!svc || svc->GetChnInfo(lChnId, chn) != 0)

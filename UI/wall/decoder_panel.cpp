@@ -2,13 +2,13 @@
 
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombasecombobox.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>
@@ -76,13 +76,13 @@ DecoderPanel::DecoderPanel(QWidget* parent) : QWidget(parent)
     m_pView->setItemDelegate(m_pDelegate);
     m_pView->SetDragEnable(true, false, false);
     connect(this, &DecoderPanel::update_signal, this, &DecoderPanel::OnUpdate, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DECODER);
 }
 
 DecoderPanel::~DecoderPanel()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DECODER);
     QueuedCalls::Discard(this);
     m_pView->setModel(nullptr);
@@ -108,7 +108,7 @@ void DecoderPanel::SetWallType(int nWallType, bool bAddMode)
 void DecoderPanel::LoadDevices()
 {
     m_mapDevice.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<long long> ids;
     const tagDeviceType type = m_nWallType == VIDEO_WALL_CARD ? tagDeviceType(0) : tagDeviceType(1);
     if (!svc || svc->DevGetDeviceList(type, ids) != 0)
@@ -130,7 +130,7 @@ DEV_ID DecoderPanel::CurrentAdu() const
 
 void DecoderPanel::FillAduCombo(bool bAddMode)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     const DEV_ID previous = CurrentAdu();
     m_pCombo->clear();
     for (const auto& entry : m_mapDevice) {
@@ -204,7 +204,7 @@ void DecoderPanel::AddOutputNode(const CChannelBean& oChn, TreeItem* pParent)
 
 void DecoderPanel::AddOutputs(const CDeviceBean& oDev, int nKind, TreeItem* pParent)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CChannelBean> outputs;
     if (!svc || svc->DevGetChannelList(oDev.lDevId, tagChannelType(nKind), 0, outputs) != 0)
         return;
@@ -220,7 +220,7 @@ void DecoderPanel::AddOutputs(const CDeviceBean& oDev, int nKind, TreeItem* pPar
 
 void DecoderPanel::ListAduChannels(DEV_ID lDevId, bool bKeepState)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_pModel->BeginRefresh(bKeepState);
     auto it = m_mapDevice.find(lDevId);
     if (it != m_mapDevice.end()) {
@@ -235,7 +235,7 @@ void DecoderPanel::ListAduChannels(DEV_ID lDevId, bool bKeepState)
 
 void DecoderPanel::BuildDecoderTree(bool bKeepState)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_pModel->BeginRefresh(bKeepState);
     for (const auto& entry : m_mapDevice) {
         const CDeviceBean& dev = entry.second;

@@ -1,12 +1,12 @@
 #include "wall/patrolplancheckpanel.h"
 
+#include "core/svc.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFrame>
@@ -72,7 +72,7 @@ void PatrolPlanCheckPanel::AddNode(int nId, const QString& strName, const QStrin
 void PatrolPlanCheckPanel::RefreshTree()
 {
     m_pModel->Clear(false);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && m_nPlanKind != 0) {
         std::list<CViewBean> views;
         if (svc->ViewQueryElement(views, 1) == SVC_OK)

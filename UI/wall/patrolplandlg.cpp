@@ -3,13 +3,12 @@
 #include "wall/patrolplanlist.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTime>
@@ -292,7 +291,7 @@ void PatrolPlanDlg::on_btnOK_clicked()
         PlanDlgError(tr("Please enter a valid start time."));
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     int rc = SVC_ERR_SYSTEM_FAILED;
     if (svc) {
         if (m_nPlanKind == 1)
@@ -301,7 +300,7 @@ void PatrolPlanDlg::on_btnOK_clicked()
             rc = m_bNewPlan ? svc->ScenePlanAddElement(m_lWallId, m_oPlan) : svc->ScenePlanModifyElement(m_lWallId, m_oPlan);
     }
     if (rc != SVC_OK) {
-        PlanDlgError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     accept();

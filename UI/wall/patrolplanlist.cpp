@@ -1,12 +1,12 @@
 #include "wall/patrolplanlist.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/customtimeedit.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 
 #include <QtCore/QTime>
 #include <QtWidgets/QCheckBox>
@@ -200,7 +200,7 @@ void PatrolPlanList::Reload(const std::vector<std::pair<long long, QString>>& ve
     m_pTable->setRowCount(0);
     m_pTable->slotAllCheckedChanged(0, true);
     std::map<long long, QString> names;
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         if (m_nPlanKind == 0) {
             std::list<CVideoWallSceneInfo> scenes;
             svc->VideoWallGetSceneList(m_lWallId, scenes);

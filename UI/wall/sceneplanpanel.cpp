@@ -3,7 +3,7 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
@@ -11,7 +11,6 @@
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -118,14 +117,14 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent) : QWidget(parent)
     connect(btnAdd, &QAbstractButton::clicked, this, &ScenePlanPanel::OnAdd);
     connect(btnEdit, &QAbstractButton::clicked, this, &ScenePlanPanel::OnEdit);
     connect(btnDel, &QAbstractButton::clicked, this, &ScenePlanPanel::OnDelete);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_SCENE_PLAN);
     ResetModel();
 }
 
 ScenePlanPanel::~ScenePlanPanel()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SCENE_PLAN);
     QueuedCalls::Discard(this);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
@@ -163,12 +162,12 @@ void ScenePlanPanel::SetWall(WALL_ID lWallId)
 void ScenePlanPanel::ReloadPlans()
 {
     m_mapPlan.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CPatrolPlanInfo> plans;
-    const int rc = svc ? svc->ScenePlanGetList(m_lWallId, plans) : int(SVC_ERR_SYSTEM_FAILED);
+    const int rc = svc ? svc->ScenePlanGetList(m_lWallId, plans) : kSvcMissing;
     if (rc != SVC_OK) {
         if (m_lWallId >= 0)
-            ScenePlanError(TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
         return;
     }
     m_lCurPlanId = -1;
@@ -302,7 +301,7 @@ void ScenePlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
 
 bool ScenePlanPanel::Control(long long lPlanId, int nCmd)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CSeqPlanPlayCtrlInfo ctrl;
     ctrl.lPlanId = lPlanId;
     ctrl.nCmd = nCmd;
@@ -453,10 +452,10 @@ void ScenePlanPanel::OnDelete()
     }
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->ScenePlanDeleteElement(m_lWallId, id) : int(SVC_ERR_SYSTEM_FAILED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->ScenePlanDeleteElement(m_lWallId, id) : kSvcMissing;
     if (rc != SVC_OK) {
-        ScenePlanError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     RemovePlan(id);

@@ -1,6 +1,7 @@
 #include "wall/switchscenethread.h"
 
-#include "ServiceManager.h"
+#include "core/svc.h"
+
 #include "SvcResult.h"
 
 SwitchSceneThread::SwitchSceneThread(COMMON_ID lSceneId, WALL_ID lWallId) : m_lSceneId(lSceneId), m_lWallId(lWallId) {}
@@ -9,6 +10,6 @@ int SwitchSceneThread::RunTask()
 {
     if (m_lWallId < 0)
         return SVC_ERR_INVALID_PARAMETER;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    return svc ? svc->VideoWallEnableScene(m_lWallId, m_lSceneId) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    return svc ? svc->VideoWallEnableScene(m_lWallId, m_lSceneId) : kSvcMissing;
 }

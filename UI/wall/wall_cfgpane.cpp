@@ -1,5 +1,6 @@
 #include "wall_cfgpane.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "wall_wnd.h"
 #include "wallpanestatus.h"
@@ -12,7 +13,6 @@
 #include "widgets/custombtn.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QMimeData>
@@ -94,13 +94,13 @@ WallCfgPane::WallCfgPane(int nRow, int nColumn, QWidget* parent) : QWidget(paren
     setMinimumSize(24, 24);
     UpdateStyle();
     connect(this, &WallCfgPane::report_event, this, &WallCfgPane::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_DECODER);
 }
 
 WallCfgPane::~WallCfgPane()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DECODER);
     QueuedCalls::Discard(this);
 }
@@ -116,7 +116,7 @@ QString WallCfgPane::OwnText(bool& bNamed) const
     bNamed = false;
     if (m_lChnId == -1)
         return tr("Not Bound");
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (!svc || svc->GetChnInfo(m_lChnId, chn) != 0)

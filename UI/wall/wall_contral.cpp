@@ -1,16 +1,15 @@
 #include "wall/wall_contral.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "widgets/customtimeedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QTime>
@@ -38,11 +37,6 @@ void ScreenCtrlError(const QString& strText)
 void ScreenCtrlInfo(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
-}
-
-QString ScreenCtrlCodeText(int nCode)
-{
-    return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
 QLabel* ScreenCtrlCaption(const QString& strText, const char* szName, QWidget* pParent)
@@ -219,7 +213,7 @@ void WallContral::InitControls()
     pop_delayclose->setObjectName(QStringLiteral("FrameWallCtrlDelay"));
     oCOM->setView(new QListView(oCOM));
     oProtocal->setView(new QListView(oProtocal));
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         CVideoWallInfo wall;
         svc->VideoWallGetWall(m_lWallId, wall);
         std::list<CVideoWallComCfgInfo> ports;
@@ -243,7 +237,7 @@ void WallContral::LoadConfig()
         SYS_LOG_AT(4, "UI/wall_contral", __LINE__, QStringLiteral("Invalid wall"));
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc || svc->VideoWallGetScreenCtrlInfo(m_lWallId, m_oCtrl) != SVC_OK)
         return;
     oCOM->setCurrentIndex(oCOM->findData(QVariant(m_oCtrl.nComPort)));
@@ -278,14 +272,14 @@ void WallContral::OnSaveConfig()
         ScreenCtrlInfo(tr("The turn on/off times must be different."));
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     m_oCtrl.nComPort = static_cast<unsigned int>(oCOM->currentData().toInt());
     m_oCtrl.nProtocol = oProtocal->currentData().toInt();
     const int ctrl = svc->VideoWallSetScreenCtrlInfo(m_lWallId, m_oCtrl);
     if (ctrl != SVC_OK)
-        ScreenCtrlError(ScreenCtrlCodeText(ctrl));
+        ShowSvcError(ctrl);
     CVideoWallTimingSwitchInfo timing;
     timing.nSwitchOn = oOnChk->isChecked() ? 1 : 0;
     timing.nSwitchOff = oOffChk->isChecked() ? 1 : 0;
@@ -295,7 +289,7 @@ void WallContral::OnSaveConfig()
         timing.strOffTime = closeTimeEdit->time().toString(QStringLiteral("hh:mm:ss")).toStdString();
     const int rc = svc->VideoWallSetTimingSwitchInfo(m_lWallId, timing);
     if (rc != SVC_OK)
-        ScreenCtrlError(ScreenCtrlCodeText(rc));
+        ShowSvcError(rc);
     else
         ScreenCtrlInfo(tr("Operation succeeded."));
 }
@@ -311,10 +305,10 @@ void WallContral::EndDelay()
 // Switching on leaves a pending delayed switch-off to the service.
 void WallContral::OnSwitchOnAll()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->VideoWallManualSwitchPower(m_lWallId, SCREEN_SWITCH_ON) : int(SVC_ERR_SYSTEM_FAILED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallManualSwitchPower(m_lWallId, SCREEN_SWITCH_ON) : kSvcMissing;
     if (rc != SVC_OK) {
-        ScreenCtrlError(ScreenCtrlCodeText(rc));
+        ShowSvcError(rc);
         return;
     }
     pop_delayclose->hide();
@@ -323,7 +317,7 @@ void WallContral::OnSwitchOnAll()
 
 void WallContral::OnSwitchOffAll()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (delayedCheckBox->IsChecked()) {
         if (oDelayTime->text().isEmpty()) {
             ScreenCtrlError(tr("Please set a timer to turn off the screen."));
@@ -332,18 +326,18 @@ void WallContral::OnSwitchOffAll()
         CVideoWallDelaySwitchInfo delay;
         delay.nSwitchType = SCREEN_SWITCH_OFF;
         delay.nDelayMinutes = oDelayTime->text().toInt();
-        const int rc = svc ? svc->VideoWallDelaySwitchPower(m_lWallId, delay) : int(SVC_ERR_SYSTEM_FAILED);
+        const int rc = svc ? svc->VideoWallDelaySwitchPower(m_lWallId, delay) : kSvcMissing;
         if (rc != SVC_OK) {
-            ScreenCtrlError(ScreenCtrlCodeText(rc));
+            ShowSvcError(rc);
             return;
         }
         m_pDelayTimer->start(delay.nDelayMinutes * 60000);
         pop_delayclose->show();
         return;
     }
-    const int rc = svc ? svc->VideoWallManualSwitchPower(m_lWallId, SCREEN_SWITCH_OFF) : int(SVC_ERR_SYSTEM_FAILED);
+    const int rc = svc ? svc->VideoWallManualSwitchPower(m_lWallId, SCREEN_SWITCH_OFF) : kSvcMissing;
     if (rc != SVC_OK) {
-        ScreenCtrlError(ScreenCtrlCodeText(rc));
+        ShowSvcError(rc);
         return;
     }
     ScreenCtrlInfo(tr("Operation succeeded."));
@@ -352,10 +346,10 @@ void WallContral::OnSwitchOffAll()
 
 void WallContral::OnCanelSwitchOff()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->VideoWallDelDelaySwitchPower(m_lWallId) : int(SVC_ERR_SYSTEM_FAILED);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallDelDelaySwitchPower(m_lWallId) : kSvcMissing;
     if (rc != SVC_OK) {
-        ScreenCtrlError(ScreenCtrlCodeText(rc));
+        ShowSvcError(rc);
         return;
     }
     ScreenCtrlInfo(tr("Operation succeeded."));

@@ -1,9 +1,9 @@
 #include "wall/wall_form.h"
 
+#include "core/svc.h"
 #include "wall/wall_operateform.h"
 #include "wall/wallconfigform.h"
 
-#include "ServiceManager.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QTabWidget>
@@ -39,7 +39,7 @@ void WallForm::InitPage()
         m_pTabs->removeTab(0);
     m_pTabs->addTab(m_pOperate, tr("Operation"));
     m_pOperate->InitPage();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (svc && svc->SessionQueryUserPermission(USER_PERM_CONFIG_WALL) == 1) {
         m_pConfig->InitPage();
         m_pConfig->show();

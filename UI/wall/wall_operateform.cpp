@@ -1,5 +1,6 @@
 #include "wall_operateform.h"
 
+#include "core/svc.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_panebase.h"
 #include "wall/playselectstream.h"
@@ -27,11 +28,9 @@
 #include "widgets/custommenu.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
 #include "framework/sidebar.h"
 #include "framework/waitingdlg.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -48,13 +47,8 @@ namespace {
 
 bool HoldsPermission(int nPermission)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     return svc && svc->SessionQueryUserPermission(nPermission) == 1;
-}
-
-void WallPageError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 const char kOperateLogSource[] = "UI/wall_operateform";
@@ -186,13 +180,13 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
         for (WallVideoWall* wall : m_pArea->Walls())
             wall->Canvas()->TakeOverAlarmWnd(lChnId);
     }, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
 }
 
 WallOperateForm::~WallOperateForm()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
     // It may lie over the top-level window rather than this tab.
     delete m_pOverlay;
@@ -230,11 +224,11 @@ WallVideoWall* WallOperateForm::GetWall() const
 // while it exists.
 void WallOperateForm::LoadWalls()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
-    const int rc = svc ? svc->VideoWallGetList(walls) : SVC_ERR_FAILED;
+    const int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
     if (rc != 0) {
-        WallPageError(rc);
+        ShowSvcError(rc);
         UpdateWallView();
         return;
     }
@@ -291,7 +285,7 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
     for (WallAddWallBtn* entry : qAsConst(m_listEntry))
         entry->SetSelected(entry->Wall().lWallId == oWall.lWallId);
     m_pBar->ArrangeButtons();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CVideoWallInfo stored;
     if (svc && svc->VideoWallGetWall(oWall.lWallId, stored) == 0) {
         WallChannelPanel* tree = m_pChannels->GetChannelPanel();
@@ -372,7 +366,7 @@ void WallOperateForm::OnTaskFinished(int nResult, TaskThread* pThread)
     if (nResult == 0)
         RefreshCurScene();
     else
-        WallPageError(nResult);
+        ShowSvcError(nResult);
 }
 
 void WallOperateForm::RefreshCurScene()

@@ -18,6 +18,7 @@
 #include "wall/wallvideowall.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/waitingdlg.h"
 #include "live/patrol_panel.h"
@@ -109,18 +110,18 @@ void WallOperateForm::OnPlayPatrol(COMMON_ID lResId)
 
 bool WallOperateForm::StartWindowsBinding(WallScene* pScene, CPatrolSceneWndsBindInfo& oBind, const QList<WallScreen*>& listScreen)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const WALL_ID wallId = pScene->GetWallInfo().lWallId;
-    int rc = svc ? svc->VideoWallStartPatrolToScene(wallId, oBind) : int(SVC_ERR_FAILED);
+    int rc = svc ? svc->VideoWallStartPatrolToScene(wallId, oBind) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return false;
     }
     pScene->AddPatrolBind(oBind);
     pScene->SetScreensPatrolBind(oBind.lBindId, listScreen);
     rc = svc->VideoWallPatrolPlayControl(wallId, oBind.lBindId, 1);
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return false;
     }
     oBind.nState = 1;
@@ -131,7 +132,7 @@ bool WallOperateForm::StartWindowsBinding(WallScene* pScene, CPatrolSceneWndsBin
 void WallOperateForm::OnPatrolToSelScreen()
 {
     WallVideoWall* wall = CurWallOrLog();
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     CVideoWallInfo stored;
     if (!wall || !svc || svc->VideoWallGetWall(m_lCurWall, stored) != 0)
         return;
@@ -221,7 +222,7 @@ void WallOperateForm::OnPatrolToWall()
         return;
     if (!canvas->StartPatrol(resId)) {
         // The wall does not play it: the group goes back off, the bar stays hidden.
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         if (svc)
             svc->VideoWallSetGroupPatrolStatus(canvas->GetWallInfo().lWallId,
                                                static_cast<int>(canvas->GetSceneRecord().oGroupWnd.lGroupWndId), 0);
@@ -291,7 +292,7 @@ void WallOperateForm::UpdatePatrolState()
 {
     int running = 0;
     tagPatrolStatus status = PATROL_STATUS_UNKNOWN;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc || m_lCurWall <= 0 || svc->GetPatrolStatus(m_lCurWall, running, status) != 0)
         running = 0;
     // A running scene plan keeps the wall's sequence bar out of its way.
@@ -344,7 +345,7 @@ void WallOperateForm::OnProcessScenePlanStop()
         return;
     m_pScenePlanBar->hide();
     WallVideoWall* wall = m_pArea->FindWall(m_lCurWall);
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!wall || !svc)
         return;
     // The wall stays on the scene the plan left it on: show that one.

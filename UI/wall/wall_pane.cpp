@@ -1,5 +1,6 @@
 #include "wall/wall_pane.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 #include "wall/wall_svc.h"
 
 #include "wall/wall_scene.h"
@@ -8,7 +9,6 @@
 #include "wall/wallqueryrecord.h"
 
 #include "alarmconfig/alarmjnwallini.h"
-#include "core/pop_info.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/dragpayload.h"
@@ -18,7 +18,6 @@
 #include "video/video_play.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
@@ -148,8 +147,8 @@ int WallDropPlayThread::RunTask()
     m_oWndInfo.lChnId = m_oParam.lChnId;
     m_oWndInfo.nStream = m_oParam.nStream;
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = WallSvc();
-        const int rc = svc ? svc->VideoWallRealPlay(m_oParam) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallRealPlay(m_oParam) : kSvcMissing;
         if (rc != 0) {
             m_oWndInfo.nPlayType = 0;
             return rc;
@@ -327,7 +326,7 @@ void WallPane::ShowResult(int nCode)
     } else if (m_oWndInfo.lChnId > 0) {
         CChannelBean chn;
         chn.nChnType = m_bEncoderDrop ? CHN_TYPE_LOCAL_INPUT : CHN_TYPE_VIDEO;
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         if (svc && svc->GetChnInfo(m_oWndInfo.lChnId, chn) == 0)
             name = QString::fromUtf8(chn.strChnName.c_str());
     }
@@ -342,7 +341,7 @@ void WallPane::RefreshChnRight(CHN_ID lChnId)
 {
     CChannelBean chn;
     chn.nChnType = m_oWndInfo.nChnKind;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (svc && svc->GetChnInfo(lChnId, chn) == 0 && chn.nRights != 0)
         m_nChnRight = static_cast<int>(chn.nRights);
 }
@@ -383,7 +382,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     }
     if (WallScene* scene = m_pParentScreen->GetScene())
         scene->RemoveFromPatrolBinds({m_pParentScreen});
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     chn.nChnType = nChnKind == CHN_TYPE_LOCAL_INPUT ? CHN_TYPE_LOCAL_INPUT : CHN_TYPE_VIDEO;
     if (svc && svc->GetChnInfo(lChnId, chn) == 0)
@@ -438,7 +437,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     if (!m_pParentScreen)
         return 1;
     m_bEncoderDrop = false;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     if (svc)
         svc->GetChnInfo(lChnId, chn);
@@ -455,7 +454,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     m_oWndInfo.lChnId = lChnId;
     m_oWndInfo.nChnKind = 0;
     m_oWndInfo.nStream = stream;
-    const int rc = m_nOperateMode == WallScene::OperateLocal ? 0 : (svc ? svc->VideoWallStartLive(param) : SVC_ERR_FAILED);
+    const int rc = m_nOperateMode == WallScene::OperateLocal ? 0 : (svc ? svc->VideoWallStartLive(param) : kSvcMissing);
     if (rc == 0) {
         m_bLinkLive = true;
         m_oWndInfo.nPlayType = WND_PLAY_TYPE_ALARM_LIVE;
@@ -496,7 +495,7 @@ void WallPane::DropEncoderInput(CHN_ID lChnId)
     }
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_LOCAL_INPUT;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (svc && svc->GetChnInfo(lChnId, chn) == 0) {
         PlayLive(lChnId, kChooseStream, CHN_TYPE_LOCAL_INPUT);
         emit pane_selected(this, false);
@@ -531,7 +530,7 @@ int WallPane::OnStop()
     if (type == 0)
         return 0;
     int rc = 0;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (m_nOperateMode != WallScene::OperateLocal && svc) {
         const int sub = m_oWndInfo.nSubWndId;
         if (type == WND_PLAY_TYPE_WALL_LIVE || type == WND_PLAY_TYPE_ENCODER_INPUT) {
@@ -546,7 +545,7 @@ int WallPane::OnStop()
         }
     }
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return rc;
     }
     m_oWndInfo.nPlayType = 0;
@@ -560,11 +559,11 @@ int WallPane::OnStop()
 void WallPane::UnbindOnWall()
 {
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         // An unbind the wall refused leaves the channel bound, and says so.
-        const int rc = svc ? svc->VideoWallSubWndBindChn(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, 0, 0, 0) : SVC_ERR_FAILED;
+        const int rc = svc ? svc->VideoWallSubWndBindChn(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, 0, 0, 0) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -748,7 +747,7 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
         else if (GetPreview()->IsPtzEnabled())
             menu.addAction(tr("PTZ Control"), this, &WallPane::OnShowPtz);
     }
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     CVideoWallInfo wall;
     wall.lWallId = m_lWallId;
     CADUCapability cap;

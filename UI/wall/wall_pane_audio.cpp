@@ -1,5 +1,6 @@
 // The audio output of a wall pane: on to the wall's chosen channel or off,
 // muted or not, and its volume, each sent to the wall before the pane shows it.
+#include "core/svc.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -42,7 +43,7 @@ bool WallPane::SelectAudioChn(qint64& lChn)
 
 int WallPane::GetAudioVolume(qint64 lAudioChn) const
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
     if (!svc || svc->VideoWallGetAudioOutInfoList(map) != 0)
         return kDefaultAudioVolume;
@@ -59,14 +60,14 @@ void WallPane::OnAudio()
 {
     if (m_nOperateMode == WallScene::OperateLocal || !m_pParentScreen)
         return;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int wndId = m_pParentScreen->GetWndRecord().nWndId;
     if (IsAudioOn()) {
         CAudioOutInfo audio = m_oWndInfo.oAudioOut;
         if (const int rc = svc->VideoWallDeleteSubWndAudioOut(m_lWallId, wndId, m_oWndInfo.nSubWndId, audio)) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
         m_oWndInfo.oAudioOut = CAudioOutInfo();
@@ -89,7 +90,7 @@ void WallPane::OnAudio()
     // silent.
     audio.nVolume = GetAudioVolume(chn);
     if (const int rc = svc->VideoWallSetSubWndAudioOut(m_lWallId, wndId, m_oWndInfo.nSubWndId, audio)) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return;
     }
     m_oWndInfo.oAudioOut = audio;
@@ -104,13 +105,13 @@ int WallPane::OnSetSound(bool bOn)
 {
     m_oWndInfo.oAudioOut.nMute = bOn ? 0 : 1;
     if (m_nOperateMode != WallScene::OperateLocal && m_pParentScreen) {
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         CAudioOutInfo audio = m_oWndInfo.oAudioOut;
         const int rc = svc ? svc->VideoWallSetSubWndAudioOut(m_lWallId, m_pParentScreen->GetWndRecord().nWndId,
                                                              m_oWndInfo.nSubWndId, audio)
-                           : SVC_ERR_FAILED;
+                           : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return rc;
         }
     }
@@ -122,13 +123,13 @@ void WallPane::OnSetSoundVolume(int nVolume)
 {
     m_oWndInfo.oAudioOut.nVolume = nVolume;
     if (m_nOperateMode != WallScene::OperateLocal && m_pParentScreen) {
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         CAudioOutInfo audio = m_oWndInfo.oAudioOut;
         const int rc = svc ? svc->VideoWallSetSubWndAudioOut(m_lWallId, m_pParentScreen->GetWndRecord().nWndId,
                                                              m_oWndInfo.nSubWndId, audio)
-                           : SVC_ERR_FAILED;
+                           : kSvcMissing;
         if (rc != 0)
-            ShowWallError(rc);
+            ShowSvcError(rc);
     }
     emit pane_selected(this, true);
 }

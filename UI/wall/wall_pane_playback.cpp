@@ -10,6 +10,7 @@
 #include "wall/wallqueryrecord.h"
 #include "wall/wallwndinfo.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "video/playareas.h"
 #include "video/video_play.h"
@@ -89,10 +90,10 @@ int WallPane::PlaybackOnWall(const QDate& oDay, const QMap<RECORD_SRC_E, RECORD_
     param.nEndTime = nEnd;
     param.nRecordType = kPaneRecordType;
     param.nRecordSrc = m_nRecordSrc;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallPlaybackByTime(param) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallPlaybackByTime(param) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return rc;
     }
     m_oWndInfo.nPlayType = WND_PLAY_TYPE_PLAYBACK;
@@ -192,21 +193,21 @@ N_HWND WallPane::GetPreviewWnd() const
 void WallPane::GotoPreset(CHN_ID lChnId, int nPreset)
 {
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = WallSvc();
-        const int rc = svc ? svc->PtzGotoPreset(lChnId, nPreset) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->PtzGotoPreset(lChnId, nPreset) : kSvcMissing;
         if (rc != 0)
-            ShowWallError(rc);
+            ShowSvcError(rc);
     }
     m_oWndInfo.nPreset = nPreset;
 }
 
 int WallPane::PlayTransByWnd(N_HWND hWnd)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     int handle = m_oWndInfo.nPlayHandle;
-    const int rc = svc ? svc->AvPlayTransByWnd(hWnd, m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, handle) : SVC_ERR_FAILED;
+    const int rc = svc ? svc->AvPlayTransByWnd(hWnd, m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, handle) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return rc;
     }
     m_oWndInfo.nPlayHandle = handle;
@@ -313,7 +314,7 @@ void WallPane::slotUpdateCtrlPanel()
 {
     if (!m_pVideoPlay)
         return;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const float height = m_pStatusBar ? m_pStatusBar->height() : 0;
     const float width = (m_pStatusBar ? m_pStatusBar->width() : 0) + (m_pCloseBar ? m_pCloseBar->width() : 0);
     if (svc)
@@ -327,10 +328,10 @@ void WallPane::OnWndInfo()
         return;
     }
     CVideoWallWndDeCodeInfo info;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallGetWndDecodeInfo(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, info) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetWndDecodeInfo(m_lWallId, m_nScreenId, m_oWndInfo.nSubWndId, info) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return;
     }
     WallWndInfo dlg(m_lWallId, m_oWndInfo, info, m_pParentScreen->GetWndRecord(), nullptr);

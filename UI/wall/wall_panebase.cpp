@@ -2,9 +2,9 @@
 
 #include "wall/wall_scene.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtGui/QMouseEvent>
@@ -27,7 +27,7 @@ bool WndOnTop()
 {
     if (!g_wallParamRead) {
         CWallParam param;
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         // A failed read keeps the default (off) and is tried again next time.
         if (svc && svc->GetSysConfig(SYS_CFG_WALL, &param) == 0) {
             g_wallParamRead = true;

@@ -6,13 +6,11 @@
 #include "wall/wallcustomscreen.h"
 #include "wall/wallledpane.h"
 
-#include "core/pop_info.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -36,13 +34,13 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     m_pCustomScreen = new WallCustomScreen(this);
     m_pCustomScreen->hide();
     connect(this, &WallScene::sig_SelectScreen, this, &WallScene::OnDrawRelatedWnds);
-    if (CServiceManager* svc = WallSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
 }
 
 WallScene::~WallScene()
 {
-    if (CServiceManager* svc = WallSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
     ClearScene();
     delete m_pCustomScreen;
@@ -68,7 +66,7 @@ void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
     CalcRealSize();
     if (oWall.nWallType == VIDEO_WALL_JN) {
         std::list<CChannelBean> outputs;
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         if (svc)
             svc->DevGetChannelList(oWall.lDevId, CHN_TYPE_DECODE_OUT, 0, outputs);
         const int n = static_cast<int>(outputs.size());
@@ -174,8 +172,8 @@ void WallScene::SetShowType(int nType)
 void WallScene::LoadAudioOutList()
 {
     m_lstAudioOutChn.clear();
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallGetAudioOutChnlList(m_oWallInfo.lWallId, m_lstAudioOutChn) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetAudioOutChnlList(m_oWallInfo.lWallId, m_lstAudioOutChn) : kSvcMissing;
     if (rc == 0) {
         m_bAudioOutValid = !m_lstAudioOutChn.empty();
         if (m_bAudioOutValid)
@@ -183,13 +181,13 @@ void WallScene::LoadAudioOutList()
         return;
     }
     m_bAudioOutValid = false;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    ShowSvcError(rc);
 }
 
 void WallScene::BuildAudioChnMap(const std::list<long long>& listChn)
 {
     m_mapAudioChn.clear();
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     for (long long chn : listChn) {
         const QString name = svc ? svc->GetHvAudioChnName(m_oWallInfo.lWallId, chn) : QString();
         bool inUse = false;
@@ -224,7 +222,7 @@ bool WallScene::FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) co
 
 bool WallScene::FindAudioUseOnOtherWall(long long lChn, CVideoWallAudioOut& oOut) const
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
     if (!svc || lChn <= 0 || svc->VideoWallGetAudioOutInfoList(map) != 0)
         return false;

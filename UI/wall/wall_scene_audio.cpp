@@ -9,6 +9,7 @@
 #include "wall/wallaudioinfo.h"
 #include "wall/wallbatchoperateaudiothread.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
 
@@ -20,9 +21,9 @@ const char* const kAudioLogSource = "UI/wall_scene_audio";
 
 void WallScene::OnRefreshAudioInfo()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
-    const int rc = svc ? svc->VideoWallGetAudioOutInfoList(map) : SVC_ERR_FAILED;
+    const int rc = svc ? svc->VideoWallGetAudioOutInfoList(map) : kSvcMissing;
     // An unread list says nothing about the panes: they keep what they show.
     if (rc != 0) {
         SYS_LOG_AT(4, kAudioLogSource, __LINE__, QStringLiteral("Audio output list not read [%1]").arg(rc));
@@ -61,7 +62,7 @@ void WallScene::RemoveAudioOut()
 {
     CVideoWallAudioOut other;
     if (FindAudioUseOnOtherWall(m_lAudioChnInUse, other)) {
-        if (CServiceManager* svc = WallSvc()) {
+        if (CServiceManager* svc = Svc()) {
             const int rc = svc->VideoWallDeleteSubWndAudioOut(other.lWallId, other.nWndId, other.nPaneNo, other.oAudioOut);
             if (rc != 0)
                 SYS_LOG_AT(4, kAudioLogSource, __LINE__,
@@ -83,7 +84,7 @@ bool WallScene::ChooseAudioChn(qint64& lChn)
     lChn = chosen;
     CVideoWallAudioOut other;
     if (FindAudioUseOnOtherWall(chosen, other)) {
-        CServiceManager* svc = WallSvc();
+        CServiceManager* svc = Svc();
         CVideoWallInfo wall;
         if (svc)
             svc->VideoWallGetWall(other.lWallId, wall);
@@ -92,10 +93,10 @@ bool WallScene::ChooseAudioChn(qint64& lChn)
         if (MyMessagBox::ShowMessage(1, text) != 1)
             return false;
         const int rc = svc ? svc->VideoWallDeleteSubWndAudioOut(other.lWallId, other.nWndId, other.nPaneNo, other.oAudioOut)
-                           : SVC_ERR_FAILED;
+                           : kSvcMissing;
         // The other wall keeps its channel: this one cannot take it.
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return false;
         }
     }

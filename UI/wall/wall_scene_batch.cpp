@@ -8,7 +8,10 @@
 #include "wall/wall_svc.h"
 #include "wall/wallbatchoperateaudiothread.h"
 
+#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
+#include "core/txterrcode.h"
 
 #include "CommonUtil.h"
 #include "SvcConfigIds.h"
@@ -26,7 +29,7 @@ const int kEncoderInputKind = 9;
 
 int WallBatchPlayThread::RunTask()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     for (CVideoWallLiveParam& param : m_listParam) {
         int code = SVC_ERR_FAILED;
         if (svc) {
@@ -47,7 +50,7 @@ int WallBatchPlayThread::RunTask()
 
 int WallScreenStopAllThread::RunTask()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     for (const CVideoWallStopParam& param : m_listParam) {
         int code = SVC_ERR_FAILED;
         if (svc)
@@ -76,7 +79,7 @@ int WallScene::StreamFor(const CChannelBean& oChn, int nStream, int nLayout) con
     if (stream == kBatchChooseStream)
         stream = CCommonUtil::SwitchStreamId(nLayout);
     CChannelBean chn = oChn;
-    if (CServiceManager* svc = WallSvc(); svc && !svc->GetRealSupportStream(chn, stream))
+    if (CServiceManager* svc = Svc(); svc && !svc->GetRealSupportStream(chn, stream))
         SYS_LOG_AT(4, kBatchLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
     return stream;
 }
@@ -100,7 +103,7 @@ void WallScene::OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_
             return a->GetWndRecord().nWndNo < b->GetWndRecord().nWndNo;
         });
     }
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallLiveParam> requests;
     int next = 0;
     bool first = true;
@@ -257,7 +260,7 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     Q_UNUSED(nResult);
     if (auto* stop = qobject_cast<WallScreenStopAllThread*>(pThread); stop && stop->LastError() != 0)
-        ShowWallError(stop->LastError());
+        ShowSvcError(stop->LastError());
     // Each refused pane shows its error; the count is said once.
     if (auto* audio = qobject_cast<WallBatchOperateAudioThread*>(pThread); audio && audio->FailedCount() > 0)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Audio output failed on %1 of %2 panes: %3")
@@ -268,6 +271,6 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
         SyncSceneWnds();
         // A window the service refused keeps its old number: said once.
         if (sort->LastError() != 0)
-            ShowWallError(sort->LastError());
+            ShowSvcError(sort->LastError());
     }
 }

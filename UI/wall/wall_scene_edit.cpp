@@ -12,11 +12,10 @@
 #include "wall/wallscreeninfo.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <set>
@@ -223,11 +222,11 @@ WallScreen* WallScene::OpenWindow(QRect& area, qint64 outputId, bool bNoSnap)
     if (m_nOperateMode == OperateLocal) {
         rec.nWndId = NextLocalWndId();
     } else {
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         CVideoWallSceneWndInfo& info = rec;
-        const int rc = svc ? svc->VideoWallAddSceneWnd(m_oWallInfo.lWallId, info) : SVC_ERR_FAILED;
+        const int rc = svc ? svc->VideoWallAddSceneWnd(m_oWallInfo.lWallId, info) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return nullptr;
         }
     }
@@ -307,11 +306,11 @@ bool WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
         for (CVideoWallSceneWndInfo& rec : records)
             rec.nWndId = NextLocalWndId();
     } else {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : kSvcMissing;
         if (rc != 0) {
             m_nTopLayer = topLayer;
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return false;
         }
     }
@@ -368,10 +367,10 @@ void WallScene::SetScreenLayer(WallScreen* pScreen, int nLayer)
     if (!pScreen || !m_oCapability.nLayerSupport)
         return;
     if (m_nOperateMode != OperateLocal) {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallSetLayer(m_oWallInfo.lWallId, pScreen->GetWndRecord().nWndId, nLayer) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallSetLayer(m_oWallInfo.lWallId, pScreen->GetWndRecord().nWndId, nLayer) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -457,10 +456,10 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     std::list<CBatchTaskResult> items{CBatchTaskResult(pScreen->GetWndRecord().nWndId, 0)};
     RemoveFromPatrolBinds({pScreen});
     if (m_nOperateMode != OperateLocal) {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -498,10 +497,10 @@ bool WallScene::DeleteWindows()
         if (items.empty())
             return true;
         RemoveFromPatrolBinds(m_lstScreens);
-        CServiceManager* svc = CServiceManager::GetInstance();
-        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return false;
         }
     }
@@ -537,8 +536,8 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
         rec.nFullScreenState = 0;
     int rc = 0;
     if (m_nOperateMode != OperateLocal) {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        rc = svc ? svc->VideoWallEditSceneWnd(m_oWallInfo.lWallId, rec) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        rc = svc ? svc->VideoWallEditSceneWnd(m_oWallInfo.lWallId, rec) : kSvcMissing;
     }
     QRect placement = rec.Area();
     if (rc != 0) {
@@ -548,7 +547,7 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
             placement = rec.nFullScreenState == 2 ? ExpandToScreens(stored.Area()) : stored.Area();
             break;
         }
-        ShowWallError(rc);
+        ShowSvcError(rc);
     }
     for (WallScreen* screen : m_lstScreens) {
         if (screen->GetWndRecord().nWndId == rec.nWndId) {

@@ -11,10 +11,9 @@
 #include "wall/wallledtextmetrics.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 namespace {
@@ -23,11 +22,6 @@ const char* const kSceneLedLogSource = "UI/wall_scene";
 const int kSceneLedMinPixels = 48;
 const int kSceneLedSizeAuto = 7;
 const int kSceneLedSpacingAuto = 10;
-
-void ShowSceneLedError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -147,12 +141,12 @@ void WallScene::onLedPaneMoved(COMMON_ID lLedId, QRect& oVmsArea)
         moved.rcArea = oVmsArea;
         if (moved.oFont.nFontSize == kSceneLedSizeAuto || moved.oFont.nSpacing == kSceneLedSpacingAuto)
             OnCalcAutoSize(moved);
-        CServiceManager* svc = WallSvc();
-        const int rc = svc ? svc->VideoWallEditLED(m_oWallInfo.lWallId, moved) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallEditLED(m_oWallInfo.lWallId, moved) : kSvcMissing;
         // The pane follows the change event.
         if (rc == 0)
             return;
-        ShowSceneLedError(rc);
+        ShowSvcError(rc);
     }
     if (WallLedPane* pane = FindLedPane(lLedId))
         pane->RefreshView();
@@ -161,10 +155,10 @@ void WallScene::onLedPaneMoved(COMMON_ID lLedId, QRect& oVmsArea)
 void WallScene::OnDellLed(COMMON_ID lLedId)
 {
     std::list<CBatchTaskResult> items{CBatchTaskResult(lLedId, -1)};
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallDelLED(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallDelLED(m_oWallInfo.lWallId, items) : kSvcMissing;
     if (rc != 0)
-        ShowSceneLedError(rc);
+        ShowSvcError(rc);
 }
 
 void WallScene::DeleteLed()
@@ -174,10 +168,10 @@ void WallScene::DeleteLed()
     std::list<CBatchTaskResult> items;
     for (const CVideoWallLEDBean& led : m_oCurScene.listLed)
         items.push_back(CBatchTaskResult(led.lLedId, -1));
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallDelLED(m_oWallInfo.lWallId, items) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallDelLED(m_oWallInfo.lWallId, items) : kSvcMissing;
     if (rc != 0) {
-        ShowSceneLedError(rc);
+        ShowSvcError(rc);
         return;
     }
     m_oCurScene.listLed.clear();
@@ -190,10 +184,10 @@ void WallScene::OnEnablelLed(COMMON_ID lLedId, bool bEnable)
             if (led.lLedId == lLedId && !CheckLedArea(lLedId, led.rcArea))
                 return;
     }
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, lLedId, bEnable ? 1 : 0) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, lLedId, bEnable ? 1 : 0) : kSvcMissing;
     if (rc != 0) {
-        ShowSceneLedError(rc);
+        ShowSvcError(rc);
         // The pane's button toggled with the click: it shows the stored state again.
         if (WallLedPane* pane = FindLedPane(lLedId))
             pane->SetEnabled(pane->IsLedEnabled());
@@ -202,12 +196,12 @@ void WallScene::OnEnablelLed(COMMON_ID lLedId, bool bEnable)
 
 void WallScene::SetAllLedEnable(bool bEnable)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const std::list<CVideoWallLEDBean> leds = m_oCurScene.listLed;
     for (const CVideoWallLEDBean& led : leds) {
-        const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, led.lLedId, bEnable ? 1 : 0) : SVC_ERR_FAILED;
+        const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, led.lLedId, bEnable ? 1 : 0) : kSvcMissing;
         if (rc != 0)
-            ShowSceneLedError(rc);
+            ShowSvcError(rc);
     }
 }
 
@@ -308,8 +302,8 @@ bool WallScene::ApplyLedChange(COMMON_ID lLedId, int nOperation)
     if (nOperation != 2 && !(nOperation == 0 && !pane))
         return false;
     std::list<CVideoWallLEDBean> leds;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallGetLEDList(m_oWallInfo.lWallId, leds) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetLEDList(m_oWallInfo.lWallId, leds) : kSvcMissing;
     if (rc != 0) {
         SYS_LOG_AT(4, kSceneLedLogSource, __LINE__, QStringLiteral("Failed to get wall %1 led").arg(m_oWallInfo.lWallId));
         return false;

@@ -7,8 +7,7 @@
 #include "core/plain_text.h"
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
-
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
@@ -38,7 +37,7 @@ QString WallScene::GetScreenCaption(CHN_ID lChnId) const
 {
     if (lChnId == -1)
         return tr("Not Bound");
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (!svc || svc->GetChnInfo(lChnId, chn) != 0)
@@ -59,7 +58,7 @@ void WallScene::ReadScreenStates()
 {
     m_oScreenLayer = QPixmap();
     m_mapScreenState.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     for (const WallScreenArea& area : m_lstScreenArea) {
         if (area.lBindChnId <= 0 || m_mapScreenState.count(area.lBindChnId))
             continue;

@@ -7,6 +7,7 @@
 #include "wall/wall_pane.h"
 #include "wall/wall_screen.h"
 
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include "SvcResult.h"
@@ -70,7 +71,7 @@ void WallScene::DeletePatrolBind(COMMON_ID lBindId)
 {
     if (lBindId <= 0)
         return;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     auto& list = m_oCurScene.listPatrolBind;
     for (auto it = list.begin(); it != list.end();) {
         if (it->lBindId != lBindId) {
@@ -101,7 +102,7 @@ void WallScene::RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen)
             break;
         }
     }
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     for (COMMON_ID id : qAsConst(touched)) {
         CPatrolSceneWndsBindInfo bind;
         if (GetPatrolBind(id, bind) != 0)
@@ -116,7 +117,7 @@ void WallScene::RemoveFromPatrolBinds(const QList<WallScreen*>& listScreen)
         if (rc == 0)
             rc = svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, kPatrolStart);
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -222,10 +223,10 @@ int WallScene::PatrolPrevious(WallScreen* pScreen)
     COMMON_ID id = -1;
     if (!BindingOf(this, pScreen, id))
         return SVC_ERR_INVALID_PARAMETER;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, kPatrolPrevious) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, kPatrolPrevious) : kSvcMissing;
     if (rc != 0)
-        ShowWallError(rc);
+        ShowSvcError(rc);
     return rc;
 }
 
@@ -234,10 +235,10 @@ int WallScene::PatrolNext(WallScreen* pScreen)
     COMMON_ID id = -1;
     if (!BindingOf(this, pScreen, id))
         return SVC_ERR_INVALID_PARAMETER;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, kPatrolNext) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, kPatrolNext) : kSvcMissing;
     if (rc != 0)
-        ShowWallError(rc);
+        ShowSvcError(rc);
     return rc;
 }
 
@@ -246,10 +247,10 @@ int WallScene::PatrolPause(WallScreen* pScreen, bool bPause)
     COMMON_ID id = -1;
     if (!BindingOf(this, pScreen, id))
         return SVC_ERR_INVALID_PARAMETER;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, bPause ? kPatrolPause : kPatrolResume) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, id, bPause ? kPatrolPause : kPatrolResume) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return rc;
     }
     // Only the binding the canvas holds changes: nothing is written back for one it does not know.
@@ -263,44 +264,44 @@ int WallScene::PatrolPause(WallScreen* pScreen, bool bPause)
 
 bool WallScene::SetGroupPatrolStatus(bool bOn)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const int rc = svc ? svc->VideoWallSetGroupPatrolStatus(m_oWallInfo.lWallId, static_cast<int>(m_oCurScene.oGroupWnd.lGroupWndId), bOn ? 1 : 0)
-                       : SVC_ERR_FAILED;
+                       : kSvcMissing;
     if (rc != 0)
-        ShowWallError(rc);
+        ShowSvcError(rc);
     return rc == 0;
 }
 
 bool WallScene::StartPatrol(COMMON_ID lResId)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const int rc = svc ? svc->VideoWallStartSeqDisplay(m_oWallInfo.lWallId, m_oCurScene.oGroupWnd.lGroupWndId, lResId, kGroupResource)
-                       : SVC_ERR_FAILED;
+                       : kSvcMissing;
     if (rc != 0)
-        ShowWallError(rc);
+        ShowSvcError(rc);
     return rc == 0;
 }
 
 bool WallScene::PausePatrol(bool bPause)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const long long group = m_oCurScene.oGroupWnd.lGroupWndId;
     int rc = SVC_ERR_FAILED;
     if (svc)
         rc = bPause ? svc->VideoWallPauseSeqDisplay(m_oWallInfo.lWallId, group, kGroupResource)
                     : svc->VideoWallResumeSeqDisplay(m_oWallInfo.lWallId, group, kGroupResource);
     if (rc != 0)
-        ShowWallError(rc);
+        ShowSvcError(rc);
     return rc == 0;
 }
 
 bool WallScene::StopPatrol()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     const int rc = svc ? svc->VideoWallStopSeqDisplay(m_oWallInfo.lWallId, m_oCurScene.oGroupWnd.lGroupWndId, kGroupResource)
-                       : SVC_ERR_FAILED;
+                       : kSvcMissing;
     if (rc != 0)
-        ShowWallError(rc);
+        ShowSvcError(rc);
     return rc == 0;
 }
 
@@ -331,7 +332,7 @@ void WallScene::OnPatrolModified(int nResId)
 {
     if (nResId == -1 || !m_bLive || m_nOperateMode == OperateLocal)
         return;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::vector<CPatrolSceneWndsBindInfo> binds;
@@ -347,7 +348,7 @@ void WallScene::OnPatrolModified(int nResId)
         if (rc == 0)
             rc = svc->VideoWallPatrolPlayControl(m_oWallInfo.lWallId, bind.lBindId, kPatrolStart);
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }

@@ -7,11 +7,8 @@
 #include "wall/wall_screen.h"
 #include "wall/wallcustomscreen.h"
 
-#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
-
-#include "ServiceManager.h"
 
 namespace {
 
@@ -43,7 +40,7 @@ void WallScene::RefreshCurScene()
     if (!m_bLive || m_nOperateMode == OperateLocal)
         return;
     CVideoWallScene scene;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene);
     LoadScene(scene);
 }
@@ -59,7 +56,7 @@ bool WallScene::OnWndsChanged(const VideoWallChangeList& listItem, int nOperatio
 
 bool WallScene::ApplyWndChange(int nWndId, int nOperation)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     WallScreen* screen = FindScreen(nWndId);
     if (screen) {
         if (nOperation == 1) {
@@ -132,7 +129,7 @@ void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
         pScreen->SetArea(rec.Area(), false);
     } else {
         CVideoWallSceneWndBean stored;
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         if (svc && svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, rec.nWndId, stored) == 0)
             pScreen->SetArea(stored.Area(), false);
         else
@@ -160,7 +157,7 @@ void WallScene::ToggleMaximize(WallScreen* pScreen)
             pScreen->SetArea(ExpandToScreens(rec.Area()), true);
         return;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     int rc = 0;
     if (svc) {
         switch (rec.nFullScreenState) {
@@ -174,7 +171,7 @@ void WallScene::ToggleMaximize(WallScreen* pScreen)
         }
     }
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     pScreen->ToggleFullScreen(rec.nFullScreenPane);

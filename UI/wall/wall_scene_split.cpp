@@ -9,6 +9,8 @@
 #include "wall/customwall.h"
 #include "wall/walllayouts.h"
 
+#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
@@ -51,7 +53,7 @@ bool SplitPointInside(const QRect& rc, const QPoint& pt)
 
 int WallScreenSortByPosThread::RunTask()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return SVC_ERR_FAILED;
     std::vector<bool> moved;
@@ -160,8 +162,8 @@ void WallScene::RestoreWindows(const std::list<CVideoWallSceneWndBean>& listOld)
     for (const CVideoWallSceneWndBean& wnd : listOld)
         records.push_back(wnd);
     if (m_nOperateMode != OperateLocal) {
-        CServiceManager* svc = WallSvc();
-        const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : kSvcMissing;
         if (rc != 0) {
             SYS_LOG_AT(4, kSplitLogSource, __LINE__, QStringLiteral("Failed to restore the windows of wall %1").arg(m_oWallInfo.lWallId));
             RefreshCurScene();

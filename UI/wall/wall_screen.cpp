@@ -7,15 +7,13 @@
 #include "wall/wallscreenstatus.h"
 
 #include "alarmconfig/alarmjnwallini.h"
-#include "core/pop_info.h"
 #include "core/queuedcalls.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -134,13 +132,13 @@ WallScreen::WallScreen(int* pMaxXPos, int* pMaxYPos, WALL_ID lWallId, const CVid
     connect(m_pActFullScreen, &QAction::triggered, this, &WallScreen::MaxScreen);
     connect(this, &WallPaneBase::pane_moved, this, &WallScreen::OnScreenMoved);
 
-    if (CServiceManager* svc = WallSvc())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
 }
 
 WallScreen::~WallScreen()
 {
-    if (CServiceManager* svc = WallSvc())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
     QueuedCalls::Discard(this);
     m_pSelPane = nullptr;
@@ -303,25 +301,35 @@ void WallScreen::ChangeLayout(int nLayout)
         SetWndInfo(rec);
         return;
     }
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (m_oWndInfo.nFullScreenState == 2) {
         const QRect area = GetArea();
-        m_oWndInfo.nLeft = area.left();
-        m_oWndInfo.nTop = area.top();
-        m_oWndInfo.nRight = area.right();
-        m_oWndInfo.nBottom = area.bottom();
-        svc->VideoWallEditSceneWnd(m_lWallId, m_oWndInfo);
-        svc->VideoWallMaxWnd(m_lWallId, m_oWndInfo.nWndId, 0);
+        CVideoWallSceneWndBean restored = m_oWndInfo;
+        restored.nLeft = area.left();
+        restored.nTop = area.top();
+        restored.nRight = area.right();
+        restored.nBottom = area.bottom();
+        int rc = svc->VideoWallEditSceneWnd(m_lWallId, restored);
+        if (rc == 0)
+            rc = svc->VideoWallMaxWnd(m_lWallId, restored.nWndId, 0);
+        if (rc != 0) {
+            ShowSvcError(rc);
+            return;
+        }
+        m_oWndInfo = restored;
         m_oWndInfo.nFullScreenState = 0;
     } else if (m_oWndInfo.nFullScreenState == 1) {
-        svc->VideoWallMaxSubWnd(m_lWallId, m_oWndInfo.nWndId, m_oWndInfo.nFullScreenPane, 0);
+        if (const int rc = svc->VideoWallMaxSubWnd(m_lWallId, m_oWndInfo.nWndId, m_oWndInfo.nFullScreenPane, 0)) {
+            ShowSvcError(rc);
+            return;
+        }
         m_oWndInfo.nFullScreenState = 0;
     }
     const int rc = svc->VideoWallSetLayout(m_lWallId, m_oWndInfo.nWndId, static_cast<VIDEO_LAYOUT_E>(nLayout));
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return;
     }
     CVideoWallSceneWndBean rec;
@@ -343,19 +351,23 @@ bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& listLayout)
         return true;
     if (rule == 1 && (m_oWndInfo.nRight - m_oWndInfo.nLeft + 1 > kSmallWindowUnits || m_oWndInfo.nBottom - m_oWndInfo.nTop + 1 > kSmallWindowUnits))
         return true;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     CVideoWallInfo wall;
     if (!svc)
         return false;
-    svc->VideoWallGetWall(m_lWallId, wall);
-    if (wall.lDevId > 0) {
-        svc->AduGetLayoutItems(wall.lDevId, listLayout);
-        return true;
+    int rc = svc->VideoWallGetWall(m_lWallId, wall);
+    if (rc == 0 && wall.lDevId > 0)
+        rc = svc->AduGetLayoutItems(wall.lDevId, listLayout);
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return false;
     }
+    if (wall.lDevId > 0)
+        return true;
     CChannelBean chn;
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (svc->GetChnInfo(m_oWndInfo.lChnId, chn) != 0) {
-        ShowWallError(SVC_ERR_OBJECT_NOT_FOUND);
+        ShowSvcError(SVC_ERR_OBJECT_NOT_FOUND);
         return false;
     }
     // A window of a decoder output offers what the output's device splits into.
@@ -391,10 +403,10 @@ void WallScreen::SetLocked()
 {
     const int locked = m_oWndInfo.bLocked ? 0 : 1;
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = WallSvc();
-        const int rc = svc ? svc->VideoWallSetLocked(m_lWallId, m_oWndInfo.nWndId, locked) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallSetLocked(m_lWallId, m_oWndInfo.nWndId, locked) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -414,7 +426,7 @@ void WallScreen::GetFullScreenState(bool& bFull, bool& bCanFull) const
         return;
     }
     CVideoWallInfo wall;
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     bCanFull = svc && svc->VideoWallGetWall(m_lWallId, wall) == 0 && wall.nWallType == VIDEO_WALL_JN;
 }
 
@@ -436,12 +448,19 @@ void WallScreen::ExitMaximize()
 {
     if (!m_oWndInfo.bMaximized)
         return;
-    CServiceManager* svc = WallSvc();
-    if (m_nOperateMode != WallScene::OperateLocal && svc) {
-        if (m_oWndInfo.nLayout == VIDEO_LAYOUT_1)
-            svc->VideoWallMaxWnd(m_lWallId, m_oWndInfo.nWndId, 0);
+    CServiceManager* svc = Svc();
+    if (m_nOperateMode != WallScene::OperateLocal) {
+        int rc = 0;
+        if (!svc)
+            rc = kSvcMissing;
+        else if (m_oWndInfo.nLayout == VIDEO_LAYOUT_1)
+            rc = svc->VideoWallMaxWnd(m_lWallId, m_oWndInfo.nWndId, 0);
         else if (!RunsPatrol() && m_pSelPane)
-            svc->VideoWallMaxSubWnd(m_lWallId, m_oWndInfo.nWndId, m_pSelPane->GetWndInfo().nSubWndId, 0);
+            rc = svc->VideoWallMaxSubWnd(m_lWallId, m_oWndInfo.nWndId, m_pSelPane->GetWndInfo().nSubWndId, 0);
+        if (rc != 0) {
+            ShowSvcError(rc);
+            return;
+        }
     }
     m_oWndInfo.bMaximized = 0;
 }
@@ -527,10 +546,10 @@ void WallScreen::ResetPanes()
 bool WallScreen::Reload()
 {
     CVideoWallSceneWndBean rec;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return false;
     }
     const int maximized = m_oWndInfo.bMaximized;
@@ -543,8 +562,8 @@ bool WallScreen::Reload()
 int WallScreen::ReloadWndInfo()
 {
     CVideoWallSceneWndBean rec;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetSceneWnd(m_lWallId, m_oWndInfo.nWndId, rec) : kSvcMissing;
     if (rc == 0) {
         const int maximized = m_oWndInfo.bMaximized;
         m_oWndInfo = rec;

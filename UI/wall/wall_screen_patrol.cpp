@@ -1,5 +1,6 @@
 // A wall window's sequence: started from a sequence resource dropped on it,
 // stopped, paused (decoding-card walls), and named on its panes.
+#include "core/svc.h"
 #include "wall/wall_screen.h"
 #include "wall/wall_svc.h"
 
@@ -22,13 +23,13 @@ void WallScreen::StartPatrol(COMMON_ID lResId)
         return;
     if (m_bAlarmTakeover)
         StopAllPanes();
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc || lResId <= 0)
         return;
     if (!IsSeqByBinding()) {
         const int rc = svc->VideoWallStartSeqDisplay(m_lWallId, m_oWndInfo.nWndId, lResId, kWindowResource);
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     } else {
@@ -51,7 +52,7 @@ void WallScreen::StartPatrol(COMMON_ID lResId)
             }
         }
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -64,11 +65,11 @@ void WallScreen::StartPatrol(COMMON_ID lResId)
 
 int WallScreen::OnStopPatrol()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!IsSeqByBinding()) {
-        const int rc = svc ? svc->VideoWallStopSeqDisplay(m_lWallId, m_oWndInfo.nWndId, kWindowResource) : SVC_ERR_FAILED;
+        const int rc = svc ? svc->VideoWallStopSeqDisplay(m_lWallId, m_oWndInfo.nWndId, kWindowResource) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return rc;
         }
     } else if (WallScene* scene = GetScene()) {
@@ -93,13 +94,13 @@ int WallScreen::OnStopPatrol()
 
 void WallScreen::PauseSeq(bool bPause)
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     const int rc = bPause ? svc->VideoWallPauseSeqDisplay(m_lWallId, m_oWndInfo.nWndId, kWindowResource)
                           : svc->VideoWallResumeSeqDisplay(m_lWallId, m_oWndInfo.nWndId, kWindowResource);
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return;
     }
     m_oWndInfo.bSeqPaused = bPause ? 1 : 0;
@@ -118,7 +119,7 @@ bool WallScreen::IsPatrolPaused() const
 
 QString WallScreen::GetPatrolName() const
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     if (!svc || !RunsPatrol())
         return QString();
     COMMON_ID resId = m_oWndInfo.lPatrolBindId;

@@ -2,6 +2,7 @@
 // sends it to the wall shows its channel in one pane, after the window's
 // layout, panes and sequence were saved to the takeover state file; the end
 // of the alarm (event 51) or "Resume Previous Video" puts them back.
+#include "core/svc.h"
 #include "wall/wall_screen.h"
 #include "wall/wall_svc.h"
 
@@ -59,10 +60,10 @@ void WallScreen::RecoverFromAlarm()
     // The layout goes back before anything stops: a refusal leaves the
     // alarm's video playing and the window taken over.
     if (m_nOperateMode != WallScene::OperateLocal) {
-        CServiceManager* svc = WallSvc();
-        const int rc = svc ? svc->VideoWallSetLayout(m_lWallId, m_oWndInfo.nWndId, static_cast<VIDEO_LAYOUT_E>(layout)) : SVC_ERR_FAILED;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->VideoWallSetLayout(m_lWallId, m_oWndInfo.nWndId, static_cast<VIDEO_LAYOUT_E>(layout)) : kSvcMissing;
         if (rc != 0) {
-            ShowWallError(rc);
+            ShowSvcError(rc);
             return;
         }
     }
@@ -72,7 +73,7 @@ void WallScreen::RecoverFromAlarm()
     m_oWndInfo.mapSubWnd = ini->panes;
     SplitScreen(layout);
     if (m_lstPanes.isEmpty()) {
-        ShowWallError(1);
+        ShowSvcError(1);
     } else {
         for (WallPane* pane : qAsConst(m_lstPanes)) {
             auto it = ini->panes.find(pane->GetWndInfo().nSubWndId);

@@ -3,11 +3,9 @@
 #include "wall_cfgpane.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/dragpayload.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -20,11 +18,6 @@ namespace {
 
 const char* const kWallWndSource = "UI/wall_wnd";
 const int kGridUnits = 10080;
-
-CServiceManager* GridSvc()
-{
-    return CServiceManager::GetInstance();
-}
 
 } // namespace
 
@@ -86,7 +79,7 @@ void WallWnd::SetWallInfo(const CVideoWallInfo& oWall)
     ClearCells();
     m_oWall = oWall;
     m_oCap = CADUCapability();
-    if (CServiceManager* svc = GridSvc())
+    if (CServiceManager* svc = Svc())
         svc->VideoWallGetCap(m_oWall, m_oCap);
     setUpdatesEnabled(false);
     for (int r = 0; r < Rows(); ++r) {
@@ -209,7 +202,7 @@ void WallWnd::OnCfgPaneSelected(WallCfgPane* pScreen, bool bMultiSel)
 void WallWnd::GetChannelStatus(CHN_ID lChlId, qint32& lChlStatus)
 {
     int status = 0;
-    if (CServiceManager* svc = GridSvc())
+    if (CServiceManager* svc = Svc())
         svc->DevGetChannelStatus(lChlId, m_oWall.lWallId, status);
     if (status == 1) {
         lChlStatus = 1;
@@ -348,7 +341,7 @@ void WallWnd::BindChannel(bool bBind, CHN_ID lChnId)
 
 void WallWnd::BindAll(const std::list<CHN_ID>& listChn)
 {
-    CServiceManager* svc = GridSvc();
+    CServiceManager* svc = Svc();
     std::list<CHN_ID> free;
     for (CHN_ID id : listChn) {
         int status = 0;
@@ -532,7 +525,7 @@ void WallWnd::GetSpliceState(bool& bSupported, bool& bSplicedSelected, bool& bEn
 
 void WallWnd::LoadSceneWnds(WALL_ID lWallId)
 {
-    CServiceManager* svc = GridSvc();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallSceneWndBean> wnds;
     if (!svc || svc->VideoWallGetSceneWndList(lWallId, wnds) != 0)
         return;
@@ -611,7 +604,7 @@ void WallWnd::SaveSpliceWnds(WALL_ID lWallId, int nMode)
     }
     if (nMode == 2)
         return;
-    CServiceManager* svc = GridSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     int rc = 0;
@@ -620,7 +613,7 @@ void WallWnd::SaveSpliceWnds(WALL_ID lWallId, int nMode)
     if (rc == 0 && !fresh.empty())
         rc = svc->VideoWallAddSceneWnds(lWallId, fresh);
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 std::list<CVideoWallSceneWndInfo> WallWnd::GetSpliceWnds() const

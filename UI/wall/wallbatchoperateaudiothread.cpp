@@ -1,4 +1,5 @@
 #include "wall/wallbatchoperateaudiothread.h"
+#include "core/svc.h"
 #include "wall/wall_svc.h"
 
 #include "SvcResult.h"
@@ -10,7 +11,7 @@ WallBatchOperateAudioThread::WallBatchOperateAudioThread(const QList<CVideoWallA
 
 int WallBatchOperateAudioThread::RunTask()
 {
-    CServiceManager* svc = WallSvc();
+    CServiceManager* svc = Svc();
     int first = 0;
     for (CVideoWallAudioOut& out : m_lstAudioOut) {
         int code = SVC_ERR_FAILED;

@@ -1,11 +1,8 @@
 #include "wall/wallchannelpanel.h"
 #include "wall/wallpreviewwidget.h"
 
-#include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
-
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
@@ -17,10 +14,6 @@ const int kBtnAddFavorite = 0;
 const int kBtnDeleteFavorite = 1;
 const int kBtnPreview = 4;
 
-void WallTreeError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 } // namespace
 
 WallChannelPanel::WallChannelPanel(QWidget* parent) : LogicDevicePanel(parent)
@@ -50,7 +43,7 @@ void WallChannelPanel::OnShowColFlag(bool bNeed)
 
 void WallChannelPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     QSet<DEV_ID> devices = setDev;
@@ -58,7 +51,7 @@ void WallChannelPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_I
     if (m_nWallKind == VIDEO_WALL_CARD)
         devices = QSet<DEV_ID>{m_lWallDevice};
     if (const int rc = svc->DevGetChannelList(devices, CHN_TYPE_VIDEO, kWallModule, mapChn))
-        WallTreeError(rc);
+        ShowSvcError(rc);
 }
 
 bool WallChannelPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -75,7 +68,7 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
 {
     Q_UNUSED(listExtraIcon);
     CDeviceBean dev;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
     // Cloud devices cannot feed a wall.
     return dev.nDevSubType != 36870 && dev.nDevSubType != 36871;
@@ -99,17 +92,17 @@ bool WallChannelPanel::GetChannelButtons(const CChannelBean& oChn, QList<TreeBut
 void WallChannelPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kWallModule, listChn);
 }
 
 void WallChannelPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     if (const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kWallModule, listChn))
-        WallTreeError(rc);
+        ShowSvcError(rc);
     if (m_nWallKind == VIDEO_WALL_CARD)
         listChn.remove_if([this](const CChannelBean& chn) { return chn.lDevId != m_lWallDevice; });
 }

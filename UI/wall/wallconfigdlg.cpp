@@ -7,8 +7,8 @@
 #include "walllayout.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "face/videoctrlpanelbtn.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombasecombobox.h"
@@ -17,7 +17,6 @@
 #include "widgets/customedit.h"
 
 #include "CommonUtil.h"
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -35,15 +34,10 @@ namespace {
 const int kCfgDlgNameMax = 20;
 const int kCfgDlgNoResolution = 27;
 
-CServiceManager* CfgDlgSvc()
-{
-    return CServiceManager::GetInstance();
-}
-
 bool CfgDlgDeviceOnline(DEV_ID lDevId)
 {
     CDeviceBean dev;
-    CServiceManager* svc = CfgDlgSvc();
+    CServiceManager* svc = Svc();
     if (!svc || svc->DevGetElement(lDevId, dev) != 0)
         return false;
     return dev.nStatus == 0 || dev.nStatus == 5095 || dev.nStatus == 5116;
@@ -89,7 +83,7 @@ WallConfigDlg::WallConfigDlg(int nWallType, WallScene* pScene, WALL_ID lWallId, 
     ui.oDecodePanel->SetWallType(nWallType, m_bAddMode);
     addDCResolution();
     if (!m_bAddMode) {
-        if (CServiceManager* svc = CfgDlgSvc())
+        if (CServiceManager* svc = Svc())
             svc->VideoWallGetWall(lWallId, m_oWallInfo);
         if (m_oWallInfo.lDevId > 0 && m_oWallInfo.nWallType != VIDEO_WALL_DECODER) {
             ui.oDecodePanel->SelectAdu(m_oWallInfo.lDevId, false);
@@ -216,7 +210,7 @@ void WallConfigDlg::BuildForm()
 QString WallConfigDlg::MakeDefaultName() const
 {
     std::list<CVideoWallInfo> walls;
-    if (CServiceManager* svc = CfgDlgSvc())
+    if (CServiceManager* svc = Svc())
         svc->VideoWallGetList(walls);
     std::set<std::string> taken;
     for (const CVideoWallInfo& wall : walls)
@@ -245,7 +239,7 @@ void WallConfigDlg::addDCResolution()
 {
     if (m_oWallInfo.nWallType == VIDEO_WALL_JN || m_oWallInfo.nWallType == VIDEO_WALL_CARD)
         return;
-    CServiceManager* svc = CfgDlgSvc();
+    CServiceManager* svc = Svc();
     std::list<long long> decoders;
     if (!svc || svc->DevGetDeviceList(tagDeviceType(1), decoders) != 0)
         return;
@@ -273,7 +267,7 @@ void WallConfigDlg::FillAduResolutions(DEV_ID lDevId)
     if (!CfgDlgDeviceOnline(lDevId))
         return;
     CADUCapability cap;
-    CfgDlgSvc()->JnDevGetCap(lDevId, cap);
+    Svc()->JnDevGetCap(lDevId, cap);
     ui.cbxResolution->clear();
     std::vector<int> codes(cap.listResolution.begin(), cap.listResolution.end());
     std::sort(codes.begin(), codes.end());
@@ -290,7 +284,7 @@ void WallConfigDlg::FillAduResolutions(DEV_ID lDevId)
 void WallConfigDlg::OnADUDevChanged(DEV_ID lDevId)
 {
     FillAduResolutions(lDevId);
-    CServiceManager* svc = CfgDlgSvc();
+    CServiceManager* svc = Svc();
     if (svc && CfgDlgDeviceOnline(lDevId)) {
         CADUCapability cap;
         svc->JnDevGetCap(lDevId, cap);
@@ -361,7 +355,7 @@ void WallConfigDlg::OnEditWall()
     m_oWallInfo.nColumns = ui.labelColumn->text().toInt();
     m_oWallInfo.nResolution = CurrentResolution(kCfgDlgNoResolution);
     CADUCapability cap;
-    if (CServiceManager* svc = CfgDlgSvc())
+    if (CServiceManager* svc = Svc())
         svc->VideoWallGetCap(m_oWallInfo, cap);
     WallInfo dlg(m_oWallInfo, cap, this);
     if (dlg.exec() != QDialog::Accepted)
@@ -433,7 +427,7 @@ void WallConfigDlg::on_btnOK_clicked()
         CfgDlgError(tr("Please bind decoding channel(s)."));
         return;
     }
-    CServiceManager* svc = CfgDlgSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     int rc = 0;
@@ -450,7 +444,7 @@ void WallConfigDlg::on_btnOK_clicked()
         rc = svc->VideoWallAddWall(m_oWallInfo);
     }
     if (rc != 0) {
-        CfgDlgError(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     ui.oWallWnd->m_oWall.lWallId = m_oWallInfo.lWallId;
@@ -465,7 +459,7 @@ void WallConfigDlg::on_btnCancel_clicked()
 
 void WallConfigDlg::DeletedAllWndAndLed()
 {
-    CServiceManager* svc = CfgDlgSvc();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<CVideoWallSceneWndBean> wnds;

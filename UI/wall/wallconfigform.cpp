@@ -3,11 +3,9 @@
 #include "wall/wall_wnd.h"
 #include "wall/wallcustommenu.h"
 
-#include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -75,13 +73,13 @@ WallConfigForm::WallConfigForm(QWidget* parent) : PageForm(parent)
     ShowWalls(false);
     connect(this, &WallConfigForm::report_event, this, &WallConfigForm::OnReportEvent, Qt::QueuedConnection);
     connect(oMenuPanel, &WallCustomMenu::sig_swichwall, this, &WallConfigForm::OnSwitchWall);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
 }
 
 WallConfigForm::~WallConfigForm()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
     QueuedCalls::Discard(this);
 }
@@ -96,11 +94,11 @@ void WallConfigForm::ShowWalls(bool bShow)
 void WallConfigForm::InitPage()
 {
     ClearWalls();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
-    const int rc = svc ? svc->VideoWallGetList(walls) : int(SVC_ERR_SYSTEM_FAILED);
+    const int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     for (const CVideoWallInfo& wall : walls)
@@ -186,7 +184,7 @@ void WallConfigForm::OnWallChanged(WALL_ID lWallId, int nOperation)
     if (nOperation == kScreenCtrlWallDeleted) {
         RemoveWall(lWallId);
     } else {
-        CServiceManager* svc = CServiceManager::GetInstance();
+        CServiceManager* svc = Svc();
         CVideoWallInfo wall;
         if (!svc || svc->VideoWallGetWall(lWallId, wall) != SVC_OK) {
             SYS_LOG_AT(4, "UI/wall_configform", __LINE__, QStringLiteral("Failed to get added wall %1 info").arg(lWallId));

@@ -5,10 +5,8 @@
 #include "wallsplitdlg.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
-
-#include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -32,7 +30,7 @@ bool AddWall(QWidget* pParent, int nWallType, int nWallCount, CVideoWallInfo& oA
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more video walls allowed."))));
         return false;
     }
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (nWallType == VIDEO_WALL_CARD && svc && svc->GetCardVideoWallCount() >= kOpsMaxCardWalls) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more decoding card video walls allowed."))));
         return false;
@@ -57,12 +55,12 @@ void EditWall(QWidget* pParent, const CVideoWallInfo& oWall, WallScene* pScene)
 
 bool DeleteWall(WALL_ID lWallId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CBatchTaskResult> items(1);
     items.front().lId = lWallId;
-    const int rc = svc ? svc->VideoWallDelWall(items) : 1;
+    const int rc = svc ? svc->VideoWallDelWall(items) : kSvcMissing;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     PopInfo::GetInstance()->ShowBatchResult(items, false);

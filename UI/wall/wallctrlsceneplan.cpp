@@ -1,7 +1,7 @@
 #include "wall/wallctrlsceneplan.h"
+#include "core/svc.h"
 #include "wall/patrolplanlist.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QFormLayout>
@@ -95,7 +95,7 @@ void WallCtrlScenePlan::SetSceneName(const QString& strName)
 
 void WallCtrlScenePlan::ShowPlan(WALL_ID lWallId, const CPatrolPlanInfo& oPlan)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     std::list<CVideoWallSceneInfo> scenes;
     if (!svc || svc->VideoWallGetSceneList(lWallId, scenes) != SVC_OK || scenes.empty())
         return;

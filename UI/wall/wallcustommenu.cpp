@@ -1,5 +1,6 @@
 #include "wallcustommenu.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
@@ -7,8 +8,6 @@
 #include "widgets/customcheck.h"
 #include "widgets/custommenu.h"
 #include "widgets/repolish.h"
-
-#include "ServiceManager.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QAction>
@@ -336,7 +335,7 @@ void WallCustomMenu::HideAddButton()
 
 void WallCustomMenu::ApplyPermission()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_pAdd->setVisible(svc && svc->SessionQueryUserPermission(USER_PERM_CONFIG_WALL) != 0);
 }
 

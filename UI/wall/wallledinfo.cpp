@@ -1,13 +1,12 @@
 #include "wall/wallledinfo.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtGui/QIcon>
@@ -303,7 +302,7 @@ void WallLedInfo::SetLedInfo(COMMON_ID lWallId, CVideoWallLEDBean& oLed, CADUCap
     f.ledTxt->document()->setMaximumBlockCount(std::max(0, m_oCapability.nMaxTextLines));
 
     CDeviceVerInfo version;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->GetDevVersion(version);
     if (version.nInternational)
         LedInfoFill(f.cbxShowMode, {{QStringLiteral("Arial"), 3}});
@@ -569,12 +568,12 @@ void WallLedInfo::on_btnOK_clicked()
     if (!areaOk)
         return;
     emit sign_CalcAutoSize(led);
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     int rc = SVC_ERR_FAILED;
     if (svc)
         rc = led.lLedId == -1 ? svc->VideoWallAddLED(m_lWallId, led) : svc->VideoWallEditLED(m_lWallId, led);
     if (rc != 0) {
-        refuse(TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_oLed = led;

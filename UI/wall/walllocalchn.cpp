@@ -1,11 +1,11 @@
 #include "wall/walllocalchn.h"
 
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -62,13 +62,13 @@ WallLocalChn::WallLocalChn(QWidget* parent) : QWidget(parent)
 
     connect(m_pSearch, &SearchEdit::input_changed, this, &WallLocalChn::on_Filter);
     connect(this, &WallLocalChn::update_signal, this, &WallLocalChn::OnUpdate, Qt::QueuedConnection);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL});
 }
 
 WallLocalChn::~WallLocalChn()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL});
 }
 
@@ -91,7 +91,7 @@ void WallLocalChn::SetWall(WALL_ID lWallId)
 {
     m_lWallId.store(lWallId);
     m_mapDevice.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CVideoWallInfo wall;
     if (svc && svc->VideoWallGetWall(lWallId, wall) == 0) {
         for (const auto& bind : wall.mapBind) {
@@ -111,7 +111,7 @@ void WallLocalChn::SetWall(WALL_ID lWallId)
 
 void WallLocalChn::RefreshTree()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     m_pModel->BeginRefresh(true);
     for (const auto& entry : m_mapDevice) {
         const CDeviceBean& dev = entry.second;

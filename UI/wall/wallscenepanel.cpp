@@ -2,7 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
@@ -93,14 +93,14 @@ WallScenePanel::WallScenePanel(QWidget* parent) : QWidget(parent)
     connect(m_pAdd, &QPushButton::clicked, this, &WallScenePanel::on_btnAdd_clicked);
     connect(m_pEdit, &QPushButton::clicked, this, &WallScenePanel::on_btnEdit_clicked);
     connect(m_pDel, &QPushButton::clicked, this, &WallScenePanel::on_btnDel_clicked);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
 }
 
 WallScenePanel::~WallScenePanel()
 {
     // No event arrives once this has returned.
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
     QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
@@ -125,11 +125,11 @@ void WallScenePanel::RefreshScenes()
 {
     m_pModel->BeginRefresh(false);
     m_listScene.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (m_lWallId != -1) {
-        const int rc = svc ? svc->VideoWallGetSceneList(m_lWallId, m_listScene) : 3;
+        const int rc = svc ? svc->VideoWallGetSceneList(m_lWallId, m_listScene) : kSvcMissing;
         if (rc != 0)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            ShowSvcError(rc);
     }
     const StyleSheet* style = StyleSheet::GetInstance();
     for (const CVideoWallSceneInfo& scene : m_listScene) {

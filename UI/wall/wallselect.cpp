@@ -4,12 +4,10 @@
 #include "wall/wall_scene.h"
 
 #include "core/pop_info.h"
+#include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "live/patrollist.h"
 #include "widgets/custombasecombobox.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -64,7 +62,7 @@ QHBoxLayout* MakeButtonRow(QWidget* pParent, const QString& strOk, const QString
 void FillWalls(CustomBaseComboBox* pCombo)
 {
     pCombo->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     std::list<CVideoWallInfo> walls;
@@ -78,9 +76,9 @@ void FillWalls(CustomBaseComboBox* pCombo)
 
 bool ShowWall(WallScene* pCanvas, WALL_ID lWallId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     CVideoWallInfo wall;
-    int rc = svc ? svc->VideoWallGetWall(lWallId, wall) : 1;
+    int rc = svc ? svc->VideoWallGetWall(lWallId, wall) : kSvcMissing;
     CADUCapability cap;
     CVideoWallScene scene;
     if (rc == 0)
@@ -88,7 +86,7 @@ bool ShowWall(WallScene* pCanvas, WALL_ID lWallId)
     if (rc == 0)
         rc = svc->VideoWallGetCurScene(lWallId, wall.nWallType, scene);
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     // A window is only chosen here: none is moved, and LED text is not shown.

@@ -3,11 +3,10 @@
 #include "wall_wnd.h"
 #include "walllayout.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 #include "face/videoctrlpanelbtn.h"
 #include "widgets/custombtn.h"
-
-#include "ServiceManager.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -63,7 +62,7 @@ WallSplitDlg::WallSplitDlg(const CVideoWallScene& oScene, int nMode, QWidget* pa
     TxtRc::SetDefaultBtn(m_pOk);
 
     if (oScene.lWallId != -1) {
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->VideoWallGetWall(oScene.lWallId, m_oWall);
         m_pWallWnd->SetWallInfo(m_oWall);
         m_pWallWnd->SetEditable(false);

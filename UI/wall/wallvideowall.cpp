@@ -1,13 +1,12 @@
 #include "wallvideowall.h"
 
 #include "core/pop_info.h"
-#include "core/txterrcode.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "live/viewsavedlg.h"
 #include "wall/wall_scene.h"
 #include "wall/wallsceneedit.h"
 
-#include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -18,7 +17,7 @@ namespace {
 bool SceneCallDone(int nCode)
 {
     if (nCode != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        ShowSvcError(nCode);
     return nCode == 0;
 }
 
@@ -43,7 +42,7 @@ void WallVideoWall::GetWallCap(const CVideoWallInfo& oWall)
 {
     CADUCapability cap;
     CVideoWallInfo wall = oWall;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->VideoWallGetCap(wall, cap);
     m_oWall = oWall;
     m_oCap = cap;
@@ -54,7 +53,7 @@ void WallVideoWall::GetWallCap(const CVideoWallInfo& oWall)
 // In place, under a new name, or over the scene that has that name.
 void WallVideoWall::OnSaveScene()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     ViewSaveDlg dlg(this);
@@ -103,13 +102,13 @@ void WallVideoWall::OnAddScene(COMMON_ID nCount)
     CVideoWallSceneInfo scene;
     scene.lWallId = m_oWall.lWallId;
     scene.strName = dlg.GetName().toUtf8().toStdString();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    SceneCallDone(svc ? svc->VideoWallAddScene(m_oWall.lWallId, scene) : SVC_ERR_FAILED);
+    CServiceManager* svc = Svc();
+    SceneCallDone(svc ? svc->VideoWallAddScene(m_oWall.lWallId, scene) : kSvcMissing);
 }
 
 void WallVideoWall::OnEditScene(COMMON_ID lSceneId)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = Svc();
     if (!svc)
         return;
     CVideoWallSceneInfo scene;
@@ -126,6 +125,6 @@ void WallVideoWall::OnEditScene(COMMON_ID lSceneId)
 void WallVideoWall::OnDelScene(COMMON_ID lSceneId)
 {
     std::list<CBatchTaskResult> items{CBatchTaskResult(lSceneId, 0)};
-    CServiceManager* svc = CServiceManager::GetInstance();
-    SceneCallDone(svc ? svc->VideoWallDelScene(m_oWall.lWallId, items) : SVC_ERR_FAILED);
+    CServiceManager* svc = Svc();
+    SceneCallDone(svc ? svc->VideoWallDelScene(m_oWall.lWallId, items) : kSvcMissing);
 }

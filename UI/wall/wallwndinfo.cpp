@@ -1,6 +1,7 @@
 #include "wall/wallwndinfo.h"
 #include "wall/wall_svc.h"
 
+#include "core/svc.h"
 #include "core/txt_rc.h"
 
 #include "CommonUtil.h"
@@ -172,10 +173,10 @@ void WallWndInfo::OnRefresh()
 {
     const int sub = m_pCombo->isVisible() ? m_pCombo->currentIndex() : m_oSubWnd.nSubWndId;
     CVideoWallWndDeCodeInfo info;
-    CServiceManager* svc = WallSvc();
-    const int rc = svc ? svc->VideoWallGetWndDecodeInfo(m_lWallId, m_oWnd.nWndId, sub, info) : SVC_ERR_FAILED;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetWndDecodeInfo(m_lWallId, m_oWnd.nWndId, sub, info) : kSvcMissing;
     if (rc != 0) {
-        ShowWallError(rc);
+        ShowSvcError(rc);
         return;
     }
     ClearInfo();
@@ -185,7 +186,7 @@ void WallWndInfo::OnRefresh()
 void WallWndInfo::OnCurIndexChanged(int nIndex)
 {
     CVideoWallWndDeCodeInfo info;
-    if (CServiceManager* svc = WallSvc())
+    if (CServiceManager* svc = Svc())
         svc->VideoWallGetWndDecodeInfo(m_lWallId, m_oWnd.nWndId, nIndex, info);
     ClearInfo();
     ShowDecodeInfo(info);

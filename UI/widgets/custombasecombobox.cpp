@@ -1,9 +1,6 @@
 #include "custombasecombobox.h"
 
-#include "core/pop_info.h"
-#include "core/txterrcode.h"
-
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractItemView>
@@ -120,10 +117,10 @@ void PresetComboBox::showPopup()
     const QString remembered = currentText();
     clear();
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = CServiceManager::GetInstance()) {
+    if (CServiceManager* svc = Svc()) {
         // An empty list alone would not tell the operator the presets could not be read.
         if (const int rc = svc->PtzGetPresetList(m_lChnId, presets))
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            ShowSvcError(rc);
     }
     addItem(QStringLiteral(" "), 0);
     for (const CResourceBean& preset : presets)

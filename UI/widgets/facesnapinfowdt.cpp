@@ -1,10 +1,10 @@
 #include "facesnapinfowdt.h"
 #include "core/plain_text.h"
+#include "core/svc.h"
 
 #include "core/style_sheet.h"
 
 #include "Beans.h"
-#include "ServiceManager.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDateTime>
@@ -89,7 +89,7 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
         pane = QStringLiteral("card");
     } else if (nPaneType == 10) {
         CCustomMainColor theme;
-        if (CServiceManager* svc = CServiceManager::GetInstance())
+        if (CServiceManager* svc = Svc())
             svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
         if (theme.strSkinName == "White")
             pane = QStringLiteral("detail");

@@ -4,9 +4,9 @@
 
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 
-#include "ServiceManager.h"
 #include "SvcEvents.h"
 
 #include <QtGui/QKeyEvent>
@@ -156,13 +156,13 @@ PictureEnlarge::PictureEnlarge(QWidget* parent) : QWidget(parent)
     connect(m_pLabel, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
     connect(this, &PictureEnlarge::report_event, this, &PictureEnlarge::OnReportEvent, Qt::QueuedConnection);
     m_bFullScreen = true;
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_UI);
 }
 
 PictureEnlarge::~PictureEnlarge()
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
     QueuedCalls::Discard(this);
     delete m_pBtnFull;

@@ -1,6 +1,6 @@
 #include "themeevents.h"
 
-#include "ServiceManager.h"
+#include "core/svc.h"
 
 #include <QtCore/QMetaType>
 
@@ -13,13 +13,13 @@ void Attach(IObserver<CEventBean>* pObserver)
     // Queued hand-overs of the event copy need the pointer type registered.
     static const int s_type = qRegisterMetaType<CEventBean*>("CEventBean*");
     Q_UNUSED(s_type);
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(pObserver, static_cast<tagEventGroup>(kThemeGroup));
 }
 
 void Detach(IObserver<CEventBean>* pObserver)
 {
-    if (CServiceManager* svc = CServiceManager::GetInstance())
+    if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(pObserver, static_cast<tagEventGroup>(kThemeGroup));
 }
 

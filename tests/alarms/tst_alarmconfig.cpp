@@ -331,6 +331,23 @@ private slots:
         QVERIFY(!notes.texts.contains(QStringLiteral("Configuration succeeded")));
     }
 
+    // The element read that names the linkage fails at saving: said, and
+    // nothing is stored under a guessed id.
+    void anUnreadableElementIsSaidAndNothingStored()
+    {
+        Notes notes;
+        AlarmConfigLinkCfg cfg;
+        cfg.OnSelCamera(camA1);
+        QVERIFY(cfg.ClickType(kMotion));
+        AppendRow(cfg, camA2);
+        ChooseLive(cfg, 0, 10);
+        SimControl::FailNext("DevGetElement", SVC_ERR_DB_OPERATION_FAILED);
+        cfg.SaveButton()->click();
+        QTRY_COMPARE(notes.texts, QStringList{QStringLiteral("Failed to operate database.")});
+        QVERIFY(StoredLink(camA1, kMotion).mapLinkAct.empty());
+        QCOMPARE(cfg.Table()->rowCount(), 1);
+    }
+
     void copyToSaysHowItWent()
     {
         Notes notes;

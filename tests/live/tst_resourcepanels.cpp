@@ -287,6 +287,32 @@ private slots:
         QVERIFY(!fav.panel.RefreshHeld());
     }
 
+    // A read that fails while the tree is built is said: a folder is never
+    // shown empty because its listing could not be read.
+    void failedReadsAreSaid_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("root") << QStringLiteral("GetCollectRoot");
+        QTest::newRow("channels") << QStringLiteral("OrgGetLogicChnList");
+        QTest::newRow("sub-folders") << QStringLiteral("OrgGetSubOrgList");
+    }
+    void failedReadsAreSaid()
+    {
+        QFETCH(QString, op);
+        const long long yard = AddFavFolder(FavRoot(), QStringLiteral("Yard"));
+        Favourites fav;
+        QTRY_VERIFY(fav.Node(yard));
+        QTRY_VERIFY(!fav.panel.RefreshHeld());
+        fav.popped.clear();
+        SimControl::FailNext(op.toStdString(), SVC_ERR_DB_OPERATION_FAILED);
+        fav.panel.ResetModel();
+        QTRY_COMPARE(fav.popped, QStringList{QStringLiteral("Failed to operate database.")});
+        QVERIFY(!fav.panel.RefreshHeld());
+        // The next rebuild reads everything again.
+        fav.panel.ResetModel();
+        QVERIFY(fav.Node(yard));
+    }
+
     // The picker hands over 1 to 1024 channels (repeats counted); the panel
     // adds each channel once.
     void pickerTakesUpTo1024Channels_data()

@@ -361,6 +361,29 @@ private slots:
         QCOMPARE(FindRoute(Routes(), 3)->strName, std::string("Yard [east]"));
     }
 
+    // Without the service the restore is said and the preview goes on: the
+    // dome still holds the edit.
+    void restoreWithoutTheServiceIsSaid()
+    {
+        QCOMPARE(PtzTest::AddTwoPointRoute(3, "Yard [east]", 5), 0);
+        BindPanel();
+        m_panel->OnGetPatrolList();
+        PatrolList()->setCurrentIndex(PatrolList()->findData(3));
+        m_panel->on_btnPatrolEdit_clicked();
+        LivePatrolRoute* e = OpenEditor();
+        QVERIFY(e);
+        auto* preview = Child<QPushButton>(e, "btnPrev");
+        preview->click();
+        QVERIFY(e->IsPreviewing());
+        m_popped.clear();
+        SimControl::SetFacadeAvailable(false);
+        QCOMPARE(e->OnStopPreview(), 0);
+        preview->click();
+        SimControl::SetFacadeAvailable(true);
+        QVERIFY(e->IsPreviewing());
+        QTRY_COMPARE(m_popped, (QStringList{QStringLiteral("System failed."), QStringLiteral("System failed.")}));
+    }
+
     // The patrol ending during an add-mode preview (a movement of the dome)
     // returns the editor to idle and removes the route it added, never the
     // recorded patrol the idle state names.

@@ -4,12 +4,16 @@
 #include "../video/videotest.h"
 #include "ptztest.h"
 
+#include "answermodal.h"
+
+#include "core/pop_info.h"
 #include "ptz/PtzMotion.h"
 #include "ptz/liveaddpreset.h"
 #include "ptz/livewatchdlg.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
 #include "ptz/videoptzmanager.h"
+#include "widgets/customedit.h"
 #include "video/video_playmanualstatus.h"
 #include "video/videoplayctrl.h"
 #include "video/videoplaystatus.h"
@@ -574,7 +578,60 @@ private slots:
     }
 };
 
+// A request made while the service is gone is said, never taken for done.
+class TestPtzWithoutService : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget m_host;
+    QWidget m_surface;
+    QStringList m_popped;
+
+private slots:
+    void initTestCase()
+    {
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        PopInfo::GetInstance()->pMainFrame = &m_host;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& m) { m_popped << m.strText; });
+    }
+    void cleanupTestCase() { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_popped.clear();
+    }
+    void cleanup() { SimControl::SetFacadeAvailable(true); }
+
+    void wheelZoom()
+    {
+        EnableShortPtz();
+        MouseFixture f(355, 200, 0);
+        SimControl::SetFacadeAvailable(false);
+        f.mgr->OnWheel(QPoint(100, 100), 120);
+        QTRY_COMPARE(m_popped, QStringList{QStringLiteral("System failed.")});
+    }
+
+    void newPreset()
+    {
+        VideoPtz panel;
+        panel.SetInfo(QStringLiteral("Window1"), PtzDome(), 0, reinterpret_cast<N_HWND>(m_surface.winId()));
+        AnswerModal<LiveAddPreset>([](LiveAddPreset* dlg) {
+            dlg->findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText(QStringLiteral("200"));
+            dlg->findChild<CustomEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Gone"));
+            SimControl::SetFacadeAvailable(false);
+            QMetaObject::invokeMethod(dlg, "on_oOkBtn_clicked");
+        });
+        panel.on_btnAddPreset_clicked();
+        QTRY_COMPARE(m_popped, QStringList{QStringLiteral("System failed.")});
+        auto* presets = panel.findChildren<QComboBox*>(QStringLiteral("PatrolComboBoxInPtz")).value(0);
+        QVERIFY(presets);
+        QCOMPARE(presets->findData(200), -1);
+    }
+};
+
 CORVANE_TEST(TestMousePtzGrid)
+CORVANE_TEST(TestPtzWithoutService)
 CORVANE_TEST(TestMousePtz)
 CORVANE_TEST(TestPtzPanel)
 CORVANE_TEST(TestAddPreset)

@@ -163,6 +163,43 @@ private slots:
         QCOMPARE(other->GetWndRecord().nLayout, otherLayout == VIDEO_LAYOUT_1 ? otherLayout : int(VIDEO_LAYOUT_1));
         QTRY_VERIFY(!window->GetPanes().first()->IsTaskRunning());
     }
+
+    // A layout change from full screen first asks the wall to leave it; a
+    // refusal there is said and the window keeps its layout and full screen.
+    // Layouts offered for a wall that cannot be read are none, and said.
+    void refusedCallsAroundALayoutChangeAreSaid()
+    {
+        PopCapture pops;
+        QScopedPointer<WallScene> holder;
+        WallScene* canvas = LoadCanvas(holder, kControlRoom);
+        canvas->show();
+        WallScreen* window = canvas->GetScreens().first();
+        if (window->GetWndRecord().nLayout != VIDEO_LAYOUT_4)
+            window->ChangeLayout(VIDEO_LAYOUT_4);
+        QCOMPARE(window->GetWndRecord().nLayout, int(VIDEO_LAYOUT_4));
+        window->ToggleFullScreen(2);
+        QCOMPARE(window->GetWndRecord().nFullScreenState, 1);
+
+        SimControl::FailNext("VideoWallMaxSubWnd", SVC_ERR_FAILED);
+        window->ChangeLayout(VIDEO_LAYOUT_9);
+        QVERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED)));
+        QCOMPARE(window->GetWndRecord().nLayout, int(VIDEO_LAYOUT_4));
+        QCOMPARE(window->GetWndRecord().nFullScreenState, 1);
+        QCOMPARE(Stored(kControlRoom, window->GetWndRecord().nWndId).nLayout, int(VIDEO_LAYOUT_4));
+
+        window->ChangeLayout(VIDEO_LAYOUT_9);
+        QCOMPARE(window->GetWndRecord().nLayout, int(VIDEO_LAYOUT_9));
+        QCOMPARE(window->GetWndRecord().nFullScreenState, 0);
+
+        pops.Clear();
+        std::list<tagVideoLayout> offered{VIDEO_LAYOUT_1};
+        SimControl::FailNext("VideoWallGetWall", SVC_ERR_DB_OPERATION_FAILED);
+        QVERIFY(!window->GetLayoutItems(offered));
+        QVERIFY(offered.empty());
+        QVERIFY(pops.Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        QVERIFY(window->GetLayoutItems(offered));
+        QVERIFY(!offered.empty());
+    }
 };
 
 CORVANE_TEST(TestWallTakeover)
