@@ -6134,6 +6134,675 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <source>Local Sound</source>
+        <translation>本地声音</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Stop Playback After(s)</source>
+        <translation>报警后回放时间(秒)</translation>
+    </message>
+    <message>
+        <source>Start Playback Before(s)</source>
+        <translation>报警前回放时间(秒)</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Tampering Alarm</source>
+        <translation>遮挡报警</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <source>Repeat Times</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Sound</source>
+        <translation>启用报警声音</translation>
+    </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>选择音频文件</translation>
+    </message>
+    <message>
+        <source>Audio Files(*.wav)</source>
+        <translation>音频文件(*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigAttribute</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Library Name</source>
+        <translation>库名称</translation>
+    </message>
+    <message>
+        <source>Match Degree</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Mask </source>
+        <translation>口罩 </translation>
+    </message>
+    <message>
+        <source>Match Face Info Display</source>
+        <translation>比对成功人脸信息显示</translation>
+    </message>
+    <message>
+        <source>Not Match Face Info Display</source>
+        <translation>比对失败人脸信息显示</translation>
+    </message>
+    <message>
+        <source>Face Snapshot Info Display</source>
+        <translation>人脸抓拍信息显示</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation>系统配置保存失败。</translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation>是否恢复默认值？</translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation>音视频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>业务</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Epidemic Control</source>
+        <translation>防疫管控</translation>
+    </message>
+    <message>
+        <source>Attribute Display</source>
+        <translation>属性显示</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <source>10 Days</source>
+        <translation>10 天</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 天</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 天</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>Save Operation Log For</source>
+        <translation>操作日志保存时间</translation>
+    </message>
+    <message>
+        <source>Save Alarm Log For</source>
+        <translation>报警日志保存时间</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP服务器</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Encryption Type</source>
+        <translation>加密方式</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Without encryption the password is sent to the server as plain text.</source>
+        <translation>未加密时，密码将以明文发送到服务器。</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <source>Recipient1</source>
+        <translation>收件人1</translation>
+    </message>
+    <message>
+        <source>Recipient2</source>
+        <translation>收件人2</translation>
+    </message>
+    <message>
+        <source>Recipient3</source>
+        <translation>收件人3</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <source>Enable Server Authentication</source>
+        <translation>启用服务器认证</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>未更改</translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP server address.</source>
+        <translation>请输入SMTP服务器地址。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation>请输入收件人地址。</translation>
+    </message>
+    <message>
+        <source>This is a test mail.</source>
+        <translation>这是一封测试邮件。</translation>
+    </message>
+    <message>
+        <source>Successfully sent mail to [%1].</source>
+        <translation>已成功发送邮件至[%1]。</translation>
+    </message>
+    <message>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation>发送邮件至[%1]失败。(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Snapshot Mode</source>
+        <translation>抓图模式</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot Interval</source>
+        <translation>连续抓图间隔</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshots</source>
+        <translation>连续抓图张数</translation>
+    </message>
+    <message>
+        <source>Snapshot Format</source>
+        <translation>抓图格式</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Image Save Path</source>
+        <translation>图片保存路径</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 pcs</source>
+        <translation>%1 张</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation>路径过长，请重新选择。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPrevention</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摄氏度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>华氏度</translation>
+    </message>
+    <message>
+        <source>Abnormal Temperature Threshold</source>
+        <translation>异常温度阈值</translation>
+    </message>
+    <message>
+        <source>Mask Detection</source>
+        <translation>口罩检测</translation>
+    </message>
+    <message>
+        <source>Abnormal Temperature Detection</source>
+        <translation>异常温度检测</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Window</source>
+        <translation>弹出报警窗口</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Path</source>
+        <translation>下载录像路径</translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Format</source>
+        <translation>下载录像格式</translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Local Recording Path</source>
+        <translation>本地录像路径</translation>
+    </message>
+    <message>
+        <source>Local Recording Format</source>
+        <translation>本地录像格式</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>When HDD Full</source>
+        <translation>硬盘满时</translation>
+    </message>
+    <message>
+        <source>Recording Space</source>
+        <translation>录像空间</translation>
+    </message>
+    <message>
+        <source>GB [Total:</source>
+        <translation>GB [总计：</translation>
+    </message>
+    <message>
+        <source>G, Free:</source>
+        <translation>G，剩余：</translation>
+    </message>
+    <message>
+        <source>Recording File Size</source>
+        <translation>录像文件大小</translation>
+    </message>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation>路径过长，请重新选择。</translation>
+    </message>
+    <message>
+        <source>Failed to update the free disk space.</source>
+        <translation>更新磁盘剩余空间失败。</translation>
+    </message>
+    <message>
+        <source>Insufficient recording space.</source>
+        <translation>录像空间不足。</translation>
+    </message>
+    <message>
+        <source>Failed to update the total disk space.</source>
+        <translation>更新磁盘总空间失败。</translation>
+    </message>
+    <message>
+        <source>Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.</source>
+        <translation>%1 中的录像文件已占用 %2 GB，请设置至少 %3 GB 的录像空间。</translation>
+    </message>
+    <message>
+        <source>The set storage space exceeds the space available (%1G).</source>
+        <translation>设置的存储空间超过了可用空间(%1G)。</translation>
+    </message>
+    <message>
+        <source>Changing the storage path will affect ongoing recording tasks. Continue?</source>
+        <translation>修改存储路径将影响正在进行的录像任务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation>启用自动校时</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation>15 分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation>2 小时</translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation>4 小时</translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation>8 小时</translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation>12 小时</translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation>24 小时</translation>
+    </message>
+    <message>
+        <source>The device will sync time with your PC. Continue?</source>
+        <translation>设备将与本机同步时间，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to %1</source>
+        <translation>启用自动登录%1</translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to Windows</source>
+        <translation>启用自动登录操作系统</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>未更改</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <source>Processing Mode</source>
+        <translation>处理模式</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation>根据画面分割自适应</translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation>使用默认码流类型</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Stream Transmission Protocol</source>
+        <translation>码流传输协议</translation>
+    </message>
+    <message>
+        <source>Stream Transmission Policy</source>
+        <translation>码流传输策略</translation>
+    </message>
+    <message>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation>注意：修改的显示模式在程序重启后生效。</translation>
+    </message>
+    <message>
+        <source>Play Main Stream in Maximized Live View Window</source>
+        <translation>预览窗口最大化时播放主码流</translation>
+    </message>
+    <message>
+        <source>Enable Short PTZ Control</source>
+        <translation>启用短按云台控制</translation>
+    </message>
+    <message>
+        <source>Enable VCA Rule</source>
+        <translation>启用智能规则</translation>
+    </message>
+    <message>
+        <source>Enable GPU Mode</source>
+        <translation>启用GPU模式</translation>
+    </message>
+    <message>
+        <source>Real Time Priority</source>
+        <translation>实时优先</translation>
+    </message>
+    <message>
+        <source>Fluency Priority</source>
+        <translation>流畅优先</translation>
+    </message>
+    <message>
+        <source>Ultra-Low Delay</source>
+        <translation>超低延时</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>高画质</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>普通画质</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Forwarding First</source>
+        <translation>转发优先</translation>
+    </message>
+    <message>
+        <source>Direct Connection First</source>
+        <translation>直连优先</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>TableViewEx</name>
     <message>
         <source>Edit</source>
@@ -10020,6 +10689,41 @@ Install the client again.</source>
     <message>
         <source>Insufficient decoding capacity</source>
         <translation>解码能力不足</translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation>配置文件导入成功，新配置将在下次登录后生效。</translation>
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation>配置文件导入失败。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation>配置文件导出成功。</translation>
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation>配置文件导出失败。</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,19 @@ int NameToAdd(long long nKey)
     CServiceManager::GetInstance()->MakeupDevCamName(static_cast<int>(nKey), "IPC", "10.0.0.1");
     return LoggedCode("MakeupDevCamName");
 }
+int FolderSize(long long)
+{
+    CServiceManager::GetInstance()->GetDirFileSize(QStringLiteral("/tmp"));
+    return LoggedCode("GetDirFileSize");
+}
+int RecordingWindows(long long)
+{
+    CServiceManager::GetInstance()->GetWndRecordMapSize();
+    return LoggedCode("GetWndRecordMapSize");
+}
 const OperationProbe kValueProbes[] = {
+    {"GetDirFileSize", FolderSize},
+    {"GetWndRecordMapSize", RecordingWindows},
     {"SessionQueryUserPermission", UserPermission},
     {"GetUiCapability", UiCapability},
     {"GetRealSupportStream", UsableStream},

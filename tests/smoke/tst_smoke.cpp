@@ -27,6 +27,7 @@
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecordform.h"
 #include "devices/cstatuswindow.h"
+#include "sysconfig/sysconfigdlg.h"
 #include "devices/devencode.h"
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
@@ -95,6 +96,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 #include <set>
@@ -138,6 +140,20 @@ void RunTablePage(IdCheckTablePage* pPage)
     Settle();
 }
 
+// The settings dialog: every page chosen from the tree, Apply, then Cancel.
+void WalkSysConfig(SysConfigDlg* pDialog)
+{
+    QTreeWidget* tree = pDialog->Tree();
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            emit tree->itemClicked(group->child(i), 0);
+        emit tree->itemClicked(group, 0);
+    }
+    pDialog->on_btnApply_clicked();
+    pDialog->on_btnCancel_clicked();
+}
+
 const PageActions kPageActions[] = {
     // Home: every module tile it shows opens its page.
     {TAB_PAGE_HOME,
@@ -147,6 +163,8 @@ const PageActions kPageActions[] = {
              ModuleBtn* tile = home->Tile(id);
              if (!tile || !tile->isVisible())
                  continue;
+             if (id == PAGE_BTN_SYS_CONFIG)
+                 AnswerModal<SysConfigDlg>(WalkSysConfig);
              CloseNextModal(); // the system configuration tile opens a dialog
              tile->click();
              QCoreApplication::processEvents();

@@ -138,7 +138,7 @@ const bool g_coreRecords = [] {
         .Secret("password", &CStartupParam::strPassword)
         .Int("osAutoLogin", &CStartupParam::nOsAutoLogin)
         .Str("osUser", &CStartupParam::strOsUser)
-        .Secret("osPassword", &CStartupParam::strOsPassword)
+        .Secret("osPassword", &CStartupParam::strOsPassword, true)
         .Int("cloudLogin", &CStartupParam::nCloudLogin)
         .Int("cloudArea", &CStartupParam::nCloudArea)
         .Str("cloudUser", &CStartupParam::strCloudUser)
@@ -245,9 +245,9 @@ bool Upsert(sqlite3* db, int nId, const QJsonObject& o)
     return st.Exec();
 }
 
-QString StagedImportPath() { return DataDir() + QStringLiteral("import/pending.cfg"); }
-
 } // namespace
+
+QString StagedImportPath() { return DataDir() + QStringLiteral("import/pending.cfg"); }
 
 void ConfigCodec::Register(int nId, std::shared_ptr<ConfigCodec> codec)
 {
@@ -310,6 +310,45 @@ int ReadConfig(int nId, void* pRecord)
     return rc;
 }
 
+namespace {
+// The record to write when a client gave kKeptSecret back for a secret it
+// never read: a copy holding the stored secret (null when nothing to keep).
+std::shared_ptr<void> KeptCopy(int nId, const ConfigCodec& codec, const void* pRecord)
+{
+    if (!codec.HasKeptSecrets())
+        return nullptr;
+    std::shared_ptr<void> copy = codec.Copy(pRecord);
+    std::shared_ptr<void> stored = codec.Copy(pRecord);
+    if (ReadConfig(nId, stored.get()) != 0)
+        codec.SetDefaults(stored.get());
+    codec.KeepSecrets(copy.get(), stored.get());
+    return copy;
+}
+} // namespace
+
+int ConfigDocument(QByteArray& out)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : SVC_ERR_DB_CONNECT_FAILED;
+    QJsonObject records;
+    Stmt st(db, "SELECT id, json FROM sys_config ORDER BY id");
+    while (st.Step()) {
+        const int id = st.Int(0);
+        const ConfigCodec* codec = ConfigCodec::Find(id);
+        if (!codec || codec->ReadOnly())
+            continue;
+        records[QString::number(id)] = QJsonDocument::fromJson(st.Blob(1)).object();
+    }
+    if (st.Error() != SQLITE_DONE)
+        return SVC_ERR_DB_OPERATION_FAILED;
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("corvane-config")},
+                           {QStringLiteral("version"), 1},
+                           {QStringLiteral("records"), records}};
+    out = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
 SVC_MIGRATION("config", 1,
               "CREATE TABLE sys_config(id INTEGER PRIMARY KEY, json BLOB NOT NULL, updated_at INTEGER NOT NULL);"
               "CREATE TABLE sys_config_backup(id INTEGER PRIMARY KEY, json BLOB NOT NULL, updated_at INTEGER NOT NULL);");
@@ -325,7 +364,10 @@ int CServiceManager::GetSysConfig(int nId, void* pRecord)
             SVC_LOG(3, QStringLiteral("Null configuration record [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;
         }
-        return ReadConfig(nId, pRecord);
+        const int rc = ReadConfig(nId, pRecord);
+        if (const ConfigCodec* codec = ConfigCodec::Find(nId))
+            codec->HideKeptSecrets(pRecord);
+        return rc;
     });
 }
 
@@ -337,10 +379,14 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;
         }
-        if (const int invalid = codec->Validate(pRecord))
+        const void* pWrite = pRecord;
+        std::shared_ptr<void> kept = KeptCopy(nId, *codec, pRecord);
+        if (kept)
+            pWrite = kept.get();
+        if (const int invalid = codec->Validate(pWrite))
             return invalid;
         QJsonObject json;
-        if (const int sealing = codec->ToJson(pRecord, json))
+        if (const int sealing = codec->ToJson(pWrite, json))
             return sealing;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return Upsert(db, nId, json) ? 0 : SVC_ERR_DB_OPERATION_FAILED; });
         if (rc == 0)
@@ -368,7 +414,7 @@ int CServiceManager::ResetSysConfig(int nId)
 
 namespace {
 
-const qint64 kMaxStagedImportBytes = 1024 * 1024;
+const qint64 kMaxStagedImportBytes = kMaxConfigDocumentBytes;
 
 // Moves the staged file out of the way under a new name; the new path, or
 // empty when it cannot be moved.
@@ -449,6 +495,16 @@ int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QSt
     }
     return 0;
 }
+
+} // namespace
+
+int CheckConfigDocument(const QByteArray& data, QString& why)
+{
+    std::map<int, QJsonObject> records;
+    return ParseImport(data, records, why);
+}
+
+namespace {
 
 int ApplyImport(const std::map<int, QJsonObject>& records)
 {

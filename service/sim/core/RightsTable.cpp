@@ -82,6 +82,16 @@ const RightRow kRights[] = {
     {"GetSysConfig",                kAnyKey, kOpen},
     {"GetSysConfig",                SYS_CFG_EMAIL,      Perm(USER_PERM_SYSTEM_CONFIG)},
     {"ResetSysConfig",              kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    // The whole configuration, as an archive: only the system configuration.
+    {"ExportSysConfig",             kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"ImportSysConfig",             kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    // The recording engine's space and the disk figures the recording
+    // settings show; every user's windows record locally.
+    {"GetCruDiskFreeSpace",         kAnyKey, kSession},
+    {"GetCruDiskTotalSpace",        kAnyKey, kSession},
+    {"GetDirFileSize",              kAnyKey, kSession}, // a value: logged out nothing is measured
+    {"GetWndRecordMapSize",         kAnyKey, kSession}, // a value: logged out none is counted
+    {"SaveCruRecordInfo",           kAnyKey, kSession},
 
     // Live video and the tools of a live window.
     {"AvPlayLive",                  kAnyKey, Perm(USER_PERM_LIVE)},
