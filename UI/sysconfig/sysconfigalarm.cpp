@@ -99,6 +99,7 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent) : QWidget(parent)
         browse->setMaximumHeight(30);
         auto* test = new CustomTranPicBtn(kinds);
         test->setObjectName(QLatin1String(szTest));
+        test->SetIconIds(290, 291, 292);
         test->setFixedSize(24, 24);
         line->addWidget(browse);
         line->addWidget(test);

@@ -6,6 +6,7 @@
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
+#include "core/Store.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -307,16 +308,20 @@ private slots:
         SimControl::SetClock(now);
         const long long recent = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, cam);
         QVERIFY(old > 0 && recent > 0);
-        CAlarmBean alarm;
-        QCOMPARE(svc()->AlarmGetElement(old, alarm), 0);
+        auto stored = [](long long id) {
+            Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT COUNT(*) FROM alarms WHERE id=?1");
+            st.Bind(1, id);
+            return st.Step() && st.Int(0) == 1;
+        };
+        QVERIFY(stored(old));
         CLogParam log;
         log.nAlarmLogRetention = 0; // 10 days
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
-        QVERIFY(svc()->AlarmGetElement(old, alarm) != 0);
-        QCOMPARE(svc()->AlarmGetElement(recent, alarm), 0);
+        QVERIFY(!stored(old));
+        QVERIFY(stored(recent));
         log.nAlarmLogRetention = 3; // for ever: nothing more goes
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
-        QCOMPARE(svc()->AlarmGetElement(recent, alarm), 0);
+        QVERIFY(stored(recent));
     }
 };
 

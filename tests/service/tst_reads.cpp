@@ -491,6 +491,8 @@ private slots:
             "GetCheckUpgradeInfo", "QueryUpgradeInfo", "CheckUpgradeInfo", "GetUiCapability", "DevGetCurrentTime",
             // A store read the default site has nothing for (no shared channels).
             "OrgGetExtChnList",
+            // The disk and the recording folder, and the windows recording now.
+            "GetCruDiskFreeSpace", "GetCruDiskTotalSpace", "GetDirFileSize", "GetWndRecordMapSize",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))

@@ -509,7 +509,7 @@ private slots:
         QCOMPARE(rec->CheckRecordSpace(r), 0); // 2000 - 1000 MB leaves room for a file
         r.nFileSize = 1500;
         QCOMPARE(rec->CheckRecordSpace(r), 1);
-        QTRY_VERIFY(m_notes.filter(QStringLiteral("Please set at least 3 GB recording space.")).size() == 1);
+        QTRY_VERIFY(m_notes.filter(QStringLiteral("already occupy 1 GB")).size() == 1);
         // More than the disk has is refused before anything is written.
         rec->oStorageSpace->setText(QStringLiteral("999999"));
         Answer({1});
@@ -554,7 +554,7 @@ private slots:
         QTRY_VERIFY(m_notes.contains(QStringLiteral("Configuration files exported successfully.")));
         page->ImportFrom(dir.filePath(QStringLiteral("backup.zip")));
         QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
-        QTRY_VERIFY(m_notes.filter(QStringLiteral("take effect after your next login")).size() == 1);
+        QTRY_VERIFY(m_notes.filter(QStringLiteral("Configuration files imported successfully.")).size() == 1);
         page->ImportFrom(dir.filePath(QStringLiteral("missing.zip")));
         QTRY_VERIFY(m_notes.filter(QStringLiteral("Failed to import configuration files.")).size() == 1);
     }

@@ -498,7 +498,7 @@ int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QSt
 
 } // namespace
 
-int CheckConfigDocument(const QByteArray& data, QString& why)
+int Svc::CheckConfigDocument(const QByteArray& data, QString& why)
 {
     std::map<int, QJsonObject> records;
     return ParseImport(data, records, why);
