@@ -34,7 +34,15 @@ bool WaitMainShown(LoginDlg* dlg)
 
 bool OnTopAndFocused(QWidget* dialog, QWidget* below)
 {
-    return QTest::qWaitFor([&] { return XStacking::IsAbove(dialog, below) && dialog->isActiveWindow(); }, 3000);
+    // The X server's keyboard focus, which is what the user types into.
+    const bool ok = QTest::qWaitFor(
+        [&] { return XStacking::IsAbove(dialog, below) && XStacking::FocusWindow() == static_cast<unsigned long>(dialog->winId()); }, 3000);
+    if (!ok)
+        qWarning("focus %lx dialog %lx, above %d (levels %d over %d), active %d, active window %s", XStacking::FocusWindow(),
+                 static_cast<unsigned long>(dialog->winId()), XStacking::IsAbove(dialog, below), XStacking::Level(dialog),
+                 XStacking::Level(below), dialog->isActiveWindow(),
+                 QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    return ok;
 }
 
 } // namespace

@@ -51,6 +51,17 @@ int Level(const QWidget* pWindow)
     return level;
 }
 
+unsigned long FocusWindow()
+{
+    if (!Available())
+        return 0;
+    xcb_connection_t* c = Connection();
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const unsigned long id = r ? r->focus : 0;
+    std::free(r);
+    return id;
+}
+
 bool IsAbove(const QWidget* pUpper, const QWidget* pLower)
 {
     const int upper = Level(pUpper);

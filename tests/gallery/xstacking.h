@@ -12,6 +12,8 @@ bool Available();
 // Position of the window among the root's children, bottom first; -1 when
 // it is not there (not created, or no X server).
 int Level(const QWidget* pWindow);
+// The window the X server gives the keyboard to.
+unsigned long FocusWindow();
 // True when pUpper lies above pLower on the screen.
 bool IsAbove(const QWidget* pUpper, const QWidget* pLower);
 
