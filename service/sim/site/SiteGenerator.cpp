@@ -521,8 +521,9 @@ int SiteGenerator::EnsureSite(const std::string& strFixture, QString* pWhy)
 }
 
 SVC_MIGRATION("devices", 1,
-              "CREATE TABLE orgs(id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+              "CREATE TABLE orgs(id INTEGER PRIMARY KEY AUTOINCREMENT, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
               " name TEXT NOT NULL, text2 TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);"
+              SVC_WIDE_IDS("orgs")
               "CREATE TABLE devices(id INTEGER PRIMARY KEY, org_id INTEGER NOT NULL, category INTEGER NOT NULL,"
               " type INTEGER NOT NULL, sub_type INTEGER NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL,"
               " port INTEGER NOT NULL, user TEXT NOT NULL DEFAULT '', pw_enc TEXT NOT NULL DEFAULT '',"
