@@ -314,8 +314,10 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Dump(tables[i]), first[i]);
         QVERIFY(first[1].size() >= 10);
-        // The first organisation is the root; channel ids carry their device id in the low 32 bits.
-        QVERIFY(first[0].first().startsWith(QStringLiteral("4294967297|0|")));
+        // Organisation 1 is the root, the next one needs 64 bits; channel
+        // ids carry their device id in the low 32 bits.
+        QVERIFY(first[0].first().startsWith(QStringLiteral("1|0|")));
+        QVERIFY(first[0].at(1).startsWith(QStringLiteral("4294967297|")));
         Svc::Stmt chn(Svc::Store::Instance().Db(), "SELECT id, device_id FROM channels");
         while (chn.Step())
             QCOMPARE(static_cast<long long>(static_cast<int>(chn.Int64(0) & 0xFFFFFFFF)), chn.Int64(1));
@@ -338,7 +340,10 @@ private slots:
         seq.Bind(1, table);
         QVERIFY(seq.Step());
         QVERIFY2(seq.Int64(0) >= (1LL << 32), qPrintable(QString::number(seq.Int64(0))));
-        const QByteArray sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id < 4294967296").arg(table).toUtf8();
+        // The physical root keeps the id 1 the trees know.
+        const QByteArray sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id < 4294967296 AND NOT (%2)")
+                                   .arg(table, table == QLatin1String("orgs") ? "id = 1 AND parent_id = 0" : "0")
+                                   .toUtf8();
         Svc::Stmt narrow(db, sql.constData());
         QVERIFY(narrow.Step());
         QCOMPARE(narrow.Int64(0), 0LL);
