@@ -15,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <QtCore/QDateTime>

@@ -138,11 +138,5 @@ private:
 
 #define SVC_CAT2(a, b) a##b
 #define SVC_CAT(a, b) SVC_CAT2(a, b)
-// Appended to the step that creates an AUTOINCREMENT table: its ids start
-// above 2^32, so a reader that narrows them to 32 bits fails at once instead
-// of on a large site.
-#define SVC_WIDE_IDS(table) \
-    "INSERT INTO sqlite_sequence(name, seq) SELECT '" table "', 4294967296" \
-    " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name='" table "');"
 #define SVC_MIGRATION(module, step, sql) \
     static const bool SVC_CAT(svcMigration_, __LINE__) = ::Svc::Migrations::Register((module), (step), (sql))

@@ -11,6 +11,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 
 #include <sqlite3.h>
 

@@ -8,6 +8,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../recordings/RecordSeed.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"

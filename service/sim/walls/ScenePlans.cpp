@@ -15,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../views/PlanItems.h"
 #include "../views/PlanRules.h"
 

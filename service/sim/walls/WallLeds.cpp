@@ -15,6 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 
 #include <memory>
 #include <sqlite3.h>

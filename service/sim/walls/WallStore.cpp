@@ -7,6 +7,7 @@
 
 #include "../Service.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <memory>
