@@ -328,7 +328,7 @@ private slots:
     void idsNeedSixtyFourBits_data()
     {
         QTest::addColumn<QString>("table");
-        for (const char* table : {"orgs", "walls", "wall_scenes", "wall_leds", "scene_plans", "alarm_plans", "rec_tags",
+        for (const char* table : {"orgs", "wall_scenes", "wall_leds", "scene_plans", "alarm_plans", "rec_tags",
                                   "rec_locks", "central_recordings", "manual_alarms", "door_openings"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }

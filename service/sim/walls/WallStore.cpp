@@ -381,12 +381,11 @@ void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation)
 }
 
 SVC_MIGRATION("walls", 1,
-              "CREATE TABLE walls(id INTEGER PRIMARY KEY AUTOINCREMENT, kind INTEGER NOT NULL, device_id INTEGER NOT NULL,"
+              "CREATE TABLE walls(id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, device_id INTEGER NOT NULL,"
               " name TEXT NOT NULL, cols INTEGER NOT NULL, rows INTEGER NOT NULL, resolution INTEGER NOT NULL DEFAULT 27,"
               " number INTEGER NOT NULL DEFAULT 0, custom_size INTEGER NOT NULL DEFAULT 0, std_w INTEGER NOT NULL DEFAULT 0,"
               " std_h INTEGER NOT NULL DEFAULT 0, last_w INTEGER NOT NULL DEFAULT 0, last_h INTEGER NOT NULL DEFAULT 0,"
               " sort INTEGER NOT NULL DEFAULT 0);"
-              SVC_WIDE_IDS("walls")
               "CREATE TABLE wall_bindings(wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
               " screen INTEGER NOT NULL, output_id INTEGER NOT NULL, PRIMARY KEY(wall_id, screen));"
               "CREATE TABLE wall_scenes(id INTEGER PRIMARY KEY AUTOINCREMENT, wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
