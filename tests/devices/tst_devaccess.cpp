@@ -122,7 +122,9 @@ private slots:
         }
         // Several checked: the login of each, and only the login, changes.
         QVERIFY(DevLogin::Save(8, QStringLiteral("doorman"), QString(), false));
-        page.Model()->Checked() = {page.Devices().at(0).lDevId, page.Devices().at(2).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(0).lDevId);
+        page.Model()->Check(page.Devices().at(2).lDevId);
         AnswerModal<DevEncodeManageEditDlg>([](DevEncodeManageEditDlg* dlg) {
             QVERIFY(dlg->NameEdit()->isHidden());
             QCOMPARE(dlg->UserEdit()->text(), QStringLiteral("doorman"));
@@ -150,14 +152,16 @@ private slots:
         QCOMPARE(asked, 0);
         QVERIFY(page.Model()->Checked().isEmpty());
         QVERIFY(!page.TimeSync()->isRunning());
-        page.Model()->Checked() = {page.Devices().at(1).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(1).lDevId);
         m_popTexts.clear();
         page.slotTimeSyncAccessDev();
         QCOMPARE(asked, 1);
         QTRY_VERIFY(Popped(QStringLiteral("Time sync completed.")));
 
         // Delete: "No" keeps the checks, "Yes" clears them before the list follows.
-        page.Model()->Checked() = {page.Devices().at(1).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(1).lDevId);
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 0; });
         page.slotDelAccessDev();
         QCOMPARE(page.Model()->Checked().size(), 1);

@@ -258,7 +258,11 @@ private slots:
         page.on_btnCfg_clicked();
         QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(2005)));
 
-        page.Model()->Checked() = {page.Devices().at(2).lDevId, page.Devices().at(3).lDevId};
+        page.Model()->ClearChecked();
+
+        page.Model()->Check(page.Devices().at(2).lDevId);
+
+        page.Model()->Check(page.Devices().at(3).lDevId);
         m_popTexts.clear();
         page.on_btnCfg_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("Please select a device.")));
@@ -282,7 +286,8 @@ private slots:
             QVERIFY(!b->isEnabled());
             QCOMPARE(b->toolTip(), QStringLiteral("No Rights"));
         }
-        page.Model()->Checked() = {page.Devices().at(0).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(0).lDevId);
         bool opened = false;
         AnswerModal<DevDecoderInfo>([&opened](DevDecoderInfo* dlg) {
             opened = true;

@@ -247,6 +247,7 @@ private slots:
         // The choice is not taken as saved: the dialog stays open.
         DevSearchConfig dlg;
         dlg.SetDevType(0);
+        dlg.AutoButton()->setChecked(true);
         dlg.show();
         QMetaObject::invokeMethod(&dlg, "on_btnOK_clicked");
         QVERIFY(dlg.isVisible());
