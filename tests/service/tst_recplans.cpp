@@ -53,6 +53,11 @@ CLocalRecordPlanBean Record(const CPlanBean& plan, int nEnable = 1)
     return r;
 }
 
+int SetPlan(long long lChn, CLocalRecordPlanBean plan)
+{
+    return svc()->CameraSetLocalRecordPlan(lChn, plan);
+}
+
 CExPlanBean Holiday(const char* szDate)
 {
     CExPlanBean ex;
@@ -245,7 +250,7 @@ private slots:
         for (int d = 1; d <= 17; ++d)
             seventeen << QStringLiteral("2027-03-%1").arg(d, 2, 10, QLatin1Char('0'));
         QTest::newRow("seventeen dates") << nvr << none << seventeen << 1 << 2;
-        QTest::newRow("sixteen dates") << nvr << none << seventeen.mid(0, 16) << 1 << 0;
+        QTest::newRow("sixteen dates") << nvr << none << QStringList(seventeen.mid(0, 16)) << 1 << 0;
         QTest::newRow("holidays on a camera without them") << ipc << none << QStringList{"2027-01-01"} << 1 << 2;
         QTest::newRow("offline camera") << QStringLiteral("Loading Bay Camera") << none << none << 1 << int(SVC_ERR_CAMERA_OFFLINE);
     }
@@ -279,14 +284,14 @@ private slots:
     {
         SimControl::SetClock(QDateTime(QDate(2026, 6, 10), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
         const long long chn = Camera("NVR Building A");
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(chn, Record(EveryDay({"06:00:00-22:00:00"}))), 0);
+        QCOMPARE(SetPlan(chn, Record(EveryDay({"06:00:00-22:00:00"}))), 0);
         const long long noon = LastChange(chn);
         QVERIFY(noon > 0);
         const long long dayStart = noon - noon % 86400;
         const QList<Piece> before = CentreRecordings(chn, dayStart - 86400, noon - 1);
         QVERIFY(!before.isEmpty());
 
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(chn, Record(CPlanBean(), 0)), 0);
+        QCOMPARE(SetPlan(chn, Record(CPlanBean(), 0)), 0);
         const long long off = LastChange(chn);
         SimControl::AdvanceClock(4 * 3600);
         const QList<Piece> after = CentreRecordings(chn, dayStart - 86400, off + 4 * 3600);
@@ -306,18 +311,18 @@ private slots:
         QVERIFY(CentreRecordings(chn, 0, 2000000000).isEmpty());
         // The camera's own hour (its time zone is the site's), early enough
         // in its day for two periods after it.
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(chn, Record(CPlanBean(), 0)), 0);
+        QCOMPARE(SetPlan(chn, Record(CPlanBean(), 0)), 0);
         long long since = LastChange(chn);
         if (since % 86400 / 3600 > 18) {
             SimControl::AdvanceClock((24 - since % 86400 / 3600) * 3600);
-            QCOMPARE(svc()->CameraSetLocalRecordPlan(chn, Record(CPlanBean(), 0)), 0);
+            QCOMPARE(SetPlan(chn, Record(CPlanBean(), 0)), 0);
             since = LastChange(chn);
         }
         const long long dayStart = since - since % 86400;
         const int h = static_cast<int>(since % 86400 / 3600);
         const auto text = [](int nHour, int nMinute) { return QStringLiteral("%1:%2:00").arg(nHour, 2, 10, QLatin1Char('0')).arg(nMinute, 2, 10, QLatin1Char('0')); };
         // Before the change (the hour it happens in) nothing; then two periods.
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(
+        QCOMPARE(SetPlan(
                      chn, Record(EveryDay({text(h, 0) + QLatin1Char('-') + text(h + 1, 0), text(h + 2, 0) + QLatin1Char('-') + text(h + 3, 30)}))),
                  0);
         QCOMPARE(LastChange(chn), since); // the same second: the later change holds
