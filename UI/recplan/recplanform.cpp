@@ -122,7 +122,6 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 1000});
 
     QMetaObject::connectSlotsByName(this);
     m_pEnable->SetText(tr("Enable"));
@@ -131,6 +130,9 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     right->setObjectName(QStringLiteral("PanelBackgroud1"));
     m_pStorage->setObjectName(QStringLiteral("CommandLinkBtn"));
     m_pStorage->setCursor(Qt::PointingHandCursor);
+    // Sized only now: a layout run earlier would polish the widgets under
+    // their old object names, and the style sheet would miss them.
+    splitter->setSizes({260, 1000});
     SetControlsEnabled(false);
     m_pPlan->SetPlan(m_working.oPlan);
     m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(598));

@@ -15,7 +15,9 @@
 #include <algorithm>
 
 namespace {
-const int kDayColumnWidth = 60;
+// Room for the longest day name in the default font.
+const int kDayColumnWidth = 90;
+const int kDayTextIndent = 8;
 const int kAxisMargin = 36;
 const int kBarStrip = 22;
 const int kLimitMessageMs = 500;
@@ -398,7 +400,7 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             painter->drawLine(tx, y + 18, tx, y);
         }
     } else if (index.column() == 0) {
-        const QRect textRect(QPoint(x + 26, y), QPoint(r.right(), y + 18));
+        const QRect textRect(QPoint(x + kDayTextIndent, y), QPoint(r.right(), y + 18));
         const bool enabled = m_pView ? m_pView->isEnabled() : true;
         painter->setPen(style->GetColor(enabled ? 592 : 593));
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());

@@ -35,7 +35,8 @@ RecPlanTimeSection::RecPlanTimeSection(QWidget* parent) : QWidget(parent)
         m_sections[k] = new TimeSection(this);
         m_sections[k]->setObjectName(QStringLiteral("oTimeSection%1").arg(k + 1));
         m_sections[k]->setFixedHeight(20);
-        m_sections[k]->setMaximumWidth(120);
+        // The strip is 1000 pixels wide: eight periods and "Copy To:" share it.
+        m_sections[k]->setMaximumWidth(100);
         grid->addWidget(m_sections[k], 0, k);
         m_resources[k] = new CustomBaseComboBox(this);
         m_resources[k]->setObjectName(QStringLiteral("comboBox%1").arg(k + 1));

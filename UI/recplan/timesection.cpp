@@ -73,6 +73,8 @@ QLineEdit* TimeSection::MakeEdit(const char* szName, int nMax)
     const QString pattern = nMax == 24 ? QStringLiteral("2[0-4]|[01]?[0-9]") : QStringLiteral("[0-5]?[0-9]");
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
     edit->setMaxLength(2);
+    // Two digits need less than a line edit asks for; eight periods share one strip.
+    edit->setMinimumWidth(16);
     return edit;
 }
 

@@ -10,6 +10,7 @@
 #include "recplan/recplancopyto.h"
 #include "recplan/recplanform.h"
 #include "recplan/recplantableviewex.h"
+#include "recplan/recplantimesection.h"
 
 #include "testenv.h"
 
@@ -34,7 +35,11 @@ GALLERY_SCREEN(recplan_page)
     Gallery::SettleUntil([page] { return !page->Tree()->IsRefreshPending() && page->Tree()->GetModel()->rowCount() > 0; });
     page->Tree()->GetModel()->SetCurItem(QVariant(qlonglong(camera)), TREE_NODE_CHANNEL);
     page->LoadCamera(camera);
+    // Wednesday selected, its periods in the day editor as a press loads them.
     page->Editor()->Table()->SetCurrentRow(2);
+    CPlanBean plan;
+    page->Editor()->GetPlan(plan);
+    page->Editor()->Table()->GetDayEditor()->SetSections(plan.oDays[3].oSections);
     return GalleryShot(page);
 }
 
