@@ -19,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -130,6 +131,13 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     right->setObjectName(QStringLiteral("PanelBackgroud1"));
     m_pStorage->setObjectName(QStringLiteral("CommandLinkBtn"));
     m_pStorage->setCursor(Qt::PointingHandCursor);
+    // The tree panel built above has polished the page's widgets under
+    // their first names; the style sheet addresses the new ones.
+    for (QWidget* w : {static_cast<QWidget*>(left), static_cast<QWidget*>(title), static_cast<QWidget*>(right),
+                       static_cast<QWidget*>(m_pStorage)}) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
     // Sized only now: a layout run earlier would polish the widgets under
     // their old object names, and the style sheet would miss them.
     splitter->setSizes({260, 1000});
