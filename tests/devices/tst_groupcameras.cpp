@@ -322,6 +322,9 @@ private slots:
         QCOMPARE(CamTableNames(table),
                  (QStringList{"Lobby PTZ Dome", "Reception Face Camera", "Entrance Counter", "A-Cam 01", "A-Cam 02"}));
         QCOMPARE(table.Model()->index(3, 2).data(ModelEx::kTextRole).toString(), QStringLiteral("192.168.10.20"));
+        // As in the live tree: A-Cam 02 failed on its own on a recorder that is on line.
+        QVERIFY(SvcStatusIsOnline(table.Rows().at(3).nStatus));
+        QVERIFY(!SvcStatusIsOnline(table.Rows().at(4).nStatus));
 
         // A status change reaches every row of that device without reading
         // the group again.
@@ -331,6 +334,12 @@ private slots:
         QTRY_VERIFY(!SvcStatusIsOnline(table.Rows().at(3).nStatus));
         QVERIFY(!SvcStatusIsOnline(table.Rows().at(4).nStatus));
         QVERIFY(SvcStatusIsOnline(table.Rows().at(0).nStatus));
+        // Back on line, the failed camera stays off line.
+        QCOMPARE(SimControl::SetDeviceStatus(nvr, 0), 0);
+        QTRY_VERIFY(SvcStatusIsOnline(table.Rows().at(3).nStatus));
+        QVERIFY(!SvcStatusIsOnline(table.Rows().at(4).nStatus));
+        QCOMPARE(SimControl::SetDeviceStatus(nvr, SVC_ERR_CAMERA_OFFLINE), 0);
+        QTRY_VERIFY(!SvcStatusIsOnline(table.Rows().at(3).nStatus));
         // The keyword also searches the status texts.
         table.onFilter(QStringLiteral("Offline"));
         QCOMPARE(table.Table()->isRowHidden(0), true);
