@@ -68,7 +68,7 @@ QStringList ExportLines(const QString& strPath, QByteArray* pHead = nullptr)
         *pHead = all.left(3);
     if (all.startsWith("\xEF\xBB\xBF"))
         all.remove(0, 3);
-    QStringList lines = QString::fromUtf8(all).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(all).split(QLatin1String("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
