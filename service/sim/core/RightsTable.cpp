@@ -38,7 +38,7 @@ const RightRow kRights[] = {
     {"SessionLogout",               kAnyKey, kOpen},
     {"WriteVersionRecord",          kAnyKey, kOpen},
     {"TakeImportCfgEffect",         kAnyKey, kOpen},
-    {"ReportEvent",                 kAnyKey, kOpen},
+    {"ReportEvent",                 kAnyKey, kSession},
     {"SessionUnlock",               kAnyKey, kSession},
     {"SessionSetCallBack",          kAnyKey, kSession},
     {"SubscribePushInfo",           kAnyKey, kSession},
