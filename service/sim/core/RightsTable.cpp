@@ -448,6 +448,10 @@ const RightRow kRights[] = {
 
 } // namespace
 
+// Beside the rows (see Rights.h): another user's recording lock is changed or
+// removed by an administrator only, and never one of a user above them.
+const Need kChangeOthersLocks = LevelOrAbove(USER_LEVEL_ADMIN);
+
 const RightRow* RightsTable(size_t& nCount)
 {
     nCount = sizeof(kRights) / sizeof(kRights[0]);
