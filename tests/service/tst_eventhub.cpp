@@ -157,7 +157,7 @@ private slots:
         QVERIFY(group >= 0);
         CountingObserver listener;
         svc()->AttachServiceEvent(&listener, static_cast<tagEventGroup>(group));
-        QCOMPARE(svc()->ReportEvent(CEventBean(type, 1, 0, 0)), 2025);
+        QCOMPARE(svc()->ReportEvent(CEventBean(type, 1, 0, 0)), 2);
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(listener.count.load(), 0);
         svc()->DetachServiceEvent(&listener, static_cast<tagEventGroup>(group));

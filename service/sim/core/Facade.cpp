@@ -111,7 +111,7 @@ int CServiceManager::ReportEvent(const CEventBean& oEvent)
         // events (a forced logout, devices, alarms) come from the service.
         if (oEvent.nType != SVC_EVENT_THEME_SWITCHED) {
             SVC_LOG(3, QStringLiteral("Event type not for clients to report [%1]").arg(oEvent.nType));
-            return SVC_ERR_NO_DEVICE_PERMISSION;
+            return SVC_ERR_INVALID_PARAMETER;
         }
         Svc::Service::Instance().Events().Post(group, oEvent);
         return 0;
