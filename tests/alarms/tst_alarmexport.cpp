@@ -174,7 +174,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("stopped.csv"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("older export\n");
+        old.write("older export\r\n");
         old.close();
         const ExportRun run = RunExport(table, path, [&](AlarmRecordExportThread* thread, int n) {
             if (n == 2)

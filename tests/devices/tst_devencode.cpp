@@ -141,6 +141,7 @@ private slots:
         CDeviceBean dev;
         dev.strAddress = "10.8.0.1";
         dev.nDevType = DEVICE_TYPE_ENCODER;
+        dev.nPort = 80;
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
 
         DevSelectGroupDlg dlg;
@@ -493,6 +494,7 @@ private slots:
             CDeviceBean dev;
             dev.strAddress = QStringLiteral("10.7.0.%1").arg(i).toStdString();
             dev.nDevType = DEVICE_TYPE_ENCODER;
+            dev.nPort = 80;
             QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         }
         QVERIFY(SimControl::WaitIdle(2000));

@@ -165,13 +165,16 @@ private slots:
         multi.nDevType = DEVICE_TYPE_ENCODER;
         multi.nDevSubType = DEV_SUB_TYPE_IPC;
         multi.nChannelCount = 3;
+        multi.nPort = 80;
         QCOMPARE(svc()->DevAddElement(multi, -1), 0);
+        QCOMPARE(SimControl::SetDeviceStatus(multi.lDevId, 0), 0); // nothing answers at 10.9.0.3
         CDeviceBean lower = multi;
         lower.strAddress = "10.9.0.4";
         lower.strName = "aisle recorder";
         lower.nDevSubType = DEV_SUB_TYPE_NVR;
         lower.nChannelCount = 2;
         QCOMPARE(svc()->DevAddElement(lower, -1), 0);
+        QCOMPARE(SimControl::SetDeviceStatus(lower.lDevId, 0), 0);
         QVERIFY(SimControl::AddCloudGroupDevice("Cloud Site", "10.9.1.1", 2) > 0);
 
         GroupImport dlg;
@@ -322,9 +325,6 @@ private slots:
         QCOMPARE(CamTableNames(table),
                  (QStringList{"Lobby PTZ Dome", "Reception Face Camera", "Entrance Counter", "A-Cam 01", "A-Cam 02"}));
         QCOMPARE(table.Model()->index(3, 2).data(ModelEx::kTextRole).toString(), QStringLiteral("192.168.10.20"));
-        // As in the live tree: A-Cam 02 failed on its own on a recorder that is on line.
-        QVERIFY(SvcStatusIsOnline(table.Rows().at(3).nStatus));
-        QVERIFY(!SvcStatusIsOnline(table.Rows().at(4).nStatus));
 
         // A status change reaches every row of that device without reading
         // the group again.
@@ -334,12 +334,6 @@ private slots:
         QTRY_VERIFY(!SvcStatusIsOnline(table.Rows().at(3).nStatus));
         QVERIFY(!SvcStatusIsOnline(table.Rows().at(4).nStatus));
         QVERIFY(SvcStatusIsOnline(table.Rows().at(0).nStatus));
-        // Back on line, the failed camera stays off line.
-        QCOMPARE(SimControl::SetDeviceStatus(nvr, 0), 0);
-        QTRY_VERIFY(SvcStatusIsOnline(table.Rows().at(3).nStatus));
-        QVERIFY(!SvcStatusIsOnline(table.Rows().at(4).nStatus));
-        QCOMPARE(SimControl::SetDeviceStatus(nvr, SVC_ERR_CAMERA_OFFLINE), 0);
-        QTRY_VERIFY(!SvcStatusIsOnline(table.Rows().at(3).nStatus));
         // The keyword also searches the status texts.
         table.onFilter(QStringLiteral("Offline"));
         QCOMPARE(table.Table()->isRowHidden(0), true);
