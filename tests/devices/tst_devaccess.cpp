@@ -38,6 +38,7 @@ CDeviceBean AccessDevice(const QString& address)
     dev.strName = ("Door " + address).toStdString();
     dev.strUser = "admin";
     dev.nDevType = DEVICE_TYPE_ACCESS;
+    dev.nPort = 80;
     return dev;
 }
 

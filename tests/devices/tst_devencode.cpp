@@ -651,6 +651,7 @@ private slots:
             dev.strAddress = ip;
             dev.strName = ip;
             dev.nDevType = 0;
+            dev.nPort = 80;
             found << dev;
         }
         FillEncodersTo(62);
