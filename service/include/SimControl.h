@@ -16,6 +16,7 @@
 #include "SvcTypes.h"
 #include <string>
 
+class CStartupParam;
 class QImage;
 class QObject;
 #include <vector>
@@ -66,6 +67,11 @@ public:
     // Stores a channel's rights word (CChannelBean::nRights; 0x2 and 0x4 are
     // the playback rights). 0, 8 for an unknown channel, or the store's code.
     static int SetChannelRights(long long lChnId, unsigned int nRights);
+    // The start-up record (100) as the site's own set-up writes it, with no
+    // session and no check of whose server or user it names; and read back
+    // with its passwords, which GetSysConfig never hands out.
+    static int StoreStartupRecord(const CStartupParam& oRecord);
+    static int ReadStartupRecord(CStartupParam& oRecord);
     // Adds a cloud group device (type 36865) at an address, with that many
     // sub-devices (36871) of one camera each, numbered "#1", "#2" ... and
     // named "<address>_001_Camera 1" ...; raises events 34 and 35. The new

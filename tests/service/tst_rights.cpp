@@ -354,7 +354,8 @@ private slots:
         QTest::newRow("operator writes the video record") << "operator" << 0 << 2025;
         QTest::newRow("manager writes the video record") << "manager" << 0 << 2;
         QTest::newRow("logged out writes the language") << "" << 901 << 2;
-        QTest::newRow("logged out writes the start-up record") << "" << 100 << 2;
+        QTest::newRow("logged out writes the start-up record") << "" << 100 << 2022;
+        QTest::newRow("operator writes the start-up record") << "operator" << 100 << 2;
         QTest::newRow("logged out writes the mail record") << "" << 202 << 2022;
         // Reading: the login dialog's records are open, the mail account's
         // password is not.

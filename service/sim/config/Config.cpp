@@ -4,6 +4,7 @@
 #include "SvcResult.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 #include "corvane_version.h"
 #include "SvcConfigIds.h"
 
@@ -135,14 +136,14 @@ const bool g_coreRecords = [] {
         .Str("server", &CStartupParam::strServer, 255)
         .Int("port", &CStartupParam::nPort)
         .Str("user", &CStartupParam::strUser, 64)
-        .Secret("password", &CStartupParam::strPassword)
+        .Secret("password", &CStartupParam::strPassword, true)
         .Int("osAutoLogin", &CStartupParam::nOsAutoLogin)
         .Str("osUser", &CStartupParam::strOsUser)
         .Secret("osPassword", &CStartupParam::strOsPassword, true)
         .Int("cloudLogin", &CStartupParam::nCloudLogin)
         .Int("cloudArea", &CStartupParam::nCloudArea)
         .Str("cloudUser", &CStartupParam::strCloudUser)
-        .Secret("cloudPassword", &CStartupParam::strCloudPassword)
+        .Secret("cloudPassword", &CStartupParam::strCloudPassword, true)
         .Str("cloudDevId", &CStartupParam::strCloudDevId)
         .Int("screenRestore", &CStartupParam::nScreenRestore)
         .Defaults([](CStartupParam& r) {
@@ -326,6 +327,39 @@ std::shared_ptr<void> KeptCopy(int nId, const ConfigCodec& codec, const void* pR
 }
 } // namespace
 
+// Auto login sends the kept password to the server and user of the start-up
+// record: a session may change them only for its own user, and a kept
+// password never follows them to another server or user.
+int CheckStartupIdentity(CStartupParam& record)
+{
+    CStartupParam stored;
+    if (const int rc = ReadConfig(SYS_CFG_STARTUP, &stored))
+        return rc;
+    const SessionUser self = Service::Instance().User();
+    const bool serverChanged = record.strServer != stored.strServer || record.nPort != stored.nPort;
+    const bool userChanged = record.strUser != stored.strUser;
+    const bool own = QString::fromStdString(record.strUser).compare(QString::fromStdString(self.strName), Qt::CaseInsensitive) == 0;
+    if ((serverChanged || userChanged) && !own) {
+        SVC_LOG(3, QStringLiteral("Start-up record would change the auto login of another user"));
+        return SVC_ERR_NO_PERMISSION;
+    }
+    if ((serverChanged || userChanged) && record.strPassword == kKeptSecret)
+        record.strPassword.clear();
+    const bool cloudChanged = record.strCloudUser != stored.strCloudUser || record.nCloudArea != stored.nCloudArea;
+    if (cloudChanged) {
+        const CloudAccount cloud = Service::Instance().Cloud();
+        if (!record.strCloudUser.empty()
+            && (cloud.lId == 0 || record.nCloudArea != cloud.nArea
+                || QString::fromStdString(record.strCloudUser).compare(QString::fromStdString(cloud.strName), Qt::CaseInsensitive) != 0)) {
+            SVC_LOG(3, QStringLiteral("Start-up record names another cloud account than the session's"));
+            return SVC_ERR_NO_PERMISSION;
+        }
+        if (record.strCloudPassword == kKeptSecret)
+            record.strCloudPassword.clear();
+    }
+    return 0;
+}
+
 int ConfigDocument(QByteArray& out)
 {
     sqlite3* db = Store::Instance().Db();
@@ -378,6 +412,13 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
         if (!pRecord || !codec || codec->ReadOnly()) {
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;
+        }
+        CStartupParam startup;
+        if (nId == SYS_CFG_STARTUP) {
+            startup = *static_cast<const CStartupParam*>(pRecord);
+            if (const int refused = CheckStartupIdentity(startup))
+                return refused;
+            pRecord = &startup;
         }
         const void* pWrite = pRecord;
         std::shared_ptr<void> kept = KeptCopy(nId, *codec, pRecord);
@@ -563,4 +604,27 @@ int CServiceManager::TakeImportCfgEffect()
         SVC_LOG(2, QStringLiteral("Imported configuration applied [%1 records]").arg(records.size()));
         return 0;
     });
+}
+
+int SimControl::StoreStartupRecord(const CStartupParam& oRecord)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    const ConfigCodec* codec = ConfigCodec::Find(SYS_CFG_STARTUP);
+    if (const int invalid = codec->Validate(&oRecord))
+        return invalid;
+    QJsonObject json;
+    if (const int sealing = codec->ToJson(&oRecord, json))
+        return sealing;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return Upsert(db, SYS_CFG_STARTUP, json) ? 0 : SVC_ERR_DB_OPERATION_FAILED; });
+    if (rc == 0)
+        ConfigCodec::NotifyWritten(SYS_CFG_STARTUP);
+    return rc;
+}
+
+int SimControl::ReadStartupRecord(CStartupParam& oRecord)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    return ReadConfig(SYS_CFG_STARTUP, &oRecord);
 }

@@ -62,12 +62,13 @@ const RightRow kRights[] = {
     {"GetCheckUpgradeInfo",         kAnyKey, kOpen},
     {"GetFilePath",                 kAnyKey, kOpen},
 
-    // Configuration records, by record id. The start-up record, the
-    // language and the theme are written before login; the snapshot
+    // Configuration records, by record id. The language and the theme are
+    // written before login; the start-up record by the session that logged
+    // in (it holds the server, user and kept password of auto login); the snapshot
     // settings and the local recording settings by the windows of every
     // user; the alarm settings every user shares under alarm configuration;
     // the rest only by the system configuration.
-    {"SetSysConfig",                SYS_CFG_STARTUP,    kOpen},
+    {"SetSysConfig",                SYS_CFG_STARTUP,    kSession},
     {"SetSysConfig",                SYS_CFG_LANGUAGE,   kOpen},
     {"SetSysConfig",                SYS_CFG_THEME,      kOpen},
     {"SetSysConfig",                SYS_CFG_MAIN_COLOR, kOpen},
