@@ -5,6 +5,7 @@
 
 #include "Beans.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 
@@ -21,6 +22,24 @@ const int kWheelStopMs = 400;
 const int kReleaseLaterMs = 200;
 const float kMaxRectZoom = 20.0f;
 const float kWheelStep = 0.07f;
+
+int g_nDragCommandMs = VideoPtzManager::kDragCommandMs;
+
+// When each channel last got a direction from a drag, on one monotonic clock:
+// two windows of one dome share its pace. GUI thread only.
+QElapsedTimer& DragClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+QHash<CHN_ID, qint64>& LastDragCommand()
+{
+    static QHash<CHN_ID, qint64> last;
+    return last;
+}
 
 struct GridCell
 {
@@ -62,11 +81,51 @@ VideoPtzManager::VideoPtzManager(VideoPlayStatusBean* pBean, N_HWND hWnd, int nI
     pTimer = new QTimer(this);
     pTimer->setInterval(kTimerMs);
     connect(pTimer, &QTimer::timeout, this, &VideoPtzManager::OnTimeOut);
+    pDragTimer = new QTimer(this);
+    pDragTimer->setSingleShot(true);
+    connect(pDragTimer, &QTimer::timeout, this, &VideoPtzManager::OnDragCommandDue);
 }
 
 VideoPtzManager::~VideoPtzManager()
 {
     pTimer->stop();
+    pDragTimer->stop();
+}
+
+void VideoPtzManager::SetDragCommandMsForTest(int nMs)
+{
+    g_nDragCommandMs = nMs > 0 ? nMs : kDragCommandMs;
+}
+
+void VideoPtzManager::SendDragCommand(int nCmd)
+{
+    const CHN_ID chn = Channel();
+    const qint64 now = DragClock().elapsed();
+    const auto last = LastDragCommand().constFind(chn);
+    const qint64 wait = last == LastDragCommand().constEnd() ? 0 : last.value() + g_nDragCommandMs - now;
+    if (wait > 0) {
+        nPendingCmd = nCmd;
+        if (!pDragTimer->isActive())
+            pDragTimer->start(static_cast<int>(wait));
+        return;
+    }
+    nPendingCmd = 0;
+    pDragTimer->stop();
+    LastDragCommand().insert(chn, now);
+    if (CServiceManager* svc = Svc())
+        svc->PtzSetCommand(chn, static_cast<tagPtzCmd>(nCmd));
+}
+
+void VideoPtzManager::DropDragCommand()
+{
+    nPendingCmd = 0;
+    pDragTimer->stop();
+}
+
+void VideoPtzManager::OnDragCommandDue()
+{
+    if (nPendingCmd != 0)
+        SendDragCommand(nPendingCmd);
 }
 
 int VideoPtzManager::AreaStatus() const
@@ -236,7 +295,7 @@ void VideoPtzManager::OnMousePress(QPoint pt)
     } else if (bPtzEnabled) {
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop && svc)
-            svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(cmd));
+            SendDragCommand(cmd);
     }
     ptLast = pt;
 }
@@ -254,12 +313,13 @@ bool VideoPtzManager::OnMouseMove(QPoint pt)
         PanZoom(pt);
         used = true;
     } else if (bPtzEnabled) {
-        // Sent on every move outside the centre: the dome keeps turning
-        // while the button is held, whichever outer cell it is in.
+        // Every move outside the centre steers: the dome keeps turning while
+        // the button is held, whichever outer cell it is in, at the pace a
+        // dome takes commands rather than the pace of mouse events.
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop) {
             if (svc)
-                svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(cmd));
+                SendDragCommand(cmd);
             used = true;
         }
     } else if (status == 8 || status == 9) {
@@ -276,6 +336,7 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
 {
     CServiceManager* svc = Svc();
     bDragging = false;
+    DropDragCommand(); // the stop below supersedes any direction still held
     const int status = AreaStatus();
     if (HandsToService(status)) {
         const QPoint r = Clamped(pt);

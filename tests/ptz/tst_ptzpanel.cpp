@@ -155,12 +155,40 @@ private slots:
         QVERIFY(f.mgr->OnMouseMove(QPoint(12, 12)));
         QVERIFY(!f.mgr->OnMouseMove(QPoint(177, 100))); // the centre is not used: the window may be dragged
         f.mgr->OnMouseRelease(QPoint(177, 100));
-        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0702, 0x0702, 0x0908}));
+        // The move came within the dome's pace of the press: it was held,
+        // and the stop replaced it.
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0702, 0x0908}));
 
         // A press in the centre sends nothing but the release still stops.
         f.mgr->OnMousePress(QPoint(177, 100));
         f.mgr->OnMouseRelease(QPoint(177, 100));
         QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0908}));
+    }
+
+    // A drag sends at most one direction per channel and spacing, the latest
+    // one; two windows of one dome share the pace; the stop goes at once.
+    void dragCommandsFollowTheDomesPace()
+    {
+        struct Spacing
+        {
+            Spacing() { VideoPtzManager::SetDragCommandMsForTest(500); }
+            ~Spacing() { VideoPtzManager::SetDragCommandMsForTest(0); }
+        } spacing;
+        MouseFixture f(355, 200, 0);
+        MouseFixture other(355, 200, 0);
+        f.mgr->OnMousePress(QPoint(10, 10));       // up-left, sent
+        f.mgr->OnMouseMove(QPoint(150, 10));       // up, held
+        other.mgr->OnMousePress(QPoint(300, 10));  // up-right, the same dome: held
+        f.mgr->OnMouseMove(QPoint(10, 100));       // left, held: the latest of this window
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0702}));
+        QVERIFY(WaitCommands({0x0504})); // one of the two held ones, a spacing later
+        QVERIFY(WaitCommands({0x0802})); // and the other window's, a spacing after that
+        f.mgr->OnMouseMove(QPoint(300, 160));      // down-right, held
+        f.mgr->OnMouseRelease(QPoint(300, 160));
+        other.mgr->OnMouseRelease(QPoint(300, 10));
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0908, 0x0908}));
+        QTest::qWait(700);
+        QVERIFY(Svc::Ptz::TakeCommands(PtzDome()).empty()); // nothing held survives a release
     }
 
     void releaseDuringPatrolSendsNoStop()
