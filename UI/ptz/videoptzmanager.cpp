@@ -1,11 +1,11 @@
 #include "ptz/videoptzmanager.h"
 
 #include "core/svc.h"
+#include "ptz/ptzdragpace.h"
 #include "video/videoplaystatusbean.h"
 
 #include "Beans.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 
@@ -22,24 +22,6 @@ const int kWheelStopMs = 400;
 const int kReleaseLaterMs = 200;
 const float kMaxRectZoom = 20.0f;
 const float kWheelStep = 0.07f;
-
-int g_nDragCommandMs = VideoPtzManager::kDragCommandMs;
-
-// When each channel last got a direction from a drag, on one monotonic clock:
-// two windows of one dome share its pace. GUI thread only.
-QElapsedTimer& DragClock()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock;
-}
-
-QHash<CHN_ID, qint64>& LastDragCommand()
-{
-    static QHash<CHN_ID, qint64> last;
-    return last;
-}
 
 struct GridCell
 {
@@ -81,51 +63,11 @@ VideoPtzManager::VideoPtzManager(VideoPlayStatusBean* pBean, N_HWND hWnd, int nI
     pTimer = new QTimer(this);
     pTimer->setInterval(kTimerMs);
     connect(pTimer, &QTimer::timeout, this, &VideoPtzManager::OnTimeOut);
-    pDragTimer = new QTimer(this);
-    pDragTimer->setSingleShot(true);
-    connect(pDragTimer, &QTimer::timeout, this, &VideoPtzManager::OnDragCommandDue);
 }
 
 VideoPtzManager::~VideoPtzManager()
 {
     pTimer->stop();
-    pDragTimer->stop();
-}
-
-void VideoPtzManager::SetDragCommandMsForTest(int nMs)
-{
-    g_nDragCommandMs = nMs > 0 ? nMs : kDragCommandMs;
-}
-
-void VideoPtzManager::SendDragCommand(int nCmd)
-{
-    const CHN_ID chn = Channel();
-    const qint64 now = DragClock().elapsed();
-    const auto last = LastDragCommand().constFind(chn);
-    const qint64 wait = last == LastDragCommand().constEnd() ? 0 : last.value() + g_nDragCommandMs - now;
-    if (wait > 0) {
-        nPendingCmd = nCmd;
-        if (!pDragTimer->isActive())
-            pDragTimer->start(static_cast<int>(wait));
-        return;
-    }
-    nPendingCmd = 0;
-    pDragTimer->stop();
-    LastDragCommand().insert(chn, now);
-    if (CServiceManager* svc = Svc())
-        svc->PtzSetCommand(chn, static_cast<tagPtzCmd>(nCmd));
-}
-
-void VideoPtzManager::DropDragCommand()
-{
-    nPendingCmd = 0;
-    pDragTimer->stop();
-}
-
-void VideoPtzManager::OnDragCommandDue()
-{
-    if (nPendingCmd != 0)
-        SendDragCommand(nPendingCmd);
 }
 
 int VideoPtzManager::AreaStatus() const
@@ -295,7 +237,7 @@ void VideoPtzManager::OnMousePress(QPoint pt)
     } else if (bPtzEnabled) {
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop && svc)
-            SendDragCommand(cmd);
+            PtzDragPace::Instance().Steer(Channel(), cmd);
     }
     ptLast = pt;
 }
@@ -319,7 +261,7 @@ bool VideoPtzManager::OnMouseMove(QPoint pt)
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop) {
             if (svc)
-                SendDragCommand(cmd);
+                PtzDragPace::Instance().Steer(Channel(), cmd);
             used = true;
         }
     } else if (status == 8 || status == 9) {
@@ -336,7 +278,7 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
 {
     CServiceManager* svc = Svc();
     bDragging = false;
-    DropDragCommand(); // the stop below supersedes any direction still held
+    PtzDragPace::Instance().Drop(Channel()); // the stop below supersedes any direction still held
     const int status = AreaStatus();
     if (HandsToService(status)) {
         const QPoint r = Clamped(pt);

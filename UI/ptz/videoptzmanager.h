@@ -56,11 +56,6 @@ public:
     // The grid cell's command for a point of a W x H window (0x0908 in the
     // centre and outside every cell).
     static int GridCommand(const QPoint& pt, int nWidth, int nHeight);
-    // While dragging, a channel gets at most one direction command per this
-    // many milliseconds, the latest one; the stop on release goes at once.
-    static const int kDragCommandMs = 50;
-    // For tests: another spacing (0 or less: kDragCommandMs again).
-    static void SetDragCommandMsForTest(int nMs);
 
     // The point in the fixed 0..10000 scale of fisheye mouse events.
     static QPoint FisheyePoint(const QPoint& pt, int nContentWidth, int nContentHeight);
@@ -78,7 +73,6 @@ public slots:
 private slots:
     void OnTimeOut();
     void OnMouseReleaseLater();
-    void OnDragCommandDue();
 
 private:
     int AreaStatus() const;
@@ -90,10 +84,6 @@ private:
     QPoint Clamped(const QPoint& pt) const;
     void ClampZoom();
     void SendZoom();
-    // A direction while dragging: sent now, or kept as the latest and sent
-    // when the channel may take the next command.
-    void SendDragCommand(int nCmd);
-    void DropDragCommand();
     int W() const { return rcWnd.width(); }
     int H() const { return rcWnd.height(); }
 
@@ -101,8 +91,6 @@ private:
     N_HWND hPlayWnd;
     int nPaneIndex;
     QTimer* pTimer = nullptr;
-    QTimer* pDragTimer = nullptr;
-    int nPendingCmd = 0;
     bool bDoubleClick = false;
     bool bWheelZoom = false;
     bool bPtzShown = false;
