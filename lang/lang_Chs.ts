@@ -3621,10 +3621,6 @@
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>确定要退出登录吗？</translation>
-    </message>
-    <message>
         <source>You do not have permission for this operation.</source>
         <translation>您没有此操作的权限。</translation>
     </message>
@@ -3639,6 +3635,10 @@
     <message>
         <source>The system detected that a disk has been removed. The following functions (if in use) will stop: face recognition, vehicle recognition, access control.</source>
         <translation>系统检测到硬盘已被移除，以下功能（如正在使用）将停止：人脸识别、车辆识别、门禁。</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>确定要退出吗？</translation>
     </message>
 </context>
 <context>
@@ -5151,6 +5151,13 @@
     <message>
         <source>Please select one row.</source>
         <translation>请选择一行。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>This module is not available in this version yet.</source>
+        <translation>此版本暂未提供该模块。</translation>
     </message>
 </context>
 <context>
