@@ -38,7 +38,7 @@ const RightRow kRights[] = {
     {"SessionLogout",               kAnyKey, kOpen},
     {"WriteVersionRecord",          kAnyKey, kOpen},
     {"TakeImportCfgEffect",         kAnyKey, kOpen},
-    {"ReportEvent",                 kAnyKey, kOpen},
+    {"ReportEvent",                 kAnyKey, kSession},
     {"SessionUnlock",               kAnyKey, kSession},
     {"SessionSetCallBack",          kAnyKey, kSession},
     {"SubscribePushInfo",           kAnyKey, kSession},
@@ -364,6 +364,16 @@ const RightRow kRights[] = {
     {"AlarmDelPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"AlarmEnablePlan",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"CheckAlarmNameExit",          kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    // Recording schedules: read by every user of the page, changed by
+    // administrators.
+    {"TempQueryElement",            kAnyKey, kSession},
+    {"TempGetElement",              kAnyKey, kSession},
+    {"TempModifyElement",           kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"CameraGetLocalRecordPlan",    kAnyKey, kSession},
+    {"CameraGetDefaultLocalRecordPlan", kAnyKey, kSession},
+    {"CameraSetLocalRecordPlan",    kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"CopyRecplan",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"StopCopyRecPlan",             kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"TemplateGetAll",              kAnyKey, kSession},
     {"TempGetInfo",                 kAnyKey, kSession},
 
@@ -447,6 +457,10 @@ const RightRow kRights[] = {
 };
 
 } // namespace
+
+// Beside the rows (see Rights.h): another user's recording lock is changed or
+// removed by an administrator only, and never one of a user above them.
+const Need kChangeOthersLocks = LevelOrAbove(USER_LEVEL_ADMIN);
 
 const RightRow* RightsTable(size_t& nCount)
 {
