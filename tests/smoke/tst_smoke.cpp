@@ -54,12 +54,15 @@
 #include "mainwindow/frametitle.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
+#include "mainwindow/pagetitle.h"
 #include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "ptz/cfisheyeex.h"
+#include "recplan/recplan_edit.h"
+#include "recplan/recplanform.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
@@ -91,9 +94,12 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -555,11 +561,53 @@ const PageActions kPageActions[] = {
              Settle();
          }
      }},
+    // Recording schedule: a camera's plan shown, the template dialog and the
+    // copy dialog opened and closed, the camera left.
+    {TAB_PAGE_RECORD_PLAN,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<RecPlanForm*>(pPage);
+         page->LoadCamera(TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1));
+         Settle();
+         if (page->Editor()->EditTemplateButton()->isEnabled()) {
+             CloseNextModal();
+             page->Editor()->EditTemplateButton()->click();
+         }
+         if (page->CopyButton()->isEnabled()) {
+             CloseNextModal();
+             page->CopyButton()->click();
+         }
+         page->LoadCamera(-1);
+     }},
     // Sequence resources (and views below): see RunTablePage.
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
     // Views: the same, with the view editor.
     {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
 };
+
+// What a page shows its user besides its own title: texts of its visible
+// labels and buttons, rows of its visible lists, its video windows. A page
+// with none of these is blank to the user.
+QStringList VisibleContent(const QWidget* pPage, const QStringList& titles)
+{
+    QStringList shown;
+    for (const QWidget* w : pPage->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+            text = view->model() && view->model()->rowCount() > 0 ? QStringLiteral("rows of %1").arg(w->objectName()) : QString();
+        else if (w->inherits("VideoPlay"))
+            text = QStringLiteral("video window");
+        text = text.trimmed();
+        if (!text.isEmpty() && !titles.contains(text))
+            shown << text;
+    }
+    return shown;
+}
 
 // The main window's own actions: the title bar's buttons and menus.
 void RunWindowActions(Frame* pFrame)
@@ -646,8 +694,12 @@ private slots:
     void everyPageAsEveryUser()
     {
         QFETCH(QString, user);
-        if (Frame* frame = m_dlg->MainWindow())
+        if (Frame* frame = m_dlg->MainWindow()) {
             frame->OnSwitchUser();
+            // The switch-user dialog comes over the main window and takes the focus.
+            QVERIFY(m_dlg->isVisible());
+            QTRY_VERIFY(m_dlg->isActiveWindow());
+        }
         LogInAs(qPrintable(user));
         Frame* frame = m_dlg->MainWindow();
         int opened = 0;
@@ -659,6 +711,10 @@ private slots:
             QCoreApplication::processEvents();
             PageForm* form = frame->Page(page);
             QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("page %1 not shown").arg(page)));
+            const QStringList titles{PageTitle::PageName(page), PageTitle::ModuleName(descriptor.eButton)};
+            QVERIFY2(!VisibleContent(form, titles).isEmpty(), qPrintable(QStringLiteral("page %1 (%2) shows nothing but its title")
+                                                                              .arg(page)
+                                                                              .arg(titles.first())));
             for (const PageActions& actions : kPageActions)
                 if (actions.id == page)
                     actions.run(form, frame);
