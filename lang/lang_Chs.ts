@@ -8141,6 +8141,10 @@ Install the client again.</source>
         <source>alarm triggered playing on video wall(%1)</source>
         <translation>报警联动上墙(%1)</translation>
     </message>
+    <message>
+        <source>configuration change(%1)</source>
+        <translation>配置变更(%1)</translation>
+    </message>
 </context>
 <context>
     <name>TxtRc</name>
