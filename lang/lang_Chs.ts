@@ -10260,4 +10260,15 @@ Install the client again.</source>
         <translation>中心录像</translation>
     </message>
 </context>
+<context>
+    <name>DevAddress</name>
+    <message>
+        <source>Please enter a valid IP address or domain name.</source>
+        <translation>请输入有效的IP地址或域名。</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535.</source>
+        <translation>端口须在1到65535之间。</translation>
+    </message>
+</context>
 </TS>
