@@ -2920,6 +2920,17 @@
     </message>
 </context>
 <context>
+    <name>DevAddress</name>
+    <message>
+        <source>Please enter a valid IP address or domain name.</source>
+        <translation>请输入有效的IP地址或域名。</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535.</source>
+        <translation>端口须在1到65535之间。</translation>
+    </message>
+</context>
+<context>
     <name>DevCloud</name>
     <message>
         <source>Cloud Device</source>
@@ -10258,17 +10269,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>DevAddress</name>
-    <message>
-        <source>Please enter a valid IP address or domain name.</source>
-        <translation>请输入有效的IP地址或域名。</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535.</source>
-        <translation>端口须在1到65535之间。</translation>
     </message>
 </context>
 </TS>
