@@ -1,6 +1,7 @@
 // Which modules the simulated server offers, which permissions the session
 // user holds, and whether a recorder of the site has storage disks.
 #include "Capability.h"
+#include "ChannelRights.h"
 #include "SvcResult.h"
 
 #include "ServiceManager.h"
@@ -250,7 +251,8 @@ unsigned int Svc::SessionChannelRights(long long lChnId)
         play = rights->Covers(Users::kRemotePlayback, lChnId);
         download = play && rights->Covers(Users::kDownload, lChnId);
     }
-    return (live ? 0x1u : 0u) | (play ? 0x2u : 0u) | (download ? 0x4u : 0u);
+    return (live ? unsigned(CHN_RIGHT_LIVE) : 0u) | (play ? unsigned(CHN_RIGHT_PLAYBACK) : 0u)
+           | (download ? unsigned(CHN_RIGHT_DOWNLOAD) : 0u);
 }
 
 // The installation's edition and feature flags: those of the site
