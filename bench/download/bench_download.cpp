@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     }
     const QString path = task.strFolder + QLatin1Char('/') + task.strFileName;
     const qint64 bytes = QFileInfo(path).size();
-    const double recorded = minutes * 60.0;
+    const double recordedSeconds = minutes * 60.0;
 
     // The baseline: the same frames drawn, nothing encoded.
     const int frames = minutes * 60 * Svc::Downloads::kFramesPerSecond;
@@ -115,8 +115,8 @@ int main(int argc, char** argv)
     const double drawSeconds = std::max(1e-6, drawTimer.elapsed() / 1000.0);
 
     std::printf("download: %d min of recording, %d frames, %lld bytes (%s) in %.2f s = %.1f x real time (goal >= 20)\n", minutes,
-                frames, static_cast<long long>(bytes), qPrintable(QFileInfo(path).suffix()), seconds, recorded / seconds);
-    std::printf("baseline: the same frames drawn alone in %.2f s = %.1f x real time\n", drawSeconds, recorded / drawSeconds);
+                frames, static_cast<long long>(bytes), qPrintable(QFileInfo(path).suffix()), seconds, recordedSeconds / seconds);
+    std::printf("baseline: the same frames drawn alone in %.2f s = %.1f x real time\n", drawSeconds, recordedSeconds / drawSeconds);
     std::printf("ratio: download takes %.2f times the drawing alone\n", seconds / drawSeconds);
     std::printf("memory: %lld kB before, %lld kB peak while downloading, %lld kB after\n", rssBefore, rssPeak, ResidentKb());
     svc->CleanupService();
