@@ -116,9 +116,10 @@ void DownloadInfoModel::InitHeaders()
     headerList << QStringLiteral("\u221A") << tr("File Name") << tr("Start and End Time") << tr("Download Progress") << tr("Operation");
 }
 
-int DownloadInfoModel::rowCount(const QModelIndex&) const { return m_pList ? m_pList->size() : 0; }
+// A flat table: no row has children.
+int DownloadInfoModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !m_pList ? 0 : m_pList->size(); }
 
-int DownloadInfoModel::columnCount(const QModelIndex&) const { return ColCount; }
+int DownloadInfoModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(ColCount); }
 
 QVariant DownloadInfoModel::data(const QModelIndex& index, int role) const
 {

@@ -24,7 +24,7 @@ enum DownloadTaskState
     DOWNLOAD_STATE_FAILED = 5, // the service's code in nReserved1
 };
 
-namespace DownloadTasks {
+namespace DownloadTaskRules {
 
 // The state list a task appears under: a failed download is listed with the
 // stopped ones (it can be resumed from there); no recording is listed nowhere.
@@ -80,4 +80,4 @@ inline QList<int> Bound(QList<DownloadTaskItem>& list, int nMax)
     return dropped;
 }
 
-} // namespace DownloadTasks
+} // namespace DownloadTaskRules

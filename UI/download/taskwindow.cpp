@@ -330,7 +330,7 @@ void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance(
 void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 {
     if (DownloadTaskItem* item = FindTask(task.nTaskId)) {
-        const int before = DownloadTasks::ListState(item->task.nState);
+        const int before = DownloadTaskRules::ListState(item->task.nState);
         item->task = task;
         if (task.nState == DOWNLOAD_STATE_STOPPED)
             ShowTaskMessage(tr("Recording download(%1) stopped.").arg(item->strChnName));
@@ -339,7 +339,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
         else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Recording download(%1) failed: %2")
                                                           .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1))));
-        if (before == DownloadTasks::ListState(task.nState)) {
+        if (before == DownloadTaskRules::ListState(task.nState)) {
             // Progress: the row changes in place, the lists stay as they are.
             for (int r = 0; r < m_listShown.size(); ++r)
                 if (m_listShown.at(r).task.nTaskId == task.nTaskId) {
@@ -361,7 +361,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
             item.strChnName = QString::fromUtf8(chn.strChnName.c_str());
     m_listTasks.prepend(item);
     // A long session does not keep every download: the oldest ended ones go.
-    const QList<int> dropped = DownloadTasks::Bound(m_listTasks, kMaxTasks);
+    const QList<int> dropped = DownloadTaskRules::Bound(m_listTasks, kMaxTasks);
     if (CServiceManager* svc = Svc())
         for (int id : dropped)
             svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id));
@@ -371,7 +371,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 
 void TaskWindow::RefreshDownloadList()
 {
-    m_listShown = DownloadTasks::Shown(m_listTasks, m_nChosenState);
+    m_listShown = DownloadTaskRules::Shown(m_listTasks, m_nChosenState);
     m_pModel->UpdateAllChecked();
     m_pModel->RefreshAll();
     UpdateStateCounts();
@@ -391,7 +391,7 @@ int TaskWindow::TotalSpeed() const
 
 void TaskWindow::UpdateStateCounts()
 {
-    const DownloadTasks::Counts c = DownloadTasks::Count(m_listTasks);
+    const DownloadTaskRules::Counts c = DownloadTaskRules::Count(m_listTasks);
     const int counts[] = {c.nRunning, c.nWaiting, c.nStopped, c.nDone};
     const char* texts[] = {QT_TR_NOOP("Downloading (%1)"), QT_TR_NOOP("Waiting (%1)"), QT_TR_NOOP("Stopped (%1)"),
                            QT_TR_NOOP("Completed (%1)")};
@@ -518,7 +518,7 @@ void TaskWindow::slotSwitchWindows(QListWidgetItem* pItem)
 bool TaskWindow::HasActiveDownload() const
 {
     for (const DownloadTaskItem& item : m_listTasks)
-        if (DownloadTasks::IsActive(item.task.nState))
+        if (DownloadTaskRules::IsActive(item.task.nState))
             return true;
     return false;
 }
@@ -527,7 +527,7 @@ void TaskWindow::StopAllDownloads()
 {
     if (CServiceManager* svc = Svc())
         for (const DownloadTaskItem& item : m_listTasks)
-            if (DownloadTasks::IsActive(item.task.nState))
+            if (DownloadTaskRules::IsActive(item.task.nState))
                 svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
     m_pModel->UpdateAllChecked();
 }
@@ -633,7 +633,7 @@ void TaskWindow::slotOpen()
         return true;
     };
     bool shown = false;
-    if (DownloadTasks::ListState(t.nState) == DOWNLOAD_STATE_DONE || DownloadTasks::ListState(t.nState) == DOWNLOAD_STATE_STOPPED) {
+    if (DownloadTaskRules::ListState(t.nState) == DOWNLOAD_STATE_DONE || DownloadTaskRules::ListState(t.nState) == DOWNLOAD_STATE_STOPPED) {
         shown = select(path);
     } else if (t.nState == DOWNLOAD_STATE_RUNNING) {
         // While it is written the file has its part name.
@@ -660,7 +660,7 @@ void TaskWindow::slotDelete()
         return;
     const CDownloadTaskBean task = item->task;
     if (CServiceManager* svc = Svc()) {
-        if (DownloadTasks::IsActive(task.nState))
+        if (DownloadTaskRules::IsActive(task.nState))
             svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId));
         svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(task.nTaskId));
     }

@@ -133,5 +133,5 @@ private:
     QButtonGroup* m_pPageGroup = nullptr;
     QTimer* m_pSpeedTimer = nullptr;
     int m_nChosenState = 0;
-    DownloadTasks::Counts m_counts;
+    DownloadTaskRules::Counts m_counts;
 };

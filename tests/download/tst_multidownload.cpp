@@ -23,6 +23,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -142,7 +143,10 @@ private slots:
         window.ChannelTree()->SetCheckedList(all, 3);
         window.OnChnSelChanged();
         QCOMPARE(window.KeptChannels().size(), 16);
-        QCOMPARE(window.KeptChannels().mid(0, 2), channels.mid(0, 2));
+        // The two kept before come first, whichever order the tree has them in.
+        QList<CHN_ID> keptFirst = window.KeptChannels().mid(0, 2);
+        std::sort(keptFirst.begin(), keptFirst.end());
+        QCOMPARE(keptFirst, channels.mid(0, 2));
         QList<CHN_ID> checked;
         window.ChannelTree()->GetCheckedChnList(checked, false);
         QCOMPARE(checked.size(), 16);

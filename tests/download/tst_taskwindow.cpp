@@ -147,7 +147,7 @@ private slots:
         const int states[] = {0, 1, 2, 1, 4, 5, 3, 1};
         for (int i = 0; i < 8; ++i)
             list.append({Task(8 - i, states[i]), QString()}); // newest (id 8) first
-        const QList<int> dropped = DownloadTasks::Bound(list, 5);
+        const QList<int> dropped = DownloadTaskRules::Bound(list, 5);
         QCOMPARE(dropped, (QList<int>{1, 4, 5}));
         QList<int> kept;
         for (const DownloadTaskItem& item : list)
@@ -161,6 +161,7 @@ private slots:
         TaskWindow window;
         Report(window, Task(1, 3));
         QTRY_COMPARE(window.Tasks().size(), 1);
+        window.slotSwitchWindows(window.StateList()->item(1)); // waiting
         SimControl::ClearCallLog();
         window.BulkButton()->click();
         QCOMPARE(Calls("BatchTaskStop"), 0);

@@ -331,12 +331,22 @@ private slots:
         SetDownloadSettings(full, 0);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
                                               DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nTaskId != 0; }, 10000));
         const int failing = m_reports->Last().nTaskId;
         SetDownloadSettings(other, 1);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 29,
                                               DOWNLOAD_SPEED_TOP), 0);
-        const int next = m_reports->Last().nTaskId;
-        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(next).nState == 1; }, 60000));
+        int next = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const CDownloadTaskBean& r : m_reports->Reports())
+                if (r.nTaskId != failing)
+                    next = r.nTaskId;
+            return next != 0;
+        }, 10000));
+        const bool completed = QTest::qWaitFor([&] { return m_reports->Last(next).nState == 1; }, 60000);
+        QVERIFY2(completed, qPrintable(QStringLiteral("states %1 (%2), %3 (%4)")
+                                           .arg(m_reports->Last(failing).nState).arg(m_reports->Last(failing).nReserved1)
+                                           .arg(m_reports->Last(next).nState).arg(m_reports->Last(next).nReserved1)));
         QCOMPARE(m_reports->Last(failing).nState, 5);
         QCOMPARE(m_reports->Last(failing).nReserved1, 2075);
         QCOMPARE(QDir(full).entryList(QDir::Files), QStringList());
