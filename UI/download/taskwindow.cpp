@@ -194,6 +194,7 @@ void TaskWindow::BuildForm()
     tableLayout->setSpacing(0);
     auto* title = new QFrame(tableFrame);
     title->setObjectName(QStringLiteral("frame_Title"));
+    title->hide(); // holds nothing: the table's own header is the title
     tableLayout->addWidget(title);
     tableView_RecDownload = new TableViewEx(tableFrame);
     tableView_RecDownload->setObjectName(QStringLiteral("tableView_RecDownload"));

@@ -57,7 +57,7 @@ GALLERY_SCREEN(task_window)
 GALLERY_SCREEN(task_window_batch)
 {
     auto* tasks = new TaskWindow(nullptr);
-    std::list<long long> devices{(1LL << 32) | 0, (2LL << 32) | 0, (3LL << 32) | 0};
+    std::list<long long> devices{1, 2, 3};
     CEventBean started(72, 7, reinterpret_cast<long long>(&devices), 2);
     tasks->OnNotify(&started);
     CNewSubRecplanBean ok;
@@ -71,18 +71,18 @@ GALLERY_SCREEN(task_window_batch)
     return GalleryShot(tasks);
 }
 
-// The multi-channel download window after a search of two cameras over yesterday.
+// The multi-channel download window after a search of two cameras over a morning hour of yesterday.
 GALLERY_SCREEN(multi_download_window)
 {
     auto* window = new MultiDownloadWindow(nullptr);
     const QDate day = QDate::currentDate().addDays(-1);
-    window->StartEdit()->setDateTime(QDateTime(day, QTime(0, 0)));
-    window->EndEdit()->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+    window->StartEdit()->setDateTime(QDateTime(day, QTime(9, 0)));
+    window->EndEdit()->setDateTime(QDateTime(day, QTime(9, 40)));
     CSearchRecordInfo info;
     info.listChnId = {static_cast<CHN_ID>((1LL << 32) | 1), static_cast<CHN_ID>((1LL << 32) | 2)};
     info.nRecordSrc = 2;
-    info.nBeginTime = static_cast<N_TIME_T>(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
-    info.nEndTime = static_cast<N_TIME_T>(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+    info.nBeginTime = static_cast<N_TIME_T>(QDateTime(day, QTime(9, 0)).toSecsSinceEpoch());
+    info.nEndTime = static_cast<N_TIME_T>(QDateTime(day, QTime(9, 40)).toSecsSinceEpoch());
     auto* search = new SearchRecordThread(info);
     search->start();
     search->wait();
