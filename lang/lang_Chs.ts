@@ -3659,6 +3659,10 @@
         <source>The system detected that a disk has been removed. The following functions (if in use) will stop: face recognition, vehicle recognition, access control.</source>
         <translation>系统检测到硬盘已被移除，以下功能（如正在使用）将停止：人脸识别、车辆识别、门禁。</translation>
     </message>
+    <message>
+        <source>Exit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
 </context>
 <context>
     <name>FramePop</name>
@@ -6431,6 +6435,50 @@ Install the client again.</source>
     <message>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -10228,6 +10276,13 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>This module is not available in this version yet.</source>
+        <translation>此版本暂未提供该模块。</translation>
     </message>
 </context>
 </TS>

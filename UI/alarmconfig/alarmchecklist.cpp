@@ -42,7 +42,7 @@ AlarmCheckList::AlarmCheckList(const QVector<Button>& buttons, QWidget* parent) 
     layout->addWidget(m_pTable);
 }
 
-void AlarmCheckList::SetModel(KeyCheckModel* pModel)
+void AlarmCheckList::SetModel(CheckListModel* pModel)
 {
     m_pModel = pModel;
     m_pTable->setModel(m_pModel);
@@ -68,12 +68,12 @@ void AlarmCheckList::RefreshList()
     const int rc = ReadRows();
     m_pModel->RefreshAll();
     if (rc != 0) {
-        m_pModel->UpdateAllChecked();
+        m_pModel->SyncHeaderCheck();
         ShowSvcError(rc);
         return;
     }
     m_pTable->verticalScrollBar()->setValue(scroll);
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 void AlarmCheckList::onAlarmTableViewHeaderClicked(int column)
@@ -90,16 +90,16 @@ void AlarmCheckList::mouseEnterEncView(QModelIndex index)
 void AlarmCheckList::onFilter(QString str)
 {
     m_pModel->SetFilterText(str);
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
-int AlarmCheckList::OneCheckedKey()
+qint64 AlarmCheckList::OneCheckedKey()
 {
     if (m_pModel->Checked().size() != 1) {
         ShowError(tr("Please select one item."));
         return -1;
     }
-    const int key = m_pModel->Checked().front();
+    const qint64 key = m_pModel->Checked().front();
     return m_pModel->HasKey(key) ? key : -1;
 }
 
@@ -112,7 +112,7 @@ void AlarmCheckList::RunBatch(const QString& strConfirm, const BatchCall& call)
     if (!strConfirm.isEmpty() && MyMessagBox::ShowMessage(1, strConfirm) != 1)
         return;
     std::list<CBatchTaskResult> list;
-    for (int id : m_pModel->Checked()) {
+    for (qint64 id : m_pModel->Checked()) {
         CBatchTaskResult r;
         r.lId = id;
         list.push_back(r);

@@ -5,7 +5,7 @@
 // failed; every call that reached the service reloads the list, so checks
 // never outlive one.
 
-#include "alarmplan_checkmodel.h"
+#include "framework/checklistmodel.h"
 
 #include "Beans.h"
 
@@ -30,7 +30,7 @@ public:
         int icons[3]; // normal, hover, pressed; -1 for a button without icon
     };
 
-    KeyCheckModel* Model() const { return m_pModel; }
+    CheckListModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return m_pTable; }
     SearchEdit* KeywordEdit() const { return m_pSearch; }
 
@@ -47,13 +47,13 @@ protected:
 
     // Called once from the derived constructor: the model shows the rows,
     // and the buttons reach the derived class's on_<name>_clicked slots.
-    void SetModel(KeyCheckModel* pModel);
+    void SetModel(CheckListModel* pModel);
     // Empties the rows and reads them from the service; the service's code.
     virtual int ReadRows() = 0;
 
     // The one checked key still listed, or -1 (with the message when not
     // exactly one row is checked).
-    int OneCheckedKey();
+    qint64 OneCheckedKey();
     // Calls the service with one record per checked row, after the question
     // when there is one, then shows the outcome and reloads.
     using BatchCall = std::function<int(std::list<CBatchTaskResult>&)>;
@@ -61,7 +61,7 @@ protected:
     static void ShowError(const QString& strText);
 
 private:
-    KeyCheckModel* m_pModel = nullptr;
+    CheckListModel* m_pModel = nullptr;
     TableViewEx* m_pTable = nullptr;
     SearchEdit* m_pSearch = nullptr;
 };

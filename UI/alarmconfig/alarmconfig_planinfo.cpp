@@ -258,10 +258,10 @@ bool AlarmConfigLinkInfo::CheckInput()
     return true;
 }
 
-bool AlarmConfigLinkInfo::CheckAlarmNameExit(int nPlanId)
+bool AlarmConfigLinkInfo::CheckAlarmNameExit(long long lPlanId)
 {
     CAlarmPlanInfo info;
-    info.lPlanId = static_cast<long long>(nPlanId);
+    info.lPlanId = lPlanId;
     info.strPlanName = m_pName->text().toStdString();
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->CheckAlarmNameExit(info) : kSvcMissing;

@@ -45,7 +45,7 @@ public:
     // False, with the message, for an empty name.
     bool CheckInput();
     // True when the service refuses the name (its text is shown).
-    bool CheckAlarmNameExit(int nPlanId);
+    bool CheckAlarmNameExit(long long lPlanId);
     int GetTemplateIndex() const;
     void ClearTemplate();
 

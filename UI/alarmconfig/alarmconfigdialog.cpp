@@ -48,17 +48,17 @@ QString IdleStepStyle(int nStep)
 
 } // namespace
 
-AlarmConfigDialog::AlarmConfigDialog(int nPlanId, QWidget* parent) : DialogEx(parent)
+AlarmConfigDialog::AlarmConfigDialog(long long lPlanId, QWidget* parent) : DialogEx(parent)
 {
     BuildForm();
     TxtRc::SetDefaultBtn(m_pNext);
     m_pNext->setFocus();
-    if (nPlanId == -1) {
+    if (lPlanId == -1) {
         m_bAdd = true;
     } else {
         m_bAdd = false;
         CServiceManager* svc = Svc();
-        const int rc = svc ? svc->AlarmGetPlan(nPlanId, m_oPlan) : kSvcMissing;
+        const int rc = svc ? svc->AlarmGetPlan(lPlanId, m_oPlan) : kSvcMissing;
         if (rc != 0) {
             // Without the plan there is nothing to edit: say why and close.
             ShowSvcError(rc);
@@ -179,7 +179,7 @@ void AlarmConfigDialog::SetStep(int nStep)
 {
     if (!m_pInfo || nStep < 0 || nStep > 2)
         return;
-    if (nStep > 0 && (!m_pInfo->CheckInput() || m_pInfo->CheckAlarmNameExit(static_cast<int>(m_oPlan.lPlanId))))
+    if (nStep > 0 && (!m_pInfo->CheckInput() || m_pInfo->CheckAlarmNameExit(m_oPlan.lPlanId)))
         return;
     if (nStep == 2 && !CheckAlarmSource()) {
         SetStep(1);

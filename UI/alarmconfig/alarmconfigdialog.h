@@ -18,7 +18,7 @@ class AlarmConfigDialog : public DialogEx
 {
     Q_OBJECT
 public:
-    AlarmConfigDialog(int nPlanId, QWidget* parent = nullptr);
+    AlarmConfigDialog(long long lPlanId, QWidget* parent = nullptr);
     ~AlarmConfigDialog() override;
 
     void SetStep(int nStep);

@@ -21,7 +21,7 @@ QString PlanUtf8(const std::string& s)
 // ---- AlarmConfigPlanModel
 
 AlarmConfigPlanModel::AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans, QObject* parent)
-    : KeyCheckModel(view, parent), m_pPlans(plans)
+    : CheckListModel(view, parent), m_pPlans(plans)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmConfigPlanModel", "Name")
                << QCoreApplication::translate("AlarmConfigPlanModel", "Time Template")
@@ -112,7 +112,7 @@ void AlarmConfigPlan::on_btnAdd_clicked()
 
 void AlarmConfigPlan::on_btnEdit_clicked()
 {
-    const int id = OneCheckedKey();
+    const qint64 id = OneCheckedKey();
     if (id < 0)
         return;
     AlarmConfigDialog dlg(id, this);

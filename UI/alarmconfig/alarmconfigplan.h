@@ -10,7 +10,7 @@
 
 #include <QtCore/QList>
 
-class AlarmConfigPlanModel : public KeyCheckModel
+class AlarmConfigPlanModel : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public slots:
 
 protected:
     int KeyCount() const override { return m_pPlans->size(); }
-    int KeyOf(int nRow) const override { return static_cast<int>(m_pPlans->at(nRow).lPlanId); }
+    qint64 KeyOf(int nRow) const override { return m_pPlans->at(nRow).lPlanId; }
 
 private:
     QList<CAlarmPlanInfo>* m_pPlans = nullptr;

@@ -47,7 +47,7 @@ QString GetAlarmSourceName(const CAlarmSrcBean& oSrc)
 // ---- AlarmSrcModel
 
 AlarmSrcModel::AlarmSrcModel(QTableView* view, QList<AlarmSrcItem*>* items, QObject* parent)
-    : KeyCheckModel(view, parent), m_pItems(items)
+    : CheckListModel(view, parent), m_pItems(items)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmSrcModel", "No.")
                << QCoreApplication::translate("AlarmSrcModel", "Alarm Source")
@@ -235,7 +235,7 @@ void AlarmConfigSrcList::on_btnSearch_clicked()
         m_pTable->setRowHidden(row, !show);
     }
     m_pModel->ClearChecked();
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 void AlarmConfigSrcList::OnClickTable(QModelIndex index)
@@ -250,7 +250,7 @@ void AlarmConfigSrcList::on_btnDel_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    for (int key : m_pModel->Checked()) {
+    for (qint64 key : m_pModel->Checked()) {
         for (int i = 0; i < m_lstItems.size(); ++i) {
             if (m_lstItems.at(i)->nKey == key) {
                 delete m_lstItems.takeAt(i);

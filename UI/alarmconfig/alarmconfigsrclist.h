@@ -4,7 +4,7 @@
 // column and Delete), read-only in the trigger-action step, where a click
 // picks the source whose actions are edited.
 
-#include "alarmplan_checkmodel.h"
+#include "framework/checklistmodel.h"
 
 #include "Beans.h"
 
@@ -25,7 +25,7 @@ struct AlarmSrcItem
     CAlarmSrcBean oBean;
 };
 
-class AlarmSrcModel : public KeyCheckModel
+class AlarmSrcModel : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ public slots:
 
 protected:
     int KeyCount() const override { return m_pItems->size(); }
-    int KeyOf(int nRow) const override { return m_pItems->at(nRow)->nKey; }
+    qint64 KeyOf(int nRow) const override { return m_pItems->at(nRow)->nKey; }
 
 private:
     QList<AlarmSrcItem*>* m_pItems = nullptr;

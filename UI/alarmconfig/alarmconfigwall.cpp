@@ -22,7 +22,7 @@ QString WallTaskUtf8(const std::string& s)
 // ---- AlarmConfigWallModel
 
 AlarmConfigWallModel::AlarmConfigWallModel(QTableView* view, QList<CVideoWallSceneInfo>* tasks, QObject* parent)
-    : KeyCheckModel(view, parent), m_pTasks(tasks)
+    : CheckListModel(view, parent), m_pTasks(tasks)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmConfigWallModel", "Name")
                << QCoreApplication::translate("AlarmConfigWallModel", "Video Wall");
@@ -110,7 +110,7 @@ void AlarmConfigWall::on_btnAdd_clicked()
 
 void AlarmConfigWall::on_btnEdit_clicked()
 {
-    const int id = OneCheckedKey();
+    const qint64 id = OneCheckedKey();
     if (id < 0)
         return;
     AlarmConfigWallDlg dlg(id, -1, this);

@@ -10,7 +10,7 @@
 
 #include <QtCore/QList>
 
-class AlarmConfigWallModel : public KeyCheckModel
+class AlarmConfigWallModel : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public slots:
 
 protected:
     int KeyCount() const override { return m_pTasks->size(); }
-    int KeyOf(int nRow) const override { return static_cast<int>(m_pTasks->at(nRow).lId); }
+    qint64 KeyOf(int nRow) const override { return m_pTasks->at(nRow).lId; }
 
 private:
     QList<CVideoWallSceneInfo>* m_pTasks = nullptr;

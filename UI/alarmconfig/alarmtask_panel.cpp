@@ -24,8 +24,7 @@ const int kWallPicture = 244;
 
 void FillWallNode(TreeItem& node, const CVideoWallInfo& oWall)
 {
-    // Ids travel through the tree as 32-bit ints.
-    node.bean.id = QVariant(static_cast<int>(oWall.lWallId));
+    node.bean.id = QVariant(qlonglong(oWall.lWallId));
     node.bean.name = QString::fromUtf8(oWall.strName.c_str(), static_cast<int>(oWall.strName.size()));
     node.bean.nodeType = TREE_NODE_NONE;
     node.icon = StyleSheet::GetInstance()->GetStyle(kWallPicture);
@@ -36,7 +35,7 @@ void FillWallNode(TreeItem& node, const CVideoWallInfo& oWall)
 
 void FillTaskNode(TreeItem& node, const CVideoWallSceneInfo& oTask, bool bChosen)
 {
-    node.bean.id = QVariant(static_cast<int>(oTask.lId));
+    node.bean.id = QVariant(qlonglong(oTask.lId));
     node.bean.name = QString::fromUtf8(oTask.strName.c_str(), static_cast<int>(oTask.strName.size()));
     node.bean.nodeType = TREE_NODE_WALL_TASK;
     node.icon = bChosen ? QStringLiteral(":/pic/widget/radiobox_checked.png") : QStringLiteral(":/pic/widget/radiobox.png");
@@ -108,11 +107,11 @@ void AlarmTaskPanel::Refresh()
             TreeItem wallRecord(nullptr);
             FillWallNode(wallRecord, wall);
             TreeItem* wallNode = m_pModel->AddItem(wallRecord, nullptr);
-            const auto chosen = m_mapSelected.find(static_cast<int>(wall.lWallId));
+            const auto chosen = m_mapSelected.find(wall.lWallId);
             for (const CVideoWallSceneInfo& task : tasks) {
                 if (task.lWallId != wall.lWallId)
                     continue;
-                const bool isChosen = chosen != m_mapSelected.end() && chosen->second == static_cast<int>(task.lId);
+                const bool isChosen = chosen != m_mapSelected.end() && chosen->second == task.lId;
                 TreeItem taskRecord(nullptr);
                 FillTaskNode(taskRecord, task, isChosen);
                 m_pModel->AddItem(taskRecord, wallNode);
@@ -149,7 +148,7 @@ void AlarmTaskPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     TreeItem* item = m_pModel->ItemOf(index);
     if (!item || m_pModel->IsRoot(item))
         return;
-    const int id = item->bean.id.toInt();
+    const qint64 id = item->bean.id.toLongLong();
     if (lBtnId == kBtnAddTask || lBtnId == kBtnEditTask) {
         const bool add = lBtnId == kBtnAddTask;
         AlarmConfigWallDlg dlg(add ? -1 : id, add ? id : -1, this);
@@ -171,8 +170,8 @@ void AlarmTaskPanel::ChooseTask(const QModelIndex& index)
         SYS_LOG_AT(4, kTaskPanelLogSource, __LINE__, QStringLiteral("pWallItem is null"));
         return;
     }
-    const qint64 taskId = item->bean.id.toInt();
-    const qint64 wallId = wallItem->bean.id.toInt();
+    const qint64 taskId = item->bean.id.toLongLong();
+    const qint64 wallId = wallItem->bean.id.toLongLong();
     const auto chosen = m_mapSelected.find(wallId);
     if (chosen != m_mapSelected.end() && chosen->second == taskId)
         m_mapSelected.erase(chosen);

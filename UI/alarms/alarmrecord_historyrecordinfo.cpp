@@ -1,5 +1,6 @@
 #include "alarmrecord_historyrecordinfo.h"
 
+#include "core/dialog_folders.h"
 #include "alarmhistory_model.h"
 #include "alarmrecord_confirmdlg.h"
 #include "alarmrecord_historydetailinfodlg.h"
@@ -211,6 +212,11 @@ void AlarmRecordHistoryRecordInfo::InitTable()
     for (int c : {6, 7, 8, 10})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
     m_pView->verticalHeader()->setDefaultSectionSize(36);
+    // Types, sources and times are read whole ("Motion Detection Started").
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, [this] {
+        FitColumnsToContent(m_pView, {ALarmHistoryModelEx::ColTime, ALarmHistoryModelEx::ColSource, ALarmHistoryModelEx::ColType,
+                                      ALarmHistoryModelEx::ColLevel, ALarmHistoryModelEx::ColStatus});
+    });
 }
 
 void AlarmRecordHistoryRecordInfo::InitConnections()
@@ -407,9 +413,13 @@ void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
         HistoryPop(1, tr("Please search first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Alarm"), tr("Alarm File"), QStringLiteral("Alarm(*.csv)"));
-    if (!path.isEmpty())
-        StartExport(path);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Alarm"),
+                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Alarm File")),
+                                                      QStringLiteral("Alarm(*.csv)"));
+    if (path.isEmpty())
+        return;
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    StartExport(path);
 }
 
 void AlarmRecordHistoryRecordInfo::StartExport(const QString& strPath)

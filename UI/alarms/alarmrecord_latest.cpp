@@ -54,6 +54,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     for (int c : {1, 3, 4, 6})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
     m_pView->verticalHeader()->setDefaultSectionSize(36);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this,
+            [this] { FitColumnsToContent(m_pView, {ALarmRecordModelEx::ColSource}); });
 
     m_pTypeDlg = new AlarmConfigSubType(true, this);
     m_pTypeDlg->SelectAllTypes();

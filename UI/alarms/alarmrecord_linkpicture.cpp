@@ -3,6 +3,7 @@
 #include "core/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "framework/formbuilder.h"
 
 #include "SvcConfigIds.h"
 
@@ -28,14 +29,7 @@ namespace {
 const char kPanelFrame[] = "#PictureFrame{border:1px solid #666666;}";
 const char kPanelFrameMarked[] = "#PictureFrame{border:2px solid #FF9933;}";
 
-QString PictureButtonStyle(const QString& strPic, int nSize)
-{
-    return QStringLiteral("QPushButton{min-width:%1px;max-width:%1px;min-height:%1px;max-height:%1px;"
-                          "image:url(%2);background-repeat:no-repeat;background-position:center;border:none;}"
-                          "QPushButton:hover{background-color:#62A8F6;}")
-        .arg(nSize)
-        .arg(strPic);
-}
+using FormBuilder::PictureButtonStyle;
 
 } // namespace
 

@@ -1,16 +1,11 @@
 #include "devcloud.h"
 
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
+#include "framework/placeholderpage.h"
 
 DevCloud::DevCloud(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("oPageCloud"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(tr("Cloud Device"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    FillPlaceholderPage(this, tr("Cloud Device"));
 }
 
 void DevCloud::InitPage()

@@ -253,7 +253,7 @@ void DevAccess::slotDobuleClickedTableView(QModelIndex index)
 void DevAccess::slotClickTableViewHeader(int column)
 {
     if (column == 0)
-        m_pModel->OnCheckAllClicked();
+        m_pModel->ToggleAllChecked();
 }
 
 void DevAccess::slotFilterCondition(QString str)
@@ -263,7 +263,7 @@ void DevAccess::slotFilterCondition(QString str)
 
 const CDeviceBean* DevAccess::CheckedDevice() const
 {
-    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
+    return DevListOps::FirstChecked(m_listDev, m_pModel->Checked());
 }
 
 int DevAccess::AccessDeviceCount() const
@@ -287,24 +287,24 @@ void DevAccess::slotAddAccessDev()
 
 void DevAccess::slotModifyAccessDev()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         AccessError(tr("Please select at least one device."));
         return;
     }
-    DevListOps::EditChecked(this, m_pModel->checkedIds, m_listDev, true);
+    DevListOps::EditChecked(this, m_pModel->Checked(), m_listDev, true);
 }
 
 void DevAccess::slotDelAccessDev()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         AccessError(tr("Please select at least one device."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
-    StartTask(new DevDeleteThread(m_pModel->checkedIds));
-    m_pModel->checkedIds.clear();
-    m_pModel->RefreshAllChecked();
+    StartTask(new DevDeleteThread(m_pModel->Checked()));
+    m_pModel->ClearChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 void DevAccess::OnTaskFinished(int nResult, TaskThread* pThread)
@@ -315,7 +315,7 @@ void DevAccess::OnTaskFinished(int nResult, TaskThread* pThread)
 
 void DevAccess::slotCfgAccessDev()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         AccessError(tr("Please select a device."));
         return;
     }
@@ -324,7 +324,7 @@ void DevAccess::slotCfgAccessDev()
 
 void DevAccess::slotTimeSyncAccessDev()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         AccessError(tr("Please select at least one device."));
         return;
     }
@@ -332,14 +332,14 @@ void DevAccess::slotTimeSyncAccessDev()
         AccessError(tr("Time sync is in progress."));
         return;
     }
-    const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->checkedIds);
+    const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
     if (!sync.isEmpty()
         && MyMessagBox::ShowMessage(1, tr("The device time will sync with your PC. Continue?"), QString(), QString()) == 1) {
         m_pTimeSync->SetDeviceList(sync);
         m_pTimeSync->start(QThread::InheritPriority);
     }
-    m_pModel->checkedIds.clear();
-    m_pModel->RefreshAllChecked();
+    m_pModel->ClearChecked();
+    m_pModel->SyncHeaderCheck();
     m_pFrame->pTable->viewport()->update();
 }
 

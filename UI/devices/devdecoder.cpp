@@ -207,7 +207,7 @@ void DevDecoder::OnRepaint()
 
 const CDeviceBean* DevDecoder::CheckedDevice() const
 {
-    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
+    return DevListOps::FirstChecked(m_listDev, m_pModel->Checked());
 }
 
 void DevDecoder::mouseEnterRecView(QModelIndex index)
@@ -218,7 +218,7 @@ void DevDecoder::mouseEnterRecView(QModelIndex index)
 void DevDecoder::onTableViewHeaderClicked(int column)
 {
     if (column == 0)
-        m_pModel->OnCheckAllClicked();
+        m_pModel->ToggleAllChecked();
 }
 
 void DevDecoder::onFilter(QString str)
@@ -239,7 +239,7 @@ void DevDecoder::on_btnAdd_clicked()
 
 void DevDecoder::on_btnEdit_clicked()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         DecoderError(tr("Please select a device."));
         return;
     }
@@ -260,26 +260,26 @@ void DevDecoder::on_oTableView_doubleClicked(QModelIndex index)
 
 void DevDecoder::on_btnDel_clicked()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         DecoderError(tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
-    std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
+    std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevDelElements(ids) : kSvcMissing;
     if (rc != 0) {
         ShowSvcError(rc);
         return;
     }
-    m_pModel->checkedIds.clear();
-    m_pModel->RefreshAllChecked();
+    m_pModel->ClearChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 void DevDecoder::on_btnCfg_clicked()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         DecoderError(tr("Please select a device."));
         return;
     }

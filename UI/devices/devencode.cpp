@@ -195,7 +195,7 @@ void DevEncode::OnRefreshDevStatus()
 void DevEncode::onEncTableViewHeaderClicked(int column)
 {
     if (column == 0)
-        m_pModel->OnCheckAllClicked();
+        m_pModel->ToggleAllChecked();
 }
 
 void DevEncode::mouseEnterEncView(QModelIndex index)

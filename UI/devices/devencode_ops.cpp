@@ -47,7 +47,7 @@ bool DevEncode::CountDevices(int& nCount)
 
 const CDeviceBean* DevEncode::CheckedDevice() const
 {
-    return DevListOps::FirstChecked(m_listDev, m_pModel->checkedIds);
+    return DevListOps::FirstChecked(m_listDev, m_pModel->Checked());
 }
 
 // The device's own record carries what the user may do with it; the whole
@@ -86,24 +86,24 @@ void DevEncode::on_oAddEncDevBtn_clicked()
 
 void DevEncode::on_oModifyEncDevBtn_clicked()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         Error(tr("Please select one or more devices."));
         return;
     }
-    DevListOps::EditChecked(this, m_pModel->checkedIds, m_listDev, false);
+    DevListOps::EditChecked(this, m_pModel->Checked(), m_listDev, false);
 }
 
 void DevEncode::on_oDelBtn_clicked()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         Error(tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
-    StartTask(new DevDeleteThread(m_pModel->checkedIds));
-    m_pModel->checkedIds.clear();
-    m_pModel->RefreshAllChecked();
+    StartTask(new DevDeleteThread(m_pModel->Checked()));
+    m_pModel->ClearChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
@@ -114,7 +114,7 @@ void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
 
 void DevEncode::on_oEncConfigBtn_clicked()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         Error(tr("Please select a device."));
         return;
     }
@@ -137,7 +137,7 @@ void DevEncode::on_oEncConfigBtn_clicked()
 
 void DevEncode::doRemoteConfig()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         Error(tr("Please select a device."));
         return;
     }
@@ -146,13 +146,13 @@ void DevEncode::doRemoteConfig()
 
 void DevEncode::doRestart()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         Error(tr("Please select a device."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Restart the device now?"), QString(), QString()) != 1)
         return;
-    std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
+    std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevRebootSystem(ids) : kSvcMissing;
     if (rc != 0)
@@ -161,7 +161,7 @@ void DevEncode::doRestart()
 
 void DevEncode::on_btnTimeSync_clicked()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         Error(tr("Please select one or more devices."));
         return;
     }
@@ -169,13 +169,13 @@ void DevEncode::on_btnTimeSync_clicked()
         Error(tr("Time sync is in progress."));
         return;
     }
-    const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->checkedIds);
+    const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
     if (!sync.isEmpty()
         && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?"), QString(), QString()) == 1) {
         m_pTimeSync->SetDeviceList(sync);
         m_pTimeSync->start(QThread::InheritPriority);
     }
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     m_pTable->viewport()->update();
 }
 

@@ -1,5 +1,6 @@
 #include "devlogin.h"
 
+#include "core/settingsfile.h"
 #include "core/syslog.h"
 #include "devices/devsearchconfig.h"
 
@@ -43,26 +44,21 @@ DevLastLogin Read(int nKind)
 
 bool Save(int nKind, const QString& strUser, const QString& strPassword, bool bRemember)
 {
-    QSettings ini(DevSearchConfig::ConfigFile(), QSettings::IniFormat);
-    ini.beginGroup(Group(nKind));
-    ini.setValue(QStringLiteral("User"), strUser);
-    const std::string sealed = bRemember ? CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()) : std::string();
-    if (bRemember && !strPassword.isEmpty() && sealed.empty()) {
-        // Never fall back to keeping it readable.
-        SYS_LOG(4, QStringLiteral("A device password could not be sealed; it is not remembered"));
-        ini.remove(QStringLiteral("Password"));
-    } else if (bRemember) {
-        ini.setValue(QStringLiteral("Password"), QString::fromUtf8(sealed.c_str()));
-    } else {
-        ini.remove(QStringLiteral("Password"));
-    }
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError) {
-        SYS_LOG(4, QStringLiteral("The device login of [%1] could not be stored").arg(Group(nKind)));
-        return false;
-    }
-    return true;
+    return SettingsFile::Write(DevSearchConfig::ConfigFile(), [&](QSettings& ini) {
+        ini.beginGroup(Group(nKind));
+        ini.setValue(QStringLiteral("User"), strUser);
+        const std::string sealed = bRemember ? CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()) : std::string();
+        if (bRemember && !strPassword.isEmpty() && sealed.empty()) {
+            // Never fall back to keeping it readable.
+            SYS_LOG(4, QStringLiteral("A device password could not be sealed; it is not remembered"));
+            ini.remove(QStringLiteral("Password"));
+        } else if (bRemember) {
+            ini.setValue(QStringLiteral("Password"), QString::fromUtf8(sealed.c_str()));
+        } else {
+            ini.remove(QStringLiteral("Password"));
+        }
+        ini.endGroup();
+    });
 }
 
 } // namespace DevLogin

@@ -1,6 +1,7 @@
 #include "devsearchconfig.h"
 
 #include "core/pop_info.h"
+#include "core/settingsfile.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/dialogbuttons.h"
@@ -105,15 +106,16 @@ void DevSearchConfig::LoadConfig()
     ini.endGroup();
 }
 
-void DevSearchConfig::SaveConfig()
+bool DevSearchConfig::SaveConfig()
 {
-    QSettings ini(ConfigFile(), QSettings::IniFormat);
-    ini.beginGroup(SearchGroup(m_nKind));
-    ini.setValue(QStringLiteral("EnableAuto"), m_pAuto->isChecked());
-    ini.setValue(QStringLiteral("EnableSection"), m_pSection->isChecked());
-    ini.setValue(QStringLiteral("StartAddress"), m_pStart->GetText());
-    ini.setValue(QStringLiteral("EndAddress"), m_pEnd->GetText());
-    ini.endGroup();
+    return SettingsFile::Write(ConfigFile(), [&](QSettings& ini) {
+        ini.beginGroup(SearchGroup(m_nKind));
+        ini.setValue(QStringLiteral("EnableAuto"), m_pAuto->isChecked());
+        ini.setValue(QStringLiteral("EnableSection"), m_pSection->isChecked());
+        ini.setValue(QStringLiteral("StartAddress"), m_pStart->GetText());
+        ini.setValue(QStringLiteral("EndAddress"), m_pEnd->GetText());
+        ini.endGroup();
+    });
 }
 
 void DevSearchConfig::on_EnableSection_toggled(bool checked)
@@ -143,9 +145,10 @@ void DevSearchConfig::OnEndChanged(QString section1, QString section2, QString s
 
 void DevSearchConfig::on_btnOK_clicked()
 {
+    // A choice that could not be stored keeps the dialog open.
     if (m_pAuto->isChecked()) {
-        SaveConfig();
-        accept();
+        if (SaveConfig())
+            accept();
         return;
     }
     const QString start = m_pStart->GetText();
@@ -158,8 +161,8 @@ void DevSearchConfig::on_btnOK_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Start IP cannot be greater than end IP.")));
         return;
     }
-    SaveConfig();
-    accept();
+    if (SaveConfig())
+        accept();
 }
 
 void DevSearchConfig::on_btnCancel_clicked()

@@ -38,7 +38,7 @@ private slots:
 
 private:
     void LoadConfig();
-    void SaveConfig();
+    bool SaveConfig();
 
     int m_nKind = 0;
     QRadioButton* m_pAuto = nullptr;

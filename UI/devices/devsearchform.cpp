@@ -1,6 +1,7 @@
 #include "devsearchform.h"
 
 #include "core/pop_info.h"
+#include "core/settingsfile.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -203,17 +204,18 @@ void DevSearchForm::SetDevType(int nKind)
 
 void DevSearchForm::InitSearchConfig()
 {
-    QSettings ini(DevSearchConfig::ConfigFile(), QSettings::IniFormat);
-    ini.beginGroup(DevSearchConfig::SearchGroup(m_nKind));
-    const bool autoSearch = ini.value(QStringLiteral("EnableAuto"), true).toBool();
-    const bool section = ini.value(QStringLiteral("EnableSection"), false).toBool();
-    const QString start = ini.value(QStringLiteral("StartAddress"), QStringLiteral("192.168.0.1")).toString();
-    const QString end = ini.value(QStringLiteral("EndAddress"), QStringLiteral("192.168.0.255")).toString();
-    ini.setValue(QStringLiteral("EnableAuto"), autoSearch);
-    ini.setValue(QStringLiteral("EnableSection"), section);
-    ini.setValue(QStringLiteral("StartAddress"), start);
-    ini.setValue(QStringLiteral("EndAddress"), end);
-    ini.endGroup();
+    SettingsFile::Write(DevSearchConfig::ConfigFile(), [&](QSettings& ini) {
+        ini.beginGroup(DevSearchConfig::SearchGroup(m_nKind));
+        const bool autoSearch = ini.value(QStringLiteral("EnableAuto"), true).toBool();
+        const bool section = ini.value(QStringLiteral("EnableSection"), false).toBool();
+        const QString start = ini.value(QStringLiteral("StartAddress"), QStringLiteral("192.168.0.1")).toString();
+        const QString end = ini.value(QStringLiteral("EndAddress"), QStringLiteral("192.168.0.255")).toString();
+        ini.setValue(QStringLiteral("EnableAuto"), autoSearch);
+        ini.setValue(QStringLiteral("EnableSection"), section);
+        ini.setValue(QStringLiteral("StartAddress"), start);
+        ini.setValue(QStringLiteral("EndAddress"), end);
+        ini.endGroup();
+    });
 }
 
 void DevSearchForm::HideAddButton()

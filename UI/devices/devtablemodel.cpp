@@ -12,10 +12,9 @@
 
 DeviceTableModel::DeviceTableModel(QTableView* pView, QList<CDeviceBean>* pDevices, int nColumns, int nStatusColumn,
                                    QObject* pParent)
-    : ModelEx(pView, pParent), m_pDevices(pDevices), m_nColumns(nColumns), m_nStatusColumn(nStatusColumn)
+    : CheckListModel(pView, pParent), m_pDevices(pDevices), m_nColumns(nColumns), m_nStatusColumn(nStatusColumn)
 {
     connect(this, &ModelEx::changePos, this, &DeviceTableModel::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &DeviceTableModel::slotSetAllChecked);
 }
 
 int DeviceTableModel::rowCount(const QModelIndex& parent) const
@@ -38,13 +37,8 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !m_pDevices || index.row() >= m_pDevices->size())
         return QVariant();
     const CDeviceBean& dev = m_pDevices->at(index.row());
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        if (checkedIds.contains(dev.lDevId))
-            return Qt::Checked;
-        if (m_bAllChecked)
-            emit const_cast<DeviceTableModel*>(this)->sigSetAllChecked(false);
-        return Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return CheckState(index.row());
     if (role == kTextRole) {
         if (index.column() == 0)
             return QString();
@@ -55,84 +49,6 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole)
         return StyleSheet::GetInstance()->GetColor(SvcStatusIsOnline(dev.nStatus) ? 556 : 557);
     return ModelEx::data(index, role);
-}
-
-bool DeviceTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_pDevices->size())
-        return true;
-    const bool before = m_bAllChecked;
-    const DEV_ID id = m_pDevices->at(index.row()).lDevId;
-    if (value.toInt() == Qt::Unchecked)
-        checkedIds.removeOne(id);
-    else if (!checkedIds.contains(id))
-        checkedIds.append(id);
-    emit dataChanged(index, index);
-    UpdateAllChecked(false);
-    if (m_bAllChecked != before)
-        emit AllCheckedChanged(m_bAllChecked);
-    return true;
-}
-
-bool DeviceTableModel::IsHidden(int nRow) const
-{
-    return pView && pView->isRowHidden(nRow);
-}
-
-void DeviceTableModel::UpdateAllChecked(bool bToggleWhenNoneShown)
-{
-    bool anyShown = false;
-    for (int r = 0; m_pDevices && r < m_pDevices->size() && !anyShown; ++r)
-        anyShown = !IsHidden(r);
-    if (!anyShown) {
-        if (bToggleWhenNoneShown)
-            m_bAllChecked = !m_bAllChecked;
-        return;
-    }
-    m_bAllChecked = true;
-    for (int r = 0; r < m_pDevices->size(); ++r)
-        if (!IsHidden(r) && !checkedIds.contains(m_pDevices->at(r).lDevId)) {
-            m_bAllChecked = false;
-            break;
-        }
-}
-
-void DeviceTableModel::RefreshAllChecked()
-{
-    bool anyShown = false;
-    for (int r = 0; m_pDevices && r < m_pDevices->size() && !anyShown; ++r)
-        anyShown = !IsHidden(r);
-    const bool before = m_bAllChecked;
-    if (anyShown && !checkedIds.isEmpty()) {
-        UpdateAllChecked(false);
-        if (m_bAllChecked != before)
-            emit AllCheckedChanged(m_bAllChecked);
-    } else if (m_bAllChecked) {
-        m_bAllChecked = false;
-        emit AllCheckedChanged(false);
-    }
-}
-
-// All shown rows checked: the click unchecks everything; otherwise it checks
-// exactly the shown rows. Hidden rows never keep a check from it.
-void DeviceTableModel::OnCheckAllClicked()
-{
-    UpdateAllChecked(true);
-    const bool wasAll = m_bAllChecked;
-    checkedIds.clear();
-    bool anyShown = false;
-    for (int r = 0; m_pDevices && r < m_pDevices->size(); ++r)
-        if (!IsHidden(r)) {
-            anyShown = true;
-            if (!wasAll)
-                checkedIds.append(m_pDevices->at(r).lDevId);
-        }
-    if (!anyShown)
-        return;
-    m_bAllChecked = !wasAll;
-    RefreshAll();
 }
 
 void DeviceTableModel::SetFilterText(const QString& strText)
@@ -154,7 +70,7 @@ void DeviceTableModel::SetFilterText(const QString& strText)
     if (updates)
         pView->setUpdatesEnabled(true);
     strFilter = strText;
-    RefreshAllChecked();
+    SyncHeaderCheck();
 }
 
 void DeviceTableModel::sort(int column, Qt::SortOrder order)
@@ -197,12 +113,6 @@ void DeviceTableModel::OnChangePos(int nRowA, int nRowB)
     if (!m_pDevices || nRowA < 0 || nRowB < 0 || nRowA >= m_pDevices->size() || nRowB >= m_pDevices->size())
         return;
     m_pDevices->swapItemsAt(nRowA, nRowB);
-}
-
-void DeviceTableModel::slotSetAllChecked(bool bChecked)
-{
-    m_bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
 }
 
 // ---- Status cell

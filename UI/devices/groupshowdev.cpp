@@ -124,13 +124,13 @@ void GroupShowDev::SetRights()
 void GroupShowDev::showCamera(ORG_ID lGroupId)
 {
     m_listRows.clear();
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     m_lGroupId = lGroupId;
     CServiceManager* svc = Svc();
     CGroupBean group;
     if (!svc || svc->GroupGetElement(lGroupId, group) != 0) {
         m_pModel->RefreshAll();
-        m_pModel->RefreshAllChecked();
+        m_pModel->SyncHeaderCheck();
         return;
     }
     QStringList unread;
@@ -145,7 +145,7 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
         m_listRows.append(row);
     }
     m_pModel->RefreshAll();
-    m_pModel->RefreshAllChecked();
+    m_pModel->SyncHeaderCheck();
     if (!unread.isEmpty())
         GroupTableError(tr("The device of these cameras could not be read: %1").arg(unread.join(QStringLiteral(", "))));
 }
@@ -185,7 +185,7 @@ void GroupShowDev::mouseEnterGroupDevView(QModelIndex index)
 void GroupShowDev::onGroupTableViewHeaderClicked(int nSection)
 {
     if (nSection == 0)
-        m_pModel->OnCheckAllClicked();
+        m_pModel->ToggleAllChecked();
 }
 
 void GroupShowDev::onFilter(QString str)
@@ -203,12 +203,12 @@ void GroupShowDev::on_oGroupAddBtn_clicked()
 
 const CDeviceBean* GroupShowDev::OneCheckedRow()
 {
-    if (m_pModel->checkedIds.size() != 1) {
+    if (m_pModel->Checked().size() != 1) {
         GroupTableError(tr("Please select a record."));
         return nullptr;
     }
     for (const CDeviceBean& row : qAsConst(m_listRows))
-        if (row.lDevId == m_pModel->checkedIds.first())
+        if (row.lDevId == m_pModel->Checked().first())
             return &row;
     return nullptr;
 }
@@ -239,20 +239,20 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
 // The checked cameras leave the group (they stay with their devices).
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         GroupTableError(tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Deleting a device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
-    std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
+    std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->GroupDeleteCamera(ids) : kSvcMissing;
     if (rc != 0) {
         ShowSvcError(rc);
         return;
     }
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     showCamera(m_lGroupId);
 }
 

@@ -1,17 +1,13 @@
 #include "mapform.h"
 
+#include "framework/placeholderpage.h"
+
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 MapForm::MapForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("MapForm"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QCoreApplication::translate("ModuleBtn", "E-map"), this);
-    title->setObjectName(QStringLiteral("PagePlaceholderTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    FillPlaceholderPage(this, QCoreApplication::translate("ModuleBtn", "E-map"));
 }
 
 bool MapForm::LocateChannel(qint64 lChnId)

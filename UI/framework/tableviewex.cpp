@@ -6,7 +6,9 @@
 
 #include <QtCore/QItemSelectionModel>
 #include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QToolTip>
 
 namespace {
@@ -258,4 +260,26 @@ void TableViewEx::leaveEvent(QEvent* pEvent)
     QTableView::leaveEvent(pEvent);
     emit mouse_over_reset();
     viewport()->update();
+}
+
+void FitColumnsToContent(QTableView* pView, const QList<int>& columns)
+{
+    QAbstractItemModel* model = pView ? pView->model() : nullptr;
+    if (!model)
+        return;
+    // The cell's padding on both sides, as the row painters leave it.
+    const int kPadding = 24;
+    const QFontMetrics metrics(pView->font());
+    for (int column : columns) {
+        if (column < 0 || column >= model->columnCount() || pView->isColumnHidden(column))
+            continue;
+        int width = pView->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+            if (!text.isEmpty())
+                width = qMax(width, metrics.horizontalAdvance(text) + kPadding);
+        }
+        if (width > pView->columnWidth(column))
+            pView->setColumnWidth(column, width);
+    }
 }

@@ -96,3 +96,8 @@ private:
     // selection. The index under the pointer then, else an invalid one.
     QModelIndex CheckRowsUnder(QMouseEvent* pEvent, bool bVisibleOnly);
 };
+
+// Widens the given columns of a view so that the longest text of their
+// rows and their header title fits (a column is never narrowed). Row
+// painters here size rows, not columns, so the texts are measured.
+void FitColumnsToContent(QTableView* pView, const QList<int>& columns);

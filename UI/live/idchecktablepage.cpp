@@ -33,10 +33,9 @@ void IdCheckPageError(const QString& strText)
 
 // ---- IdCheckModel
 
-IdCheckModel::IdCheckModel(QTableView* pView, QObject* pParent) : ModelEx(pView, pParent)
+IdCheckModel::IdCheckModel(QTableView* pView, QObject* pParent) : CheckListModel(pView, pParent)
 {
     connect(this, &ModelEx::changePos, this, &IdCheckModel::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &IdCheckModel::slotSetAllChecked);
 }
 
 int IdCheckModel::rowCount(const QModelIndex& parent) const
@@ -53,104 +52,17 @@ QVariant IdCheckModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= RecordCount())
         return QVariant();
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        const bool checked = m_listChecked.contains(RecordId(index.row()));
-        if (!checked && m_bAllChecked) {
-            // The header's box follows: a row shown is no longer checked.
-            emit const_cast<IdCheckModel*>(this)->sigSetAllChecked(false);
-        }
-        return checked ? Qt::Checked : Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return CheckState(index.row());
     if (role == kTextRole)
         return index.column() == 0 ? QString() : CellText(index.row(), index.column());
     return ModelEx::data(index, role);
-}
-
-bool IdCheckModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.row() >= RecordCount())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0)
-        return true;
-    const bool before = m_bAllChecked;
-    const COMMON_ID id = RecordId(index.row());
-    if (value.toInt() == Qt::Unchecked)
-        m_listChecked.removeOne(id);
-    else if (!m_listChecked.contains(id))
-        m_listChecked.append(id);
-    emit dataChanged(index, index);
-    UpdateAllChecked(false);
-    if (m_bAllChecked != before)
-        emit AllCheckedChanged(m_bAllChecked);
-    return true;
-}
-
-bool IdCheckModel::IsRowHidden(int nRow) const
-{
-    return pView && pView->isRowHidden(nRow);
-}
-
-bool IdCheckModel::AnyRowVisible() const
-{
-    for (int i = 0; i < RecordCount(); ++i)
-        if (!IsRowHidden(i))
-            return true;
-    return false;
-}
-
-void IdCheckModel::UpdateAllChecked(bool bToggle)
-{
-    if (RecordCount() > 0 && AnyRowVisible()) {
-        bool all = !m_listChecked.isEmpty();
-        for (int i = 0; all && i < RecordCount(); ++i)
-            all = IsRowHidden(i) || m_listChecked.contains(RecordId(i));
-        m_bAllChecked = all;
-        return;
-    }
-    if (bToggle)
-        m_bAllChecked = !m_bAllChecked;
-}
-
-void IdCheckModel::ToggleAllChecked()
-{
-    UpdateAllChecked(true);
-    m_listChecked.clear();
-    if (RecordCount() > 0 && AnyRowVisible()) {
-        if (!m_bAllChecked) {
-            for (int i = 0; i < RecordCount(); ++i)
-                if (!IsRowHidden(i))
-                    m_listChecked.append(RecordId(i));
-        }
-        m_bAllChecked = !m_bAllChecked;
-        RefreshAll();
-    }
-    // The header toggles its own box when clicked; this keeps other callers in step.
-    emit AllCheckedChanged(m_bAllChecked);
-}
-
-void IdCheckModel::SyncHeaderCheck()
-{
-    if (RecordCount() > 0 && AnyRowVisible() && !m_listChecked.isEmpty()) {
-        const bool before = m_bAllChecked;
-        UpdateAllChecked(false);
-        if (m_bAllChecked != before)
-            emit AllCheckedChanged(m_bAllChecked);
-    } else if (m_bAllChecked) {
-        m_bAllChecked = false;
-        emit AllCheckedChanged(false);
-    }
 }
 
 void IdCheckModel::OnChangePos(int nRowA, int nRowB)
 {
     if (nRowA >= 0 && nRowB >= 0 && nRowA < RecordCount() && nRowB < RecordCount())
         SwapRecords(nRowA, nRowB);
-}
-
-void IdCheckModel::slotSetAllChecked(bool bChecked)
-{
-    m_bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
 }
 
 // ---- IdCheckTablePage

@@ -9,7 +9,7 @@
 // which clears the marks and keeps the scroll position; a failed read keeps
 // the rows shown and says why.
 
-#include "framework/modelex.h"
+#include "framework/checklistmodel.h"
 #include "framework/pageform.h"
 
 #include "Beans.h"
@@ -24,7 +24,7 @@ class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
 
-class IdCheckModel : public ModelEx
+class IdCheckModel : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -33,19 +33,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Recomputes the header flag from the visible rows; with no visible row
-    // the flag stays, or is inverted when bToggle.
-    void UpdateAllChecked(bool bToggle);
-    // The header box was pressed.
-    void ToggleAllChecked();
-    // After the rows shown or the marks changed from outside.
-    void SyncHeaderCheck();
-
-    const QList<COMMON_ID>& CheckedIds() const { return m_listChecked; }
-    void ClearChecked() { m_listChecked.clear(); }
-    bool IsAllChecked() const { return m_bAllChecked; }
+    const QList<COMMON_ID>& CheckedIds() const { return Checked(); }
 
     virtual int RecordCount() const = 0;
     virtual COMMON_ID RecordId(int nRow) const = 0;
@@ -53,16 +42,12 @@ public:
     virtual QString CellText(int nRow, int nColumn) const = 0;
     virtual void SwapRecords(int nRowA, int nRowB) = 0;
 
+protected:
+    int KeyCount() const override { return RecordCount(); }
+    qint64 KeyOf(int nRow) const override { return RecordId(nRow); }
+
 private slots:
     void OnChangePos(int nRowA, int nRowB);
-    void slotSetAllChecked(bool bChecked);
-
-private:
-    bool IsRowHidden(int nRow) const;
-    bool AnyRowVisible() const;
-
-    QList<COMMON_ID> m_listChecked;
-    mutable bool m_bAllChecked = false;
 };
 
 class IdCheckTablePage : public PageForm, public IObserver<CEventBean>

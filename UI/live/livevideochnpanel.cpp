@@ -7,6 +7,8 @@
 #include "devices/groupinfo.h"
 #include "emap/alarmoutactionwdt.h"
 #include "framework/treeviewex.h"
+#include "video/playareas.h"
+#include "video/playwindows.h"
 #include "widgets/custommenu.h"
 
 #include "SvcResult.h"
@@ -46,39 +48,36 @@ bool IsCloudCameraDevice(int nType)
 
 } // namespace
 
-PlayWndMap LiveVideoChnPanel::s_mapPlayWindows;
 QList<LiveVideoChnPanel*> LiveVideoChnPanel::s_listPanels;
 int LiveVideoChnPanel::s_nRepaints = 0;
 
-// ---- The register
+// ---- The register: the live pages' registry of playing windows
 
 void LiveVideoChnPanel::AddPlayWindow(CHN_ID lChnId, N_HWND hWnd)
 {
-    const bool first = !s_mapPlayWindows.contains(lChnId);
-    PlayWndMapAdd(s_mapPlayWindows, lChnId, hWnd);
-    if (!first)
-        return;
-    ++s_nRepaints;
-    for (LiveVideoChnPanel* panel : qAsConst(s_listPanels))
-        panel->GetTreeView()->viewport()->update();
+    PlayWindows::Add(PLAY_AREA_LIVE_1, lChnId, hWnd);
 }
 
 void LiveVideoChnPanel::RemovePlayWindow(N_HWND hWnd)
 {
-    if (!PlayWndMapRemove(s_mapPlayWindows, hWnd))
-        return;
+    PlayWindows::Remove(PLAY_AREA_LIVE_1, hWnd);
+}
+
+const PlayWndMap* LiveVideoChnPanel::GetPlayWndMap()
+{
+    return PlayWindows::Of(PLAY_AREA_LIVE_1);
+}
+
+void LiveVideoChnPanel::RepaintPanels()
+{
     ++s_nRepaints;
     for (LiveVideoChnPanel* panel : qAsConst(s_listPanels))
         panel->GetTreeView()->viewport()->update();
 }
 
-const PlayWndMap* LiveVideoChnPanel::GetPlayWndMap()
-{
-    return &s_mapPlayWindows;
-}
-
 void LiveVideoChnPanel::AddPanel(LiveVideoChnPanel* pPanel)
 {
+    PlayWindows::OnChange(PLAY_AREA_LIVE_1, &LiveVideoChnPanel::RepaintPanels);
     if (pPanel)
         s_listPanels.append(pPanel);
 }

@@ -42,6 +42,8 @@ public:
     // How often the register repainted the trees (a channel's first window
     // started or its last stopped).
     static int RepaintCount();
+    // A channel got its first window or lost its last one.
+    static void RepaintPanels();
 
     void SetAlarmOutMenuEnabled(bool bEnabled) { m_bAlarmOutMenu = bEnabled; }
 
@@ -97,7 +99,6 @@ private:
     bool m_bAlarmOutRefresh = false;
     qint64 m_lChosenId = -1;
 
-    static PlayWndMap s_mapPlayWindows;
     static QList<LiveVideoChnPanel*> s_listPanels;
     static int s_nRepaints;
 };

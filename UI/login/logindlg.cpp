@@ -33,6 +33,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
@@ -1184,11 +1185,37 @@ void LoginDlg::MainWindowShowAddDevGuide()
 
 // ------------------------------------------------------------------- events
 
+void LoginDlg::CenterOnScreen()
+{
+    QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(where->availableGeometry().center());
+    move(frame.topLeft());
+}
+
 void LoginDlg::showEvent(QShowEvent* event)
 {
     WaitTaskDialog::showEvent(event);
-    if (m_nMode == 1 || m_nMode == 3 || m_nMode == 4)
+    m_bMovedByUser = false;
+    if ((m_nMode == 1 || m_nMode == 3 || m_nMode == 4) && m_pMainWindow)
         CenterOnMainWindow();
+    else
+        CenterOnScreen();
+}
+
+void LoginDlg::resizeEvent(QResizeEvent* event)
+{
+    WaitTaskDialog::resizeEvent(event);
+    // The style sheet of the start comes in whole after the first show and
+    // may give the dialog another size: it stays in the middle.
+    if (isVisible() && !m_bMovedByUser && !isMaximized() && !isFullScreen()) {
+        if ((m_nMode == 1 || m_nMode == 3 || m_nMode == 4) && m_pMainWindow)
+            CenterOnMainWindow();
+        else
+            CenterOnScreen();
+    }
 }
 
 void LoginDlg::keyPressEvent(QKeyEvent* event)
@@ -1229,6 +1256,7 @@ void LoginDlg::mousePressEvent(QMouseEvent* event)
 void LoginDlg::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bDragging && (event->buttons() & Qt::LeftButton)) {
+        m_bMovedByUser = true;
         move(pos() + event->globalPos() - m_lastPos);
         m_lastPos = event->globalPos();
     }

@@ -113,6 +113,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The form, built in steps from the left: logo, title row, server rows,
@@ -143,6 +144,8 @@ private:
     void SaveStartupParam();
     void SaveLanguage();
     void CenterOnMainWindow();
+    // The start's login: the middle of its screen, until the user moves it.
+    void CenterOnScreen();
     QWidget* MainWidget() const;
     // Loads the pages library if the idle time after the first show did not;
     // on failure tells the user and closes the dialog (false).
@@ -194,6 +197,7 @@ private:
     Form* ui = nullptr;
     int m_nMode = 0;
     bool m_bDragging = false;
+    bool m_bMovedByUser = false;
     QPoint m_lastPos;
     bool m_bCloudLogin = false;
     LoginCbxDelegate* m_pDelegate = nullptr;

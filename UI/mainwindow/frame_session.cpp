@@ -540,8 +540,9 @@ void Frame::OnLockUser()
 
 bool Frame::ConfirmExit()
 {
+    // Both ways end the program, not only the session: the question says so.
     const QString question = HasActiveDownload() ? tr("All current recording download task(s) will stop. Continue?")
-                                                 : tr("Are you sure you want to log out?");
+                                                 : tr("Exit?");
     return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
 }
 

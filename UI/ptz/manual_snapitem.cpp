@@ -1,4 +1,5 @@
 #include "ptz/manual_snapitem.h"
+#include "core/dialog_folders.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -194,7 +195,9 @@ void ManualSnapItem::on_btnsave_clicked()
     CSnapshotParam oParam;
     if (CServiceManager* pSvc = Svc())
         pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
-    const QString strFolder = QFileDialog::getExistingDirectory(this, tr("Save"), oParam.strPicPath, QFileDialog::ShowDirsOnly);
+    const QString strFolder = QFileDialog::getExistingDirectory(
+        this, tr("Save"), DialogFolders::StartFolder(DialogFolders::kSnapshot, oParam.strPicPath), QFileDialog::ShowDirsOnly);
+    DialogFolders::Remember(DialogFolders::kSnapshot, strFolder, true);
     if (!strFolder.isEmpty())
         SavePic(strFolder);
 }

@@ -1,5 +1,6 @@
 #include "ptz/manualsnap.h"
 
+#include "core/dialog_folders.h"
 #include "core/pop_info.h"
 #include "core/svc.h"
 #include "ptz/manual_snapitem.h"
@@ -201,7 +202,9 @@ void ManualSnap::on_btnsaveselected_clicked()
         pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     if (!AnyChecked())
         return;
-    const QString strFolder = QFileDialog::getExistingDirectory(this, tr("Save"), oParam.strPicPath, QFileDialog::ShowDirsOnly);
+    const QString strFolder = QFileDialog::getExistingDirectory(
+        this, tr("Save"), DialogFolders::StartFolder(DialogFolders::kSnapshot, oParam.strPicPath), QFileDialog::ShowDirsOnly);
+    DialogFolders::Remember(DialogFolders::kSnapshot, strFolder, true);
     if (!strFolder.isEmpty())
         SaveSelectedTo(strFolder);
 }

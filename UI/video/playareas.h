@@ -49,10 +49,9 @@ struct PlayAreaInfo
     bool bTracking;
     bool bCameraInfo;
     bool bFullScreenEntry;
-    // The page registry of playing windows the window joins and leaves;
-    // null where the play area keeps none.
-    void (*pfnJoinRegistry)(CHN_ID lChnId, N_HWND hWnd);
-    void (*pfnLeaveRegistry)(N_HWND hWnd);
+    // The registry of playing windows (PlayWindows) the window joins and
+    // leaves; PLAY_AREA_NONE where the play area keeps none.
+    int nRegistry;
 };
 
 // The row of a play-area id; ids without a row (-1 among them) get the row

@@ -5,6 +5,7 @@
 #include "actionmanager.h"
 #include "customslider.h"
 #include "playareas.h"
+#include "playwindows.h"
 #include "video_background.h"
 #include "video_playbackmgr.h"
 #include "video_playmanualstatus.h"
@@ -731,8 +732,9 @@ void VideoPlay::RemoveFromRegistry()
     if (!hRegistered)
         return;
     const N_HWND h = hRegistered;
-    if (auto leave = PlayArea(nScreenId).pfnLeaveRegistry)
-        leave(h);
+    const int registry = PlayArea(nScreenId).nRegistry;
+    if (registry != PLAY_AREA_NONE)
+        PlayWindows::Remove(registry, h);
     hRegistered = nullptr;
 }
 
@@ -743,10 +745,10 @@ void VideoPlay::UpdatePlayRegistry(CHN_ID lChnId)
     RemoveFromRegistry();
     if (!pStatusBean->oPlayStatus.bPlaying)
         return;
-    auto join = PlayArea(nScreenId).pfnJoinRegistry;
-    if (!join)
+    const int registry = PlayArea(nScreenId).nRegistry;
+    if (registry == PLAY_AREA_NONE)
         return;
-    join(lChnId, h);
+    PlayWindows::Add(registry, lChnId, h);
     hRegistered = h;
 }
 

@@ -2,6 +2,7 @@
 // recording, clipping, the mouse, context menu, zoom modes and drag and drop,
 // audio and two-way audio, instant playback and the other actions.
 #include "video_play.h"
+#include "core/dialog_folders.h"
 #include "ptz/videolinkball.h"
 
 #include "actionmanager.h"
@@ -889,8 +890,10 @@ void VideoPlay::OnPlayLocalVideo()
     CRecordParam oParam;
     if (CServiceManager* pSvc = Svc())
         pSvc->GetSysConfig(SYS_CFG_RECORD, &oParam);
-    const QString strFile = QFileDialog::getOpenFileName(this, tr("Select Recording"), oParam.strLocalPath,
-                                                         QStringLiteral("video file(*.ts *.mp4)"));
+    const QString strFile = QFileDialog::getOpenFileName(
+        this, tr("Select Recording"), DialogFolders::StartFolder(DialogFolders::kRecord, oParam.strLocalPath),
+        QStringLiteral("video file(*.ts *.mp4)"));
+    DialogFolders::Remember(DialogFolders::kRecord, strFile, false);
     if (!strFile.isEmpty())
         PlayLocalFile(strFile);
 }

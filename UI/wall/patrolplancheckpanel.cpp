@@ -58,7 +58,7 @@ void PatrolPlanCheckPanel::SetWallId(WALL_ID lWallId)
     RefreshTree();
 }
 
-void PatrolPlanCheckPanel::AddNode(int nId, const QString& strName, const QString& strPicture)
+void PatrolPlanCheckPanel::AddNode(qint64 nId, const QString& strName, const QString& strPicture)
 {
     TreeItem record(nullptr);
     record.bean.id = QVariant(qlonglong(nId));
@@ -77,13 +77,13 @@ void PatrolPlanCheckPanel::RefreshTree()
         std::list<CViewBean> views;
         if (svc->ViewQueryElement(views, 1) == SVC_OK)
             for (const CViewBean& view : views)
-                AddNode(static_cast<int>(view.lId), QString::fromUtf8(view.strName.c_str()),
+                AddNode(view.lId, QString::fromUtf8(view.strName.c_str()),
                         QStringLiteral(":/piccommon/tree_node/view_res.png"));
     } else if (svc) {
         std::list<CVideoWallSceneInfo> scenes;
         if (svc->VideoWallGetSceneList(m_lWallId, scenes) == SVC_OK)
             for (const CVideoWallSceneInfo& scene : scenes)
-                AddNode(static_cast<int>(scene.lId), QString::fromUtf8(scene.strName.c_str()),
+                AddNode(scene.lId, QString::fromUtf8(scene.strName.c_str()),
                         QStringLiteral(":/piccommon/tree_node/scene_res.png"));
     }
     m_pModel->Refresh();
@@ -104,7 +104,7 @@ void PatrolPlanCheckPanel::GetCheckedRes(QList<PlanResItem>& listRes) const
     m_pModel->GetCheckedItems(checked, TREE_NODE_VIEW_SCENE);
     QList<PlanResItem> found;
     for (const TreeItem* item : checked)
-        found.append(PlanResItem{static_cast<int>(TreeModel::IdOf(item->bean.id)), item->bean.name});
+        found.append(PlanResItem{TreeModel::IdOf(item->bean.id), item->bean.name});
     std::stable_sort(found.begin(), found.end());
     listRes.append(found);
 }

@@ -16,7 +16,7 @@ class TreeViewEx;
 // A checked resource: ordered and compared by id.
 struct PlanResItem
 {
-    int nId = -1;
+    qint64 nId = -1;
     QString strName;
     bool operator==(const PlanResItem& o) const { return nId == o.nId; }
     bool operator<(const PlanResItem& o) const { return nId < o.nId; }
@@ -46,7 +46,7 @@ private slots:
     void on_Filter(QString str);
 
 private:
-    void AddNode(int nId, const QString& strName, const QString& strPicture);
+    void AddNode(qint64 nId, const QString& strName, const QString& strPicture);
 
     SearchEdit* m_pSearch = nullptr;
     TreeViewEx* m_pTree = nullptr;

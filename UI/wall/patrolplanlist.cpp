@@ -139,7 +139,7 @@ int PatrolPlanList::GetRowCount() const
     return m_pTable->rowCount();
 }
 
-void PatrolPlanList::AddRow(int nId, const QString& strName, const QString& strStartTime)
+void PatrolPlanList::AddRow(qint64 nId, const QString& strName, const QString& strStartTime)
 {
     const int row = m_pTable->rowCount();
     if (row >= kMaxRows)
@@ -163,7 +163,7 @@ void PatrolPlanList::AddRow(int nId, const QString& strName, const QString& strS
     }
     auto* item = new TableWidgetItemEx;
     item->SetText(strName);
-    item->setData(Qt::UserRole, nId);
+    item->setData(Qt::UserRole, QVariant(qlonglong(nId)));
     m_pTable->setItem(row, NameColumn(), item);
     if (!m_bOperate)
         return;
@@ -217,7 +217,7 @@ void PatrolPlanList::Reload(const std::vector<std::pair<long long, QString>>& ve
     for (const auto& item : vecItems) {
         auto it = names.find(item.first);
         if (it != names.end())
-            AddRow(static_cast<int>(item.first), it->second, item.second);
+            AddRow(item.first, it->second, item.second);
     }
 }
 
@@ -237,10 +237,10 @@ void PatrolPlanList::LoadTimeTable(const CPatrolPlanTimeTableInfo& oInfo)
     Reload(items);
 }
 
-int PatrolPlanList::RowId(int nRow) const
+qint64 PatrolPlanList::RowId(int nRow) const
 {
     const QTableWidgetItem* item = m_pTable->item(nRow, NameColumn());
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    return item ? item->data(Qt::UserRole).toLongLong() : -1;
 }
 
 QString PatrolPlanList::RowTime(int nRow) const

@@ -41,7 +41,7 @@ public:
     void SetTableObjectName(const QString& strName);
 
     int GetRowCount() const;
-    void AddRow(int nId, const QString& strName, const QString& strStartTime);
+    void AddRow(qint64 nId, const QString& strName, const QString& strStartTime);
     void LoadTimerInfo(const CPatrolPlanTimerInfo& oInfo);
     void LoadTimeTable(const CPatrolPlanTimeTableInfo& oInfo);
     bool GetResIds(CPatrolPlanTimerInfo& oInfo) const;
@@ -57,7 +57,7 @@ public:
     // The 24-hour cycle of a day plan starts and ends at 08:00:00.
     static QTime GetDayStartTime();
     static QTime GetDayEndTime();
-    int RowId(int nRow) const;
+    qint64 RowId(int nRow) const;
     QString RowTime(int nRow) const;
     void SetRowTime(int nRow, const QTime& oTime);
 

@@ -194,7 +194,7 @@ void ScenePlanPanel::EmitPlanState()
 
 bool ScenePlanPanel::InsertPlan(const CPatrolPlanInfo& oPlan)
 {
-    const int key = static_cast<int>(oPlan.lPlanId);
+    const qint64 key = oPlan.lPlanId;
     if (m_mapPlan.contains(key))
         return false;
     m_mapPlan.insert(key, oPlan);
@@ -203,28 +203,28 @@ bool ScenePlanPanel::InsertPlan(const CPatrolPlanInfo& oPlan)
 
 bool ScenePlanPanel::UpdatePlan(const CPatrolPlanInfo& oPlan)
 {
-    const int key = static_cast<int>(oPlan.lPlanId);
+    const qint64 key = oPlan.lPlanId;
     if (!m_mapPlan.contains(key))
         return false;
     m_mapPlan[key] = oPlan;
     return true;
 }
 
-CPatrolPlanInfo* ScenePlanPanel::FindPlan(int nKey)
+CPatrolPlanInfo* ScenePlanPanel::FindPlan(qint64 lKey)
 {
-    auto it = m_mapPlan.find(nKey);
+    auto it = m_mapPlan.find(lKey);
     return it == m_mapPlan.end() ? nullptr : &it.value();
 }
 
-void ScenePlanPanel::RemovePlan(int nKey)
+void ScenePlanPanel::RemovePlan(qint64 lKey)
 {
-    m_mapPlan.remove(nKey);
+    m_mapPlan.remove(lKey);
 }
 
 void ScenePlanPanel::AddPlanItem(const CPatrolPlanInfo& oPlan)
 {
     TreeItem record(nullptr);
-    record.bean.id = QVariant(qlonglong(static_cast<int>(oPlan.lPlanId)));
+    record.bean.id = QVariant(qlonglong(oPlan.lPlanId));
     record.bean.nodeType = TREE_NODE_SCENE_PLAN;
     const QString name = QString::fromUtf8(oPlan.strName.c_str());
     record.bean.name = oPlan.nPlanNo != 0 ? QStringLiteral("%1 %2").arg(oPlan.nPlanNo).arg(name) : name;
@@ -275,7 +275,7 @@ void ScenePlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     const TreeItem* item = m_pModel->ItemOf(index);
     if (!item || (lBtnId != kBtnPlay && lBtnId != kBtnStop))
         return;
-    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    const qint64 id = TreeModel::IdOf(item->bean.id);
     if (id < 0)
         return;
     if (lBtnId == kBtnPlay) {
@@ -315,7 +315,7 @@ bool ScenePlanPanel::StartPlan(long long lPlanId)
         return false;
     }
     m_lCurPlanId = lPlanId;
-    if (CPatrolPlanInfo* plan = FindPlan(static_cast<int>(lPlanId))) {
+    if (CPatrolPlanInfo* plan = FindPlan(lPlanId)) {
         plan->nPlayState = kScenePlanRunning;
         emit signal_PlayScenePlan(m_lWallId, *plan);
     }
@@ -329,7 +329,7 @@ bool ScenePlanPanel::PausePlan()
         ScenePlanError(tr("Failed to pause scene sequence."));
         return false;
     }
-    if (CPatrolPlanInfo* plan = FindPlan(static_cast<int>(m_lCurPlanId))) {
+    if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
         plan->nPlayState = kScenePlanPaused;
         emit signal_PauseScenePlan(m_lWallId, *plan);
     }
@@ -343,7 +343,7 @@ bool ScenePlanPanel::ResumePlan()
         ScenePlanError(tr("Failed to resume scene sequence."));
         return false;
     }
-    if (CPatrolPlanInfo* plan = FindPlan(static_cast<int>(m_lCurPlanId))) {
+    if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
         plan->nPlayState = kScenePlanRunning;
         emit signal_PlayScenePlan(m_lWallId, *plan);
     }
@@ -357,7 +357,7 @@ bool ScenePlanPanel::StopPlan()
         ScenePlanError(tr("Failed to stop scene sequence."));
         return false;
     }
-    if (CPatrolPlanInfo* plan = FindPlan(static_cast<int>(m_lCurPlanId))) {
+    if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
         plan->nPlayState = kScenePlanStopped;
         emit signal_StopScenePlan(m_lWallId);
     }
@@ -376,7 +376,7 @@ void ScenePlanPanel::OnMouseOverTreeButton(int nBtnId, QModelIndex& index)
     if (nBtnId == kBtnStop) {
         tip = tr("Stop");
     } else if (nBtnId == kBtnPlay) {
-        const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+        const qint64 id = TreeModel::IdOf(item->bean.id);
         const CPatrolPlanInfo* plan = FindPlan(id);
         tip = tr("Play");
         if (plan && id == m_lCurPlanId && plan->nPlayState == kScenePlanRunning)
@@ -398,10 +398,10 @@ int ScenePlanPanel::EditPlan(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPla
     return 1;
 }
 
-int ScenePlanPanel::SelectedPlanId() const
+qint64 ScenePlanPanel::SelectedPlanId() const
 {
     const TreeItem* item = m_pModel->GetCurItem();
-    return item ? static_cast<int>(TreeModel::IdOf(item->bean.id)) : -1;
+    return item ? TreeModel::IdOf(item->bean.id) : -1;
 }
 
 void ScenePlanPanel::OnAdd()
@@ -423,7 +423,7 @@ void ScenePlanPanel::OnEdit()
         ScenePlanError(tr("Please select one item."));
         return;
     }
-    const int id = SelectedPlanId();
+    const qint64 id = SelectedPlanId();
     if (id == m_lCurPlanId) {
         ScenePlanError(tr("Cannot edit a scene sequence that is in use."));
         return;
@@ -445,7 +445,7 @@ void ScenePlanPanel::OnDelete()
         ScenePlanError(tr("Please select one item."));
         return;
     }
-    const int id = SelectedPlanId();
+    const qint64 id = SelectedPlanId();
     if (id >= 0 && id == m_lCurPlanId) {
         ScenePlanError(tr("Cannot delete a scene sequence that is in use."));
         return;

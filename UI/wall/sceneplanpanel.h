@@ -42,7 +42,7 @@ public:
 
     // The plan of this wall that runs or is paused; -1 for none.
     long long CurrentPlanId() const { return m_lCurPlanId; }
-    const QMap<int, CPatrolPlanInfo>& Plans() const { return m_mapPlan; }
+    const QMap<qint64, CPatrolPlanInfo>& Plans() const { return m_mapPlan; }
     TreeModel* GetModel() const { return m_pModel; }
     TreeViewEx* GetTreeView() const { return m_pTree; }
 
@@ -71,12 +71,12 @@ private:
     void AddPlanItem(const CPatrolPlanInfo& oPlan);
     bool InsertPlan(const CPatrolPlanInfo& oPlan);
     bool UpdatePlan(const CPatrolPlanInfo& oPlan);
-    CPatrolPlanInfo* FindPlan(int nKey);
-    void RemovePlan(int nKey);
+    CPatrolPlanInfo* FindPlan(qint64 lKey);
+    void RemovePlan(qint64 lKey);
     int EditPlan(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPlan);
-    int SelectedPlanId() const;
+    qint64 SelectedPlanId() const;
 
-    QMap<int, CPatrolPlanInfo> m_mapPlan;
+    QMap<qint64, CPatrolPlanInfo> m_mapPlan;
     TreeModel* m_pModel = nullptr;
     QString m_strFilter;
     WALL_ID m_lWallId = -1;

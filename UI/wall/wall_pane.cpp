@@ -580,6 +580,14 @@ void WallPane::ClearBinding()
 
 void WallPane::OnClose()
 {
+    // With the local preview open, the first close ends only the preview;
+    // what the wall plays stays until the next close.
+    if (HasVisiblePreview()) {
+        m_pVideoPlay->OnClickClose();
+        OnHidePreview();
+        emit pane_selected(this, false);
+        return;
+    }
     if (m_pCloseBar)
         m_pCloseBar->hide();
     if (m_pStatusBar) {

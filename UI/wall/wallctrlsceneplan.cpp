@@ -83,9 +83,9 @@ WallCtrlScenePlan::WallCtrlScenePlan(QWidget* parent) : QWidget(parent)
 
 WallCtrlScenePlan::~WallCtrlScenePlan() = default;
 
-void WallCtrlScenePlan::SetWallId(int nWallId)
+void WallCtrlScenePlan::SetWallId(WALL_ID lWallId)
 {
-    oScenePlan->SetWallId(static_cast<WALL_ID>(nWallId));
+    oScenePlan->SetWallId(lWallId);
 }
 
 void WallCtrlScenePlan::SetSceneName(const QString& strName)

@@ -19,7 +19,7 @@ public:
     ~WallCtrlScenePlan() override;
 
     // The wall whose scenes name the plan's items.
-    void SetWallId(int nWallId);
+    void SetWallId(WALL_ID lWallId);
     void SetSceneName(const QString& strName);
     void ShowPlan(WALL_ID lWallId, const CPatrolPlanInfo& oPlan);
 

@@ -1,16 +1,19 @@
 #include "alarmtest.h"
 #include "testenv.h"
+#include "answermodal.h"
 #include "testmain.h"
 
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "framework/progressbardialog.h"
 
+#include "CommonUtil.h"
 #include "SimControl.h"
 #include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QFileDialog>
 
 using namespace AlarmTest;
 
@@ -184,6 +187,43 @@ private slots:
         QCOMPARE(ExportLines(path), QStringList{QStringLiteral("older export")});
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Export stopped. No file was written.")));
         QVERIFY(!notes.texts.contains(QStringLiteral("Export finished.\n") + path));
+    }
+
+    // The file dialog never opens in the program's folder (the current
+    // folder, read-only once installed): first in the data folder, then
+    // where the user saved last.
+    void theFileDialogOpensInTheDataFolderThenWhereTheUserSavedLast()
+    {
+        Notes notes;
+        AlarmRecordHistoryRecordInfo table;
+        CAlarmQueryCond cond;
+        table.StartQuery(cond);
+        QVERIFY(table.Total() > 0);
+        // A first export that only looks, then one into a folder of the user's.
+        if (!table.ExportThread()) {
+            table.StartExport(QString());
+            table.ExportThread()->wait();
+        }
+        QStringList opened;
+        const QString chosen = dir.filePath(QStringLiteral("mine/alarms.csv"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("mine"))));
+        for (const QString& answer : {QString(), chosen, QString()}) {
+            AnswerModal<QFileDialog>([&](QFileDialog* dialog) {
+                opened << QDir::cleanPath(dialog->directory().absolutePath());
+                if (answer.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(answer);
+                    QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
+                }
+            });
+            table.OnExportFileBtnClick();
+            table.ExportThread()->wait();
+        }
+        const QString data = QDir::cleanPath(CCommonUtil::GetDefaultDataPath());
+        QCOMPARE(opened, (QStringList{data, data, QDir::cleanPath(dir.filePath(QStringLiteral("mine")))}));
+        QVERIFY(!opened.contains(QDir::cleanPath(QDir::currentPath())));
+        QTRY_VERIFY(QFile::exists(chosen));
     }
 
     void nothingToExportIsRefusedBeforeAnyFile()

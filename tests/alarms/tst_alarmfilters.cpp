@@ -7,6 +7,7 @@
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "alarms/alarmrecord_level.h"
 #include "alarms/alarmrecord_subtype.h"
+#include "alarms/alarmrecordform.h"
 #include "alarms/customcheck_manager.h"
 #include "framework/treemodel.h"
 #include "widgets/custombasecombobox.h"
@@ -74,6 +75,29 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
     void cleanup() { SimControl::ClearFaults(); }
+
+    // A level's filter button shows the colour its rows are marked with.
+    void levelButtonsShowTheirRowsColour()
+    {
+        for (int level = 0; level < 5; ++level) {
+            QPushButton* button = AlarmRecordLevel::MakeLevelButton(nullptr, level);
+            const QImage icon = button->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            delete button;
+            QMap<QRgb, int> counts;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QColor c = icon.pixelColor(x, y);
+                    if (c.alpha() == 255 && c != QColor(Qt::white))
+                        ++counts[c.rgb()];
+                }
+            QVERIFY(!counts.isEmpty());
+            QRgb main = counts.firstKey();
+            for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+                if (it.value() > counts.value(main))
+                    main = it.key();
+            QCOMPARE(QColor(main).name(), AlarmRecordForm::GetAlarmLevelColor(level).name());
+        }
+    }
 
     void theLevelComboListsTheChosenLevels()
     {

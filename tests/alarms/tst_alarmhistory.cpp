@@ -305,6 +305,25 @@ private slots:
         QCOMPARE(table.Total(), 0u);
     }
 
+    // Every alarm's time, source and type are read whole: the columns take
+    // the width of their longest text.
+    void columnsFitTheirTexts()
+    {
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 1), 1) > 0);
+        AlarmRecordHistoryRecordInfo table;
+        CAlarmQueryCond cond = EverythingCond();
+        table.StartQuery(cond);
+        QVERIFY(!table.Records().isEmpty());
+        QTableView* view = table.View();
+        const QFontMetrics metrics(view->font());
+        for (int column : {int(ALarmHistoryModelEx::ColTime), int(ALarmHistoryModelEx::ColSource), int(ALarmHistoryModelEx::ColType)})
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QString text = view->model()->index(row, column).data().toString();
+                QVERIFY2(view->columnWidth(column) >= metrics.horizontalAdvance(text) + 16,
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(column))));
+            }
+    }
+
     void acknowledgementTakesOnlyOpenAlarmsAndReloads()
     {
         Notes notes;

@@ -549,7 +549,7 @@ private slots:
         rule.listTvwall.push_back(tv);
         plan.listRule.push_back(rule);
         QCOMPARE(Svc()->AlarmAddPlan(plan), 0);
-        AlarmConfigDialog dlg(static_cast<int>(plan.lPlanId));
+        AlarmConfigDialog dlg(plan.lPlanId);
         QCOMPARE(dlg.InfoStep()->NameEdit()->text(), QStringLiteral("Lobby"));
         dlg.findChild<QPushButton*>(QStringLiteral("btnLink"))->click();
         QCOMPARE(dlg.CurrentStep(), 2);

@@ -254,7 +254,7 @@ private slots:
         plan.listRule = {withTasks, without};
         QCOMPARE(Svc()->AlarmAddPlan(plan), 0);
 
-        AlarmConfigDialog dlg(static_cast<int>(plan.lPlanId));
+        AlarmConfigDialog dlg(plan.lPlanId);
         dlg.findChild<QPushButton*>(QStringLiteral("btnLink"))->click();
         AlarmConfigLinkAction* step = dlg.ActionStep();
         auto* tab = step->findChild<AlarmConfigLinkWall*>();

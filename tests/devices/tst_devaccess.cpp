@@ -122,7 +122,9 @@ private slots:
         }
         // Several checked: the login of each, and only the login, changes.
         QVERIFY(DevLogin::Save(8, QStringLiteral("doorman"), QString(), false));
-        page.Model()->checkedIds = {page.Devices().at(0).lDevId, page.Devices().at(2).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(0).lDevId);
+        page.Model()->Check(page.Devices().at(2).lDevId);
         AnswerModal<DevEncodeManageEditDlg>([](DevEncodeManageEditDlg* dlg) {
             QVERIFY(dlg->NameEdit()->isHidden());
             QCOMPARE(dlg->UserEdit()->text(), QStringLiteral("doorman"));
@@ -139,7 +141,7 @@ private slots:
         m_popTexts.clear();
         page.slotCfgAccessDev();
         QTRY_VERIFY(Popped(QStringLiteral("Please select a device.")));
-        QCOMPARE(page.Model()->checkedIds.size(), 2);
+        QCOMPARE(page.Model()->Checked().size(), 2);
 
         // Time sync: only online devices are offered; the checks go either way.
         QCOMPARE(SimControl::SetDeviceStatus(page.Devices().at(0).lDevId, 2005), 0);
@@ -148,22 +150,24 @@ private slots:
         MyMessagBox::SetTestResponder([&asked](MyMessagBox*) { return ++asked, 1; });
         page.slotTimeSyncAccessDev();
         QCOMPARE(asked, 0);
-        QVERIFY(page.Model()->checkedIds.isEmpty());
+        QVERIFY(page.Model()->Checked().isEmpty());
         QVERIFY(!page.TimeSync()->isRunning());
-        page.Model()->checkedIds = {page.Devices().at(1).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(1).lDevId);
         m_popTexts.clear();
         page.slotTimeSyncAccessDev();
         QCOMPARE(asked, 1);
         QTRY_VERIFY(Popped(QStringLiteral("Time sync completed.")));
 
         // Delete: "No" keeps the checks, "Yes" clears them before the list follows.
-        page.Model()->checkedIds = {page.Devices().at(1).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(1).lDevId);
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 0; });
         page.slotDelAccessDev();
-        QCOMPARE(page.Model()->checkedIds.size(), 1);
+        QCOMPARE(page.Model()->Checked().size(), 1);
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
         page.slotDelAccessDev();
-        QVERIFY(page.Model()->checkedIds.isEmpty());
+        QVERIFY(page.Model()->Checked().isEmpty());
         QTRY_COMPARE(AccessCount(), 2);
         QTRY_COMPARE(page.Devices().size(), 2);
     }

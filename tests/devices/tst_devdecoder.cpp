@@ -252,25 +252,30 @@ private slots:
         // device is off line) is said.
         const DEV_ID one = page.Devices().at(0).lDevId;
         QCOMPARE(SimControl::SetDeviceStatus(one, 2005), 0);
-        page.Model()->checkedIds = {one};
+        page.Model()->ClearChecked();
+        page.Model()->Check(one);
         m_popTexts.clear();
         page.on_btnCfg_clicked();
         QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(2005)));
 
-        page.Model()->checkedIds = {page.Devices().at(2).lDevId, page.Devices().at(3).lDevId};
+        page.Model()->ClearChecked();
+
+        page.Model()->Check(page.Devices().at(2).lDevId);
+
+        page.Model()->Check(page.Devices().at(3).lDevId);
         m_popTexts.clear();
         page.on_btnCfg_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("Please select a device.")));
-        QCOMPARE(page.Model()->checkedIds.size(), 2);
+        QCOMPARE(page.Model()->Checked().size(), 2);
         // Answered "No": nothing goes and the checks stay.
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 0; });
         page.on_btnDel_clicked();
         QCOMPARE(DecoderCount(), 4);
-        QCOMPARE(page.Model()->checkedIds.size(), 2);
+        QCOMPARE(page.Model()->Checked().size(), 2);
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
         page.on_btnDel_clicked();
         QCOMPARE(DecoderCount(), 2);
-        QVERIFY(page.Model()->checkedIds.isEmpty());
+        QVERIFY(page.Model()->Checked().isEmpty());
         QTRY_COMPARE(page.Devices().size(), 2);
 
         // Without the device-management right the buttons are closed and a
@@ -281,7 +286,8 @@ private slots:
             QVERIFY(!b->isEnabled());
             QCOMPARE(b->toolTip(), QStringLiteral("No Rights"));
         }
-        page.Model()->checkedIds = {page.Devices().at(0).lDevId};
+        page.Model()->ClearChecked();
+        page.Model()->Check(page.Devices().at(0).lDevId);
         bool opened = false;
         AnswerModal<DevDecoderInfo>([&opened](DevDecoderInfo* dlg) {
             opened = true;

@@ -470,10 +470,10 @@ private slots:
         QCOMPARE(shown, kSeededEncoders - 1);
         // The check-all click checks the shown rows only, then unchecks all.
         page.onEncTableViewHeaderClicked(0);
-        QCOMPARE(model->checkedIds.size(), kSeededEncoders - 1);
-        QVERIFY(!model->checkedIds.contains(page.Devices().at(RowOf(page, "192.168.30.38")).lDevId));
+        QCOMPARE(model->Checked().size(), kSeededEncoders - 1);
+        QVERIFY(!model->Checked().contains(page.Devices().at(RowOf(page, "192.168.30.38")).lDevId));
         page.onEncTableViewHeaderClicked(0);
-        QVERIFY(model->checkedIds.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
         page.onFilter(QString());
 
         // Checks stay on their devices across a sort.
@@ -522,7 +522,7 @@ private slots:
         model->setData(model->index(a, 0), Qt::Checked, Qt::CheckStateRole);
         model->setData(model->index(b, 0), Qt::Checked, Qt::CheckStateRole);
         page.on_oDelBtn_clicked();
-        QVERIFY(model->checkedIds.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
         QTRY_COMPARE(page.Devices().size(), kSeededEncoders - 2);
         QTRY_VERIFY(refreshed.count() > 0);
         CDeviceBean gone;
@@ -534,7 +534,7 @@ private slots:
         model->setData(model->index(dome, 0), Qt::Checked, Qt::CheckStateRole);
         page.doRestart();
         QTRY_COMPARE(page.Devices().at(RowOf(page, "192.168.10.31")).nStatus, 2004);
-        model->checkedIds.clear();
+        model->ClearChecked();
 
         // Time sync: only the online devices among the checked are synchronised.
         const int offline = RowOf(page, "192.168.30.38");
@@ -544,7 +544,7 @@ private slots:
         model->setData(model->index(RowOf(page, "192.168.10.31"), 0), Qt::Checked, Qt::CheckStateRole);
         SimControl::ClearCallLog();
         page.on_btnTimeSync_clicked();
-        QVERIFY(model->checkedIds.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
         QTRY_VERIFY(Popped(QStringLiteral("Time sync completed.")));
         QCOMPARE(Count(SimControl::CallLog(), "DevSyncTime"), 1);
         Q_UNUSED(domeId);
@@ -557,7 +557,7 @@ private slots:
         model->setData(model->index(RowOf(page, "192.168.30.38"), 0), Qt::Checked, Qt::CheckStateRole);
         page.on_oEncConfigBtn_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("The device is offline.")));
-        model->checkedIds.clear();
+        model->ClearChecked();
         SimControl::SetPermissionOverride(31, false);
         model->setData(model->index(RowOf(page, "192.168.10.20"), 0), Qt::Checked, Qt::CheckStateRole);
         page.on_oEncConfigBtn_clicked();

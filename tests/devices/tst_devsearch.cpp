@@ -5,6 +5,7 @@
 
 #include "core/pop_info.h"
 #include "devices/dev_addencodeinfo.h"
+#include "devices/devlogin.h"
 #include "devices/devsearchconfig.h"
 #include "devices/devsearchform.h"
 #include "devices/devselectgroupdlg.h"
@@ -23,6 +24,8 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QDesktopServices>
@@ -226,6 +229,34 @@ private slots:
         QMetaObject::invokeMethod(&dlg, "on_btnOK_clicked");
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("DevAccessSearch/StartAddress").toString(), QStringLiteral("0.0.0.0"));
+    }
+
+    void unwritableSettingsAreReported()
+    {
+        // A folder in the file's place: no write can succeed, even as root.
+        const QString aside = Ini() + QStringLiteral(".aside");
+        QFile::remove(aside);
+        QVERIFY(!QFile::exists(Ini()) || QFile::rename(Ini(), aside));
+        QVERIFY(QDir().mkdir(Ini()));
+        const auto restore = qScopeGuard([&] {
+            QDir(Ini()).removeRecursively();
+            QFile::rename(aside, Ini());
+        });
+        const QString failed = QStringLiteral("Failed to save the settings to %1.").arg(QDir::toNativeSeparators(Ini()));
+
+        // The choice is not taken as saved: the dialog stays open.
+        DevSearchConfig dlg;
+        dlg.SetDevType(0);
+        dlg.AutoButton()->setChecked(true);
+        dlg.show();
+        QMetaObject::invokeMethod(&dlg, "on_btnOK_clicked");
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QTRY_VERIFY2(m_popTexts.contains(failed), qPrintable(m_popTexts.join('|')));
+
+        m_popTexts.clear();
+        QVERIFY(!DevLogin::Save(0, QStringLiteral("setup"), QStringLiteral("Typed#9"), true));
+        QTRY_VERIFY2(m_popTexts.contains(failed), qPrintable(m_popTexts.join('|')));
     }
 
     void eachKindListsItsDevices_data()

@@ -372,7 +372,7 @@ private slots:
         table.on_oGroupDelBtn_clicked();
         QCOMPARE(CamGroupNames("Entrances"), (QStringList{"Lobby PTZ Dome", "Reception Face Camera", "Entrance Counter"}));
         QCOMPARE(CamTableNames(table), CamGroupNames("Entrances"));
-        QVERIFY(table.Model()->checkedIds.isEmpty());
+        QVERIFY(table.Model()->Checked().isEmpty());
         // The removal's own event reads the group again (and drops checks):
         // handled now, not in the middle of the next step.
         QVERIFY(SimControl::WaitIdle(5000));
@@ -384,7 +384,7 @@ private slots:
         m_pops.clear();
         table.on_oGroupDelBtn_clicked();
         QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED), 0));
-        QCOMPARE(table.Model()->checkedIds.size(), 1);
+        QCOMPARE(table.Model()->Checked().size(), 1);
 
         // Rename: the table follows the service's change of the lists.
         CamNameInDialog(QStringLiteral("Lobby Dome"));

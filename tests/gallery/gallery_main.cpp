@@ -98,10 +98,35 @@ QImage Grab(QWidget* window)
     return image;
 }
 
+const char kUsage[] =
+    "Usage: corvane-gallery <output folder> [--switched] [--smallest] [--lang <code>] [screen ...]\n"
+    "Renders every screen of the gallery (or the screens named) in both skins\n"
+    "to PNG files in the output folder (\"gallery\" when none is given).\n"
+    "  --switched   each screen after a live switch to the other skin and back\n"
+    "  --smallest   each resizable dialog at its smallest size\n"
+    "  --lang CODE  the screens in a language of lang/ (for example Chs)\n"
+    "  --help       this text; nothing is written\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Asked for help, or given an option it does not know: it says how it
+    // is used and neither starts a site nor writes a file.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        const bool known = arg == "--switched" || arg == "--smallest" || arg == "--lang";
+        if (arg.startsWith('-') && !known) {
+            std::fprintf(stderr, "corvane-gallery: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        }
+        if (arg == "--lang")
+            ++i;
+    }
     TestEnv::PrepareProcess();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SingleApplication app(argc, argv);

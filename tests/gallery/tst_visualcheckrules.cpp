@@ -8,6 +8,8 @@
 #include "face/videoctrlpanelbtn.h"
 #include "framework/dialogex.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -118,6 +120,34 @@ private slots:
         titled.show();
         QVERIFY(QTest::qWaitForWindowExposed(&titled));
         QVERIFY(!Mentions(VisualCheck::Check(&titled, QString()), QStringLiteral("a title bar with no title")));
+    }
+
+    // The screenshot program's help says how it is used and writes nothing,
+    // nor does it start on an option it does not know.
+    void galleryHelpWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("usageOnStdout");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << true;
+        QTest::newRow("-h after a folder") << QStringList{QStringLiteral("shots"), QStringLiteral("-h")} << 0 << true;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("shots"), QStringLiteral("--bogus")} << 2 << false;
+    }
+    void galleryHelpWritesNothing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(bool, usageOnStdout);
+        QTemporaryDir cwd;
+        QProcess gallery;
+        gallery.setWorkingDirectory(cwd.path());
+        gallery.start(QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-gallery"), args);
+        QVERIFY(gallery.waitForFinished(30000));
+        QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(gallery.exitCode(), exitCode);
+        const QByteArray out = usageOnStdout ? gallery.readAllStandardOutput() : gallery.readAllStandardError();
+        QVERIFY2(out.contains("Usage: corvane-gallery"), out.constData());
+        QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "visualcheck.h"
+#include "xstacking.h"
 
 #include "stylerules.h"
 
@@ -388,10 +389,25 @@ void CheckRowFill(const QAbstractItemView* view, QWidget* window, const QImage& 
                       .arg(Describe(view), row.name(), empty.name());
 }
 
+// A frameless dialog draws its own 1-pixel frame: without it the dialog
+// melts into the window under it. Looked at in the middle of each side.
+void CheckDialogFrame(const QWidget* window, const QImage& shot, QStringList& faults)
+{
+    if (!window->isWindow() || !window->inherits("DialogEx") || window->isMaximized() || shot.width() < 8 || shot.height() < 8)
+        return;
+    const int w = shot.width(), h = shot.height();
+    const QPoint edges[][2] = {{{0, h / 2}, {3, h / 2}}, {{w - 1, h / 2}, {w - 4, h / 2}}, {{w / 2, h - 1}, {w / 2, h - 4}}};
+    for (const auto& pair : edges)
+        if (shot.pixel(pair[0]) != shot.pixel(pair[1]))
+            return;
+    faults << QStringLiteral("%1: dialog drawn without its frame").arg(Describe(window));
+}
+
 void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, const QStringList& allowClipped, QStringList& faults)
 {
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     CheckTranslucent(window, shot, faults);
+    CheckDialogFrame(window, shot, faults);
     faults << CheckSheetPictures(window->styleSheet(), Describe(window));
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -538,6 +554,11 @@ QStringList CheckPlacement(const QWidget* pHost)
                           .arg(parent->frameGeometry().x())
                           .arg(parent->frameGeometry().y())
                           .arg(SizeText(parent->frameGeometry().size()));
+        // On the screen, not only in Qt's eyes: with no window manager to
+        // raise it, a dialog can open under its parent and block it unseen.
+        if (parent && parent->isVisible() && parent != w && XStacking::Level(w) >= 0 && XStacking::Level(parent) >= 0
+            && !XStacking::IsAbove(w, parent))
+            faults << QStringLiteral("%1: window lies below %2").arg(Describe(w), Describe(parent));
     }
     return faults;
 }

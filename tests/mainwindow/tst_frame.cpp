@@ -311,7 +311,7 @@ private slots:
             QVERIFY(m_pFrame->isVisible());
             return;
         }
-        QCOMPARE(m_answers.asked, QStringList{QStringLiteral("Are you sure you want to log out?")});
+        QCOMPARE(m_answers.asked, QStringList{QStringLiteral("Exit?")});
         if (quits) {
             QVERIFY(!m_pFrame->isVisible());
             QCOMPARE(m_pFrame->TabBar()->GetTabList(), QList<TAB_PAGE_E>{TAB_PAGE_HOME});

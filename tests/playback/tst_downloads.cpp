@@ -215,6 +215,27 @@ private slots:
             QCOMPARE(dialog.Table(2)->item(0, 2)->text().trimmed(), QStringLiteral("<b>door</b>"));
     }
 
+    // Every recording the list offers says what kind it is, whatever the
+    // piece's type: plain, one of the events, smart motion or analytics.
+    void everyFileRowNamesItsRecordingType()
+    {
+        const QList<QPair<int, QString>> kinds{{0, "Normal"}, {1, "Event"}, {2, "Event"}, {5, "Event"},
+                                               {6, "Event"}, {11, "VCA"}, {14, "VCA"}};
+        RECORD_LIST list;
+        for (int i = 0; i < kinds.size(); ++i) {
+            CRecordBean r = DlRecord(m_chn, 1000 + 100 * i, 1050 + 100 * i);
+            r.nRecordType = kinds.at(i).first;
+            list.push_back(r);
+        }
+        QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> records;
+        records[m_chn][RECORD_SRC_DEVICE] = list;
+        RecordDownload dialog(records, CRecordBean(), {}, {}, 0, nullptr);
+        CustomTableWdt* files = dialog.Table(RecordDownload::PAGE_FILE);
+        QCOMPARE(files->rowCount(), kinds.size());
+        for (int row = 0; row < kinds.size(); ++row)
+            QCOMPARE(files->item(row, 5)->text().trimmed(), kinds.at(row).second);
+    }
+
     // Checked rows start one download each, in table order; nothing checked
     // (or no rows) asks for a choice and the dialog stays open.
     void dialogStartsCheckedRows()

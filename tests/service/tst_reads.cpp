@@ -109,7 +109,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"ReserveSupportStream", [] { CChannelBean c; c.lChnId = kReadDome; int rc = svc()->ReserveSupportStream(c); return Answer{rc, QString::number(c.oVideoChn.listStream.size())}; }},
         {"GetSubDevList", [] { std::list<CDeviceBean> l; int rc = svc()->GetSubDevList(kReadNvrA, l); return Answer{rc, QString::number(l.size())}; }},
         {"OrgGetOrgList", [] { std::list<COrgBean> l; int rc = svc()->OrgGetOrgList(1, l); return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })}; }},
-        {"OrgGetDevList", [] { std::list<CDeviceBean> l; int rc = svc()->OrgGetDevList(2, l); return Answer{rc, Describe(l, [](const CDeviceBean& d) { return Name(d.strName); })}; }},
+        {"OrgGetDevList", [] { std::list<CDeviceBean> l; int rc = svc()->OrgGetDevList((1LL << 32) + 1, l); return Answer{rc, Describe(l, [](const CDeviceBean& d) { return Name(d.strName); })}; }},
         {"OrgGetOrgBean", [] { COrgBean o; int rc = svc()->OrgGetOrgBean(1, o); return Answer{rc, Name(o.strOrgName)}; }},
         {"OrgGetRootOrgList", [] { std::list<long long> l; int rc = svc()->OrgGetRootOrgList(l); return Answer{rc, Describe(l, [](long long id) { return QString::number(id); })}; }},
         {"OrgGetSubOrgList", [lLogicGroup] {
@@ -175,7 +175,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"DevGetAlarmInputConfig", [] { std::list<tagAlarmInputParam> l; int rc = svc()->DevGetAlarmInputConfig(kReadNvrA, l); return Answer{rc, Describe(l, [](const tagAlarmInputParam& p) { return Name(p.strAlarmName + p.strAlarmId); })}; }},
         {"AlarmGetLink", [] { CAlarmLinkActCfg c; int rc = svc()->AlarmGetLink(kReadCamA1, ALARM_TYPE_MOTION_START, "", c); return Answer{rc, QString::number(c.mapLinkAct.size())}; }},
         {"AlarmGetAllPlans", [] { std::list<CAlarmPlanInfo> l; int rc = svc()->AlarmGetAllPlans(l); return Answer{rc, Describe(l, [](const CAlarmPlanInfo& p) { return Name(p.strPlanName); })}; }},
-        {"AlarmGetPlan", [] { CAlarmPlanBean p; int rc = svc()->AlarmGetPlan(1, p); return Answer{rc, Name(p.strPlanName) + QString::number(p.listRule.size())}; }},
+        {"AlarmGetPlan", [] { CAlarmPlanBean p; int rc = svc()->AlarmGetPlan((1LL << 32) + 1, p); return Answer{rc, Name(p.strPlanName) + QString::number(p.listRule.size())}; }},
         {"AlarmGetAllTasks", [] { std::list<CVideoWallSceneInfo> l; int rc = svc()->AlarmGetAllTasks(l); return Answer{rc, Describe(l, [](const CVideoWallSceneInfo& t) { return Name(t.strName); })}; }},
         {"AlarmGetTask", [] { CVideoWallScene t; int rc = svc()->AlarmGetTask(1, t); return Answer{rc, Name(t.strName) + QString::number(t.listWnd.size())}; }},
         {"TemplateGetAll", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->TemplateGetAll(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
@@ -396,7 +396,7 @@ private slots:
         plan.listRule.front().oAlarmSrc.nAlarmType = ALARM_TYPE_MOTION_START;
         plan.listRule.front().oAlarmSrc.lSourceId = kReadDome;
         QCOMPARE(svc()->AlarmAddPlan(plan), 0);
-        QCOMPARE(plan.lPlanId, 1LL);
+        QCOMPARE(plan.lPlanId, (1LL << 32) + 1);
         CVideoWallScene task;
         task.lWallId = 1;
         task.strName = "Lobby alarm";

@@ -314,11 +314,39 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Dump(tables[i]), first[i]);
         QVERIFY(first[1].size() >= 10);
-        // Organisation 1 is the root; channel ids carry their device id in the low 32 bits.
+        // Organisation 1 is the root, the next one needs 64 bits; channel
+        // ids carry their device id in the low 32 bits.
         QVERIFY(first[0].first().startsWith(QStringLiteral("1|0|")));
+        QVERIFY(first[0].at(1).startsWith(QStringLiteral("4294967297|")));
         Svc::Stmt chn(Svc::Store::Instance().Db(), "SELECT id, device_id FROM channels");
         while (chn.Step())
             QCOMPARE(static_cast<long long>(static_cast<int>(chn.Int64(0) & 0xFFFFFFFF)), chn.Int64(1));
+    }
+
+    // Ids of these kinds need 64 bits from the first one on, so a reader
+    // that narrows them fails in every test that touches them.
+    void idsNeedSixtyFourBits_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"orgs", "wall_scenes", "wall_leds", "scene_plans", "alarm_plans", "rec_tags",
+                                  "rec_locks", "central_recordings", "manual_alarms", "door_openings"})
+            QTest::newRow(table) << QString::fromLatin1(table);
+    }
+    void idsNeedSixtyFourBits()
+    {
+        QFETCH(QString, table);
+        sqlite3* db = Svc::Store::Instance().Db();
+        Svc::Stmt seq(db, "SELECT seq FROM sqlite_sequence WHERE name=?1");
+        seq.Bind(1, table);
+        QVERIFY(seq.Step());
+        QVERIFY2(seq.Int64(0) >= (1LL << 32), qPrintable(QString::number(seq.Int64(0))));
+        // The physical root keeps the id 1 the trees know.
+        const QByteArray sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id < 4294967296 AND NOT (%2)")
+                                   .arg(table, table == QLatin1String("orgs") ? "id = 1 AND parent_id = 0" : "0")
+                                   .toUtf8();
+        Svc::Stmt narrow(db, sql.constData());
+        QVERIFY(narrow.Step());
+        QCOMPARE(narrow.Int64(0), 0LL);
     }
 
     void unknownFixtureIsRefused()

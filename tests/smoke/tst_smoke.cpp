@@ -57,6 +57,7 @@
 #include "widgets/custombtn.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
+#include "mainwindow/pagetitle.h"
 #include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
@@ -94,10 +95,13 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -565,6 +569,31 @@ const PageActions kPageActions[] = {
     {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
 };
 
+// What a page shows its user besides its own title: texts of its visible
+// labels and buttons, rows of its visible lists, its video windows. A page
+// with none of these is blank to the user.
+QStringList VisibleContent(const QWidget* pPage, const QStringList& titles)
+{
+    QStringList shown;
+    for (const QWidget* w : pPage->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+            text = view->model() && view->model()->rowCount() > 0 ? QStringLiteral("rows of %1").arg(w->objectName()) : QString();
+        else if (w->inherits("VideoPlay"))
+            text = QStringLiteral("video window");
+        text = text.trimmed();
+        if (!text.isEmpty() && !titles.contains(text))
+            shown << text;
+    }
+    return shown;
+}
+
 // The main window's own actions: the title bar's buttons and menus.
 void RunWindowActions(Frame* pFrame)
 {
@@ -670,8 +699,12 @@ private slots:
     void everyPageAsEveryUser()
     {
         QFETCH(QString, user);
-        if (Frame* frame = m_dlg->MainWindow())
+        if (Frame* frame = m_dlg->MainWindow()) {
             frame->OnSwitchUser();
+            // The switch-user dialog comes over the main window and takes the focus.
+            QVERIFY(m_dlg->isVisible());
+            QTRY_VERIFY(m_dlg->isActiveWindow());
+        }
         LogInAs(qPrintable(user));
         Frame* frame = m_dlg->MainWindow();
         int opened = 0;
@@ -683,6 +716,10 @@ private slots:
             QCoreApplication::processEvents();
             PageForm* form = frame->Page(page);
             QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("page %1 not shown").arg(page)));
+            const QStringList titles{PageTitle::PageName(page), PageTitle::ModuleName(descriptor.eButton)};
+            QVERIFY2(!VisibleContent(form, titles).isEmpty(), qPrintable(QStringLiteral("page %1 (%2) shows nothing but its title")
+                                                                              .arg(page)
+                                                                              .arg(titles.first())));
             for (const PageActions& actions : kPageActions)
                 if (actions.id == page)
                     actions.run(form, frame);

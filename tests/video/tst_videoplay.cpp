@@ -14,7 +14,8 @@
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/txterrcode.h"
-#include "face/facelivechnpanel.h"
+#include "video/playareas.h"
+#include "video/playwindows.h"
 #include "widgets/fitpicture.h"
 
 #include "ServiceManager.h"
@@ -122,14 +123,14 @@ private slots:
         QVERIFY(SimControl::SurfaceFrame(h, frame));
         QVERIFY(!frame.isNull());
         // Play area 9 keeps the face page's registry.
-        QVERIFY(FaceLiveChnPanel::GetPlayWndMap()->value(chn).contains(h));
+        QVERIFY(PlayWindows::Of(PLAY_AREA_FACE_LIVE)->value(chn).contains(h));
         QVERIFY(w.GetCapability().bAllowSnap);
 
         w.StopPlay();
         QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_IDLE));
         QCOMPARE(w.VisiblePlaceholder(), 1);
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
-        QVERIFY(!FaceLiveChnPanel::GetPlayWndMap()->contains(chn));
+        QVERIFY(!PlayWindows::Of(PLAY_AREA_FACE_LIVE)->contains(chn));
         QVERIFY(w.GetCtrl()->isHidden());
     }
 

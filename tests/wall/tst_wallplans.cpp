@@ -301,7 +301,7 @@ private slots:
 
         PressPlan(panel, ScenePlanPanel::kBtnPlay, first);
         QCOMPARE(told, QStringLiteral("pause %1").arg(first));
-        QCOMPARE(panel.Plans().value(static_cast<int>(first)).nPlayState, 2);
+        QCOMPARE(panel.Plans().value(first).nPlayState, 2);
         QVERIFY(panel.ResumePlan());
         QCOMPARE(told, QStringLiteral("play %1").arg(first));
         SimControl::FailNext("ScenePlanCtrled", SVC_ERR_DB_OPERATION_FAILED);

@@ -248,6 +248,31 @@ private slots:
         QVERIFY(!page.GetPtzPanel()->isVisible());
     }
 
+    // A pane's close with its preview open closes only the preview; the
+    // next one stops the pane on the wall and unbinds its camera.
+    void firstCloseEndsOnlyThePreview()
+    {
+        LoadCanvas(m_scene, kControlRoom);
+        WallScreen* window = m_scene->GetScreens().first();
+        WallPane* pane = window->GetPanes().first();
+        const CHN_ID chn = pane->GetWndInfo().lChnId;
+        QVERIFY(chn != 0);
+        pane->OnPreview();
+        QVERIFY(pane->HasVisiblePreview());
+
+        pane->OnClose();
+        QVERIFY(!pane->HasVisiblePreview());
+        QCOMPARE(pane->GetWndInfo().lChnId, chn);
+        CVideoWallSceneWndBean stored;
+        QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, window->GetWndRecord().nWndId, stored), 0);
+        QCOMPARE(stored.mapSubWnd.at(0).lChnId, chn);
+
+        pane->OnClose();
+        QCOMPARE(pane->GetWndInfo().lChnId, CHN_ID(0));
+        QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, window->GetWndRecord().nWndId, stored), 0);
+        QCOMPARE(stored.mapSubWnd.at(0).lChnId, CHN_ID(0));
+    }
+
     // "Window Info": what the decoder reports of a live pane, the formats
     // of the numbers, and a pane that decodes nothing.
     void windowInfo()

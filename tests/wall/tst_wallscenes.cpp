@@ -254,6 +254,42 @@ private slots:
         QCOMPARE(Scenes().size(), size_t(2));
     }
 
+    // The playing scene's mark stands out by its colour, not only by its
+    // shape: a play sign beside the others' pause signs is easily missed.
+    void thePlayingSceneStandsOut()
+    {
+        WallScenePanel panel;
+        panel.SetWall(kLobbyWall);
+        QCOMPARE(panel.Model()->rowCount(), 2);
+        QList<QColor> playing, others;
+        for (int r = 0; r < panel.Model()->rowCount(); ++r) {
+            const TreeItem* item = panel.Model()->ItemOf(panel.Model()->index(r, 0));
+            const QImage mark = QImage(item->icon).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!mark.isNull(), qPrintable(item->icon));
+            QMap<QRgb, int> counts;
+            for (int y = 0; y < mark.height(); ++y)
+                for (int x = 0; x < mark.width(); ++x)
+                    if (qAlpha(mark.pixel(x, y)) == 255)
+                        ++counts[mark.pixel(x, y)];
+            QVERIFY(!counts.isEmpty());
+            QRgb main = counts.firstKey();
+            for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+                if (it.value() > counts.value(main))
+                    main = it.key();
+            std::list<CVideoWallSceneInfo> scenes;
+            QCOMPARE(svc()->VideoWallGetSceneList(kLobbyWall, scenes), 0);
+            bool isPlaying = false;
+            for (const CVideoWallSceneInfo& scene : scenes)
+                isPlaying |= scene.lId == item->bean.id.toLongLong() && scene.nPlaying != 0;
+            (isPlaying ? playing : others) << QColor(main);
+        }
+        QCOMPARE(playing.size(), 1);
+        QCOMPARE(others.size(), 1);
+        const QColor a = playing.first(), b = others.first();
+        const int distance = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        QVERIFY2(distance > 120, qPrintable(a.name() + QLatin1Char(' ') + b.name()));
+    }
+
     void theScenePanelListsAndPassesOnItsCommands()
     {
         WallScenePanel panel;

@@ -68,9 +68,11 @@ QSize ParseSize(const QString& text, int* icon)
     return QSize(w, h);
 }
 
+// The alarm level colours of the alarm lists' rows (levels 1 to 5), so
+// that a level's filter button shows the colour of its rows.
 QColor LevelColour(int level)
 {
-    static const char* const colours[] = {"#3D8EEB", "#32C577", "#E8B500", "#FF8A00", "#F06178"};
+    static const char* const colours[] = {"#F80000", "#FFB452", "#FFD739", "#01C5FE", "#017DFE"};
     return QColor(QLatin1String(colours[qBound(1, level, 5) - 1]));
 }
 

@@ -15,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <QtCore/QDateTime>
@@ -496,7 +497,8 @@ SVC_MIGRATION("alarm_plans", 1,
               " '[{\"days\":\"12345\",\"from\":480,\"to\":1080}]');"
               "INSERT INTO alarm_templates VALUES(3, 'Nights', 'Every day, 18:00-08:00',"
               " '[{\"days\":\"1234567\",\"from\":1080,\"to\":480}]');"
-              "CREATE TABLE alarm_plans(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, template_id INTEGER NOT NULL,"
+              "CREATE TABLE alarm_plans(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, template_id INTEGER NOT NULL,"
               " enable INTEGER NOT NULL, sound_enable INTEGER NOT NULL, sound_text TEXT NOT NULL, remark TEXT NOT NULL,"
-              " rules BLOB NOT NULL);");
+              " rules BLOB NOT NULL);"
+              SVC_WIDE_IDS("alarm_plans"));
 } // namespace Svc

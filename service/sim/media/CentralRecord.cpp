@@ -11,6 +11,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 
 #include <sqlite3.h>
 
@@ -41,8 +42,9 @@ const bool g_endHandler = [] {
 } // namespace Svc
 
 SVC_MIGRATION("media", 1,
-              "CREATE TABLE central_recordings(id INTEGER PRIMARY KEY, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
+              "CREATE TABLE central_recordings(id INTEGER PRIMARY KEY AUTOINCREMENT, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
               " begin_time INTEGER NOT NULL, end_time INTEGER);"
+              SVC_WIDE_IDS("central_recordings")
               "CREATE INDEX central_recordings_channel ON central_recordings(channel_id, begin_time);");
 
 using namespace Svc;

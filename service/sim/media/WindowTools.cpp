@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 #include "../recordings/RecordArchive.h"
 #include "../recordings/SmartGrid.h"
@@ -107,10 +108,12 @@ QRectF ZoomedPart(N_HWND hWnd)
 } // namespace Svc
 
 SVC_MIGRATION("window_tools", 1,
-              "CREATE TABLE manual_alarms(id INTEGER PRIMARY KEY, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
+              "CREATE TABLE manual_alarms(id INTEGER PRIMARY KEY AUTOINCREMENT, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
               " time INTEGER NOT NULL);"
-              "CREATE TABLE door_openings(id INTEGER PRIMARY KEY, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
-              " time INTEGER NOT NULL);");
+              SVC_WIDE_IDS("manual_alarms")
+              "CREATE TABLE door_openings(id INTEGER PRIMARY KEY AUTOINCREMENT, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
+              " time INTEGER NOT NULL);"
+              SVC_WIDE_IDS("door_openings"));
 
 int CServiceManager::AvSetDigitalZoom(N_HWND hWnd, int nOn)
 {

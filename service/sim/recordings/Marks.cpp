@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../media/MediaEngine.h"
 #include "../site/SiteGenerator.h"
 
@@ -171,6 +172,9 @@ SVC_MIGRATION("recordings", 1,
               " remarks TEXT NOT NULL DEFAULT '', play_status INTEGER NOT NULL DEFAULT 0);"
               "CREATE INDEX rec_locks_chn ON rec_locks(chn_id, src, begin_time);"
               "CREATE INDEX rec_locks_uid ON rec_locks(uid);");
+// Tags and locks numbered from 2^32 on (a store that already made some keeps
+// its numbering).
+SVC_MIGRATION("recordings", 2, SVC_WIDE_IDS("rec_tags") SVC_WIDE_IDS("rec_locks"));
 
 // ---- tags ------------------------------------------------------------------
 

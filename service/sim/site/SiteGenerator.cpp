@@ -8,6 +8,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../recordings/RecordSeed.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"
@@ -203,7 +204,8 @@ int BuildSite(sqlite3* db, const Site& site)
             return SVC_ERR_DB_OPERATION_FAILED;
     }
 
-    // Organisations, in file order; the first is the root (id 1).
+    // Organisations, in file order; the first is the root, whose id 1 the
+    // trees know. The others are numbered from 2^32 like every id kind.
     std::map<QString, long long> orgIds;
     int sort = 0;
     for (const QJsonValue& v : root.value(QStringLiteral("organisations")).toArray()) {
@@ -212,8 +214,10 @@ int BuildSite(sqlite3* db, const Site& site)
         const QString parentKey = o.value(QStringLiteral("parent")).toString();
         if (key.isEmpty() || orgIds.count(key) || (!parentKey.isEmpty() && !orgIds.count(parentKey)))
             return Refuse(QStringLiteral("organisation [%1]").arg(key));
-        Stmt st(db, "INSERT INTO orgs(parent_id, kind, name, text2, sort) VALUES(?1, 0, ?2, '', ?3)");
+        Stmt st(db, "INSERT INTO orgs(id, parent_id, kind, name, text2, sort) VALUES(?4, ?1, 0, ?2, '', ?3)");
         st.Bind(1, parentKey.isEmpty() ? 0LL : orgIds[parentKey]).Bind(2, o.value(QStringLiteral("name")).toString()).Bind(3, ++sort);
+        if (orgIds.empty())
+            st.Bind(4, 1LL);
         if (!st.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
         orgIds[key] = sqlite3_last_insert_rowid(db);
@@ -521,8 +525,9 @@ int SiteGenerator::EnsureSite(const std::string& strFixture, QString* pWhy)
 }
 
 SVC_MIGRATION("devices", 1,
-              "CREATE TABLE orgs(id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+              "CREATE TABLE orgs(id INTEGER PRIMARY KEY AUTOINCREMENT, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
               " name TEXT NOT NULL, text2 TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);"
+              SVC_WIDE_IDS("orgs")
               "CREATE TABLE devices(id INTEGER PRIMARY KEY, org_id INTEGER NOT NULL, category INTEGER NOT NULL,"
               " type INTEGER NOT NULL, sub_type INTEGER NOT NULL, name TEXT NOT NULL, address TEXT NOT NULL,"
               " port INTEGER NOT NULL, user TEXT NOT NULL DEFAULT '', pw_enc TEXT NOT NULL DEFAULT '',"

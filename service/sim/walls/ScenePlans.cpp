@@ -15,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../views/PlanItems.h"
 #include "../views/PlanRules.h"
 
@@ -416,9 +417,10 @@ int CServiceManager::ScenePlanCtrled(WALL_ID lWallId, CSeqPlanPlayCtrlInfo& oCtr
 }
 
 SVC_MIGRATION("sceneplans", 1,
-              "CREATE TABLE scene_plans(id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+              "CREATE TABLE scene_plans(id INTEGER PRIMARY KEY AUTOINCREMENT, wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
               " plan_no INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '',"
               " seq_mode INTEGER NOT NULL DEFAULT 0, interval INTEGER NOT NULL DEFAULT 30, state INTEGER NOT NULL DEFAULT 1);"
+              SVC_WIDE_IDS("scene_plans")
               "CREATE TABLE scene_plan_items(plan_id INTEGER NOT NULL REFERENCES scene_plans(id) ON DELETE CASCADE,"
               " pos INTEGER NOT NULL, scene_id INTEGER NOT NULL, start_time TEXT NOT NULL DEFAULT '',"
               " PRIMARY KEY(plan_id, pos));");

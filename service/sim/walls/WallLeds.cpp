@@ -15,6 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 
 #include <memory>
 #include <sqlite3.h>
@@ -381,7 +382,7 @@ int CServiceManager::VideoWallDelLED(WALL_ID lWallId, std::list<CBatchTaskResult
 }
 
 SVC_MIGRATION("walls_leds", 1,
-              "CREATE TABLE wall_leds(id INTEGER PRIMARY KEY,"
+              "CREATE TABLE wall_leds(id INTEGER PRIMARY KEY AUTOINCREMENT,"
               " scene_id INTEGER NOT NULL REFERENCES wall_scenes(id) ON DELETE CASCADE, wall_id INTEGER NOT NULL,"
               " enable INTEGER NOT NULL DEFAULT 1, x1 INTEGER NOT NULL, y1 INTEGER NOT NULL, x2 INTEGER NOT NULL,"
               " y2 INTEGER NOT NULL, back_color INTEGER NOT NULL DEFAULT 0, opaque INTEGER NOT NULL DEFAULT 0,"
@@ -390,4 +391,5 @@ SVC_MIGRATION("walls_leds", 1,
               " spacing INTEGER NOT NULL DEFAULT 0, spacing_value INTEGER NOT NULL DEFAULT 0,"
               " h_align INTEGER NOT NULL DEFAULT 0, v_align INTEGER NOT NULL DEFAULT 0,"
               " scroll_mode INTEGER NOT NULL DEFAULT 0, speed INTEGER NOT NULL DEFAULT 1, content TEXT NOT NULL);"
+              SVC_WIDE_IDS("wall_leds")
               "CREATE INDEX wall_leds_scene ON wall_leds(scene_id);");

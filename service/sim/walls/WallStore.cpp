@@ -7,6 +7,7 @@
 
 #include "../Service.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <memory>
@@ -387,8 +388,9 @@ SVC_MIGRATION("walls", 1,
               " sort INTEGER NOT NULL DEFAULT 0);"
               "CREATE TABLE wall_bindings(wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
               " screen INTEGER NOT NULL, output_id INTEGER NOT NULL, PRIMARY KEY(wall_id, screen));"
-              "CREATE TABLE wall_scenes(id INTEGER PRIMARY KEY, wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
+              "CREATE TABLE wall_scenes(id INTEGER PRIMARY KEY AUTOINCREMENT, wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
               " name TEXT NOT NULL, number INTEGER NOT NULL DEFAULT 0, current INTEGER NOT NULL DEFAULT 0);"
+              SVC_WIDE_IDS("wall_scenes")
               "CREATE TABLE wall_windows(id INTEGER PRIMARY KEY,"
               " scene_id INTEGER NOT NULL REFERENCES wall_scenes(id) ON DELETE CASCADE, wall_id INTEGER NOT NULL,"
               " number INTEGER NOT NULL, sub_kind INTEGER NOT NULL DEFAULT 0, locked INTEGER NOT NULL DEFAULT 0,"

@@ -1,0 +1,18 @@
+#pragma once
+// Without a window manager (a bare X server, a kiosk) nothing raises or
+// focuses a window when it shows: a dialog created before its parent
+// window, or shown a second time, stays under it, and a modal one then
+// blocks a main window that looks hung. The client does what a window
+// manager would: every dialog or window that shows comes to the top, and
+// those that take input take the focus. Installed once per application
+// by the base library itself, in the client as in its tests.
+
+class QWidget;
+
+namespace WindowStacking {
+
+// What a window that just showed gets: true to raise it, and (through
+// pActivate) whether it also takes the focus.
+bool RaisesOnShow(const QWidget* pWindow, bool* pActivate);
+
+} // namespace WindowStacking

@@ -1,0 +1,148 @@
+// Dialogs on a bare X server (no window manager, as in a kiosk or under
+// Xvfb): every dialog that shows lies above the window it belongs to and
+// takes the focus, also one made before that window or shown a second time;
+// the login dialog opens in the middle of its screen. The X server itself is
+// asked for the stacking order.
+
+#include "../login/logintest.h"
+#include "testmain.h"
+#include "xstacking.h"
+
+#include "framework/dialogex.h"
+#include "framework/mymessagbox.h"
+#include "mainwindow/frame.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+
+#include <memory>
+
+using namespace LoginTest;
+
+namespace {
+
+enum DialogKind { PlainWithoutParent, FrameDialogOfTheWindow, SharedMessageBox };
+
+bool WaitMainShown(LoginDlg* dlg)
+{
+    return QTest::qWaitFor([dlg] { return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->Progress()->isVisible(); },
+                           10000 * TestEnv::kSlowFactor);
+}
+
+bool OnTopAndFocused(QWidget* dialog, QWidget* below)
+{
+    // The X server's keyboard focus, which is what the user types into.
+    const bool ok = QTest::qWaitFor(
+        [&] { return XStacking::IsAbove(dialog, below) && XStacking::FocusWindow() == static_cast<unsigned long>(dialog->winId()); }, 3000);
+    if (!ok)
+        qWarning("focus %lx dialog %lx, above %d (levels %d over %d), active %d, active window %s", XStacking::FocusWindow(),
+                 static_cast<unsigned long>(dialog->winId()), XStacking::IsAbove(dialog, below), XStacking::Level(dialog),
+                 XStacking::Level(below), dialog->isActiveWindow(),
+                 QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    return ok;
+}
+
+} // namespace
+
+class TestWindowStacking : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(XStacking::Available(), "needs an X server (xvfb-run) and QT_QPA_PLATFORM=xcb"); }
+    void cleanupTestCase() { LoginDlg::DeleteInstance(); }
+
+    void aDialogShownAgainComesOverItsWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("dialog made before the window") << int(PlainWithoutParent);
+        QTest::newRow("the window's own dialog, after the window was raised") << int(FrameDialogOfTheWindow);
+        QTest::newRow("shared question box made before the window") << int(SharedMessageBox);
+    }
+    void aDialogShownAgainComesOverItsWindow()
+    {
+        QFETCH(int, kind);
+        // Made and shown once first: its X window is older than the main
+        // window's, which the server stacks above it unless it is raised.
+        std::unique_ptr<QWidget> window;
+        std::unique_ptr<QDialog> own;
+        QDialog* dialog = nullptr;
+        if (kind == SharedMessageBox) {
+            dialog = MyMessagBox::GetInstance();
+        } else if (kind == PlainWithoutParent) {
+            own.reset(new QDialog);
+            dialog = own.get();
+        }
+        if (dialog) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            dialog->hide();
+        }
+        window.reset(new QWidget);
+        window->setWindowTitle(QStringLiteral("Main"));
+        window->setGeometry(100, 100, 900, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (kind == FrameDialogOfTheWindow) {
+            own.reset(new DialogEx(window.get()));
+            dialog = own.get();
+            dialog->resize(300, 200);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            dialog->hide();
+            window->raise();
+            QTRY_VERIFY(XStacking::IsAbove(window.get(), dialog));
+        }
+
+        if (kind == SharedMessageBox) {
+            bool onTop = false;
+            QTimer::singleShot(0, [&] {
+                onTop = OnTopAndFocused(dialog, window.get());
+                dialog->reject();
+            });
+            MyMessagBox::ShowMessage(2, QStringLiteral("Question"));
+            QVERIFY(onTop);
+            return;
+        }
+        dialog->show();
+        QVERIFY(OnTopAndFocused(dialog, window.get()));
+        dialog->hide();
+    }
+
+    // The switch-user dialog is the login dialog of the start, made long
+    // before the main window: it must come over it, not block it from below.
+    void loginCentredThenSwitchUserOverTheMainWindow()
+    {
+        Boxes boxes;
+        boxes.Install();
+        LoginDlg* dlg = FreshDialog();
+        QVERIFY(dlg);
+        dlg->SetLoginMode(0);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        const QRect area = dlg->screen()->availableGeometry();
+        QTRY_VERIFY2((dlg->frameGeometry().center() - area.center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("login dialog at %1,%2 %3x%4")
+                                    .arg(dlg->frameGeometry().x())
+                                    .arg(dlg->frameGeometry().y())
+                                    .arg(dlg->width())
+                                    .arg(dlg->height())));
+
+        TypeAndLogin(dlg, QStringLiteral("admin"), PasswordOf("admin"));
+        QVERIFY(WaitMainShown(dlg));
+        QWidget* main = dlg->MainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(XStacking::IsAbove(main, dlg));
+
+        dlg->Relogin(1, -1);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(OnTopAndFocused(dlg, main));
+        dlg->reject();
+        QVERIFY(boxes.texts.isEmpty());
+    }
+};
+
+CORVANE_TEST(TestWindowStacking)
+#include "tst_windowstacking.moc"
