@@ -3640,10 +3640,6 @@
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>确定要退出登录吗？</translation>
-    </message>
-    <message>
         <source>You do not have permission for this operation.</source>
         <translation>您没有此操作的权限。</translation>
     </message>
@@ -5281,6 +5277,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>This module is not available in this version yet.</source>
+        <translation>此版本暂未提供该模块。</translation>
+    </message>
+</context>
+<context>
     <name>PlayBackForm</name>
     <message>
         <source>Device</source>
@@ -6435,50 +6438,6 @@ Install the client again.</source>
     <message>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>进度</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>下载中</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No recording</source>
-        <translation>无录像</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -10276,13 +10235,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderPage</name>
-    <message>
-        <source>This module is not available in this version yet.</source>
-        <translation>此版本暂未提供该模块。</translation>
     </message>
 </context>
 </TS>
