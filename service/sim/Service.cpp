@@ -8,6 +8,7 @@
 #include "devices/DeviceStore.h"
 #include "media/MediaEngine.h"
 #include "site/SiteGenerator.h"
+#include "config/RecPlans.h"
 #include "recordings/Downloads.h"
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
@@ -69,6 +70,7 @@ void Service::Cleanup()
     ClearCloud();
     Upgrade::Shutdown();
     Downloads::Shutdown();
+    RecPlans::Shutdown();
     Alarms::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();

@@ -213,8 +213,7 @@ private slots:
                 if (answer.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(answer);
-                    QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
+                    ChooseFile(dialog, answer);
                 }
             });
             table.OnExportFileBtnClick();

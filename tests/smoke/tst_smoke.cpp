@@ -64,6 +64,8 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "ptz/cfisheyeex.h"
+#include "recplan/recplan_edit.h"
+#include "recplan/recplanform.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
@@ -562,6 +564,23 @@ const PageActions kPageActions[] = {
              power->OnSwitchOnAll();
              Settle();
          }
+     }},
+    // Recording schedule: a camera's plan shown, the template dialog and the
+    // copy dialog opened and closed, the camera left.
+    {TAB_PAGE_RECORD_PLAN,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<RecPlanForm*>(pPage);
+         page->LoadCamera(TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1));
+         Settle();
+         if (page->Editor()->EditTemplateButton()->isEnabled()) {
+             CloseNextModal();
+             page->Editor()->EditTemplateButton()->click();
+         }
+         if (page->CopyButton()->isEnabled()) {
+             CloseNextModal();
+             page->CopyButton()->click();
+         }
+         page->LoadCamera(-1);
      }},
     // Sequence resources (and views below): see RunTablePage.
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},

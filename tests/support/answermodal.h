@@ -25,3 +25,22 @@ void AnswerModal(std::function<void(T*)> fn)
     });
     timer->start();
 }
+
+// Chooses a file in Qt's own file dialog. selectFile() leaves the name box
+// alone once it has the focus (whether it has depends on when the window got
+// activated), and accept() would then save the dialog's first name in the new
+// folder: the folder and the name are set apart here.
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+
+inline void ChooseFile(QFileDialog* dialog, const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    dialog->setDirectory(info.absolutePath());
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(info.fileName());
+    else
+        dialog->selectFile(strPath);
+    QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
+}

@@ -365,6 +365,16 @@ const RightRow kRights[] = {
     {"AlarmDelPlan",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"AlarmEnablePlan",             kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"CheckAlarmNameExit",          kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
+    // Recording schedules: read by every user of the page, changed by
+    // administrators.
+    {"TempQueryElement",            kAnyKey, kSession},
+    {"TempGetElement",              kAnyKey, kSession},
+    {"TempModifyElement",           kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"CameraGetLocalRecordPlan",    kAnyKey, kSession},
+    {"CameraGetDefaultLocalRecordPlan", kAnyKey, kSession},
+    {"CameraSetLocalRecordPlan",    kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"CopyRecplan",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    {"StopCopyRecPlan",             kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
     {"TemplateGetAll",              kAnyKey, kSession},
     {"TempGetInfo",                 kAnyKey, kSession},
 

@@ -77,6 +77,8 @@ int DeleteDevice(sqlite3* db, long long lDevId)
         "DELETE FROM rec_centre WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
         "DELETE FROM rec_tags WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
         "DELETE FROM rec_locks WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM cam_rec_plans WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
+        "DELETE FROM rec_plan_history WHERE chn_id IN (SELECT id FROM channels WHERE device_id=?1)",
         "DELETE FROM devices WHERE id=?1",
     };
     for (const char* sql : kByChannel) {

@@ -48,7 +48,8 @@ int CheckVideoChannel(long long nChnId);
 int CheckDownloadRight(long long nChnId);
 
 // Whether the channel records to the source (centre: the channels chosen at
-// site creation; device: every video channel).
+// site creation, until their schedule is first changed, after which the
+// schedule decides; device: every video channel).
 bool RecordsTo(const Archive& archive, long long nChnId, int nSrc);
 
 // The pieces of a channel and source that overlap [nBegin, nEnd], in time

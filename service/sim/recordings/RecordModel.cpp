@@ -156,7 +156,11 @@ std::vector<Piece> DayEvents(uint64_t nSeed, long long nChnId, long long nDay)
 
 std::vector<Piece> DayPieces(uint64_t nSeed, long long nChnId, int nSrc, long long nDay)
 {
-    const std::vector<Piece> runs = DayRuns(nSeed, nChnId, nSrc, nDay);
+    return CutRuns(nSeed, nChnId, nDay, DayRuns(nSeed, nChnId, nSrc, nDay));
+}
+
+std::vector<Piece> CutRuns(uint64_t nSeed, long long nChnId, long long nDay, const std::vector<Piece>& runs)
+{
     if (runs.empty())
         return {};
     // Camera events in time order; where two overlap, the later one starts

@@ -70,6 +70,9 @@ inline long long DayStart(long long day) { return day * kDaySeconds; }
 std::vector<Piece> DayRuns(uint64_t nSeed, long long nChnId, int nSrc, long long nDay);
 // The typed pieces of those runs, in time order, not overlapping.
 std::vector<Piece> DayPieces(uint64_t nSeed, long long nChnId, int nSrc, long long nDay);
+// The day's runs (in time order, within the day) cut into typed pieces by
+// the camera's events.
+std::vector<Piece> CutRuns(uint64_t nSeed, long long nChnId, long long nDay, const std::vector<Piece>& runs);
 // Objects passing through a channel's picture on a day, in time order.
 std::vector<Pass> DayPasses(uint64_t nSeed, long long nChnId, long long nDay);
 // Seeded camera events other than passes: (span, type).

@@ -12,6 +12,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../config/RecPlans.h"
 #include "../session/Capability.h"
 #include "../media/MediaEngine.h"
 
@@ -20,6 +21,7 @@
 #include <QtCore/QJsonObject>
 
 #include <algorithm>
+#include <climits>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -76,19 +78,52 @@ std::vector<Span> Union(std::vector<Span> spans)
 
 // Type-6 pieces: the recorded parts of the time objects move in the picture
 // (passes at the same time count once).
-std::vector<Piece> SmartOfDay(const Archive& a, long long nChnId, int nSrc, long long nDay)
+std::vector<Piece> SmartOfDay(const Archive& a, long long nChnId, long long nDay, const std::vector<Piece>& runs)
 {
     std::vector<Span> moving;
     for (const Pass& p : DayPasses(a.seed, nChnId, nDay))
         moving.push_back({p.begin, p.end});
     std::vector<Piece> out;
     for (const Span& m : Union(moving))
-        for (const Piece& r : DayRuns(a.seed, nChnId, nSrc, nDay)) {
+        for (const Piece& r : runs) {
             const long long b = std::max(m.begin, r.begin);
             const long long e = std::min(m.end, r.end);
             if (b <= e)
                 out.push_back({b, e, TypeSmart, r.group});
         }
+    std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
+    return out;
+}
+
+// The centre's runs of a day: the seeded ones up to the camera's first
+// schedule change, then what each change's plan records until the next.
+std::vector<Piece> CentreRuns(const Archive& a, long long nChnId, long long nDay, bool bSeeded,
+                              const std::vector<RecPlans::PlanChange>& changes)
+{
+    std::vector<Piece> seeded = bSeeded ? DayRuns(a.seed, nChnId, SrcCenter, nDay) : std::vector<Piece>();
+    if (changes.empty())
+        return seeded;
+    std::vector<Piece> out;
+    for (Piece p : seeded) {
+        if (p.begin >= changes.front().nSince)
+            break;
+        p.end = std::min(p.end, changes.front().nSince - 1);
+        out.push_back(p);
+    }
+    // Runs of the plans get group numbers of their own, above the seeded ones.
+    int index = 0;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!changes[i].bEnabled)
+            continue;
+        const long long from = changes[i].nSince;
+        const long long to = i + 1 < changes.size() ? changes[i + 1].nSince - 1 : LLONG_MAX;
+        for (const RecPlans::DaySpan& span : RecPlans::PlanSpans(changes[i].plan, nDay)) {
+            const long long b = std::max(span.begin, from);
+            const long long e = std::min(span.end, to);
+            if (b <= e)
+                out.push_back({b, e, TypePlain, static_cast<int>((nDay % 1000000) * 64 + 32 + std::min(index++, 31))});
+        }
+    }
     std::sort(out.begin(), out.end(), [](const Piece& x, const Piece& y) { return x.begin < y.begin; });
     return out;
 }
@@ -222,10 +257,18 @@ std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc,
     Archive a = archive;
     a.now = DeviceNow(archive, nChnId);
     a.today = DayOf(a.now);
-    const bool records = nBegin <= nEnd && RecordsTo(a, nChnId, nSrc);
+    // Centre recording follows the camera's schedule from its first change on.
+    std::vector<RecPlans::PlanChange> changes;
+    if (nSrc == SrcCenter && nBegin <= nEnd) {
+        sqlite3* db = Store::Instance().Db();
+        const int rc = db ? RecPlans::LoadChanges(db, nChnId, changes) : int(SVC_ERR_DB_CONNECT_FAILED);
+        if (rc)
+            archive.nFailed = rc;
+    }
+    const bool seeded = nBegin <= nEnd && RecordsTo(a, nChnId, nSrc);
     if (a.nFailed)
         archive.nFailed = a.nFailed;
-    if (!records)
+    if (!seeded && changes.empty())
         return out;
     const long long oldest = a.today - kRetentionDays + 1;
     long long first = DayOf(nBegin);
@@ -240,7 +283,8 @@ std::vector<Piece> Available(const Archive& archive, long long nChnId, int nSrc,
         first = std::max(first, earliest);
     }
     for (long long day = first; day <= last; ++day) {
-        const std::vector<Piece> raw = bSmart ? SmartOfDay(a, nChnId, nSrc, day) : DayPieces(a.seed, nChnId, nSrc, day);
+        const std::vector<Piece> runs = nSrc == SrcCenter ? CentreRuns(a, nChnId, day, seeded, changes) : DayRuns(a.seed, nChnId, nSrc, day);
+        const std::vector<Piece> raw = bSmart ? SmartOfDay(a, nChnId, day, runs) : CutRuns(a.seed, nChnId, day, runs);
         for (const Piece& p : Kept(a, day, raw, locks))
             if (p.end >= nBegin && p.begin <= nEnd)
                 out.push_back(p);

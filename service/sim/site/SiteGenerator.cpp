@@ -8,6 +8,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 #include "../core/Store.h"
+#include "../config/RecPlans.h"
 #include "../core/WideIds.h"
 #include "../recordings/RecordSeed.h"
 #include "../layouts/Layouts.h"
@@ -362,6 +363,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Rec::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Alarms::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = RecPlans::SeedSite(db, root))
         return rc;
     if (const int rc = Walls::SeedWalls(db, root, devIds))
         return rc;
