@@ -398,6 +398,25 @@
     </message>
 </context>
 <context>
+    <name>AddHolidayDlg</name>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCfgPageForm</name>
     <message>
         <source>Camera</source>
@@ -5819,6 +5838,196 @@
     </message>
 </context>
 <context>
+    <name>RecPlanCopyTo</name>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanEdit</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>编辑模板</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation>启用计划</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Work Day</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>模板%1</translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation>录像计划已修改，是否保存设置？</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>The date already exists.</source>
+        <translation>该日期已存在。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanForm</name>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>存储容量</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation>录像计划已修改，是否保存设置？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>Recording schedule copied: %1 succeeded, %2 failed.</source>
+        <translation>录像计划复制完成：%1个成功，%2个失败。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTableViewEx</name>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>A maximum of 8 time periods is allowed.</source>
+        <translation>最多允许8个时间段。</translation>
+    </message>
+    <message>
+        <source>Please select related patrol resource for %1.</source>
+        <translation>请为%1选择相关的轮巡资源。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTemplateRename</name>
+    <message>
+        <source>Rename Template</source>
+        <translation>重命名模板</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTimeSection</name>
+    <message>
+        <source>Copy To:</source>
+        <translation>复制到：</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The start time of the %1 time period should be earlier than the end time.</source>
+        <translation>第%1个时间段的开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The %1 time period and the %2 time period overlap.</source>
+        <translation>第%1个时间段与第%2个时间段重叠。</translation>
+    </message>
+</context>
+<context>
     <name>RecordCut</name>
     <message>
         <source>Clip</source>
@@ -6439,56 +6648,23 @@ Install the client again.</source>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>进度</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>下载中</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No recording</source>
-        <translation>无录像</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
 </context>
 <context>
     <name>TemperatureEdit</name>
     <message>
         <source>%1 to %2</source>
         <translation>%1～%2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDlg</name>
+    <message>
+        <source>Template Info</source>
+        <translation>模板信息</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -10279,226 +10455,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>AddHolidayDlg</name>
-    <message>
-        <source>Holiday</source>
-        <translation>假日</translation>
-    </message>
-    <message>
-        <source>Current Time</source>
-        <translation>当前时间</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>RecPlanCopyTo</name>
-    <message>
-        <source>Copy To</source>
-        <translation>复制到</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please select a record.</source>
-        <translation>请选择一条记录。</translation>
-    </message>
-</context>
-<context>
-    <name>RecPlanEdit</name>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>Edit Template</source>
-        <translation>编辑模板</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>假日</translation>
-    </message>
-    <message>
-        <source>Enable Plan</source>
-        <translation>启用计划</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Work Day</source>
-        <translation>工作日</translation>
-    </message>
-    <message>
-        <source>All Day</source>
-        <translation>全天</translation>
-    </message>
-    <message>
-        <source>Template %1</source>
-        <translation>模板%1</translation>
-    </message>
-    <message>
-        <source>The recording schedule has been changed. Save the settings?</source>
-        <translation>录像计划已修改，是否保存设置？</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>The date already exists.</source>
-        <translation>该日期已存在。</translation>
-    </message>
-</context>
-<context>
-    <name>RecPlanForm</name>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Storage Capacity</source>
-        <translation>存储容量</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Copy To</source>
-        <translation>复制到</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <source>The recording schedule has been changed. Save the settings?</source>
-        <translation>录像计划已修改，是否保存设置？</translation>
-    </message>
-    <message>
-        <source>Configuration succeeded</source>
-        <translation>配置成功</translation>
-    </message>
-    <message>
-        <source>Recording schedule copied: %1 succeeded, %2 failed.</source>
-        <translation>录像计划复制完成：%1个成功，%2个失败。</translation>
-    </message>
-</context>
-<context>
-    <name>RecPlanTableViewEx</name>
-    <message>
-        <source>Monday</source>
-        <translation>星期一</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>星期二</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>星期三</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>星期四</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>星期五</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>星期六</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>星期日</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>假日</translation>
-    </message>
-    <message>
-        <source>A maximum of 8 time periods is allowed.</source>
-        <translation>最多允许8个时间段。</translation>
-    </message>
-    <message>
-        <source>Please select related patrol resource for %1.</source>
-        <translation>请为%1选择相关的轮巡资源。</translation>
-    </message>
-</context>
-<context>
-    <name>RecPlanTemplateRename</name>
-    <message>
-        <source>Rename Template</source>
-        <translation>重命名模板</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>The name cannot be empty.</source>
-        <translation>名称不能为空。</translation>
-    </message>
-</context>
-<context>
-    <name>RecPlanTimeSection</name>
-    <message>
-        <source>Copy To:</source>
-        <translation>复制到：</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>The start time of the %1 time period should be earlier than the end time.</source>
-        <translation>第%1个时间段的开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>The %1 time period and the %2 time period overlap.</source>
-        <translation>第%1个时间段与第%2个时间段重叠。</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateDlg</name>
-    <message>
-        <source>Template Info</source>
-        <translation>模板信息</translation>
-    </message>
-    <message>
-        <source>Configuration succeeded</source>
-        <translation>配置成功</translation>
     </message>
 </context>
 </TS>

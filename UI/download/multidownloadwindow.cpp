@@ -155,13 +155,10 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent) : WaitTaskDialog(paren
     m_nRecordSrc = RECORD_SRC_DEVICE;
 }
 
-MultiDownloadWindow::~MultiDownloadWindow()
-{
-    if (LoginDlg* login = LoginDlg::GetInstance()) {
-        disconnect(login, &LoginDlg::hide_collect, this, &MultiDownloadWindow::OnHideShowCollectPanel);
-        disconnect(login, &LoginDlg::hide_chn_col_btn, oGroupPanel, &MultiDownloadChnPanel::ShowColFlag);
-    }
-}
+// The connections to the login dialog end with this window by themselves:
+// asking for the dialog here would make a new one while the old one is being
+// destroyed (the main window, and with it this window, dies with the dialog).
+MultiDownloadWindow::~MultiDownloadWindow() = default;
 
 void MultiDownloadWindow::BuildForm()
 {
