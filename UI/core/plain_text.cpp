@@ -10,4 +10,28 @@ QString ToolTip(const QString& strText)
     return Qt::mightBeRichText(strText) ? Qt::convertFromPlainText(strText, Qt::WhiteSpacePre) : strText;
 }
 
+QString Isolated(const QString& strText)
+{
+    for (const QChar c : strText) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return QChar(0x2068) + strText + QChar(0x2069);
+        default:
+            break;
+        }
+    }
+    return strText;
+}
+
 } // namespace PlainText

@@ -12,4 +12,10 @@ namespace PlainText {
 // its spaces and lines.
 QString ToolTip(const QString& strText);
 
+// A name as it is shown: a text holding right-to-left letters or direction
+// controls goes inside a first-strong isolate (U+2068 ... U+2069), so an
+// override stored in a name ends with the name and cannot reorder what is
+// drawn after it. Any other text is returned as it is.
+QString Isolated(const QString& strText);
+
 } // namespace PlainText

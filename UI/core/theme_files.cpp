@@ -129,7 +129,7 @@ void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, co
             SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }
-        QFile::setPermissions(target + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(target + name, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 

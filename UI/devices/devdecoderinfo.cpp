@@ -3,6 +3,7 @@
 #include "core/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
+#include "devices/devaddress.h"
 #include "devices/devlogin.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -82,6 +83,7 @@ DevDecoderInfo::DevDecoderInfo(QWidget* parent) : DialogEx(parent)
     m_pUser->SetInputRule(3, 32, 1);
     m_pPassword->SetInputRule(4, 32, 0);
     m_pPort->SetRange(65535, 1, nullptr);
+    m_pPort->SetClamped(false);
     TxtRc::SetDefaultBtn(m_pAddBtn);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetMaximizable(false);
@@ -125,6 +127,11 @@ void DevDecoderInfo::on_addBtn_clicked()
     }
     if (m_pAddr->text().isEmpty()) {
         error(tr("The IP/domain cannot be empty."));
+        return;
+    }
+    const QString problem = DevAddress::Problem(m_pAddr->text(), m_pPort->text());
+    if (!problem.isEmpty()) {
+        error(problem);
         return;
     }
     if (m_pUser->text().isEmpty()) {

@@ -4,6 +4,7 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "devices/devaddress.h"
 #include "devices/devaddthread.h"
 #include "devices/devlogin.h"
 #include "devices/devselectgroupdlg.h"
@@ -40,6 +41,7 @@ DevEncodeInfo::DevEncodeInfo(bool bAccess, QWidget* parent) : WaitTaskDialog(par
     m_pUser->SetInputRule(3, 32, 1);
     m_pPassword->SetInputRule(4, 32, 0);
     m_pPort->SetRange(65535, 1, nullptr);
+    m_pPort->SetClamped(false);
     connect(m_pAdd, &QPushButton::clicked, this, &DevEncodeInfo::OnAddToDefault);
     connect(m_pAddToGroup, &QPushButton::clicked, this, &DevEncodeInfo::OnAddToGroup);
     connect(m_pTitle, &WidgetTitle::closeWdtSig, m_pCancel, &QPushButton::click);
@@ -234,6 +236,10 @@ bool DevEncodeInfo::CheckInput()
         return refuse(tr("The device name cannot be empty."));
     if (m_bSingle && m_pAddr->text().isEmpty())
         return refuse(tr("The IP/domain cannot be empty."));
+    // A segment's addresses are checked by their own fields.
+    const QString problem = m_bSingle ? DevAddress::Problem(m_pAddr->text(), m_pPort->text()) : DevAddress::PortProblem(m_pPort->text());
+    if (!problem.isEmpty())
+        return refuse(problem);
     if (!m_bSingle && !m_pStart->IsValidHostAddress())
         return refuse(tr("Start IP is not a valid host address."));
     if (!m_bSingle && !m_pEnd->IsValidHostAddress())

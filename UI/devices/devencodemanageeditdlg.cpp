@@ -2,6 +2,7 @@
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
+#include "devices/devaddress.h"
 #include "devices/devlogin.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -98,6 +99,7 @@ DevEncodeManageEditDlg::DevEncodeManageEditDlg(const CDeviceBean& oDev, QWidget*
     m_pUser->SetInputRule(3, 32, 1);
     m_pPassword->SetInputRule(4, 32, 0);
     m_pPort->SetRange(65535, 1, nullptr);
+    m_pPort->SetClamped(false);
 
     m_pName->setText(QString::fromUtf8(oDev.strName.c_str()));
     m_pAddr->setText(QString::fromUtf8(oDev.strAddress.c_str()));
@@ -131,6 +133,13 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     if (!m_bLoginOnly && m_pAddr->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The IP/domain cannot be empty.")));
         return;
+    }
+    if (!m_bLoginOnly) {
+        const QString problem = DevAddress::Problem(m_pAddr->text(), m_pPort->text());
+        if (!problem.isEmpty()) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
+            return;
+        }
     }
     if (m_pUser->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please enter the username.")));

@@ -34,6 +34,15 @@ void GroupTableError(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
 
+// A row shows its camera's status as the live tree does: a camera that failed
+// on a device that is on line is off line too. The device's status stands in
+// when the camera cannot be read.
+int CameraStatus(CServiceManager* pSvc, CHN_ID lChnId, int nDeviceStatus)
+{
+    CChannelBean chn;
+    return pSvc && pSvc->GetChnInfo(lChnId, chn) == 0 ? chn.nStatus : nDeviceStatus;
+}
+
 } // namespace
 
 GroupDevModelEx::GroupDevModelEx(QTableView* pView, QList<CDeviceBean>* pRows, QObject* pParent)
@@ -142,6 +151,7 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
         }
         row.lDevId = cam.lChnId;
         row.strName = cam.strName;
+        row.nStatus = CameraStatus(svc, cam.lChnId, row.nStatus);
         m_listRows.append(row);
     }
     m_pModel->RefreshAll();
@@ -167,7 +177,7 @@ void GroupShowDev::OnEventReport(CEventBean* pEventBean)
         bool changed = false;
         for (CDeviceBean& row : m_listRows)
             if (GroupImport::DeviceOfCamera(row.lDevId) == event->lParam1) {
-                row.nStatus = static_cast<int>(event->lParam2);
+                row.nStatus = CameraStatus(Svc(), row.lDevId, static_cast<int>(event->lParam2));
                 changed = true;
             }
         if (changed)

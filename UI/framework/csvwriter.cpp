@@ -80,7 +80,7 @@ QString CsvWriter::Field(const QString& strValue)
 
 QString CsvWriter::Line(const QStringList& listValues)
 {
-    int length = listValues.size() + 1;
+    int length = listValues.size() + 2;
     for (const QString& value : listValues)
         length += value.size() + 3;
     QString line;
@@ -90,7 +90,8 @@ QString CsvWriter::Line(const QStringList& listValues)
             line += QLatin1Char(',');
         AppendField(line, listValues.at(i));
     }
-    line += QLatin1Char('\n');
+    // Records end with CRLF (RFC 4180), as spreadsheets and csv readers expect.
+    line += QLatin1String("\r\n");
     return line;
 }
 

@@ -6,7 +6,7 @@
 //  - a field starting with '=', '+', '-', '@', TAB or CR that is not a plain
 //    number gets a leading "'" (and so does one that already starts with "'"
 //    followed by such a character, so that the guard can be undone exactly).
-// Lines end with "\n" and are converted with the local 8-bit encoding, one
+// Lines end with CRLF and are converted with the local 8-bit encoding, one
 // write per line; the file appears under its name only when it is committed,
 // so a failed export never leaves a half-written file in place of an old one.
 

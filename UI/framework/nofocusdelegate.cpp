@@ -2,6 +2,7 @@
 
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
+#include "core/plain_text.h"
 #include "core/style_sheet.h"
 
 #include <QtGui/QPainter>
@@ -57,6 +58,6 @@ void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
     pPainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     pPainter->setPen(textColor);
     const QRect textRect(rect.left() + 20, rect.top(), rect.right() - (rect.left() + 20) + 1, rect.height());
-    pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(ModelEx::kTextRole).toString());
+    pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, PlainText::Isolated(index.data(ModelEx::kTextRole).toString()));
     pPainter->setPen(oldPen);
 }

@@ -397,7 +397,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     pPainter->setPen(QColor(TreeViewStyle(selected ? 90 : (hover ? 91 : 89))));
     const QFontMetrics fm(option.font);
     const QRect textArea(QPoint(left, r.top()), QPoint(std::max(left, right), r.bottom()));
-    const QString text = fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textArea.width());
+    const QString text = PlainText::Isolated(fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textArea.width()));
     pPainter->setFont(option.font);
     pPainter->drawText(textArea, 0x1181, text);
     const int textWidth = fm.horizontalAdvance(text) + 2;

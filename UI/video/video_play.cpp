@@ -900,7 +900,7 @@ void VideoPlay::setErrMsg(int lErrMsg)
             else if (lErrMsg == 2167)
                 strErrMsg = strSentence;
             else
-                strErrMsg = ChannelName(oChn) + QLatin1Char(':') + strSentence;
+                strErrMsg = PlainText::Isolated(ChannelName(oChn)) + QLatin1Char(':') + strSentence;
             resetErrorMsg();
             pCtrl->hide();
         }

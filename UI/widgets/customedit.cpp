@@ -98,7 +98,7 @@ void CustomEdit::SetRange(unsigned long long nMax, unsigned long long nMin, QLab
 void CustomEdit::OnEditEnd()
 {
     const QString strText = text();
-    if (strText.isEmpty() || m_nRuleType != 0)
+    if (strText.isEmpty() || m_nRuleType != 0 || !m_bClamped)
         return;
     bool ok = false;
     unsigned long long value = strText.toULongLong(&ok);

@@ -21,6 +21,9 @@ public:
     // 3 identifier, 4 password, 5 password with tip, 8 identifier with spaces.
     void SetInputRule(int nType, int nMaxLen, int nMinLen);
     void SetRange(unsigned long long nMax, unsigned long long nMin, QLabel* pLabel);
+    // A numeric field left unclamped keeps what was typed, for a form that
+    // refuses a value out of range with a message rather than changing it.
+    void SetClamped(bool bClamped) { m_bClamped = bClamped; }
 
 public slots:
     void OnEditEnd();
@@ -36,6 +39,7 @@ private:
     unsigned long long m_nMaxValue = 0;
     unsigned long long m_nMinValue = 0;
     bool m_bInputMethodOff = false;
+    bool m_bClamped = true;
 };
 
 // Device address: 1 to 128 characters, no spaces.

@@ -19,7 +19,33 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+
+#include <sys/stat.h>
+
 namespace Svc {
+namespace {
+
+// The data folder is its user's alone, at every start: whatever this process
+// writes from now on is 0600 (folders 0700), and files or folders an earlier
+// version or another umask left open are closed.
+void MakeDataPrivate()
+{
+    ::umask(077);
+    const QString dir = DataDir();
+    MakePrivateDir(dir);
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || S_ISLNK(st.st_mode) || !(st.st_mode & 077))
+            continue;
+        ::chmod(path.constData(), st.st_mode & 0700);
+    }
+}
+
+} // namespace
 
 Service& Service::Instance()
 {
@@ -35,6 +61,7 @@ int Service::Startup()
     std::lock_guard<std::mutex> lock(m_startMutex);
     if (m_started)
         return 0;
+    MakeDataPrivate();
     if (!Crypto::Init())
         return StartupReport::Fail(STARTUP_STAGE_NONE, SVC_ERR_SYSTEM_FAILED, QString(), QStringLiteral("the crypto library cannot be initialised"));
     Store& store = Store::Instance();
@@ -52,6 +79,7 @@ int Service::Startup()
     if (rc != 0)
         return StartupReport::Fail(STARTUP_STAGE_SITE, rc, SiteGenerator::DescriptionPath(SimControl::Fixture()), why);
     StartupReport::ClearFailure();
+    Downloads::RemoveLeftovers();
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();

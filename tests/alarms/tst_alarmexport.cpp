@@ -71,7 +71,7 @@ QStringList ExportLines(const QString& strPath, QByteArray* pHead = nullptr)
         *pHead = all.left(3);
     if (all.startsWith("\xEF\xBB\xBF"))
         all.remove(0, 3);
-    QStringList lines = QString::fromUtf8(all).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(all).split(QLatin1String("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -177,7 +177,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("stopped.csv"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("older export\n");
+        old.write("older export\r\n");
         old.close();
         const ExportRun run = RunExport(table, path, [&](AlarmRecordExportThread* thread, int n) {
             if (n == 2)

@@ -45,6 +45,8 @@ inline void FillTo(tagDeviceType nDevType, int nCount, const std::function<CDevi
 {
     for (int i = DeviceCount(nDevType); i < nCount; ++i) {
         CDeviceBean dev = make(i);
+        if (dev.nPort == 0)
+            dev.nPort = 80; // the service takes no port for a default
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
     }
 }

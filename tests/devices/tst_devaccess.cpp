@@ -38,6 +38,7 @@ CDeviceBean AccessDevice(const QString& address)
     dev.strName = ("Door " + address).toStdString();
     dev.strUser = "admin";
     dev.nDevType = DEVICE_TYPE_ACCESS;
+    dev.nPort = 80;
     return dev;
 }
 
@@ -144,6 +145,7 @@ private slots:
         QCOMPARE(page.Model()->Checked().size(), 2);
 
         // Time sync: only online devices are offered; the checks go either way.
+        QCOMPARE(SimControl::SetDeviceStatus(page.Devices().at(1).lDevId, 0), 0); // nothing answers at 10.4.0.x
         QCOMPARE(SimControl::SetDeviceStatus(page.Devices().at(0).lDevId, 2005), 0);
         QCOMPARE(SimControl::SetDeviceStatus(page.Devices().at(2).lDevId, 2005), 0);
         int asked = 0;

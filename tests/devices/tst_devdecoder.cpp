@@ -42,6 +42,7 @@ CDeviceBean Decoder(const QString& address)
     dev.strUser = "admin";
     dev.nDevType = DEVICE_TYPE_DECODER;
     dev.nDevSubType = 130;
+    dev.nPort = 80;
     return dev;
 }
 
@@ -204,6 +205,7 @@ private slots:
         CDeviceBean encoder;
         encoder.strAddress = "10.7.0.1";
         encoder.nDevType = DEVICE_TYPE_ENCODER;
+        encoder.nPort = 80;
         QCOMPARE(svc()->DevAddElement(encoder, -1), 0);
         std::list<long long> gone{encoder.lDevId};
         QCOMPARE(svc()->DevDelElements(gone), 0);

@@ -5,6 +5,7 @@
 #include "core/pop_info.h"
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
+#include "devices/devdecoderinfo.h"
 #include "devices/devencode.h"
 #include "devices/devencodeinfo.h"
 #include "devices/devencodemanageeditdlg.h"
@@ -43,6 +44,7 @@
 #include <QtWidgets/QStackedWidget>
 
 #include <functional>
+#include <memory>
 
 using namespace DevTest;
 
@@ -139,6 +141,7 @@ private slots:
         CDeviceBean dev;
         dev.strAddress = "10.8.0.1";
         dev.nDevType = DEVICE_TYPE_ENCODER;
+        dev.nPort = 80;
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
 
         DevSelectGroupDlg dlg;
@@ -224,6 +227,70 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(EncoderCount(), kSeededEncoders);
         QVERIFY(!QSettings(Ini(), QSettings::IniFormat).contains(QStringLiteral("EncoderUserInfo/User")));
+    }
+
+    // Every form that takes a device's address refuses, with its reason, what
+    // the service would refuse; a port out of range is not changed into one.
+    void everyDeviceFormRefusesImpossibleAddresses_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("message");
+        const QString address = QStringLiteral("Please enter a valid IP address or domain name.");
+        const QString port = QStringLiteral("The port must be from 1 to 65535.");
+        for (const char* form : {"add", "edit", "decoder"}) {
+            auto row = [&](const char* what, const char* a, const char* p, const QString& message) {
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(form), QLatin1String(what))))
+                    << QString::fromLatin1(form) << QString::fromLatin1(a) << QString::fromLatin1(p) << message;
+            };
+            row("octet over 255", "999.1.1.1", "80", address);
+            row("three parts", "1.2.3", "80", address);
+            row("unspecified", "0.0.0.0", "80", address);
+            row("broadcast", "255.255.255.255", "80", address);
+            row("port 0", "192.168.10.51", "0", port);
+            row("port 70000", "192.168.10.51", "70000", port);
+        }
+    }
+    void everyDeviceFormRefusesImpossibleAddresses()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        QFETCH(QString, message);
+        const int devices = EncoderCount() + DeviceCount(DEVICE_TYPE_DECODER);
+        std::unique_ptr<QDialog> dlg;
+        CustomEdit *name = nullptr, *addr = nullptr, *portEdit = nullptr, *user = nullptr;
+        std::function<void()> ok;
+        if (form == QLatin1String("add")) {
+            auto* add = new DevEncodeInfo(false);
+            dlg.reset(add);
+            name = add->NameEdit(), addr = add->AddressEdit(), portEdit = add->PortEdit(), user = add->UserEdit();
+            ok = [add] { add->OnAddToDefault(); };
+        } else if (form == QLatin1String("edit")) {
+            CDeviceBean dev;
+            QCOMPARE(svc()->DevGetElement(5, dev), 0);
+            auto* edit = new DevEncodeManageEditDlg(dev, nullptr, false, false);
+            dlg.reset(edit);
+            name = edit->NameEdit(), addr = edit->AddressEdit(), portEdit = edit->PortEdit(), user = edit->UserEdit();
+            ok = [edit] { QMetaObject::invokeMethod(edit, "on_okBtn_clicked"); };
+        } else {
+            auto* decoder = new DevDecoderInfo(nullptr);
+            decoder->SetDevice(nullptr);
+            dlg.reset(decoder);
+            name = decoder->NameEdit(), addr = decoder->AddressEdit(), portEdit = decoder->PortEdit(), user = decoder->UserEdit();
+            ok = [decoder] { QMetaObject::invokeMethod(decoder, "on_addBtn_clicked"); };
+        }
+        name->setText(QStringLiteral("Cam"));
+        addr->setText(address);
+        user->setText(QStringLiteral("admin"));
+        portEdit->setText(port);
+        portEdit->OnEditEnd(); // leaving the field changes nothing
+        QCOMPARE(portEdit->text(), port);
+        ok();
+        QTRY_VERIFY2(Popped(message), qPrintable(m_popTexts.join('|')));
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        QCOMPARE(EncoderCount() + DeviceCount(DEVICE_TYPE_DECODER), devices);
     }
 
     void addingOneDeviceByAddress()
@@ -427,6 +494,7 @@ private slots:
             CDeviceBean dev;
             dev.strAddress = QStringLiteral("10.7.0.%1").arg(i).toStdString();
             dev.nDevType = DEVICE_TYPE_ENCODER;
+            dev.nPort = 80;
             QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         }
         QVERIFY(SimControl::WaitIdle(2000));
@@ -583,6 +651,7 @@ private slots:
             dev.strAddress = ip;
             dev.strName = ip;
             dev.nDevType = 0;
+            dev.nPort = 80;
             found << dev;
         }
         FillEncodersTo(62);

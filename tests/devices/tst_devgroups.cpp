@@ -71,6 +71,7 @@ private slots:
         CDeviceBean dev;
         dev.strAddress = "10.3.0.1";
         dev.nDevType = DEVICE_TYPE_ENCODER;
+        dev.nPort = 80;
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         QTRY_VERIFY(GroupNames(groups).contains(QStringLiteral("Default Group")));
         for (const char* name : {"DEFAULT GROUP", "Default Group", "default group"}) {

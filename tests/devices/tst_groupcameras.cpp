@@ -165,13 +165,16 @@ private slots:
         multi.nDevType = DEVICE_TYPE_ENCODER;
         multi.nDevSubType = DEV_SUB_TYPE_IPC;
         multi.nChannelCount = 3;
+        multi.nPort = 80;
         QCOMPARE(svc()->DevAddElement(multi, -1), 0);
+        QCOMPARE(SimControl::SetDeviceStatus(multi.lDevId, 0), 0); // nothing answers at 10.9.0.3
         CDeviceBean lower = multi;
         lower.strAddress = "10.9.0.4";
         lower.strName = "aisle recorder";
         lower.nDevSubType = DEV_SUB_TYPE_NVR;
         lower.nChannelCount = 2;
         QCOMPARE(svc()->DevAddElement(lower, -1), 0);
+        QCOMPARE(SimControl::SetDeviceStatus(lower.lDevId, 0), 0);
         QVERIFY(SimControl::AddCloudGroupDevice("Cloud Site", "10.9.1.1", 2) > 0);
 
         GroupImport dlg;

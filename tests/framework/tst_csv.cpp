@@ -7,8 +7,30 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+
+namespace {
+
+QList<QStringList> RoundTripRows()
+{
+    return {
+        {"Name", "Remarks", "Time"},
+        {"a,b", "line one\nline two", "2024/01/02 03:04:05"},
+        {"say \"hi\"", "\"", ""},
+        {"=1+1", "+cmd", "-cmd"},
+        {"@SUM(A1)", "\tID123", "\r\nstarts with a break"},
+        {"-42", "'=x", "Kamera Süd 摄像机"},
+        {"", "", ""},
+        {"ends with CRLF\r\n", ",,,", "''"},
+    };
+}
+
+} // namespace
 
 class TestCsv : public QObject
 {
@@ -48,16 +70,7 @@ private slots:
     // Every value comes back through the reader, through a real file.
     void roundTripThroughAFile()
     {
-        const QList<QStringList> rows = {
-            {"Name", "Remarks", "Time"},
-            {"a,b", "line one\nline two", "2024/01/02 03:04:05"},
-            {"say \"hi\"", "\"", ""},
-            {"=1+1", "+cmd", "-cmd"},
-            {"@SUM(A1)", "\tID123", "\r\nstarts with a break"},
-            {"-42", "'=x", "Kamera Süd 摄像机"},
-            {"", "", ""},
-            {"ends with CRLF\r\n", ",,,", "''"},
-        };
+        const QList<QStringList> rows = RoundTripRows();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.csv"));
         CsvWriter writer;
@@ -83,9 +96,43 @@ private slots:
         QCOMPARE(count, rows.size());
     }
 
-    void linesEndWithLineFeedOnly()
+    // What the client writes is read alike by the csv module of Python (a
+    // reader spreadsheets' importers follow): same rows, same values.
+    void pythonReadsTheSameRows()
     {
-        QCOMPARE(CsvWriter::Line({"a", "b"}), QStringLiteral("a,b\n"));
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        const QList<QStringList> rows = RoundTripRows();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.csv"));
+        CsvWriter writer;
+        writer.SetUtf8Bom(true);
+        QVERIFY(writer.Open(path));
+        for (const QStringList& row : rows)
+            QVERIFY(writer.WriteRow(row));
+        QVERIFY(writer.Commit());
+        QProcess py;
+        py.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                         "    print(json.dumps(list(csv.reader(f))))\n"),
+                          path});
+        QVERIFY(py.waitForFinished(30000));
+        QCOMPARE(py.exitCode(), 0);
+        const QJsonArray read = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
+        QCOMPARE(read.size(), rows.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            QStringList values;
+            for (const QJsonValue& v : read.at(r).toArray())
+                values << CsvReader::StripGuard(v.toString());
+            QCOMPARE(values, rows.at(r));
+        }
+    }
+
+    void linesEndWithCrLf()
+    {
+        QCOMPARE(CsvWriter::Line({"a", "b"}), QStringLiteral("a,b\r\n"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.csv"));
         CsvWriter writer;
@@ -95,7 +142,7 @@ private slots:
         QVERIFY(writer.Commit());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("h1,h2\nv1,v2\n"));
+        QCOMPARE(file.readAll(), QByteArray("h1,h2\r\nv1,v2\r\n"));
     }
 
     // Until Commit the old file stays; Cancel keeps it.

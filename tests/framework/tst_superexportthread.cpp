@@ -167,7 +167,7 @@ private slots:
         QVERIFY(thread.listPageStarts.isEmpty());
         QFile file(thread.strFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Name,Remarks\n"));
+        QCOMPARE(file.readAll(), QByteArray("Name,Remarks\r\n"));
     }
 
     void emptyPathReportsNothing()

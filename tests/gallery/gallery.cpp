@@ -39,7 +39,7 @@ QPointer<QWidget> g_host;
 // thread, queued to the GUI thread by every themed widget.
 void AnnounceTheme()
 {
-    CServiceManager::GetInstance()->ReportEvent(CEventBean(134, 0, 0, -1));
+    SimControl::RaiseEvent(EVENT_GROUP_UI, CEventBean(134, 0, 0, -1));
 }
 
 void StoreTheme(int nTheme)

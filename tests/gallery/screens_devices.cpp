@@ -160,6 +160,7 @@ GALLERY_SCREEN(device_management_access)
     door.strName = "Main Door";
     door.strUser = "admin";
     door.nDevType = DEVICE_TYPE_ACCESS;
+    door.nPort = 80;
     CServiceManager::GetInstance()->DevAddElement(door, -1);
     auto* page = new DevManageForm(nullptr);
     page->resize(1280, 720);

@@ -17,6 +17,7 @@
 #include <QtWidgets/QWidget>
 
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -188,11 +189,93 @@ private slots:
         QCOMPARE(stored.nDevSubType, -1);
         QCOMPARE(stored.nAddrType, 1);
         QCOMPARE(int(VideoChannels(dev.lDevId).size()), 1);
+        // Nothing answers there: off line with the reason, and no picture.
+        QCOMPARE(stored.nStatus, 5023);
+        const CHN_ID chn = VideoChannels(dev.lDevId).front();
+        CChannelBean camera;
+        QCOMPARE(ManagedSvc()->GetChnInfo(chn, camera), 0);
+        QCOMPARE(camera.nStatus, 5023);
+        std::list<CGroupBean> groups;
+        QCOMPARE(ManagedSvc()->GroupQueryElement(groups, 1), 0);
+        const CGroupBean* def = GroupNamed(groups, "");
+        QVERIFY(def);
+        for (const CCameraInfo& cam : def->lstCamera)
+            if (cam.lChnId == chn)
+                QCOMPARE(cam.nStatus, 0);
+        QWidget window;
+        window.resize(320, 180);
+        window.show();
+        const N_HWND h = MediaTest::Handle(window);
+        QCOMPARE(ManagedSvc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QTest::qWait(300);
+        QCOMPARE(SimControl::FramesDelivered(h), 0LL);
+        ManagedSvc()->AvStopPlay(h);
+
+        // Moved to an address that answers it comes on line; moved away, off again.
+        CDeviceBean edit = stored;
+        edit.strAddress = "192.168.10.51";
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(stored.nStatus, 0);
+        edit.strAddress = "192.168.77.77";
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(stored.nStatus, 5023);
+
         CDeviceBean domain = Encoder("frontdoor");
         domain.nAddrType = 2;
         QCOMPARE(ManagedSvc()->DevAddElement(domain, -1), 0);
         QCOMPARE(ManagedSvc()->DevGetElement(domain.lDevId, stored), 0);
         QCOMPARE(stored.nAddrType, 2);
+    }
+
+    // One check of the address and port in every device operation: all-digit
+    // text is an IPv4 address or nothing, no host has 0.0.0.0 or the broadcast
+    // address, and no port is taken for a default.
+    void impossibleAddressesAreRefusedEverywhere_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("code");
+        QTest::newRow("octet over 255") << "999.1.1.1" << 80 << 2;
+        QTest::newRow("three parts") << "1.2.3" << 80 << 2;
+        QTest::newRow("five parts") << "1.2.3.4.5" << 80 << 2;
+        QTest::newRow("unspecified") << "0.0.0.0" << 80 << 2;
+        QTest::newRow("broadcast") << "255.255.255.255" << 80 << 2;
+        QTest::newRow("mapped unspecified") << "::ffff:0.0.0.0" << 80 << 2;
+        QTest::newRow("port 0") << "192.168.10.51" << 0 << 2;
+        QTest::newRow("negative port") << "192.168.10.51" << -1 << 2;
+        QTest::newRow("port 65536") << "192.168.10.51" << 65536 << 2;
+        QTest::newRow("highest port") << "192.168.10.51" << 65535 << 0;
+        QTest::newRow("lowest port, host name") << "cam-1.example" << 1 << 0;
+        QTest::newRow("digits in a host name") << "10.1.cam" << 80 << 0;
+    }
+    void impossibleAddressesAreRefusedEverywhere()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, port);
+        QFETCH(int, code);
+        CDeviceBean dev = Encoder(address.toUtf8().constData());
+        dev.nPort = port;
+        QCOMPARE(ManagedSvc()->DevAddElement(dev, -1), code);
+        if (code == 0)
+            QCOMPARE(ManagedSvc()->DevDelElement(dev.lDevId), 0);
+
+        CDeviceBean edit;
+        QCOMPARE(ManagedSvc()->DevGetElement(MediaTest::kCounterCam, edit), 0);
+        const CDeviceBean before = edit;
+        edit.strAddress = address.toStdString();
+        edit.nPort = port;
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), code);
+        CDeviceBean after;
+        QCOMPARE(ManagedSvc()->DevGetElement(MediaTest::kCounterCam, after), 0);
+        QCOMPARE(after.strAddress, code == 0 ? address.toStdString() : before.strAddress);
+        QCOMPARE(after.nPort, code == 0 ? port : before.nPort);
+
+        CDeviceBean probe;
+        probe.strAddress = address.toStdString();
+        const bool addressBad = code != 0 && port >= 1 && port <= 65535;
+        QCOMPARE(ManagedSvc()->DevCheckExist(probe), addressBad ? 2 : (code == 0 ? 7 : 0));
     }
 
     void camerasGoToTheChosenGroup()
@@ -478,6 +561,23 @@ private slots:
         QCOMPARE(rc, 2025);
         QCOMPARE(ManagedSvc()->DevGetElement(cam, dev), 0);
         QCOMPARE(dev.nStatus, 0);
+    }
+
+    // The seeded devices share one password; their stored seals must not show it.
+    void theSitesDevicePasswordsAreSealedOneByOne()
+    {
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT pw_enc FROM devices WHERE pw_enc<>''");
+        std::set<std::string> seals;
+        int devices = 0;
+        while (st.Step()) {
+            ++devices;
+            seals.insert(st.Text(0));
+            std::string plain;
+            QCOMPARE(CCommonUtil::ClearTextDecrypt(st.Text(0), plain), 0);
+            QCOMPARE(plain, std::string("Device#2026"));
+        }
+        QVERIFY(devices > 10);
+        QCOMPARE(int(seals.size()), devices);
     }
 
     void storedSecretsOpenOnlyWithTheirKey()

@@ -65,8 +65,8 @@ public:
     void OnNotify(CEventBean* pEvent) override
     {
         CServiceManager* svc = CServiceManager::GetInstance();
-        if (pEvent->nType == 134) {
-            svc->ReportEvent(CEventBean(61, 0, 0, 0));
+        if (pEvent->nType == 134 && count == 0) {
+            svc->ReportEvent(CEventBean(134, 0, 0, 1));
             svc->DetachServiceEvent(this, EVENT_GROUP_UI);
         }
         ++count;
@@ -108,7 +108,11 @@ private:
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
 private slots:
-    void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
 
     void reportedEventReachesItsGroupOnALibraryThread()
     {
@@ -117,7 +121,7 @@ private slots:
         svc()->AttachServiceEvent(&device, EVENT_GROUP_DEVICE);
         svc()->AttachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE});
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
-        QCOMPARE(svc()->ReportEvent(CEventBean(35, 7, 0, 0)), 0);
+        SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(35, 7, 0, 0));
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(ui.count.load(), 1);
         QCOMPARE(ui.lastType.load(), 134);
@@ -130,6 +134,48 @@ private slots:
         // An event type without a group is refused, not lost silently.
         QCOMPARE(svc()->ReportEvent(CEventBean(9999, 0, 0, 0)), 2);
         QCOMPARE(svc()->AttachServiceEvent(nullptr, EVENT_GROUP_UI), 2);
+    }
+
+    // A client reports its own doings only: what the service alone may say
+    // (a forced logout, device and alarm events, some carrying pointers) is
+    // refused and reaches nobody.
+    void onlyTheClientsOwnEventsCanBeReported_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("forced logout") << 53;
+        QTest::newRow("device status") << 0;
+        QTest::newRow("channels changed") << 35;
+        QTest::newRow("alarm live link") << 42;
+        QTest::newRow("alarm mail") << 9;
+        QTest::newRow("wall alarm takeover") << 23;
+        QTest::newRow("views changed") << 61;
+    }
+    void onlyTheClientsOwnEventsCanBeReported()
+    {
+        QFETCH(int, type);
+        const int group = Svc::EventHub::GroupOfType(type);
+        QVERIFY(group >= 0);
+        CountingObserver listener;
+        svc()->AttachServiceEvent(&listener, static_cast<tagEventGroup>(group));
+        QCOMPARE(svc()->ReportEvent(CEventBean(type, 1, 0, 0)), 2);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(listener.count.load(), 0);
+        svc()->DetachServiceEvent(&listener, static_cast<tagEventGroup>(group));
+    }
+
+    void reportingNeedsASession()
+    {
+        CountingObserver ui;
+        svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 2022);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(ui.count.load(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(ui.count.load(), 1);
+        svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
     }
 
     void detachWaitsForACallbackUnderWay()
@@ -173,15 +219,15 @@ private slots:
     void callbacksMayCallTheFacade()
     {
         ReentrantObserver reentrant;
-        CountingObserver views;
+        CountingObserver others;
         svc()->AttachServiceEvent(&reentrant, EVENT_GROUP_UI);
-        svc()->AttachServiceEvent(&views, EVENT_GROUP_VIEW);
+        svc()->AttachServiceEvent(&others, EVENT_GROUP_UI);
         svc()->ReportEvent(CEventBean(134, 0, 0, -1));
         svc()->ReportEvent(CEventBean(134, 0, 0, -1));
         QVERIFY(SimControl::WaitIdle(5000));
         QCOMPARE(reentrant.count.load(), 1); // detached itself in the first callback
-        QCOMPARE(views.count.load(), 1);
-        svc()->DetachServiceEvent(&views, EVENT_GROUP_VIEW);
+        QCOMPARE(others.count.load(), 3);    // and its report was delivered
+        svc()->DetachServiceEvent(&others, EVENT_GROUP_UI);
     }
 
     // A callback that posts while the hub stops neither hangs the stop nor

@@ -261,6 +261,73 @@ private slots:
         QCOMPARE(treeSvc()->OrgGetLogicChnList(root, CHN_TYPE_VIDEO, 1, inRoot), 0);
         QCOMPARE(inRoot.size(), size_t(1));
     }
+
+    // Favourites are their user's: another user (operator or manager) has a
+    // tree of their own, and the first user's folders answer as missing to
+    // every way of reading or changing them.
+    void favouritesBelongToTheirUser_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("operator") << "operator";
+        QTest::newRow("manager") << "manager";
+    }
+    void favouritesBelongToTheirUser()
+    {
+        QFETCH(QString, other);
+        long long adminRoot = -1;
+        QCOMPARE(treeSvc()->GetCollectRoot(adminRoot), 0);
+        COrgBean rootBean;
+        QCOMPARE(treeSvc()->OrgGetLogicOrgBean(adminRoot, rootBean), 0);
+        COrgBean folder;
+        folder.nOrgType = 3;
+        folder.lParentId = adminRoot;
+        folder.strOrgName = "Night shift";
+        QCOMPARE(treeSvc()->AddOrgInfo(folder), 0);
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(folder.lOrgId, {TreeChannel(kCounter)}), 0);
+
+        Relogin(other.toStdString());
+        long long ownRoot = -1;
+        QCOMPARE(treeSvc()->GetCollectRoot(ownRoot), 0);
+        QVERIFY(ownRoot > 0 && ownRoot != adminRoot);
+        long long sameRoot = -1;
+        QCOMPARE(treeSvc()->GetCollectRoot(sameRoot), 0);
+        QCOMPARE(sameRoot, ownRoot);
+        COrgBean ownBean;
+        QCOMPARE(treeSvc()->OrgGetLogicOrgBean(ownRoot, ownBean), 0);
+        QCOMPARE(ownBean.strOrgName, rootBean.strOrgName);
+        std::list<COrgBean> subs;
+        QCOMPARE(treeSvc()->OrgGetSubOrgList(ownRoot, subs, 3), 0);
+        QVERIFY(subs.empty());
+
+        QCOMPARE(treeSvc()->OrgGetSubOrgList(adminRoot, subs, 3), 8);
+        std::list<CChannelBean> chns;
+        QCOMPARE(treeSvc()->OrgGetLogicChnList(folder.lOrgId, CHN_TYPE_VIDEO, 1, chns), 8);
+        COrgBean read;
+        QCOMPARE(treeSvc()->OrgGetLogicOrgBean(folder.lOrgId, read), 8);
+        COrgBean renamed = folder;
+        renamed.strOrgName = "Mine now";
+        QCOMPARE(treeSvc()->ModifyOrgInfo(renamed), 8);
+        QCOMPARE(treeSvc()->BatchDeleteOrgInfo({folder.lOrgId}), 8);
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(folder.lOrgId, {TreeChannel(kDome)}), 8);
+        QCOMPARE(treeSvc()->AvDelChnsByOrg(folder.lOrgId, {TreeChannel(kCounter)}), 8);
+        COrgBean planted;
+        planted.nOrgType = 3;
+        planted.lParentId = folder.lOrgId;
+        planted.strOrgName = "Planted";
+        QCOMPARE(treeSvc()->AddOrgInfo(planted), 8);
+        QCOMPARE(treeSvc()->AvDelOneChn(TreeChannel(kCounter)), 0); // from the user's own folders only
+
+        Relogin("admin");
+        long long again = -1;
+        QCOMPARE(treeSvc()->GetCollectRoot(again), 0);
+        QCOMPARE(again, adminRoot);
+        QCOMPARE(treeSvc()->OrgGetLogicOrgBean(folder.lOrgId, read), 0);
+        QCOMPARE(read.strOrgName, std::string("Night shift"));
+        QCOMPARE(treeSvc()->OrgGetSubOrgList(folder.lOrgId, subs, 3), 0);
+        QVERIFY(subs.empty());
+        QCOMPARE(treeSvc()->OrgGetLogicChnList(folder.lOrgId, CHN_TYPE_VIDEO, 1, chns), 0);
+        QCOMPARE(chns.size(), size_t(1));
+    }
 };
 
 CORVANE_TEST(TestLiveTreeOps)

@@ -63,7 +63,7 @@ class TestRecordingsMarks : public QObject
     {
         QCOMPARE(svc()->CleanupService(), 0);
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(TestEnv::Login("operator"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
     RECORDTAG_LIST Tags(CHN_ID chn, long long b, long long e, const std::string& keyword = std::string())
@@ -315,6 +315,58 @@ private slots:
         const CPlaybackLockInfo again = Locks(chn, lock.nBeginTime, lock.nBeginTime).front();
         QCOMPARE(svc()->AvDeleteReordLock(again), 0);
         QVERIFY(Locks(chn, Today() - 2 * 86400, Today()).empty());
+    }
+
+    // Locks are evidence: their maker removes or changes them; another user
+    // needs the administrators' right and never reaches a lock of a user of
+    // a higher level (the site's own locks rank highest).
+    void anotherUsersLockNeedsMore_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("code");
+        QTest::newRow("operator, admin's lock") << "admin" << "operator" << 2025;
+        QTest::newRow("manager, admin's lock") << "admin" << "manager" << 2025;
+        QTest::newRow("operator, manager's lock") << "manager" << "operator" << 2025;
+        QTest::newRow("operator, the site's lock") << "" << "operator" << 2025;
+        QTest::newRow("manager, the site's lock") << "" << "manager" << 2025;
+        QTest::newRow("manager, operator's lock") << "operator" << "manager" << 0;
+        QTest::newRow("admin, manager's lock") << "manager" << "admin" << 0;
+        QTest::newRow("admin, the site's lock") << "" << "admin" << 0;
+        QTest::newRow("operator, own lock") << "operator" << "operator" << 0;
+    }
+    void anotherUsersLockNeedsMore()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QString, other);
+        QFETCH(int, code);
+        CPlaybackLockInfo lock;
+        if (maker.isEmpty()) {
+            std::map<CHN_ID, RECORDLOCK_LIST> seeded;
+            QCOMPARE(svc()->AvSearchLockedRecord(Centre(), 0, N_TIME_T(Now()), 1, seeded), 0);
+            QVERIFY(!seeded.empty());
+            lock = seeded.begin()->second.front();
+        } else {
+            QCOMPARE(svc()->SessionLogout(), 0);
+            QCOMPARE(TestEnv::Login(maker.toUtf8().constData()), 0);
+            lock.lChnId = Channel("A-Cam 01");
+            lock.nRecordSrc = 1;
+            lock.nBeginTime = N_TIME_T(Today() - 86400 + 10 * 3600);
+            lock.nEndTime = lock.nBeginTime + 600;
+            lock.strRemarks = "Evidence";
+            QCOMPARE(svc()->AvAddRecordLock(lock), 0);
+        }
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login(other.toUtf8().constData()), 0);
+        CPlaybackLockInfo changed = lock;
+        changed.strLockId.clear();
+        changed.strRemarks = "Changed";
+        QCOMPARE(svc()->AvAddRecordLock(changed), code);
+        QCOMPARE(svc()->AvDeleteReordLock(lock), code);
+        const RECORDLOCK_LIST left = Locks(lock.lChnId, lock.nBeginTime, lock.nBeginTime);
+        QCOMPARE(int(left.size()), code == 0 ? 0 : 1);
+        if (code != 0)
+            QCOMPARE(left.front().strRemarks, lock.strRemarks);
     }
 
     void refusedLocks_data()

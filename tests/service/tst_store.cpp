@@ -13,6 +13,9 @@
 #include <QtCore/QProcess>
 #include <QtTest/QtTest>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -221,6 +224,85 @@ private slots:
             QVERIFY2(QFile::exists(file), qPrintable(file));
             QVERIFY2(QFileInfo(file).permissions() & QFile::WriteOwner, qPrintable(file));
         }
+    }
+
+    // A full disk while the tables are brought up to date is named as such,
+    // not as the "not an error" the step's rollback leaves behind.
+    void aFailedSchemaStepNamesItsCause()
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        QVERIFY(Svc::Store::Exec(db, "PRAGMA max_page_count=4"));
+        QString error;
+        QVERIFY(Svc::Migrations::Apply(db, &error) != 0);
+        sqlite3_close(db);
+        QVERIFY2(error.contains(QLatin1String("full")), qPrintable(error));
+    }
+
+    // Every start closes the data folder to other users: the folder 0700,
+    // every file 0600, also what an earlier start left open, and whatever
+    // the process writes there afterwards.
+    void theDataFolderIsItsUsersAlone()
+    {
+        const QString data = TestEnv::DataDir();
+        svc()->CleanupService();
+        const mode_t before = ::umask(022);
+        QVERIFY(QDir().mkpath(data + QStringLiteral("Snapshot")));
+        {
+            QFile left(data + QStringLiteral("Snapshot/left.jpg"));
+            QVERIFY(left.open(QIODevice::WriteOnly));
+        }
+        const auto mode = [](const QString& path) {
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        const auto chmod = [](const QString& path, int m) { return ::chmod(QFile::encodeName(path).constData(), mode_t(m)) == 0; };
+        QVERIFY(chmod(data, 0755));
+        QVERIFY(chmod(data + QStringLiteral("Snapshot"), 0755));
+        QVERIFY(chmod(data + QStringLiteral("Snapshot/left.jpg"), 0644));
+        QVERIFY(chmod(data + QStringLiteral("svc.db"), 0644));
+        if (QFile::exists(data + QStringLiteral("svc.log")))
+            QVERIFY(chmod(data + QStringLiteral("svc.log"), 0644));
+
+        QCOMPARE(svc()->StartupService(), 0);
+        CStartupParam startup;
+        startup.nPort = 5151;
+        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        svc()->SysLog(0, 0, 2, __FILE__, __LINE__, QStringLiteral("file modes"));
+        {
+            QFile later(data + QStringLiteral("later.ini"));
+            QVERIFY(later.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(mode(data), 0700);
+        QCOMPARE(mode(data + QStringLiteral("Snapshot")), 0700);
+        for (const char* file : {"svc.db", "svc.db-wal", "svc.db-shm", "svc.log", "key.bin", "Snapshot/left.jpg", "later.ini"})
+            QVERIFY2(mode(data + QLatin1String(file)) == 0600,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(file)).arg(mode(data + QLatin1String(file)), 0, 8)));
+        ::umask(before);
+    }
+
+    // A kill during a download leaves its part file; the next start removes
+    // it, and client-package parts, but no other program's part files.
+    void leftOverPartFilesGoAtStart()
+    {
+        const QString data = TestEnv::DataDir();
+        svc()->CleanupService();
+        const QStringList ours = {QStringLiteral("Download/A-Cam 01_20261201080000_20261201081000.mp4.part"),
+                                  QStringLiteral("Download/Gate_20261201080000_20261201081000_2.ts.part"),
+                                  QStringLiteral("UpgradeBag/corvane-client.deb.part")};
+        const QStringList theirs = {QStringLiteral("Download/browser-download.zip.part"),
+                                    QStringLiteral("Download/A-Cam 01_20261201080000_20261201081000.mp4")};
+        for (const QString& name : ours + theirs) {
+            QVERIFY(QDir().mkpath(QFileInfo(data + name).absolutePath()));
+            QFile f(data + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        QCOMPARE(svc()->StartupService(), 0);
+        for (const QString& name : ours)
+            QVERIFY2(!QFile::exists(data + name), qPrintable(name));
+        for (const QString& name : theirs)
+            QVERIFY2(QFile::exists(data + name), qPrintable(name));
     }
 
     void dataFolderThatIsAFileIsNamed()

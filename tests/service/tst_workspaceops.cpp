@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("url as address") << "http://x" << 80 << 1 << -1LL << 2;
         QTest::newRow("empty address") << "" << 80 << 1 << -1LL << 2;
         QTest::newRow("port") << "10.0.0.9" << 70000 << 1 << -1LL << 2;
+        QTest::newRow("no port") << "10.0.0.9" << 0 << 1 << -1LL << 2;
+        QTest::newRow("octet over 255") << "999.1.1.1" << 80 << 1 << -1LL << 2;
+        QTest::newRow("broadcast") << "255.255.255.255" << 80 << 1 << -1LL << 2;
         QTest::newRow("channels") << "10.0.0.9" << 80 << 65 << -1LL << 2;
         QTest::newRow("no such organisation") << "10.0.0.9" << 80 << 1 << 4242LL << 8;
         QTest::newRow("host name") << "cam-9.site.local" << 80 << 1 << -1LL << 0;

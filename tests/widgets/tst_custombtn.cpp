@@ -84,6 +84,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
         SetTheme(0);
     }
 

@@ -55,6 +55,7 @@ private slots:
         // Relative picture paths resolve against the application folder.
         QDir::setCurrent(TestEnv::BinDir());
         QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
         MenuSetTheme(0);
     }
 

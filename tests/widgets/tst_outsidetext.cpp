@@ -22,8 +22,10 @@
 #include "ServiceManager.h"
 
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -238,6 +240,45 @@ private slots:
         for (const char* name : kNames)
             QCOMPARE(Shown(PlainText::ToolTip(QString::fromUtf8(name)), Qt::AutoText), QString::fromUtf8(name));
         QCOMPARE(PlainText::ToolTip(QString()), QString());
+    }
+
+    // A name stored with a direction override (or in a right-to-left
+    // script) is drawn inside an isolate: what is drawn after it in the same
+    // text keeps its order and stays to its right.
+    void namesAreIsolatedFromWhatFollows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isolated");
+        QTest::newRow("plain") << QStringLiteral("A-Cam 02") << false;
+        QTest::newRow("Chinese") << QStringLiteral("大堂全景") << false;
+        QTest::newRow("right-to-left override") << QStringLiteral("Gate\u202Eexe.gnp") << true;
+        QTest::newRow("right-to-left embedding") << QStringLiteral("Gate\u202Bx") << true;
+        QTest::newRow("right-to-left isolate left open") << QStringLiteral("Gate\u2067x") << true;
+        QTest::newRow("Hebrew") << QString::fromUtf8("\xD7\xA9\xD7\xA2\xD7\xA8 1") << true;
+        QTest::newRow("Arabic") << QString::fromUtf8("\xD8\xA8\xD9\x88\xD8\xA7\xD8\xA8\xD8\xA9") << true;
+    }
+    void namesAreIsolatedFromWhatFollows()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isolated);
+        const QString shown = PlainText::Isolated(name);
+        QCOMPARE(shown, isolated ? QChar(0x2068) + name + QChar(0x2069) : name);
+
+        const QString after = QStringLiteral(":camera offline");
+        QTextLayout layout(shown + after, QApplication::font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        qreal nameRight = 0;
+        for (int i = 0; i <= shown.size(); ++i)
+            nameRight = std::max(nameRight, line.cursorToX(i));
+        qreal previous = -1;
+        for (int i = shown.size(); i <= shown.size() + after.size(); ++i) {
+            const qreal x = line.cursorToX(i);
+            QVERIFY2(x >= nameRight - 0.5 && x > previous, qPrintable(QStringLiteral("character %1 at %2").arg(i).arg(x)));
+            previous = x;
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // Facade lifecycle, events and logging.
 #include "ServiceManager.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 #include "corvane_version.h"
 
@@ -104,6 +105,12 @@ int CServiceManager::ReportEvent(const CEventBean& oEvent)
         const int group = Svc::EventHub::GroupOfType(oEvent.nType);
         if (group < 0) {
             SVC_LOG(3, QStringLiteral("Event type without group [%1]").arg(oEvent.nType));
+            return SVC_ERR_INVALID_PARAMETER;
+        }
+        // A client tells the others of its own doings only: the service's
+        // events (a forced logout, devices, alarms) come from the service.
+        if (oEvent.nType != SVC_EVENT_THEME_SWITCHED) {
+            SVC_LOG(3, QStringLiteral("Event type not for clients to report [%1]").arg(oEvent.nType));
             return SVC_ERR_INVALID_PARAMETER;
         }
         Svc::Service::Instance().Events().Post(group, oEvent);

@@ -62,13 +62,20 @@ int CheckRights(const char* szOp, long long nKey)
     const RightRow* row = FindRight(szOp, nKey);
     if (!row || row->need.eKind == Need::Open)
         return 0;
+    return CheckNeed(row->need, szOp);
+}
+
+int CheckNeed(const Need& need, const char* szWhat)
+{
+    if (need.eKind == Need::Open)
+        return 0;
     Service& service = Service::Instance();
     if (!service.LoggedIn())
         return SVC_ERR_USER_OFFLINE;
     const SessionUser user = service.User();
-    if (Meets(row->need, user))
+    if (Meets(need, user))
         return 0;
-    SVC_LOG(2, QStringLiteral("Refused for missing rights [%1] [%2]").arg(QString::fromStdString(user.strName), QLatin1String(szOp)));
+    SVC_LOG(2, QStringLiteral("Refused for missing rights [%1] [%2]").arg(QString::fromStdString(user.strName), QLatin1String(szWhat)));
     return SVC_ERR_NO_DEVICE_PERMISSION;
 }
 

@@ -53,4 +53,11 @@ int CheckRights(const char* szOp, long long nKey);
 // The row CheckRights applies, or null when the operation has none.
 const RightRow* FindRight(const char* szOp, long long nKey);
 
+// Rights inside an operation, beside its row: what the body asks for some
+// objects only. Changing or removing a recording lock another user made
+// (locks are evidence) needs more than the playback and download rights.
+extern const Need kChangeOthersLocks;
+// Like CheckRights for one need: 0, 2022 without a session, 2025.
+int CheckNeed(const Need& need, const char* szWhat);
+
 } // namespace Svc

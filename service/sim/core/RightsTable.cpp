@@ -38,7 +38,7 @@ const RightRow kRights[] = {
     {"SessionLogout",               kAnyKey, kOpen},
     {"WriteVersionRecord",          kAnyKey, kOpen},
     {"TakeImportCfgEffect",         kAnyKey, kOpen},
-    {"ReportEvent",                 kAnyKey, kOpen},
+    {"ReportEvent",                 kAnyKey, kSession},
     {"SessionUnlock",               kAnyKey, kSession},
     {"SessionSetCallBack",          kAnyKey, kSession},
     {"SubscribePushInfo",           kAnyKey, kSession},
@@ -458,6 +458,10 @@ const RightRow kRights[] = {
 };
 
 } // namespace
+
+// Beside the rows (see Rights.h): another user's recording lock is changed or
+// removed by an administrator only, and never one of a user above them.
+const Need kChangeOthersLocks = LevelOrAbove(USER_LEVEL_ADMIN);
 
 const RightRow* RightsTable(size_t& nCount)
 {

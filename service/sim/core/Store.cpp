@@ -201,12 +201,18 @@ bool Migrations::Register(const char* szModule, int nStep, const char* szSql)
     return true;
 }
 
-int Migrations::Apply(sqlite3* pDb)
+int Migrations::Apply(sqlite3* pDb, QString* pError)
 {
+    const auto reason = [pDb, pError] {
+        if (pError)
+            *pError = QString::fromUtf8(sqlite3_errmsg(pDb));
+    };
     if (!Store::Exec(pDb, "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)")
         || !Store::Exec(pDb, "CREATE TABLE IF NOT EXISTS schema_migrations(module TEXT NOT NULL, step INTEGER NOT NULL,"
-                             " applied_at INTEGER NOT NULL, PRIMARY KEY(module, step))"))
+                             " applied_at INTEGER NOT NULL, PRIMARY KEY(module, step))")) {
+        reason();
         return SVC_ERR_DB_OPERATION_FAILED;
+    }
     std::vector<Migration> steps = Registry();
     std::sort(steps.begin(), steps.end(), [](const Migration& a, const Migration& b) {
         return a.module != b.module ? a.module < b.module : a.step < b.step;
@@ -222,10 +228,14 @@ int Migrations::Apply(sqlite3* pDb)
             continue;
         // A step whose record cannot be read may have run already: running
         // it again could apply a data change twice.
-        if (const int rc = check.Finished())
+        if (const int rc = check.Finished()) {
+            reason();
             return rc;
-        if (!Store::Exec(pDb, "BEGIN IMMEDIATE"))
+        }
+        if (!Store::Exec(pDb, "BEGIN IMMEDIATE")) {
+            reason();
             return SVC_ERR_DB_OPERATION_FAILED;
+        }
         bool ok = Store::Exec(pDb, m.sql);
         if (ok) {
             Stmt mark(pDb, "INSERT INTO schema_migrations(module, step, applied_at) VALUES(?1, ?2, ?3)");
@@ -239,6 +249,7 @@ int Migrations::Apply(sqlite3* pDb)
             ok = version.Exec();
         }
         if (!ok || !Store::Exec(pDb, "COMMIT")) {
+            reason();
             Store::Exec(pDb, "ROLLBACK");
             SVC_LOG(5, QStringLiteral("Schema step %1.%2 failed").arg(QString::fromStdString(m.module)).arg(m.step));
             return SVC_ERR_DB_OPERATION_FAILED;
@@ -472,9 +483,8 @@ int Store::Open()
         return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be written (%1)").arg(error));
     }
     std::lock_guard<std::mutex> writeLock(m_writeMutex);
-    const int rc = Migrations::Apply(db);
+    const int rc = Migrations::Apply(db, &error);
     if (rc != 0) {
-        error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close_v2(db);
         return Fail(STARTUP_STAGE_STORE, rc, Path(), QStringLiteral("the store's tables cannot be brought up to date (%1)").arg(error));
     }

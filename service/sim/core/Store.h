@@ -78,7 +78,9 @@ class Migrations
 {
 public:
     static bool Register(const char* szModule, int nStep, const char* szSql);
-    static int Apply(sqlite3* pDb);
+    // pError: SQLite's reason when a step fails, read before the rollback
+    // that would replace it with "not an error".
+    static int Apply(sqlite3* pDb, QString* pError = nullptr);
 };
 
 class Store

@@ -28,7 +28,6 @@ const int kMaxOutputs = 16;
 const int kDecodeOutKind = 1;
 const size_t kMaxNameBytes = 128;
 const size_t kMaxUserBytes = 64;
-const int kDefaultPort = 80;
 const int kVideoKind = 0;
 
 struct TextCheck
@@ -40,19 +39,6 @@ struct TextCheck
 bool IsKnownType(int nType)
 {
     return nType == DEVICE_TYPE_ENCODER || nType == DEVICE_TYPE_DECODER || nType == DEVICE_TYPE_ACCESS;
-}
-
-// An IP address or a host name, nothing that could be read as a path or URL.
-bool IsValidHost(const std::string& strHost)
-{
-    const QString host = QString::fromStdString(strHost).trimmed();
-    if (host.isEmpty() || host.size() > 128)
-        return false;
-    if (AddressText::IsIpAddress(host.toStdString()))
-        return true;
-    static const QRegularExpression name(QStringLiteral("^(?=.{1,128}$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
-                                                        "(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
-    return name.match(host).hasMatch();
 }
 
 // 7 when a device holds the address, 0 when none does, 1001 when unknown.
@@ -90,6 +76,8 @@ struct NewDevice
     bool bAudio = false;
     // Held by other clients too: on line, its pass-through records not bound.
     bool bElsewhere = false;
+    // Nothing at its address on the site's network: added, but off line.
+    bool bSilent = false;
     std::string strSealedPassword;
 };
 
@@ -111,8 +99,10 @@ int Complete(sqlite3* db, NewDevice& dev)
     dev.nOutputs = bean.nDevType == DEVICE_TYPE_DECODER ? 1 : 0;
     Stmt net(db, "SELECT model, config, serial, version, type_text, clients FROM network_devices WHERE address=?1 COLLATE NOCASE");
     net.Bind(1, bean.strAddress);
-    if (!net.Step())
+    if (!net.Step()) {
+        dev.bSilent = true;
         return net.Finished();
+    }
     const QString config = net.QText(1);
     const QString type = net.QText(4);
     if (bean.strModel.empty())
@@ -236,7 +226,7 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         .Bind(4, bean.nDevSubType)
         .Bind(5, bean.strName)
         .Bind(6, bean.strAddress)
-        .Bind(7, bean.nPort > 0 ? bean.nPort : kDefaultPort)
+        .Bind(7, bean.nPort)
         .Bind(8, bean.strUser)
         .Bind(9, dev.strSealedPassword)
         .Bind(10, bean.strModel)
@@ -245,7 +235,7 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         .Bind(13, bean.strDevCode.empty() ? bean.strSerialNo : bean.strDevCode)
         .Bind(14, bean.strDevConfig)
         .Bind(15, bean.nAddrType == 2 ? 2 : 1)
-        .Bind(16, dev.bElsewhere ? SVC_STATUS_ONLINE_SERVING_OTHERS : 0);
+        .Bind(16, dev.bSilent ? Devices::kStatusNoAnswer : (dev.bElsewhere ? SVC_STATUS_ONLINE_SERVING_OTHERS : 0));
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     Stmt seq(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('device_seq', ?1)");
@@ -284,7 +274,7 @@ int CServiceManager::DevCheckExist(CDeviceBean& oProbe)
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        if (oProbe.strAddress.empty())
+        if (!AddressText::IsDeviceHost(oProbe.strAddress))
             return SVC_ERR_INVALID_PARAMETER;
         return AddressHeld(db, oProbe.strAddress);
     });
@@ -320,7 +310,7 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
         if (const int rc = ReadConnection(session))
             return rc;
         const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
-        if (!IsKnownType(oDev.nDevType) || !IsValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535
+        if (!IsKnownType(oDev.nDevType) || !AddressText::IsDeviceHost(address) || !AddressText::IsDevicePort(oDev.nPort)
             || oDev.strPassword.size() > 128 || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)
             return SVC_ERR_INVALID_PARAMETER;
         // An empty name is made from the model and address, which become a name too.

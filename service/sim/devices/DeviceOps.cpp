@@ -15,7 +15,6 @@
 #include "../core/Store.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -35,17 +34,6 @@ const int kStatusRestarting = SVC_ERR_CONNECTING;
 const long long kRestartMs = 30000;
 const size_t kMaxDeviceNameBytes = 128;
 const size_t kMaxDeviceUserBytes = 64;
-
-bool ValidHost(const QString& host)
-{
-    if (host.isEmpty() || host.size() > 128)
-        return false;
-    if (AddressText::IsIpAddress(host.toStdString()))
-        return true;
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
-                                                        "(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
-    return name.match(host).hasMatch();
-}
 
 struct DeviceRow
 {
@@ -243,7 +231,7 @@ int RestartDevice(long long lDevId)
 QUrl WebPage(const CDeviceBean& dev)
 {
     const QString host = QString::fromStdString(dev.strAddress).trimmed();
-    if (!ValidHost(host) || dev.nPort < 1 || dev.nPort > 65535)
+    if (!AddressText::IsDeviceHost(host.toStdString()) || !AddressText::IsDevicePort(dev.nPort))
         return QUrl();
     QUrl url;
     url.setScheme(QStringLiteral("http"));
@@ -276,7 +264,8 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 {
     return Run("DevModifyElement", [&]() -> int {
         const QString address = QString::fromStdString(oDev.strAddress).trimmed();
-        if (!ValidHost(address) || oDev.nPort < 0 || oDev.nPort > 65535 || oDev.strPassword.size() > 128)
+        if (!AddressText::IsDeviceHost(address.toStdString()) || !AddressText::IsDevicePort(oDev.nPort)
+            || oDev.strPassword.size() > 128)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int invalid = CheckText(oDev.strName, Name(kMaxDeviceNameBytes).InBytes()))
             return invalid;
@@ -287,18 +276,31 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
             return sealRc;
         int subType = 0;
         bool renamed = false;
+        int status = 0;
+        int newStatus = 0;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt cur(db, "SELECT sub_type, name FROM devices WHERE id=?1");
+            Stmt cur(db, "SELECT sub_type, name, address, status FROM devices WHERE id=?1");
             cur.Bind(1, oDev.lDevId);
             if (!cur.Step())
                 return cur.Finished() ? SVC_ERR_DB_OPERATION_FAILED : SVC_ERR_OBJECT_NOT_FOUND;
             subType = cur.Int(0);
             renamed = cur.Text(1) != oDev.strName;
+            status = newStatus = cur.Int(3);
+            // Moved to another address: what answers there decides whether it is on line.
+            if (cur.QText(2).compare(address, Qt::CaseInsensitive) != 0) {
+                bool answers = false;
+                if (const int read = Devices::NetworkAnswers(db, address.toStdString(), answers))
+                    return read;
+                if (!answers)
+                    newStatus = Devices::kStatusNoAnswer;
+                else if (status == Devices::kStatusNoAnswer)
+                    newStatus = 0;
+            }
             Stmt held(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE AND id<>?2");
             held.Bind(1, address).Bind(2, oDev.lDevId);
             if (const int taken = held.Clash(SVC_ERR_IP_ADDRESS_EXISTS))
                 return taken;
-            Stmt st(db, "UPDATE devices SET name=?2, address=?3, port=CASE WHEN ?4 > 0 THEN ?4 ELSE port END, user=?5,"
+            Stmt st(db, "UPDATE devices SET name=?2, address=?3, port=?4, user=?5,"
                         " pw_enc=CASE WHEN ?6 = '' THEN pw_enc ELSE ?6 END WHERE id=?1");
             st.Bind(1, oDev.lDevId)
                 .Bind(2, oDev.strName)
@@ -311,6 +313,8 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
         if (rc != 0)
             return rc;
         SVC_LOG(2, QStringLiteral("Device changed [%1]").arg(oDev.lDevId));
+        if (newStatus != status)
+            Devices::SetDeviceStatus(oDev.lDevId, newStatus);
         Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, oDev.lDevId, 0, subType);
         if (renamed)
             Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, oDev.lDevId);

@@ -53,6 +53,14 @@ bool IsOnline(int nStatus)
     return SvcStatusIsOnline(nStatus);
 }
 
+int NetworkAnswers(sqlite3* pDb, const std::string& strAddress, bool& bAnswers)
+{
+    Stmt st(pDb, "SELECT 1 FROM network_devices WHERE address=?1 COLLATE NOCASE");
+    st.Bind(1, QString::fromStdString(strAddress).trimmed());
+    bAnswers = st.Step();
+    return bAnswers ? 0 : st.Finished();
+}
+
 void FillDevice(const Stmt& st, CDeviceBean& oDev)
 {
     oDev = CDeviceBean();

@@ -5,6 +5,7 @@
 #include "Beans.h"
 
 #include <cstdint>
+#include <string>
 
 struct sqlite3;
 
@@ -19,6 +20,10 @@ namespace Devices {
 extern const char* const kChannelColumns;
 
 bool IsOnline(int nStatus);
+// The status of a device nothing answers for at its address ("Request timed out.").
+const int kStatusNoAnswer = 5023;
+// Whether the site's network has a device at the address.
+int NetworkAnswers(sqlite3* pDb, const std::string& strAddress, bool& bAnswers);
 
 // A channel id carries its device id in its low 32 bits (sign-extended).
 inline long long DeviceOfChannel(long long lChnId)

@@ -10,6 +10,7 @@
 
 #include "DeviceStore.h"
 #include "../Service.h"
+#include "../views/Favourites.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 
@@ -168,6 +169,8 @@ int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
             return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         if (!IsGroupTree(st.Int(2)))
             return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int other = Favourites::CheckOwner(db, lOrgId))
+            return other;
         FillOrg(st, oOrg);
         return 0;
     });
@@ -187,6 +190,8 @@ int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& lis
             return rc;
         if (!IsGroupTree(kind))
             return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int other = Favourites::CheckOwner(db, lOrgId))
+            return other;
         return ListOrgs(db, lOrgId, false, listOrg, kind);
     });
 }
@@ -202,6 +207,8 @@ int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, 
             return rc;
         if (const int rc = RequireKind(db, lOrgId, IsGroupTree))
             return rc;
+        if (const int other = Favourites::CheckOwner(db, lOrgId))
+            return other;
         Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
                      + " FROM org_channels o JOIN channels c ON c.id=o.channel_id JOIN devices d ON d.id=c.device_id"
                        " WHERE o.org_id=?1 AND c.kind=?2 ORDER BY o.sort, c.id")

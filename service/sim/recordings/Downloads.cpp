@@ -17,9 +17,11 @@
 #include "../media/MediaOps.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -397,6 +399,31 @@ void Shutdown()
     q.wake.notify_all();
     if (worker.joinable())
         worker.join();
+}
+
+void RemoveLeftovers()
+{
+    // Only the names a download gives: <channel>_<start>_<end>[_n].<mp4|ts>.part
+    const QRegularExpression ours(QStringLiteral("^.+_\\d{14}_\\d{14}(_\\d+)?\\.(mp4|ts)\\.part$"));
+    QStringList folders{DataDir() + QStringLiteral("Download/")};
+    CRecordParam param;
+    if (ReadConfig(SYS_CFG_RECORD, &param) == 0) {
+        const QString chosen = Media::CheckedFolder(param.strDownloadPath, folders.front());
+        if (!chosen.isEmpty() && !folders.contains(chosen))
+            folders << chosen;
+    }
+    auto sweep = [](const QString& folder, const QRegularExpression* pNames) {
+        const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& part : parts) {
+            if (pNames && !pNames->match(part.fileName()).hasMatch())
+                continue;
+            if (QFile::remove(part.absoluteFilePath()))
+                SVC_LOG(2, QStringLiteral("Left-over part file removed [%1]").arg(part.fileName()));
+        }
+    };
+    for (const QString& folder : folders)
+        sweep(folder, &ours);
+    sweep(DataDir() + QStringLiteral("UpgradeBag/"), nullptr);
 }
 
 } // namespace Downloads

@@ -19,5 +19,10 @@ const int kMaxFrameWidth = 352;
 // is cleaned up).
 void Shutdown();
 
+// Removes the part files of downloads a kill cut off (nothing else: a
+// download folder may be shared with other programs' part files), and those
+// of client packages. Called when the service starts, before any download.
+void RemoveLeftovers();
+
 } // namespace Downloads
 } // namespace Svc

@@ -12,6 +12,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Rights.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../media/MediaEngine.h"
@@ -145,12 +146,17 @@ long long InsertTag(sqlite3* db, CHN_ID chn, int src, N_TIME_T t, const std::str
     return set.Exec() ? id : 0;
 }
 
+// A lock is its maker's: the session user, or (made with the site, no
+// session) the site's, which ranks as the highest level.
 long long InsertLock(sqlite3* db, const CPlaybackLockInfo& lock)
 {
-    Stmt ins(db, "INSERT INTO rec_locks(uid, chn_id, src, begin_time, end_time, remarks, play_status)"
-                 " VALUES('', ?1, ?2, ?3, ?4, ?5, ?6)");
+    Service& service = Service::Instance();
+    const SessionUser user = service.LoggedIn() ? service.User() : SessionUser();
+    const bool site = !service.LoggedIn();
+    Stmt ins(db, "INSERT INTO rec_locks(uid, chn_id, src, begin_time, end_time, remarks, play_status, owner_id, owner_level)"
+                 " VALUES('', ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     ins.Bind(1, lock.lChnId).Bind(2, lock.nRecordSrc).Bind(3, lock.nBeginTime).Bind(4, lock.nEndTime)
-        .Bind(5, lock.strRemarks).Bind(6, lock.nPlayStatus);
+        .Bind(5, lock.strRemarks).Bind(6, lock.nPlayStatus).Bind(7, site ? 0LL : user.lUserId).Bind(8, site ? 0 : user.nLevel);
     if (!ins.Exec())
         return 0;
     const long long id = sqlite3_last_insert_rowid(db);
@@ -159,7 +165,34 @@ long long InsertLock(sqlite3* db, const CPlaybackLockInfo& lock)
     return set.Exec() ? id : 0;
 }
 
+// Locks are evidence: one the session user did not make is changed or
+// removed with kChangeOthersLocks only, and never one of a user of a higher
+// level than the session's (an operator's never touches an administrator's).
+// Reads the locks the statement selects; 0, 2025, or 1001.
+int CheckLockOwners(Stmt& locks)
+{
+    const SessionUser user = Service::Instance().User();
+    while (locks.Step()) {
+        const long long owner = locks.Int64(0);
+        if (owner != 0 && owner == user.lUserId)
+            continue;
+        if (const int rc = CheckNeed(kChangeOthersLocks, "another user's recording lock"))
+            return rc;
+        if (locks.Int(1) < user.nLevel) {
+            SVC_LOG(2, QStringLiteral("Refused: a lock of a higher level's user [%1]").arg(QString::fromStdString(user.strName)));
+            return SVC_ERR_NO_DEVICE_PERMISSION;
+        }
+    }
+    return locks.Finished();
+}
+
 } // namespace
+
+// Who made each lock (see InsertLock): locks made before have no maker and
+// count as the site's.
+SVC_MIGRATION("recordings_locks", 1,
+              "ALTER TABLE rec_locks ADD COLUMN owner_id INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE rec_locks ADD COLUMN owner_level INTEGER NOT NULL DEFAULT 0;");
 
 SVC_MIGRATION("recordings", 1,
               "CREATE TABLE rec_centre(chn_id INTEGER PRIMARY KEY);"
@@ -340,6 +373,11 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
                     return rc;
             } else {
                 bExisting = true;
+                Stmt owners(db, "SELECT owner_id, owner_level FROM rec_locks"
+                                " WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
+                owners.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime);
+                if (const int refused = CheckLockOwners(owners))
+                    return refused;
                 Stmt upd(db, "UPDATE rec_locks SET remarks=?5 WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
                 upd.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
                     .Bind(5, oLock.strRemarks);
@@ -367,6 +405,13 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
         if (const int rc = Rec::CheckDownloadRight(chn))
             return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            Stmt owners(db, oLock.strLockId.empty() ? "SELECT owner_id, owner_level FROM rec_locks"
+                                                      " WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4"
+                                                    : "SELECT owner_id, owner_level FROM rec_locks WHERE uid=?5");
+            owners.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
+                .Bind(5, oLock.strLockId);
+            if (const int refused = CheckLockOwners(owners))
+                return refused;
             // A lock the client made itself carries no identifier: its span names it.
             if (!oLock.strLockId.empty()) {
                 Stmt st(db, "DELETE FROM rec_locks WHERE uid=?1");

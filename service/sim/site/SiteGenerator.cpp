@@ -228,9 +228,7 @@ int BuildSite(sqlite3* db, const Site& site)
 
     const QJsonObject login = root.value(QStringLiteral("deviceLogin")).toObject();
     const std::string devUser = login.value(QStringLiteral("user")).toString().toStdString();
-    std::string devPassword;
-    if (const int rc = Crypto::Seal(login.value(QStringLiteral("password")).toString().toStdString(), devPassword))
-        return rc;
+    const std::string devPlain = login.value(QStringLiteral("password")).toString().toStdString();
 
     // Device clocks: the site's zone unless a device names its own.
     const int siteZone = root.value(QStringLiteral("deviceTime")).toObject().value(QStringLiteral("timeZoneMinutes")).toInt(0);
@@ -246,6 +244,11 @@ int BuildSite(sqlite3* db, const Site& site)
         const int type = d.value(QStringLiteral("type")).toInt();
         const int status = d.value(QStringLiteral("status")).toInt(0);
         const uint64_t serial = SiteGenerator::Hash(site.seed, HashSerial, devIndex);
+        // Each device its own seal (a fresh nonce): equal strings would tell
+        // which devices share a password.
+        std::string devPassword;
+        if (const int rc = Crypto::Seal(devPlain, devPassword))
+            return rc;
         Stmt dev(db, "INSERT INTO devices(org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
                      " version, serial, status, sort, config) VALUES(?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
         dev.Bind(1, orgIds[org])

@@ -48,6 +48,25 @@ bool ParseDottedDecimal(const std::string& strText, unsigned int& nIp)
     return true;
 }
 
+// Letters, digits and inner hyphens, 1-63 of them, between dots.
+bool IsHostName(const std::string& strText)
+{
+    size_t begin = 0;
+    while (begin <= strText.size()) {
+        size_t end = strText.find('.', begin);
+        if (end == std::string::npos)
+            end = strText.size();
+        const size_t size = end - begin;
+        if (size == 0 || size > 63 || strText[begin] == '-' || strText[end - 1] == '-')
+            return false;
+        for (size_t i = begin; i < end; ++i)
+            if (!std::isalnum(static_cast<unsigned char>(strText[i])) && strText[i] != '-')
+                return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace AddressText {
@@ -84,6 +103,19 @@ bool IsIpAddress(const std::string& strText)
     }
     in6_addr v6;
     return inet_pton(AF_INET6, text.c_str(), &v6) == 1;
+}
+
+bool IsDeviceHost(const std::string& strHost)
+{
+    const std::string text = TrimmedAddressText(strHost);
+    if (text.empty() || text.size() > 128)
+        return false;
+    unsigned int v4 = 0;
+    if (ParseIpv4(text, v4))
+        return v4 != 0 && v4 != 0xFFFFFFFFu;
+    if (text.find_first_not_of("0123456789.") == std::string::npos)
+        return false;
+    return IsIpAddress(text) || IsHostName(text);
 }
 
 std::string Ipv4ToString(unsigned int nIp)

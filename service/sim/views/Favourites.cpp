@@ -1,5 +1,9 @@
 // Favourites: the root folder of the favourites tree and the folders below it
-// (organisations of kind 3), and which channels each folder holds.
+// (organisations of kind 3), and which channels each folder holds. Every user
+// has a tree of their own: a folder of another user's tree answers as one
+// that does not exist.
+#include "Favourites.h"
+
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -59,30 +63,101 @@ void RaiseFavChange(long long lOrgId)
     Service::Instance().Raise(SVC_EVENT_ORGS_CHANGED, lOrgId);
 }
 
+// The session user's root folder (0 when none yet), or 1001.
+int OwnRoot(sqlite3* db, long long lUserId, long long& lRootId)
+{
+    lRootId = 0;
+    Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 AND owner_id=?2 ORDER BY id LIMIT 1");
+    st.Bind(1, kFavFolderKind).Bind(2, lUserId);
+    if (st.Step())
+        lRootId = st.Int64(0);
+    return lRootId ? 0 : st.Finished();
+}
+
+// The session user's folders (the root and every folder below it), for a
+// statement with "IN mine".
+const char* const kMineCte = "WITH RECURSIVE mine(id) AS ("
+                             " SELECT id FROM orgs WHERE parent_id=0 AND kind=3 AND owner_id=?9"
+                             " UNION ALL SELECT o.id FROM orgs o JOIN mine m ON o.parent_id=m.id WHERE o.kind=3) ";
+
 } // namespace
 
+namespace Svc {
+namespace Favourites {
+
+int CheckOwner(sqlite3* pDb, long long lOrgId)
+{
+    const long long user = Service::Instance().LoggedIn() ? Service::Instance().User().lUserId : 0;
+    long long id = lOrgId;
+    for (int depth = 0; depth <= kFavMaxDepth + 1; ++depth) {
+        Stmt st(pDb, "SELECT parent_id, kind, owner_id FROM orgs WHERE id=?1");
+        st.Bind(1, id);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+        if (st.Int(1) != kFavFolderKind)
+            return depth == 0 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+        if (st.Int64(0) <= 0)
+            return user > 0 && st.Int64(2) == user ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+        id = st.Int64(0);
+    }
+    return SVC_ERR_OBJECT_NOT_FOUND;
+}
+
+} // namespace Favourites
+} // namespace Svc
+
+// The session user's root folder. The site's own root is its first
+// administrator's; any other user gets a root of the same name at the first
+// ask. A site without favourites has no roots.
 int CServiceManager::GetCollectRoot(long long& lRootId)
 {
     return Run("GetCollectRoot", [&]() -> int {
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
-        Stmt st(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY id LIMIT 1");
-        st.Bind(1, kFavFolderKind);
-        if (!st.Step())
-            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-        lRootId = st.Int64(0);
+        const long long user = Service::Instance().User().lUserId;
+        long long root = 0;
+        if (const int rc = OwnRoot(db, user, root))
+            return rc;
+        if (root == 0) {
+            const int rc = Store::Instance().Write([&](sqlite3* w) -> int {
+                Stmt claim(w, "UPDATE orgs SET owner_id=COALESCE((SELECT id FROM users ORDER BY level, id LIMIT 1), 0)"
+                              " WHERE parent_id=0 AND kind=?1 AND owner_id=0");
+                claim.Bind(1, kFavFolderKind);
+                if (!claim.Exec())
+                    return int(SVC_ERR_DB_OPERATION_FAILED);
+                if (const int read = OwnRoot(w, user, root))
+                    return read;
+                if (root != 0)
+                    return int(SVC_OK);
+                Stmt site(w, "SELECT name FROM orgs WHERE parent_id=0 AND kind=?1 ORDER BY id LIMIT 1");
+                site.Bind(1, kFavFolderKind);
+                if (!site.Step())
+                    return site.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+                const std::string name = site.Text(0);
+                Stmt make(w, "INSERT INTO orgs(parent_id, kind, name, text2, sort, owner_id) VALUES(0, ?1, ?2, '', 0, ?3)");
+                make.Bind(1, kFavFolderKind).Bind(2, name).Bind(3, user);
+                if (!make.Exec())
+                    return int(SVC_ERR_DB_OPERATION_FAILED);
+                root = sqlite3_last_insert_rowid(w);
+                return int(SVC_OK);
+            });
+            if (rc != 0)
+                return rc;
+        }
+        lRootId = root;
         return 0;
     });
 }
 
-// Takes a channel out of every favourites folder.
+// Takes a channel out of every favourites folder of the session user.
 int CServiceManager::AvDelOneChn(long long lChnId)
 {
     return Run("AvDelOneChn", [&]() -> int {
+        const long long user = Service::Instance().User().lUserId;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt st(db, "DELETE FROM org_channels WHERE channel_id=?1 AND org_id IN (SELECT id FROM orgs WHERE kind=?2)");
-            st.Bind(1, lChnId).Bind(2, kFavFolderKind);
+            Stmt st(db, (std::string(kMineCte) + "DELETE FROM org_channels WHERE channel_id=?1 AND org_id IN mine").c_str());
+            st.Bind(1, lChnId).Bind(9, user);
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == SVC_OK) {
@@ -103,6 +178,8 @@ int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& set
             folder.Bind(1, lOrgId).Bind(2, kFavFolderKind);
             if (!folder.Step())
                 return folder.Finished() ? folder.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
+            if (const int other = Favourites::CheckOwner(db, lOrgId))
+                return other;
             for (long long id : setChnId) {
                 Stmt st(db, "INSERT OR IGNORE INTO org_channels(org_id, channel_id, sort)"
                             " SELECT ?1, c.id, (SELECT COALESCE(MAX(sort), 0) + 1 FROM org_channels WHERE org_id=?1)"
@@ -143,6 +220,8 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
                 return rc2;
             if (depth == 0)
                 return int(SVC_ERR_OBJECT_NOT_FOUND);
+            if (const int other = Favourites::CheckOwner(db, oOrg.lParentId))
+                return other;
             if (depth >= kFavMaxDepth)
                 return int(SVC_ERR_RANGE_EXCEEDED);
             if (const int taken = FavSiblingNamed(db, oOrg.lParentId, oOrg.strOrgName, 0))
@@ -176,6 +255,8 @@ int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
                 return cur.Finished() ? cur.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
             if (cur.Int(1) != kFavFolderKind)
                 return int(SVC_ERR_NOT_SUPPORTED);
+            if (const int other = Favourites::CheckOwner(db, oOrg.lOrgId))
+                return other;
             const long long parent = cur.Int64(0);
             if (parent <= 0)
                 return int(SVC_ERR_INVALID_PARAMETER);
@@ -206,6 +287,8 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
                     return cur.Finished() ? cur.Finished() : int(SVC_ERR_OBJECT_NOT_FOUND);
                 if (cur.Int(1) != kFavFolderKind)
                     return int(SVC_ERR_NOT_SUPPORTED);
+                if (const int other = Favourites::CheckOwner(db, id))
+                    return other;
                 if (cur.Int64(0) <= 0)
                     return int(SVC_ERR_INVALID_PARAMETER);
                 Stmt sub(db, "SELECT 1 FROM orgs WHERE parent_id=?1");
@@ -237,6 +320,8 @@ int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& set
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int rc2 = IsFavFolder(db, lOrgId))
                 return rc2;
+            if (const int other = Favourites::CheckOwner(db, lOrgId))
+                return other;
             for (long long id : setChnId) {
                 Stmt st(db, "DELETE FROM org_channels WHERE org_id=?1 AND channel_id=?2");
                 st.Bind(1, lOrgId).Bind(2, id);
@@ -252,3 +337,9 @@ int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& set
         return rc;
     });
 }
+
+namespace Svc {
+// The root of each user's favourites tree names its owner (a user id; 0 is
+// the site's root before its first administrator takes it).
+SVC_MIGRATION("favourites", 1, "ALTER TABLE orgs ADD COLUMN owner_id INTEGER NOT NULL DEFAULT 0;");
+} // namespace Svc
