@@ -2920,6 +2920,17 @@
     </message>
 </context>
 <context>
+    <name>DevAddress</name>
+    <message>
+        <source>Please enter a valid IP address or domain name.</source>
+        <translation>请输入有效的IP地址或域名。</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535.</source>
+        <translation>端口须在1到65535之间。</translation>
+    </message>
+</context>
+<context>
     <name>DevCloud</name>
     <message>
         <source>Cloud Device</source>
@@ -6647,50 +6658,6 @@ Install the client again.</source>
     <message>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>进度</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>下载中</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No recording</source>
-        <translation>无录像</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -10499,17 +10466,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>DevAddress</name>
-    <message>
-        <source>Please enter a valid IP address or domain name.</source>
-        <translation>请输入有效的IP地址或域名。</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535.</source>
-        <translation>端口须在1到65535之间。</translation>
     </message>
 </context>
 </TS>
