@@ -1,12 +1,11 @@
 #include "alarmcfg_panels.h"
+#include "ChannelRights.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
 
 namespace {
 
-const unsigned int kCameraAlarmRight = 0x2000;
-const unsigned int kDeviceAlarmRight = 0x4000;
 const char* const kAlarmCfgPanelSource = "UI/alarmcfgpage_form";
 
 void CollectNodeIds(const TreeModel* pModel, TreeItem* pItem, int nNodeType, std::list<long long>& listOut)
@@ -58,7 +57,7 @@ void AlarmCfgCameraPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean
     CServiceManager* svc = Svc();
     if (!svc)
         return;
-    if (const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kCameraAlarmRight, listChn))
+    if (const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, CHN_RIGHT_CAMERA_ALARM_CONFIG, listChn))
         ShowLoadError(rc);
 }
 
@@ -67,7 +66,7 @@ void AlarmCfgCameraPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DE
     CServiceManager* svc = Svc();
     if (!svc)
         return;
-    if (const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kCameraAlarmRight, mapChn))
+    if (const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, CHN_RIGHT_CAMERA_ALARM_CONFIG, mapChn))
         ShowLoadError(rc);
 }
 
@@ -80,7 +79,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& l
     CChannelBean chn;
     svc->DevGetElement(static_cast<long long>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
     svc->GetChnInfo(oChn.lChnId, chn);
-    if ((chn.nRights & kCameraAlarmRight) == 0)
+    if ((chn.nRights & CHN_RIGHT_CAMERA_ALARM_CONFIG) == 0)
         return false;
     if (dev.nDevSubType == 36870 || dev.nDevSubType == 36871)
         listExtraIcon << QStringLiteral(":/piccommon/status/cloud_sign.png");
@@ -130,7 +129,7 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
     CChannelBean own;
     if (CServiceManager* svc = Svc())
         svc->GetChnInfo(static_cast<long long>(static_cast<quint32>(oDev.lDevId & 0xffffffffLL)), own);
-    if ((own.nRights & kDeviceAlarmRight) == 0)
+    if ((own.nRights & CHN_RIGHT_DEVICE_ALARM_CONFIG) == 0)
         return false;
     if (m_pFilter && !m_pFilter(oDev))
         return false;

@@ -1,4 +1,5 @@
 #include "alarmconfig_linkinfo.h"
+#include "ChannelRights.h"
 
 #include "alarmcfg_dialogs.h"
 #include "alarmconfig_logic.h"
@@ -50,8 +51,6 @@ enum
     kGroupInputEnd = 5
 };
 const int kSystemConfigPermission = USER_PERM_SYSTEM_CONFIG;
-const unsigned int kLinkCameraRight = 0x2000;
-const unsigned int kLinkDeviceRight = 0x4000;
 
 QString LinkTypeName(int nType)
 {
@@ -604,7 +603,7 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     CChannelBean rights;
     if (svc)
         svc->GetChnInfo(m_bDeviceMode ? m_lCurId : m_lCurCamera, rights);
-    if ((rights.nRights & (m_bDeviceMode ? kLinkDeviceRight : kLinkCameraRight)) == 0)
+    if ((rights.nRights & (m_bDeviceMode ? CHN_RIGHT_DEVICE_ALARM_CONFIG : CHN_RIGHT_CAMERA_ALARM_CONFIG)) == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{m_pSendMail, m_pMailBtn, m_pSave, m_pCopyBtn, m_pAddBtn, m_pDeleteBtn, m_pTable})
             w->setEnabled(false);
 }

@@ -1,4 +1,5 @@
 #include "devlistops.h"
+#include "ChannelRights.h"
 
 #include "core/pop_info.h"
 #include "core/svc.h"
@@ -12,8 +13,6 @@
 #include "SvcResult.h"
 
 namespace {
-
-const unsigned int kListRightTimeSync = 0x10000;
 
 void ListOpsError(const QString& text)
 {
@@ -140,7 +139,7 @@ QList<DEV_ID> DevListOps::TimeSyncable(const QList<DEV_ID>& listIds)
         CChannelBean chn;
         if (!svc || svc->DevGetElement(id, dev) != 0 || svc->GetChnInfo(id, chn) != 0)
             continue;
-        if ((chn.nRights & kListRightTimeSync) && SvcStatusIsOnline(dev.nStatus))
+        if ((chn.nRights & CHN_RIGHT_TIME_SYNC) && SvcStatusIsOnline(dev.nStatus))
             sync.append(id);
     }
     return sync;

@@ -2,6 +2,7 @@
 // page shows, limited to the channels the user may download, and a clip is
 // marked through the window's playback manager.
 #include "playbackform.h"
+#include "ChannelRights.h"
 
 #include "core/pop_info.h"
 #include "core/svc.h"
@@ -21,7 +22,6 @@ namespace {
 
 const char* const kPbDownloadSource = "UI/playback_form";
 const int kPbDownloadPanes = 16;
-const unsigned int kPbDownloadRightBit = 0x4;
 
 template <class M>
 void DropChannels(M& map, const std::function<bool(CHN_ID)>& keep)
@@ -40,7 +40,7 @@ bool PlayBackForm::HasDownloadRight(CHN_ID lChnId)
 {
     CChannelBean chn;
     CServiceManager* svc = Svc();
-    return svc && svc->GetChnInfo(lChnId, chn) == 0 && (chn.nRights & kPbDownloadRightBit) != 0;
+    return svc && svc->GetChnInfo(lChnId, chn) == 0 && (chn.nRights & CHN_RIGHT_DOWNLOAD) != 0;
 }
 
 void PlayBackForm::KeepDownloadable(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>& mapRecords,

@@ -1,4 +1,5 @@
 #include "video_play.h"
+#include "ChannelRights.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -813,7 +814,7 @@ void VideoPlay::OnChannelInfoChanged(const CEventBean& oEvent)
     if (pPlaybackMgr->GetChnId() > 0) {
         CServiceManager* pSvc = Svc();
         CChannelBean oChn;
-        if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (0x2 | 0x4)))
+        if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD)))
             pPlaybackMgr->ClosePlayback();
     }
     emit play_event(GetPlayWnd(), new CEventBean(oEvent));

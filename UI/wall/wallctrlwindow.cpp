@@ -1,4 +1,5 @@
 #include "wall/wallctrlwindow.h"
+#include "ChannelRights.h"
 
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
@@ -270,7 +271,7 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
     }
     // Live and idle panes offer their recordings, where the wall decodes.
     m_pBtnPlayback->setVisible(m_nSceneMode != 2 && m_nWallKind != VIDEO_WALL_CARD);
-    m_pBtnPlayback->setEnabled((rights & 0x2) && bDecodeSupported);
+    m_pBtnPlayback->setEnabled((rights & CHN_RIGHT_PLAYBACK) && bDecodeSupported);
     if (pPane && m_nPlayType == kWallPlaybackType) {
         ShowPlaybackState(pPane);
         return;
@@ -282,7 +283,7 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
         return;
     }
     m_nPlayType = 0;
-    m_pBtnPlay->setEnabled(pPane && pPane->GetWndInfo().lChnId > 0 && (rights & 0x1));
+    m_pBtnPlay->setEnabled(pPane && pPane->GetWndInfo().lChnId > 0 && (rights & CHN_RIGHT_LIVE));
     m_pBtnStop->setEnabled(false);
 }
 

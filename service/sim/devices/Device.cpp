@@ -1,6 +1,7 @@
 // Device operations: device records, channel lists, channel records and the
 // devices' time settings.
 #include "ServiceManager.h"
+#include "ChannelRights.h"
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
@@ -18,11 +19,6 @@ using namespace Svc;
 namespace {
 
 const int kPermDeviceManagement = USER_PERM_DEVICE_MANAGEMENT;
-const unsigned int kRightDeviceConfig = 0x8000;
-const unsigned int kRightTimeSync = 0x10000;
-// Alarm configuration of a camera, of a whole device.
-const unsigned int kRightCameraAlarmConfig = 0x2000;
-const unsigned int kRightDeviceAlarmConfig = 0x4000;
 
 // Devices whose own alarms (disks, temperature, contacts) can be linked.
 bool HasDeviceAlarms(int nSubType)
@@ -176,9 +172,9 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
             chn.strChnName = dev.strName;
             chn.strDevName = dev.strName;
             chn.nStatus = dev.nStatus;
-            chn.nRights = HoldsPermission(kPermDeviceManagement) ? (kRightDeviceConfig | kRightTimeSync) : 0;
+            chn.nRights = HoldsPermission(kPermDeviceManagement) ? (CHN_RIGHT_DEVICE_CONFIG | CHN_RIGHT_TIME_SYNC) : 0;
             if (HasDeviceAlarms(dev.nDevSubType) && HoldsPermission(USER_PERM_ALARM_CONFIG))
-                chn.nRights |= kRightDeviceAlarmConfig;
+                chn.nRights |= CHN_RIGHT_DEVICE_ALARM_CONFIG;
             oChn = chn;
             return 0;
         }
@@ -187,7 +183,7 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
         // The channel's own rights word, narrowed to what the session user holds.
         chn.nRights &= SessionChannelRights();
         if (chn.nChnType == CHN_TYPE_VIDEO && HoldsPermission(USER_PERM_ALARM_CONFIG))
-            chn.nRights |= kRightCameraAlarmConfig;
+            chn.nRights |= CHN_RIGHT_CAMERA_ALARM_CONFIG;
         oChn = chn;
         return 0;
     });

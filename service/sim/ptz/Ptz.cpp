@@ -3,6 +3,7 @@
 // and the patrol state. Controlling a dome needs the rights table's row and
 // the live right on that channel; patrol changes raise events 79 and 80.
 #include "ServiceManager.h"
+#include "ChannelRights.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
@@ -39,7 +40,6 @@ const int kMaxPoints = 32;
 const int kMinDwell = 5;
 const int kMaxDwell = 1800;
 const int kMaxGuardIdle = 3600;
-const unsigned int kChannelLiveRight = 0x1;
 const char* const kRecordedPatrolName = "Recorded Patrol";
 
 // 0 for a video channel, 2018 for none, 1001 when the store cannot tell.
@@ -78,7 +78,7 @@ int CheckPtzDome(CHN_ID lChnId)
     st.Bind(1, static_cast<long long>(lChnId));
     if (!st.Step())
         return st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
-    if ((static_cast<unsigned int>(st.Int64(0)) & kChannelLiveRight) == 0)
+    if ((static_cast<unsigned int>(st.Int64(0)) & CHN_RIGHT_LIVE) == 0)
         return SVC_ERR_NO_DEVICE_PERMISSION;
     if (const int rc = Media::CheckRight(Media::ActLive, lChnId))
         return rc;

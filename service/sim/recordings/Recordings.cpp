@@ -1,6 +1,7 @@
 // Recording searches: day searches per source and type, month status and
 // smart (motion-in-cells) search, over the archive of RecordArchive.h.
 #include "RecordArchive.h"
+#include "ChannelRights.h"
 #include "LocalRecords.h"
 #include "SvcResult.h"
 
@@ -214,7 +215,6 @@ int CheckVideoChannel(long long nChnId)
 
 int CheckDownloadRight(long long nChnId)
 {
-    const unsigned int kDownloadBit = 0x4;
     sqlite3* db = Store::Instance().Db();
     if (!db)
         return SVC_ERR_DB_CONNECT_FAILED;
@@ -223,7 +223,7 @@ int CheckDownloadRight(long long nChnId)
     if (!st.Step())
         return st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
     const unsigned int rights = static_cast<unsigned int>(st.Int64(0)) & SessionChannelRights();
-    return (rights & kDownloadBit) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
+    return (rights & CHN_RIGHT_DOWNLOAD) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
 }
 
 bool RecordsTo(const Archive& archive, long long nChnId, int nSrc)

@@ -1,6 +1,7 @@
 // Which modules the simulated server offers, which permissions the session
 // user holds, and whether a recorder of the site has storage disks.
 #include "Capability.h"
+#include "ChannelRights.h"
 #include "SvcResult.h"
 
 #include "ServiceManager.h"
@@ -183,7 +184,8 @@ SVC_MIGRATION("capability", 1,
 
 unsigned int Svc::SessionChannelRights()
 {
-    return (HoldsPermission(0) ? 0x1u : 0u) | (HoldsPermission(1) ? 0x6u : 0u);
+    return (HoldsPermission(0) ? unsigned(CHN_RIGHT_LIVE) : 0u)
+           | (HoldsPermission(1) ? unsigned(CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD) : 0u);
 }
 
 // The installation's edition and feature flags: those of the site
