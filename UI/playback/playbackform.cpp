@@ -921,6 +921,13 @@ void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDa
     }
     const int count = qMin(listChn.size(), kPbPaneCount - first);
     const uint mask = m_eRecordSrc == RECORD_SRC_LOCAL ? static_cast<uint>(RECORD_SRC_LOCAL) : kPbMaskRemote;
+    if (m_bSyncMode) {
+        // The clock of the day played before would take every window back to
+        // that day: in step the new day waits for Play or a click on the timeline.
+        m_bSyncPaused = true;
+        m_pTimeline->SetSyncPause(true);
+        m_pTimeline->ClearSyncTime();
+    }
     for (int i = 0; i < count; ++i) {
         VideoPlay* pane = m_pVideoPlay->GetPane(first + i);
         VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
@@ -1143,11 +1150,12 @@ void PlayBackForm::OnClearOrFullScreenDraw(bool bAll)
 
 void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, int nWndId)
 {
-    if (nWndId != SelPaneIndex() || !pRecords)
+    // Only the day shown: a window closed for a new search reports the day it
+    // played, which must not take the timeline back there.
+    if (nWndId != SelPaneIndex() || !pRecords || (m_nPlaybackType != PB_TYPE_EVENT && oDate != m_oCurDate))
         return;
     VideoPlay* pane = SelPane();
     const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
-    m_oCurDate = oDate;
     const int type = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetRecordType() : kPbRecordTypeAll;
     m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetCutBeginTime() : -1);
     m_pRightPanel->oPlayback_FileView->SetRecords(chn, oDate, *pRecords);

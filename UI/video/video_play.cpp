@@ -517,14 +517,28 @@ void VideoPlay::RefreshToolTip()
 void VideoPlay::StartLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType)
 {
     StopPlay();
-    label->clear();
-    emit play_live(GetPlayWnd(), lChnId, nStream, bOpenRecord, bCloseRecord, enPlayType);
+    AskLive(lChnId, nStream, bOpenRecord, bCloseRecord, enPlayType);
 }
 
 void VideoPlay::PlayLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType)
 {
-    label->clear();
+    AskLive(lChnId, nStream, bOpenRecord, bCloseRecord, enPlayType);
+}
+
+void VideoPlay::AskLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType)
+{
+    // The error of the channel shown before must not come back on the next
+    // resize (full screen, a layout change) over this one's picture.
+    ClearErrMsg();
+    lAskedLiveChn = lChnId;
     emit play_live(GetPlayWnd(), lChnId, nStream, bOpenRecord, bCloseRecord, enPlayType);
+}
+
+void VideoPlay::ClearErrMsg()
+{
+    strErrMsg.clear();
+    lErrMsgChn = -1;
+    label->clear();
 }
 
 void VideoPlay::StopPlay()
@@ -539,8 +553,8 @@ void VideoPlay::StopPlay()
     // A window no longer waits for a linked channel once it is stopped.
     if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
         pStatusBean->oPlayStatus.nPlayType = 0;
-    strErrMsg.clear();
-    label->clear();
+    lAskedLiveChn = -1;
+    ClearErrMsg();
     setCursor(Qt::ArrowCursor);
 }
 
@@ -793,7 +807,13 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
         RefreshPlayStatus(static_cast<int>(pEvent->lParam2));
         emit refresh_status(nPaneIndex);
         break;
-    case SVC_WND_EVENT_PLAY_ERROR: setErrMsg(static_cast<int>(pEvent->lParam2)); break;
+    case SVC_WND_EVENT_PLAY_ERROR:
+        // An answer about a channel this live window no longer plays (it
+        // queued behind the request for the next one) names the wrong camera.
+        if (bLive && pEvent->lParam1 > 0 && pEvent->lParam1 != lAskedLiveChn)
+            break;
+        setErrMsg(static_cast<int>(pEvent->lParam2));
+        break;
     case SVC_WND_EVENT_CHANNEL_INFO: OnChannelInfoChanged(*pEvent); break;
     case SVC_WND_EVENT_LIBRARY: emit play_event(GetPlayWnd(), new CEventBean(*pEvent)); break;
     case SVC_WND_EVENT_PLAYBACK_CONTINUE:
@@ -888,11 +908,11 @@ void VideoPlay::Ondisplay()
 void VideoPlay::setErrMsg(int lErrMsg)
 {
     if (lErrMsg == 0) {
-        strErrMsg.clear();
-        label->clear();
+        ClearErrMsg();
     } else {
         const CHN_ID lChnId = WindowChannel();
         if (lChnId > 0) {
+            lErrMsgChn = lChnId;
             const QString strSentence = TxtErrCode::GetInstance()->GetErrTextInSentence(lErrMsg);
             CChannelBean oChn;
             CServiceManager* pSvc = Svc();
@@ -1074,8 +1094,7 @@ void VideoPlay::PlayViewRes(const CViewRes& oRes, PLAY_TYPE_E enPlayType)
     long long lChnId = oRes.lChnId;
     CServiceManager* pSvc = Svc();
     if (pSvc && pSvc->ViewCheckLinkChannel(true, oRes.strDevCode, lChnId) == 1) {
-        label->clear();
-        emit play_live(GetPlayWnd(), lChnId, oRes.nStream, oRes.nRecord != 0, true, enPlayType);
+        AskLive(lChnId, oRes.nStream, oRes.nRecord != 0, true, enPlayType);
         emit goto_preset(lChnId, oRes.nPreset);
         return;
     }
@@ -1085,6 +1104,7 @@ void VideoPlay::PlayViewRes(const CViewRes& oRes, PLAY_TYPE_E enPlayType)
     s.nStream = oRes.nStream;
     s.nReserved = oRes.nRecord;
     s.nPlayType = 1;
+    lAskedLiveChn = oRes.lChnId;
     setErrMsg(2019);
 }
 
@@ -1098,8 +1118,7 @@ void VideoPlay::RetryLinkChannel()
     long long lChnId = s.lChnId;
     CServiceManager* pSvc = Svc();
     if (pSvc && pSvc->ViewCheckLinkChannel(false, s.strDevCode, lChnId) == 1) {
-        label->clear();
-        emit play_live(GetPlayWnd(), lChnId, s.nStream, s.nReserved != 0, false, static_cast<PLAY_TYPE_E>(3));
+        AskLive(lChnId, s.nStream, s.nReserved != 0, false, static_cast<PLAY_TYPE_E>(3));
     }
 }
 

@@ -136,6 +136,10 @@ public:
     VideoPtzManager* GetPtzMgr() const { return pPtzMgr; }
     ActionManager* GetActions() const { return pActions; }
     QString GetErrMsg() const { return strErrMsg; }
+    // The channel the error text was written for (-1: a text of no channel)
+    // and the channel the window plays now: a text must belong to it.
+    CHN_ID GetErrMsgChannel() const { return lErrMsgChn; }
+    CHN_ID WindowChannel() const;
     QString GetLabelText() const;
     // Which placeholder shows: 0 label, 1 idle picture, 2 resume button.
     int VisiblePlaceholder() const;
@@ -322,7 +326,10 @@ private:
     void OnSnapshotRequested(N_HWND hTarget);
     void OnRecordSpaceLow(bool bMustClean);
     void OnLocalRecordStarted(bool bQuiet, long long nReason);
-    CHN_ID WindowChannel() const;
+    // Asks the worker for live video of a channel: the text of what the
+    // window showed before goes, and errors of other channels are dropped.
+    void AskLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType);
+    void ClearErrMsg();
     void RefreshToolTip();
     void UpdatePlayRegistry(CHN_ID lChnId);
     void RemoveFromRegistry();
@@ -368,6 +375,8 @@ private:
     CustomSlider* pSlider = nullptr;
     CSmartSearch* pSmartSearch = nullptr;
     QString strErrMsg;
+    CHN_ID lAskedLiveChn = -1; // the channel live video was last asked for; -1 none
+    CHN_ID lErrMsgChn = -1;
     QTimer* pRecTimer = nullptr;
     QTime* pRecTime = nullptr;
     N_HWND hRegistered = nullptr; // the handle as the registries know it

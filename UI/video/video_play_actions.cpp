@@ -860,8 +860,7 @@ void VideoPlay::OnToggleInstant()
 
 void VideoPlay::OnStopClicked()
 {
-    label->clear();
-    emit play_live(GetPlayWnd(), nLiveChnId, nLiveStream, false, false, static_cast<PLAY_TYPE_E>(3));
+    AskLive(nLiveChnId, nLiveStream, false, false, static_cast<PLAY_TYPE_E>(3));
     pPlaybackMgr->StopPlayTimer();
     if (pSeq->IsRunning() && pSeq->IsPaused())
         pSeq->TogglePause();

@@ -265,7 +265,7 @@ QDate VideoPlaybackMgr::GetPlayDate()
     N_TIME_T t = 0;
     CServiceManager* svc = Svc();
     if (PlayState() == 4 && svc && svc->AvGetPlayTime(hPlayWnd, t) == 0 && t > 0)
-        oDate = TxtRc::SwitchTimeToLocal(lChnId, t, static_cast<RECORD_SRC_E>(0)).date();
+        oDate = TxtRc::DayOfDevTime(lChnId, t);
     return oDate;
 }
 
@@ -283,7 +283,10 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
     bRecordPlay = false;
     if (pStatusBean)
         pStatusBean->oPlayStatus.nSpeed = speed;
-    QDate day = TxtRc::SwitchTimeToLocal(lChnId, time, static_cast<RECORD_SRC_E>(src)).date();
+    // Records are kept under the day searched, a day of the device's clock:
+    // a moment late in this machine's day may lie in the device's next day.
+    QDate day = src == RECORD_SRC_LOCAL ? TxtRc::SwitchTimeToLocal(lChnId, time, static_cast<RECORD_SRC_E>(src)).date()
+                                        : TxtRc::DayOfDevTime(lChnId, time);
     // A smart search keeps its day's recordings under the day it searched, also
     // where the device's day begins on the local day before.
     if (bSmart && !mapRecords.contains(day) && mapRecords.contains(oDate))
@@ -329,7 +332,9 @@ void VideoPlaybackMgr::PlaySyncRecord(QDateTime& playTime, int src, int speed, b
 
 void VideoPlaybackMgr::SyncPlayTime(int src, QDateTime& stdTime, int threshold, int speed)
 {
-    const CHN_ID chn = pStatusBean ? pStatusBean->oPlayStatus.lChnId : lChnId;
+    // The clock in the searched channel's device time: a window that has not
+    // played yet has no channel in its play status.
+    const CHN_ID chn = lChnId > 0 || !pStatusBean ? lChnId : pStatusBean->oPlayStatus.lChnId;
     const N_TIME_T t = TxtRc::SwitchTimeToDev(chn, stdTime, static_cast<RECORD_SRC_E>(0));
     N_TIME_T current = 0;
     CServiceManager* svc = Svc();
@@ -343,7 +348,7 @@ void VideoPlaybackMgr::SyncPlayTime(int src, QDateTime& stdTime, int threshold, 
             return;
         }
     }
-    oDate = stdTime.date();
+    oDate = TxtRc::DayOfDevTime(chn, t);
     PlayRecord(t, static_cast<uint>(src), speed, false, false);
     emit reset_panel();
 }
@@ -566,11 +571,13 @@ void VideoPlaybackMgr::SetSync(bool bSync)
 
 void VideoPlaybackMgr::ClosePlayback()
 {
+    // The day played is read on the channel's own clock, before the channel
+    // is forgotten (the device of no channel cannot be asked).
+    QDate day = GetPlayDate();
     lChnId = -1;
     enPlaySrc = 0;
     mapRecords.clear();
     QMap<RECORD_SRC_E, RECORD_LIST> none;
-    QDate day = GetPlayDate();
     emit refresh_record(day, &none, nWndId);
     mapTags.clear();
     RECORDTAG_LIST noTags;

@@ -64,7 +64,11 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* pManual, QWidget* paren
     pRecMovie->start();
     pPauseMovie->start();
     pIntercomMovie->start();
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The strip lies over the video area, whose native window makes its
+    // siblings native too: a translucent one would get a visual of another
+    // depth than the window it is painted from, and every flush of it would
+    // fail on the X server. Without a background it looks the same.
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 VideoPlayStatus::~VideoPlayStatus()

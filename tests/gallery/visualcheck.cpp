@@ -2,6 +2,7 @@
 #include "xstacking.h"
 
 #include "stylerules.h"
+#include "panetexts.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QItemSelectionModel>
@@ -519,8 +520,10 @@ QStringList Check(QWidget* pWindow, const QString& strAppSheet, const QStringLis
         if (top != pWindow && top->isVisible() && !top->inherits("QTipLabel") && top->objectName() != QLatin1String("Frame")
             && top->parentWidget() && top->parentWidget()->window() == pWindow)
             windows << top;
-    for (QWidget* window : windows)
+    for (QWidget* window : windows) {
         CheckWindow(window, rules, allowClipped, faults);
+        faults << PaneTexts::Faults(window);
+    }
     faults.removeDuplicates();
     return faults;
 }

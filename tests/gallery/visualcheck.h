@@ -4,7 +4,8 @@
 // no size, pictures missing, stretched, shrunk, tiled or invisible,
 // translucent windows painting no background, windows placed away from
 // their parent, rows a view paints in the other skin's colours or in another
-// colour than the empty part below them, title bars without a title. Each
+// colour than the empty part below them, title bars without a title, video
+// windows showing a text written for another channel than theirs. Each
 // fault is one line naming the widget by its path.
 
 #include <QtCore/QMap>

@@ -20,6 +20,7 @@
 #include "video/video_playbackmgr.h"
 #include "video/videoplaystatusbean.h"
 #include "widgets/cshowpicturewidget.h"
+#include "widgets/calendardate.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customheightlabel.h"
@@ -904,7 +905,120 @@ private slots:
     }
 };
 
+// The day chosen in the page's calendar is the day searched, shown on the
+// timeline and played in every window, from the first moment on, in normal
+// and in synchronous playback, also right after another day was played.
+class TestPlaybackDay : public QObject
+{
+    Q_OBJECT
+private:
+    // Clicks a day in the page's calendar as the user does.
+    static void ChooseDay(PlayBackForm& page, const QDate& day)
+    {
+        CustomCalendar* cal = page.GetCalendar();
+        QDateTime at(day, QTime(12, 0));
+        cal->ShowDateTime(at);
+        CalendarDate* grid = cal->DayGrid();
+        for (int i = 0; i < CalendarDate::kCells; ++i)
+            if (grid->CellDate(i) == day) {
+                QTest::mouseClick(grid->Button(i), Qt::LeftButton);
+                break;
+            }
+        QCOMPARE(cal->GetSelectedDate(), day);
+    }
+
+    // Searches the channels for the day chosen; in synchronous playback
+    // presses Play once the windows have their records. Fails when any window
+    // plays another day at any moment until every window plays.
+    static void SearchAndWatch(PlayBackForm& page, const QList<CHN_ID>& chns, const QDate& day, bool sync)
+    {
+        QVERIFY(page.GetQueryButton()->isEnabled());
+        page.SetCheckedChnList(chns);
+        page.GetQueryButton()->click();
+        QCOMPARE(page.GetTimeline()->GetDate(), day);
+        QCOMPARE(page.GetTimeline()->GetDateButton()->text(), day.toString(QStringLiteral("yyyy/MM/dd")));
+        CServiceManager* svc = CServiceManager::GetInstance();
+        auto* panes = page.GetVideoManager();
+        if (sync) {
+            QTRY_VERIFY_WITH_TIMEOUT(!page.GetTimeline()->GetRecords().isEmpty(), 10000);
+            // Nothing plays in step until Play is pressed (or the timeline clicked).
+            if (page.GetPlayCtrl()->btnPlay->toolTip() == QStringLiteral("Play"))
+                page.GetPlayCtrl()->btnPlay->click();
+        }
+        QSet<int> playing;
+        QElapsedTimer waited;
+        waited.start();
+        while (playing.size() < chns.size() && waited.elapsed() < 15000) {
+            for (int i = 0; i < chns.size(); ++i) {
+                N_TIME_T t = 0;
+                // A window still closing for the search shows what it played
+                // until its stop is through; from its channel's answer on it
+                // must play the day chosen, on its device's clock.
+                if (panes->GetPane(i)->GetPlaybackMgr()->GetChnId() != chns.at(i))
+                    continue;
+                if (svc->AvGetPlayTime(panes->GetPane(i)->GetPlayWnd(), t) != 0 || t <= 0)
+                    continue;
+                int begin = 0;
+                int end = 0;
+                TxtRc::GetDevDayBeginEndTime(chns.at(i), day, begin, end, static_cast<RECORD_SRC_E>(0));
+                QVERIFY2(t >= begin && t <= end,
+                         qPrintable(QStringLiteral("window %1 plays %2, not of %3")
+                                        .arg(i)
+                                        .arg(TxtRc::SwitchTimeToLocal(chns.at(i), t, static_cast<RECORD_SRC_E>(0)).toString(Qt::ISODate),
+                                             day.toString(Qt::ISODate))));
+                playing << i;
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(playing.size(), chns.size());
+        for (int i = 0; i < chns.size(); ++i)
+            QCOMPARE(panes->GetPane(i)->GetPlaybackMgr()->GetChnId(), chns.at(i));
+        QCOMPARE(page.GetTimeline()->GetDate(), day);
+        QVERIFY(page.GetQueryButton()->isEnabled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void chosenDayPlays_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::newRow("normal") << false;
+        QTest::newRow("synchronous") << true;
+    }
+    void chosenDayPlays()
+    {
+        QFETCH(bool, sync);
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        if (sync)
+            page.GetPlayCtrl()->btnSync->click();
+        const QList<CHN_ID> four = SiteChannels(4);
+        const QDate today = QDate::currentDate();
+        const QDate yesterday = today.addDays(-1);
+        ChooseDay(page, today);
+        SearchAndWatch(page, four, today, sync);
+        ChooseDay(page, yesterday);
+        SearchAndWatch(page, four, yesterday, sync);
+
+        // The same day searched again is searched again, not kept.
+        VideoPlaybackMgr* first = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
+        QSignalSpy searched(first, &VideoPlaybackMgr::search_record);
+        QSignalSpy searchedAndPlayed(first, &VideoPlaybackMgr::search_and_playback);
+        SearchAndWatch(page, four, yesterday, sync);
+        QCOMPARE(sync ? searched.count() : searchedAndPlayed.count(), 1);
+        page.OnCloseAll();
+    }
+};
+
 CORVANE_TEST(TestPlaybackCtrl)
 CORVANE_TEST(TestPlaybackFilesAndTags)
 CORVANE_TEST(TestPlaybackPage)
+CORVANE_TEST(TestPlaybackDay)
 #include "tst_playbackpage.moc"

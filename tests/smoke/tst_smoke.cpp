@@ -12,6 +12,7 @@
 
 #include "../login/logintest.h"
 #include "answermodal.h"
+#include "panetexts.h"
 #include "testmain.h"
 
 #include "alarmconfig/alarmcfg_panels.h"
@@ -747,6 +748,41 @@ private slots:
         QVERIFY(opened > 0);
         RunWindowActions(frame);
         QCoreApplication::processEvents();
+    }
+
+    // A window's text belongs to what it plays: an offline camera's error
+    // does not stay over the next camera's picture in the same window, through
+    // full screen, a layout change and a skin switch.
+    void paneTextsFollowTheirChannels()
+    {
+        Frame* frame = m_dlg->MainWindow();
+        QVERIFY(frame);
+        frame->OpenTab(TAB_PAGE_LIVE_1);
+        auto* live = qobject_cast<LiveForm*>(frame->Page(TAB_PAGE_LIVE_1));
+        QVERIFY(live);
+        LiveVideoManager* manager = live->GetVideoManager();
+        manager->SetPaneLayout(VIDEO_LAYOUT_4);
+        VideoPlay* pane = manager->GetPane(1);
+        const CHN_ID offline = static_cast<CHN_ID>((1LL << 32) | 10);
+        pane->StartLive(offline, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->GetLabelText().isEmpty(), 5000);
+        const CHN_ID next = static_cast<CHN_ID>((1LL << 32) | 5);
+        pane->PlayLive(next, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetPlayStatus().lChnId == next && pane->GetPlayStatus().bPlaying, 5000);
+        live->OnFullScreen();
+        Settle();
+        live->OnFullScreen();
+        Settle();
+        manager->SetPaneLayout(VIDEO_LAYOUT_9);
+        frame->TitleBar()->SwitchTheme(1);
+        Settle();
+        frame->TitleBar()->SwitchTheme(0);
+        Settle();
+        const QStringList faults = PaneTexts::Faults(frame);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+        for (int i = 0; i < 9; ++i)
+            manager->GetPane(i)->StopPlay();
+        Settle(100);
     }
 
     // What the runs above touched: no operation the service has not built,

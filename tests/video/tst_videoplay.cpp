@@ -195,6 +195,41 @@ private slots:
         QVERIFY(w.GetLabelText().isEmpty());
     }
 
+    // A window's text belongs to what it plays now: the error of the
+    // channel it showed before neither comes back on a resize (full screen,
+    // a layout change) nor arrives late over the next channel's picture.
+    void textBelongsToTheChannelPlayedNow_data()
+    {
+        QTest::addColumn<bool>("lateError");
+        QTest::newRow("resized after the next channel plays") << false;
+        QTest::newRow("the old channel's error arrives late") << true;
+    }
+    void textBelongsToTheChannelPlayedNow()
+    {
+        QFETCH(bool, lateError);
+        VideoPlay w(true, 0, 0);
+        w.resize(600, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const CHN_ID offline = Channel(kOfflineCam);
+        w.StartLive(offline, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitFor([&] { return !w.GetErrMsg().isEmpty(); }));
+
+        // A view or a drop plays the next channel without stopping first.
+        const CHN_ID next = Channel(kCounterCam);
+        w.PlayLive(next, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == next && w.GetPlayStatus().bPlaying; }));
+        if (lateError)
+            w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_ERROR, offline, 2019, 0));
+        w.resize(900, 500);
+        QTRY_COMPARE(w.width(), 900);
+        QCOMPARE(w.GetErrMsg(), QString());
+        QCOMPARE(w.GetLabelText(), QString());
+        // The channel played now still reports its own errors.
+        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_ERROR, next, 2021, 0));
+        QCOMPARE(w.GetErrMsg(), ErrorText(next, 2021));
+    }
+
     // Channel names are UTF-8 in the service and in the window.
     void channelNamesAreUtf8()
     {

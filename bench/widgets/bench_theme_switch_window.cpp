@@ -1,0 +1,161 @@
+// The skin switched from the title bar of the real main window with every
+// page the admin may open shown as a tab: the longest time the GUI thread
+// does not come back to its event loop (a 5 ms heartbeat timer measures the
+// gaps) and the whole switch, beside Qt re-applying the unchanged style sheet
+// to the same widgets in the same run.
+//   bench_theme_switch_window [runs]    (offscreen unless DISPLAY is set)
+#include "../benchsite.h"
+#include "../benchstats.h"
+#include "core/single_application.h"
+#include "login/logindlg.h"
+#include "login/loginprogress.h"
+#include "mainwindow/frame.h"
+#include "mainwindow/frametitle.h"
+#include "mainwindow/pagetable.h"
+#include "widgets/customedit.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The gaps between the ticks of a 5 ms timer while work runs and its
+// queued follow-ups settle.
+struct Heartbeat
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+
+    Heartbeat()
+    {
+        timer.setInterval(5);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+    }
+    // Runs the work inside the event loop, then lets everything it queued
+    // run for settleMs; gives the longest gap in ms and the work's own time.
+    double Measure(const std::function<void()>& work, int settleMs, double* pWorkMs)
+    {
+        longest = 0;
+        clock.start();
+        last = 0;
+        timer.start();
+        QElapsedTimer w;
+        QTimer::singleShot(0, [&] {
+            const qint64 before = clock.nsecsElapsed();
+            longest = std::max(longest, before - last);
+            last = before;
+            w.start();
+            work();
+            *pWorkMs = w.nsecsElapsed() / 1e6;
+            const qint64 after = clock.nsecsElapsed();
+            longest = std::max(longest, after - last);
+            last = after;
+        });
+        SimControl::WaitIdle(100);
+        QElapsedTimer settle;
+        settle.start();
+        WaitFor([&] { return settle.elapsed() >= settleMs; }, settleMs + 60000);
+        timer.stop();
+        return longest / 1e6;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir root;
+    UseOwnFolders(root);
+
+    SingleApplication app(argc, argv);
+    SimControl::Enable();
+    SimControl::SetFastPasswordHashing(true);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 6;
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    app.LoadStyleSheet();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0) {
+        std::fprintf(stderr, "bench_theme_switch_window: the service did not start\n");
+        return 1;
+    }
+    SimControl::SetSwitchUserInitializeMs(60);
+
+    LoginDlg* dlg = LoginDlg::GetInstance();
+    dlg->show();
+    WaitFor([dlg] { return dlg->isVisible(); });
+    dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_UserName"))->setText(QStringLiteral("admin"));
+    dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromStdString(AdminPassword()));
+    dlg->on_btnLogin_clicked();
+    if (!WaitFor([dlg] { return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->Progress()->isVisible(); })) {
+        std::fprintf(stderr, "bench_theme_switch_window: the main window did not show\n");
+        return 1;
+    }
+    Frame* frame = dlg->MainWindow();
+    int pages = 0;
+    for (const PageDescriptor& page : PageTable()) {
+        if (!Frame::IsPageAvailable(page.eId))
+            continue;
+        frame->OpenTab(page.eId);
+        WaitFor([] { return false; }, 50);
+        pages += frame->Page(page.eId) ? 1 : 0;
+    }
+    SimControl::WaitIdle(5000);
+    WaitFor([] { return false; }, 1000);
+    const int widgets = frame->findChildren<QWidget*>().size();
+
+    Heartbeat beat;
+    std::vector<double> stalls, works, plains;
+    int theme = 0;
+    for (int run = 0; run < runs; ++run) {
+        theme = 1 - theme;
+        double work = 0;
+        stalls.push_back(beat.Measure([&] { frame->TitleBar()->SwitchTheme(theme); }, 1500, &work));
+        works.push_back(work);
+        double plain = 0;
+        beat.Measure([&] { qApp->setStyleSheet(qApp->styleSheet()); }, 300, &plain);
+        plains.push_back(plain);
+        std::printf("run %d to %s: longest stall %.1f ms, switch call %.1f ms; plain re-apply %.1f ms\n", run + 1,
+                    theme ? "dark" : "light", stalls.back(), work, plain);
+        std::fflush(stdout);
+    }
+    const double stall = Median(stalls);
+    const double plain = Median(plains);
+    std::printf("%d pages open (%d widgets in the main window), median of %d switches\n", pages, widgets, runs);
+    std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 500 ms)\n", stall);
+    std::printf("Qt re-applying the same style sheet to the same window:  %.1f ms\n", plain);
+    std::printf("ratio stall / plain re-apply: %.2f\n", plain > 0 ? stall / plain : 0.0);
+    LoginDlg::DeleteInstance();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}
