@@ -84,6 +84,10 @@ public:
     // dPerSecond alarms a second from the sources of the site for the next
     // nSeconds of the service clock.
     static void AlarmStorm(double dPerSecond, int nSeconds);
+    // Since the last storm began: the sources the site picked to raise an
+    // alarm (background activity included), and of them those whose device
+    // was off line, which raise nothing.
+    static void AlarmStormCounts(long long& nPicked, long long& nOffline);
     // Waits until the site has raised its alarms up to the clock's present
     // and every alarm reached its observers.
     static bool WaitAlarms(int nTimeoutMs);
