@@ -19,7 +19,7 @@ export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-readme-shots docs
 shots=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows alarm_records alarm_history \
-    device_management live_view_editor alarm_host_partitions ptz_panel_on_dome alarm_config_camera recplan_page \
+    device_management live_view_editor alarm_host_partitions ptz_panel_on_dome alarm_config_camera recplan_page log_page \
     multi_download_window >/dev/null
 cp "$shots/video_windows_Black.png" docs/video_windows.png
 cp "$shots/alarm_records_White.png" docs/alarm_records.png
@@ -31,4 +31,5 @@ cp "$shots/ptz_panel_on_dome_Black.png" docs/ptz_panel.png
 cp "$shots/alarm_config_camera_White.png" docs/alarm_config.png
 cp "$shots/recplan_page_White.png" docs/recplan.png
 cp "$shots/multi_download_window_Black.png" docs/downloads.png
+cp "$shots/log_page_White.png" docs/oplog.png
 rm -rf "$shots"

@@ -86,7 +86,6 @@ private slots:
         QTest::newRow("recording windows unknown") << "GetWndRecordMapSize" << Call([s] { return s->GetWndRecordMapSize(); }) << -1LL;
         QTest::newRow("map element not shown") << "EmapCheckLinkChannel" << Call([s] { CEmapPointBean p; return s->EmapCheckLinkChannel(p); }) << 0LL;
         QTest::newRow("no alias") << "MyCloudGetAlias" << Call([s] { return (long long)s->MyCloudGetAlias(1).size(); }) << 0LL;
-        QTest::newRow("no permission code") << "ConvertPermToNormal" << Call([] { return CCommonUtil::ConvertPermToNormal(100, 0); }) << -1LL;
     }
     void unbuiltValueOperationAnswersNone()
     {

@@ -65,6 +65,8 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "ptz/cfisheyeex.h"
+#include "admin/logform.h"
+#include "admin/userform.h"
 #include "recplan/recplan_edit.h"
 #include "recplan/recplanform.h"
 #include "ptz/livepatrolroute.h"
@@ -584,6 +586,26 @@ const PageActions kPageActions[] = {
          page->LoadCamera(-1);
      }},
     // Sequence resources (and views below): see RunTablePage.
+    // Users: the editor opened and closed, every row checked from the header and unchecked.
+    {TAB_PAGE_USERS,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<UserForm*>(pPage);
+         CloseNextModal();
+         page->on_btnAdd_clicked();
+         emit page->Table()->horizontalHeader()->sectionPressed(0);
+         emit page->Table()->horizontalHeader()->sectionPressed(0);
+         Settle();
+     }},
+    // Operation log: a query, then the first entry in full.
+    {TAB_PAGE_OPERATION_LOG,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<LogForm*>(pPage);
+         page->on_queryBtn_clicked();
+         page->Table()->selectRow(0);
+         CloseNextModal();
+         page->on_detailInfoBtn_clicked();
+         Settle();
+     }},
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
     // Views: the same, with the view editor.
     {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},

@@ -13,6 +13,7 @@
 #include "../core/Paths.h"
 #include "../core/StartupRecord.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <mutex>
 #include <sqlite3.h>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -329,9 +331,27 @@ int CServiceManager::GetSysConfig(int nId, void* pRecord)
     });
 }
 
+namespace {
+// The log text of a record's change: the record's own, or the general one
+// naming the record's id.
+void NoteConfigChange(int nId)
+{
+    static const std::map<int, int> kTexts = {
+        {0, 102}, {1, 103}, {2, 104}, {3, 105}, {100, 106}, {102, 108}, {200, 109},
+        {201, 110}, {202, 111}, {203, 112}, {901, 115}, {1100, 116}, {1101, 116},
+    };
+    const auto it = kTexts.find(nId);
+    if (it != kTexts.end())
+        OpLog::NoteText(it->second);
+    else
+        OpLog::Note(std::to_string(nId));
+}
+} // namespace
+
 int CServiceManager::SetSysConfig(int nId, void* pRecord)
 {
     return RunKeyed("SetSysConfig", nId, [&]() -> int {
+        NoteConfigChange(nId);
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!pRecord || !codec || codec->ReadOnly()) {
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
@@ -352,6 +372,7 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
 int CServiceManager::ResetSysConfig(int nId)
 {
     return RunKeyed("ResetSysConfig", nId, [&]() -> int {
+        NoteConfigChange(nId);
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!codec || codec->ReadOnly())
             return SVC_ERR_INVALID_PARAMETER;

@@ -339,7 +339,16 @@ const RightRow kRights[] = {
     {"AlarmQueryElement",           kAnyKey, kSession},
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
     {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
-    {"UserQueryElement",            kAnyKey, kSession}, // names and levels only, never a password
+    {"UserQueryElement",            kAnyKey, kSession}, // names, levels and permissions, never a password
+    {"UserGetElement",              kAnyKey, kSession},
+    {"UserAddElement",              kAnyKey, Perm(USER_PERM_USERS)},
+    {"UserDelElements",             kAnyKey, Perm(USER_PERM_USERS)},
+    // Everybody changes his own password; other users need the right, which
+    // the operation checks with the record's owner.
+    {"UserModifyElement",           kAnyKey, kSession},
+    // The log shows each user what his level may see (the operation narrows it).
+    {"LogQueryElement",             kAnyKey, kSession},
+    {"LogGetElement",               kAnyKey, kSession},
     // Alarm linkage of cameras and devices, and the devices' alarm contacts.
     {"AlarmGetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"AlarmSetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},

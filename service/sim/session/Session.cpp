@@ -15,6 +15,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QDateTime>
 
@@ -103,6 +104,7 @@ int CheckPassword(const UserRow& user, const std::string& strPassword)
 
 int Login(const std::string& strServer, int nPort, const std::string& strUser, const std::string& strPassword)
 {
+    OpLog::NoteUser(strUser.substr(0, 64));
     Service& service = Service::Instance();
     if (service.LoggedIn())
         return SVC_ERR_ONE_LOGIN_PER_PROCESS;
