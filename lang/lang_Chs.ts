@@ -4396,6 +4396,179 @@
     </message>
 </context>
 <context>
+    <name>LogDetailInfoDlg</name>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Log Details</source>
+        <translation>日志详情</translation>
+    </message>
+</context>
+<context>
+    <name>LogForm</name>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Login/Logout</source>
+        <translation>登录/注销</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Video Playing</source>
+        <translation>视频播放</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Log Management</source>
+        <translation>日志管理</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>Logs exported successfully.</source>
+        <translation>日志导出成功。</translation>
+    </message>
+    <message>
+        <source>Export stopped.</source>
+        <translation>导出已停止。</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>User %1 %2, operation result: succeeded</source>
+        <translation>用户%1 %2，操作结果：成功</translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <translation>用户%1 %2，操作结果：失败，原因：%3(%4)</translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation>日志描述</translation>
+    </message>
+</context>
+<context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
@@ -5729,6 +5902,13 @@
     </message>
 </context>
 <context>
+    <name>PrivilegeModel</name>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+</context>
+<context>
     <name>ProgressBarDialog</name>
     <message>
         <source>Cancel</source>
@@ -6658,50 +6838,6 @@ Install the client again.</source>
     <message>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>进度</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>下载中</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No recording</source>
-        <translation>无录像</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -8446,6 +8582,267 @@ Install the client again.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>UserForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one user.</source>
+        <translation>请选择一个用户。</translation>
+    </message>
+    <message>
+        <source>Please select one or more users.</source>
+        <translation>请选择一个或多个用户。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
+        <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>User Info</source>
+        <translation>用户信息</translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>不修改</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Super Administrator</source>
+        <translation>超级管理员</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Please enter a username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation>两次输入的密码不一致，请重新输入。</translation>
+    </message>
+    <message>
+        <source>The admin password must be set.</source>
+        <translation>必须设置管理员密码。</translation>
+    </message>
+    <message>
+        <source>Please enter a password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Play Local Recordings &amp; Snapshots</source>
+        <translation>本地录像与图片回放</translation>
+    </message>
+    <message>
+        <source>Play Remote Recording</source>
+        <translation>远程录像回放</translation>
+    </message>
+    <message>
+        <source>Download Remote Recording</source>
+        <translation>远程录像下载</translation>
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation>编辑电子地图</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <source>Encoding Device Management</source>
+        <translation>编码设备管理</translation>
+    </message>
+    <message>
+        <source>Decoding Device Management</source>
+        <translation>解码设备管理</translation>
+    </message>
+    <message>
+        <source>Storage Device Management</source>
+        <translation>存储设备管理</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation>流媒体服务器管理</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Device Time Synchronization</source>
+        <translation>设备校时</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation>报警处理</translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>退出%1</translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <source>Behavior Search</source>
+        <translation>行为检索</translation>
+    </message>
+    <message>
+        <source>Face Recognition Library Management</source>
+        <translation>人脸库管理</translation>
+    </message>
+    <message>
+        <source>Face Recognition Monitoring Task</source>
+        <translation>人脸布控任务</translation>
+    </message>
+    <message>
+        <source>Face Recognition Realtime Monitoring</source>
+        <translation>人脸实时监控</translation>
+    </message>
+    <message>
+        <source>Face Recognition Alarm Records</source>
+        <translation>人脸报警记录</translation>
+    </message>
+    <message>
+        <source>Face Recognition Pass-Thru Records</source>
+        <translation>人脸通行记录</translation>
+    </message>
+    <message>
+        <source>Access Control</source>
+        <translation>门禁管理</translation>
+    </message>
+    <message>
+        <source>Access Control Library Management</source>
+        <translation>门禁人员库管理</translation>
+    </message>
+    <message>
+        <source>Access Control Realtime Monitoring</source>
+        <translation>门禁实时监控</translation>
+    </message>
+    <message>
+        <source>Access Control Entry/Exit Records</source>
+        <translation>门禁出入记录</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation>用户级别</translation>
     </message>
 </context>
 <context>
@@ -10514,447 +10911,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>LogDetailInfoDlg</name>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Log Time</source>
-        <translation>日志时间</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Log Details</source>
-        <translation>日志详情</translation>
-    </message>
-</context>
-<context>
-    <name>LogForm</name>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Object</source>
-        <translation>对象</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>结果</translation>
-    </message>
-    <message>
-        <source>Start and End Time</source>
-        <translation>起止时间</translation>
-    </message>
-    <message>
-        <source>Query</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Login/Logout</source>
-        <translation>登录/注销</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>Video Playing</source>
-        <translation>视频播放</translation>
-    </message>
-    <message>
-        <source>Device Management</source>
-        <translation>设备管理</translation>
-    </message>
-    <message>
-        <source>Storage</source>
-        <translation>存储</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>报警</translation>
-    </message>
-    <message>
-        <source>User Management</source>
-        <translation>用户管理</translation>
-    </message>
-    <message>
-        <source>System Configuration</source>
-        <translation>系统配置</translation>
-    </message>
-    <message>
-        <source>Log Management</source>
-        <translation>日志管理</translation>
-    </message>
-    <message>
-        <source>PTZ</source>
-        <translation>云台</translation>
-    </message>
-    <message>
-        <source>Video Wall</source>
-        <translation>电视墙</translation>
-    </message>
-    <message>
-        <source>E-map</source>
-        <translation>电子地图</translation>
-    </message>
-    <message>
-        <source>Succeeded</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Please select a record.</source>
-        <translation>请选择一条记录。</translation>
-    </message>
-    <message>
-        <source>Export Log</source>
-        <translation>导出日志</translation>
-    </message>
-    <message>
-        <source>Log File</source>
-        <translation>日志文件</translation>
-    </message>
-    <message>
-        <source>Logs exported successfully.</source>
-        <translation>日志导出成功。</translation>
-    </message>
-    <message>
-        <source>Export stopped.</source>
-        <translation>导出已停止。</translation>
-    </message>
-    <message>
-        <source>Export failed.</source>
-        <translation>导出失败。</translation>
-    </message>
-</context>
-<context>
-    <name>LogModel</name>
-    <message>
-        <source>User %1 %2, operation result: succeeded</source>
-        <translation>用户%1 %2，操作结果：成功</translation>
-    </message>
-    <message>
-        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
-        <translation>用户%1 %2，操作结果：失败，原因：%3(%4)</translation>
-    </message>
-    <message>
-        <source>Log Time</source>
-        <translation>日志时间</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Log Description</source>
-        <translation>日志描述</translation>
-    </message>
-</context>
-<context>
-    <name>PrivilegeModel</name>
-    <message>
-        <source>User Permissions</source>
-        <translation>用户权限</translation>
-    </message>
-</context>
-<context>
-    <name>UserForm</name>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Please select one user.</source>
-        <translation>请选择一个用户。</translation>
-    </message>
-    <message>
-        <source>Please select one or more users.</source>
-        <translation>请选择一个或多个用户。</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete it?</source>
-        <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
-        <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
-    </message>
-</context>
-<context>
-    <name>UserInfo</name>
-    <message>
-        <source>User Info</source>
-        <translation>用户信息</translation>
-    </message>
-    <message>
-        <source>User Level</source>
-        <translation>用户级别</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Confirm Password</source>
-        <translation>确认密码</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Unchanged</source>
-        <translation>不修改</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Super Administrator</source>
-        <translation>超级管理员</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>管理员</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作员</translation>
-    </message>
-    <message>
-        <source>Please enter a username.</source>
-        <translation>请输入用户名。</translation>
-    </message>
-    <message>
-        <source>The passwords entered are not the same. Please try again.</source>
-        <translation>两次输入的密码不一致，请重新输入。</translation>
-    </message>
-    <message>
-        <source>The admin password must be set.</source>
-        <translation>必须设置管理员密码。</translation>
-    </message>
-    <message>
-        <source>Please enter a password.</source>
-        <translation>请输入密码。</translation>
-    </message>
-    <message>
-        <source>Live View</source>
-        <translation>实时预览</translation>
-    </message>
-    <message>
-        <source>PTZ Control</source>
-        <translation>云台控制</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Local Recording</source>
-        <translation>本地录像</translation>
-    </message>
-    <message>
-        <source>Play Local Recordings &amp; Snapshots</source>
-        <translation>本地录像与图片回放</translation>
-    </message>
-    <message>
-        <source>Play Remote Recording</source>
-        <translation>远程录像回放</translation>
-    </message>
-    <message>
-        <source>Download Remote Recording</source>
-        <translation>远程录像下载</translation>
-    </message>
-    <message>
-        <source>Edit E-map</source>
-        <translation>编辑电子地图</translation>
-    </message>
-    <message>
-        <source>Video Wall</source>
-        <translation>电视墙</translation>
-    </message>
-    <message>
-        <source>Two-way Audio</source>
-        <translation>对讲</translation>
-    </message>
-    <message>
-        <source>Broadcast</source>
-        <translation>广播</translation>
-    </message>
-    <message>
-        <source>Group Management</source>
-        <translation>分组管理</translation>
-    </message>
-    <message>
-        <source>Encoding Device Management</source>
-        <translation>编码设备管理</translation>
-    </message>
-    <message>
-        <source>Decoding Device Management</source>
-        <translation>解码设备管理</translation>
-    </message>
-    <message>
-        <source>Storage Device Management</source>
-        <translation>存储设备管理</translation>
-    </message>
-    <message>
-        <source>Stream Media Server Management</source>
-        <translation>流媒体服务器管理</translation>
-    </message>
-    <message>
-        <source>Device Management</source>
-        <translation>设备管理</translation>
-    </message>
-    <message>
-        <source>Device Configuration</source>
-        <translation>设备配置</translation>
-    </message>
-    <message>
-        <source>Device Time Synchronization</source>
-        <translation>设备校时</translation>
-    </message>
-    <message>
-        <source>Alarm Configuration</source>
-        <translation>报警配置</translation>
-    </message>
-    <message>
-        <source>Alarm Acknowledgement</source>
-        <translation>报警处理</translation>
-    </message>
-    <message>
-        <source>Recording Schedule</source>
-        <translation>录像计划</translation>
-    </message>
-    <message>
-        <source>User Management</source>
-        <translation>用户管理</translation>
-    </message>
-    <message>
-        <source>System Configuration</source>
-        <translation>系统配置</translation>
-    </message>
-    <message>
-        <source>Exit %1</source>
-        <translation>退出%1</translation>
-    </message>
-    <message>
-        <source>People Counting</source>
-        <translation>客流统计</translation>
-    </message>
-    <message>
-        <source>Behavior Search</source>
-        <translation>行为检索</translation>
-    </message>
-    <message>
-        <source>Face Recognition Library Management</source>
-        <translation>人脸库管理</translation>
-    </message>
-    <message>
-        <source>Face Recognition Monitoring Task</source>
-        <translation>人脸布控任务</translation>
-    </message>
-    <message>
-        <source>Face Recognition Realtime Monitoring</source>
-        <translation>人脸实时监控</translation>
-    </message>
-    <message>
-        <source>Face Recognition Alarm Records</source>
-        <translation>人脸报警记录</translation>
-    </message>
-    <message>
-        <source>Face Recognition Pass-Thru Records</source>
-        <translation>人脸通行记录</translation>
-    </message>
-    <message>
-        <source>Access Control</source>
-        <translation>门禁管理</translation>
-    </message>
-    <message>
-        <source>Access Control Library Management</source>
-        <translation>门禁人员库管理</translation>
-    </message>
-    <message>
-        <source>Access Control Realtime Monitoring</source>
-        <translation>门禁实时监控</translation>
-    </message>
-    <message>
-        <source>Access Control Entry/Exit Records</source>
-        <translation>门禁出入记录</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-</context>
-<context>
-    <name>UserModel</name>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>User Level</source>
-        <translation>用户级别</translation>
     </message>
 </context>
 </TS>
