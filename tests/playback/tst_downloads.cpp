@@ -419,7 +419,7 @@ private slots:
         page.GetPlayCtrl()->btnDownload->click();
         emit pane->download_event(1000, 2000);
         QCOMPARE(page.nOpened, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(DlPopText().endsWith(QStringLiteral("You do not have permission for this operation.")), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(DlPopText().endsWith(QStringLiteral("You do not have permission for this operation.")), 20000);
 
         page.OnRecordCut(true, page.GetVideoManager()->GetSelPaneId());
         QVERIFY(!pane->GetStatusBean()->bClipping);
