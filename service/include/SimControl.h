@@ -110,6 +110,11 @@ public:
     static void ClearPermissionOverrides();
     // Takes the storage disks out of the site's recorders (event 101).
     static void RemoveDisk();
+    // Every video file written from now on (downloads, local recordings) in
+    // the folder (every folder when empty) fails as on a full disk once it
+    // passes this many bytes; negative lifts the limit (so do ClearFaults
+    // and Reset).
+    static void SetDiskWriteLimit(const std::string& strFolder, long long nBytes);
 
     // Session.
     // The server ends the session: the service logs it out and raises event

@@ -211,6 +211,20 @@ private slots:
         QVERIFY(m_boxes.texts.isEmpty());
     }
 
+    void deletingTheDialogTakesItsMainWindowAndLeavesNoDialog()
+    {
+        LogInAsAdmin();
+        QPointer<Frame> main = m_dlg->MainWindow();
+        QVERIFY(main);
+        // Nothing the main window takes down with it may bring a login
+        // dialog back, which would outlive the test with the old session's form.
+        LoginDlg::DeleteInstance();
+        m_dlg = nullptr;
+        QVERIFY(!main);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<LoginDlg*>(w), "a login dialog was made while the last one was deleted");
+    }
+
     void theGuiThreadServesEventsWhileTheLoginRuns()
     {
         SimControl::Delay("SessionLogin", 400);

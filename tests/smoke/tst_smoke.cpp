@@ -29,6 +29,8 @@
 #include "alarms/alarmrecordform.h"
 #include "devices/cstatuswindow.h"
 #include "sysconfig/sysconfigdlg.h"
+#include "download/multidownloadwindow.h"
+#include "download/taskwindow.h"
 #include "devices/devencode.h"
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
@@ -53,6 +55,8 @@
 #include "mainwindow/customform.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
+#include "mainwindow/framestatue.h"
+#include "widgets/custombtn.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
 #include "mainwindow/pagetitle.h"
@@ -99,6 +103,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHeaderView>
@@ -661,6 +666,26 @@ void RunWindowActions(Frame* pFrame)
         CloseNextModal();
         service->click();
     }
+    // The status bar's download windows: opened, searched with nothing
+    // chosen, switched through their pages and closed again.
+    FrameStatue* status = pFrame->StatusBar();
+    status->DownloadButton()->click();
+    MultiDownloadWindow* downloads = status->GetDownloadWindow();
+    QVERIFY(downloads->isVisible());
+    downloads->SearchButton()->click();
+    downloads->DownloadButton()->click();
+    status->DownloadButton()->click();
+    QVERIFY(downloads->isHidden());
+    status->TaskButton()->click();
+    TaskWindow* tasks = status->GetTaskWindow();
+    QVERIFY(tasks->isVisible());
+    for (int i = 0; i < tasks->StateList()->count(); ++i)
+        tasks->slotSwitchWindows(tasks->StateList()->item(i));
+    tasks->ShowTab(2);
+    tasks->ShowTab(1);
+    tasks->BulkButton()->click();
+    status->TaskButton()->click();
+    QVERIFY(tasks->isHidden());
 }
 
 // Qt's warnings while the test runs; QTest's own handler still prints them.

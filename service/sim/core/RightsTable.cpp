@@ -192,6 +192,7 @@ const RightRow kRights[] = {
     {"AvDeleteReordLock",           kAnyKey, Perm(USER_PERM_PLAYBACK)},
     // Downloads: the channel's download right is checked per channel.
     {"AvRecordStartDownload",       kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvRecordReDownload",          kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"BatchTaskStop",               kAnyKey, kSession},
     {"AvRecordDownloadTaskClear",   kAnyKey, kSession},
     {"AvGetRecordDownloadSpeed",    kAnyKey, kSession},

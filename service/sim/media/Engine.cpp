@@ -566,8 +566,7 @@ int Engine::StartLocalRecord(N_HWND hWnd, const QString& strPath)
     auto s = d->Find(hWnd);
     if (!s || s->recorder) {
         // Stopped or started meanwhile: nothing to keep.
-        writer->Close();
-        QFile::remove(strPath);
+        writer->Abort();
         return s ? 0 : SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     }
     s->recorder = writer;
