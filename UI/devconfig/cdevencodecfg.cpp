@@ -1,92 +1,237 @@
+// The configuration dialog itself: the device, the camera chosen, switching
+// tabs (each loads once per camera), the preview's end and closing.
 #include "cdevencodecfg.h"
 
+#include "core/pop_info.h"
 #include "core/svc.h"
+#include "core/txt_rc.h"
+#include "framework/widgettitle.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+#include "widgets/sliderdisplay.h"
+
+#include "SvcConfigIds.h"
 
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QTableWidget>
-#include <QtWidgets/QVBoxLayout>
 
-CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : DialogEx(parent)
+namespace {
+
+// The device type the configuration tells apart is the sub-type of the record.
+bool IsRecorder(int nDevType) { return nDevType == 1 || nDevType == 36869; }
+
+} // namespace
+
+CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new CDevEncodeCfgForm)
 {
-    setObjectName(QStringLiteral("CDevEncodeCfg"));
-    setWindowTitle(tr("Configuration"));
-    resize(640, 400);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 40, 20, 20);
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(tr("Camera"), this);
-    m_pChannels = new QComboBox(this);
-    m_pChannels->setObjectName(QStringLiteral("oChannelBox"));
-    m_pChannels->setMinimumWidth(240);
-    row->addWidget(label);
-    row->addWidget(m_pChannels);
-    row->addStretch();
-    outer->addLayout(row);
-    m_pTabs = new QTabWidget(this);
-    m_pStreams = new QTableWidget(0, 5, this);
-    m_pStreams->setObjectName(QStringLiteral("oStreamTable"));
-    m_pStreams->setHorizontalHeaderLabels({tr("Stream"), tr("Resolution"), tr("Frame Rate"), tr("Bit Rate"), tr("Encoding")});
-    m_pStreams->verticalHeader()->hide();
-    m_pStreams->horizontalHeader()->setStretchLastSection(true);
-    m_pStreams->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pStreams->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pTabs->addTab(m_pStreams, tr("Encoding"));
-    outer->addWidget(m_pTabs, 1);
-    m_pMessage = new QLabel(this);
-    m_pMessage->setObjectName(QStringLiteral("oMessage"));
-    m_pMessage->setTextFormat(Qt::PlainText);
-    m_pMessage->hide();
-    outer->addWidget(m_pMessage);
-    SetMaximizable(false);
-    connect(m_pChannels, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::OnChannelChanged);
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("DialogBK"));
+    ui->frameEnTabSave->setObjectName(QStringLiteral("BottomFrame"));
+    ui->streams[1].frame->setObjectName(QStringLiteral("BottomFrame"));
+    ui->streams[2].frame->setObjectName(QStringLiteral("BottomFrame"));
+    ui->frameDevCbx->setObjectName(QStringLiteral("SecondTopFrame"));
+    ui->frame_5->setObjectName(QStringLiteral("FaceDetailFrame"));
+    for (QFrame* mark : ui->sectionMarks)
+        mark->setObjectName(QStringLiteral("FaceDetailFrame"));
+
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    ui->widget->SetTitle(tr("Configuration"));
+    ui->widget->HideMaxRestoreBtn();
+    setContentsMargins(1, 1, 1, 1);
+
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->setView(new QListView(this));
+
+    connect(ui->streams[1].enable, &CustomCheck::toggled, this, &CDevEncodeCfg::slotSetEnableSubPanel);
+    connect(ui->streams[2].enable, &CustomCheck::toggled, this, &CDevEncodeCfg::slotSetEnableThirdPanel);
+    slotSetEnableSubPanel();
+    slotSetEnableThirdPanel();
+
+    CCustomizedInfo custom;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    const QString smart = custom.strSmartEncoding == "Smart Encoding" ? tr("Smart Encoding") : tr("Smart Codec");
+    for (const CDevEncodeCfgForm::Stream& s : ui->streams)
+        s.smartCaption->setText(smart);
+
+    ui->frameDevCbx->hide();
+    ui->oNvrChanlistcombo->hide();
+    for (const CDevEncodeCfgForm::Stream& s : ui->streams) {
+        s.bitRate->SetRange(16384, 128, nullptr);
+        s.iFrame->SetRange(250, 5, nullptr);
+    }
+    FillRotationList();
+    // Nothing to save before the streams of a camera were read.
+    SetEncodeLoaded(0);
+    m_nImageLoaded = 0;
+
+    connect(ui->widget, &WidgetTitle::closeWdtSig, this, &CDevEncodeCfg::closeWdtSlot);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &CDevEncodeCfg::OnTabIndexChanged);
 }
 
-CDevEncodeCfg::~CDevEncodeCfg() = default;
+CDevEncodeCfg::~CDevEncodeCfg()
+{
+    StopPreview();
+    delete ui;
+}
+
+void CDevEncodeCfg::ShowError(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString(), CFaceRecordLogInfo()));
+}
 
 void CDevEncodeCfg::SetDevice(const CDeviceBean& oDev)
 {
     m_oDev = oDev;
-    m_listChn.clear();
-    m_pChannels->clear();
-    CServiceManager* svc = Svc();
-    if (!svc || svc->DevGetChannelList(oDev.lDevId, CHN_TYPE_VIDEO, 0, m_listChn) != 0 || m_listChn.empty()) {
-        m_pMessage->setText(tr("Failed to obtain channel info."));
-        m_pMessage->show();
-        return;
+    m_listDevChn.clear();
+    if (CServiceManager* svc = Svc())
+        svc->DevGetChannelList(oDev.lDevId, CHN_TYPE_VIDEO, 0xffffffffu, m_listDevChn);
+    if (IsRecorder(oDev.nDevSubType)) {
+        ui->oNvrChanlistcombo->show();
+        ui->frameDevCbx->show();
+        ui->imageLabels[5]->hide();
+        ui->imageSliders[5]->hide();
+        ui->streams[1].title->setText(tr("Sub Stream"));
+        ui->streams[2].title->setText(tr("Third Stream"));
+        FillChannelChooser();
+        if (m_listOfferedChn.empty()) {
+            ui->tabWidget->setEnabled(false);
+            ShowError(tr("Failed to obtain channel info."));
+            return;
+        }
+        m_lChnId = m_listOfferedChn.front().lChnId;
+    } else {
+        // A device without cameras offers nothing to configure.
+        if (m_listDevChn.empty()) {
+            ui->tabWidget->setEnabled(false);
+            ShowError(tr("Failed to obtain channel info."));
+            return;
+        }
+        m_lChnId = m_listDevChn.front().lChnId;
     }
-    const QSignalBlocker block(m_pChannels);
-    for (const CChannelBean& chn : m_listChn)
-        m_pChannels->addItem(QString::fromUtf8(chn.strChnName.c_str()));
-    m_pChannels->setCurrentIndex(0);
-    OnChannelChanged(0);
+    m_bHasChannel = true;
+    if (LoadImageTab() != 0)
+        ShowError(tr("Failed to obtain configurations."));
+}
+
+void CDevEncodeCfg::FillChannelChooser()
+{
+    m_listOfferedChn.clear();
+    ui->oNvrChanlistcombo->clear();
+    for (const CChannelBean& chn : m_listDevChn) {
+        if (chn.nStatus != 0)
+            continue;
+        ui->oNvrChanlistcombo->addItem(QString::fromStdString(chn.strChnName), static_cast<int>(m_listOfferedChn.size()));
+        m_listOfferedChn.push_back(chn);
+    }
+    connect(ui->oNvrChanlistcombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::OnChannelChanged,
+            Qt::UniqueConnection);
 }
 
 void CDevEncodeCfg::OnChannelChanged(int nIndex)
 {
-    m_pStreams->setRowCount(0);
-    if (nIndex < 0 || nIndex >= static_cast<int>(m_listChn.size()))
+    Q_UNUSED(nIndex);
+    if (m_listOfferedChn.empty())
         return;
-    auto it = m_listChn.begin();
-    std::advance(it, nIndex);
-    const std::list<CVideoStreamDetailInfo>& streams = it->oVideoChn.listStream;
-    if (streams.empty()) {
-        m_pMessage->setText(tr("Failed to obtain configurations."));
-        m_pMessage->show();
+    bool ok = false;
+    int pos = ui->oNvrChanlistcombo->currentData().toInt(&ok);
+    if (!ok || pos <= 0 || pos >= static_cast<int>(m_listOfferedChn.size()))
+        pos = 0;
+    auto it = m_listOfferedChn.begin();
+    std::advance(it, pos);
+    m_lChnId = it->lChnId;
+    DisconnectTabSignals();
+    m_nImageLoaded = 0;
+    SetEncodeLoaded(0);
+    if (LoadImageTab() != 0)
+        ShowError(tr("Failed to obtain configurations."));
+}
+
+void CDevEncodeCfg::OnTabIndexChanged(int nIndex)
+{
+    if (!m_bHasChannel)
         return;
+    if (nIndex == 0 && m_nImageLoaded == 0 && !m_bImageLoading) {
+        if (LoadImageTab() != 0)
+            ShowError(tr("Failed to obtain configurations."));
+    } else if (nIndex == 1 && m_nEncodeLoaded == 0) {
+        if (LoadEncodeTab() != 0)
+            ShowError(tr("Failed to obtain configurations."));
     }
-    m_pMessage->hide();
-    static const char* const kStreamNames[] = {QT_TR_NOOP("Main Stream"), QT_TR_NOOP("Sub Stream"), QT_TR_NOOP("Third Stream")};
-    for (const CVideoStreamDetailInfo& s : streams) {
-        const int row = m_pStreams->rowCount();
-        m_pStreams->insertRow(row);
-        const QString type = s.nStreamType >= 0 && s.nStreamType < 3 ? tr(kStreamNames[s.nStreamType]) : QString::number(s.nStreamType);
-        const QStringList cells = {type, QStringLiteral("%1*%2").arg(s.nWidth).arg(s.nHeight), QString::number(s.nFrameRate),
-                                   QStringLiteral("%1 Kbps").arg(s.nBitRate), QString::fromUtf8(s.strCodec.c_str())};
-        for (int c = 0; c < cells.size(); ++c)
-            m_pStreams->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+void CDevEncodeCfg::DisconnectTabSignals()
+{
+    using Slot = void (CDevEncodeCfg::*)();
+    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
+                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
+                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
+    const Slot pressed[6] = {&CDevEncodeCfg::brightPressSlot, &CDevEncodeCfg::saturationPressSlot,
+                             &CDevEncodeCfg::contrastPressSlot, &CDevEncodeCfg::sharpPressSlot,
+                             &CDevEncodeCfg::denoise2DPressSlot, &CDevEncodeCfg::denoise3DPressSlot};
+    const Slot released[6] = {&CDevEncodeCfg::brightReleaseSlot, &CDevEncodeCfg::saturationReleaseSlot,
+                              &CDevEncodeCfg::contrastReleaseSlot, &CDevEncodeCfg::sharpReleaseSlot,
+                              &CDevEncodeCfg::denoise2DReleaseSlot, &CDevEncodeCfg::denoise3DReleaseSlot};
+    for (int i = 0; i < 6; ++i) {
+        disconnect(ui->imageSliders[i], &QSlider::valueChanged, this, changed[i]);
+        disconnect(ui->imageSliders[i], &QSlider::sliderPressed, this, pressed[i]);
+        disconnect(ui->imageSliders[i], &QSlider::sliderReleased, this, released[i]);
     }
+    disconnect(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::mirrorChangedSlot);
+
+    const Slot codec[3] = {&CDevEncodeCfg::encFmt_1_ChangedSlot, &CDevEncodeCfg::encFmt_2_ChangedSlot, &CDevEncodeCfg::encFmt_3_ChangedSlot};
+    const Slot mode[3] = {&CDevEncodeCfg::encMode_1_ChangedSlot, &CDevEncodeCfg::encMode_2_ChangedSlot, &CDevEncodeCfg::encMode_3_ChangedSlot};
+    const Slot resolution[3] = {&CDevEncodeCfg::resolution_1_ChangedSlot, &CDevEncodeCfg::resolution_2_ChangedSlot,
+                                &CDevEncodeCfg::resolution_3_ChangedSlot};
+    const Slot rate[3] = {&CDevEncodeCfg::frameRate_1_ChangedSlot, &CDevEncodeCfg::frameRate_2_ChangedSlot,
+                          &CDevEncodeCfg::frameRate_3_ChangedSlot};
+    const Slot smart[3] = {&CDevEncodeCfg::smartCodecSet_1_ChangedSlot, &CDevEncodeCfg::smartCodecSet_2_ChangedSlot,
+                           &CDevEncodeCfg::smartCodecSet_3_ChangedSlot};
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    for (int n = 0; n < 3; ++n) {
+        const CDevEncodeCfgForm::Stream& s = ui->streams[n];
+        disconnect(s.codec, indexChanged, this, codec[n]);
+        disconnect(s.bitRateType, indexChanged, this, mode[n]);
+        disconnect(s.resolution, indexChanged, this, resolution[n]);
+        disconnect(s.frameRate, indexChanged, this, rate[n]);
+        disconnect(s.smart, indexChanged, this, smart[n]);
+    }
+    disconnect(ui->streams[1].enable, QOverload<bool>::of(&CustomCheck::clicked), this, &CDevEncodeCfg::onSubStateChanged);
+    disconnect(ui->streams[2].enable, QOverload<bool>::of(&CustomCheck::clicked), this, &CDevEncodeCfg::onThirdStateChanged);
+}
+
+void CDevEncodeCfg::slotSetEnableSubPanel()
+{
+    ui->streams[1].content->setEnabled(ui->streams[1].enable->IsChecked());
+}
+
+void CDevEncodeCfg::slotSetEnableThirdPanel()
+{
+    ui->streams[2].content->setEnabled(ui->streams[2].enable->IsChecked());
+}
+
+void CDevEncodeCfg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+    TxtRc::SetDefaultBtn(ui->oEncodeCfgBtn);
+}
+
+void CDevEncodeCfg::closeWdtSlot()
+{
+    close();
+}
+
+void CDevEncodeCfg::StopPreview()
+{
+    if (!m_hPreview)
+        return;
+    if (CServiceManager* svc = Svc())
+        svc->AvStopPlay(m_hPreview);
+    m_hPreview = nullptr;
 }

@@ -187,6 +187,7 @@ void Service::ResetStore()
     Crypto::ResetKey();
     Ptz::Reset();
     Media::ResetImageAdjust();
+    Media::ResetDevicePicture();
     StartupReport::Reset();
     LogReopen();
 }

@@ -31,6 +31,9 @@
 
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
+
+#include <algorithm>
 #include <QtGui/QDesktopServices>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
@@ -632,14 +635,17 @@ private slots:
         QTRY_VERIFY(Popped(QStringLiteral("You do not have device or operate permission.")));
         SimControl::ClearPermissionOverrides();
 
-        // The dialog lists the recorder's cameras and their streams.
+        // The dialog offers the recorder's cameras that are online.
         CDeviceBean nvr;
         QCOMPARE(svc()->DevGetElement(1, nvr), 0);
+        std::list<CChannelBean> cameras;
+        QCOMPARE(svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, cameras), 0);
+        const int online = static_cast<int>(std::count_if(cameras.begin(), cameras.end(), [](const CChannelBean& c) { return c.nStatus == 0; }));
+        QVERIFY(online > 0 && online < 16);
         CDevEncodeCfg cfg;
         cfg.SetDevice(nvr);
-        QCOMPARE(cfg.ChannelBox()->count(), 16);
-        QCOMPARE(cfg.StreamTable()->rowCount(), 3);
-        QVERIFY(cfg.MessageLabel()->isHidden());
+        QCOMPARE(cfg.Form().oNvrChanlistcombo->count(), online);
+        QVERIFY(cfg.ImageLoaded());
     }
 
     void foundDevicesAreAddedWithinTheLimit()

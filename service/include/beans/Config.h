@@ -85,6 +85,8 @@ public:
     std::string strDdnsName;
     int nCloudDevice = 0;            // 1: device management offers cloud devices
     int nNetKeyboard = 0;            // 1: device management offers the network keyboard
+    // What the cameras' bit-rate saving is called in this edition ("" = Smart Codec).
+    std::string strSmartEncoding;
 };
 
 // Record 0: video.

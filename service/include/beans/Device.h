@@ -334,13 +334,13 @@ public:
 class CORVANE_SVC_EXPORT CImageBean
 {
 public:
-    int nBrightness = 0;
+    int nBright = 0;
     int nSaturation = 0;
     int nContrast = 0;
-    int nSharpness = 0;
-    int n2DNoiseReduction = 0;
-    int n3DNoiseReduction = 0;
-    int nMirror = 0;
+    int nSharp = 0;
+    int nDenoise2D = 0;
+    int nDenoise3D = 0;
+    int nMirror = 0;                 // 0 normal, 1 flip vertical, 2 flip horizontal, 3 180, 4 90 cw, 5 90 acw
 };
 
 // Client-side image adjustment of a channel (0..255, 128 = neutral).

@@ -205,6 +205,7 @@ const bool g_coreRecords = [] {
         .Str("domainService", &CCustomizedInfo::strDdnsName)
         .Int("cloudDevice", &CCustomizedInfo::nCloudDevice)
         .Int("networkKeyboard", &CCustomizedInfo::nNetKeyboard)
+        .Str("smartEncoding", &CCustomizedInfo::strSmartEncoding)
         .Defaults([](CCustomizedInfo& r) {
             r.strAppName = "Corvane Client";
             r.strVersion = CORVANE_VERSION;

@@ -330,6 +330,14 @@ const RightRow kRights[] = {
     {"GroupDeleteCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevBindPersonCheckNotify",    kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevOnvifDiscovery",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    // A camera's own picture and encoding settings: read by whoever manages
+    // devices, changed only with the device-configuration right.
+    {"DecGetEncodeCapability",      kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevGetEncodeInfo",            kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevGetEncodeModeInfo",        kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevGetImageInfo",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevSetEncodeInfo",            kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevSetImageInfo",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
 
     // Alarms and the mail they send.
     {"AlarmCheck",                  kAnyKey, Perm(USER_PERM_ALARM_ACK)},

@@ -259,7 +259,11 @@ QImage RenderScene(const ChannelMedia& chn, int nStream, long long nMediaMs, con
         DrawMovers(p, chn, hash, 0, w, h, horizon, nMediaMs);
     }
     p.end();
-    // The channel's picture settings act on the scene, not on the OSD.
+    // The camera's and the client's picture settings act on the scene, not
+    // on the OSD; the camera's come first, as the camera sends them.
+    CImageBean device;
+    if (DevicePicture(chn.lChnId, device))
+        ApplyDevicePicture(img, device);
     CImageEnhanceInfo adjust;
     if (ImageAdjustment(chn.lChnId, adjust))
         ApplyImageAdjustment(img, adjust);

@@ -157,6 +157,23 @@ void OnServiceStarted()
     }
 }
 
+void ChannelStreamsChanged(CHN_ID lChnId)
+{
+    Engine& engine = Engine::Instance();
+    ChannelMedia chn;
+    if (LoadChannel(lChnId, chn) != 0)
+        return;
+    for (N_HWND h : engine.HandlesOfDevice(chn.lDevId)) {
+        const unsigned long long generation = engine.Generation(h);
+        PlaySpec spec;
+        if (!engine.Spec(h, spec) || spec.nPlayType != 2 || spec.channel.lChnId != lChnId)
+            continue;
+        spec.channel = chn;
+        spec.bKeepRecording = true;
+        engine.PlayIfCurrent(h, generation, spec);
+    }
+}
+
 bool LastFrame(N_HWND hWnd, QImage& image, long long* pMediaMs)
 {
     auto frame = RenderHost::Instance().Last(hWnd);

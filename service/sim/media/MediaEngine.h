@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+class CImageBean;
 class CImageEnhanceInfo;
 class CPlayStatusBean;
 class CStreamStatBean;
@@ -89,6 +90,17 @@ bool ImageAdjustment(CHN_ID lChnId, CImageEnhanceInfo& out);
 void ApplyImageAdjustment(QImage& img, const CImageEnhanceInfo& v);
 // Forgets the settings read so far (the store was reset).
 void ResetImageAdjust();
+
+// The camera's own picture settings (remote configuration); false when they
+// leave the picture as drawn.
+bool DevicePicture(CHN_ID lChnId, CImageBean& out);
+void ApplyDevicePicture(QImage& img, const CImageBean& v);
+// A stored change, for the frames drawn from now on.
+void NoteDevicePicture(CHN_ID lChnId, const CImageBean& v);
+void ResetDevicePicture();
+// The channel's streams changed: live windows of it go on with the new
+// size, rate and bit rate.
+void ChannelStreamsChanged(CHN_ID lChnId);
 
 // What a window shows and how its media time runs.
 struct PlaySpec

@@ -1,0 +1,134 @@
+// The Image tab: the camera's live picture and its picture settings, each
+// change written at once (a slider drag once, when the handle is let go).
+#include "cdevencodecfg.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/sliderdisplay.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QTabWidget>
+
+namespace {
+
+using Slot = void (CDevEncodeCfg::*)();
+
+enum ImageSlider { Bright, Saturation, Contrast, Sharp, Denoise2D, Denoise3D };
+
+} // namespace
+
+void CDevEncodeCfg::FillRotationList()
+{
+    const QString degree = QStringLiteral("\u00B0");
+    ui->oMirrorCombox->addItem(tr("Normal"), 0);
+    ui->oMirrorCombox->addItem(tr("Flip Vertical"), 1);
+    ui->oMirrorCombox->addItem(tr("Flip Horizontal"), 2);
+    ui->oMirrorCombox->addItem(tr("180%1").arg(degree), 3);
+    ui->oMirrorCombox->addItem(tr("90%1 Clockwise").arg(degree), 4);
+    ui->oMirrorCombox->addItem(tr("90%1 Anti-clockwise").arg(degree), 5);
+}
+
+int CDevEncodeCfg::LoadImageTab()
+{
+    // Making the tab current reaches OnTabIndexChanged, which must not load
+    // a second time.
+    m_bImageLoading = true;
+    ui->tabWidget->setCurrentIndex(0);
+    m_bImageLoading = false;
+
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return 1;
+    // One preview at a time: the camera shown before stops first.
+    StopPreview();
+    const N_HWND hWnd = reinterpret_cast<N_HWND>(ui->frame_image->winId());
+    if (svc->AvPlayLive(m_lChnId, hWnd, 0, 0, 0, WND_PLAY_TYPE_LIVE) != 0)
+        ShowError(tr("Media stream not ready."));
+    m_hPreview = hWnd;
+
+    if (svc->DevGetImageInfo(m_lChnId, m_oImage) != 0)
+        return 1;
+    m_nImageLoaded = 1;
+    const int values[6] = {m_oImage.nBright, m_oImage.nSaturation, m_oImage.nContrast,
+                           m_oImage.nSharp, m_oImage.nDenoise2D, m_oImage.nDenoise3D};
+    for (int i = 0; i < 6; ++i)
+        ui->imageSliders[i]->setValue(values[i]);
+    ui->oMirrorCombox->setCurrentIndex(m_oImage.nMirror >= 0 && m_oImage.nMirror < ui->oMirrorCombox->count() ? m_oImage.nMirror : -1);
+    ConnectImageSignals();
+    return 0;
+}
+
+void CDevEncodeCfg::ConnectImageSignals()
+{
+    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
+                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
+                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
+    const Slot pressed[6] = {&CDevEncodeCfg::brightPressSlot, &CDevEncodeCfg::saturationPressSlot,
+                             &CDevEncodeCfg::contrastPressSlot, &CDevEncodeCfg::sharpPressSlot,
+                             &CDevEncodeCfg::denoise2DPressSlot, &CDevEncodeCfg::denoise3DPressSlot};
+    const Slot released[6] = {&CDevEncodeCfg::brightReleaseSlot, &CDevEncodeCfg::saturationReleaseSlot,
+                              &CDevEncodeCfg::contrastReleaseSlot, &CDevEncodeCfg::sharpReleaseSlot,
+                              &CDevEncodeCfg::denoise2DReleaseSlot, &CDevEncodeCfg::denoise3DReleaseSlot};
+    for (int i = 0; i < 6; ++i) {
+        connect(ui->imageSliders[i], &QSlider::valueChanged, this, changed[i]);
+        connect(ui->imageSliders[i], &QSlider::sliderPressed, this, pressed[i]);
+        connect(ui->imageSliders[i], &QSlider::sliderReleased, this, released[i]);
+    }
+    connect(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::mirrorChangedSlot);
+}
+
+void CDevEncodeCfg::SaveImageInfo()
+{
+    m_oImage.nBright = ui->imageSliders[Bright]->value();
+    m_oImage.nSaturation = ui->imageSliders[Saturation]->value();
+    m_oImage.nContrast = ui->imageSliders[Contrast]->value();
+    m_oImage.nSharp = ui->imageSliders[Sharp]->value();
+    m_oImage.nDenoise2D = ui->imageSliders[Denoise2D]->value();
+    m_oImage.nDenoise3D = ui->imageSliders[Denoise3D]->value();
+    const QVariant mirror = ui->oMirrorCombox->currentData();
+    m_oImage.nMirror = mirror.isValid() ? mirror.toInt() : 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevSetImageInfo(m_lChnId, m_oImage) : kSvcMissing;
+    if (rc != 0)
+        ShowError(tr("Configuration Failed."));
+}
+
+// While the handle is held the value-changed write is off, so a drag writes
+// once, on release.
+void CDevEncodeCfg::ImagePressed(int nSlider)
+{
+    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
+                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
+                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
+    disconnect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, changed[nSlider]);
+}
+
+void CDevEncodeCfg::ImageReleased(int nSlider)
+{
+    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
+                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
+                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
+    connect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, changed[nSlider], Qt::UniqueConnection);
+    SaveImageInfo();
+}
+
+void CDevEncodeCfg::brightChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::brightPressSlot() { ImagePressed(Bright); }
+void CDevEncodeCfg::brightReleaseSlot() { ImageReleased(Bright); }
+void CDevEncodeCfg::saturationChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::saturationPressSlot() { ImagePressed(Saturation); }
+void CDevEncodeCfg::saturationReleaseSlot() { ImageReleased(Saturation); }
+void CDevEncodeCfg::contrastChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::contrastPressSlot() { ImagePressed(Contrast); }
+void CDevEncodeCfg::contrastReleaseSlot() { ImageReleased(Contrast); }
+void CDevEncodeCfg::sharpChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::sharpPressSlot() { ImagePressed(Sharp); }
+void CDevEncodeCfg::sharpReleaseSlot() { ImageReleased(Sharp); }
+void CDevEncodeCfg::denoise2DChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::denoise2DPressSlot() { ImagePressed(Denoise2D); }
+void CDevEncodeCfg::denoise2DReleaseSlot() { ImageReleased(Denoise2D); }
+void CDevEncodeCfg::denoise3DChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::denoise3DPressSlot() { ImagePressed(Denoise3D); }
+void CDevEncodeCfg::denoise3DReleaseSlot() { ImageReleased(Denoise3D); }
+void CDevEncodeCfg::mirrorChangedSlot() { SaveImageInfo(); }
