@@ -2060,20 +2060,8 @@
         <translation>配置</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Stream</source>
-        <translation>码流</translation>
-    </message>
-    <message>
         <source>Resolution</source>
         <translation>分辨率</translation>
-    </message>
-    <message>
-        <source>Frame Rate</source>
-        <translation>帧率</translation>
     </message>
     <message>
         <source>Bit Rate</source>
@@ -2102,6 +2090,182 @@
     <message>
         <source>Third Stream</source>
         <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Smart Encoding</source>
+        <translation>智能编码</translation>
+    </message>
+    <message>
+        <source>Smart Codec</source>
+        <translation>智能编码</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation>IBP</translation>
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation>IBBP</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation>基础模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation>此操作将同时关闭第三码流，是否继续？</translation>
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
+        <translation>配置失败。</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Image Enhancement</source>
+        <translation>图像增强</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>2D Noise Reduction</source>
+        <translation>2D降噪</translation>
+    </message>
+    <message>
+        <source>3D Noise Reduction</source>
+        <translation>3D降噪</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>图像旋转</translation>
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation>启用子码流</translation>
+    </message>
+    <message>
+        <source>Enable Third Stream</source>
+        <translation>启用第三码流</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>压缩格式</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>帧率(fps)</translation>
+    </message>
+    <message>
+        <source>Bit Rate(Kbps)</source>
+        <translation>码率(Kbps)</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>码率类型</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>I帧间隔</translation>
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation>GOP</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>图像质量</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑度</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清晰</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>180%1</source>
+        <translation>180%1</translation>
+    </message>
+    <message>
+        <source>90%1 Clockwise</source>
+        <translation>顺时针90%1</translation>
+    </message>
+    <message>
+        <source>90%1 Anti-clockwise</source>
+        <translation>逆时针90%1</translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
     </message>
 </context>
 <context>

@@ -379,11 +379,10 @@ void CDevEncodeCfgForm::setupUi(QDialog* pDialog)
 
 void CDevEncodeCfgForm::retranslateUi(QDialog* pDialog)
 {
-    auto tr = [](const char* szText) { return QCoreApplication::translate("CDevEncodeCfg", szText); };
-    pDialog->setWindowTitle(tr("Configuration"));
-    tabWidget->setTabText(0, tr("Image"));
-    tabWidget->setTabText(1, tr("Encoding"));
-    pDialog->findChild<QLabel*>(QStringLiteral("labImage"))->setText(tr("Image Enhancement"));
+    pDialog->setWindowTitle(QCoreApplication::translate("CDevEncodeCfg", "Configuration"));
+    tabWidget->setTabText(0, QCoreApplication::translate("CDevEncodeCfg", "Image"));
+    tabWidget->setTabText(1, QCoreApplication::translate("CDevEncodeCfg", "Encoding"));
+    pDialog->findChild<QLabel*>(QStringLiteral("labImage"))->setText(QCoreApplication::translate("CDevEncodeCfg", "Image Enhancement"));
     static const char* const imageTexts[6] = {QT_TRANSLATE_NOOP("CDevEncodeCfg", "Brightness"),
                                               QT_TRANSLATE_NOOP("CDevEncodeCfg", "Saturation"),
                                               QT_TRANSLATE_NOOP("CDevEncodeCfg", "Contrast"),
@@ -391,13 +390,15 @@ void CDevEncodeCfgForm::retranslateUi(QDialog* pDialog)
                                               QT_TRANSLATE_NOOP("CDevEncodeCfg", "2D Noise Reduction"),
                                               QT_TRANSLATE_NOOP("CDevEncodeCfg", "3D Noise Reduction")};
     for (int i = 0; i < 6; ++i)
-        imageLabels[i]->setText(tr(imageTexts[i]));
-    oImageRotationlabel->setText(tr("Image Rotation"));
-    streams[0].title->setText(tr("Main Stream"));
-    streams[1].title->setText(tr("Enable Sub Stream"));
-    streams[2].title->setText(tr("Enable Third Stream"));
+        imageLabels[i]->setText(QCoreApplication::translate("CDevEncodeCfg", imageTexts[i]));
+    oImageRotationlabel->setText(QCoreApplication::translate("CDevEncodeCfg", "Image Rotation"));
+    streams[0].title->setText(QCoreApplication::translate("CDevEncodeCfg", "Main Stream"));
+    streams[1].title->setText(QCoreApplication::translate("CDevEncodeCfg", "Enable Sub Stream"));
+    streams[2].title->setText(QCoreApplication::translate("CDevEncodeCfg", "Enable Third Stream"));
     for (int n = 0; n < 3; ++n) {
         const StreamNames& names = kStreamNames[n];
+        // Looked up inside the panel: the check box of its title has a label of its own.
+        QWidget* panel = streams[n].content;
         static const char* const texts[8] = {QT_TRANSLATE_NOOP("CDevEncodeCfg", "Compression"),
                                              QT_TRANSLATE_NOOP("CDevEncodeCfg", "Resolution"),
                                              QT_TRANSLATE_NOOP("CDevEncodeCfg", "Frame Rate(fps)"),
@@ -407,17 +408,17 @@ void CDevEncodeCfgForm::retranslateUi(QDialog* pDialog)
                                              QT_TRANSLATE_NOOP("CDevEncodeCfg", "Smart Codec"),
                                              QT_TRANSLATE_NOOP("CDevEncodeCfg", "GOP")};
         for (int k = 0; k < 8; ++k)
-            pDialog->findChild<QLabel*>(QLatin1String(names.labels[k]))->setText(tr(texts[k]));
-        pDialog->findChild<QLabel*>(QLatin1String(names.bitRateRange))->setText(QStringLiteral("[128 ~ 16384]"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.iFrameRange))->setText(QStringLiteral("[5 ~ 250]"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.qualityLabel))->setText(tr("Image Quality"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.qualityEnds[0]))->setText(tr("Bit Rate"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.qualityEnds[1]))->setText(tr("Quality"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.smoothLabel))->setText(tr("Smoothing"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.smoothEnds[0]))->setText(tr("Clear"));
-        pDialog->findChild<QLabel*>(QLatin1String(names.smoothEnds[1]))->setText(tr("Smooth"));
+            panel->findChild<QLabel*>(QLatin1String(names.labels[k]))->setText(QCoreApplication::translate("CDevEncodeCfg", texts[k]));
+        panel->findChild<QLabel*>(QLatin1String(names.bitRateRange))->setText(QStringLiteral("[128 ~ 16384]"));
+        panel->findChild<QLabel*>(QLatin1String(names.iFrameRange))->setText(QStringLiteral("[5 ~ 250]"));
+        panel->findChild<QLabel*>(QLatin1String(names.qualityLabel))->setText(QCoreApplication::translate("CDevEncodeCfg", "Image Quality"));
+        panel->findChild<QLabel*>(QLatin1String(names.qualityEnds[0]))->setText(QCoreApplication::translate("CDevEncodeCfg", "Bit Rate"));
+        panel->findChild<QLabel*>(QLatin1String(names.qualityEnds[1]))->setText(QCoreApplication::translate("CDevEncodeCfg", "Quality"));
+        panel->findChild<QLabel*>(QLatin1String(names.smoothLabel))->setText(QCoreApplication::translate("CDevEncodeCfg", "Smoothing"));
+        panel->findChild<QLabel*>(QLatin1String(names.smoothEnds[0]))->setText(QCoreApplication::translate("CDevEncodeCfg", "Clear"));
+        panel->findChild<QLabel*>(QLatin1String(names.smoothEnds[1]))->setText(QCoreApplication::translate("CDevEncodeCfg", "Smooth"));
         if (streams[n].enable)
             streams[n].enable->SetText(QString());
     }
-    oEncodeCfgBtn->setText(tr("Save"));
+    oEncodeCfgBtn->setText(QCoreApplication::translate("CDevEncodeCfg", "Save"));
 }

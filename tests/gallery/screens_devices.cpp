@@ -129,13 +129,31 @@ GALLERY_SCREEN(device_status)
     return GalleryShot(window);
 }
 
-// The configuration of a recorder: its cameras and their streams.
+// The configuration of a recorder's camera: the chooser of its online
+// cameras, the live preview and the picture settings.
 GALLERY_SCREEN(device_encoding_config)
 {
     CDeviceBean dev;
     CServiceManager::GetInstance()->DevGetElement(1, dev);
     auto* config = new CDevEncodeCfg(Gallery::Host());
     config->SetDevice(dev);
+    return GalleryShot(config);
+}
+
+// The streams of a camera: main, sub and third within its capabilities.
+GALLERY_SCREEN(device_encoding_config_streams)
+{
+    std::list<long long> ids;
+    CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    CDeviceBean dev;
+    for (long long id : ids) {
+        CDeviceBean candidate;
+        if (CServiceManager::GetInstance()->DevGetElement(id, candidate) == 0 && candidate.strName == "Lobby PTZ Dome")
+            dev = candidate;
+    }
+    auto* config = new CDevEncodeCfg(Gallery::Host());
+    config->SetDevice(dev);
+    config->Form().tabWidget->setCurrentIndex(1);
     return GalleryShot(config);
 }
 

@@ -27,11 +27,13 @@
 #include "alarms/alarmhostform.h"
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecordform.h"
+#include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "download/multidownloadwindow.h"
 #include "download/taskwindow.h"
 #include "devices/devencode.h"
+#include "devices/encodedevmodelex.h"
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
@@ -106,6 +108,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -437,6 +440,18 @@ const PageActions kPageActions[] = {
              encode->StatusButton()->click();
              Settle();
              encode->StatusWindow()->hide();
+         }
+         // The first device's configuration, both tabs shown, then closed
+         // (for those who configure devices).
+         if (encode->AddButton()->isEnabled() && encode->Model()->rowCount() > 0) {
+             encode->Model()->setData(encode->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+             AnswerModal<CDevEncodeCfg>([](CDevEncodeCfg* pDialog) {
+                 pDialog->Form().tabWidget->setCurrentIndex(1);
+                 Settle();
+                 pDialog->reject();
+             });
+             encode->on_oEncConfigBtn_clicked();
+             encode->Model()->ClearChecked();
          }
          // Group tab: the first group's cameras listed, the import dialog
          // opened and closed.
