@@ -421,13 +421,19 @@ void TaskWindow::AddBatchConfigTask(int nBatchId, const QList<long long>& device
     CServiceManager* svc = Svc();
     for (long long id : devices) {
         CDeviceBean dev;
+        CChannelBean chn;
         if (svc)
             svc->DevGetElement(id, dev); // the full 64-bit id: never narrowed
         TaskTreeItem row;
         row.nTaskId = nBatchId;
         row.strDevType = QString::fromUtf8(dev.strModel.c_str());
         row.strAddress = QString::fromUtf8(dev.strAddress.c_str());
-        row.strName = row.strDevType + row.strAddress;
+        // A schedule copy goes to cameras of one recorder, whose model and
+        // address every row would share: such a row is named by its camera.
+        if (svc && svc->GetChnInfo(id, chn) == 0)
+            row.strName = QString::fromUtf8(chn.strChnName.c_str());
+        else
+            row.strName = row.strDevType + row.strAddress;
         row.nProgress = 0;
         row.strStatus = tr("Waiting");
         row.nState = 1;

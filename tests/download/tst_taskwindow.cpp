@@ -262,6 +262,31 @@ private slots:
         QCOMPARE(succeeded, 2);
         QAbstractItemModelTester tester(window.TreeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
+
+    // A schedule copy goes to cameras of one recorder: each row is named by
+    // its camera, not by the model and address every row shares.
+    void batchRowsAreNamedByCamera()
+    {
+        TaskWindow window;
+        const long long nvr = TestEnv::DeviceId("NVR Building A");
+        const long long first = TestEnv::ChannelId(nvr, 0, 1), second = TestEnv::ChannelId(nvr, 0, 2);
+        std::list<long long> cameras{first, second};
+        CEventBean started(SVC_EVENT_BACKGROUND_TASK, 11, reinterpret_cast<long long>(&cameras), 2);
+        window.OnNotify(&started);
+        TaskTreeItem* root = window.TreeModel()->GetRootItem();
+        QTRY_COMPARE(root->ChildCount(), 1);
+        TaskTreeItem* task = root->Child(0);
+        QCOMPARE(task->ChildCount(), 2);
+        QStringList names;
+        for (long long id : cameras) {
+            CChannelBean chn;
+            QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(id, chn), 0);
+            names << QString::fromUtf8(chn.strChnName.c_str());
+        }
+        QCOMPARE(task->Child(0)->strName, names.at(0));
+        QCOMPARE(task->Child(1)->strName, names.at(1));
+        QVERIFY(names.at(0) != names.at(1));
+    }
 };
 
 CORVANE_TEST(TestTaskWindow)

@@ -70,6 +70,25 @@ long long DeviceId(const std::string& strName)
     return -1;
 }
 
+int RemoveSiteSequences()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CPatrolBean> site;
+    if (const int rc = svc->PatrolQueryElement(site, 0))
+        return rc;
+    std::list<CBatchTaskResult> doomed;
+    for (const CPatrolBean& p : site)
+        doomed.emplace_back(p.lId, -1);
+    if (doomed.empty())
+        return 0;
+    if (const int rc = svc->PatrolDelElements(doomed))
+        return rc;
+    for (const CBatchTaskResult& r : doomed)
+        if (r.nResult != 0)
+            return r.nResult;
+    return 0;
+}
+
 long long ChannelId(long long lDevId, int nKind, int nIndex)
 {
     const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);

@@ -36,6 +36,8 @@ QString ReadServiceLog();
 
 // The id of the site's device of this name; -1 when there is none.
 long long DeviceId(const std::string& strName);
+// Deletes the site's own sequence resources, for tests that count theirs: 0 or the code.
+int RemoveSiteSequences();
 // Channel ids carry kind and index above their device's id.
 long long ChannelId(long long lDevId, int nKind, int nIndex);
 

@@ -12,6 +12,8 @@
 #include "../core/WideIds.h"
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
+#include "../netkb/NetKB.h"
+#include "../views/Sequences.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"
 #include "../devices/DeviceStore.h"
@@ -456,6 +458,12 @@ int BuildSite(sqlite3* db, const Site& site)
                 return Refuse(QStringLiteral("view [%1] channel [%2]").arg(name).arg(chnId));
         }
     }
+
+    // Sequence resources, then what the network keyboards call up.
+    if (Sequences::SeedSite(db, root, devIds) != 0)
+        return Refuse(QStringLiteral("sequence resources"));
+    if (NetKB::SeedSite(db, root, devIds) != 0)
+        return Refuse(QStringLiteral("network keyboard mappings"));
 
     // The edition flags GetDevVersion answers (defaults when the site names none).
     const QJsonObject edition = root.value(QStringLiteral("edition")).toObject();

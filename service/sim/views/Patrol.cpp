@@ -8,6 +8,8 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../walls/WallStore.h"
+#include "../site/SiteGenerator.h"
+#include "Sequences.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -200,6 +202,41 @@ int CServiceManager::PatrolQueryElement(std::list<CPatrolBean>& listPatrol, int 
         return 0;
     });
 }
+
+namespace Svc {
+namespace Sequences {
+
+int SeedSite(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds)
+{
+    for (const QJsonValue& v : root.value(QStringLiteral("sequences")).toArray()) {
+        const QJsonObject q = v.toObject();
+        CPatrolBean patrol;
+        patrol.strName = q.value(QStringLiteral("name")).toString().toStdString();
+        patrol.nInterval = q.value(QStringLiteral("interval")).toInt(10);
+        for (const QJsonValue& c : q.value(QStringLiteral("channels")).toArray()) {
+            const QJsonObject ref = c.toObject();
+            const auto dev = devIds.find(ref.value(QStringLiteral("device")).toString());
+            if (dev == devIds.end())
+                return SVC_ERR_INVALID_PARAMETER;
+            CPatrolRes res;
+            res.lChnId = SiteGenerator::ChannelId(dev->second, 0, ref.value(QStringLiteral("index")).toInt(1));
+            res.nStream = ref.value(QStringLiteral("stream")).toInt(0);
+            res.strDevCode = std::to_string(dev->second);
+            patrol.vecPatrolRes.push_back(res);
+        }
+        if (CheckSequence(patrol) != 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        Stmt st(pDb, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, 0, '', ?2, ?3)");
+        st.Bind(1, patrol.strName).Bind(2, patrol.nInterval);
+        st.BindBlob(3, ResToJson(patrol.vecPatrolRes));
+        if (!st.Exec())
+            return SVC_ERR_INVALID_PARAMETER;
+    }
+    return 0;
+}
+
+} // namespace Sequences
+} // namespace Svc
 
 SVC_MIGRATION("views", 1,
               "CREATE TABLE patrols(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, state INTEGER NOT NULL,"
