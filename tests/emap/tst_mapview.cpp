@@ -174,7 +174,8 @@ private slots:
         Wheel(view, 5);
         QCOMPARE(slider->value(), 438);
         QVERIFY(qAbs(view.transform().m11() - std::pow(1.02, 38)) < 1e-3);
-        QCOMPARE(StoredMap(root).nZoom, 438);
+        // Stored once the wheel rests.
+        QTRY_COMPARE(StoredMap(root).nZoom, 438);
         for (int i = 0; i < 5; ++i)
             view.OnZoomout();
         QCOMPARE(slider->value(), 300);
@@ -182,7 +183,7 @@ private slots:
         slider->setValue(420);
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum() + 37);
         const int scrolled = view.horizontalScrollBar()->value();
-        QCOMPARE(StoredMap(root).nScrollX, scrolled);
+        QTRY_COMPARE(StoredMap(root).nScrollX, scrolled);
         MapWidget again(nullptr);
         again.resize(1000, 640);
         again.show();
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(drawn.count(), 0);
         const int expected = h->minimum() + static_cast<int>((h->maximum() - h->minimum()) * 40.0 / (280 - start.width()));
         QVERIFY(qAbs(h->value() - expected) <= 1);
-        QCOMPARE(StoredMap(view.CurrentMap().lId).nScrollX, h->value());
+        QTRY_COMPARE(StoredMap(view.CurrentMap().lId).nScrollX, h->value());
 
         h->setValue(h->maximum());
         QVERIFY(drawn.count() > 0);
