@@ -1,5 +1,6 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
+#include "SiteSeeds.h"
 #include "SvcResult.h"
 #include "AddressText.h"
 
@@ -453,6 +454,9 @@ int BuildSite(sqlite3* db, const Site& site)
                 return Refuse(QStringLiteral("view [%1] channel [%2]").arg(name).arg(chnId));
         }
     }
+
+    if (const int rc = Seeds::SeedPlans(db, root, devIds))
+        return rc;
 
     // The edition flags GetDevVersion answers (defaults when the site names none).
     const QJsonObject edition = root.value(QStringLiteral("edition")).toObject();

@@ -7,6 +7,7 @@
 #include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
 
 #include <QtCore/QJsonArray>
@@ -67,33 +68,40 @@ int CheckSequence(const CPatrolBean& oPatrol)
     return int(SVC_OK);
 }
 
+int InsertSequence(sqlite3* db, CPatrolBean& oPatrol)
+{
+    Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
+    dup.Bind(1, oPatrol.strName);
+    if (dup.Step())
+        return SVC_ERR_ORG_NAME_EXISTS;
+    if (const int rc = dup.Finished())
+        return rc;
+    Stmt st(db, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, ?2, ?3, ?4, ?5)");
+    st.Bind(1, oPatrol.strName).Bind(2, oPatrol.nState).Bind(3, oPatrol.strDesc).Bind(4, oPatrol.nInterval);
+    st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
+    if (!st.Exec())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    oPatrol.lId = sqlite3_last_insert_rowid(db);
+    return 0;
+}
+
 } // namespace
+
+int Svc::Seeds::Sequence(sqlite3* pDb, CPatrolBean& oSequence)
+{
+    if (const int bad = CheckSequence(oSequence))
+        return bad;
+    return InsertSequence(pDb, oSequence);
+}
 
 int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolAddElement", [&] {
         if (const int bad = CheckSequence(oPatrol))
             return bad;
-        long long lId = 0;
-        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
-            dup.Bind(1, oPatrol.strName);
-            if (dup.Step())
-                return SVC_ERR_ORG_NAME_EXISTS;
-            if (const int rc = dup.Finished())
-                return rc;
-            Stmt st(db, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, ?2, ?3, ?4, ?5)");
-            st.Bind(1, oPatrol.strName).Bind(2, oPatrol.nState).Bind(3, oPatrol.strDesc).Bind(4, oPatrol.nInterval);
-            st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
-            if (!st.Exec())
-                return SVC_ERR_DB_OPERATION_FAILED;
-            lId = sqlite3_last_insert_rowid(db);
-            return 0;
-        });
-        if (rc == 0) {
-            oPatrol.lId = lId;
-            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, lId, 2);
-        }
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertSequence(db, oPatrol); });
+        if (rc == 0)
+            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, oPatrol.lId, 2);
         return rc;
     });
 }
