@@ -4,10 +4,12 @@
 # with a live view tab, a message box and a notification
 # (docs/{home,live,message,notification}_{white,black}.png), and the video
 # windows, the alarm records page and its history tab, the device page, the
-# view editor, the alarm-host page, the PTZ panel and the alarm configuration
-# page and the recording schedule page of the gallery
-# (docs/video_windows.png, docs/alarm_*.png, docs/devices_white.png,
-# docs/view_editor.png, docs/ptz_panel.png, docs/alarm_config.png, docs/recplan.png).
+# view editor, the alarm-host page, the PTZ panel, the alarm configuration
+# page, the recording schedule page, the settings dialog's recording page and
+# the download window of the gallery (docs/video_windows.png, docs/alarm_*.png,
+# docs/devices_white.png, docs/view_editor.png, docs/ptz_panel.png,
+# docs/alarm_config.png, docs/recplan.png, docs/system_configuration.png,
+# docs/downloads.png).
 #
 #   tools/screenshots.sh            (after a build into build/)
 set -e
@@ -18,7 +20,9 @@ export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-readme-shots docs
 shots=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows alarm_records alarm_history \
-    device_management live_view_editor alarm_host_partitions ptz_panel_on_dome alarm_config_camera recplan_page >/dev/null
+    device_management live_view_editor alarm_host_partitions ptz_panel_on_dome alarm_config_camera recplan_page log_page \
+    system_configuration_recording \
+    multi_download_window >/dev/null
 cp "$shots/video_windows_Black.png" docs/video_windows.png
 cp "$shots/alarm_records_White.png" docs/alarm_records.png
 cp "$shots/alarm_history_White.png" docs/alarm_history.png
@@ -28,4 +32,7 @@ cp "$shots/alarm_host_partitions_Black.png" docs/alarm_host.png
 cp "$shots/ptz_panel_on_dome_Black.png" docs/ptz_panel.png
 cp "$shots/alarm_config_camera_White.png" docs/alarm_config.png
 cp "$shots/recplan_page_White.png" docs/recplan.png
+cp "$shots/multi_download_window_Black.png" docs/downloads.png
+cp "$shots/log_page_White.png" docs/oplog.png
+cp "$shots/system_configuration_recording_White.png" docs/system_configuration.png
 rm -rf "$shots"

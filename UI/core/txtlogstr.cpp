@@ -139,4 +139,6 @@ TxtLogStr::TxtLogStr() : QObject(nullptr)
     m_mapLog.insert(122, tr("delete %1 alarm-triggered %2 playing on video wall configuration"));
     m_mapLog.insert(123, tr("modify %1 alarm-triggered %2 playing on video wall configuration"));
     m_mapLog.insert(124, tr("alarm triggered playing on video wall(%1)"));
+    // Changes the texts above have no words of their own for.
+    m_mapLog.insert(125, tr("configuration change(%1)"));
 }

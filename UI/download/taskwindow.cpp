@@ -1,73 +1,121 @@
 #include "taskwindow.h"
-#include "recorddownload.h"
+#include "downloadinfomodel.h"
+#include "tasktreemodel.h"
 
+#include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+#include "widgets/custombtn.h"
 
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SvcConfigIds.h"
 #include "SvcEvents.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QProgressBar>
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <list>
 #include <memory>
 
 namespace {
 
-const int kTaskKindDownload = 1;
-const int kTaskStateRunning = 0;
-const int kTaskStateDone = 1;
-const int kTaskStateWaiting = 3;
-const int kTaskSpeedMs = 1000;
+const int kKindDownload = 1;
+const int kKindBatchStarted = 2;
+const int kKindBatchDevice = 3;
+const int kSpeedMs = 2000;
 
-enum TaskColumn { COL_CHANNEL, COL_BEGIN, COL_END, COL_PROGRESS, COL_STATE, COL_FILE, COL_COUNT };
-
-bool TaskActive(int nState) { return nState == kTaskStateRunning || nState == kTaskStateWaiting; }
-
-QTableWidgetItem* TaskItem(const QString& strText)
+// The payload copy each kind carries through the queued connection.
+struct BatchStarted
 {
-    auto* item = new QTableWidgetItem(strText);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
+    QList<long long> devices;
+};
+
+QList<TABLEVIEW_OPERAT_TYPE> OperationsOf(int nState)
+{
+    switch (nState) {
+    case DOWNLOAD_STATE_DONE: return {OPERAT_PLAY, OPERAT_OPEN_FOLDER, OPERAT_DELETE_BIN};
+    case DOWNLOAD_STATE_STOPPED: return {OPERAT_PLAY, OPERAT_RESUME, OPERAT_OPEN_FOLDER, OPERAT_DELETE_BIN};
+    default: return {OPERAT_STOP, OPERAT_OPEN_FOLDER, OPERAT_DELETE_BIN};
+    }
+}
+
+QString FolderPath(const CDownloadTaskBean& task)
+{
+    QString folder;
+    CCommonUtil::ConvertFolderPath(task.strFolder, folder);
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
 
 } // namespace
 
-TaskWindow::TaskWindow(QWidget* parent) : QWidget(parent)
+TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
 {
-    setObjectName(QStringLiteral("TaskWindow"));
-    setWindowFlags(Qt::Window);
-    setWindowTitle(tr("Task Management"));
-    resize(900, 560);
-    auto* layout = new QVBoxLayout(this);
-    m_pTabs = new QTabWidget(this);
-    m_pDownloadTable = new QTableWidget(0, COL_COUNT, m_pTabs);
-    m_pDownloadTable->setObjectName(QStringLiteral("DownloadTaskTable"));
-    m_pDownloadTable->setHorizontalHeaderLabels(
-        {tr("Video Channel"), tr("Start Time"), tr("End Time"), tr("Progress"), tr("Status"), tr("File")});
-    m_pDownloadTable->verticalHeader()->hide();
-    m_pDownloadTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pDownloadTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pDownloadTable->horizontalHeader()->setStretchLastSection(true);
-    m_pDownloadTable->setColumnWidth(COL_CHANNEL, 180);
-    m_pDownloadTable->setColumnWidth(COL_BEGIN, 150);
-    m_pDownloadTable->setColumnWidth(COL_END, 150);
-    m_pDownloadTable->setColumnWidth(COL_PROGRESS, 140);
-    m_pTabs->addTab(m_pDownloadTable, tr("Recording Download"));
-    m_pTabs->addTab(new QLabel(m_pTabs), tr("Batch Configuration"));
-    layout->addWidget(m_pTabs);
-    m_pSpeedTimer = new QTimer(this);
-    m_pSpeedTimer->setInterval(kTaskSpeedMs);
-    connect(m_pSpeedTimer, &QTimer::timeout, this, &TaskWindow::OnSpeedTimer);
-    qRegisterMetaType<CDownloadTaskBean*>("CDownloadTaskBean*");
-    connect(this, &TaskWindow::download_reported, this, &TaskWindow::OnDownloadReported, Qt::QueuedConnection);
+    BuildForm();
+    m_pModel = new DownloadInfoModel(tableView_RecDownload, &m_listShown);
+    tableView_RecDownload->setModel(m_pModel);
+    m_pTreeModel = new TaskTreeModel(treeView_device);
+    treeView_device->setModel(m_pTreeModel);
+    tab_devmaintenance->hide();
+
+    const struct
+    {
+        const char* text;
+        int state;
+    } states[] = {{QT_TR_NOOP("Downloading (%1)"), DOWNLOAD_STATE_RUNNING},
+                  {QT_TR_NOOP("Waiting (%1)"), DOWNLOAD_STATE_WAITING},
+                  {QT_TR_NOOP("Stopped (%1)"), DOWNLOAD_STATE_STOPPED},
+                  {QT_TR_NOOP("Completed (%1)"), DOWNLOAD_STATE_DONE}};
+    for (const auto& s : states)
+        new QListWidgetItem(tr(s.text).arg(0), listWidget, s.state);
+    tableView_RecDownload->setColumnWidth(0, 25);
+    tableView_RecDownload->setColumnWidth(1, 220);
+    tableView_RecDownload->setColumnWidth(2, 200);
+    tableView_RecDownload->setColumnWidth(3, 140);
+    tableView_RecDownload->setAlternatingRowColors(false);
+    tableView_RecDownload->SetOperateList(OperationsOf(DOWNLOAD_STATE_RUNNING), DownloadInfoModel::ColOperation);
+
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_TASK);
+    m_nChosenState = DOWNLOAD_STATE_RUNNING;
+    m_pSpeedTimer = new QTimer(this);
+
+    qRegisterMetaType<CEventBean*>("CEventBean*");
+    connect(listWidget, &QListWidget::itemClicked, this, &TaskWindow::slotSwitchWindows);
+    connect(btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
+    connect(btn_Download, &QPushButton::clicked, this, &TaskWindow::OnShowDownloadTab);
+    connect(m_pModel, &ModelEx::AllCheckedChanged, tableView_RecDownload->HeaderEx(), &TableViewHeaderEx::setbCheckedType);
+    connect(tableView_RecDownload, &TableViewEx::sigPlayfile, this, &TaskWindow::slotPlay);
+    connect(tableView_RecDownload, &TableViewEx::sigStartDownload, this, &TaskWindow::slotStartDownload);
+    connect(tableView_RecDownload, &TableViewEx::sigStopDownload, this, &TaskWindow::slotStopDownload);
+    connect(tableView_RecDownload, &TableViewEx::sigOpenfile, this, &TaskWindow::slotOpen);
+    connect(tableView_RecDownload, &TableViewEx::sigItemDelete, this, &TaskWindow::slotDelete);
+    connect(this, &TaskWindow::report_event, this, &TaskWindow::onEventReport, Qt::QueuedConnection);
+    connect(tableView_RecDownload->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+        if (section == 0)
+            OnSelectAll();
+    });
+    connect(this, &TaskWindow::check_event, m_pModel, &DownloadInfoModel::CheckAll);
+    connect(m_pSpeedTimer, &QTimer::timeout, this, &TaskWindow::slotUpdateSpeedTimer);
+    connect(tableView_RecDownload, &QAbstractItemView::entered, this, &TaskWindow::on_tableView_RecDownload_entered);
+    connect(tableView_RecDownload, &TableViewEx::mouse_over_reset, this, &TaskWindow::OnMouseLeaveView);
+    connect(pushButtonClose, &QPushButton::clicked, this, &TaskWindow::on_pushButtonClose_clicked);
+    connect(btnTaskStatusOperate, &QPushButton::clicked, this, &TaskWindow::on_btnTaskStatusOperate_clicked);
 }
 
 TaskWindow::~TaskWindow()
@@ -75,124 +123,601 @@ TaskWindow::~TaskWindow()
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_TASK);
     QueuedCalls::Discard(this);
+    tableView_RecDownload->setModel(nullptr);
+    delete m_pModel;
+    treeView_device->setModel(nullptr);
+    delete m_pTreeModel;
 }
+
+void TaskWindow::BuildForm()
+{
+    setObjectName(QStringLiteral("TaskWindow"));
+    setFixedSize(983, 605);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Task Management"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(1, 30, 1, 1); // the title bar's 30 pixels
+    root->setSpacing(0);
+
+    auto* top = new QFrame(this);
+    top->setObjectName(QStringLiteral("verticalFrame"));
+    top->setMinimumHeight(40);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame(top);
+    panel->setObjectName(QStringLiteral("FrameTaskWndPanel"));
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->setSpacing(20);
+    panelLayout->setContentsMargins(20, 0, 9, 0);
+    btn_Config = new QPushButton(tr("Batch Configuration"), panel);
+    btn_Config->setObjectName(QStringLiteral("btn_Config"));
+    btn_Download = new QPushButton(tr("Recording Download"), panel);
+    btn_Download->setObjectName(QStringLiteral("btn_Download"));
+    for (QPushButton* b : {btn_Config, btn_Download}) {
+        b->setMinimumWidth(150);
+        b->setCheckable(true);
+        panelLayout->addWidget(b);
+    }
+    panelLayout->addStretch();
+    topLayout->addWidget(panel);
+    root->addWidget(top);
+
+    tab_download = new QWidget(this);
+    tab_download->setObjectName(QStringLiteral("tab_download"));
+    auto* downloadLayout = new QHBoxLayout(tab_download);
+    downloadLayout->setSpacing(0);
+    downloadLayout->setContentsMargins(0, 0, 0, 0);
+    listWidget = new QListWidget(tab_download);
+    listWidget->setObjectName(QStringLiteral("listWidget"));
+    listWidget->setFixedWidth(158);
+    downloadLayout->addWidget(listWidget);
+    auto* videoFrame = new QFrame(tab_download);
+    videoFrame->setObjectName(QStringLiteral("frameVideoDwd"));
+    auto* videoLayout = new QVBoxLayout(videoFrame);
+    videoLayout->setContentsMargins(0, 0, 0, 0);
+    videoLayout->setSpacing(0);
+    auto* bulkRow = new QHBoxLayout;
+    bulkRow->setSpacing(4);
+    bulkRow->setContentsMargins(10, 4, 9, 4);
+    btnTaskStatusOperate = new CustomComBtn(videoFrame);
+    btnTaskStatusOperate->setObjectName(QStringLiteral("btnTaskStatusOperate"));
+    btnTaskStatusOperate->setMinimumSize(80, 30);
+    btnTaskStatusOperate->setMaximumHeight(30);
+    btnTaskStatusOperate->setText(tr("Stop"));
+    bulkRow->addWidget(btnTaskStatusOperate);
+    bulkRow->addStretch();
+    videoLayout->addLayout(bulkRow);
+    auto* tableFrame = new QFrame(videoFrame);
+    tableFrame->setObjectName(QStringLiteral("frame_table"));
+    auto* tableLayout = new QVBoxLayout(tableFrame);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(0);
+    auto* title = new QFrame(tableFrame);
+    title->setObjectName(QStringLiteral("frame_Title"));
+    title->hide(); // holds nothing: the table's own header is the title
+    tableLayout->addWidget(title);
+    tableView_RecDownload = new TableViewEx(tableFrame);
+    tableView_RecDownload->setObjectName(QStringLiteral("tableView_RecDownload"));
+    tableView_RecDownload->setFrameShape(QFrame::NoFrame);
+    tableView_RecDownload->setLineWidth(0);
+    tableView_RecDownload->setAutoFillBackground(false);
+    tableView_RecDownload->setMouseTracking(true);
+    tableLayout->addWidget(tableView_RecDownload);
+    videoLayout->addWidget(tableFrame, 1);
+    auto* closeFrame = new QFrame(videoFrame);
+    closeFrame->setObjectName(QStringLiteral("frameClosePanel"));
+    auto* closeLayout = new QHBoxLayout(closeFrame);
+    closeLayout->setSpacing(14);
+    closeLayout->setContentsMargins(9, 8, 10, 8);
+    closeLayout->addStretch();
+    pushButtonClose = new CustomComBtn(closeFrame);
+    pushButtonClose->setObjectName(QStringLiteral("pushButtonClose"));
+    pushButtonClose->setFixedSize(80, 25);
+    pushButtonClose->setText(tr("Close"));
+    closeLayout->addWidget(pushButtonClose);
+    videoLayout->addWidget(closeFrame);
+    downloadLayout->addWidget(videoFrame, 1);
+    root->addWidget(tab_download, 1);
+
+    tab_devmaintenance = new QWidget(this);
+    tab_devmaintenance->setObjectName(QStringLiteral("tab_devmaintenance"));
+    auto* treeLayout = new QVBoxLayout(tab_devmaintenance);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeView_device = new TaskTreeViewEx(tab_devmaintenance);
+    treeView_device->setObjectName(QStringLiteral("treeView_device"));
+    treeView_device->setFrameShape(QFrame::StyledPanel);
+    treeView_device->setFrameShadow(QFrame::Plain);
+    treeView_device->setLineWidth(1);
+    treeLayout->addWidget(treeView_device);
+    root->addWidget(tab_devmaintenance, 1);
+
+    // The names the style sheet addresses.
+    btn_Config->setObjectName(QStringLiteral("TaskWndBtn"));
+    btn_Download->setObjectName(QStringLiteral("TaskWndBtn"));
+    top->setObjectName(QStringLiteral("TaskWndDefBk"));
+    panel->setObjectName(QStringLiteral("TaskWndPanelFrame"));
+    videoFrame->setObjectName(QStringLiteral("LeftBorderFrame"));
+    closeFrame->setObjectName(QStringLiteral("TopBorderFrame"));
+    listWidget->setObjectName(QStringLiteral("DevListWidget"));
+
+    m_pPageGroup = new QButtonGroup(this);
+    m_pPageGroup->setExclusive(true);
+    m_pPageGroup->addButton(btn_Config);
+    m_pPageGroup->addButton(btn_Download);
+    btn_Download->setChecked(true);
+    TxtRc::SetDefaultBtn(pushButtonClose);
+}
+
+// ---- Events
 
 void TaskWindow::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: the task is valid only during this call, so it is copied.
-    if (!pEvent || pEvent->nType != SVC_EVENT_BACKGROUND_TASK || pEvent->lParam3 != kTaskKindDownload || !pEvent->lParam2)
+    // Library thread: the payload is valid only during this call.
+    if (!pEvent || pEvent->nType != SVC_EVENT_BACKGROUND_TASK)
         return;
-    emit download_reported(new CDownloadTaskBean(*reinterpret_cast<const CDownloadTaskBean*>(pEvent->lParam2)));
-}
-
-QString TaskWindow::StateText(int nState)
-{
-    switch (nState) {
-    case 0: return tr("Downloading");
-    case 1: return tr("Completed");
-    case 2: return tr("Stopped");
-    case 3: return tr("Waiting");
-    case 4: return tr("No recording");
-    default: return tr("Failed");
+    auto copy = std::make_unique<CEventBean>(*pEvent);
+    switch (pEvent->lParam3) {
+    case kKindDownload: {
+        if (!pEvent->lParam2)
+            return;
+        copy->lParam2 = reinterpret_cast<long long>(new CDownloadTaskBean(*reinterpret_cast<const CDownloadTaskBean*>(pEvent->lParam2)));
+        break;
     }
-}
-
-int TaskWindow::RowOf(int nTaskId) const
-{
-    for (int r = 0; r < m_pDownloadTable->rowCount(); ++r) {
-        QTableWidgetItem* item = m_pDownloadTable->item(r, COL_CHANNEL);
-        if (item && item->data(Qt::UserRole).toInt() == nTaskId)
-            return r;
+    case kKindBatchStarted: {
+        auto* started = new BatchStarted;
+        if (const auto* list = reinterpret_cast<const std::list<long long>*>(pEvent->lParam2))
+            for (long long id : *list)
+                started->devices.append(id);
+        copy->lParam2 = reinterpret_cast<long long>(started);
+        break;
     }
-    return -1;
-}
-
-void TaskWindow::ShowDownload(const CDownloadTaskBean& oTask)
-{
-    int row = RowOf(oTask.nTaskId);
-    if (row < 0) {
-        row = m_pDownloadTable->rowCount();
-        m_pDownloadTable->insertRow(row);
-        auto* name = TaskItem(RecordDownload::GetChannelName(oTask.lChnId));
-        name->setData(Qt::UserRole, oTask.nTaskId);
-        m_pDownloadTable->setItem(row, COL_CHANNEL, name);
-        m_pDownloadTable->setItem(row, COL_BEGIN, TaskItem(TxtRc::GetDevTimeString(oTask.lChnId, oTask.nStartTime)));
-        m_pDownloadTable->setItem(row, COL_END, TaskItem(TxtRc::GetDevTimeString(oTask.lChnId, oTask.nEndTime)));
-        auto* bar = new QProgressBar(m_pDownloadTable);
-        bar->setRange(0, 100);
-        m_pDownloadTable->setCellWidget(row, COL_PROGRESS, bar);
-        m_pDownloadTable->setItem(row, COL_STATE, TaskItem(QString()));
-        m_pDownloadTable->setItem(row, COL_FILE, TaskItem(QString()));
+    case kKindBatchDevice: {
+        if (!pEvent->lParam2)
+            return;
+        const auto* result = reinterpret_cast<const CNewSubRecplanBean*>(pEvent->lParam2);
+        auto* own = new CNewSubRecplanBean;
+        own->nBatchId = result->nBatchId;
+        own->lDevId = result->lDevId;
+        own->nResult = result->nResult;
+        copy->lParam2 = reinterpret_cast<long long>(own);
+        break;
     }
-    if (auto* bar = qobject_cast<QProgressBar*>(m_pDownloadTable->cellWidget(row, COL_PROGRESS)))
-        bar->setValue(oTask.nProgress);
-    QString state = StateText(oTask.nState);
-    if (oTask.nState > 4 && oTask.nReserved1 != 0)
-        state += QStringLiteral(" (%1)").arg(oTask.nReserved1);
-    m_pDownloadTable->item(row, COL_STATE)->setText(state);
-    if (oTask.nState == kTaskStateDone)
-        m_pDownloadTable->item(row, COL_FILE)->setText(oTask.strFolder + QLatin1Char('/') + oTask.strFileName);
+    default: return;
+    }
+    emit report_event(copy.release());
 }
 
-void TaskWindow::OnDownloadReported(CDownloadTaskBean* pTask)
+void TaskWindow::onEventReport(CEventBean* pEvent)
 {
-    std::unique_ptr<CDownloadTaskBean> owned(pTask);
-    if (QueuedCalls::Discarding(this))
+    if (!pEvent)
         return;
-    // Reports of one task arrive in order; a stale one cannot follow its end.
-    m_mapDownloads[pTask->nTaskId] = *pTask;
-    ShowDownload(*pTask);
-    int done = 0;
-    for (const CDownloadTaskBean& t : m_mapDownloads)
-        done += TaskActive(t.nState) ? 0 : 1;
-    if (HasActiveDownload()) {
-        if (!m_pSpeedTimer->isActive())
-            m_pSpeedTimer->start();
-    } else {
-        m_pSpeedTimer->stop();
-        emit sigUpdateDownSpeed(0);
+    std::unique_ptr<CEventBean> owned(pEvent);
+    const bool discarding = QueuedCalls::Discarding(this);
+    switch (pEvent->lParam3) {
+    case kKindBatchDevice: {
+        std::unique_ptr<CNewSubRecplanBean> result(reinterpret_cast<CNewSubRecplanBean*>(pEvent->lParam2));
+        if (!discarding)
+            SetBatchConfigResult(result->nBatchId, result->lDevId, result->nResult);
+        return;
     }
-    emit sigUpdateDownProgress(done, m_mapDownloads.size());
-    emit update_status();
+    case kKindBatchStarted: {
+        std::unique_ptr<BatchStarted> started(reinterpret_cast<BatchStarted*>(pEvent->lParam2));
+        if (!discarding) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(3, tr("Started to configure recording schedules."), QString(), 2));
+            AddBatchConfigTask(static_cast<int>(pEvent->lParam1), started->devices);
+        }
+        return;
+    }
+    case kKindDownload: {
+        std::unique_ptr<CDownloadTaskBean> task(reinterpret_cast<CDownloadTaskBean*>(pEvent->lParam2));
+        if (!discarding)
+            OnDownloadReported(*task);
+        return;
+    }
+    default: return;
+    }
 }
 
-void TaskWindow::OnSpeedTimer()
+DownloadTaskItem* TaskWindow::FindTask(int nTaskId)
+{
+    for (DownloadTaskItem& item : m_listTasks)
+        if (item.task.nTaskId == nTaskId)
+            return &item;
+    return nullptr;
+}
+
+void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(3, strText, QString(), 1)); }
+
+void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
+{
+    if (DownloadTaskItem* item = FindTask(task.nTaskId)) {
+        const int before = DownloadTaskRules::ListState(item->task.nState);
+        item->task = task;
+        if (task.nState == DOWNLOAD_STATE_STOPPED)
+            ShowTaskMessage(tr("Recording download(%1) stopped.").arg(item->strChnName));
+        else if (task.nState == DOWNLOAD_STATE_DONE)
+            ShowTaskMessage(tr("Recording download(%1) completed.").arg(item->strChnName));
+        else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Recording download(%1) failed: %2")
+                                                          .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1))));
+        if (before == DownloadTaskRules::ListState(task.nState)) {
+            // Progress: the row changes in place, the lists stay as they are.
+            for (int r = 0; r < m_listShown.size(); ++r)
+                if (m_listShown.at(r).task.nTaskId == task.nTaskId) {
+                    m_listShown[r].task = task;
+                    m_pModel->RowChanged(r);
+                }
+            return;
+        }
+        RefreshDownloadList();
+        return;
+    }
+    if (task.nState != DOWNLOAD_STATE_WAITING)
+        return; // a task is listed from its first report, which says waiting
+    DownloadTaskItem item;
+    item.task = task;
+    CChannelBean chn;
+    if (CServiceManager* svc = Svc())
+        if (svc->GetChnInfo(task.lChnId, chn) == 0)
+            item.strChnName = QString::fromUtf8(chn.strChnName.c_str());
+    m_listTasks.prepend(item);
+    // A long session does not keep every download: the oldest ended ones go.
+    const QList<int> dropped = DownloadTaskRules::Bound(m_listTasks, kMaxTasks);
+    if (CServiceManager* svc = Svc())
+        for (int id : dropped)
+            svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id));
+    ShowTaskMessage(tr("A recording download task is created(%1).").arg(item.strChnName));
+    RefreshDownloadList();
+}
+
+void TaskWindow::RefreshDownloadList()
+{
+    m_listShown = DownloadTaskRules::Shown(m_listTasks, m_nChosenState);
+    m_pModel->UpdateAllChecked();
+    m_pModel->RefreshAll();
+    UpdateStateCounts();
+}
+
+int TaskWindow::TotalSpeed() const
 {
     CServiceManager* svc = Svc();
     int total = 0;
-    for (const CDownloadTaskBean& t : m_mapDownloads) {
+    for (const DownloadTaskItem& item : m_listTasks) {
         int speed = 0;
-        if (svc && t.nState == kTaskStateRunning && svc->AvGetRecordDownloadSpeed(t.hDownload, speed) == 0)
+        if (svc && item.task.nState == DOWNLOAD_STATE_RUNNING && svc->AvGetRecordDownloadSpeed(item.task.hDownload, speed) == 0)
             total += speed;
     }
-    emit sigUpdateDownSpeed(total);
+    return total;
+}
+
+void TaskWindow::UpdateStateCounts()
+{
+    const DownloadTaskRules::Counts c = DownloadTaskRules::Count(m_listTasks);
+    const int counts[] = {c.nRunning, c.nWaiting, c.nStopped, c.nDone};
+    const char* texts[] = {QT_TR_NOOP("Downloading (%1)"), QT_TR_NOOP("Waiting (%1)"), QT_TR_NOOP("Stopped (%1)"),
+                           QT_TR_NOOP("Completed (%1)")};
+    for (int i = 0; i < 4 && i < listWidget->count(); ++i)
+        listWidget->item(i)->setText(tr(texts[i]).arg(counts[i]));
+    m_counts = c;
+    const bool active = c.nRunning + c.nWaiting > 0;
+    if (!m_pSpeedTimer->isActive() && active) {
+        emit sigUpdateDownSpeed(TotalSpeed());
+        m_pSpeedTimer->start(kSpeedMs);
+        emit update_status();
+    } else if (m_pSpeedTimer->isActive() && !active && c.nStopped == 0) {
+        m_pSpeedTimer->stop();
+        emit update_status();
+    }
+    emit sigUpdateDownProgress(c.nDone, m_listTasks.size());
+}
+
+void TaskWindow::slotUpdateSpeedTimer() { emit sigUpdateDownSpeed(TotalSpeed()); }
+
+// ---- Batch configuration
+
+void TaskWindow::AddBatchConfigTask(int nBatchId, const QList<long long>& devices)
+{
+    QList<TaskTreeItem> rows;
+    CServiceManager* svc = Svc();
+    for (long long id : devices) {
+        CDeviceBean dev;
+        CChannelBean chn;
+        if (svc)
+            svc->DevGetElement(id, dev); // the full 64-bit id: never narrowed
+        TaskTreeItem row;
+        row.nTaskId = nBatchId;
+        row.strDevType = QString::fromUtf8(dev.strModel.c_str());
+        row.strAddress = QString::fromUtf8(dev.strAddress.c_str());
+        // A schedule copy goes to cameras of one recorder, whose model and
+        // address every row would share: such a row is named by its camera.
+        if (svc && svc->GetChnInfo(id, chn) == 0)
+            row.strName = QString::fromUtf8(chn.strChnName.c_str());
+        else
+            row.strName = row.strDevType + row.strAddress;
+        row.nProgress = 0;
+        row.strStatus = tr("Waiting");
+        row.nState = 1;
+        row.lDevId = id;
+        rows.append(row);
+    }
+    TaskTreeItem* task = m_pTreeModel->AddTask(nBatchId, rows, 2);
+    ResetTreeKeepingExpansion(task);
+}
+
+void TaskWindow::SetBatchConfigResult(int nBatchId, long long lDevId, int nCode)
+{
+    const QString text = nCode == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrText(nCode);
+    TaskTreeItem* root = m_pTreeModel->GetRootItem();
+    for (int t = 0; t < root->ChildCount(); ++t) {
+        TaskTreeItem* task = root->Child(t);
+        if (task->nTaskId != nBatchId)
+            continue;
+        for (TaskTreeItem* row : task->children)
+            if (row->lDevId == lDevId) {
+                row->strStatus = text;
+                row->nState = nCode == 0 ? 0 : 2;
+                row->nProgress = 100;
+                break;
+            }
+    }
+    ResetTreeKeepingExpansion(nullptr);
+}
+
+void TaskWindow::ResetTreeKeepingExpansion(const TaskTreeItem* pAlsoExpand)
+{
+    TaskTreeItem* root = m_pTreeModel->GetRootItem();
+    QList<TaskTreeItem*> expanded;
+    for (TaskTreeItem* task : root->children)
+        if (task->bExpanded || task == pAlsoExpand)
+            expanded.append(task);
+    m_pTreeModel->Reset();
+    m_pTreeModel->HideEmptyTasks();
+    for (TaskTreeItem* task : expanded) {
+        const QModelIndex index = m_pTreeModel->index(task->Row(), 0);
+        treeView_device->setExpanded(index, true);
+        task->SetExpanded(true);
+    }
+    treeView_device->viewport()->update();
+}
+
+// ---- Pages and states
+
+void TaskWindow::ShowTab(int nTaskType)
+{
+    if (nTaskType == 1) {
+        tab_devmaintenance->hide();
+        tab_download->show();
+        btn_Download->setChecked(true);
+    } else if (nTaskType == 2) {
+        tab_download->hide();
+        tab_devmaintenance->show();
+        btn_Config->setChecked(true);
+    }
+}
+
+int TaskWindow::CurrentTab() const { return tab_devmaintenance->isHidden() ? 1 : 2; }
+
+void TaskWindow::OnShowConfigTab() { ShowTab(2); }
+void TaskWindow::OnShowDownloadTab() { ShowTab(1); }
+void TaskWindow::on_pushButtonClose_clicked() { hide(); }
+void TaskWindow::OnSelectAll() { emit check_event(); }
+
+void TaskWindow::on_tableView_RecDownload_entered(const QModelIndex& index) { m_pModel->SetHoverRow(index.row()); }
+
+void TaskWindow::OnMouseLeaveView() { m_pModel->SetHoverRow(-1); }
+
+void TaskWindow::slotSwitchWindows(QListWidgetItem* pItem)
+{
+    if (!pItem)
+        return;
+    m_nChosenState = pItem->type();
+    QString bulk;
+    switch (m_nChosenState) {
+    case DOWNLOAD_STATE_DONE: bulk = tr("Clear All"); break;
+    case DOWNLOAD_STATE_STOPPED: bulk = tr("Start Download"); break;
+    default: bulk = tr("Stop Download"); break;
+    }
+    btnTaskStatusOperate->setText(bulk);
+    tableView_RecDownload->SetOperateList(OperationsOf(m_nChosenState), DownloadInfoModel::ColOperation);
+    RefreshDownloadList();
 }
 
 bool TaskWindow::HasActiveDownload() const
 {
-    for (const CDownloadTaskBean& t : m_mapDownloads)
-        if (TaskActive(t.nState))
+    for (const DownloadTaskItem& item : m_listTasks)
+        if (DownloadTaskRules::IsActive(item.task.nState))
             return true;
     return false;
 }
 
 void TaskWindow::StopAllDownloads()
 {
-    CServiceManager* svc = Svc();
-    if (!svc)
+    if (CServiceManager* svc = Svc())
+        for (const DownloadTaskItem& item : m_listTasks)
+            if (DownloadTaskRules::IsActive(item.task.nState))
+                svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
+    m_pModel->UpdateAllChecked();
+}
+
+// ---- Row operations
+
+const DownloadTaskItem* TaskWindow::FirstChecked() const
+{
+    for (const DownloadTaskItem& item : m_listShown)
+        if (m_pModel->checkedIds.contains(item.task.nTaskId))
+            return &item;
+    return nullptr;
+}
+
+std::function<bool(const QUrl&)>& TaskWindow::UrlOpener()
+{
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+bool TaskWindow::InDownloadFolder(const QString& strPath)
+{
+    const QString canonical = QFileInfo(strPath).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    QStringList folders{CCommonUtil::GetDefaultDataPath() + QStringLiteral("Download")};
+    CRecordParam param;
+    if (CServiceManager* svc = Svc())
+        if (svc->GetSysConfig(SYS_CFG_RECORD, &param) == 0 && !param.strDownloadPath.isEmpty())
+            folders.append(param.strDownloadPath);
+    for (const QString& folder : folders) {
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        if (!root.isEmpty() && (canonical == root || canonical.startsWith(root + QLatin1Char('/'))))
+            return true;
+    }
+    return false;
+}
+
+// Only what lies in a download folder is opened, by a file URL, never
+// through a shell.
+bool TaskWindow::OpenLocalUrl(const QString& strPath)
+{
+    if (strPath.isEmpty() || !QDir::isAbsolutePath(strPath) || !InDownloadFolder(strPath))
+        return false;
+    return UrlOpener()(QUrl::fromLocalFile(QFileInfo(strPath).canonicalFilePath()));
+}
+
+void TaskWindow::slotPlay()
+{
+    const DownloadTaskItem* item = FirstChecked();
+    if (!item)
         return;
-    for (const CDownloadTaskBean& t : m_mapDownloads)
-        if (TaskActive(t.nState))
-            svc->BatchTaskStop(static_cast<unsigned int>(t.nTaskId));
+    const QString path = FolderPath(item->task) + item->task.strFileName;
+    if (!QFileInfo(path).isFile() || !OpenLocalUrl(path))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to open.")));
 }
 
-void TaskWindow::ShowTab(int nTaskType)
+void TaskWindow::slotStopDownload()
 {
-    if (nTaskType == 1 || nTaskType == 2)
-        m_pTabs->setCurrentIndex(nTaskType - 1);
+    if (const DownloadTaskItem* item = FirstChecked())
+        if (CServiceManager* svc = Svc())
+            svc->BatchTaskStop(static_cast<unsigned int>(item->task.nTaskId));
 }
 
-int TaskWindow::CurrentTab() const
+void TaskWindow::Restart(const CDownloadTaskBean& task)
 {
-    return m_pTabs->currentIndex() + 1;
+    CDownloadTaskBean copy = task;
+    copy.strFileName = CCommonUtil::GetRecordFileChnName(copy.strFileName);
+    copy.hDownload = nullptr;
+    copy.nProgress = 0;
+    copy.nState = DOWNLOAD_STATE_WAITING;
+    copy.nResetField1 = 0;
+    copy.nResetField2 = 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvRecordReDownload(copy) : SVC_ERR_NOT_SUPPORTED;
+    if (rc != 0) // the task stays as it was; say why instead of nothing happening
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+}
+
+void TaskWindow::slotStartDownload()
+{
+    if (const DownloadTaskItem* item = FirstChecked())
+        Restart(item->task);
+}
+
+void TaskWindow::OpenFolder(const QString& strFolder)
+{
+    if (!OpenLocalUrl(strFolder))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to open.")));
+}
+
+void TaskWindow::slotOpen()
+{
+    const DownloadTaskItem* item = FirstChecked();
+    if (!item)
+        return;
+    const CDownloadTaskBean& t = item->task;
+    const QString path = FolderPath(t) + t.strFileName;
+    auto select = [&](const QString& p) {
+        if (t.strFileName.isEmpty() || CCommonUtil::FindFileExists(p) != 1 || !InDownloadFolder(p))
+            return false;
+        CCommonUtil::SelectAssignedFile(QFileInfo(p).canonicalFilePath());
+        return true;
+    };
+    bool shown = false;
+    if (DownloadTaskRules::ListState(t.nState) == DOWNLOAD_STATE_DONE || DownloadTaskRules::ListState(t.nState) == DOWNLOAD_STATE_STOPPED) {
+        shown = select(path);
+    } else if (t.nState == DOWNLOAD_STATE_RUNNING) {
+        // While it is written the file has its part name.
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        shown = select(path) || select(path + QStringLiteral(".part")) || (dot > 0 && select(path.left(dot)));
+    }
+    if (!shown)
+        OpenFolder(t.strFolder);
+}
+
+void TaskWindow::RemoveTask(int nTaskId)
+{
+    for (int i = 0; i < m_listTasks.size(); ++i)
+        if (m_listTasks.at(i).task.nTaskId == nTaskId) {
+            m_listTasks.removeAt(i);
+            return;
+        }
+}
+
+void TaskWindow::slotDelete()
+{
+    const DownloadTaskItem* item = FirstChecked();
+    if (!item)
+        return;
+    const CDownloadTaskBean task = item->task;
+    if (CServiceManager* svc = Svc()) {
+        if (DownloadTaskRules::IsActive(task.nState))
+            svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId));
+        svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(task.nTaskId));
+    }
+    RemoveTask(task.nTaskId);
+    RefreshDownloadList();
+}
+
+void TaskWindow::on_btnTaskStatusOperate_clicked()
+{
+    if (m_pModel->checkedIds.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
+        return;
+    }
+    switch (m_nChosenState) {
+    case DOWNLOAD_STATE_RUNNING:
+    case DOWNLOAD_STATE_WAITING: StopCheckedTasks(); break;
+    case DOWNLOAD_STATE_DONE: ClearCheckedTasks(); break;
+    case DOWNLOAD_STATE_STOPPED: RestartCheckedTasks(); break;
+    default: break;
+    }
+}
+
+void TaskWindow::StopCheckedTasks()
+{
+    if (CServiceManager* svc = Svc())
+        for (const DownloadTaskItem& item : m_listShown)
+            if (m_pModel->checkedIds.contains(item.task.nTaskId))
+                svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
+    RefreshDownloadList();
+    m_pModel->checkedIds.clear();
+}
+
+void TaskWindow::ClearCheckedTasks()
+{
+    const QList<DownloadTaskItem> shown = m_listShown;
+    for (const DownloadTaskItem& item : shown)
+        if (m_pModel->checkedIds.contains(item.task.nTaskId)) {
+            if (CServiceManager* svc = Svc())
+                svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(item.task.nTaskId));
+            RemoveTask(item.task.nTaskId);
+        }
+    RefreshDownloadList();
+}
+
+void TaskWindow::RestartCheckedTasks()
+{
+    const QList<DownloadTaskItem> shown = m_listShown;
+    for (const DownloadTaskItem& item : shown)
+        if (m_pModel->checkedIds.contains(item.task.nTaskId))
+            Restart(item.task);
+    RefreshDownloadList();
+    m_pModel->checkedIds.clear();
 }

@@ -1,60 +1,137 @@
 #pragma once
-// The task window: recording downloads and batch configuration tasks. The
-// download tab lists every download the service reports (event 72, kind 1)
-// with its progress while the file is written; the batch tab is its own
-// task's.
+// The task window, "Task Management": the recording downloads the service
+// reports (event 72, kind 1), listed by state with counts, progress and the
+// total speed, stopped, resumed, played, located and deleted; and the
+// recording-schedule configuration tasks (kinds 2 and 3) with one row per
+// device. The status bar makes one, hidden, for the life of the process.
+//
+// Events come on the service's threads: OnNotify only copies the payload and
+// emits it queued. A progress report of a listed task repaints its row; the
+// list is rebuilt only when a task enters, leaves or changes its state list.
+
+#include "downloadtaskitem.h"
+
+#include "framework/dialogex.h"
 
 #include "Observer.h"
 #include "SvcTypes.h"
 #include "beans/Av.h"
 
-#include <QtCore/QMap>
-#include <QtWidgets/QWidget>
+#include <QtCore/QList>
+#include <QtCore/QUrl>
 
-class QTabWidget;
-class QTableWidget;
+#include <functional>
+
+class CustomComBtn;
+class DownloadInfoModel;
+class QButtonGroup;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 class QTimer;
+class TableViewEx;
+class TaskTreeItem;
+class TaskTreeModel;
+class TaskTreeViewEx;
 
-class TaskWindow : public QWidget, public IObserver<CEventBean>
+class TaskWindow : public DialogEx, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    // At most this many downloads stay listed; the oldest ended ones go first.
+    static const int kMaxTasks = 2000;
+
     explicit TaskWindow(QWidget* parent = nullptr);
     ~TaskWindow() override;
 
-    // True while a recording download is downloading or waiting.
-    bool HasActiveDownload() const;
-    // Stops every download that is downloading or waiting.
-    void StopAllDownloads();
     // 1 recording downloads, 2 batch configuration; other values do nothing.
     void ShowTab(int nTaskType);
     int CurrentTab() const;
-
-    // The downloads as last reported, by task id.
-    const QMap<int, CDownloadTaskBean>& Downloads() const { return m_mapDownloads; }
-    QTableWidget* DownloadTable() const { return m_pDownloadTable; }
-    // The text a task's state is shown with.
-    static QString StateText(int nState);
+    // True while a listed download is downloading or waiting.
+    bool HasActiveDownload() const;
+    // Stops every download that is downloading or waiting.
+    void StopAllDownloads();
 
     void OnNotify(CEventBean* pEvent) override;
 
+    // The downloads as listed, newest first, and those of the chosen state.
+    const QList<DownloadTaskItem>& Tasks() const { return m_listTasks; }
+    const QList<DownloadTaskItem>& Shown() const { return m_listShown; }
+    int ChosenState() const { return m_nChosenState; }
+    DownloadInfoModel* Model() const { return m_pModel; }
+    TaskTreeModel* TreeModel() const { return m_pTreeModel; }
+    TableViewEx* Table() const { return tableView_RecDownload; }
+    QListWidget* StateList() const { return listWidget; }
+    CustomComBtn* BulkButton() const { return btnTaskStatusOperate; }
+    TaskTreeViewEx* Tree() const { return treeView_device; }
+
+    // Opens a file or folder with the desktop's application; replaced by tests.
+    static std::function<bool(const QUrl&)>& UrlOpener();
+    // Whether a path the service reported lies in a download folder (the
+    // one of the settings or the default one): only there does the window open files.
+    static bool InDownloadFolder(const QString& strPath);
+
 signals:
+    void report_event(CEventBean* pEvent);
+    void check_event();
     void update_status();
     void sigUpdateDownProgress(int nDone, int nTotal);
     void sigUpdateDownSpeed(int nSpeed);
-    // A copy of a reported download; the slot owns it.
-    void download_reported(CDownloadTaskBean* pTask);
 
-private slots:
-    void OnDownloadReported(CDownloadTaskBean* pTask);
-    void OnSpeedTimer();
+public slots:
+    void onEventReport(CEventBean* pEvent);
+    void on_tableView_RecDownload_entered(const QModelIndex& index);
+    void OnMouseLeaveView();
+    void slotPlay();
+    void slotStopDownload();
+    void slotStartDownload();
+    void slotOpen();
+    void slotDelete();
+    void on_pushButtonClose_clicked();
+    void OnShowConfigTab();
+    void OnShowDownloadTab();
+    void OnSelectAll();
+    void slotSwitchWindows(QListWidgetItem* pItem);
+    void on_btnTaskStatusOperate_clicked();
+    void slotUpdateSpeedTimer();
 
 private:
-    void ShowDownload(const CDownloadTaskBean& oTask);
-    int RowOf(int nTaskId) const;
+    void BuildForm();
+    void OnDownloadReported(const CDownloadTaskBean& task);
+    void AddBatchConfigTask(int nBatchId, const QList<long long>& devices);
+    void SetBatchConfigResult(int nBatchId, long long lDevId, int nCode);
+    void ResetTreeKeepingExpansion(const TaskTreeItem* pAlsoExpand);
+    void RefreshDownloadList();
+    void UpdateStateCounts();
+    int TotalSpeed() const;
+    // The first shown entry whose id is checked, or null.
+    const DownloadTaskItem* FirstChecked() const;
+    DownloadTaskItem* FindTask(int nTaskId);
+    void StopCheckedTasks();
+    void ClearCheckedTasks();
+    void RestartCheckedTasks();
+    void Restart(const CDownloadTaskBean& task);
+    void RemoveTask(int nTaskId);
+    void OpenFolder(const QString& strFolder);
+    bool OpenLocalUrl(const QString& strPath);
+    void ShowTaskMessage(const QString& strText);
 
-    QTabWidget* m_pTabs = nullptr;
-    QTableWidget* m_pDownloadTable = nullptr;
+    QPushButton* btn_Config = nullptr;
+    QPushButton* btn_Download = nullptr;
+    QWidget* tab_download = nullptr;
+    QWidget* tab_devmaintenance = nullptr;
+    QListWidget* listWidget = nullptr;
+    CustomComBtn* btnTaskStatusOperate = nullptr;
+    TableViewEx* tableView_RecDownload = nullptr;
+    CustomComBtn* pushButtonClose = nullptr;
+    TaskTreeViewEx* treeView_device = nullptr;
+
+    QList<DownloadTaskItem> m_listTasks;
+    QList<DownloadTaskItem> m_listShown;
+    DownloadInfoModel* m_pModel = nullptr;
+    TaskTreeModel* m_pTreeModel = nullptr;
+    QButtonGroup* m_pPageGroup = nullptr;
     QTimer* m_pSpeedTimer = nullptr;
-    QMap<int, CDownloadTaskBean> m_mapDownloads;
+    int m_nChosenState = 0;
+    DownloadTaskRules::Counts m_counts;
 };

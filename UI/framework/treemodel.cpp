@@ -203,7 +203,7 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
         return false;
     beginRemoveRows(parent, row, row + count - 1);
     for (int i = 0; i < count; ++i) {
-        ForgetHidden(item->Child(row));
+        ForgetSubtree(item->Child(row));
         item->RemoveChild(item->Child(row));
     }
     endRemoveRows();
@@ -245,17 +245,18 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
                 break;
             }
     }
-    ForgetHidden(pItem);
+    ForgetSubtree(pItem);
     parent->RemoveChild(pItem);
 }
 
-void TreeModel::ForgetHidden(const TreeItem* pItem)
+void TreeModel::ForgetSubtree(TreeItem* pItem)
 {
-    if (m_viewHidden.isEmpty())
+    if (m_viewHidden.isEmpty() && m_checkedItems.isEmpty())
         return;
     m_viewHidden.remove(pItem);
-    for (const TreeItem* child : pItem->children)
-        ForgetHidden(child);
+    m_checkedItems.remove(pItem);
+    for (TreeItem* child : qAsConst(pItem->children))
+        ForgetSubtree(child);
 }
 
 void TreeModel::BeginRefresh(bool bKeepState)
@@ -295,7 +296,7 @@ void TreeModel::Clear(bool bKeepState)
     beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
     qDeleteAll(m_root->children);
     m_root->children.clear();
-    m_checkedIndexes.clear();
+    m_checkedItems.clear();
     m_viewHidden.clear();
     endRemoveRows();
     m_restoreCurrent = nullptr;
@@ -492,11 +493,10 @@ void TreeModel::SetFilterText(const QString& strKeyword)
 void TreeModel::SetChecked(TreeItem* pItem, bool bChecked)
 {
     pItem->checked = bChecked;
-    const QPersistentModelIndex idx(IndexOf(pItem));
     if (bChecked)
-        m_checkedIndexes.insert(idx);
+        m_checkedItems.insert(pItem);
     else
-        m_checkedIndexes.remove(idx);
+        m_checkedItems.remove(pItem);
 }
 
 bool TreeModel::ChildrenAllChecked(const TreeItem* pItem) const
@@ -560,9 +560,8 @@ void TreeModel::GetCheckedIdList(QList<qint64>& listOut, int nNodeType, bool bTr
         IdsInTreeOrder(m_root, nNodeType, listOut, bUnique ? &seen : nullptr);
         return;
     }
-    for (const QPersistentModelIndex& idx : m_checkedIndexes) {
-        const TreeItem* item = ItemOf(idx);
-        if (!item || item->bean.nodeType != nNodeType)
+    for (const TreeItem* item : m_checkedItems) {
+        if (item->bean.nodeType != nNodeType)
             continue;
         const qint64 id = IdOf(item->bean.id);
         if (bUnique && seen.contains(id))
@@ -575,9 +574,8 @@ void TreeModel::GetCheckedIdList(QList<qint64>& listOut, int nNodeType, bool bTr
 void TreeModel::GetCheckedItems(QList<TreeItem*>& listOut, int nNodeType) const
 {
     listOut.clear();
-    for (const QPersistentModelIndex& idx : m_checkedIndexes) {
-        TreeItem* item = ItemOf(idx);
-        if (item && item->bean.nodeType == nNodeType)
+    for (TreeItem* item : m_checkedItems) {
+        if (item->bean.nodeType == nNodeType)
             listOut.append(item);
     }
 }
@@ -592,31 +590,36 @@ void TreeModel::SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int 
         }
         child->checked = checked;
         if (checked)
-            m_checkedIndexes.insert(QPersistentModelIndex(IndexOf(child)));
+            m_checkedItems.insert(child);
     }
+}
+
+// Every checked node is in the set, hidden ones too: clearing them is one
+// pass over the checked nodes, not over the tree.
+void TreeModel::UncheckAll()
+{
+    for (TreeItem* item : qAsConst(m_checkedItems))
+        item->checked = false;
+    m_checkedItems.clear();
 }
 
 void TreeModel::SetCheckedIdList(const QList<qint64>& listId, int nNodeType)
 {
     if (listId.isEmpty()) {
-        const QList<QPersistentModelIndex> checked = m_checkedIndexes.values();
-        for (const QPersistentModelIndex& idx : checked)
-            CheckNode(ItemOf(idx), Qt::Unchecked, true);
+        UncheckAll();
         Repaint();
         return;
     }
-    m_checkedIndexes.clear();
+    m_checkedItems.clear();
     SetCheckedByIds(m_root, QSet<qint64>(listId.begin(), listId.end()), nNodeType);
     Repaint();
 }
 
 void TreeModel::ClearChecked()
 {
-    if (m_checkedIndexes.isEmpty())
+    if (m_checkedItems.isEmpty())
         return;
-    const QList<QPersistentModelIndex> checked = m_checkedIndexes.values();
-    for (const QPersistentModelIndex& idx : checked)
-        CheckNode(ItemOf(idx), Qt::Unchecked, true);
+    UncheckAll();
     Repaint();
     emit check_changed();
 }

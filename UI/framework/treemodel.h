@@ -186,7 +186,7 @@ public:
     QModelIndex IndexOf(const TreeItem* pItem) const;
     // Whether the filter hid the node's row.
     bool IsHidden(const TreeItem* pItem) const;
-    int CheckedCount() const { return m_checkedIndexes.size(); }
+    int CheckedCount() const { return m_checkedItems.size(); }
 
     // An id read as a number; what does not convert reads as 0.
     static qint64 IdOf(const QVariant& id);
@@ -199,6 +199,7 @@ signals:
 private:
     void CheckNode(TreeItem* pItem, Qt::CheckState eState, bool bNested);
     void SetChecked(TreeItem* pItem, bool bChecked);
+    void UncheckAll();
     // Checked exactly when no shown child is unchecked.
     bool ChildrenAllChecked(const TreeItem* pItem) const;
     bool FilterChildren(TreeItem* pItem, const QString& strKeyword, bool bAncestorMatched);
@@ -213,7 +214,8 @@ private:
     void IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, QSet<qint64>* pSeen) const;
     void SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int nNodeType);
     void VisibleIds(const TreeItem* pItem, int nNodeType, std::list<qint64>& listOut) const;
-    void ForgetHidden(const TreeItem* pItem);
+    // A subtree leaves the model: its nodes leave the hidden and checked sets.
+    void ForgetSubtree(TreeItem* pItem);
 
     bool m_checkable;
     QTreeView* m_view;
@@ -224,7 +226,10 @@ private:
     int m_savedHScroll = 0;
     int m_savedVScroll = 0;
     TreeItem* m_restoreCurrent = nullptr;
-    QSet<QPersistentModelIndex> m_checkedIndexes;
+    // The checked nodes. Plain pointers: every removal goes through the model,
+    // which forgets them, and they outlive a reset of the views (persistent
+    // indexes would not, and cost a registration each on a large tree).
+    QSet<TreeItem*> m_checkedItems;
     // The rows hidden in the view. The filter marks every row it hides on the
     // node; the view is told only about the highest hidden rows (a hidden
     // parent hides its subtree), which keeps a keystroke on a large tree cheap.

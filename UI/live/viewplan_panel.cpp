@@ -119,9 +119,35 @@ void ViewPlanPanel::OnNotify(CEventBean* pEvent)
 void ViewPlanPanel::OnEventReport()
 {
     m_bPending = false;
+    const QMap<int, CPatrolPlanInfo> before = m_mapPlan;
+    const QHash<int, int> statesBefore = m_mapState;
     LoadPlans();
-    ResetModel();
+    // Most events only change a state (a plan started, paused or stopped):
+    // then the nodes stay and only those whose state changed are filled again.
+    if (SameNodes(before, m_mapPlan) && m_pModel && m_pModel->Root()->ChildCount() == m_mapPlan.size()) {
+        QSet<int> changed;
+        for (auto it = statesBefore.constBegin(); it != statesBefore.constEnd(); ++it)
+            if (m_mapState.value(it.key(), kPlanStopped) != it.value())
+                changed.insert(it.key());
+        for (auto it = m_mapState.constBegin(); it != m_mapState.constEnd(); ++it)
+            if (statesBefore.value(it.key(), kPlanStopped) != it.value())
+                changed.insert(it.key());
+        UpdatePlanNodes(changed);
+    } else {
+        ResetModel();
+    }
     SyncRunningPlan();
+}
+
+// The nodes show a plan's id and name only.
+bool ViewPlanPanel::SameNodes(const QMap<int, CPatrolPlanInfo>& mapA, const QMap<int, CPatrolPlanInfo>& mapB)
+{
+    if (mapA.size() != mapB.size())
+        return false;
+    for (auto a = mapA.constBegin(), b = mapB.constBegin(); a != mapA.constEnd(); ++a, ++b)
+        if (a.key() != b.key() || a.value().strName != b.value().strName)
+            return false;
+    return true;
 }
 
 int ViewPlanPanel::StateOf(int nPlanId) const
@@ -141,11 +167,15 @@ void ViewPlanPanel::RefreshState(int nPlanId)
         m_mapState.insert(nPlanId, state);
 }
 
+// The list tells each plan's state over all screens: a plan stopped
+// everywhere is stopped here too, so only the few plans running or paused
+// somewhere (one a screen at most) are asked about this screen.
 void ViewPlanPanel::RefreshStates()
 {
     m_mapState.clear();
     for (auto it = m_mapPlan.constBegin(); it != m_mapPlan.constEnd(); ++it)
-        RefreshState(it.key());
+        if (it.value().nPlayState != kPlanStopped)
+            RefreshState(it.key());
 }
 
 void ViewPlanPanel::LoadPlans()
@@ -235,13 +265,20 @@ void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan, const QHash<int, Q
 }
 
 // After a button: only the plans acted on change state, so only their nodes
-// change (a whole rebuild follows with the plan event).
+// change (the plan event that follows asks the service for them again).
 void ViewPlanPanel::UpdatePlanNodes(int nPlanId, int nOtherId)
 {
+    UpdatePlanNodes(QSet<int>{nPlanId, nOtherId});
+}
+
+void ViewPlanPanel::UpdatePlanNodes(const QSet<int>& setPlanId)
+{
+    if (setPlanId.isEmpty())
+        return;
     const QHash<int, QString> pictures = Pictures();
     for (TreeItem* node : m_pModel->Root()->children) {
         const int id = static_cast<int>(TreeModel::IdOf(node->bean.id));
-        if (id == nPlanId || id == nOtherId)
+        if (setPlanId.contains(id))
             FillPlanNode(*node, pictures);
     }
     m_pTree->viewport()->update();

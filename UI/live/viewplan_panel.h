@@ -13,6 +13,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QModelIndex>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
 #include <atomic>
@@ -86,6 +87,8 @@ private:
     void FillPlanNode(TreeItem& oNode, const QHash<int, QString>& mapPicture) const;
     QHash<int, QString> Pictures() const;
     void UpdatePlanNodes(int nPlanId, int nOtherId);
+    void UpdatePlanNodes(const QSet<int>& setPlanId);
+    static bool SameNodes(const QMap<int, CPatrolPlanInfo>& mapA, const QMap<int, CPatrolPlanInfo>& mapB);
     void SyncRunningPlan();
     void StartPlan(int nPlanId);
     void PausePlan();

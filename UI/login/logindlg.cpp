@@ -154,6 +154,7 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     connect(ui->BtnIPLogin, &QPushButton::toggled, this, &LoginDlg::onBtnIPClicked);
     connect(ui->BtnCloudLogin, &QPushButton::toggled, this, &LoginDlg::onBtnCloudClicked);
     connect(ui->lineEdit_Pwd, &QLineEdit::textChanged, this, &LoginDlg::OnClearVisable);
+    ui->lineEdit_Pwd->installEventFilter(this);
     connect(ui->clearPassword, &QPushButton::clicked, this, &LoginDlg::OnClearPwd);
     connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
     connect(this, &LoginDlg::switch_style_event, this, &LoginDlg::OnSwitchStyleEvent, Qt::QueuedConnection);
@@ -615,6 +616,20 @@ void LoginDlg::onBtnCloudClicked(bool bChecked)
         ui->lineEdit_UserName->clear();
         ui->lineEdit_Pwd->clear();
     }
+}
+
+// A kept password shows as the service's stand-in, which logs in with the
+// password kept inside the service; any edit of it starts a new password.
+bool LoginDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == ui->lineEdit_Pwd && pEvent->type() == QEvent::KeyPress
+        && ui->lineEdit_Pwd->text() == QLatin1String(kKeptSecret)) {
+        auto* key = static_cast<QKeyEvent*>(pEvent);
+        if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
+            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+            ui->lineEdit_Pwd->clear();
+    }
+    return WaitTaskDialog::eventFilter(pWatched, pEvent);
 }
 
 void LoginDlg::on_btnLoginServe_clicked()

@@ -133,7 +133,7 @@ public:
 
 signals:
     void report_event(CEventBean* pEvent);
-    void sendSoundText(QString strText);
+    void sendSoundText(QString strText, int nAlarmType = -1);
 
 public slots:
     void showMax(bool bMax);

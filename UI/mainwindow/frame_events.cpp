@@ -157,7 +157,8 @@ void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::st
         return;
     }
     for (const std::string& text : listText)
-        emit sendSoundText(ComposeSoundText(QString::fromUtf8(text.c_str()), typeName, orgName, devName, time, source));
+        emit sendSoundText(ComposeSoundText(QString::fromUtf8(text.c_str()), typeName, orgName, devName, time, source),
+                           oAlarm.nAlarmType);
 }
 
 int Frame::GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, QString& strOrgName, QString& strDevName,

@@ -52,7 +52,22 @@ PlaySoundHandle::~PlaySoundHandle()
     ReleaseSound();
 }
 
-void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
+QString PlaySoundHandle::KindSoundFile(const CAlarmParam& oParam, int nAlarmType)
+{
+    const std::string* file = &oParam.strOtherSound;
+    switch (nAlarmType) {
+    case -1: file = &oParam.strSoundFile; break;
+    case ALARM_TYPE_MOTION_START: file = &oParam.strMotionSound; break;
+    case ALARM_TYPE_TAMPERING_START: file = &oParam.strTamperingSound; break;
+    case ALARM_TYPE_ALARM_INPUT_START: file = &oParam.strAlarmInputSound; break;
+    case ALARM_TYPE_DEVICE_OFFLINE:
+    case ALARM_TYPE_IPC_OFFLINE: file = &oParam.strDeviceOfflineSound; break;
+    default: break;
+    }
+    return QString::fromUtf8((file->empty() ? oParam.strSoundFile : *file).c_str());
+}
+
+void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText, int nAlarmType)
 {
     CAlarmParam param;
     CServiceManager* svc = Svc();
@@ -67,7 +82,7 @@ void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
     item.nPlaysLeft = param.nRepeatCount;
     // There is no speech output: a text item sounds the configured file and
     // keeps its text for what the alarm said.
-    item.strFile = QString::fromUtf8(param.strSoundFile.c_str());
+    item.strFile = KindSoundFile(param, nAlarmType);
     if (param.nSoundMode == 1 && !strSoundText.isEmpty()) {
         item.bFile = false;
         item.strText = strSoundText;

@@ -12,6 +12,7 @@
 #include <functional>
 
 class SoundOutput;
+class CAlarmParam;
 class QTimer;
 
 class PlaySoundHandle : public QObject
@@ -49,10 +50,14 @@ public:
     // Tests: real milliseconds of a poll and of the pause, and a sound
     // output of their own (play a file; has the last play finished).
     static void SetIntervalsForTest(int nPollMs, int nPauseMs);
+    // The sound file of an alarm kind in the alarm settings (record 200).
+    static QString KindSoundFile(const CAlarmParam& oParam, int nAlarmType);
     static void SetOutputForTest(std::function<void(const QString&)> play, std::function<bool()> finished);
 
 public slots:
-    void OnPlayAlarmSound(QString strSoundText);
+    // nAlarmType: the alarm's kind, whose own sound file (alarm settings)
+    // plays when it has one; -1 or a kind without one plays the common file.
+    void OnPlayAlarmSound(QString strSoundText, int nAlarmType = -1);
     void OnTimeout();
 
 private:

@@ -5,7 +5,11 @@
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
+#include <QtCore/QHash>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
+
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,74 @@ enum : int {
 } // namespace
 
 PlayBackTimelineDelegate::PlayBackTimelineDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+// A day of short recordings covers each pixel many times over. The pixel
+// shows the recording painted last over it, so the recordings are walked from
+// the last: each pixel is coloured once, by the first that reaches it, the
+// walk ends once every pixel has its colour, and the row is drawn as one line
+// of pixels. The cost follows the row's width, not the number of recordings.
+void PlayBackTimelineDelegate::PaintRecords(QPainter* painter, const RECORD_LIST& records, const QRect& band) const
+{
+    const int left = band.left();
+    const int right = band.right();
+    const int width = right - left + 1;
+    if (width <= 2 || band.height() <= 0)
+        return;
+    StyleSheet* style = StyleSheet::GetInstance();
+    QHash<int, QRgb> rgb;
+    QImage line(width, 1, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    auto* pixels = reinterpret_cast<QRgb*>(line.scanLine(0));
+    // next[x]: the first pixel from x on without a colour yet (width: none).
+    std::vector<int> next(static_cast<size_t>(width) + 1);
+    for (int x = 0; x <= width; ++x)
+        next[static_cast<size_t>(x)] = x;
+    auto firstFree = [&next](int x) {
+        int root = x;
+        while (next[static_cast<size_t>(root)] != root)
+            root = next[static_cast<size_t>(root)];
+        while (next[static_cast<size_t>(x)] != root) {
+            const int up = next[static_cast<size_t>(x)];
+            next[static_cast<size_t>(x)] = root;
+            x = up;
+        }
+        return root;
+    };
+    // Bars never reach the first and last pixel of the row.
+    int freePixels = width - 2;
+    bool painted = false;
+    for (auto rec = records.crbegin(); rec != records.crend() && freePixels > 0; ++rec) {
+        if (rec->nBeginTime == -1 || rec->nEndTime == -1)
+            continue;
+        int x1 = TimeToX(rec->nBeginTime, left, right);
+        if (x1 > right)
+            continue;
+        const int x2 = TimeToX(static_cast<qint64>(rec->nEndTime) + 1, left, right);
+        if (x2 < left)
+            continue;
+        if (x2 - x1 <= 5)
+            x1 = x2 - 5;
+        const int from = (x1 <= left ? left + 1 : x1) - left;
+        const int to = (x2 - 1 >= right ? right - 1 : x2 - 1) - left;
+        if (to < from)
+            continue;
+        int x = firstFree(from);
+        if (x > to)
+            continue;
+        const int color = ColorOfType(rec->nRecordType);
+        auto known = rgb.constFind(color);
+        if (known == rgb.constEnd())
+            known = rgb.insert(color, qPremultiply(style->GetColor(color).rgba()));
+        for (; x <= to; x = firstFree(x)) {
+            pixels[x] = known.value();
+            next[static_cast<size_t>(x)] = x + 1;
+            --freePixels;
+        }
+        painted = true;
+    }
+    if (painted)
+        painter->drawImage(QRect(left, band.top(), width, band.height()), line);
+}
 
 void PlayBackTimelineDelegate::SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, CHN_ID* pChn, N_TIME_T* pPlayTime,
                                        N_TIME_T* pClipBegin)
@@ -117,43 +189,8 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const int right = band.right();
     if (m_lSpan > 0) {
         const auto it = m_pRecords->constFind(TimelineView::GetSrcByRow(row));
-        if (it != m_pRecords->constEnd()) {
-            // Neighbouring bars of one colour are filled as one: a day of short
-            // recordings covers each pixel many times over.
-            QRect pending;
-            int pendingColor = 0;
-            auto flush = [&] {
-                if (!pending.isNull())
-                    painter->fillRect(pending, style->GetColor(pendingColor));
-                pending = QRect();
-            };
-            for (const CRecordBean& rec : it.value()) {
-                if (rec.nBeginTime == -1 || rec.nEndTime == -1)
-                    continue;
-                int x1 = TimeToX(rec.nBeginTime, left, right);
-                if (x1 > right)
-                    continue;
-                const int x2 = TimeToX(static_cast<qint64>(rec.nEndTime) + 1, left, right);
-                if (x2 < left)
-                    continue;
-                if (x2 - x1 <= 5)
-                    x1 = x2 - 5;
-                int from = x1 <= left ? left + 1 : x1;
-                int to = x2 - 1 >= right ? right - 1 : x2 - 1;
-                if (to < from)
-                    continue;
-                const int color = ColorOfType(rec.nRecordType);
-                if (!pending.isNull() && color == pendingColor && from <= pending.right() + 1 && to >= pending.left() - 1) {
-                    pending.setLeft(qMin(pending.left(), from));
-                    pending.setRight(qMax(pending.right(), to));
-                    continue;
-                }
-                flush();
-                pending = QRect(from, band.top(), to - from + 1, band.height());
-                pendingColor = color;
-            }
-            flush();
-        }
+        if (it != m_pRecords->constEnd())
+            PaintRecords(painter, it.value(), band);
         if (row == 0 && m_pLockBegin && m_pLockEnd && m_pPlayTime && *m_pLockBegin > 0 && *m_pPlayTime > 0) {
             const N_TIME_T end = *m_pLockEnd > 0 ? *m_pLockEnd : *m_pPlayTime;
             const qint64 a = qMin(*m_pLockBegin, end);

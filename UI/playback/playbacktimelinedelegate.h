@@ -38,6 +38,8 @@ public slots:
     void GettimeTipPos(double dX) { m_dTipX = dX; }
 
 private:
+    void PaintRecords(QPainter* painter, const RECORD_LIST& records, const QRect& band) const;
+
     QMap<RECORD_SRC_E, RECORD_LIST>* m_pRecords = nullptr;
     RECORDTAG_LIST* m_pTags = nullptr;
     CHN_ID* m_pChn = nullptr;

@@ -78,6 +78,7 @@ void TimeLineViewHeader::SetTimeBase(CHN_ID lChn, const QDate& oDate, bool bCent
 {
     int t = static_cast<int>(m_dCenter);
     m_lZoneOffset = 0;
+    m_labelCache.clear(); // the zone may have changed since
     if (nRecordSrc == kSrcLocalFiles) {
         t = NoonOf(oDate);
         m_lZoneOffset = LocalZoneOffset();
@@ -185,9 +186,14 @@ void TimeLineViewHeader::Changed()
 
 QString TimeLineViewHeader::LabelText(int nTime) const
 {
+    const auto known = m_labelCache.constFind(nTime);
+    if (known != m_labelCache.constEnd())
+        return known.value();
+    if (m_labelCache.size() >= 512) // a day of the finest ticks is far fewer; zooming and scrolling add more
+        m_labelCache.clear();
     const std::string s = m_bDevTime && m_oDevCfg.IsValid() ? CCommonUtil::GetDevTimeString2(m_oDevCfg, nTime)
                                                               : CCommonUtil::GetLocalTimeString2(nTime);
-    return QString::fromLatin1(s.c_str());
+    return *m_labelCache.insert(nTime, QString::fromLatin1(s.c_str()));
 }
 
 QString TimeLineViewHeader::TipText(int nTime) const

@@ -10,6 +10,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QPoint>
 #include <QtWidgets/QHeaderView>
 
@@ -80,4 +81,7 @@ private:
     double m_dTipX = -1;
     QPoint m_lastPos;
     RECORDLOCK_LIST* m_pLockList = nullptr;
+    // Tick labels by time: formatting a local time reads the zone anew each
+    // time, which costs more than the rest of the ruler's paint.
+    mutable QHash<int, QString> m_labelCache;
 };

@@ -1,6 +1,7 @@
 #include "ptz/videoptzmanager.h"
 
 #include "core/svc.h"
+#include "ptz/ptzdragpace.h"
 #include "video/videoplaystatusbean.h"
 
 #include "Beans.h"
@@ -236,7 +237,7 @@ void VideoPtzManager::OnMousePress(QPoint pt)
     } else if (bPtzEnabled) {
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop && svc)
-            svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(cmd));
+            PtzDragPace::Instance().Steer(Channel(), cmd);
     }
     ptLast = pt;
 }
@@ -254,12 +255,13 @@ bool VideoPtzManager::OnMouseMove(QPoint pt)
         PanZoom(pt);
         used = true;
     } else if (bPtzEnabled) {
-        // Sent on every move outside the centre: the dome keeps turning
-        // while the button is held, whichever outer cell it is in.
+        // Every move outside the centre steers: the dome keeps turning while
+        // the button is held, whichever outer cell it is in, at the pace a
+        // dome takes commands rather than the pace of mouse events.
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop) {
             if (svc)
-                svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(cmd));
+                PtzDragPace::Instance().Steer(Channel(), cmd);
             used = true;
         }
     } else if (status == 8 || status == 9) {
@@ -276,6 +278,7 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
 {
     CServiceManager* svc = Svc();
     bDragging = false;
+    PtzDragPace::Instance().Drop(Channel()); // the stop below supersedes any direction still held
     const int status = AreaStatus();
     if (HandsToService(status)) {
         const QPoint r = Clamped(pt);

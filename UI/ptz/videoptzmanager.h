@@ -56,6 +56,7 @@ public:
     // The grid cell's command for a point of a W x H window (0x0908 in the
     // centre and outside every cell).
     static int GridCommand(const QPoint& pt, int nWidth, int nHeight);
+
     // The point in the fixed 0..10000 scale of fisheye mouse events.
     static QPoint FisheyePoint(const QPoint& pt, int nContentWidth, int nContentHeight);
 

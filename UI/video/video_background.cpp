@@ -336,7 +336,7 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
 }
 
 void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
-                                          int nSpeed)
+                                          int nSpeed, N_TIME_T lStart)
 {
     std::unique_ptr<CSearchRecordInfo> pInfo(pSearchInfo);
     if (Dropped())
@@ -362,9 +362,12 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint u
     emit finish_recsearch(lChnId, 0, oDate, pMap); // the receiver owns the map from here on
     if (nFound == 1)
         SearchCenterTagAndLock(lChnId, oDate);
+    // From the time asked for: a window told to play a moment of a day it had
+    // not searched yet (a synchronous clock's time, a seek) starts there, not
+    // at the day's first recording.
     int nBegin = 0, nEnd = 0;
     DevDayRange(lChnId, oDate, nBegin, nEnd, nFound);
-    OnPlayback(lChnId, pList, nBegin, nFound, nType, pPlayWnd, nSpeed, false);
+    OnPlayback(lChnId, pList, lStart > 0 ? lStart : nBegin, nFound, nType, pPlayWnd, nSpeed, false);
 }
 
 void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc)

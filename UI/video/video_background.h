@@ -85,7 +85,8 @@ public slots:
     void OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed);
     void OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed);
     void OnStopPlay(N_HWND pPlayWnd);
-    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd, int nSpeed);
+    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd, int nSpeed,
+                             N_TIME_T lStart);
     void OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc);
     void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, N_BOOL* pMacroBlock,
                        int lSensitiveValue, bool bSmartOnly);

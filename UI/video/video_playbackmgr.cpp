@@ -295,7 +295,7 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
         auto* info = new CSearchRecordInfo;
         info->listChnId.push_back(lChnId);
         info->nRecordType = CommonSearchType();
-        emit search_and_playback(info, src, day, hPlayWnd, speed);
+        emit search_and_playback(info, src, day, hPlayWnd, speed, time);
     };
     auto it = mapRecords.constFind(day);
     if (it == mapRecords.constEnd()) {
@@ -321,7 +321,7 @@ void VideoPlaybackMgr::SearchAndPlayback(CHN_ID chn, uint src, int recordType, Q
     auto* info = new CSearchRecordInfo;
     info->listChnId.push_back(chn);
     info->nRecordType = recordType;
-    emit search_and_playback(info, src, date, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+    emit search_and_playback(info, src, date, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3, 0);
 }
 
 void VideoPlaybackMgr::PlaySyncRecord(QDateTime& playTime, int src, int speed, bool bSmart, bool bRestart)

@@ -133,7 +133,8 @@ signals:
     void refresh_dailyrecresult(CRecMonthResult& result);
     void add_lockinfo(CPlaybackLockInfo& lock, int nWndId);
     void sig_norecord();
-    void search_and_playback(CSearchRecordInfo* pInfo, quint32 src, QDate date, N_HWND hWnd, qint32 speed);
+    // Searches the day and plays it from start (0: from its first recording).
+    void search_and_playback(CSearchRecordInfo* pInfo, quint32 src, QDate date, N_HWND hWnd, qint32 speed, N_TIME_T start);
     void search_record(CHN_ID lChnId, QDate date, quint32 srcMask, qint32 recordType);
     void search_picture(QList<CHN_ID>* pList, QDateTime begin, QDateTime end);
     void search_alarmrec(CSearchRecordInfo* pInfo, quint32 src);

@@ -4,7 +4,10 @@
 // alarm as it arrives, fed the same alarms in the same run. Printed: the GUI
 // latency from the alarm's report to its row in each table (median and
 // worst), the longest stall of the GUI thread, and the resident memory at
-// the end.
+// the end. Then the count: every alarm the site raised must have reached the
+// store and the latest-alarm list. Sources picked on off-line devices raise
+// nothing (the site's schedule), so the raised count can fall short of rate x
+// seconds; that shortfall is the generator's and is printed as such.
 //   bench_alarm_storm [per second] [seconds]   (offscreen unless DISPLAY is set)
 #include "../benchsite.h"
 #include "../benchstats.h"
@@ -17,6 +20,7 @@
 #include "SimControl.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -24,6 +28,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -191,6 +196,7 @@ int main(int argc, char** argv)
     ticker.start();
 
     std::printf("Alarm storm: %.0f alarms a second for %d s on the default site\n", perSecond, seconds);
+    const long long stormFrom = QDateTime::currentSecsSinceEpoch();
     SimControl::AlarmStorm(perSecond, seconds);
     QElapsedTimer run;
     run.start();
@@ -210,6 +216,47 @@ int main(int argc, char** argv)
     std::printf("longest GUI-thread stall: %.1f ms\n", longestStallUs / 1000.0);
     std::printf("resident memory: %lld KiB at the end (%lld KiB before the lists)\n", ResidentKb(), rssBefore);
     std::printf("latest list: %d alarms kept; pop-up list: %d\n", int(latest.PendingList().size()), int(pop.PendingAlarms().size()));
+
+    // Exact count: what the generator raised, against the store and the list.
+    long long picked = 0, offline = 0;
+    SimControl::AlarmStormCounts(picked, offline);
+    std::vector<long long> ids;
+    {
+        std::lock_guard<std::mutex> lock(clock.mutex);
+        for (const auto& r : clock.reported)
+            ids.push_back(r.first);
+    }
+    // The store's alarms since the storm began, a page at a time.
+    QSet<long long> inStore;
+    CAlarmQueryCond cond;
+    cond.nPageSize = 1000;
+    cond.listItem.push_back(CAlarmQueryCondItem(5, 3, std::to_string(stormFrom - 1))); // time at least
+    for (;;) {
+        std::list<CAlarmBean> page;
+        if (Svc()->AlarmQueryElement(cond, page) != 0)
+            break;
+        for (const CAlarmBean& a : page)
+            inStore.insert(a.lAlarmId);
+        if (static_cast<int>(page.size()) < cond.nPageSize)
+            break;
+        cond.nStartIndex += cond.nPageSize;
+    }
+    long long stored = 0, listed = 0;
+    for (long long id : ids) {
+        stored += inStore.contains(id) ? 1 : 0;
+        listed += latestShown.contains(id) ? 1 : 0;
+    }
+    const long long asked = static_cast<long long>(perSecond * seconds + 0.5);
+    const long long raised = picked - offline;
+    std::printf("asked %lld; the site picked %lld sources, %lld of them on off-line devices (raise nothing): %lld raised\n",
+                asked, picked, offline, raised);
+    std::printf("raised %lld, reported %zu, in the store %lld, shown by the latest list %lld\n", raised, ids.size(), stored,
+                listed);
+    const bool whole = static_cast<long long>(ids.size()) == raised && stored == raised && listed == raised;
+    std::printf("every raised alarm reached the store and the latest list: %s\n", whole ? "yes" : "NO");
+    if (raised < asked)
+        std::printf("shortfall against the rate asked: %lld, the generator's (sources on off-line devices%s), not lost\n",
+                    asked - raised, picked < asked ? ", and fewer picks than asked" : "");
 
     Svc()->AlarmDetachEvent(&baseline);
     Svc()->AlarmDetachEvent(&clock);

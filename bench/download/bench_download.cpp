@@ -1,15 +1,18 @@
-// One hour of yesterday's device recording of the first recorder camera,
-// downloaded at the top speed: the file's bytes per second of wall time
-// against a plain copy of the same file in the same run (the baseline), and
-// the resident memory before, at its highest while the download runs and
-// after it (a download holds one frame at a time, so memory stays flat).
-// Run by hand: bench_download [minutes of recording, default 60].
+// Ten minutes of yesterday's device recording of the first recorder camera,
+// downloaded at the top speed into a real MP4 (the frames drawn, encoded and
+// written on the service's one download thread): the encode speed as a
+// multiple of real time, beside drawing the same frames alone in the same run
+// (the baseline), and the resident memory before, at its highest while the
+// download runs, and after it (a download holds one frame at a time).
+// Goal: at least 20 x real time on one core.
+// Run by hand: bench_download [minutes of recording, default 10].
 #include "../benchsite.h"
 #include "../benchstats.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcEvents.h"
+#include "recordings/Downloads.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
@@ -56,7 +59,7 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QGuiApplication app(argc, argv);
-    const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+    const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 
     CServiceManager* svc = StartSiteAsAdmin(true);
     if (!svc)
@@ -99,17 +102,22 @@ int main(int argc, char** argv)
     }
     const QString path = task.strFolder + QLatin1Char('/') + task.strFileName;
     const qint64 bytes = QFileInfo(path).size();
+    const double recordedSeconds = minutes * 60.0;
 
-    QElapsedTimer copyTimer;
-    copyTimer.start();
-    const QString copy = data.path() + QStringLiteral("/copy.bin");
-    QFile::copy(path, copy);
-    const double copySeconds = std::max(1e-6, copyTimer.elapsed() / 1000.0);
+    // The baseline: the same frames drawn, nothing encoded.
+    const int frames = minutes * 60 * Svc::Downloads::kFramesPerSecond;
+    const int height = Svc::Downloads::kMaxFrameWidth * 9 / 16;
+    QElapsedTimer drawTimer;
+    drawTimer.start();
+    for (int i = 0; i < frames; ++i)
+        SimControl::RenderChannelFrame(camera, 1, begin * 1000LL + i * (1000 / Svc::Downloads::kFramesPerSecond),
+                                       Svc::Downloads::kMaxFrameWidth, height, "PLAYBACK");
+    const double drawSeconds = std::max(1e-6, drawTimer.elapsed() / 1000.0);
 
-    std::printf("download: %d min of recording, %lld bytes in %.2f s = %.0f bytes/s\n", minutes, static_cast<long long>(bytes),
-                seconds, bytes / seconds);
-    std::printf("baseline: plain copy of the same file in %.3f s = %.0f bytes/s\n", copySeconds, bytes / copySeconds);
-    std::printf("ratio: download %.4f of the copy's rate\n", (bytes / seconds) / (bytes / copySeconds));
+    std::printf("download: %d min of recording, %d frames, %lld bytes (%s) in %.2f s = %.1f x real time (goal >= 20)\n", minutes,
+                frames, static_cast<long long>(bytes), qPrintable(QFileInfo(path).suffix()), seconds, recordedSeconds / seconds);
+    std::printf("baseline: the same frames drawn alone in %.2f s = %.1f x real time\n", drawSeconds, recordedSeconds / drawSeconds);
+    std::printf("ratio: download takes %.2f times the drawing alone\n", seconds / drawSeconds);
     std::printf("memory: %lld kB before, %lld kB peak while downloading, %lld kB after\n", rssBefore, rssPeak, ResidentKb());
     svc->CleanupService();
     return 0;

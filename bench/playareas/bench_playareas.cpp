@@ -1,7 +1,9 @@
 // 64 windows of a live window manager playing the main stream in layout 20
 // for 10 seconds: frames shown per second against the 1,600 that 64 windows
 // at 25 fps promise, the process's CPU and memory, and the time to switch
-// between layouts 20 and 3 with the service's own share taken out. Run by
+// between layouts 20 and 3 with the service's own share taken out. Long
+// runs sample the resident memory every minute and compare the end with the
+// five-minute figure (a 60-minute run should end within 5 MB of it). Run by
 // hand: bench_playareas [seconds].
 
 #include "../benchsite.h"
@@ -92,8 +94,28 @@ int main(int argc, char** argv)
     const double cpu1 = CpuSeconds();
     QElapsedTimer t;
     t.start();
-    Spin(app, seconds * 1000);
+    // The test control logs every service call (up to 200,000 of them, a
+    // few MB): cleared each minute, so that the figures are the client's and
+    // the service's own, not the log's.
+    SimControl::ClearCallLog();
+    long rssAt5 = -1;
+    for (int minute = 1; t.elapsed() < seconds * 1000LL; ++minute) {
+        Spin(app, static_cast<int>(std::min<long long>(60000, seconds * 1000LL - t.elapsed())));
+        if (t.elapsed() < minute * 60000LL - 1000)
+            break; // the last, partial minute
+        const size_t calls = SimControl::CallLog().size();
+        SimControl::ClearCallLog();
+        const long rss = StatusKb("VmRSS:");
+        if (minute == 5)
+            rssAt5 = rss;
+        std::printf("minute %3d: RSS %ld KiB (%+ld KiB since play began), %zu service calls logged\n", minute, rss, rss - rss0, calls);
+        std::fflush(stdout);
+    }
     const double elapsed = t.elapsed() / 1000.0;
+    const long rssEnd = StatusKb("VmRSS:");
+    if (rssAt5 > 0)
+        std::printf("memory after 5 minutes %ld KiB, at the end %ld KiB: %+.1f MB (goal within 5 MB)\n", rssAt5, rssEnd,
+                    (rssEnd - rssAt5) / 1024.0);
     const double cpu2 = CpuSeconds();
     long long shown = 0;
     int playing = 0;

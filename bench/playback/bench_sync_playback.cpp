@@ -2,7 +2,9 @@
 // recorder's sixteen cameras, on one synchronous clock and (the baseline, in
 // the same run) each window on its own from the same moment: frames shown per
 // second per window against the recorded stream's 25 fps, and the spread of
-// the windows' play times after the run (their drift), at 1x and at 16x.
+// the windows' play times after the run (their drift), at 1x and at 16x,
+// and what the clock had to do to the windows meanwhile (pauses, seeks,
+// recordings opened again).
 // Run by hand: bench_sync_playback [seconds per run, default 60].
 
 #include "../benchsite.h"
@@ -48,6 +50,9 @@ struct Figures
     long long driftSeconds = 0;
     int playing = 0;
     int waiting = 0;
+    // What the clock did to the windows during the run: pauses to wait for
+    // it, seeks to catch up, recordings opened again.
+    int pauses = 0, seeks = 0, opens = 0;
 };
 
 Figures Measure(PlayBackForm& page, int seconds)
@@ -56,11 +61,17 @@ Figures Measure(PlayBackForm& page, int seconds)
     long long before[kWindows];
     for (int i = 0; i < kWindows; ++i)
         before[i] = SimControl::FramesDelivered(page.GetVideoManager()->GetPane(i)->GetPlayWnd());
+    SimControl::ClearCallLog();
     QElapsedTimer t;
     t.start();
     Spin(seconds * 1000);
     const double elapsed = t.elapsed() / 1000.0;
     Figures out;
+    for (const SimControl::CallRecord& c : SimControl::CallLog()) {
+        out.pauses += c.strOp == "AvPausePlay" ? 1 : 0;
+        out.seeks += c.strOp == "AvSetPlayTime" ? 1 : 0;
+        out.opens += c.strOp == "AvRecordPlay" ? 1 : 0;
+    }
     out.fpsMin = 1e9;
     N_TIME_T lo = 0, hi = 0;
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -95,8 +106,9 @@ Figures Measure(PlayBackForm& page, int seconds)
 
 void Print(const char* szWhat, const char* szSpeed, const Figures& f)
 {
-    std::printf("%-12s %-4s  windows playing %2d  waiting %2d  fps mean %5.1f  min %5.1f  (stream %4.1f)  play-time spread %lld s\n",
-                szWhat, szSpeed, f.playing, f.waiting, f.fpsMean, f.fpsMin, kStreamFps, f.driftSeconds);
+    std::printf("%-12s %-4s  windows playing %2d  waiting %2d  fps mean %5.1f  min %5.1f  (stream %4.1f)  play-time spread %lld s"
+                "   pauses %d seeks %d opens %d\n",
+                szWhat, szSpeed, f.playing, f.waiting, f.fpsMean, f.fpsMin, kStreamFps, f.driftSeconds, f.pauses, f.seeks, f.opens);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // one filter keystroke, and checking everything. Each figure is the median of
 // several runs and includes the view's layout and paint that follow, which is
 // what the GUI thread is busy with before it can answer the user again.
+// Run by hand: bench_trees [channels, default 10000] (ten a device, 20
+// organisations).
 
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
@@ -18,13 +20,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace {
 
 const int kOrgs = 20;
-const int kDevicesPerOrg = 50;
+int g_nDevicesPerOrg = 50; // set from the channel count asked for
 const int kChannels = 10;
 
 struct Record
@@ -43,7 +46,7 @@ std::vector<Record> Site()
     for (int o = 0; o < kOrgs; ++o) {
         const qint64 org = next++;
         out.push_back({org, 0, TREE_NODE_ORG, QStringLiteral("Site %1").arg(o + 1), 0});
-        for (int d = 0; d < kDevicesPerOrg; ++d) {
+        for (int d = 0; d < g_nDevicesPerOrg; ++d) {
             const qint64 dev = next++;
             out.push_back({dev, org, TREE_NODE_DEVICE, QStringLiteral("Recorder %1-%2").arg(o + 1).arg(d + 1), 0});
             for (int c = 0; c < kChannels; ++c)
@@ -186,6 +189,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int channels = argc > 1 ? std::max(kOrgs * kChannels, atoi(argv[1])) : 10000;
+    g_nDevicesPerOrg = channels / (kOrgs * kChannels);
     const std::vector<Record> site = Site();
     const int runs = 9;
 
@@ -205,7 +210,7 @@ int main(int argc, char** argv)
         for (int o = 0; o < kOrgs; o += 4)
             view.expand(model.index(o, 0));
         for (int o = 0; o < kOrgs; ++o)
-            for (int d = 0; d < kDevicesPerOrg; d += 5) {
+            for (int d = 0; d < g_nDevicesPerOrg; d += 5) {
                 const QModelIndex dev = model.index(d, 0, model.index(o, 0));
                 for (int c = 0; c < kChannels; ++c)
                     model.setData(model.index(c, 0, dev), Qt::Checked, Qt::CheckStateRole);
@@ -220,7 +225,7 @@ int main(int argc, char** argv)
         for (int o = 0; o < kOrgs; o += 4)
             base.view.expand(base.proxy.index(o, 0));
         for (int o = 0; o < kOrgs; ++o)
-            for (int d = 0; d < kDevicesPerOrg; d += 5) {
+            for (int d = 0; d < g_nDevicesPerOrg; d += 5) {
                 QStandardItem* dev = base.source.item(o)->child(d);
                 for (int c = 0; c < kChannels; ++c)
                     dev->child(c)->setCheckState(Qt::Checked);
@@ -229,8 +234,8 @@ int main(int argc, char** argv)
         base.view.verticalScrollBar()->setValue(300);
     };
 
-    std::printf("Tree of %d organisations, %d devices, %d channel nodes\n", kOrgs, kOrgs * kDevicesPerOrg,
-                kOrgs * kDevicesPerOrg * kChannels);
+    std::printf("Tree of %d organisations, %d devices, %d channel nodes\n", kOrgs, kOrgs * g_nDevicesPerOrg,
+                kOrgs * g_nDevicesPerOrg * kChannels);
 
     userState();
     baseState();

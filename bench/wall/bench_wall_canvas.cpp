@@ -4,7 +4,9 @@
 // window and pane painted), and a window moved (the window and its 64 panes
 // placed again), each beside the same steps on
 // a small wall (2 x 2 screens, 4 one-pane windows) in the same run, and the
-// longest single step on the GUI thread (goal: under 100 ms).
+// longest single step on the GUI thread, of the build (the wall set, the
+// scene loaded, the events that follow, the first paint) and after it
+// (goal: under 100 ms).
 // Run by hand: bench_wall_canvas [repeats].
 
 #include "../benchsite.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -34,7 +37,8 @@ struct Figures
     double buildMs = 0;
     double repaintMs = 0;   // median of the repeats
     double moveMs = 0;      // median of the repeats
-    double longestMs = 0;   // the longest single step
+    double longestMs = 0;   // the longest single step after the build
+    double buildStepMs = 0; // the longest single step of the build
 };
 
 CVideoWallInfo Wall(int nSide)
@@ -82,17 +86,25 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     canvas.resize(1920, 1080);
     canvas.show();
     app.processEvents();
+    // Building is timed step by step: each step holds the GUI thread on its
+    // own, the longest of them is what the user waits for at once.
     QElapsedTimer t;
     t.start();
-    canvas.SetWall(Wall(nSide), cap);
-    canvas.LoadScene(Scene(nSide, nWindows, nLayout));
-    app.processEvents();
+    QElapsedTimer step;
+    auto timed = [&step, &f](const std::function<void()>& work) {
+        step.restart();
+        work();
+        f.buildStepMs = std::max(f.buildStepMs, step.nsecsElapsed() / 1e6);
+    };
+    timed([&] { canvas.SetWall(Wall(nSide), cap); });
+    timed([&] { canvas.LoadScene(Scene(nSide, nWindows, nLayout)); });
+    timed([&] { app.processEvents(); });
 
     // Painted into an image, so that every window and pane paints, whatever
     // part of the canvas the (offscreen) screen shows.
     QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
     // The first paint polishes every widget: part of showing the scene.
-    canvas.render(&target);
+    timed([&] { canvas.render(&target); });
     f.buildMs = t.nsecsElapsed() / 1e6;
     std::vector<double> repaints, moves;
     for (int i = 0; i < nRepeats; ++i) {
@@ -144,6 +156,7 @@ int main(int argc, char** argv)
     std::printf("window move   [ms]      %10.2f               %10.2f                 %8.1f\n", small.moveMs, large.moveMs,
                 large.moveMs / std::max(0.01, small.moveMs));
     std::printf("longest step  [ms]      %10.2f               %10.2f   (goal < 100)\n", small.longestMs, large.longestMs);
+    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 100)\n", small.buildStepMs, large.buildStepMs);
     CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

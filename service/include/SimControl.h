@@ -16,6 +16,7 @@
 #include "SvcTypes.h"
 #include <string>
 
+class CStartupParam;
 class QImage;
 class QObject;
 #include <vector>
@@ -66,6 +67,11 @@ public:
     // Stores a channel's rights word (CChannelBean::nRights; 0x2 and 0x4 are
     // the playback rights). 0, 8 for an unknown channel, or the store's code.
     static int SetChannelRights(long long lChnId, unsigned int nRights);
+    // The start-up record (100) as the site's own set-up writes it, with no
+    // session and no check of whose server or user it names; and read back
+    // with its passwords, which GetSysConfig never hands out.
+    static int StoreStartupRecord(const CStartupParam& oRecord);
+    static int ReadStartupRecord(CStartupParam& oRecord);
     // Adds a cloud group device (type 36865) at an address, with that many
     // sub-devices (36871) of one camera each, numbered "#1", "#2" ... and
     // named "<address>_001_Camera 1" ...; raises events 34 and 35. The new
@@ -84,6 +90,10 @@ public:
     // dPerSecond alarms a second from the sources of the site for the next
     // nSeconds of the service clock.
     static void AlarmStorm(double dPerSecond, int nSeconds);
+    // Since the last storm began: the sources the site picked to raise an
+    // alarm (background activity included), and of them those whose device
+    // was off line, which raise nothing.
+    static void AlarmStormCounts(long long& nPicked, long long& nOffline);
     // Waits until the site has raised its alarms up to the clock's present
     // and every alarm reached its observers.
     static bool WaitAlarms(int nTimeoutMs);
@@ -100,6 +110,11 @@ public:
     static void ClearPermissionOverrides();
     // Takes the storage disks out of the site's recorders (event 101).
     static void RemoveDisk();
+    // Every video file written from now on (downloads, local recordings) in
+    // the folder (every folder when empty) fails as on a full disk once it
+    // passes this many bytes; negative lifts the limit (so do ClearFaults
+    // and Reset).
+    static void SetDiskWriteLimit(const std::string& strFolder, long long nBytes);
 
     // Session.
     // The server ends the session: the service logs it out and raises event

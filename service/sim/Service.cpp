@@ -1,5 +1,7 @@
 #include "Service.h"
+#include "config/ConfigCodec.h"
 #include "alarms/Alarms.h"
+#include "core/Control.h"
 #include "core/Crypto.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -83,6 +85,10 @@ int Service::Startup()
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();
+    // Tests keep the histories they fixed; a running site keeps its logs
+    // for the days record 102 says.
+    if (!ControlEnabled())
+        TrimLogsToRetention();
     Walls::OnServiceStarted();
     ViewPlans::StartRunner();
     Walls::StartTimers();

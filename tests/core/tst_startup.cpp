@@ -196,7 +196,7 @@ private:
         startup.nPort = 9000;
         startup.strUser = "admin";
         startup.strPassword = TestEnv::PasswordOf("admin");
-        svc->SetSysConfig(100, &startup);
+        SimControl::StoreStartupRecord(startup);
         svc->CleanupService();
         qputenv("CORVANE_DATA_DIR", own);
         return dir;

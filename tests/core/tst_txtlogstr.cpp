@@ -16,8 +16,8 @@ private slots:
         int filled = 0;
         for (int code = -5; code <= 200; ++code)
             filled += texts->GetLogText(code).isEmpty() ? 0 : 1;
-        QCOMPARE(filled, 124);
-        for (int code : {113, 125, -1})
+        QCOMPARE(filled, 125);
+        for (int code : {113, 126, -1})
             QVERIFY(texts->GetLogText(code).isEmpty());
     }
 

@@ -334,6 +334,40 @@ private slots:
         QCOMPARE(model.CheckedCount(), CheckedFlags(model));
     }
 
+    // The checked nodes are known after a reset of the views (Refresh) and
+    // forgotten with a removed subtree.
+    void checkedNodesOutliveResetsAndLeaveWithTheirSubtree()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        const QVector<FixtureNode> nodes = {
+            {"", "f1", 1, TREE_NODE_FOLDER, "Favourites", 0, 0},
+            {"f1", "c1", 7, TREE_NODE_CHANNEL, "Cam", 0, 0},
+            {"f1", "c2", 8, TREE_NODE_CHANNEL, "Gate", 0, 1},
+            {"", "f2", 2, TREE_NODE_FOLDER, "History", 0, 0},
+            {"f2", "c3", 9, TREE_NODE_CHANNEL, "Other", 0, 0},
+        };
+        auto n = BuildTree(model, nodes);
+        Check(model, n["f1"], true);
+        Check(model, n["c3"], true);
+        model.Refresh();
+        QList<qint64> ids;
+        model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, false, false);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<qint64>{7, 8, 9}));
+        QCOMPARE(model.CheckedCount(), 5);
+
+        QVERIFY(model.removeRows(0, 1, model.IndexOf(n["f1"]))); // Cam
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+        QList<TreeItem*> items;
+        model.GetCheckedItems(items, TREE_NODE_CHANNEL);
+        QCOMPARE(QSet<TreeItem*>(items.begin(), items.end()), (QSet<TreeItem*>{n["c2"], n["c3"]}));
+        model.ClearChecked();
+        QCOMPARE(CheckedFlags(model), 0);
+        QCOMPARE(model.CheckedCount(), 0);
+    }
+
     void subclassesChangeOneRole()
     {
         TreeViewEx view;

@@ -4,32 +4,92 @@
 
 #include "download/recordcut.h"
 #include "download/recorddownload.h"
+#include "download/multidownloadwindow.h"
 #include "download/taskwindow.h"
+#include "widgets/customdatetimeedit.h"
+
+#include "SvcEvents.h"
+
+#include <list>
 
 #include <QtCore/QDateTime>
 
+namespace {
+
+// A download as the service reports it, handed to the window as its event slot receives it.
+void ReportDownload(TaskWindow* pWindow, const CDownloadTaskBean& task)
+{
+    auto* event = new CEventBean(72, 0, reinterpret_cast<long long>(new CDownloadTaskBean(task)), 1);
+    pWindow->onEventReport(event);
+}
+
+CDownloadTaskBean GalleryTask(int nId, int nState, int nProgress, N_TIME_T nStart)
+{
+    CDownloadTaskBean task;
+    task.nTaskId = nId;
+    task.lChnId = static_cast<CHN_ID>((1LL << 32) | nId);
+    task.nStartTime = nStart;
+    task.nEndTime = nStart + 600;
+    task.nState = nState;
+    task.nProgress = nProgress;
+    task.strFolder = QStringLiteral("/home/operator/Download");
+    const QString stamp = QDateTime::fromSecsSinceEpoch(nStart).toString(QStringLiteral("yyyyMMddHHmmss"));
+    task.strFileName = QStringLiteral("A-Cam 0%1_%2_%3.mp4").arg(nId).arg(stamp, stamp);
+    return task;
+}
+
+} // namespace
+
+// Three downloads: one being written, one waiting behind it, one finished.
 GALLERY_SCREEN(task_window)
 {
     auto* tasks = new TaskWindow(nullptr);
-    // One download being written, one finished.
-    const CHN_ID camera = static_cast<CHN_ID>((1LL << 32) | 1);
     const N_TIME_T morning = static_cast<N_TIME_T>(QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)).toSecsSinceEpoch());
-    for (int i = 0; i < 2; ++i) {
-        auto* task = new CDownloadTaskBean;
-        task->nTaskId = i + 1;
-        task->lChnId = camera;
-        task->nStartTime = morning + i * 3600;
-        task->nEndTime = task->nStartTime + 600;
-        task->nState = i == 0 ? 1 : 0;
-        task->nProgress = i == 0 ? 100 : 40;
-        if (i == 0) {
-            task->strFolder = QStringLiteral("/home/operator/Download");
-            task->strFileName = QStringLiteral("A-Cam 01_20261214090000_20261214091000.mp4");
-        }
-        emit tasks->download_reported(task);
-    }
+    for (int i = 1; i <= 3; ++i)
+        ReportDownload(tasks, GalleryTask(i, 3, 0, morning + i * 3600));
+    ReportDownload(tasks, GalleryTask(1, 1, 100, morning + 3600));
+    ReportDownload(tasks, GalleryTask(2, 0, 64, morning + 7200));
     tasks->move(260, 170);
     return GalleryShot(tasks);
+}
+
+// The batch configuration page with a task that still runs on one device.
+GALLERY_SCREEN(task_window_batch)
+{
+    auto* tasks = new TaskWindow(nullptr);
+    std::list<long long> devices{1, 2, 3};
+    CEventBean started(72, 7, reinterpret_cast<long long>(&devices), 2);
+    tasks->OnNotify(&started);
+    CNewSubRecplanBean ok;
+    ok.nBatchId = 7;
+    ok.lDevId = devices.front();
+    CEventBean result(72, 7, reinterpret_cast<long long>(&ok), 3);
+    tasks->OnNotify(&result);
+    Gallery::Settle(50);
+    tasks->ShowTab(2);
+    tasks->move(260, 170);
+    return GalleryShot(tasks);
+}
+
+// The multi-channel download window after a search of two cameras over a morning hour of yesterday.
+GALLERY_SCREEN(multi_download_window)
+{
+    auto* window = new MultiDownloadWindow(nullptr);
+    const QDate day = QDate::currentDate().addDays(-1);
+    window->StartEdit()->setDateTime(QDateTime(day, QTime(9, 0)));
+    window->EndEdit()->setDateTime(QDateTime(day, QTime(9, 40)));
+    CSearchRecordInfo info;
+    info.listChnId = {static_cast<CHN_ID>((1LL << 32) | 1), static_cast<CHN_ID>((1LL << 32) | 2)};
+    info.nRecordSrc = 2;
+    info.nBeginTime = static_cast<N_TIME_T>(QDateTime(day, QTime(9, 0)).toSecsSinceEpoch());
+    info.nEndTime = static_cast<N_TIME_T>(QDateTime(day, QTime(9, 40)).toSecsSinceEpoch());
+    auto* search = new SearchRecordThread(info);
+    search->start();
+    search->wait();
+    window->OnTaskFinished(0, search);
+    delete search;
+    window->move(60, 40);
+    return GalleryShot(window);
 }
 
 // The playback page's download dialog over a day of three recordings.

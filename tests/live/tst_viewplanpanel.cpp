@@ -254,6 +254,35 @@ private slots:
         QTRY_VERIFY(p.Shows(plan, 253, {290}));
     }
 
+    // A rebuild asks the service about this screen only for the plans that
+    // run somewhere: its cost does not grow with the number of plans.
+    void rebuildAsksOnlyAboutPlansRunningSomewhere()
+    {
+        QList<long long> plans;
+        for (int i = 0; i < 12; ++i)
+            plans << AddPlan("Plan " + std::to_string(i));
+        auto start = [](int nScreen, long long lPlan) {
+            CSeqPlanPlayCtrlInfo ctrl;
+            ctrl.lPlanId = lPlan;
+            ctrl.nCmd = 1;
+            return vpSvc()->ViewPlanCtrled(nScreen, ctrl);
+        };
+        QCOMPARE(start(2, plans.at(3)), 0);
+        QCOMPARE(start(5, plans.at(7)), 0);
+        PlanPanel p;
+        SimControl::ClearCallLog();
+        p.panel.LoadPlans();
+        int asked = 0;
+        for (const SimControl::CallRecord& c : SimControl::CallLog())
+            asked += c.strOp == "ViewPlanGetRunningPlan" ? 1 : 0;
+        QCOMPARE(asked, 2);
+        QCOMPARE(p.panel.GetRunningPlanId(), int(plans.at(3)));
+        p.panel.ResetModel();
+        QVERIFY(p.Shows(plans.at(3), 255, {259, 256}));
+        QVERIFY(p.Shows(plans.at(7), 253, {290})); // it runs on another screen
+        QVERIFY(p.Shows(plans.at(0), 253, {290}));
+    }
+
     // Add and Edit go through the plan dialog and patch the list.
     void addAndEditThroughTheDialog()
     {

@@ -70,7 +70,7 @@ inline void TypeAndLogin(LoginDlg* dlg, const QString& user, const QString& pass
 inline CStartupParam StartupRecord()
 {
     CStartupParam startup;
-    Svc()->GetSysConfig(100, &startup);
+    SimControl::ReadStartupRecord(startup);
     return startup;
 }
 

@@ -1,4 +1,5 @@
 #include "logintest.h"
+#include "SimControl.h"
 #include "testmain.h"
 
 #include "login/clouddevlistitem.h"
@@ -383,7 +384,7 @@ private slots:
         startup.strCloudUser = "demo";
         startup.strCloudPassword = CloudPassword();
         startup.strCloudDevId = device.toStdString();
-        QCOMPARE(Svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         QCOMPARE(m_dlg->AutoLogin(), result);
         QVERIFY(m_boxes.texts.isEmpty());
         if (result) {

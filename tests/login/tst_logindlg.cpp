@@ -1,4 +1,5 @@
 #include "logintest.h"
+#include "SimControl.h"
 #include "testmain.h"
 
 #include "login/loginprogress.h"
@@ -125,7 +126,7 @@ private slots:
         before.strUser = "admin";
         before.strPassword = "stale-secret";
         before.strCloudPassword = "stale-cloud-secret";
-        QCOMPARE(Svc()->SetSysConfig(100, &before), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(before), 0);
         m_dlg->SetLoginMode(0);
 
         SaveCheck(m_dlg)->SetChecked(save);
@@ -159,14 +160,20 @@ private slots:
         startup.strPassword = "kept-for-auto-login";
         startup.nSavePassword = 0;
         startup.nAutoLogin = 1;
-        QCOMPARE(Svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         m_dlg->SetLoginMode(0);
         QCOMPARE(UserEdit(m_dlg)->text(), QStringLiteral("manager"));
         QVERIFY(PasswordEdit(m_dlg)->text().isEmpty());
         startup.nSavePassword = 1;
-        QCOMPARE(Svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         m_dlg->SetLoginMode(0);
-        QCOMPARE(PasswordEdit(m_dlg)->text(), QStringLiteral("kept-for-auto-login"));
+        // The service's stand-in, never the password; a key typed starts a new one.
+        QCOMPARE(PasswordEdit(m_dlg)->text(), QLatin1String(kKeptSecret));
+        QTest::keyClick(PasswordEdit(m_dlg), Qt::Key_X);
+        QCOMPARE(PasswordEdit(m_dlg)->text(), QStringLiteral("x"));
+        m_dlg->SetLoginMode(0);
+        QTest::keyClick(PasswordEdit(m_dlg), Qt::Key_Backspace);
+        QVERIFY(PasswordEdit(m_dlg)->text().isEmpty());
     }
 
     void loginHandsOverToOneMainWindow()
@@ -202,6 +209,20 @@ private slots:
         QCOMPARE(user.strUserName, std::string("operator"));
         QCOMPARE(StartupRecord().strUser, std::string("operator"));
         QVERIFY(m_boxes.texts.isEmpty());
+    }
+
+    void deletingTheDialogTakesItsMainWindowAndLeavesNoDialog()
+    {
+        LogInAsAdmin();
+        QPointer<Frame> main = m_dlg->MainWindow();
+        QVERIFY(main);
+        // Nothing the main window takes down with it may bring a login
+        // dialog back, which would outlive the test with the old session's form.
+        LoginDlg::DeleteInstance();
+        m_dlg = nullptr;
+        QVERIFY(!main);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<LoginDlg*>(w), "a login dialog was made while the last one was deleted");
     }
 
     void theGuiThreadServesEventsWhileTheLoginRuns()
@@ -291,9 +312,10 @@ private slots:
         QCOMPARE(m_boxes.texts, text.isEmpty() ? QStringList() : QStringList{text});
         QCOMPARE(TestEnv::ReadServiceLog().mid(logStart).contains(QStringLiteral("Invalid relogin reason %1").arg(reason)),
                  text.isEmpty());
-        // The form names the user of the ended session, with the saved password.
+        // The form names the user of the ended session, with the saved password
+        // standing in.
         QCOMPARE(UserEdit(m_dlg)->text(), QStringLiteral("admin"));
-        QCOMPARE(PasswordEdit(m_dlg)->text(), PasswordOf("admin"));
+        QCOMPARE(PasswordEdit(m_dlg)->text(), QLatin1String(kKeptSecret));
         QVERIFY(!CloseBtn(m_dlg)->isHidden());
 
         // Logging in again reuses the main window.
@@ -394,7 +416,7 @@ private slots:
         startup.nPort = 6003;
         startup.strUser = "admin";
         startup.strPassword = password.toStdString();
-        QCOMPARE(Svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         const int logStart = TestEnv::ReadServiceLog().size();
         QCOMPARE(m_dlg->AutoLogin(), result);
         QCOMPARE(TestEnv::ReadServiceLog().mid(logStart).contains(QStringLiteral("Auto-login is false")), autoLogin == 0);

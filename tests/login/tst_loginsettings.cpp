@@ -1,4 +1,5 @@
 #include "logintest.h"
+#include "SimControl.h"
 #include "testmain.h"
 
 #include "core/txterrcode.h"
@@ -62,7 +63,7 @@ private:
     {
         CStartupParam startup = StartupRecord();
         startup.strServer = server.toStdString();
-        QCOMPARE(Svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         m_dlg->SetLoginMode(0);
         QCOMPARE(Combo(m_dlg, "cbxServer")->lineEdit()->text(), server);
         TypeAndLogin(m_dlg, QStringLiteral("admin"), PasswordOf("admin"));

@@ -90,6 +90,32 @@ private slots:
         QCOMPARE(m_played, (QStringList{"alarm.wav", "alarm.wav", "alarm.wav"}));
     }
 
+    // Each alarm kind sounds its own file from the alarm settings; a kind
+    // without one, or no kind, sounds the common file.
+    void eachKindSoundsItsOwnFile_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("motion") << int(ALARM_TYPE_MOTION_START) << "motion.wav";
+        QTest::newRow("tampering") << int(ALARM_TYPE_TAMPERING_START) << "tamper.wav";
+        QTest::newRow("alarm input") << int(ALARM_TYPE_ALARM_INPUT_START) << "alarm.wav";
+        QTest::newRow("device offline") << int(ALARM_TYPE_DEVICE_OFFLINE) << "offline.wav";
+        QTest::newRow("other") << int(ALARM_TYPE_FAN_FAILURE) << "other.wav";
+        QTest::newRow("no kind") << -1 << "alarm.wav";
+    }
+    void eachKindSoundsItsOwnFile()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        CAlarmParam param;
+        param.strSoundFile = "alarm.wav";
+        param.strMotionSound = "motion.wav";
+        param.strTamperingSound = "tamper.wav";
+        param.strDeviceOfflineSound = "offline.wav";
+        param.strOtherSound = "other.wav";
+        QCOMPARE(PlaySoundHandle::KindSoundFile(param, type), file);
+    }
+
     void textItemsLeaveTheQueueOnceSpent()
     {
         SetSound(1, 1, 1);

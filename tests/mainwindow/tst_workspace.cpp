@@ -240,9 +240,9 @@ private slots:
     void screenRestoreOffKeepsAuxiliaryPagesOut()
     {
         CStartupParam startup;
-        CServiceManager::GetInstance()->GetSysConfig(100, &startup);
+        SimControl::ReadStartupRecord(startup);
         startup.nScreenRestore = 0;
-        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         // Live page 2 sits in an auxiliary window: its view is not kept.
         m_pFrame->OnDragTabOut(TAB_PAGE_LIVE_2);
         CViewBean view;
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(m_pFrame->AuxWindows().isEmpty());
         QVERIFY(m_pFrame->IsMaxState());
         startup.nScreenRestore = 1;
-        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
     }
 
     void namesFromTheServerStayInTheDataFolder_data()

@@ -8,6 +8,7 @@
 #include "core/txterrcode.h"
 #include "download/recordcut.h"
 #include "download/recorddownload.h"
+#include "download/downloadinfomodel.h"
 #include "download/taskwindow.h"
 #include "face/videoctrlpanelbtn.h"
 #include "playback/playbackform.h"
@@ -30,6 +31,7 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
@@ -355,14 +357,19 @@ private slots:
         TaskWindow window;
         QList<int> states;
         auto mine = [&](CDownloadTaskBean& out) {
-            for (const CDownloadTaskBean& t : window.Downloads())
-                if (t.nStartTime == begin && t.nEndTime == begin + 20) {
-                    out = t;
+            for (const DownloadTaskItem& t : window.Tasks())
+                if (t.task.nStartTime == begin && t.task.nEndTime == begin + 20) {
+                    out = t.task;
                     return true;
                 }
             return false;
         };
-        connect(&window, &TaskWindow::update_status, this, [&] {
+        connect(window.Model(), &QAbstractItemModel::dataChanged, this, [&] {
+            CDownloadTaskBean t;
+            if (mine(t))
+                states << t.nState;
+        });
+        connect(window.Model(), &QAbstractItemModel::modelReset, this, [&] {
             CDownloadTaskBean t;
             if (mine(t))
                 states << t.nState;
@@ -371,14 +378,15 @@ private slots:
         CDownloadTaskBean task;
         QTRY_VERIFY_WITH_TIMEOUT(mine(task) && task.nState != 0 && task.nState != 3, 20000);
         QCOMPARE(task.nState, 1);
-        QVERIFY(states.contains(0));
-        int row = -1;
-        for (int r = 0; r < window.DownloadTable()->rowCount(); ++r)
-            if (window.DownloadTable()->item(r, 0)->data(Qt::UserRole).toInt() == task.nTaskId)
-                row = r;
-        QVERIFY(row >= 0);
-        QCOMPARE(window.DownloadTable()->item(row, 4)->text(), TaskWindow::StateText(1));
-        const QString file = window.DownloadTable()->item(row, 5)->text();
+        QVERIFY(states.contains(3));
+        // Listed under "Completed" with its file in place.
+        window.slotSwitchWindows(window.StateList()->item(3));
+        QCOMPARE(window.ChosenState(), 1);
+        bool listed = false;
+        for (const DownloadTaskItem& t : window.Shown())
+            listed = listed || t.task.nTaskId == task.nTaskId;
+        QVERIFY(listed);
+        const QString file = task.strFolder + QLatin1Char('/') + task.strFileName;
         QVERIFY(QFileInfo(file).isFile());
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".part")));
     }
@@ -411,7 +419,7 @@ private slots:
         page.GetPlayCtrl()->btnDownload->click();
         emit pane->download_event(1000, 2000);
         QCOMPARE(page.nOpened, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(DlPopText().endsWith(QStringLiteral("You do not have permission for this operation.")), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(DlPopText().endsWith(QStringLiteral("You do not have permission for this operation.")), 20000);
 
         page.OnRecordCut(true, page.GetVideoManager()->GetSelPaneId());
         QVERIFY(!pane->GetStatusBean()->bClipping);

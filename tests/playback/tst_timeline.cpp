@@ -59,6 +59,31 @@ CRecordBean Rec(N_TIME_T begin, N_TIME_T end, int type = 0)
     return r;
 }
 
+// The first row painted with these recordings into 601 px over 600 s
+// around noon: one second a pixel.
+QImage PaintBars(const RECORD_LIST& list)
+{
+    QMap<RECORD_SRC_E, RECORD_LIST> records;
+    records[RECORD_SRC_CENTER] = list;
+    CHN_ID chn = 1;
+    N_TIME_T play = -1;
+    N_TIME_T clip = -1;
+    RECORDTAG_LIST tags;
+    PlayBackTimelineDelegate d;
+    d.SetData(&records, &chn, &play, &clip);
+    d.SetRecTags(&tags);
+    d.SetTimeLine(kNoon, 600);
+    QStandardItemModel model(1, 1);
+    QImage img(601, 26, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(0, 0, 601, 26);
+    d.paint(&p, opt, model.index(0, 0));
+    p.end();
+    return img;
+}
+
 // Columns of one painted row whose band pixel has the given colour.
 QList<int> ColouredColumns(const QImage& img, int y, const QColor& colour)
 {
@@ -446,24 +471,7 @@ private slots:
         QFETCH(int, end);
         QFETCH(int, first);
         QFETCH(int, last);
-        QMap<RECORD_SRC_E, RECORD_LIST> records;
-        records[RECORD_SRC_CENTER] = {Rec(begin, end, 6)};
-        CHN_ID chn = 1;
-        N_TIME_T play = -1;
-        N_TIME_T clip = -1;
-        RECORDTAG_LIST tags;
-        PlayBackTimelineDelegate d;
-        d.SetData(&records, &chn, &play, &clip);
-        d.SetRecTags(&tags);
-        d.SetTimeLine(kNoon, 600);
-        QStandardItemModel model(1, 1);
-        QImage img(601, 26, QImage::Format_ARGB32);
-        img.fill(Qt::black);
-        QPainter p(&img);
-        QStyleOptionViewItem opt;
-        opt.rect = QRect(0, 0, 601, 26);
-        d.paint(&p, opt, model.index(0, 0));
-        p.end();
+        const QImage img = PaintBars({Rec(begin, end, 6)});
         const QList<int> xs = ColouredColumns(img, 10, StyleSheet::GetInstance()->GetColor(643));
         if (first < 0) {
             QVERIFY(xs.isEmpty());
@@ -474,6 +482,44 @@ private slots:
         QCOMPARE(xs.size(), last - first + 1);
         // The strip below the band keeps the gap colour.
         QCOMPARE(img.pixelColor(first, 22), StyleSheet::GetInstance()->GetColor(648));
+    }
+
+    // Overlapping bars: each pixel shows the recording painted last, in list
+    // order, however many cover it.
+    void overlappingBarsShowTheLastRecording()
+    {
+        const int l = kNoon - 300;
+        const QColor smart = StyleSheet::GetInstance()->GetColor(643);
+        const QColor event = StyleSheet::GetInstance()->GetColor(641);
+        auto range = [](int a, int b) {
+            QList<int> xs;
+            for (int x = a; x <= b; ++x)
+                xs << x;
+            return xs;
+        };
+        QImage img = PaintBars({Rec(l + 100, l + 199, 6), Rec(l + 150, l + 160, 1)});
+        QCOMPARE(ColouredColumns(img, 10, event), range(150, 160));
+        QCOMPARE(ColouredColumns(img, 10, smart), range(100, 149) + range(161, 199));
+
+        img = PaintBars({Rec(l + 150, l + 160, 1), Rec(l + 100, l + 199, 6)});
+        QVERIFY(ColouredColumns(img, 10, event).isEmpty());
+        QCOMPARE(ColouredColumns(img, 10, smart), range(100, 199));
+
+        // A dense stretch of 1 s recordings alternating in type, each widened
+        // to 5 px: every pixel belongs to the last recording reaching it.
+        RECORD_LIST dense;
+        for (int k = 0; k < 40; ++k)
+            dense.push_back(Rec(l + 300 + k, l + 300 + k, k % 2 ? 1 : 6));
+        img = PaintBars(dense);
+        QList<int> evens;
+        QList<int> odds;
+        for (int x = 296; x <= 339; ++x) {
+            // x is reached by the recordings k = x - 300 .. x - 296 (those that exist).
+            const int last = qMin(39, x - 296);
+            (last % 2 ? odds : evens) << x;
+        }
+        QCOMPARE(ColouredColumns(img, 10, event), odds);
+        QCOMPARE(ColouredColumns(img, 10, smart), evens);
     }
 
     void colourOfType()

@@ -9,6 +9,7 @@
 #include "core/pop_info.h"
 #include "ptz/PtzMotion.h"
 #include "ptz/liveaddpreset.h"
+#include "ptz/ptzdragpace.h"
 #include "ptz/livewatchdlg.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
@@ -138,14 +139,21 @@ private slots:
 class TestMousePtz : public QObject
 {
     Q_OBJECT
+    // The drag pace runs on this clock: nothing becomes due unless a test moves it.
+    qint64 clockMs = 0;
+
 private slots:
     void init()
     {
+        clockMs = 1000000;
+        PtzDragPace::Instance().SetClockForTest([this] { return clockMs; });
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         EnableShortPtz();
         Svc::Ptz::TakeCommands(PtzDome());
     }
+
+    void cleanup() { PtzDragPace::Instance().SetClockForTest({}); }
 
     void pressSteersAndReleaseStops()
     {
@@ -155,11 +163,46 @@ private slots:
         QVERIFY(f.mgr->OnMouseMove(QPoint(12, 12)));
         QVERIFY(!f.mgr->OnMouseMove(QPoint(177, 100))); // the centre is not used: the window may be dragged
         f.mgr->OnMouseRelease(QPoint(177, 100));
-        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0702, 0x0702, 0x0908}));
+        // The move came within the dome's pace of the press: it was held,
+        // and the stop replaced it.
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0702, 0x0908}));
 
         // A press in the centre sends nothing but the release still stops.
         f.mgr->OnMousePress(QPoint(177, 100));
         f.mgr->OnMouseRelease(QPoint(177, 100));
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0908}));
+    }
+
+    // While dragging, the dome gets at most one direction per spacing, the
+    // latest one; two windows of one dome share the pace; the stop goes at
+    // once and drops what was held.
+    void dragCommandsFollowTheDomesPace()
+    {
+        const int spacing = PtzDragPace::kSpacingMs;
+        MouseFixture f(355, 200, 0);
+        MouseFixture other(355, 200, 0);
+        f.mgr->OnMousePress(QPoint(10, 10));      // up-left: sent
+        f.mgr->OnMouseMove(QPoint(150, 10));      // up: held
+        other.mgr->OnMousePress(QPoint(300, 10)); // up-right, the same dome: held instead
+        f.mgr->OnMouseMove(QPoint(10, 100));      // left: held, the latest
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0702}));
+        clockMs += spacing - 1;
+        PtzDragPace::Instance().RunDue();
+        QVERIFY(Svc::Ptz::TakeCommands(PtzDome()).empty());
+        clockMs += 1;
+        QVERIFY(WaitCommands({0x0504})); // the pace's own timer sends the latest alone
+        clockMs += spacing;
+        PtzDragPace::Instance().RunDue();
+        QVERIFY(Svc::Ptz::TakeCommands(PtzDome()).empty()); // nothing was left held
+
+        f.mgr->OnMouseMove(QPoint(300, 160)); // down-right: a spacing after the last, sent at once
+        f.mgr->OnMouseMove(QPoint(10, 10));   // up-left: held
+        f.mgr->OnMouseRelease(QPoint(300, 160));
+        QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0804, 0x0908}));
+        clockMs += spacing;
+        PtzDragPace::Instance().RunDue();
+        QVERIFY(Svc::Ptz::TakeCommands(PtzDome()).empty()); // nothing held survives a release
+        other.mgr->OnMouseRelease(QPoint(300, 10));
         QCOMPARE(Svc::Ptz::TakeCommands(PtzDome()), (std::vector<int>{0x0908}));
     }
 

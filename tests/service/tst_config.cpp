@@ -4,6 +4,7 @@
 #include "ServiceManager.h"
 #include "StartupReport.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 #include "core/Store.h"
 
 #include <QtCore/QDir>
@@ -66,7 +67,7 @@ private slots:
 
         CStartupParam startup;
         startup.nAutoLogin = 7;
-        QCOMPARE(svc()->GetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::ReadStartupRecord(startup), 0);
         QCOMPARE(startup.nAutoLogin, 0);
         QVERIFY(!startup.strServer.empty());
 
@@ -99,9 +100,9 @@ private slots:
         in.strUser = "operator";
         in.strPassword = "pl41n-Secret-Value";
         in.strCloudPassword = "cl0ud-Secret-Value";
-        QCOMPARE(svc()->SetSysConfig(100, &in), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(in), 0);
         CStartupParam out;
-        QCOMPARE(svc()->GetSysConfig(100, &out), 0);
+        QCOMPARE(SimControl::ReadStartupRecord(out), 0);
         QVERIFY(out == in);
 
         svc()->CleanupService(); // checkpoint: everything is in the main file
@@ -111,7 +112,7 @@ private slots:
         QVERIFY(!bytes.contains("cl0ud-Secret-Value"));
         QCOMPARE(svc()->StartupService(), 0);
         CStartupParam again;
-        svc()->GetSysConfig(100, &again);
+        SimControl::ReadStartupRecord(again);
         QCOMPARE(again.strPassword, in.strPassword);
     }
 
@@ -151,7 +152,7 @@ private slots:
 
         CStartupParam badPort;
         badPort.nPort = 70000;
-        QCOMPARE(svc()->SetSysConfig(100, &badPort), 2);
+        QCOMPARE(SimControl::StoreStartupRecord(badPort), 2);
         QCOMPARE(svc()->SetSysConfig(100, nullptr), 2);
     }
 
@@ -226,7 +227,7 @@ private slots:
               "\"password\":\"imp0rted-Secret\"}}}");
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
         CStartupParam startup;
-        QCOMPARE(svc()->GetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::ReadStartupRecord(startup), 0);
         QCOMPARE(startup.strPassword, std::string("imp0rted-Secret"));
         QCOMPARE(startup.strUser, std::string("operator"));
         Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT json FROM sys_config WHERE id=100");
@@ -278,6 +279,98 @@ private slots:
         SimControl::FailNext("WriteVersionRecord", 1001);
         QCOMPARE(svc()->WriteVersionRecord(), 1001);
         QCOMPARE(svc()->WriteVersionRecord(), 0);
+    }
+
+    // The start-up record's passwords stay inside the service: no reader
+    // gets them, logged in or not; the stand-in logs in only on the record's
+    // own server as its own user.
+    void startupPasswordsAreNeverReadBack()
+    {
+        CStartupParam in;
+        in.nAutoLogin = 1;
+        in.nSavePassword = 1;
+        in.strServer = "127.0.0.1";
+        in.nPort = 9000;
+        in.strUser = "operator";
+        in.strPassword = TestEnv::PasswordOf("operator");
+        in.strCloudUser = "cloud-user";
+        in.strCloudPassword = "cl0ud-Secret-Value";
+        in.strOsUser = "kiosk";
+        in.strOsPassword = "0s-Secret-Value";
+        QCOMPARE(SimControl::StoreStartupRecord(in), 0);
+        for (const char* who : {"", "operator", "admin"}) {
+            if (*who)
+                QCOMPARE(TestEnv::Login(who), 0);
+            CStartupParam out;
+            QCOMPARE(svc()->GetSysConfig(100, &out), 0);
+            QCOMPARE(out.strPassword, std::string(kKeptSecret));
+            QCOMPARE(out.strCloudPassword, std::string(kKeptSecret));
+            QCOMPARE(out.strOsPassword, std::string(kKeptSecret));
+            if (*who) {
+                CUserBean user;
+                QCOMPARE(svc()->SessionQueryUserInfo(user), 0);
+                QCOMPARE(user.strPassword, std::string(kKeptSecret));
+                QCOMPARE(svc()->SessionLogout(), 0);
+            }
+        }
+        QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "admin", kKeptSecret), int(SVC_ERR_WRONG_USER_OR_PASSWORD));
+        QCOMPARE(svc()->SessionLogin("10.0.0.9", 9000, "operator", kKeptSecret), int(SVC_ERR_WRONG_USER_OR_PASSWORD));
+        QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "operator", kKeptSecret), 0);
+        QCOMPARE(svc()->SessionLogout(), 0);
+        // Neither saved nor for auto login: nothing stands in.
+        in.nAutoLogin = 0;
+        in.nSavePassword = 0;
+        QCOMPARE(SimControl::StoreStartupRecord(in), 0);
+        QCOMPARE(svc()->SessionLogin("127.0.0.1", 9000, "operator", kKeptSecret), int(SVC_ERR_WRONG_USER_OR_PASSWORD));
+    }
+
+    // Auto login sends the kept password to the record's server as its user:
+    // nobody changes them but that user's own session, and the kept password
+    // never follows a change.
+    void startupRecordIsChangedOnlyForTheSessionsOwnUser_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("passwordKept");
+        QTest::newRow("before login") << QString() << "127.0.0.1" << "admin" << int(SVC_ERR_USER_OFFLINE) << true;
+        QTest::newRow("flags only, another user's record") << "operator" << "127.0.0.1" << "admin" << 0 << true;
+        QTest::newRow("another user's server") << "operator" << "10.6.6.6" << "admin" << int(SVC_ERR_NO_PERMISSION) << true;
+        QTest::newRow("to another user") << "operator" << "127.0.0.1" << "manager" << int(SVC_ERR_NO_PERMISSION) << true;
+        QTest::newRow("to oneself") << "operator" << "127.0.0.1" << "operator" << 0 << false;
+        QTest::newRow("own server") << "admin" << "10.6.6.6" << "admin" << 0 << false;
+    }
+    void startupRecordIsChangedOnlyForTheSessionsOwnUser()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(int, result);
+        QFETCH(bool, passwordKept);
+        CStartupParam stored;
+        stored.nAutoLogin = 1;
+        stored.nSavePassword = 1;
+        stored.strServer = "127.0.0.1";
+        stored.nPort = 9000;
+        stored.strUser = "admin";
+        stored.strPassword = TestEnv::PasswordOf("admin");
+        stored.nScreenRestore = 0;
+        QCOMPARE(SimControl::StoreStartupRecord(stored), 0);
+        if (!who.isEmpty())
+            QCOMPARE(TestEnv::Login(who.toStdString()), 0);
+        CStartupParam record;
+        QCOMPARE(svc()->GetSysConfig(100, &record), 0);
+        record.nScreenRestore = 1;
+        record.strServer = server.toStdString();
+        record.strUser = user.toStdString();
+        QCOMPARE(svc()->SetSysConfig(100, &record), result);
+        CStartupParam after;
+        QCOMPARE(SimControl::ReadStartupRecord(after), 0);
+        QCOMPARE(after.strUser, result == 0 ? record.strUser : stored.strUser);
+        QCOMPARE(after.strServer, result == 0 ? record.strServer : stored.strServer);
+        QCOMPARE(after.nScreenRestore, result == 0 ? 1 : 0);
+        QCOMPARE(after.strPassword, passwordKept ? stored.strPassword : std::string());
     }
 };
 

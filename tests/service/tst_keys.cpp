@@ -40,7 +40,7 @@ private:
         startup.nSavePassword = 1;
         startup.strUser = "admin";
         startup.strPassword = "kept-secret";
-        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
     }
 
 private slots:
@@ -109,9 +109,9 @@ private slots:
         changed.nSavePassword = 1;
         changed.strUser = "operator";
         changed.strPassword = "new-secret";
-        QCOMPARE(svc()->SetSysConfig(100, &changed), 6);
+        QCOMPARE(SimControl::StoreStartupRecord(changed), 6);
         CStartupParam stored;
-        svc()->GetSysConfig(100, &stored);
+        SimControl::ReadStartupRecord(stored);
         QCOMPARE(stored.strUser, std::string("admin"));
         QCOMPARE(TestEnv::Login("admin"), 0);
         CDeviceBean dev;
@@ -125,7 +125,7 @@ private slots:
         // An empty secret needs no key.
         changed.strPassword.clear();
         changed.nSavePassword = 0;
-        QCOMPARE(svc()->SetSysConfig(100, &changed), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(changed), 0);
     }
 };
 

@@ -58,8 +58,9 @@ QMap<QString, QByteArray> StoreDigest()
 QStringList ChangedTables(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
 {
     QStringList changed;
+    // The operation log records the refused attempt; that is its purpose.
     for (auto it = after.begin(); it != after.end(); ++it)
-        if (before.value(it.key()) != it.value())
+        if (before.value(it.key()) != it.value() && it.key() != QLatin1String("oplog"))
             changed << it.key();
     return changed;
 }

@@ -7,6 +7,7 @@
 
 #include "core/Store.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -39,6 +40,29 @@ private:
         QCOMPARE(svc()->AvPlayLive(chn, Handle(window), stream, 0, 1, static_cast<tagWndPlayType>(wndType)), 0);
         QImage frame;
         QTRY_VERIFY(SimControl::SurfaceFrame(Handle(window), frame));
+    }
+
+    // Two seconds of the frame-index format of earlier versions, written by hand.
+    static QByteArray LegacyRecording(CHN_ID chn)
+    {
+        auto le = [](quint64 v, int n) {
+            QByteArray b(n, 0);
+            for (int i = 0; i < n; ++i)
+                b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+            return b;
+        };
+        const QByteArray json = QByteArray("{\"channel\":\"") + QByteArray::number(chn)
+                                + "\",\"name\":\"old\",\"width\":64,\"height\":48,\"fps\":1,\"start\":\"1000\"}";
+        QByteArray out = QByteArray("CVRF") + le(1, 4) + le(static_cast<quint64>(json.size()), 4) + json;
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        for (int i = 0; i < 2; ++i)
+            out += QByteArray("FRM0") + le(static_cast<quint64>(1000 + i * 1000), 8) + le(static_cast<quint64>(jpeg.size()), 4) + jpeg;
+        return out;
     }
 
 private slots:
@@ -145,10 +169,15 @@ private slots:
         const QString path = finished.strPath;
         QVERIFY(path.startsWith(QFileInfo(param.strLocalPath).canonicalFilePath()));
         QCOMPARE(QFileInfo(path).suffix(), QStringLiteral("ts"));
+        // A real MPEG-TS: packets of 188 bytes, each starting with the sync byte.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.read(4), QByteArray("CVRF"));
+        const QByteArray head = file.read(189);
+        QCOMPARE(head.size(), 189);
+        QCOMPARE(head.at(0), char(0x47));
+        QCOMPARE(head.at(188), char(0x47));
         file.close();
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
         svc()->AvStopPlay(Handle(window));
         svc()->DetachVideoPlayEvent(Handle(window));
 
@@ -174,7 +203,16 @@ private slots:
         QVERIFY(playEvents.Wait(65, nullptr, 2078, 8000));
         svc()->AvStopPlay(Handle(player));
 
-        // A recording cut short (no index) still plays; a damaged one does not.
+        // A file of the frame-index format earlier versions wrote still plays.
+        QFile legacy(m_dir.path() + QStringLiteral("/earlier.mp4"));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write(LegacyRecording(Channel(kCounterCam)));
+        legacy.close();
+        QCOMPARE(svc()->AvFilePlay(Handle(player), legacy.fileName()), 0);
+        QTRY_VERIFY(SimControl::SurfaceFrame(Handle(player), frame));
+        svc()->AvStopPlay(Handle(player));
+
+        // A recording cut short still plays; a damaged one does not.
         QFile::copy(path, m_dir.path() + QStringLiteral("/cut.ts"));
         QFile cut(m_dir.path() + QStringLiteral("/cut.ts"));
         QVERIFY(cut.open(QIODevice::ReadWrite));

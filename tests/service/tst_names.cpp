@@ -302,6 +302,9 @@ class TestNameChecks : public QObject
     Q_OBJECT
 private:
     NameCheckTests::Stored m_stored;
+    // Not a using-declaration: this file shares a unity batch with others
+    // that have an svc() of their own.
+    static CServiceManager* svc() { return NameCheckTests::svc(); }
 
 private slots:
     void initTestCase()

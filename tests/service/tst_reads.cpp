@@ -134,7 +134,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"GetAlarmType", [] { std::list<long long> l; int rc = svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, l); return Answer{rc, QString::number(l.size())}; }},
         {"GetSysConfig video", [] { CVideoParam r; int rc = svc()->GetSysConfig(0, &r); return Answer{rc, QString::number(r.nDefaultStream)}; }},
         {"GetSysConfig snapshot", [] { CSnapshotParam r; int rc = svc()->GetSysConfig(2, &r); return Answer{rc, QString::number(r.nSnapCount)}; }},
-        {"GetSysConfig start-up", [] { CStartupParam r; int rc = svc()->GetSysConfig(100, &r); return Answer{rc, Name(r.strUser)}; }},
+        {"GetSysConfig start-up", [] { CStartupParam r; int rc = SimControl::ReadStartupRecord(r); return Answer{rc, Name(r.strUser)}; }},
         {"GetSysConfig alarm", [] { CAlarmParam r; int rc = svc()->GetSysConfig(200, &r); return Answer{rc, QString::number(r.nSoundOn)}; }},
         {"GetSysConfig language", [] { std::string r; int rc = svc()->GetSysConfig(901, &r); return Answer{rc, Name(r)}; }},
         {"GetSysConfig theme colours", [] { CCustomMainColor r; int rc = svc()->GetSysConfig(1101, &r); return Answer{rc, Name(r.strSkinName)}; }},
@@ -264,6 +264,9 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"PatrolQueryElement", [] { std::list<CPatrolBean> l; int rc = svc()->PatrolQueryElement(l, 1); return Answer{rc, Describe(l, [](const CPatrolBean& p) { return Name(p.strName); })}; }},
         {"ViewGetElement", [site] { CViewBean v; int rc = svc()->ViewGetElement(site.lView, v); return Answer{rc, QStringLiteral("%1/%2").arg(Name(v.strName)).arg(v.mapRes.size())}; }},
         {"UserQueryElement", [] { std::list<CUserBean> l; int rc = svc()->UserQueryElement(l); return Answer{rc, Describe(l, [](const CUserBean& u) { return Name(u.strUserName); })}; }},
+        {"UserGetElement", [] { std::list<CUserBean> l; svc()->UserQueryElement(l); CUserBean u; int rc = svc()->UserGetElement(l.empty() ? 1 : l.front().lUserId, u); return Answer{rc, Name(u.strUserName)}; }},
+        {"LogQueryElement", [] { unsigned int n = 0; int rc = svc()->LogQueryElement("fl_log_type= 0", n); return Answer{rc, QString::number(n > 0)}; }},
+        {"LogGetElement", [] { unsigned int n = 0; svc()->LogQueryElement("fl_log_type= 0", n); std::list<CLogBean> l; int rc = svc()->LogGetElement(0, 1, l); return Answer{rc, QString::number(l.size())}; }},
         {"GetAlarmOutputStatus", [] { std::list<CChannelBean> l; int rc = svc()->GetAlarmOutputStatus(l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
         {"AlarmGetSubTypeList", [] { std::list<long long> l; int rc = svc()->AlarmGetSubTypeList(l); return Answer{rc, QString::number(l.size())}; }},
         {"PtzGetCruiseList", [] { std::list<CCruiseBean> l; int rc = svc()->PtzGetCruiseList(kReadDome, l); return Answer{rc, Describe(l, [](const CCruiseBean& c) { return Name(c.strName); })}; }},
@@ -495,6 +498,8 @@ private slots:
             "GetCheckUpgradeInfo", "QueryUpgradeInfo", "CheckUpgradeInfo", "GetUiCapability", "DevGetCurrentTime",
             // A store read the default site has nothing for (no shared channels).
             "OrgGetExtChnList",
+            // The disk and the recording folder, and the windows recording now.
+            "GetCruDiskFreeSpace", "GetCruDiskTotalSpace", "GetDirFileSize", "GetWndRecordMapSize",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "videoprobe.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -78,7 +79,7 @@ class TestRecordingsDownloads : public QObject
     static QString Folder() { return TestEnv::DataDir() + QStringLiteral("Download/"); }
     static QStringList FilesInFolder() { return QDir(Folder()).entryList(QDir::Files); }
 
-    // A recording of yesterday on the device, at least a minute long.
+    // A recording of yesterday on the device, at least two minutes long.
     CRecordBean Recording(CHN_ID chn)
     {
         RECORD_LIST list;
@@ -87,9 +88,18 @@ class TestRecordingsDownloads : public QObject
                                            N_TIME_T(Today() - 1), list), 0);
         }();
         for (const CRecordBean& r : list)
-            if (r.nEndTime - r.nBeginTime >= 60)
+            if (r.nEndTime - r.nBeginTime >= 120)
                 return r;
         return CRecordBean();
+    }
+
+    static void SetDownloadSettings(const QString& strFolder, int nFormat)
+    {
+        CRecordParam param;
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        param.strDownloadPath = strFolder;
+        param.nDownloadFormat = nFormat;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_RECORD, &param), 0);
     }
 
 private slots:
@@ -107,17 +117,32 @@ private slots:
     {
         svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
         m_reports.reset();
+        SimControl::ClearFaults();
     }
     void cleanupTestCase() { SimControl::SetClock(0); }
 
-    void downloadWritesAFileThatPlays()
+    void downloadWritesAVideoFileThatPlays_data()
     {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("container");
+        QTest::newRow("mp4") << 0 << "mp4" << "mp4";
+        QTest::newRow("mpeg-ts") << 1 << "ts" << "mpegts";
+    }
+
+    // Two minutes of one channel, as any player sees the file and as the client plays it.
+    void downloadWritesAVideoFileThatPlays()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, suffix);
+        QFETCH(QString, container);
+        SetDownloadSettings(Folder(), format);
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QVERIFY(rec.lChnId != 0);
         const int begin = rec.nBeginTime;
-        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 59, DOWNLOAD_SPEED_NORMAL), 0);
-        QVERIFY(m_reports->WaitState(1));
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 119, DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(m_reports->WaitState(1, 60000));
         const CDownloadTaskBean done = m_reports->Last();
         QCOMPARE(done.nProgress, 100);
         QCOMPARE(done.lChnId, chn);
@@ -135,22 +160,42 @@ private slots:
         }
 
         QCOMPARE(FilesInFolder(), QStringList{done.strFileName});
-        QVERIFY(done.strFileName.endsWith(QLatin1String(".mp4")));
+        QCOMPARE(QFileInfo(done.strFileName).suffix(), suffix);
+        const QString path = done.strFolder + QLatin1Char('/') + done.strFileName;
+
+        const VideoProbe probe = VideoProbe::Of(path);
+        if (!probe.bAvailable)
+            qWarning("ffprobe is not installed: the file is checked by the service's own reader only");
+        else {
+            QVERIFY2(probe.bRead, qPrintable(probe.strError));
+            QVERIFY2(probe.strFormat.contains(container), qPrintable(probe.strFormat));
+            QVERIFY2(probe.strCodec == QLatin1String("h264") || probe.strCodec == QLatin1String("mpeg4"), qPrintable(probe.strCodec));
+            QCOMPARE(probe.nWidth, Svc::Downloads::kMaxFrameWidth);
+            QVERIFY(probe.nHeight > 100 && probe.nHeight % 2 == 0);
+            QVERIFY2(qAbs(probe.dFps - Svc::Downloads::kFramesPerSecond) < 0.01, qPrintable(QString::number(probe.dFps)));
+            QVERIFY2(qAbs(probe.dDuration - 120) <= 1, qPrintable(QString::number(probe.dDuration)));
+        }
+
         int code = 0;
-        const auto file = Svc::Media::LocalRecordFile::Open(done.strFolder + QLatin1Char('/') + done.strFileName, &code);
+        const auto file = Svc::Media::LocalRecordFile::Open(path, &code);
         QVERIFY2(file, qPrintable(QString::number(code)));
-        QCOMPARE(file->FrameCount(), 60 * Svc::Downloads::kFramesPerSecond);
         QCOMPARE(file->FirstMs(), begin * 1000LL);
-        QVERIFY(!file->FrameAt(begin * 1000LL + 30000).isNull());
+        QCOMPARE(file->Header().value(QStringLiteral("channel")).toString(), QString::number(chn));
+        // Seeking forward and back gives the frames of those times.
+        const QImage late = file->FrameAt(begin * 1000LL + 90000);
+        const QImage early = file->FrameAt(begin * 1000LL + 10000);
+        QVERIFY(!late.isNull() && !early.isNull());
+        QVERIFY(late != early);
+        QCOMPARE(file->FrameAt(begin * 1000LL + 90000), late);
 
         // The client plays it like a window's own recording.
         QWidget w;
         w.resize(320, 240);
         w.show();
-        QCOMPARE(svc()->AvFilePlay(reinterpret_cast<N_HWND>(w.winId()), done.strFolder + QLatin1Char('/') + done.strFileName), 0);
+        QCOMPARE(svc()->AvFilePlay(reinterpret_cast<N_HWND>(w.winId()), path), 0);
         int seconds = 0;
         QCOMPARE(svc()->AvGetFileTime(reinterpret_cast<N_HWND>(w.winId()), seconds), 0);
-        QCOMPARE(seconds, 60);
+        QCOMPARE(seconds, 120);
         svc()->AvStopPlay(reinterpret_cast<N_HWND>(w.winId()));
     }
 
@@ -240,6 +285,91 @@ private slots:
         QVERIFY(m_reports->WaitState(5));
         QCOMPARE(m_reports->Last().nReserved1, 8010);
         QVERIFY(!QFileInfo::exists(param.strDownloadPath));
+    }
+
+    // A stopped download starts again from the beginning and completes; one
+    // not stopped cannot be restarted, nor a task the service does not know.
+    void stoppedDownloadResumes()
+    {
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              DOWNLOAD_SPEED_NORMAL), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
+        CDownloadTaskBean running = m_reports->Last();
+        QCOMPARE(svc()->AvRecordReDownload(running), 11);
+        QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(running.nTaskId)), 0);
+        QVERIFY(m_reports->WaitState(2));
+
+        CDownloadTaskBean again = m_reports->Last();
+        again.nProgress = 0;
+        again.nState = 3;
+        again.hDownload = nullptr;
+        QCOMPARE(svc()->AvRecordReDownload(again), 0);
+        QCOMPARE(again.nState, 3);
+        QVERIFY(m_reports->WaitState(1, 60000));
+        const CDownloadTaskBean done = m_reports->Last();
+        QCOMPARE(done.nTaskId, running.nTaskId);
+        QCOMPARE(FilesInFolder(), QStringList{done.strFileName});
+        QCOMPARE(svc()->AvRecordReDownload(again), 11); // complete: nothing to restart
+        CDownloadTaskBean unknown;
+        unknown.nTaskId = 999999;
+        QCOMPARE(svc()->AvRecordReDownload(unknown), 8);
+    }
+
+    // A full disk ends the download as failed with its reason and leaves no
+    // file; the download queued behind it, going elsewhere, completes.
+    void fullDiskFailsOnlyThatDownload()
+    {
+        const QString full = TestEnv::DataDir() + QStringLiteral("full-disk/");
+        const QString other = TestEnv::DataDir() + QStringLiteral("other-disk/");
+        QVERIFY(QDir().mkpath(full));
+        QVERIFY(QDir().mkpath(other));
+        SimControl::SetDiskWriteLimit(full.toStdString(), 40000);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        SetDownloadSettings(full, 0);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nTaskId != 0; }, 10000));
+        const int failing = m_reports->Last().nTaskId;
+        SetDownloadSettings(other, 1);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 29,
+                                              DOWNLOAD_SPEED_TOP), 0);
+        int next = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const CDownloadTaskBean& r : m_reports->Reports())
+                if (r.nTaskId != failing)
+                    next = r.nTaskId;
+            return next != 0;
+        }, 10000));
+        const bool completed = QTest::qWaitFor([&] { return m_reports->Last(next).nState == 1; }, 60000);
+        QVERIFY2(completed, qPrintable(QStringLiteral("states %1 (%2), %3 (%4)")
+                                           .arg(m_reports->Last(failing).nState).arg(m_reports->Last(failing).nReserved1)
+                                           .arg(m_reports->Last(next).nState).arg(m_reports->Last(next).nReserved1)));
+        QCOMPARE(m_reports->Last(failing).nState, 5);
+        QCOMPARE(m_reports->Last(failing).nReserved1, 2075);
+        QCOMPARE(QDir(full).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(other).entryList(QDir::Files), QStringList{m_reports->Last(next).strFileName});
+    }
+
+    // The download folder taken away while a file is written: failed, and no
+    // file appears anywhere under the name.
+    void removedFolderFailsTheDownload()
+    {
+        const QString folder = TestEnv::DataDir() + QStringLiteral("usb-stick/");
+        QVERIFY(QDir().mkpath(folder));
+        SetDownloadSettings(folder, 0);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              DOWNLOAD_SPEED_NORMAL), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
+        const QString name = m_reports->Last().strFileName;
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(m_reports->WaitState(5, 60000));
+        QCOMPARE(m_reports->Last().nReserved1, 8010);
+        QVERIFY(!QFileInfo::exists(folder + name));
     }
 
     void spanWithoutRecordingsWritesNothing()

@@ -109,7 +109,19 @@ int NameToAdd(long long nKey)
     CServiceManager::GetInstance()->MakeupDevCamName(static_cast<int>(nKey), "IPC", "10.0.0.1");
     return LoggedCode("MakeupDevCamName");
 }
+int FolderSize(long long)
+{
+    CServiceManager::GetInstance()->GetDirFileSize(QStringLiteral("/tmp"));
+    return LoggedCode("GetDirFileSize");
+}
+int RecordingWindows(long long)
+{
+    CServiceManager::GetInstance()->GetWndRecordMapSize();
+    return LoggedCode("GetWndRecordMapSize");
+}
 const OperationProbe kValueProbes[] = {
+    {"GetDirFileSize", FolderSize},
+    {"GetWndRecordMapSize", RecordingWindows},
     {"SessionQueryUserPermission", UserPermission},
     {"GetUiCapability", UiCapability},
     {"GetRealSupportStream", UsableStream},
@@ -342,7 +354,8 @@ private slots:
         QTest::newRow("operator writes the video record") << "operator" << 0 << 2025;
         QTest::newRow("manager writes the video record") << "manager" << 0 << 2;
         QTest::newRow("logged out writes the language") << "" << 901 << 2;
-        QTest::newRow("logged out writes the start-up record") << "" << 100 << 2;
+        QTest::newRow("logged out writes the start-up record") << "" << 100 << 2022;
+        QTest::newRow("operator writes the start-up record") << "operator" << 100 << 2;
         QTest::newRow("logged out writes the mail record") << "" << 202 << 2022;
         // Reading: the login dialog's records are open, the mail account's
         // password is not.

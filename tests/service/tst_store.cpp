@@ -108,7 +108,7 @@ private slots:
         const QString data = TestEnv::DataDir();
         CStartupParam startup;
         startup.nPort = 4242;
-        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         svc()->CleanupService();
         QVERIFY(QFile::exists(data + QStringLiteral("svc.db.clean")));
         {
@@ -156,7 +156,7 @@ private slots:
         const QString data = TestEnv::DataDir();
         CStartupParam startup;
         startup.nPort = 4343;
-        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         svc()->CleanupService();
         QFile::remove(data + QStringLiteral("svc.db-shm"));
         QVERIFY(QDir().mkpath(data + QStringLiteral("svc.db-shm/blocked")));
@@ -179,7 +179,7 @@ private slots:
         QDir(data + QStringLiteral("svc.db-shm")).removeRecursively();
         QCOMPARE(svc()->StartupService(), 0);
         CStartupParam again;
-        QCOMPARE(svc()->GetSysConfig(100, &again), 0);
+        QCOMPARE(SimControl::ReadStartupRecord(again), 0);
         QCOMPARE(again.nPort, 4343);
     }
 
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(svc()->StartupService(), 0);
         CStartupParam startup;
         startup.nPort = 5151;
-        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         for (const char* suffix : {"", "-wal", "-shm"}) {
             const QString file = data + QStringLiteral("svc.db") + QLatin1String(suffix);
             QVERIFY2(QFile::exists(file), qPrintable(file));
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(svc()->StartupService(), 0);
         CStartupParam startup;
         startup.nPort = 5151;
-        QCOMPARE(svc()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
         svc()->SysLog(0, 0, 2, __FILE__, __LINE__, QStringLiteral("file modes"));
         {
             QFile later(data + QStringLiteral("later.ini"));
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(check.Step());
         QCOMPARE(check.Text(0), std::string("ok"));
         CStartupParam startup;
-        svc()->GetSysConfig(100, &startup);
+        SimControl::ReadStartupRecord(startup);
         svc()->CleanupService();
         qputenv("CORVANE_DATA_DIR", own);
         QVERIFY2(startup.nPort >= acknowledged, qPrintable(QStringLiteral("%1 < %2").arg(startup.nPort).arg(acknowledged)));
@@ -456,7 +456,7 @@ private slots:
         for (int i = 1; i < 1000000; ++i) {
             CStartupParam startup;
             startup.nPort = i;
-            if (CServiceManager::GetInstance()->SetSysConfig(100, &startup) != 0)
+            if (SimControl::StoreStartupRecord(startup) != 0)
                 QFAIL("write refused");
             std::printf("committed %d\n", i);
             std::fflush(stdout);

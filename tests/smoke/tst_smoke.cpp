@@ -28,6 +28,9 @@
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecordform.h"
 #include "devices/cstatuswindow.h"
+#include "sysconfig/sysconfigdlg.h"
+#include "download/multidownloadwindow.h"
+#include "download/taskwindow.h"
 #include "devices/devencode.h"
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
@@ -52,6 +55,8 @@
 #include "mainwindow/customform.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
+#include "mainwindow/framestatue.h"
+#include "widgets/custombtn.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
 #include "mainwindow/pagetitle.h"
@@ -61,6 +66,8 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "ptz/cfisheyeex.h"
+#include "admin/logform.h"
+#include "admin/userform.h"
 #include "recplan/recplan_edit.h"
 #include "recplan/recplanform.h"
 #include "ptz/livepatrolroute.h"
@@ -96,12 +103,14 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 #include <set>
@@ -145,6 +154,20 @@ void RunTablePage(IdCheckTablePage* pPage)
     Settle();
 }
 
+// The settings dialog: every page chosen from the tree, Apply, then Cancel.
+void WalkSysConfig(SysConfigDlg* pDialog)
+{
+    QTreeWidget* tree = pDialog->Tree();
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            emit tree->itemClicked(group->child(i), 0);
+        emit tree->itemClicked(group, 0);
+    }
+    pDialog->on_btnApply_clicked();
+    pDialog->on_btnCancel_clicked();
+}
+
 const PageActions kPageActions[] = {
     // Home: every module tile it shows opens its page.
     {TAB_PAGE_HOME,
@@ -154,6 +177,8 @@ const PageActions kPageActions[] = {
              ModuleBtn* tile = home->Tile(id);
              if (!tile || !tile->isVisible())
                  continue;
+             if (id == PAGE_BTN_SYS_CONFIG)
+                 AnswerModal<SysConfigDlg>(WalkSysConfig);
              CloseNextModal(); // the system configuration tile opens a dialog
              tile->click();
              QCoreApplication::processEvents();
@@ -579,6 +604,26 @@ const PageActions kPageActions[] = {
          page->LoadCamera(-1);
      }},
     // Sequence resources (and views below): see RunTablePage.
+    // Users: the editor opened and closed, every row checked from the header and unchecked.
+    {TAB_PAGE_USERS,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<UserForm*>(pPage);
+         CloseNextModal();
+         page->on_btnAdd_clicked();
+         emit page->Table()->horizontalHeader()->sectionPressed(0);
+         emit page->Table()->horizontalHeader()->sectionPressed(0);
+         Settle();
+     }},
+    // Operation log: a query, then the first entry in full.
+    {TAB_PAGE_OPERATION_LOG,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<LogForm*>(pPage);
+         page->on_queryBtn_clicked();
+         page->Table()->selectRow(0);
+         CloseNextModal();
+         page->on_detailInfoBtn_clicked();
+         Settle();
+     }},
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
     // Views: the same, with the view editor.
     {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
@@ -621,6 +666,26 @@ void RunWindowActions(Frame* pFrame)
         CloseNextModal();
         service->click();
     }
+    // The status bar's download windows: opened, searched with nothing
+    // chosen, switched through their pages and closed again.
+    FrameStatue* status = pFrame->StatusBar();
+    status->DownloadButton()->click();
+    MultiDownloadWindow* downloads = status->GetDownloadWindow();
+    QVERIFY(downloads->isVisible());
+    downloads->SearchButton()->click();
+    downloads->DownloadButton()->click();
+    status->DownloadButton()->click();
+    QVERIFY(downloads->isHidden());
+    status->TaskButton()->click();
+    TaskWindow* tasks = status->GetTaskWindow();
+    QVERIFY(tasks->isVisible());
+    for (int i = 0; i < tasks->StateList()->count(); ++i)
+        tasks->slotSwitchWindows(tasks->StateList()->item(i));
+    tasks->ShowTab(2);
+    tasks->ShowTab(1);
+    tasks->BulkButton()->click();
+    status->TaskButton()->click();
+    QVERIFY(tasks->isHidden());
 }
 
 // Qt's warnings while the test runs; QTest's own handler still prints them.

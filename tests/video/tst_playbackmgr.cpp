@@ -56,9 +56,10 @@ struct Fixture
         mgr.reset(new VideoPlaybackMgr(bean, reinterpret_cast<N_HWND>(0x1234), 3));
         QObject::connect(mgr.get(), &VideoPlaybackMgr::search_record, [this](CHN_ID, QDate, quint32 mask, qint32) { masks << mask; });
         QObject::connect(mgr.get(), &VideoPlaybackMgr::search_and_playback,
-                         [this](CSearchRecordInfo* p, quint32, QDate, N_HWND, qint32) {
+                         [this](CSearchRecordInfo* p, quint32, QDate, N_HWND, qint32, N_TIME_T start) {
                              delete p;
                              ++searchAndPlay;
+                             searchStarts << start;
                          });
         QObject::connect(mgr.get(), QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record),
                          [this](CHN_ID, RECORD_LIST* p, N_TIME_T, quint32, qint32, N_HWND, qint32, bool) {
@@ -85,6 +86,7 @@ struct Fixture
     std::unique_ptr<VideoPlaybackMgr> mgr;
     QList<quint32> masks;
     int searchAndPlay = 0;
+    QList<N_TIME_T> searchStarts;
     int plays = 0;
     QList<N_TIME_T> recordStarts;
     QList<N_TIME_T> seeks;
@@ -157,8 +159,8 @@ private slots:
         f.mgr->PlayRecord(t, 65535, 3, false, false);
         QCOMPARE(f.searchAndPlay + f.plays + f.seeks.size(), 0);
 
-        f.mgr->PlayRecord(t, 2, 3, false, false); // a day never searched
-        QCOMPARE(f.searchAndPlay, 1);
+        f.mgr->PlayRecord(t, 2, 3, false, false); // a day never searched: played from t once searched
+        QCOMPARE(f.searchStarts, QList<N_TIME_T>{t});
 
         f.Answer(day, {{kCenter, {Rec(t, t + 60, 1)}}});
         f.mgr->PlayRecord(t, 1, 3, false, false);

@@ -568,7 +568,7 @@ private slots:
         QSignalSpy played(w.GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
         auto* info = new CSearchRecordInfo;
         info->listChnId.push_back(chn);
-        emit w.GetPlaybackMgr()->search_and_playback(info, 3, day, w.GetPlayWnd(), 3);
+        emit w.GetPlaybackMgr()->search_and_playback(info, 3, day, w.GetPlayWnd(), 3, 0);
         QVERIFY(WaitFor([&] { return played.count() > 0; }, 10000));
         QCOMPARE(played.at(0).at(0).toInt(), 0); // AvRecordPlay's code
         QVERIFY(!w.GetPlaybackMgr()->IsDateWithoutRecord());
@@ -581,10 +581,32 @@ private slots:
         auto* two = new CSearchRecordInfo;
         two->listChnId = {chn, Channel(kPtzDome)};
         SimControl::ClearCallLog();
-        emit w.GetPlaybackMgr()->search_and_playback(two, 3, day, w.GetPlayWnd(), 3);
+        emit w.GetPlaybackMgr()->search_and_playback(two, 3, day, w.GetPlayWnd(), 3, 0);
         QTest::qWait(300);
         QCOMPARE(played.count(), 0);
         QCOMPARE(CallsOf("AvSearchRecord"), 0);
+    }
+
+    // Told to play a moment of a day it has not searched yet, a window plays
+    // from that moment once the search is in, not from the day's first
+    // recording: that is how a synchronous clock starts its windows.
+    void searchAndPlayFromAMoment()
+    {
+        VideoPlay w(false, 0, 1);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const CHN_ID chn = Channel(kCounterCam);
+        const QDate day = QDate::currentDate().addDays(-1);
+        w.GetPlaybackMgr()->SetChannel(chn, day);
+        const N_TIME_T noon = TxtRc::SwitchTimeToDev(chn, QDateTime(day, QTime(12, 0)), static_cast<RECORD_SRC_E>(0));
+        SimControl::ClearCallLog();
+        w.GetPlaybackMgr()->PlayRecord(noon, RECORD_SRC_DEVICE, 3, false, false);
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_PLAYBACK, true));
+        QVERIFY(CallsOf("AvSearchRecord") > 0);
+        N_TIME_T at = 0;
+        QCOMPARE(PlaySvc()->AvGetPlayTime(w.GetPlayWnd(), at), 0);
+        QVERIFY2(at >= noon && at < noon + 3 * 3600, qPrintable(QString::number(at - noon)));
     }
 
     // The window waits for its running request and drops queued ones.

@@ -6,6 +6,11 @@
 #include <map>
 #include <string>
 
+// What GetSysConfig gives in place of a stored secret that no client reads
+// back (the operating-system login's and the mail account's passwords);
+// written back unchanged, it keeps the stored secret.
+constexpr const char kKeptSecret[] = "\x7F" "kept-secret" "\x7F";
+
 // Record 1101: the theme in force (always the one stored as record 1100).
 class CORVANE_SVC_EXPORT CCustomMainColor
 {

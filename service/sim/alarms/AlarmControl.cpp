@@ -40,6 +40,13 @@ void SimControl::AlarmStorm(double dPerSecond, int nSeconds)
         Alarms::Storm(dPerSecond, nSeconds);
 }
 
+void SimControl::AlarmStormCounts(long long& nPicked, long long& nOffline)
+{
+    nPicked = nOffline = 0;
+    if (ControlEnabled())
+        Alarms::StormCounts(nPicked, nOffline);
+}
+
 bool SimControl::WaitAlarms(int nTimeoutMs)
 {
     const int timeoutMs = HangGuardMs(nTimeoutMs);

@@ -57,6 +57,10 @@ struct Engine
     double dStormPerSecond = 0;
     long long nStormFromMs = 0;
     long long nStormToMs = 0;
+    // Since the last storm began: sources picked, and picks that raised
+    // nothing because their device was off line.
+    std::atomic<long long> nPicked{0};
+    std::atomic<long long> nPickedOffline{0};
     std::condition_variable passCv;
     // Written by the engine thread only.
     std::atomic<long long> nLastBucket{-1};
@@ -145,7 +149,7 @@ double Expected(const Engine& e, long long nBucket, bool bActivity, double dRate
     return lambda;
 }
 
-void CollectBucket(const Engine& e, long long nBucket, double dLambda, const std::map<long long, bool>& online, std::vector<Spec>& out)
+void CollectBucket(Engine& e, long long nBucket, double dLambda, const std::map<long long, bool>& online, std::vector<Spec>& out)
 {
     if (dLambda <= 0 || e.candidates.empty())
         return;
@@ -165,9 +169,12 @@ void CollectBucket(const Engine& e, long long nBucket, double dLambda, const std
             }
         }
         // A source whose device is off line raises nothing; the others keep their schedule.
+        ++e.nPicked;
         auto it = online.find(pick->lDevice);
-        if (it == online.end() || !it->second)
+        if (it == online.end() || !it->second) {
+            ++e.nPickedOffline;
             continue;
+        }
         Spec spec;
         spec.nType = pick->nType;
         spec.lSourceId = pick->lSource;
@@ -320,6 +327,14 @@ void Storm(double dPerSecond, int nSeconds)
     // From the next bucket on: the one under way may already have been looked at.
     E().nStormFromMs = (now / kBucketMs + 1) * kBucketMs;
     E().nStormToMs = E().nStormFromMs + static_cast<long long>(nSeconds > 0 ? nSeconds : 0) * 1000;
+    E().nPicked = 0;
+    E().nPickedOffline = 0;
+}
+
+void StormCounts(long long& nPicked, long long& nOffline)
+{
+    nPicked = E().nPicked.load();
+    nOffline = E().nPickedOffline.load();
 }
 
 void OnDeviceStatus(long long lDevId, int nOldStatus, int nNewStatus)

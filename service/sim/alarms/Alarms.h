@@ -92,6 +92,9 @@ void SetRatePerHour(double dPerHour);
 // A storm: dPerSecond further alarms a second for the next nSeconds of the
 // service clock, whether the background activity is on or not.
 void Storm(double dPerSecond, int nSeconds);
+// Since the last storm began: sources picked, and of them those whose device
+// was off line (they raise nothing).
+void StormCounts(long long& nPicked, long long& nOffline);
 // True once every stored alarm has reached its observers.
 bool WaitIdle(int nTimeoutMs);
 // True once the engine has raised the alarms up to the clock's present (at

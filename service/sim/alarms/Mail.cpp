@@ -210,6 +210,15 @@ int CServiceManager::SendMail(CEmailLetter& oLetter)
 int CServiceManager::SendMail(CEmailParam& oSettings, CEmailLetter& oLetter)
 {
     return Run("SendMail", [&]() -> int {
-        return Alarms::WriteLetter(oSettings, oLetter);
+        CEmailParam settings = oSettings;
+        if (settings.strPassword == kKeptSecret) {
+            // The stored password goes only to the account it was stored for.
+            CEmailParam stored;
+            if (const int rc = ReadConfig(SYS_CFG_EMAIL, &stored))
+                return rc;
+            const bool same = stored.strSmtpServer == settings.strSmtpServer && stored.strUser == settings.strUser;
+            settings.strPassword = same ? stored.strPassword : std::string();
+        }
+        return Alarms::WriteLetter(settings, oLetter);
     });
 }

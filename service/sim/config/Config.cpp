@@ -4,6 +4,7 @@
 #include "SvcResult.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 #include "corvane_version.h"
 #include "SvcConfigIds.h"
 
@@ -13,6 +14,7 @@
 #include "../core/Paths.h"
 #include "../core/StartupRecord.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <mutex>
 #include <sqlite3.h>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,14 +138,14 @@ const bool g_coreRecords = [] {
         .Str("server", &CStartupParam::strServer, 255)
         .Int("port", &CStartupParam::nPort)
         .Str("user", &CStartupParam::strUser, 64)
-        .Secret("password", &CStartupParam::strPassword)
+        .Secret("password", &CStartupParam::strPassword, true)
         .Int("osAutoLogin", &CStartupParam::nOsAutoLogin)
         .Str("osUser", &CStartupParam::strOsUser)
-        .Secret("osPassword", &CStartupParam::strOsPassword)
+        .Secret("osPassword", &CStartupParam::strOsPassword, true)
         .Int("cloudLogin", &CStartupParam::nCloudLogin)
         .Int("cloudArea", &CStartupParam::nCloudArea)
         .Str("cloudUser", &CStartupParam::strCloudUser)
-        .Secret("cloudPassword", &CStartupParam::strCloudPassword)
+        .Secret("cloudPassword", &CStartupParam::strCloudPassword, true)
         .Str("cloudDevId", &CStartupParam::strCloudDevId)
         .Int("screenRestore", &CStartupParam::nScreenRestore)
         .Defaults([](CStartupParam& r) {
@@ -245,9 +248,9 @@ bool Upsert(sqlite3* db, int nId, const QJsonObject& o)
     return st.Exec();
 }
 
-QString StagedImportPath() { return DataDir() + QStringLiteral("import/pending.cfg"); }
-
 } // namespace
+
+QString StagedImportPath() { return DataDir() + QStringLiteral("import/pending.cfg"); }
 
 void ConfigCodec::Register(int nId, std::shared_ptr<ConfigCodec> codec)
 {
@@ -310,6 +313,78 @@ int ReadConfig(int nId, void* pRecord)
     return rc;
 }
 
+namespace {
+// The record to write when a client gave kKeptSecret back for a secret it
+// never read: a copy holding the stored secret (null when nothing to keep).
+std::shared_ptr<void> KeptCopy(int nId, const ConfigCodec& codec, const void* pRecord)
+{
+    if (!codec.HasKeptSecrets())
+        return nullptr;
+    std::shared_ptr<void> copy = codec.Copy(pRecord);
+    std::shared_ptr<void> stored = codec.Copy(pRecord);
+    if (ReadConfig(nId, stored.get()) != 0)
+        codec.SetDefaults(stored.get());
+    codec.KeepSecrets(copy.get(), stored.get());
+    return copy;
+}
+} // namespace
+
+// Auto login sends the kept password to the server and user of the start-up
+// record: a session may change them only for its own user, and a kept
+// password never follows them to another server or user.
+int CheckStartupIdentity(CStartupParam& record)
+{
+    CStartupParam stored;
+    if (const int rc = ReadConfig(SYS_CFG_STARTUP, &stored))
+        return rc;
+    const SessionUser self = Service::Instance().User();
+    const bool serverChanged = record.strServer != stored.strServer || record.nPort != stored.nPort;
+    const bool userChanged = record.strUser != stored.strUser;
+    const bool own = QString::fromStdString(record.strUser).compare(QString::fromStdString(self.strName), Qt::CaseInsensitive) == 0;
+    if ((serverChanged || userChanged) && !own) {
+        SVC_LOG(3, QStringLiteral("Start-up record would change the auto login of another user"));
+        return SVC_ERR_NO_PERMISSION;
+    }
+    if ((serverChanged || userChanged) && record.strPassword == kKeptSecret)
+        record.strPassword.clear();
+    const bool cloudChanged = record.strCloudUser != stored.strCloudUser || record.nCloudArea != stored.nCloudArea;
+    if (cloudChanged) {
+        const CloudAccount cloud = Service::Instance().Cloud();
+        if (!record.strCloudUser.empty()
+            && (cloud.lId == 0 || record.nCloudArea != cloud.nArea
+                || QString::fromStdString(record.strCloudUser).compare(QString::fromStdString(cloud.strName), Qt::CaseInsensitive) != 0)) {
+            SVC_LOG(3, QStringLiteral("Start-up record names another cloud account than the session's"));
+            return SVC_ERR_NO_PERMISSION;
+        }
+        if (record.strCloudPassword == kKeptSecret)
+            record.strCloudPassword.clear();
+    }
+    return 0;
+}
+
+int ConfigDocument(QByteArray& out)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return Store::Instance().OpenResult() ? Store::Instance().OpenResult() : SVC_ERR_DB_CONNECT_FAILED;
+    QJsonObject records;
+    Stmt st(db, "SELECT id, json FROM sys_config ORDER BY id");
+    while (st.Step()) {
+        const int id = st.Int(0);
+        const ConfigCodec* codec = ConfigCodec::Find(id);
+        if (!codec || codec->ReadOnly())
+            continue;
+        records[QString::number(id)] = QJsonDocument::fromJson(st.Blob(1)).object();
+    }
+    if (st.Error() != SQLITE_DONE)
+        return SVC_ERR_DB_OPERATION_FAILED;
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("corvane-config")},
+                           {QStringLiteral("version"), 1},
+                           {QStringLiteral("records"), records}};
+    out = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
 SVC_MIGRATION("config", 1,
               "CREATE TABLE sys_config(id INTEGER PRIMARY KEY, json BLOB NOT NULL, updated_at INTEGER NOT NULL);"
               "CREATE TABLE sys_config_backup(id INTEGER PRIMARY KEY, json BLOB NOT NULL, updated_at INTEGER NOT NULL);");
@@ -325,22 +400,54 @@ int CServiceManager::GetSysConfig(int nId, void* pRecord)
             SVC_LOG(3, QStringLiteral("Null configuration record [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;
         }
-        return ReadConfig(nId, pRecord);
+        const int rc = ReadConfig(nId, pRecord);
+        if (const ConfigCodec* codec = ConfigCodec::Find(nId))
+            codec->HideKeptSecrets(pRecord);
+        return rc;
     });
 }
+
+namespace {
+// The log text of a record's change: the record's own, or the general one
+// naming the record's id.
+void NoteConfigChange(int nId)
+{
+    static const std::map<int, int> kTexts = {
+        {0, 102}, {1, 103}, {2, 104}, {3, 105}, {100, 106}, {102, 108}, {200, 109},
+        {201, 110}, {202, 111}, {203, 112}, {901, 115}, {1100, 116}, {1101, 116},
+    };
+    const auto it = kTexts.find(nId);
+    if (it != kTexts.end())
+        OpLog::NoteText(it->second);
+    else
+        OpLog::Note(std::to_string(nId));
+}
+} // namespace
 
 int CServiceManager::SetSysConfig(int nId, void* pRecord)
 {
     return RunKeyed("SetSysConfig", nId, [&]() -> int {
+        NoteConfigChange(nId);
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!pRecord || !codec || codec->ReadOnly()) {
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;
         }
-        if (const int invalid = codec->Validate(pRecord))
+        CStartupParam startup;
+        if (nId == SYS_CFG_STARTUP) {
+            startup = *static_cast<const CStartupParam*>(pRecord);
+            if (const int refused = CheckStartupIdentity(startup))
+                return refused;
+            pRecord = &startup;
+        }
+        const void* pWrite = pRecord;
+        std::shared_ptr<void> kept = KeptCopy(nId, *codec, pRecord);
+        if (kept)
+            pWrite = kept.get();
+        if (const int invalid = codec->Validate(pWrite))
             return invalid;
         QJsonObject json;
-        if (const int sealing = codec->ToJson(pRecord, json))
+        if (const int sealing = codec->ToJson(pWrite, json))
             return sealing;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return Upsert(db, nId, json) ? 0 : SVC_ERR_DB_OPERATION_FAILED; });
         if (rc == 0)
@@ -352,6 +459,7 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
 int CServiceManager::ResetSysConfig(int nId)
 {
     return RunKeyed("ResetSysConfig", nId, [&]() -> int {
+        NoteConfigChange(nId);
         const ConfigCodec* codec = ConfigCodec::Find(nId);
         if (!codec || codec->ReadOnly())
             return SVC_ERR_INVALID_PARAMETER;
@@ -368,7 +476,7 @@ int CServiceManager::ResetSysConfig(int nId)
 
 namespace {
 
-const qint64 kMaxStagedImportBytes = 1024 * 1024;
+const qint64 kMaxStagedImportBytes = kMaxConfigDocumentBytes;
 
 // Moves the staged file out of the way under a new name; the new path, or
 // empty when it cannot be moved.
@@ -450,6 +558,16 @@ int ParseImport(const QByteArray& data, std::map<int, QJsonObject>& records, QSt
     return 0;
 }
 
+} // namespace
+
+int Svc::CheckConfigDocument(const QByteArray& data, QString& why)
+{
+    std::map<int, QJsonObject> records;
+    return ParseImport(data, records, why);
+}
+
+namespace {
+
 int ApplyImport(const std::map<int, QJsonObject>& records)
 {
     return Store::Instance().Write([&](sqlite3* db) -> int {
@@ -507,4 +625,27 @@ int CServiceManager::TakeImportCfgEffect()
         SVC_LOG(2, QStringLiteral("Imported configuration applied [%1 records]").arg(records.size()));
         return 0;
     });
+}
+
+int SimControl::StoreStartupRecord(const CStartupParam& oRecord)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    const ConfigCodec* codec = ConfigCodec::Find(SYS_CFG_STARTUP);
+    if (const int invalid = codec->Validate(&oRecord))
+        return invalid;
+    QJsonObject json;
+    if (const int sealing = codec->ToJson(&oRecord, json))
+        return sealing;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return Upsert(db, SYS_CFG_STARTUP, json) ? 0 : SVC_ERR_DB_OPERATION_FAILED; });
+    if (rc == 0)
+        ConfigCodec::NotifyWritten(SYS_CFG_STARTUP);
+    return rc;
+}
+
+int SimControl::ReadStartupRecord(CStartupParam& oRecord)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    return ReadConfig(SYS_CFG_STARTUP, &oRecord);
 }

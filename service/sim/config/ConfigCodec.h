@@ -6,6 +6,7 @@
 #include "../core/Crypto.h"
 #include "../core/Names.h"
 #include "SvcConfigIds.h"
+#include "beans/Config.h"
 #include "SvcResult.h"
 
 #include <QtCore/QJsonObject>
@@ -39,6 +40,15 @@ public:
     // type has them, secrets given in plain text sealed; 0, 5034 for a
     // record that is refused (why in pWhy), or the sealing code.
     virtual int ImportJson(const QJsonObject& in, QJsonObject& out, QString* pWhy) const = 0;
+
+    // Secrets a client never reads back: GetSysConfig hands out
+    // kKeptSecret in their place, and SetSysConfig keeps the stored secret
+    // when it is given kKeptSecret back.
+    virtual void HideKeptSecrets(void* pRecord) const { (void)pRecord; }
+    virtual void KeepSecrets(void* pRecord, const void* pStored) const { (void)pRecord; (void)pStored; }
+    virtual bool HasKeptSecrets() const { return false; }
+    // A copy of a record of this type (null for plain values).
+    virtual std::shared_ptr<void> Copy(const void* pRecord) const { (void)pRecord; return nullptr; }
 
     static void Register(int nId, std::shared_ptr<ConfigCodec> codec);
     static const ConfigCodec* Find(int nId);
@@ -81,9 +91,12 @@ public:
                             [=](const QJsonValue& v, R& r) { if (v.isString()) r.*pMember = v.toString().toStdString(); }});
         return *this;
     }
-    // A secret: sealed with the installation key at rest, plain in the record.
-    RecordCodec& Secret(const char* szKey, std::string R::*pMember)
+    // A secret: sealed with the installation key at rest, plain in the
+    // record; bKept: never read back by clients (see HideKeptSecrets).
+    RecordCodec& Secret(const char* szKey, std::string R::*pMember, bool bKept = false)
     {
+        if (bKept)
+            m_kept.push_back(pMember);
         Field f{szKey,
                 [=](const R& r, QJsonObject& o) {
                     std::string sealed;
@@ -175,6 +188,22 @@ public:
         return m_check ? m_check(r) : 0;
     }
     bool ReadOnly() const override { return m_readOnly; }
+    void HideKeptSecrets(void* pRecord) const override
+    {
+        R& r = *static_cast<R*>(pRecord);
+        for (auto member : m_kept)
+            if (!(r.*member).empty())
+                r.*member = kKeptSecret;
+    }
+    bool HasKeptSecrets() const override { return !m_kept.empty(); }
+    std::shared_ptr<void> Copy(const void* pRecord) const override { return std::make_shared<R>(*static_cast<const R*>(pRecord)); }
+    void KeepSecrets(void* pRecord, const void* pStored) const override
+    {
+        R& r = *static_cast<R*>(pRecord);
+        for (auto member : m_kept)
+            if (r.*member == kKeptSecret)
+                r.*member = static_cast<const R*>(pStored)->*member;
+    }
     int CheckJson(const QJsonObject& o) const override
     {
         R r;
@@ -215,6 +244,7 @@ private:
     };
     std::vector<Field> m_fields;
     std::vector<std::pair<std::string R::*, TextRule>> m_texts;
+    std::vector<std::string R::*> m_kept;
     std::function<void(R&)> m_defaults;
     std::function<int(const R&)> m_check;
     bool m_readOnly = false;
@@ -222,5 +252,18 @@ private:
 
 // Reads a stored record (defaults when never stored); 0 or the store's code.
 int ReadConfig(int nId, void* pRecord);
+
+// The configuration as a document of its own, {"format": "corvane-config",
+// "version": 1, "records": {id: stored record}}: every record a client may
+// write that was stored, secrets sealed as stored. 0 or the store's code.
+int ConfigDocument(QByteArray& out);
+// 0 when a document would be applied by TakeImportCfgEffect, else 5034 and why.
+int CheckConfigDocument(const QByteArray& data, QString& why);
+// Where ImportSysConfig leaves a document for the next start.
+QString StagedImportPath();
+// Removes the alarms older than the retention of record 102; 0 or the store's code.
+int TrimLogsToRetention();
+// Largest document a staged import may be.
+const qint64 kMaxConfigDocumentBytes = 1024 * 1024;
 
 } // namespace Svc

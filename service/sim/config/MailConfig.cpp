@@ -26,7 +26,7 @@ const bool g_mailRecord = [] {
         .Int("encryption", &CEmailParam::nEncryption)
         .Int("authentication", &CEmailParam::nAuthentication)
         .Str("user", &CEmailParam::strUser, kMaxText)
-        .Secret("password", &CEmailParam::strPassword)
+        .Secret("password", &CEmailParam::strPassword, true)
         .Str("sender", &CEmailParam::strSender, kMaxText)
         .Str("recipient1", &CEmailParam::strRecipient1, kMaxText)
         .Str("recipient2", &CEmailParam::strRecipient2, kMaxText)

@@ -7,6 +7,7 @@
 #include "../Service.h"
 #include "../alarms/Alarms.h"
 #include "../devices/DeviceStore.h"
+#include "../media/LocalRecord.h"
 #include "../session/Capability.h"
 #include "SvcResult.h"
 
@@ -164,6 +165,7 @@ void SimControl::Reset(const std::string& strFixture)
     }
     Svc::Service::Instance().ResetStore();
     Svc::ClearPermissionOverrides();
+    Svc::Media::LocalRecordWriter::SetWriteLimit(QString(), -1);
 }
 
 std::string SimControl::Fixture()
@@ -197,6 +199,13 @@ void SimControl::ClearFaults()
     State().faults.clear();
     State().delays.clear();
     State().facadeAvailable = true;
+    Svc::Media::LocalRecordWriter::SetWriteLimit(QString(), -1);
+}
+
+void SimControl::SetDiskWriteLimit(const std::string& strFolder, long long nBytes)
+{
+    if (Svc::ControlEnabled())
+        Svc::Media::LocalRecordWriter::SetWriteLimit(QString::fromStdString(strFolder), nBytes);
 }
 
 void SimControl::SetFacadeAvailable(bool bAvailable)

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Rights.h"
 #include "SvcResult.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QString>
 #include <chrono>
@@ -46,6 +47,7 @@ template <class F, class R>
 int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
 {
     const auto t0 = std::chrono::steady_clock::now();
+    const OpLog::Row* logRow = OpLog::Begin(szOp);
     int code = ControlEnabled() ? TakeInjected(szOp) : 0;
     if (code == 0) {
         try {
@@ -62,6 +64,7 @@ int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
             code = SVC_ERR_SYSTEM_FAILED;
         }
     }
+    OpLog::End(logRow, code);
     if (ControlEnabled()) {
         const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
         RecordCall(szOp, code, us);

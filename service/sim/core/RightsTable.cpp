@@ -62,12 +62,13 @@ const RightRow kRights[] = {
     {"GetCheckUpgradeInfo",         kAnyKey, kOpen},
     {"GetFilePath",                 kAnyKey, kOpen},
 
-    // Configuration records, by record id. The start-up record, the
-    // language and the theme are written before login; the snapshot
+    // Configuration records, by record id. The language and the theme are
+    // written before login; the start-up record by the session that logged
+    // in (it holds the server, user and kept password of auto login); the snapshot
     // settings and the local recording settings by the windows of every
     // user; the alarm settings every user shares under alarm configuration;
     // the rest only by the system configuration.
-    {"SetSysConfig",                SYS_CFG_STARTUP,    kOpen},
+    {"SetSysConfig",                SYS_CFG_STARTUP,    kSession},
     {"SetSysConfig",                SYS_CFG_LANGUAGE,   kOpen},
     {"SetSysConfig",                SYS_CFG_THEME,      kOpen},
     {"SetSysConfig",                SYS_CFG_MAIN_COLOR, kOpen},
@@ -82,6 +83,16 @@ const RightRow kRights[] = {
     {"GetSysConfig",                kAnyKey, kOpen},
     {"GetSysConfig",                SYS_CFG_EMAIL,      Perm(USER_PERM_SYSTEM_CONFIG)},
     {"ResetSysConfig",              kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    // The whole configuration, as an archive: only the system configuration.
+    {"ExportSysConfig",             kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"ImportSysConfig",             kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    // The recording engine's space and the disk figures the recording
+    // settings show; every user's windows record locally.
+    {"GetCruDiskFreeSpace",         kAnyKey, kSession},
+    {"GetCruDiskTotalSpace",        kAnyKey, kSession},
+    {"GetDirFileSize",              kAnyKey, kSession}, // a value: logged out nothing is measured
+    {"GetWndRecordMapSize",         kAnyKey, kSession}, // a value: logged out none is counted
+    {"SaveCruRecordInfo",           kAnyKey, kSession},
 
     // Live video and the tools of a live window.
     {"AvPlayLive",                  kAnyKey, Perm(USER_PERM_LIVE)},
@@ -181,6 +192,7 @@ const RightRow kRights[] = {
     {"AvDeleteReordLock",           kAnyKey, Perm(USER_PERM_PLAYBACK)},
     // Downloads: the channel's download right is checked per channel.
     {"AvRecordStartDownload",       kAnyKey, Perm(USER_PERM_PLAYBACK)},
+    {"AvRecordReDownload",          kAnyKey, Perm(USER_PERM_PLAYBACK)},
     {"BatchTaskStop",               kAnyKey, kSession},
     {"AvRecordDownloadTaskClear",   kAnyKey, kSession},
     {"AvGetRecordDownloadSpeed",    kAnyKey, kSession},
@@ -338,7 +350,16 @@ const RightRow kRights[] = {
     {"AlarmQueryElement",           kAnyKey, kSession},
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
     {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
-    {"UserQueryElement",            kAnyKey, kSession}, // names and levels only, never a password
+    {"UserQueryElement",            kAnyKey, kSession}, // names, levels and permissions, never a password
+    {"UserGetElement",              kAnyKey, kSession},
+    {"UserAddElement",              kAnyKey, Perm(USER_PERM_USERS)},
+    {"UserDelElements",             kAnyKey, Perm(USER_PERM_USERS)},
+    // Everybody changes his own password; other users need the right, which
+    // the operation checks with the record's owner.
+    {"UserModifyElement",           kAnyKey, kSession},
+    // The log shows each user what his level may see (the operation narrows it).
+    {"LogQueryElement",             kAnyKey, kSession},
+    {"LogGetElement",               kAnyKey, kSession},
     // Alarm linkage of cameras and devices, and the devices' alarm contacts.
     {"AlarmGetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"AlarmSetLink",                kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},

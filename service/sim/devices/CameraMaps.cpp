@@ -7,6 +7,7 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../Service.h"
+#include "../users/UserRights.h"
 
 #include <sqlite3.h>
 
@@ -39,6 +40,8 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<DEV_ID, std::list<CCamera
                     " WHERE c.kind=?1 ORDER BY c.device_id, c.idx");
         st.Bind(1, kKindVideo);
         while (st.Step()) {
+            if (!Users::SessionSeesCamera(st.Int64(1)))
+                continue;
             CCameraInfo cam;
             cam.lChnId = st.Int64(1);
             cam.strName = st.Text(2);

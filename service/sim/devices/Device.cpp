@@ -10,6 +10,7 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../session/Capability.h"
+#include "../users/UserRights.h"
 
 #include <sqlite3.h>
 
@@ -47,7 +48,9 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
     while (st.Step()) {
         CChannelBean chn;
         Devices::FillChannel(st, chn);
-        listChn.push_back(chn);
+        // Cameras the user may neither watch nor play are not listed.
+        if (eType != CHN_TYPE_VIDEO || Users::SessionSeesCamera(chn.lChnId))
+            listChn.push_back(chn);
     }
     if (const int rc = st.Finished()) {
         listChn.clear();
@@ -181,7 +184,11 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
         if (const int rc = Devices::LoadChannel(db, lChnId, chn))
             return rc;
         // The channel's own rights word, narrowed to what the session user holds.
-        chn.nRights &= SessionChannelRights();
+        if (chn.nChnType == CHN_TYPE_VIDEO)
+            chn.nRights &= SessionChannelRights(chn.lChnId);
+        else
+            chn.nRights &= (HoldsPermission(USER_PERM_LIVE) ? unsigned(CHN_RIGHT_LIVE) : 0u)
+                          | (HoldsPermission(USER_PERM_PLAYBACK) ? unsigned(CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD) : 0u);
         if (chn.nChnType == CHN_TYPE_VIDEO && HoldsPermission(USER_PERM_ALARM_CONFIG))
             chn.nRights |= CHN_RIGHT_CAMERA_ALARM_CONFIG;
         oChn = chn;

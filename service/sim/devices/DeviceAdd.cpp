@@ -13,6 +13,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QRegularExpression>
@@ -333,6 +334,7 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
         if (rc != 0)
             return rc;
         oDev.lDevId = dev.bean.lDevId;
+        OpLog::Note(dev.bean.strName, dev.bean.strAddress, dev.bean.strName);
         SVC_LOG(2, QStringLiteral("Device added [%1]").arg(dev.bean.lDevId));
         Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, dev.bean.lDevId, 0, dev.bean.nDevSubType);
         Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, dev.bean.lDevId);

@@ -13,6 +13,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
@@ -37,6 +38,8 @@ const size_t kMaxDeviceUserBytes = 64;
 
 struct DeviceRow
 {
+    std::string strName;
+    std::string strAddress;
     int nSubType = 0;
     int nStatus = 0;
     bool bFound = false;
@@ -46,12 +49,14 @@ struct DeviceRow
 int ReadRow(sqlite3* db, long long lDevId, DeviceRow& row)
 {
     row = DeviceRow();
-    Stmt st(db, "SELECT sub_type, status FROM devices WHERE id=?1");
+    Stmt st(db, "SELECT sub_type, status, name, address FROM devices WHERE id=?1");
     st.Bind(1, lDevId);
     if (st.Step()) {
         row.bFound = true;
         row.nSubType = st.Int(0);
         row.nStatus = st.Int(1);
+        row.strName = st.Text(2);
+        row.strAddress = st.Text(3);
     }
     return row.bFound ? int(SVC_OK) : st.Finished();
 }
@@ -81,9 +86,11 @@ int DeleteDevice(sqlite3* db, long long lDevId)
 int DeleteDevices(const std::list<long long>& listDevId)
 {
     std::vector<std::pair<long long, int>> deleted;
+    std::vector<std::pair<std::string, std::string>> names;
     bool missing = false;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         deleted.clear();
+        names.clear();
         missing = false;
         for (long long id : listDevId) {
             DeviceRow row;
@@ -96,11 +103,14 @@ int DeleteDevices(const std::list<long long>& listDevId)
             if (const int del = DeleteDevice(db, id))
                 return del;
             deleted.emplace_back(id, row.nSubType);
+            names.emplace_back(row.strName, row.strAddress);
         }
         return 0;
     });
     if (rc != 0)
         return rc;
+    for (const auto& name : names)
+        OpLog::Note(name.first, name.second, name.first);
     Service& service = Service::Instance();
     for (const auto& dev : deleted) {
         SVC_LOG(2, QStringLiteral("Device deleted [%1]").arg(dev.first));
@@ -263,6 +273,7 @@ void StopRestarts()
 int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 {
     return Run("DevModifyElement", [&]() -> int {
+        OpLog::Note(oDev.strName, oDev.strAddress, oDev.strName);
         const QString address = QString::fromStdString(oDev.strAddress).trimmed();
         if (!AddressText::IsDeviceHost(address.toStdString()) || !AddressText::IsDevicePort(oDev.nPort)
             || oDev.strPassword.size() > 128)

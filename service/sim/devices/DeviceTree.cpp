@@ -16,6 +16,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../session/Capability.h"
+#include "../users/UserRights.h"
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QCoreApplication>
@@ -166,7 +167,8 @@ int CServiceManager::OrgGetExtChnList(long long lOrgId, tagChannelType eType, un
         while (st.Step()) {
             CChannelBean chn;
             Devices::FillChannel(st, chn);
-            found.push_back(chn);
+            if (eType != CHN_TYPE_VIDEO || Users::SessionSeesCamera(chn.lChnId))
+                found.push_back(chn);
         }
         if (const int rc = st.Finished())
             return rc;

@@ -13,6 +13,7 @@
 #include "../views/Favourites.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../users/UserRights.h"
 
 #include <sqlite3.h>
 
@@ -217,7 +218,8 @@ int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, 
         while (st.Step()) {
             CChannelBean chn;
             Devices::FillChannel(st, chn);
-            listChn.push_back(chn);
+            if (eType != CHN_TYPE_VIDEO || Users::SessionSeesCamera(chn.lChnId))
+                listChn.push_back(chn);
         }
         if (const int rc = st.Finished()) {
             listChn.clear();

@@ -99,6 +99,8 @@ struct Engine::Impl
     mutable std::mutex mutex;
     std::condition_variable cv;
     std::map<N_HWND, std::shared_ptr<Session>> sessions;
+    std::atomic<long long> nFileLimit{0};
+    std::function<void(N_HWND)> onFileFull;
     std::thread scheduler;
     bool bStopping = false;
     QThreadPool pool;
@@ -198,6 +200,8 @@ struct Engine::Impl
         if (frame && !frame->image.isNull()) {
             if (recorder && !recorder->Append(frame->nMediaMs, WithOsd(*frame)))
                 EndFailedRecording(s, recorder, spec.channel.lChnId);
+            else if (recorder && FileFull(*recorder))
+                OnFileFull(s->hWnd);
             RenderHost::Instance().Deliver(s->hWnd, generation, frame, bytes);
         }
         {
@@ -206,6 +210,23 @@ struct Engine::Impl
         }
         if (bound && spec.onBound)
             spec.onBound(s->hWnd, t);
+    }
+
+    bool FileFull(const LocalRecordWriter& recorder)
+    {
+        const long long limit = nFileLimit.load();
+        return limit > 0 && recorder.BytesWritten() >= limit;
+    }
+
+    void OnFileFull(N_HWND hWnd)
+    {
+        std::function<void(N_HWND)> handler;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            handler = onFileFull;
+        }
+        if (handler)
+            handler(hWnd);
     }
 
     // A recording that can no longer be written ends at once, and the window
@@ -545,8 +566,7 @@ int Engine::StartLocalRecord(N_HWND hWnd, const QString& strPath)
     auto s = d->Find(hWnd);
     if (!s || s->recorder) {
         // Stopped or started meanwhile: nothing to keep.
-        writer->Close();
-        QFile::remove(strPath);
+        writer->Abort();
         return s ? 0 : SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     }
     s->recorder = writer;
@@ -565,6 +585,23 @@ QString Engine::StopLocalRecord(N_HWND hWnd)
         s->recorder.reset();
     }
     return writer->Close();
+}
+
+std::vector<QString> Engine::LocalRecordPaths() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::vector<QString> paths;
+    for (const auto& s : d->sessions)
+        if (s.second->recorder)
+            paths.push_back(s.second->recorder->Path());
+    return paths;
+}
+
+void Engine::SetLocalFileLimit(long long nBytes, std::function<void(N_HWND)> onFull)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->nFileLimit = nBytes;
+    d->onFileFull = std::move(onFull);
 }
 
 bool Engine::IsLocalRecording(N_HWND hWnd) const

@@ -1,74 +1,107 @@
 #pragma once
-// Local recordings: our own small frame-index format, written while a window
-// records and played back by AvFilePlay.
+// Video files the service writes (local recordings of windows, downloads,
+// clips) and plays back with AvFilePlay: real MP4 or MPEG-TS written and read
+// through FFmpeg's libraries, so any player opens them.
 //
-// Layout (integers little-endian):
-//   "CVRF"  u32 version (1)
-//   u32 n   header: n bytes of UTF-8 JSON {"channel", "name", "stream", "width",
-//           "height", "fps", "codec", "start"} (start: media ms of the first frame)
-//   frames  each "FRM0", i64 media ms, u32 size, then size bytes of JPEG
-//   index   "IDX0", u32 count, count x (i64 media ms, u64 offset of the frame's "FRM0")
-//   trailer "CVRE", u64 offset of "IDX0"
-// Index and trailer are written when the recording ends; a file cut short
-// without them (power loss) is still read by walking the frames.
+// A file is written as "<name>.part" and gets its name only once it is
+// complete; a file that could not be finished is removed. What the client
+// needs beyond the video (channel, its name, stream, media time of the first
+// frame) travels in the container's own tags: the "comment" of an MP4, the
+// service provider and name of an MPEG-TS. Files without them (made
+// elsewhere) still play, timed from their modification time.
+//
+// Files of the frame-index format of earlier versions ("CVRF") are still read.
 
-#include <QtCore/QFile>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace Svc {
 namespace Media {
 
+// Largest frame written into a file; larger pictures are scaled down.
+const int kMaxFileFrameWidth = 704;
+
 class LocalRecordWriter
 {
 public:
+    LocalRecordWriter();
+    ~LocalRecordWriter(); // an unfinished file is removed
+    LocalRecordWriter(const LocalRecordWriter&) = delete;
+    LocalRecordWriter& operator=(const LocalRecordWriter&) = delete;
+
+    // Starts "<strPath>.part": MPEG-TS for a ".ts" path, MP4 otherwise, of the
+    // header's "width", "height" (fitted into kMaxFileFrameWidth) and "fps";
+    // "channel", "name", "stream", "kbps" and "start" go into the tags.
     // 0, or 8010 when the file cannot be created.
     int Open(const QString& strPath, const QJsonObject& header);
-    // False once writing failed (the recording is then ended by its owner).
+    // Frames in media order (an earlier or equal time is skipped); false once
+    // writing failed (the owner then ends the file).
     bool Append(long long nMediaMs, const QImage& image);
-    // Writes the index; the path of the finished file.
+    // Finishes the file and gives it its name (another free one when the name
+    // was taken meanwhile). The final path, or empty when it could not be
+    // finished: then nothing is left.
     QString Close();
+    // Ends without a file.
+    void Abort();
     bool IsOpen() const;
+    // The final path asked for.
     QString Path() const;
     // Bytes in the file so far (kept after Close).
     long long BytesWritten() const;
+    // Why writing failed: 2075 the disk is full, 8010 another write failure, 0 none.
+    int Error() const;
+    // Frame size and rate of the file being written.
+    int Width() const;
+    int Height() const;
+    int Fps() const;
+
+    // Test control: files in the folder (every folder when empty) fail as on
+    // a full disk once one passes nBytes; negative removes the limit.
+    static void SetWriteLimit(const QString& strFolder, long long nBytes);
 
 private:
+    struct Av;
+    void Release(bool bRemovePart);
+    bool Drain(bool bFlush);
+
     mutable std::mutex m_mutex;
-    QFile m_file;
-    std::vector<std::pair<long long, unsigned long long>> m_index;
-    bool m_failed = false;
+    std::unique_ptr<Av> m_av;
+    QString m_path;
     long long m_bytes = 0;
+    int m_error = 0;
 };
 
 class LocalRecordFile
 {
 public:
-    // The file, or null with the code: 2 not a local recording path, 6 unreadable, 8011 corrupted.
+    // The file, or null with the code: 2 not a video file path (.mp4, .ts),
+    // 6 unreadable, 8011 not a video file that can be played.
     static std::shared_ptr<LocalRecordFile> Open(const QString& strPath, int* pCode);
+    virtual ~LocalRecordFile() = default;
 
-    long long FirstMs() const { return m_frames.empty() ? 0 : m_frames.front().first; }
-    long long LastMs() const { return m_frames.empty() ? 0 : m_frames.back().first; }
+    long long FirstMs() const { return m_firstMs; }
+    long long LastMs() const { return m_lastMs; }
     double Fps() const { return m_fps; }
+    // "channel", "name", "stream", "width", "height", "fps", "kbps", "codec", "start".
     const QJsonObject& Header() const { return m_header; }
-    int FrameCount() const { return static_cast<int>(m_frames.size()); }
+    int FrameCount() const { return m_frameCount; }
     // The frame shown at a media time (the last one at or before it).
-    QImage FrameAt(long long nMediaMs);
+    virtual QImage FrameAt(long long nMediaMs) = 0;
 
-private:
-    std::mutex m_mutex;
-    QFile m_file;
+protected:
     QJsonObject m_header;
     double m_fps = 25;
-    std::vector<std::pair<long long, unsigned long long>> m_frames;
-    int m_cachedIndex = -1;
-    QImage m_cached;
+    long long m_firstMs = 0;
+    long long m_lastMs = 0;
+    int m_frameCount = 0;
 };
+
+// The earlier frame-index format; null when the file is not of it.
+std::shared_ptr<LocalRecordFile> OpenLegacyRecordFile(const QString& strPath, int* pCode);
 
 } // namespace Media
 } // namespace Svc

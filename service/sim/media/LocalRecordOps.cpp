@@ -51,6 +51,8 @@ const bool g_recordRecord = [] {
         .Defaults([](CRecordParam& r) {
             r.strLocalPath = DefaultRecordFolder();
             r.strDownloadPath = DefaultDownloadFolder();
+            r.nRecordSpace = 10;
+            r.nFileSize = 512;
         })
         .Check([](const CRecordParam& r) {
             return (r.nLocalFormat == 0 || r.nLocalFormat == 1) && (r.nDownloadFormat == 0 || r.nDownloadFormat == 1)
@@ -99,6 +101,8 @@ int StartLocalRecording(N_HWND hWnd)
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.bytesAvailable() < kMinFreeBytes)
         return failed(23);
+    if (const int rc = MakeRoomForRecording(folder))
+        return failed(rc);
     const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')
                          + QDateTime::fromMSecsSinceEpoch(Clock::NowMs()).toString(QStringLiteral("yyyyMMddHHmmss"));
     const QString path = UniqueFile(folder, base, param.nLocalFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4"));

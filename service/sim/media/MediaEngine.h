@@ -158,6 +158,12 @@ public:
     // Ends it; the path of the written file, empty when none ran.
     QString StopLocalRecord(N_HWND hWnd);
     bool IsLocalRecording(N_HWND hWnd) const;
+    // Files being written now (never removed to make room).
+    std::vector<QString> LocalRecordPaths() const;
+    // A recording file that reaches nBytes (0: no limit) is handed to the
+    // handler, which ends it and goes on in a new file; called on the media
+    // thread that drew the frame, outside the engine's lock.
+    void SetLocalFileLimit(long long nBytes, std::function<void(N_HWND)> onFull);
     // Central recording mark id of the session, 0 when none.
     long long CentralMark(N_HWND hWnd) const;
     void SetCentralMark(N_HWND hWnd, long long nMarkId);

@@ -8,6 +8,10 @@ namespace Media {
 
 // Starts local recording of what the window plays and reports event 126.
 int StartLocalRecording(N_HWND hWnd);
+// Before a new recording file in the folder: frees the recording space the
+// recording engine was given (SaveCruRecordInfo) by removing the oldest
+// finished recordings when it overwrites, or answers 23 when it stops.
+int MakeRoomForRecording(const QString& strFolder);
 // A window stopped playing: its listening audio ends.
 void VoiceWindowStopped(N_HWND hWnd);
 // A file name from a name that came from outside: no separators, "..",

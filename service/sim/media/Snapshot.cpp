@@ -66,8 +66,10 @@ QString CheckedFolder(const QString& strConfigured, const QString& strDefault)
 
 QString UniqueFile(const QString& strFolder, const QString& strBase, const QString& strSuffix)
 {
+    // A name whose part file exists is being written (or was cut off): not free either.
+    auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo::exists(p + QStringLiteral(".part")); };
     QString path = strFolder + strBase + strSuffix;
-    for (int i = 1; QFileInfo::exists(path) && i < 1000; ++i)
+    for (int i = 1; taken(path) && i < 1000; ++i)
         path = strFolder + QStringLiteral("%1_%2%3").arg(strBase).arg(i).arg(strSuffix);
     // The name cannot leave the folder: it holds no separator.
     return QFileInfo(path).absolutePath() + QLatin1Char('/') == strFolder ? path : QString();

@@ -44,7 +44,7 @@ const int kStateWaiting = 3;
 const int kStateNoRecording = 4;
 const int kStateFailed = 5;
 const int kKindDownload = 1;
-const int kMaxFrameWidth = 352;
+const int kMaxKeptTasks = 5000;
 const int kFrameStepMs = 1000 / kFramesPerSecond;
 
 // Frames written per second of wall time at the normal and high speeds; the
@@ -66,6 +66,9 @@ struct DownloadTask
     int nSpeed = 0;
     unsigned long long nSession = 0;
     bool bStop = false;
+    // Where and as what the file is written: the settings when it was asked for.
+    QString strFolderSetting;
+    int nFormat = 0;
     long long nBytes = 0;
     int nKbps = 0;
 };
@@ -159,15 +162,6 @@ std::vector<Rec::Span> RecordedSpans(long long nChnId, int nSrc, int nType, long
     return merged;
 }
 
-QSize DownloadFrameSize(const Media::StreamSpec* stream)
-{
-    const int w = stream && stream->nWidth > 0 ? stream->nWidth : 704;
-    const int h = stream && stream->nHeight > 0 ? stream->nHeight : 576;
-    if (w <= kMaxFrameWidth)
-        return QSize(w, h);
-    return QSize(kMaxFrameWidth, std::max(16, h * kMaxFrameWidth / w));
-}
-
 // Whether the task is to stop; waits out the pacing of its speed meanwhile.
 bool ShouldStop(const std::shared_ptr<DownloadTask>& task, std::chrono::steady_clock::time_point until)
 {
@@ -185,8 +179,9 @@ class TaskWriter
 public:
     explicit TaskWriter(std::shared_ptr<DownloadTask> task) : m_task(std::move(task)) {}
 
-    // 0 when the file is complete and in place; kStateStopped's -1 when the
-    // task was stopped; otherwise the failure's code.
+    // 0 when the file is complete and in place under strFinal; -1 when the
+    // task was stopped; otherwise the failure's code. Nothing is left under
+    // a final name unless it is 0.
     int Run(const std::vector<Rec::Span>& spans, QString& strFinal);
 
 private:
@@ -195,7 +190,7 @@ private:
 
     std::shared_ptr<DownloadTask> m_task;
     Media::LocalRecordWriter m_writer;
-    QString m_temp;
+    long long m_nFirstMs = 0;
 };
 
 int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media::StreamSpec*& stream)
@@ -203,35 +198,37 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
     if (const int rc = Media::LoadChannel(m_task->bean.lChnId, chn))
         return rc;
     stream = chn.Stream(1);
-    CRecordParam param;
-    if (const int rc = ReadConfig(SYS_CFG_RECORD, &param))
-        return rc;
-    const QString folder = Media::CheckedFolder(param.strDownloadPath, DataDir() + QStringLiteral("Download/"));
+    const QString folder = Media::CheckedFolder(m_task->strFolderSetting, DataDir() + QStringLiteral("Download/"));
     if (folder.isEmpty()) {
-        SVC_LOG(4, QStringLiteral("Download folder unusable [%1]").arg(param.strDownloadPath));
+        SVC_LOG(4, QStringLiteral("Download folder unusable [%1]").arg(m_task->strFolderSetting));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
     const QString format = QStringLiteral("yyyyMMddHHmmss");
     const QString base = Media::SafeFileName(chn.strName) + QLatin1Char('_')
                          + QDateTime::fromSecsSinceEpoch(m_task->bean.nStartTime).toString(format) + QLatin1Char('_')
                          + QDateTime::fromSecsSinceEpoch(m_task->bean.nEndTime).toString(format);
-    const QString suffix = param.nDownloadFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4");
+    const QString suffix = m_task->nFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4");
     strFinal = Media::UniqueFile(folder, base, suffix);
     if (strFinal.isEmpty())
         return SVC_ERR_FILE_WRITE_FAILED;
-    m_temp = strFinal + QStringLiteral(".part");
-    QFile::remove(m_temp); // left by a download that was cut off
-    const QSize size = DownloadFrameSize(stream);
+    {
+        // The row shows where the file goes while it is written.
+        const QFileInfo info(strFinal);
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        m_task->bean.strFolder = info.absolutePath();
+        m_task->bean.strFileName = info.fileName();
+    }
+    const int width = std::min(stream && stream->nWidth > 0 ? stream->nWidth : 704, kMaxFrameWidth);
+    const int height = stream && stream->nWidth > 0 ? stream->nHeight * width / stream->nWidth : 576 * width / 704;
     const QJsonObject header{{QStringLiteral("channel"), QString::number(chn.lChnId)},
                              {QStringLiteral("name"), chn.strName},
                              {QStringLiteral("stream"), stream ? stream->nType : 0},
-                             {QStringLiteral("width"), size.width()},
-                             {QStringLiteral("height"), size.height()},
+                             {QStringLiteral("width"), width},
+                             {QStringLiteral("height"), height},
                              {QStringLiteral("fps"), kFramesPerSecond},
                              {QStringLiteral("kbps"), stream ? stream->nKbps : 0},
-                             {QStringLiteral("codec"), QStringLiteral("MJPEG")},
-                             {QStringLiteral("start"), QString::number(m_task->bean.nStartTime * 1000LL)}};
-    return m_writer.Open(m_temp, header);
+                             {QStringLiteral("start"), QString::number(m_nFirstMs)}};
+    return m_writer.Open(strFinal, header);
 }
 
 void TaskWriter::Progress(long long nDone, long long nTotal, int& nLastPercent)
@@ -255,29 +252,33 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
 {
     Media::ChannelMedia chn;
     const Media::StreamSpec* stream = nullptr;
+    m_nFirstMs = spans.empty() ? m_task->bean.nStartTime * 1000LL : spans.front().begin * 1000;
     if (const int rc = Prepare(strFinal, chn, stream)) {
-        QFile::remove(m_temp);
+        m_writer.Abort();
         return rc;
     }
     long long total = 0;
     for (const Rec::Span& s : spans)
         total += (s.end - s.begin + 1) * kFramesPerSecond;
-    const QSize size = DownloadFrameSize(stream);
+    const QSize size(m_writer.Width(), m_writer.Height());
     const int nStream = stream ? stream->nType : 0;
     const int perSecond = FramesPerWallSecond(m_task->nSpeed);
     const auto started = std::chrono::steady_clock::now();
     long long done = 0;
     int lastPercent = -1;
     int rc = 0;
+    // Spans follow each other in the file: a gap in the recordings is not
+    // played as a still picture.
+    long long fileMs = spans.empty() ? 0 : spans.front().begin * 1000;
     for (const Rec::Span& s : spans) {
-        for (long long ms = s.begin * 1000; ms <= s.end * 1000 + 999 && rc == 0; ms += kFrameStepMs) {
+        for (long long ms = s.begin * 1000; ms <= s.end * 1000 + 999 && rc == 0; ms += kFrameStepMs, fileMs += kFrameStepMs) {
             auto due = started;
             if (perSecond > 0)
                 due += std::chrono::milliseconds(done * 1000 / perSecond);
             if (ShouldStop(m_task, due))
                 rc = -1;
-            else if (!m_writer.Append(ms, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
-                rc = SVC_ERR_FILE_WRITE_FAILED;
+            else if (!m_writer.Append(fileMs, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
+                rc = m_writer.Error() ? m_writer.Error() : SVC_ERR_FILE_WRITE_FAILED;
             else
                 Progress(++done, total, lastPercent);
             const long long elapsedMs = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -288,19 +289,14 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
         if (rc)
             break;
     }
-    const bool written = m_writer.Close() == m_temp && m_writer.BytesWritten() > 0;
-    if (rc == 0 && !written)
-        rc = SVC_ERR_FILE_WRITE_FAILED;
-    if (rc == 0 && !QFile::rename(m_temp, strFinal)) {
-        // Someone took the name meanwhile.
-        const QFileInfo info(strFinal);
-        strFinal = Media::UniqueFile(info.absolutePath() + QLatin1Char('/'), info.completeBaseName(), QLatin1Char('.') + info.suffix());
-        if (strFinal.isEmpty() || !QFile::rename(m_temp, strFinal))
-            rc = SVC_ERR_FILE_WRITE_FAILED;
+    if (rc) {
+        m_writer.Abort();
+        return rc;
     }
-    if (rc)
-        QFile::remove(m_temp);
-    return rc;
+    strFinal = m_writer.Close();
+    if (strFinal.isEmpty())
+        return m_writer.Error() ? m_writer.Error() : SVC_ERR_FILE_WRITE_FAILED;
+    return 0;
 }
 
 void RunTask(const std::shared_ptr<DownloadTask>& task)
@@ -365,6 +361,19 @@ void StartWorker(DownloadQueue& q)
         return;
     q.bStopping = false;
     q.worker = std::thread(WorkerLoop);
+}
+
+// Under the queue's lock: ended tasks nobody cleared are forgotten, oldest
+// first, so that a long-running service does not keep every download ever made.
+void ForgetOldestEnded(DownloadQueue& q)
+{
+    for (auto it = q.tasks.begin(); q.tasks.size() >= static_cast<size_t>(kMaxKeptTasks) && it != q.tasks.end();) {
+        const int state = it->second->bean.nState;
+        if (state != kStateRunning && state != kStateWaiting)
+            it = q.tasks.erase(it);
+        else
+            ++it;
+    }
 }
 
 int CheckDownloadSource(int nSrc)
@@ -440,7 +449,12 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
             return rc;
         if (const int rc = Rec::CheckDownloadRight(lChnId))
             return rc;
+        CRecordParam param;
+        if (const int rc = ReadConfig(SYS_CFG_RECORD, &param))
+            return rc;
         auto task = std::make_shared<Downloads::DownloadTask>();
+        task->strFolderSetting = param.strDownloadPath;
+        task->nFormat = param.nDownloadFormat;
         task->nSrc = nSrc;
         task->nType = nType;
         task->nSpeed = nSpeed;
@@ -453,6 +467,7 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
         {
             Downloads::DownloadQueue& q = Downloads::Q();
             std::lock_guard<std::mutex> lock(q.mutex);
+            Downloads::ForgetOldestEnded(q);
             task->bean.nTaskId = q.nNextId++;
             task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
             q.tasks[task->bean.nTaskId] = task;
@@ -462,6 +477,59 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
         }
         Downloads::ReportTask(copy);
         Downloads::Q().wake.notify_all();
+        return 0;
+    });
+}
+
+int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
+{
+    return Run("AvRecordReDownload", [&]() -> int {
+        Downloads::DownloadQueue& q = Downloads::Q();
+        long long lChnId = 0;
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            auto it = q.tasks.find(oTask.nTaskId);
+            if (it == q.tasks.end())
+                return SVC_ERR_OBJECT_NOT_FOUND;
+            const int state = it->second->bean.nState;
+            if (state != Downloads::kStateStopped && state != Downloads::kStateFailed)
+                return SVC_ERR_TASK_BEING_PROCESSED; // waiting, running or already complete
+            lChnId = it->second->bean.lChnId;
+        }
+        // The right may have been taken away since the task was made.
+        if (const int rc = Rec::CheckVideoChannel(lChnId))
+            return rc;
+        if (const int rc = Rec::CheckDownloadRight(lChnId))
+            return rc;
+        CRecordParam param;
+        if (const int rc = ReadConfig(SYS_CFG_RECORD, &param))
+            return rc;
+        Downloads::DownloadTask copy;
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            auto it = q.tasks.find(oTask.nTaskId);
+            if (it == q.tasks.end())
+                return SVC_ERR_OBJECT_NOT_FOUND;
+            Downloads::DownloadTask& task = *it->second;
+            if (task.bean.nState != Downloads::kStateStopped && task.bean.nState != Downloads::kStateFailed)
+                return SVC_ERR_TASK_BEING_PROCESSED;
+            // Span, source, type and speed stay the task's own; the file is named afresh when it runs.
+            task.bStop = false;
+            task.nSession = Service::Instance().SessionGeneration();
+            task.bean.nProgress = 0;
+            task.bean.nResetField1 = 0;
+            task.bean.nResetField2 = 0;
+            task.nKbps = 0;
+            task.bean.strFileName.clear();
+            task.strFolderSetting = param.strDownloadPath;
+            task.nFormat = param.nDownloadFormat;
+            q.waiting.push_back(task.bean.nTaskId);
+            Downloads::StartWorker(q);
+            copy = Downloads::SetState(task, Downloads::kStateWaiting);
+        }
+        Downloads::ReportTask(copy);
+        q.wake.notify_all();
+        oTask = copy.bean;
         return 0;
     });
 }

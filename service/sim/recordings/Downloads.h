@@ -1,16 +1,19 @@
 #pragma once
 // Recording downloads: each request becomes a task that one worker thread
-// writes, in order, into a local recording file (the media engine's own
-// format, so the client plays it like a window's local recording). A task
-// writes into "<file>.part" and renames it when complete: a stopped or
-// failed download leaves no half file. Tasks are reported by event 72,
-// kind 1, with a copy of the task.
+// writes, in order, into a video file (MP4, or MPEG-TS when record 3 asks
+// for it) that any player opens and the client plays like a window's local
+// recording. A task writes into "<file>.part" and names it when complete: a
+// stopped or failed download leaves no half file. Tasks are reported by
+// event 72, kind 1, with a copy of the task; a failed one ends in state 5
+// with its code in nReserved1 (2075 a full disk, 8010 another write failure).
 
 namespace Svc {
 namespace Downloads {
 
 // Frames per second of recording written into a downloaded file.
-const int kFramesPerSecond = 2;
+const int kFramesPerSecond = 10;
+// Widest frame of a downloaded file.
+const int kMaxFrameWidth = 352;
 
 // Stops the worker; running and waiting tasks end as stopped (the service
 // is cleaned up).

@@ -222,7 +222,7 @@ int CheckDownloadRight(long long nChnId)
     st.Bind(1, nChnId);
     if (!st.Step())
         return st.Absent(SVC_ERR_CAMERA_NOT_FOUND);
-    const unsigned int rights = static_cast<unsigned int>(st.Int64(0)) & SessionChannelRights();
+    const unsigned int rights = static_cast<unsigned int>(st.Int64(0)) & SessionChannelRights(nChnId);
     return (rights & CHN_RIGHT_DOWNLOAD) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
 }
 

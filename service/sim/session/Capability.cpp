@@ -10,6 +10,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../users/UserRights.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -39,13 +40,58 @@ Overrides& PermissionOverrides()
     return *s;
 }
 
-// What a user level holds by itself: administrators and managers everything,
-// operators live view, playback and leaving the client.
+// What a user level holds of the permissions no stored code stands for:
+// administrators everything, operators live view, playback and leaving.
 bool LevelHolds(int nLevel, int nPermission)
 {
     if (nLevel == 0 || nLevel == 1)
         return true;
     return nPermission == 0 || nPermission == 1 || nPermission == kExitPermission;
+}
+
+// The stored permission code a client permission id stands for, or -1 when
+// the user's level decides (permissions the user editor does not list).
+int CodeOfPermission(int nPermission)
+{
+    switch (nPermission) {
+    case USER_PERM_LIVE: return 100;
+    case USER_PERM_PLAYBACK: return 201;
+    case USER_PERM_ALARM_CONFIG: return 800;
+    case USER_PERM_EDIT_MAP: return 300;
+    case USER_PERM_TWO_WAY_AUDIO: return 500;
+    case USER_PERM_BROADCAST: return 501;
+    case USER_PERM_CONFIG_WALL:
+    case USER_PERM_OPERATE_WALL: return 400;
+    case USER_PERM_PEOPLE_COUNTING: return 1200;
+    case USER_PERM_DEVICE_MANAGEMENT: return 605;
+    case USER_PERM_USERS: return 1000;
+    case USER_PERM_ALARM_ACK: return 801;
+    case USER_PERM_SYSTEM_CONFIG: return 1100;
+    case USER_PERM_EXIT: return 1101;
+    case USER_PERM_BEHAVIOR: return 1300;
+    default: break;
+    }
+    if (nPermission >= USER_PERM_DOOR_ACCESS_FIRST && nPermission <= USER_PERM_DOOR_ACCESS_LAST)
+        return 1500;
+    if (nPermission >= USER_PERM_FACE_FIRST && nPermission <= USER_PERM_FACE_LAST)
+        return 1401 + (nPermission - USER_PERM_FACE_FIRST);
+    if (nPermission >= USER_PERM_ACCESS_CONTROL_FIRST && nPermission <= USER_PERM_ACCESS_CONTROL_LAST)
+        return 1500 + (nPermission - USER_PERM_ACCESS_CONTROL_FIRST);
+    return -1;
+}
+
+// What the session user's stored rights (or level) say of a permission id.
+bool RightsHold(int nPermission)
+{
+    const std::shared_ptr<const Users::UserRights> rights = Users::SessionRights();
+    if (!rights)
+        return false;
+    const int code = CodeOfPermission(nPermission);
+    if (code < 0)
+        return LevelHolds(rights->nLevel, nPermission);
+    // Two-way audio and alarm configuration count with either of their forms.
+    const int deviceCode = Users::NormalCode(code, 1);
+    return rights->Holds(code) || (deviceCode >= 0 && deviceCode != code && rights->Holds(deviceCode));
 }
 
 } // namespace
@@ -134,7 +180,7 @@ bool Svc::HoldsPermission(int nPermission)
         if (it != PermissionOverrides().permissions.end())
             return it->second;
     }
-    return LevelHolds(service.User().nLevel, nPermission);
+    return RightsHold(nPermission);
 }
 
 int CServiceManager::SessionQueryUserPermission(int nPermission)
@@ -156,7 +202,7 @@ int CServiceManager::SessionQueryUserPermission(int nPermission)
                 return 0;
             }
         }
-        held = LevelHolds(service.User().nLevel, nPermission) ? 1 : 0;
+        held = RightsHold(nPermission) ? 1 : 0;
         return 0;
     });
     return held;
@@ -182,10 +228,31 @@ SVC_MIGRATION("capability", 1,
               "CREATE TABLE disks(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
               " idx INTEGER NOT NULL, capacity_gb INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0);");
 
-unsigned int Svc::SessionChannelRights()
+unsigned int Svc::SessionChannelRights(long long lChnId)
 {
-    return (HoldsPermission(0) ? unsigned(CHN_RIGHT_LIVE) : 0u)
-           | (HoldsPermission(1) ? unsigned(CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD) : 0u);
+    // A test override of live view or playback stands for every camera.
+    auto overridden = [](int nPermission, bool& bOn) {
+        std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
+        auto it = PermissionOverrides().permissions.find(nPermission);
+        if (it == PermissionOverrides().permissions.end())
+            return false;
+        bOn = it->second;
+        return true;
+    };
+    const std::shared_ptr<const Users::UserRights> rights = Users::SessionRights();
+    if (!rights)
+        return 0;
+    bool on = false;
+    const bool live = overridden(USER_PERM_LIVE, on) ? on : rights->Covers(Users::kLive, lChnId);
+    bool play = false, download = false;
+    if (overridden(USER_PERM_PLAYBACK, on)) {
+        play = download = on;
+    } else {
+        play = rights->Covers(Users::kRemotePlayback, lChnId);
+        download = play && rights->Covers(Users::kDownload, lChnId);
+    }
+    return (live ? unsigned(CHN_RIGHT_LIVE) : 0u) | (play ? unsigned(CHN_RIGHT_PLAYBACK) : 0u)
+           | (download ? unsigned(CHN_RIGHT_DOWNLOAD) : 0u);
 }
 
 // The installation's edition and feature flags: those of the site

@@ -12,9 +12,9 @@ void ClearPermissionOverrides();
 // Whether the session user holds a permission (overrides included);
 // false without a session.
 bool HoldsPermission(int nPermission);
-// The rights the session user holds on any channel, as the channel record's
-// rights word carries them: bit 0 live view, bits 1 and 2 playback.
-unsigned int SessionChannelRights();
+// The rights the session user holds on a camera, as the channel record's
+// rights word carries them: bit 0 live view, bit 1 playback, bit 2 download.
+unsigned int SessionChannelRights(long long lChnId);
 // Takes every disk out of the site's recorders and raises event 101;
 // false when there was none left.
 bool RemoveAllDisks();

@@ -7,6 +7,7 @@
 #include "SessionStore.h"
 
 #include "../Service.h"
+#include "../config/ConfigCodec.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
@@ -49,9 +50,17 @@ int CheckCloudPassword(const std::string& strPassword)
 
 } // namespace Svc
 
-int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, const std::string& strPassword)
+int CServiceManager::SessionLoginCloud(int nArea, const std::string& strUser, const std::string& strGiven)
 {
     return Run("SessionLoginCloud", [&]() -> int {
+        // The kept cloud password stands in for itself only for its account.
+        std::string strPassword = strGiven;
+        if (strGiven == kKeptSecret) {
+            CStartupParam startup;
+            if (ReadConfig(100, &startup) == 0 && (startup.nSavePassword == 1 || startup.nAutoLogin == 1)
+                && startup.nCloudArea == nArea && startup.strCloudUser == strUser)
+                strPassword = startup.strCloudPassword;
+        }
         Service& service = Service::Instance();
         if (!service.IsStarted())
             return SVC_ERR_SDK_INITIALIZATION_FAILED;

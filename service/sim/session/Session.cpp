@@ -15,6 +15,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QDateTime>
 
@@ -101,8 +102,18 @@ int CheckPassword(const UserRow& user, const std::string& strPassword)
     return 0;
 }
 
-int Login(const std::string& strServer, int nPort, const std::string& strUser, const std::string& strPassword)
+int Login(const std::string& strServer, int nPort, const std::string& strUser, const std::string& strGiven)
 {
+    // The kept password stands in for itself only on the server and for the
+    // user it was kept with.
+    std::string strPassword = strGiven;
+    if (strGiven == kKeptSecret) {
+        CStartupParam startup;
+        if (ReadConfig(100, &startup) == 0 && (startup.nSavePassword == 1 || startup.nAutoLogin == 1)
+            && startup.strServer == strServer && startup.nPort == nPort && startup.strUser == strUser)
+            strPassword = startup.strPassword;
+    }
+    OpLog::NoteUser(strUser.substr(0, 64));
     Service& service = Service::Instance();
     if (service.LoggedIn())
         return SVC_ERR_ONE_LOGIN_PER_PROCESS;
@@ -223,11 +234,11 @@ int CServiceManager::SessionQueryUserInfo(CUserBean& oUser)
         oUser.nPort = user.nPort;
         oUser.lUserId = user.lUserId;
         oUser.nUserLevel = user.nLevel;
-        // The password is given back only when the user asked to keep it.
+        // A kept password is never read back: its stand-in says there is one.
         CStartupParam startup;
         ReadConfig(100, &startup);
-        if (startup.nSavePassword == 1 && startup.nCloudLogin == 0 && !user.bCloud)
-            oUser.strPassword = startup.strPassword;
+        if (startup.nSavePassword == 1 && startup.nCloudLogin == 0 && !user.bCloud && !startup.strPassword.empty())
+            oUser.strPassword = kKeptSecret;
         return 0;
     });
 }

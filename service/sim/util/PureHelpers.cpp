@@ -67,6 +67,31 @@ int CCommonUtil::FindFileExists(const QString& strPath)
     return QFileInfo(strPath).isFile() ? 1 : 0;
 }
 
+// A restarted download is named afresh from its channel and span: what a
+// name gained to stay unique ("_2") and a part file's ending are dropped.
+QString CCommonUtil::GetRecordFileChnName(QString& strFileName)
+{
+    QString name = strFileName;
+    if (name.endsWith(QLatin1String(".part")))
+        name.chop(5);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    QString base = dot > 0 ? name.left(dot) : name;
+    const int under = base.lastIndexOf(QLatin1Char('_'));
+    // Names are <channel>_<begin>_<end>: a counter follows the 14-digit end.
+    if (under > 0 && base.size() - under - 1 <= 3 && under >= 15) {
+        bool number = false;
+        base.mid(under + 1).toInt(&number);
+        const QString before = base.mid(under - 14, 14);
+        bool stamp = before.size() == 14 && base.at(under - 15) == QLatin1Char('_');
+        for (const QChar c : before)
+            stamp = stamp && c.isDigit();
+        if (number && stamp)
+            base.truncate(under);
+    }
+    return base + suffix;
+}
+
 void CCommonUtil::SecCountToString2(int nSeconds, std::string& strText)
 {
     if (nSeconds < 0)

@@ -1,0 +1,93 @@
+#include "sysconfig_common.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "framework/mymessagbox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QVBoxLayout>
+
+namespace SysConfig {
+
+void PostInfo(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+}
+
+void PostError(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+QString SavedText()
+{
+    return QCoreApplication::translate("SysConfigDlg", "System configurations saved successfully.");
+}
+
+QString FailedText()
+{
+    return QCoreApplication::translate("SysConfigDlg", "Failed to save system configurations.");
+}
+
+bool RestoreRecord(int nId, const std::function<void()>& fnReload)
+{
+    if (MyMessagBox::ShowMessage(1, QCoreApplication::translate("SysConfigDlg", "Restore values to the defaults?")) != 1)
+        return false;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->ResetSysConfig(nId) : kSvcMissing;
+    if (rc != 0) {
+        PostInfo(FailedText());
+        return false;
+    }
+    fnReload();
+    PostInfo(SavedText());
+    return true;
+}
+
+void FillCombo(QComboBox* pCombo, const std::vector<std::pair<QString, int>>& items)
+{
+    pCombo->setView(new QListView(pCombo));
+    for (const auto& item : items)
+        pCombo->addItem(item.first, item.second);
+}
+
+void SelectData(QComboBox* pCombo, int nValue)
+{
+    pCombo->setCurrentIndex(pCombo->findData(nValue, Qt::UserRole, Qt::MatchExactly));
+}
+
+int CurrentData(const QComboBox* pCombo, int nNone)
+{
+    return pCombo->currentIndex() < 0 ? nNone : pCombo->currentData().toInt();
+}
+
+QVBoxLayout* PageLayout(QWidget* pPage)
+{
+    auto* layout = new QVBoxLayout(pPage);
+    layout->setObjectName(QStringLiteral("verticalLayout_2"));
+    layout->setContentsMargins(22, 26, 22, 22);
+    return layout;
+}
+
+QLabel* Label(QWidget* pParent, const char* szName, const QString& strText)
+{
+    auto* label = new QLabel(strText, pParent);
+    label->setObjectName(QLatin1String(szName));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString Text(const std::string& str)
+{
+    return QString::fromUtf8(str.c_str());
+}
+
+std::string Utf8(const QString& str)
+{
+    return str.toUtf8().toStdString();
+}
+
+} // namespace SysConfig

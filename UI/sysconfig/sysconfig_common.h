@@ -1,0 +1,53 @@
+#pragma once
+// What the settings pages share: notes posted the dialog's way, the Default
+// button's sequence, combo boxes whose item data is the record value, and
+// the page frame.
+
+#include "SvcConfigIds.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace SysConfig {
+
+// An information note (type 1) or an error note (type 0).
+void PostInfo(const QString& strText);
+void PostError(const QString& strText);
+// The outcome notes OK, Apply and Default post.
+QString SavedText();
+QString FailedText();
+
+// Default on a page: asks "Restore values to the defaults?", resets record
+// nId in the service, then reloads the page and reports; true when reset.
+bool RestoreRecord(int nId, const std::function<void()>& fnReload);
+
+// Items (text, record value); a QListView as pop-up view, so that style
+// sheets reach the items.
+void FillCombo(QComboBox* pCombo, const std::vector<std::pair<QString, int>>& items);
+// Selects the item holding the value; none (-1) when no item does.
+void SelectData(QComboBox* pCombo, int nValue);
+// The current item's value, or nNone without a current item.
+int CurrentData(const QComboBox* pCombo, int nNone = 0);
+
+// The page's outer layout, margins 22, 26, 22, 22.
+QVBoxLayout* PageLayout(QWidget* pPage);
+// A label with its object name; texts shown as plain text.
+QLabel* Label(QWidget* pParent, const char* szName, const QString& strText);
+
+// Record texts are UTF-8.
+QString Text(const std::string& str);
+std::string Utf8(const QString& str);
+
+// Longest folder a page takes from Browse.
+const int kMaxPathChars = 128;
+
+} // namespace SysConfig

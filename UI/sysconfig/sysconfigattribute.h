@@ -1,0 +1,28 @@
+#pragma once
+// Settings page "Attribute Display" (record 204): which details the face
+// cards show for matched faces, unmatched faces and face snapshots.
+
+#include "Beans.h"
+
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class QPushButton;
+
+class SysConfigAttribute : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SysConfigAttribute(QWidget* parent);
+    ~SysConfigAttribute() override;
+    void LoadConfig();
+    int SaveConfig();
+    void RestoreDefault();
+    // The fifteen buttons, in the record's order.
+    const std::vector<QPushButton*>& Buttons() const { return m_buttons; }
+
+private:
+    CAttributeParam m_stored;
+    std::vector<QPushButton*> m_buttons;
+};

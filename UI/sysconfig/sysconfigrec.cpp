@@ -1,0 +1,292 @@
+#include "sysconfigrec.h"
+
+#include "sysconfig_common.h"
+
+#include "CommonUtil.h"
+#include "core/svc.h"
+#include "framework/mymessagbox.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+
+namespace {
+const unsigned long long kReserveGB = 4;
+const long long kBytesPerGB = 1000LL * 1000 * 1000;
+const long long kBytesPerMB = 1000LL * 1000;
+
+
+QString RecFolderText(QString strPath)
+{
+    if (!strPath.endsWith(QLatin1Char('/')))
+        strPath += QLatin1Char('/');
+    QString out;
+    CCommonUtil::ConvertFolderPath(strPath, out);
+    return out;
+}
+} // namespace
+
+SysConfigRec::SysConfigRec(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    SysConfig::FillCombo(oLocalFmt, {{QStringLiteral("mp4"), 0}, {QStringLiteral("ts"), 1}});
+    SysConfig::FillCombo(oDownFmt, {{QStringLiteral("mp4"), 0}, {QStringLiteral("ts"), 1}});
+    oStorageSpace->SetRange(1000, 2, nullptr);
+    oFileSize->SetRange(4000, 100, findChild<QLabel*>(QStringLiteral("label_FileSize")));
+    rbtnFullCover->setChecked(true);
+    LoadConfig();
+}
+
+SysConfigRec::~SysConfigRec() = default;
+
+void SysConfigRec::BuildForm()
+{
+    setObjectName(QStringLiteral("SysConfigRec"));
+    QVBoxLayout* page = SysConfig::PageLayout(this);
+    page->setObjectName(QStringLiteral("verticalLayout"));
+    auto* grid = new QGridLayout();
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(10);
+    int row = 0;
+    auto title = [&](const char* szFrame, const char* szBar, const char* szLabel, const QString& strText) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QLatin1String(szFrame));
+        auto* line = new QHBoxLayout(frame);
+        line->setSpacing(6);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* bar = new QFrame(frame);
+        bar->setObjectName(QLatin1String(szBar));
+        bar->setFixedSize(4, 14);
+        line->addWidget(bar);
+        line->addWidget(SysConfig::Label(frame, szLabel, strText));
+        line->addStretch();
+        grid->addWidget(frame, row++, 0, 1, 2);
+        return bar;
+    };
+    auto field = [&](const char* szLabel, const QString& strText, const QList<QWidget*>& widgets) {
+        auto* label = SysConfig::Label(this, szLabel, strText);
+        label->setContentsMargins(10, 0, 0, 0);
+        grid->addWidget(label, row, 0);
+        auto* line = new QHBoxLayout();
+        line->setSpacing(6);
+        line->setContentsMargins(7, 0, 0, 0);
+        line->addSpacing(42);
+        for (QWidget* w : widgets)
+            line->addWidget(w);
+        line->addStretch();
+        grid->addLayout(line, row++, 1);
+    };
+    auto edit = [&](const char* szName, int nWidth, bool bReadOnly) {
+        auto* e = new CustomEdit(this);
+        e->setObjectName(QLatin1String(szName));
+        e->setFixedSize(nWidth, 25);
+        e->setReadOnly(bReadOnly);
+        return e;
+    };
+    auto browse = [&](const char* szName) {
+        auto* b = new CustomMainBtn(this);
+        b->setObjectName(QLatin1String(szName));
+        b->setFixedSize(80, 30);
+        b->setText(tr("Browse..."));
+        return b;
+    };
+    auto combo = [&](const char* szName) {
+        auto* c = new CustomBaseComboBox(this);
+        c->setObjectName(QLatin1String(szName));
+        c->setFixedSize(220, 25);
+        return c;
+    };
+    QFrame* downBar = title("oDownloadTitleFrm", "frame", "label_11", tr("Downloaded Recording"));
+    oDownPath = edit("oDownPath", 220, true);
+    field("label_5", tr("Downloaded Recording Path"), {oDownPath, browse("btnDownBrowse")});
+    oDownFmt = combo("oDownFmt");
+    field("label_4", tr("Downloaded Recording Format"), {oDownFmt});
+    QFrame* localBar = title("oLocalTitleFrm", "frame_2", "label_13", tr("Local Recording"));
+    oLocalPath = edit("oLocalPath", 220, true);
+    field("label_3", tr("Local Recording Path"), {oLocalPath, browse("btnLocalBrowse")});
+    oLocalFmt = combo("oLocalFmt");
+    field("label", tr("Local Recording Format"), {oLocalFmt});
+    rbtnFullCover = new QRadioButton(tr("Overwrite"), this);
+    rbtnFullCover->setObjectName(QStringLiteral("rbtnFullCover"));
+    rbtnFullStop = new QRadioButton(tr("Stop"), this);
+    rbtnFullStop->setObjectName(QStringLiteral("rbtnFullStop"));
+    field("label_2", tr("When HDD Full"), {rbtnFullCover, rbtnFullStop});
+    oStorageSpace = edit("oStorageSpace", 100, false);
+    labelTotal = SysConfig::Label(this, "labelTotal", QString());
+    labelAvailable = SysConfig::Label(this, "labelAvailable", QString());
+    field("label_6", tr("Recording Space"),
+          {oStorageSpace, SysConfig::Label(this, "label_8", tr("GB [Total:")), labelTotal, SysConfig::Label(this, "label_10", tr("G, Free:")),
+           labelAvailable, SysConfig::Label(this, "label_12", QStringLiteral("G]"))});
+    oFileSize = edit("oFileSize", 100, false);
+    field("label_7", tr("Recording File Size"),
+          {oFileSize, SysConfig::Label(this, "label_9", QStringLiteral("MB")), SysConfig::Label(this, "label_FileSize", QStringLiteral("[100-4000]"))});
+    page->addLayout(grid);
+    page->addStretch();
+    QMetaObject::connectSlotsByName(this);
+    // Style names given after the form is built, as the skin addresses them.
+    downBar->setObjectName(QStringLiteral("FaceDetailFrame"));
+    localBar->setObjectName(QStringLiteral("FaceDetailFrame"));
+    if (auto* f = findChild<QFrame*>(QStringLiteral("oDownloadTitleFrm")))
+        f->setObjectName(QStringLiteral("SysCfgFrm"));
+    if (auto* f = findChild<QFrame*>(QStringLiteral("oLocalTitleFrm")))
+        f->setObjectName(QStringLiteral("SysCfgFrm"));
+}
+
+void SysConfigRec::LoadConfig()
+{
+    CRecordParam record;
+    CServiceManager* svc = Svc();
+    if (svc)
+        svc->GetSysConfig(SYS_CFG_RECORD, &record);
+    SysConfig::SelectData(oLocalFmt, record.nLocalFormat);
+    SysConfig::SelectData(oDownFmt, record.nDownloadFormat);
+    oLocalPath->setText(record.strLocalPath);
+    oDownPath->setText(record.strDownloadPath);
+    oStorageSpace->setText(QString::number(record.nRecordSpace));
+    oFileSize->setText(QString::number(record.nFileSize));
+    unsigned long long total = 0;
+    unsigned long long free = 0;
+    if (svc) {
+        svc->GetCruDiskTotalSpace(record.strLocalPath.toStdString(), total);
+        svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free);
+    }
+    labelTotal->setText(QString::number(total));
+    labelAvailable->setText(QString::number(free));
+    rbtnFullCover->setChecked(record.nDiskFullPolicy == 1);
+    rbtnFullStop->setChecked(record.nDiskFullPolicy != 1);
+    if (svc)
+        svc->SaveCruRecordInfo(record.strLocalPath.toStdString(), record.nRecordSpace, record.nFileSize, record.nDiskFullPolicy != 0);
+    m_stored = record;
+}
+
+QString SysConfigRec::RecordFolderOf(const QString& strChosen, const QString& strCurrent)
+{
+    if (strChosen == strCurrent || strChosen.endsWith(QLatin1String("Record")))
+        return strChosen;
+    return strChosen.size() == 1 ? strChosen + QStringLiteral("Record/") : strChosen + QStringLiteral("/Record/");
+}
+
+void SysConfigRec::on_btnLocalBrowse_clicked()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Local Recording Path"), oLocalPath->text(), QFileDialog::ShowDirsOnly);
+    if (!chosen.isEmpty())
+        TakeLocalFolder(chosen);
+}
+
+void SysConfigRec::TakeLocalFolder(const QString& strChosen)
+{
+    const QString current = oLocalPath->text();
+    const QString path = RecordFolderOf(strChosen, current);
+    if (path.size() > SysConfig::kMaxPathChars) {
+        SysConfig::PostInfo(tr("The path is too long. Please select a valid one."));
+        return;
+    }
+    if (path != current)
+        UpdateDiskSpace(path.toUtf8().toStdString());
+    oLocalPath->setText(RecFolderText(path));
+}
+
+void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
+{
+    CServiceManager* svc = Svc();
+    unsigned long long free = 0;
+    if ((svc ? svc->GetCruDiskFreeSpace(strFolder, free) : kSvcMissing) != 0) {
+        SysConfig::PostError(tr("Failed to update the free disk space."));
+        return;
+    }
+    if (free <= kReserveGB) {
+        MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
+        return;
+    }
+    const long long content = svc->GetDirFileSize(RecFolderText(QString::fromStdString(strFolder)));
+    const unsigned long long contentGB = content > 0 ? static_cast<unsigned long long>(content / kBytesPerGB) : 0;
+    oStorageSpace->setText(QString::number(contentGB + free - kReserveGB));
+    labelAvailable->setText(QString::number(free));
+    unsigned long long total = 0;
+    if (svc->GetCruDiskTotalSpace(strFolder, total) != 0)
+        SysConfig::PostError(tr("Failed to update the total disk space."));
+    else
+        labelTotal->setText(QString::number(total));
+}
+
+void SysConfigRec::on_btnDownBrowse_clicked()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Downloaded Recording Path"), oDownPath->text(), QFileDialog::ShowDirsOnly);
+    if (!chosen.isEmpty())
+        TakeDownloadFolder(chosen);
+}
+
+void SysConfigRec::TakeDownloadFolder(const QString& strChosen)
+{
+    if (strChosen.size() > SysConfig::kMaxPathChars) {
+        SysConfig::PostInfo(tr("The path is too long. Please select a valid one."));
+        return;
+    }
+    oDownPath->setText(RecFolderText(strChosen));
+}
+
+int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return 1;
+    const long long windows = qMax(0, svc->GetWndRecordMapSize());
+    const long long content = qMax(0LL, svc->GetDirFileSize(oRecord.strLocalPath));
+    const long long contentMB = content / kBytesPerMB;
+    const long long fileSize = oRecord.nFileSize;
+    const long long margin = static_cast<long long>(oRecord.nRecordSpace) * 1000 - contentMB - windows * fileSize - 1000;
+    if (margin >= fileSize)
+        return 0;
+    SysConfig::PostInfo(tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
+                            .arg(oRecord.strLocalPath)
+                            .arg(content / kBytesPerGB + 1)
+                            .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1));
+    return 1;
+}
+
+int SysConfigRec::SaveConfig()
+{
+    CRecordParam record = m_stored;
+    record.nLocalFormat = SysConfig::CurrentData(oLocalFmt);
+    record.nDownloadFormat = SysConfig::CurrentData(oDownFmt);
+    record.strLocalPath = oLocalPath->text();
+    record.strDownloadPath = oDownPath->text();
+    record.nRecordSpace = oStorageSpace->text().toUInt();
+    record.nFileSize = oFileSize->text().toUInt();
+    record.nDiskFullPolicy = rbtnFullCover->isChecked() ? 1 : 0;
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return kSvcMissing;
+    unsigned long long free = 0;
+    if (svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free) == 0) {
+        if (free < record.nRecordSpace) {
+            MyMessagBox::ShowMessage(2, tr("The set storage space exceeds the space available (%1G).").arg(free));
+            return 1;
+        }
+        if (CheckRecordSpace(record) != 0)
+            return 1;
+    }
+    if (record == m_stored)
+        return 0;
+    if (record.strLocalPath != m_stored.strLocalPath
+        && MyMessagBox::ShowMessage(1, tr("Changing the storage path will affect ongoing recording tasks. Continue?")) != 1)
+        return 1;
+    const int rc = svc->SetSysConfig(SYS_CFG_RECORD, &record);
+    if (rc != 0)
+        return rc;
+    svc->SaveCruRecordInfo(record.strLocalPath.toStdString(), record.nRecordSpace, record.nFileSize, record.nDiskFullPolicy != 0);
+    m_stored = record;
+    return 0;
+}
+
+void SysConfigRec::RestoreDefault()
+{
+    SysConfig::RestoreRecord(SYS_CFG_RECORD, [this] { LoadConfig(); });
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Settings page "Recording" (record 3): local recording folder, format,
+// space and file size, what happens when the space is full, and the
+// download folder and format. A new local folder is measured, the space is
+// checked against the recordings already there, and the recording engine
+// is given the settings after every load and write.
+
+#include "Beans.h"
+
+#include <QtWidgets/QWidget>
+
+#include <string>
+
+class CustomBaseComboBox;
+class CustomEdit;
+class QLabel;
+class QRadioButton;
+
+class SysConfigRec : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SysConfigRec(QWidget* parent);
+    ~SysConfigRec() override;
+    void LoadConfig();
+    // 0 written or unchanged, the service's code, or 1 when a check or the
+    // user stopped the save (after saying why).
+    int SaveConfig();
+    void RestoreDefault();
+    int CheckRecordSpace(CRecordParam oRecord);
+    void UpdateDiskSpace(const std::string& strFolder);
+    // What Browse does with a chosen folder.
+    void TakeLocalFolder(const QString& strChosen);
+    void TakeDownloadFolder(const QString& strChosen);
+
+    // The local folder a chosen one becomes: inside a folder named Record.
+    static QString RecordFolderOf(const QString& strChosen, const QString& strCurrent);
+
+    CustomBaseComboBox* oLocalFmt = nullptr;
+    CustomBaseComboBox* oDownFmt = nullptr;
+    CustomEdit* oLocalPath = nullptr;
+    CustomEdit* oDownPath = nullptr;
+    CustomEdit* oStorageSpace = nullptr;
+    CustomEdit* oFileSize = nullptr;
+    QRadioButton* rbtnFullCover = nullptr;
+    QRadioButton* rbtnFullStop = nullptr;
+    QLabel* labelTotal = nullptr;
+    QLabel* labelAvailable = nullptr;
+
+private slots:
+    void on_btnLocalBrowse_clicked();
+    void on_btnDownBrowse_clicked();
+
+private:
+    void BuildForm();
+    CRecordParam m_stored;
+};

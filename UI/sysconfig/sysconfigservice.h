@@ -1,0 +1,30 @@
+#pragma once
+// Settings page "Service" (record 201): whether the devices' clocks are kept
+// in step with this computer's, and how often.
+
+#include "Beans.h"
+
+#include <QtWidgets/QWidget>
+
+class CustomBaseComboBox;
+class CustomCheck;
+
+class SysConfigService : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SysConfigService(QWidget* parent);
+    ~SysConfigService() override;
+    void LoadConfig();
+    int SaveConfig();
+    void RestoreDefault();
+
+    CustomCheck* EnableSync = nullptr;
+    CustomBaseComboBox* oInterval = nullptr;
+
+private slots:
+    void EnableSync_clicked();
+
+private:
+    CServiceParam m_stored;
+};

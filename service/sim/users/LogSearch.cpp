@@ -1,0 +1,361 @@
+// Searching the operation log. The client sends its filters as condition
+// text over the log's columns; the text is parsed here into an expression
+// whose values are all bound, so a name holding a quote, "%" or "_" is only
+// ever a value and matches itself.
+#include "OpLog.h"
+
+#include "ServiceManager.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <QtCore/QDateTime>
+
+#include <cctype>
+#include <cstring>
+#include <sqlite3.h>
+
+using namespace Svc;
+
+namespace Svc {
+namespace OpLog {
+namespace {
+
+struct Token
+{
+    enum Kind { End, Word, Number, Text, Symbol } eKind = End;
+    std::string strText;
+};
+
+class Lexer
+{
+public:
+    explicit Lexer(const std::string& strText) : m_text(strText) {}
+
+    // False on a text that is no token (an unclosed quote, a stray character).
+    bool Next(Token& oToken)
+    {
+        while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+            ++m_pos;
+        oToken = Token();
+        if (m_pos >= m_text.size())
+            return true;
+        const char c = m_text[m_pos];
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            const size_t start = m_pos;
+            while (m_pos < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
+                ++m_pos;
+            oToken.eKind = Token::Word;
+            oToken.strText = m_text.substr(start, m_pos - start);
+            return true;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && m_pos + 1 < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos + 1])))) {
+            const size_t start = m_pos++;
+            while (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos])))
+                ++m_pos;
+            oToken.eKind = Token::Number;
+            oToken.strText = m_text.substr(start, m_pos - start);
+            return oToken.strText.size() < 19;
+        }
+        if (c == '\'') {
+            ++m_pos;
+            std::string value;
+            while (m_pos < m_text.size()) {
+                if (m_text[m_pos] == '\'') {
+                    if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '\'') {
+                        value += '\'';
+                        m_pos += 2;
+                        continue;
+                    }
+                    ++m_pos;
+                    oToken.eKind = Token::Text;
+                    oToken.strText = value;
+                    return true;
+                }
+                value += m_text[m_pos++];
+            }
+            return false;
+        }
+        if (c == '!' || c == '<') {
+            if (m_pos + 1 < m_text.size() && (m_text[m_pos + 1] == '=' || (c == '<' && m_text[m_pos + 1] == '>'))) {
+                oToken.eKind = Token::Symbol;
+                oToken.strText = "!=";
+                m_pos += 2;
+                return true;
+            }
+            return false;
+        }
+        if (c == '=' || c == '(' || c == ')' || c == ',') {
+            oToken.eKind = Token::Symbol;
+            oToken.strText = std::string(1, c);
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const std::string& m_text;
+    size_t m_pos = 0;
+};
+
+bool IsWord(const Token& t, const char* szWord)
+{
+    if (t.eKind != Token::Word || t.strText.size() != std::strlen(szWord))
+        return false;
+    for (size_t i = 0; i < t.strText.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(t.strText[i])) != szWord[i])
+            return false;
+    return true;
+}
+
+const char* ColumnOf(const std::string& strField)
+{
+    static const struct { const char* field; const char* column; } kColumns[] = {
+        {"fl_log_type", "subject"}, {"fl_log_module", "module"}, {"fl_log_result", "result"},
+        {"fl_log_time", "time"},    {"fl_log_user", "user"},     {"fl_log_devname", "devname"},
+    };
+    for (const auto& c : kColumns)
+        if (strField == c.field)
+            return c.column;
+    return nullptr;
+}
+
+class Parser
+{
+public:
+    Parser(const std::string& strText, Query& oQuery) : m_lexer(strText), m_query(oQuery) {}
+
+    bool Parse()
+    {
+        if (!Advance())
+            return false;
+        if (m_tok.eKind == Token::End)
+            return true;
+        for (;;) {
+            if (!Clause())
+                return false;
+            if (m_tok.eKind == Token::End)
+                return true;
+            if (!IsWord(m_tok, "AND") || !Advance())
+                return false;
+            m_query.strWhere += " AND ";
+        }
+    }
+
+private:
+    bool Advance() { return m_lexer.Next(m_tok); }
+
+    bool TakeValue()
+    {
+        Value v;
+        if (m_tok.eKind == Token::Number) {
+            v.bInt = true;
+            v.nInt = std::stoll(m_tok.strText);
+        } else if (m_tok.eKind == Token::Text) {
+            v.strText = m_tok.strText;
+        } else {
+            return false;
+        }
+        m_query.values.push_back(v);
+        m_query.strWhere += "?" + std::to_string(m_query.values.size());
+        return Advance();
+    }
+
+    bool Clause()
+    {
+        if (m_tok.eKind != Token::Word)
+            return false;
+        const char* column = ColumnOf(m_tok.strText);
+        if (!column || !Advance())
+            return false;
+        m_query.strWhere += std::string("(") + column;
+        if (m_tok.eKind == Token::Symbol && (m_tok.strText == "=" || m_tok.strText == "!=")) {
+            m_query.strWhere += m_tok.strText == "=" ? " = " : " != ";
+            if (!Advance() || !TakeValue())
+                return false;
+        } else if (IsWord(m_tok, "LIKE")) {
+            m_query.strWhere += " LIKE ";
+            if (!Advance() || m_tok.eKind != Token::Text || !TakeValue())
+                return false;
+            if (IsWord(m_tok, "ESCAPE")) {
+                if (!Advance() || m_tok.eKind != Token::Text || m_tok.strText.size() != 1)
+                    return false;
+                m_query.strWhere += " ESCAPE ";
+                if (!TakeValue())
+                    return false;
+            }
+        } else if (IsWord(m_tok, "BETWEEN")) {
+            m_query.strWhere += " BETWEEN ";
+            if (!Advance() || !TakeValue() || !IsWord(m_tok, "AND") || !Advance())
+                return false;
+            m_query.strWhere += " AND ";
+            if (!TakeValue())
+                return false;
+        } else if (IsWord(m_tok, "IN")) {
+            if (!Advance() || m_tok.eKind != Token::Symbol || m_tok.strText != "(" || !Advance())
+                return false;
+            m_query.strWhere += " IN (";
+            // An empty list matches nothing.
+            bool first = true;
+            while (!(m_tok.eKind == Token::Symbol && m_tok.strText == ")")) {
+                if (!first) {
+                    if (m_tok.eKind != Token::Symbol || m_tok.strText != "," || !Advance())
+                        return false;
+                    m_query.strWhere += ", ";
+                }
+                if (!TakeValue())
+                    return false;
+                first = false;
+            }
+            m_query.strWhere += ")";
+            if (!Advance())
+                return false;
+        } else {
+            return false;
+        }
+        m_query.strWhere += ")";
+        return true;
+    }
+
+    Lexer m_lexer;
+    Query& m_query;
+    Token m_tok;
+};
+
+void BindAll(Stmt& st, const std::vector<Value>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i].bInt)
+            st.Bind(static_cast<int>(i + 1), values[i].nInt);
+        else
+            st.Bind(static_cast<int>(i + 1), values[i].strText);
+    }
+}
+
+// The last search of the calling thread, which LogGetElement pages
+// through: an export on a thread of its own keeps its search while the page
+// searches again. It holds the entries that existed when it was made, so
+// pages stay in step while new entries arrive.
+struct LastQuery
+{
+    bool bSet = false;
+    Query query;
+};
+
+thread_local LastQuery t_last;
+
+// Whose logs the session user sees: a super administrator everybody's, an
+// administrator his own and the operators', an operator his own.
+void AddVisibility(Query& oQuery)
+{
+    const SessionUser user = Service::Instance().User();
+    if (user.nLevel == USER_LEVEL_SUPER_ADMIN)
+        return;
+    const std::string own = "?" + std::to_string(oQuery.values.size() + 1);
+    Value name;
+    name.strText = user.strName;
+    oQuery.values.push_back(name);
+    const std::string visible = user.nLevel == USER_LEVEL_ADMIN
+        ? "(user = " + own + " OR user IN (SELECT name FROM users WHERE level=2))"
+        : "(user = " + own + ")";
+    oQuery.strWhere = oQuery.strWhere.empty() ? visible : "(" + oQuery.strWhere + ") AND " + visible;
+}
+
+std::string LocalTimeText(const std::string& strUtc)
+{
+    QDateTime t = QDateTime::fromString(QString::fromStdString(strUtc), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    t.setTimeSpec(Qt::UTC);
+    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+}
+
+} // namespace
+
+int ParseCondition(const std::string& strCondition, Query& oQuery)
+{
+    Query query;
+    Parser parser(strCondition, query);
+    if (!parser.Parse())
+        return SVC_ERR_INVALID_PARAMETER;
+    oQuery = query;
+    return 0;
+}
+
+} // namespace OpLog
+} // namespace Svc
+
+int CServiceManager::LogQueryElement(const char* szCondition, unsigned int& nCount)
+{
+    return Run("LogQueryElement", [&]() -> int {
+        OpLog::Query query;
+        if (const int rc = OpLog::ParseCondition(szCondition ? szCondition : "", query)) {
+            SVC_LOG(3, QStringLiteral("Invalid log condition"));
+            return rc;
+        }
+        OpLog::AddVisibility(query);
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        Stmt newest(db, "SELECT COALESCE(MAX(id), 0) FROM oplog");
+        if (!newest.Step())
+            return newest.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        OpLog::Value upTo;
+        upTo.bInt = true;
+        upTo.nInt = newest.Int64(0);
+        query.values.push_back(upTo);
+        const std::string bound = "id <= ?" + std::to_string(query.values.size());
+        query.strWhere = query.strWhere.empty() ? bound : "(" + query.strWhere + ") AND " + bound;
+        Stmt st(db, ("SELECT COUNT(*) FROM oplog" + (query.strWhere.empty() ? std::string() : " WHERE " + query.strWhere)).c_str());
+        OpLog::BindAll(st, query.values);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        nCount = static_cast<unsigned int>(st.Int64(0));
+        OpLog::t_last.query = query;
+        OpLog::t_last.bSet = true;
+        return 0;
+    });
+}
+
+int CServiceManager::LogGetElement(int nStart, unsigned int nCount, std::list<CLogBean>& listLog)
+{
+    return Run("LogGetElement", [&]() -> int {
+        if (nStart < 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        if (!OpLog::t_last.bSet)
+            return SVC_ERR_INVALID_PARAMETER;
+        const OpLog::Query query = OpLog::t_last.query;
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        const std::string sql = "SELECT id, subject, module, result, time, user, text_code, p1, p2, devname FROM oplog"
+                                + (query.strWhere.empty() ? std::string() : " WHERE " + query.strWhere)
+                                + " ORDER BY id DESC LIMIT ?" + std::to_string(query.values.size() + 1) + " OFFSET ?"
+                                + std::to_string(query.values.size() + 2);
+        Stmt st(db, sql.c_str());
+        OpLog::BindAll(st, query.values);
+        st.Bind(static_cast<int>(query.values.size() + 1), nCount == 0 ? -1LL : static_cast<long long>(nCount));
+        st.Bind(static_cast<int>(query.values.size() + 2), static_cast<long long>(nStart));
+        std::list<CLogBean> logs;
+        while (st.Step()) {
+            CLogBean log;
+            log.lLogId = st.Int64(0);
+            log.nLogType = st.Int(1);
+            log.nModule = st.Int(2);
+            log.nResult = st.Int(3);
+            log.strLogTime = OpLog::LocalTimeText(st.Text(4));
+            log.strUserName = st.Text(5);
+            log.nLogTextCode = st.Int(6);
+            log.strParam1 = st.Text(7);
+            log.strParam2 = st.Text(8);
+            log.strDevName = st.Text(9);
+            logs.push_back(std::move(log));
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        listLog.swap(logs);
+        return 0;
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The operation log: every operation that changes something writes an entry
+// (who, when, what, on what, with which result). The facade wrapper (Run in
+// core/Control.h) opens and closes an entry around each call; the
+// operation's body names what it acted on with Note. Only the outermost
+// facade call of a thread writes, so an operation built on others logs once.
+
+#include <string>
+#include <vector>
+
+namespace Svc {
+namespace OpLog {
+
+struct Row;
+
+// Looks the operation up and opens its entry: the row, or null when the
+// operation changes nothing (or runs inside another operation).
+const Row* Begin(const char* szOp);
+// Writes the entry (one per noted target) with the call's result and tells
+// the log's observers (event 32). No-op for null.
+void End(const Row* pRow, int nCode);
+
+// What the running operation acted on: the two parameters of the entry's
+// text and the device's name. Each call adds one entry.
+void Note(const std::string& strParam1, const std::string& strParam2 = std::string(),
+          const std::string& strDevName = std::string());
+// Replaces the row's text code for this call (a configuration record's own
+// text, for example).
+void NoteText(int nTextCode);
+// The user the entry is written for when no session is open yet (login).
+void NoteUser(const std::string& strUser);
+
+// Condition text of the log search to SQL with bound values: 0, or 2 when
+// the text is not a condition of the log's columns.
+struct Value
+{
+    bool bInt = false;
+    long long nInt = 0;
+    std::string strText;
+};
+struct Query
+{
+    std::string strWhere; // empty, or an expression over the table oplog
+    std::vector<Value> values;
+};
+int ParseCondition(const std::string& strCondition, Query& oQuery);
+
+} // namespace OpLog
+} // namespace Svc

@@ -1,0 +1,207 @@
+// User management and the operation log in the client: who is listed and
+// which levels are offered, the texts of a log entry, the editor's working
+// record, and the log page over the real service (refreshes that keep the
+// filters, an export written off the GUI thread).
+#include "testenv.h"
+#include "testmain.h"
+
+#include "admin/log_logic.h"
+#include "admin/logform.h"
+#include "admin/user_logic.h"
+#include "admin/userform.h"
+#include "admin/userinfo.h"
+#include "framework/commonpagewdt.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+namespace {
+
+CUserBean User(const char* szName, int nLevel, long long lId)
+{
+    CUserBean u;
+    u.strUserName = szName;
+    u.nUserLevel = nLevel;
+    u.lUserId = lId;
+    return u;
+}
+
+CLogBean Log(int nSubject, int nModule, int nText, const char* szP1, const char* szP2, int nResult = 0)
+{
+    CLogBean l;
+    l.nLogType = nSubject;
+    l.nModule = nModule;
+    l.nLogTextCode = nText;
+    l.strParam1 = szP1;
+    l.strParam2 = szP2;
+    l.nResult = nResult;
+    l.strUserName = "op1";
+    return l;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CLogBean)
+
+class TestAdmin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void managedUsers_data()
+    {
+        QTest::addColumn<int>("sessionLevel");
+        QTest::addColumn<QString>("sessionName");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("super administrator") << 0 << "root" << QStringList{"root", "adm", "op"};
+        QTest::newRow("administrator") << 1 << "adm" << QStringList{"adm", "op"};
+        QTest::newRow("operator") << 2 << "op" << QStringList{"op"};
+    }
+    void managedUsers()
+    {
+        QFETCH(int, sessionLevel);
+        QFETCH(QString, sessionName);
+        const std::list<CUserBean> all = {User("root", 0, 1), User("other", 0, 2), User("adm", 1, 3), User("adm2", 1, 4),
+                                          User("op", 2, 5)};
+        QStringList listed;
+        const CUserBean session = User(sessionName.toUtf8().constData(), sessionLevel, 0);
+        for (const CUserBean& u : UserRules::ManagedUsers(all, session))
+            listed << QString::fromStdString(u.strUserName);
+        listed.removeAll(QStringLiteral("adm2"));
+        listed.removeAll(QStringLiteral("other"));
+        QTEST(listed, "listed");
+        QCOMPARE(UserRules::OfferedLevels(1, false), (QList<int>{2}));
+        QCOMPARE(UserRules::OfferedLevels(0, false), (QList<int>{1, 2}));
+        QCOMPARE(UserRules::OfferedLevels(1, true), (QList<int>{1, 2}));
+    }
+
+    // A name holding "%1" stays as it is: the parameters go in with one arg.
+    void logTexts_data()
+    {
+        QTest::addColumn<CLogBean>("log");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("exported");
+        QTest::newRow("user added") << Log(1, 4, 9, "bob", "2") << "User op1 add user(bob)(Operator), operation result: succeeded"
+                                    << "add user(bob)(2)";
+        QTest::newRow("placeholder in a name") << Log(1, 1, 3, "Cam %1 %2", "10.0.0.1")
+                                               << "User op1 add device(Cam %1 %2)(10.0.0.1), operation result: succeeded"
+                                               << "add device(Cam %1 %2)(10.0.0.1)";
+        QTest::newRow("login is not wrapped") << Log(0, 7, 0, "op1", "") << "User op1 login, result: succeeded"
+                                              << "User op1 login, result: succeeded";
+        QTest::newRow("failed") << Log(1, 1, 5, "NVR", "1.2.3.4", 2025)
+                                << "User op1 delete device(NVR)(1.2.3.4), operation result: failed, reason:"
+                                << "delete device(NVR)(1.2.3.4)";
+    }
+    void logTexts()
+    {
+        QFETCH(CLogBean, log);
+        QFETCH(QString, table);
+        QVERIFY2(LogText::TableDescription(log).startsWith(table), qPrintable(LogText::TableDescription(log)));
+        QTEST(LogText::ExportDescription(log), "exported");
+    }
+
+    void userRestriction()
+    {
+        QString cond;
+        LogText::AddUserRestriction(User("o'neil", 2, 9), {}, cond);
+        QCOMPARE(cond, QStringLiteral("fl_log_user = 'o''neil' "));
+        cond = QStringLiteral("fl_log_type= 1 ");
+        LogText::AddUserRestriction(User("admin", 1, 1), {User("admin", 1, 1), User("op1", 2, 2), User("boss", 0, 3)}, cond);
+        QCOMPARE(cond, QStringLiteral("fl_log_type= 1 AND fl_log_user IN ('admin','op1')"));
+        unsigned int count = 0;
+        QCOMPARE(CServiceManager::GetInstance()->LogQueryElement(cond.toUtf8().constData(), count), 0);
+    }
+
+    // An administrator adds operators only; another user's password is
+    // never shown; a new operator starts with no permission.
+    void editorOffersLowerLevelsOnly()
+    {
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        {
+            UserInfo add(nullptr, nullptr);
+            QCOMPARE(add.LevelCombo()->count(), 1);
+            QCOMPARE(add.LevelCombo()->itemData(0).toInt(), 2);
+            QVERIFY(add.WorkingUser().listMenuPermission.empty());
+            QVERIFY(add.WorkingUser().mapResourcePermission.empty());
+        }
+        std::list<CUserBean> users;
+        QCOMPARE(CServiceManager::GetInstance()->UserQueryElement(users), 0);
+        CUserBean op;
+        for (const CUserBean& u : users)
+            if (u.strUserName == "operator")
+                op = u;
+        UserInfo edit(&op, nullptr);
+        QVERIFY(edit.PasswordEdit()->text().isEmpty());
+        QVERIFY(edit.ConfirmEdit()->text().isEmpty());
+        // Switching the operator to nothing and back: the row check follows the record.
+        const int live = edit.RowOf(100);
+        QVERIFY(live >= 0);
+        QVERIFY(edit.Model()->IsRowChecked(live));
+        QCOMPARE(edit.RowOf(1000), -1); // operators never get user management
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // New entries refresh the result with the filters as the operator set them.
+    void aLogEventKeepsTheFilters()
+    {
+        LogForm page;
+        page.UserCheck()->SetChecked(true);
+        page.UserEdit()->setText(QStringLiteral("adm"));
+        page.on_queryBtn_clicked();
+        const QString condition = page.LastCondition();
+        QVERIFY(condition.contains(QStringLiteral("fl_log_user LIKE")));
+        const quint32 before = page.Total();
+        CDeviceBean dev;
+        dev.strName = "Event Camera";
+        dev.strAddress = "192.168.60.6";
+        dev.nPort = 80;
+        dev.nChannelCount = 1;
+        QCOMPARE(CServiceManager::GetInstance()->DevAddElement(dev, -1), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Total() > before, 5000);
+        QVERIFY(page.UserCheck()->IsChecked());
+        QCOMPARE(page.LastCondition(), condition);
+    }
+
+    // The export writes every entry in pages on its own thread, as CSV.
+    void exportWritesEveryEntry()
+    {
+        for (int i = 0; i < 30; ++i) {
+            CDeviceBean dev;
+            dev.strName = QStringLiteral("Bulk %1").arg(i).toStdString();
+            dev.strAddress = QStringLiteral("10.9.0.%1").arg(i + 1).toStdString();
+            dev.nPort = 80;
+            dev.nChannelCount = 1;
+            QCOMPARE(CServiceManager::GetInstance()->DevAddElement(dev, -1), 0);
+        }
+        LogForm page;
+        page.on_queryBtn_clicked();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.csv"));
+        page.StartExport(path);
+        QVERIFY(page.ExportThread());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.ExportThread()->isRunning() && QFile::exists(path), 10000);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> lines = bytes.trimmed().split('\n');
+        QCOMPARE(quint32(lines.size()), page.Total() + 1);
+    }
+};
+
+CORVANE_TEST(TestAdmin)
+#include "tst_admin.moc"

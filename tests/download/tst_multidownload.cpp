@@ -1,0 +1,230 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "../playback/downloadtasks.h"
+
+#include "core/pop_info.h"
+#include "core/txt_rc.h"
+#include "download/byfileitem.h"
+#include "download/multidownloadwindow.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/customtablewdt.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The first n video channels of the site, in device order.
+QList<CHN_ID> VideoChannels(int n)
+{
+    QList<CHN_ID> ids;
+    for (long long dev = 1; dev <= 60 && ids.size() < n; ++dev)
+        for (long long idx = 1; idx <= 16 && ids.size() < n; ++idx) {
+            const CHN_ID id = (idx << 32) | dev;
+            CChannelBean chn;
+            if (CServiceManager::GetInstance()->GetChnInfo(id, chn) != 0)
+                break;
+            if (chn.nChnType == 0)
+                ids << id;
+        }
+    return ids;
+}
+
+} // namespace
+
+// The multi-channel download window: the 16-channel limit, the one-week
+// search on its worker, and downloads by time and by file.
+class TestMultiDownload : public QObject
+{
+    Q_OBJECT
+    QWidget m_frame;
+    std::unique_ptr<DownloadTasks> m_tasks;
+
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    // Searches yesterday for the channels and waits for the results.
+    void Search(MultiDownloadWindow& window, const QList<CHN_ID>& channels)
+    {
+        QList<qint64> ids(channels.begin(), channels.end());
+        window.ChannelTree()->SetCheckedList(ids, 3);
+        const QDate day = QDate::currentDate().addDays(-1);
+        window.StartEdit()->setDateTime(QDateTime(day, QTime(0, 0)));
+        window.EndEdit()->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+        window.SearchButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsTaskRunning(), 30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_frame.resize(800, 600);
+        m_frame.show();
+        PopInfo::GetInstance()->pMainFrame = &m_frame;
+    }
+    void init()
+    {
+        m_tasks.reset(new DownloadTasks);
+        svc()->AttachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
+    }
+    void cleanup()
+    {
+        for (const CDownloadTaskBean& t : m_tasks->Created())
+            svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId));
+        svc()->DetachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
+        m_tasks.reset();
+    }
+    void cleanupTestCase() { PopInfo::DestroyInstance(); }
+
+    void limitKeepsEarlierChannelsFirst_data()
+    {
+        QTest::addColumn<QList<CHN_ID>>("kept");
+        QTest::addColumn<QList<CHN_ID>>("checked");
+        QTest::addColumn<QList<CHN_ID>>("result");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("within") << QList<CHN_ID>{1} << QList<CHN_ID>{2, 1} << QList<CHN_ID>{2, 1} << false;
+        QTest::newRow("at the limit") << QList<CHN_ID>{} << QList<CHN_ID>{1, 2, 3} << QList<CHN_ID>{1, 2, 3} << false;
+        QTest::newRow("kept win") << QList<CHN_ID>{4, 2} << QList<CHN_ID>{1, 2, 3, 4} << QList<CHN_ID>{4, 2, 1} << true;
+        QTest::newRow("kept gone") << QList<CHN_ID>{9} << QList<CHN_ID>{1, 2, 3, 4} << QList<CHN_ID>{1, 2, 3} << true;
+    }
+    void limitKeepsEarlierChannelsFirst()
+    {
+        QFETCH(QList<CHN_ID>, kept);
+        QFETCH(QList<CHN_ID>, checked);
+        QFETCH(QList<CHN_ID>, result);
+        QFETCH(bool, over);
+        bool wasOver = false;
+        QCOMPARE(MultiDownloadWindow::LimitChannels(kept, checked, 3, wasOver), result);
+        QCOMPARE(wasOver, over);
+    }
+
+    void searchSpan_data()
+    {
+        QTest::addColumn<long long>("span");
+        QTest::addColumn<int>("valid");
+        QTest::newRow("one week") << 604800LL << 1;
+        QTest::newRow("a second more") << 604801LL << 0;
+        QTest::newRow("empty") << 0LL << 0;
+        QTest::newRow("backwards") << -60LL << 0;
+    }
+    void searchSpan()
+    {
+        QFETCH(long long, span);
+        QFETCH(int, valid);
+        QCOMPARE(MultiDownloadWindow::CheckSearchTime(1765800000, 1765800000 + span, 604800), valid);
+    }
+
+    // Seventeen channels checked in the tree: sixteen stay, the ones kept first.
+    void treeKeepsSixteenChannels()
+    {
+        const QList<CHN_ID> channels = VideoChannels(17);
+        QCOMPARE(channels.size(), 17);
+        MultiDownloadWindow window;
+        QList<qint64> first(channels.begin(), channels.begin() + 2);
+        window.ChannelTree()->SetCheckedList(first, 3);
+        window.OnChnSelChanged();
+        QCOMPARE(window.KeptChannels().size(), 2);
+        QList<qint64> all(channels.begin(), channels.end());
+        window.ChannelTree()->SetCheckedList(all, 3);
+        window.OnChnSelChanged();
+        QCOMPARE(window.KeptChannels().size(), 16);
+        // The two kept before come first, whichever order the tree has them in.
+        QList<CHN_ID> keptFirst = window.KeptChannels().mid(0, 2);
+        std::sort(keptFirst.begin(), keptFirst.end());
+        QCOMPARE(keptFirst, channels.mid(0, 2));
+        QList<CHN_ID> checked;
+        window.ChannelTree()->GetCheckedChnList(checked, false);
+        QCOMPARE(checked.size(), 16);
+    }
+
+    // A search of two cameras lists their recordings and clears the trees; a
+    // download by time then starts one task per camera for the whole range.
+    void searchThenDownloadByTime()
+    {
+        const QList<CHN_ID> channels = VideoChannels(2);
+        MultiDownloadWindow window;
+        window.show();
+        // Before any search there is nothing to download by time.
+        window.Tabs()->setCurrentIndex(0);
+        window.DownloadButton()->click();
+        QVERIFY(window.isVisible());
+        QVERIFY(m_tasks->Created().empty());
+
+        Search(window, channels);
+        QVERIFY(window.RangeShown());
+        QCOMPARE(int(window.Results().size()), 2);
+        QVERIFY(window.FileTable()->rowCount() >= 2);
+        QCOMPARE(window.ChannelFilter()->count(), 3); // "All" and the two cameras
+        QVERIFY(window.TypeFilter()->count() >= 1);
+        QList<CHN_ID> checked;
+        window.ChannelTree()->GetCheckedChnList(checked, false);
+        QVERIFY(checked.isEmpty());
+
+        window.LowButton()->setChecked(true);
+        window.DownloadButton()->click();
+        QVERIFY(window.isHidden());
+        QTRY_COMPARE(int(m_tasks->Created().size()), 2);
+        const QDate day = QDate::currentDate().addDays(-1);
+        for (const CDownloadTaskBean& t : m_tasks->Created()) {
+            QVERIFY(channels.contains(t.lChnId));
+            QCOMPARE(t.nStartTime, TxtRc::SwitchTimeToDev(t.lChnId, QDateTime(day, QTime(0, 0)), static_cast<RECORD_SRC_E>(0)));
+        }
+        CRecordParam param;
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        QCOMPARE(param.nDownloadSpeed, int(DOWNLOAD_SPEED_NORMAL));
+    }
+
+    // By file: only visible checked rows download, with the row's own values;
+    // nothing checked keeps the window open.
+    void downloadByFile()
+    {
+        const QList<CHN_ID> channels = VideoChannels(2);
+        MultiDownloadWindow window;
+        window.show();
+        Search(window, channels);
+        window.Tabs()->setCurrentIndex(1);
+        window.DownloadButton()->click();
+        QVERIFY(window.isVisible());
+        CustomTableWdt* table = window.FileTable();
+        QVERIFY(table->rowCount() >= 2);
+        // The second camera filtered away, then a row of each checked.
+        const int second = window.ChannelFilter()->findData(QVariant::fromValue<qlonglong>(channels.at(1)));
+        QVERIFY(second > 0);
+        int firstRowOfSecond = -1;
+        for (int r = 0; r < table->rowCount() && firstRowOfSecond < 0; ++r)
+            if (static_cast<ByFileItem*>(table->item(r, 1))->GetValue() == channels.at(1))
+                firstRowOfSecond = r;
+        qobject_cast<QCheckBox*>(table->GetCellWidget(0, 0))->setChecked(true);
+        qobject_cast<QCheckBox*>(table->GetCellWidget(firstRowOfSecond, 0))->setChecked(true);
+        window.ChannelFilter()->setCurrentIndex(window.ChannelFilter()->findData(QVariant::fromValue<qlonglong>(channels.at(0))));
+        window.OnNameAndTypeFilter(0);
+        QVERIFY(table->isRowHidden(firstRowOfSecond));
+        window.DownloadButton()->click();
+        QTRY_COMPARE(int(m_tasks->Created().size()), 1);
+        const CDownloadTaskBean task = m_tasks->Created().front();
+        QCOMPARE(task.lChnId, channels.at(0));
+        QCOMPARE(task.nStartTime, N_TIME_T(static_cast<ByFileItem*>(table->item(0, 2))->GetValue()));
+        QCOMPARE(task.nEndTime, N_TIME_T(static_cast<ByFileItem*>(table->item(0, 3))->GetValue()));
+        QVERIFY(window.isHidden());
+        // Every row unchecked for the next opening.
+        QVERIFY(!table->IsRowChecked(firstRowOfSecond));
+    }
+};
+
+CORVANE_TEST(TestMultiDownload)
+#include "tst_multidownload.moc"

@@ -1,0 +1,293 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/pop_info.h"
+#include "download/downloadinfomodel.h"
+#include "download/tasktreemodel.h"
+#include "download/taskwindow.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QtTest>
+#include <QtWidgets/QListWidget>
+
+#include <list>
+
+namespace {
+
+CDownloadTaskBean Task(int nId, int nState, int nProgress = 0)
+{
+    CDownloadTaskBean t;
+    t.nTaskId = nId;
+    t.nState = nState;
+    t.nProgress = nProgress;
+    t.lChnId = (1LL << 32) | 1;
+    t.nStartTime = 1765800000 + nId * 60;
+    t.nEndTime = t.nStartTime + 60;
+    return t;
+}
+
+// What the service's event thread would hand over, through the window's own copy.
+void Report(TaskWindow& window, const CDownloadTaskBean& task)
+{
+    CDownloadTaskBean payload = task;
+    CEventBean event(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&payload), 1);
+    window.OnNotify(&event);
+}
+
+int Calls(const char* szOp)
+{
+    int n = 0;
+    for (const SimControl::CallRecord& c : SimControl::CallLog())
+        n += c.strOp == szOp ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The task window over reported downloads: what it lists under each state
+// and counts, what it opens, and the batch configuration tree.
+class TestTaskWindow : public QObject
+{
+    Q_OBJECT
+    QWidget m_frame;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_frame.resize(800, 600);
+        m_frame.show();
+        PopInfo::GetInstance()->pMainFrame = &m_frame;
+    }
+    void cleanupTestCase() { PopInfo::DestroyInstance(); }
+
+    // A thousand tasks in every state: the counts, the progress signal, the
+    // shown list per state; a progress report repaints its row without a reset.
+    void countsWithAThousandTasks()
+    {
+        TaskWindow window;
+        QAbstractItemModelTester tester(window.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy progress(&window, &TaskWindow::sigUpdateDownProgress);
+        for (int id = 1; id <= 1000; ++id)
+            Report(window, Task(id, 3));
+        QTRY_COMPARE(window.Tasks().size(), 1000);
+        QCOMPARE(window.Tasks().first().task.nTaskId, 1000); // newest first
+        for (int id = 1; id <= 1000; ++id) {
+            if (id <= 300)
+                Report(window, Task(id, 1, 100));
+            else if (id <= 450)
+                Report(window, Task(id, 2, 40));
+            else if (id <= 500)
+                Report(window, Task(id, 5, 10)); // failed: listed with the stopped ones
+            else if (id <= 600)
+                Report(window, Task(id, 0, 20));
+        }
+        QTRY_COMPARE(window.StateList()->item(0)->text(), QStringLiteral("Downloading (100)"));
+        QCOMPARE(window.StateList()->item(1)->text(), QStringLiteral("Waiting (400)"));
+        QCOMPARE(window.StateList()->item(2)->text(), QStringLiteral("Stopped (200)"));
+        QCOMPARE(window.StateList()->item(3)->text(), QStringLiteral("Completed (300)"));
+        QCOMPARE(progress.last().at(0).toInt(), 300);
+        QCOMPARE(progress.last().at(1).toInt(), 1000);
+        QVERIFY(window.HasActiveDownload());
+
+        const int expected[] = {100, 400, 200, 300};
+        for (int i = 0; i < 4; ++i) {
+            window.slotSwitchWindows(window.StateList()->item(i));
+            QCOMPARE(window.Model()->rowCount(), expected[i]);
+        }
+
+        window.slotSwitchWindows(window.StateList()->item(0));
+        QSignalSpy resets(window.Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(window.Model(), &QAbstractItemModel::dataChanged);
+        Report(window, Task(550, 0, 77));
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        int row = -1;
+        for (int r = 0; r < window.Shown().size(); ++r)
+            if (window.Shown().at(r).task.nTaskId == 550)
+                row = r;
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), row);
+        QCOMPARE(window.Shown().at(row).task.nProgress, 77);
+    }
+
+    // Only a task's first report, which says waiting, lists it.
+    void onlyAWaitingTaskIsListed_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("downloading") << 0 << 0;
+        QTest::newRow("completed") << 1 << 0;
+        QTest::newRow("stopped") << 2 << 0;
+        QTest::newRow("no recording") << 4 << 0;
+        QTest::newRow("waiting") << 3 << 1;
+    }
+    void onlyAWaitingTaskIsListed()
+    {
+        QFETCH(int, state);
+        QFETCH(int, listed);
+        TaskWindow window;
+        Report(window, Task(7, state));
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QCOMPARE(window.Tasks().size(), listed);
+    }
+
+    // The list keeps the newest tasks and every unfinished one.
+    void boundedListDropsOldestEnded()
+    {
+        QList<DownloadTaskItem> list;
+        const int states[] = {0, 1, 2, 1, 4, 5, 3, 1};
+        for (int i = 0; i < 8; ++i)
+            list.append({Task(8 - i, states[i]), QString()}); // newest (id 8) first
+        const QList<int> dropped = DownloadTaskRules::Bound(list, 5);
+        QCOMPARE(dropped, (QList<int>{1, 4, 5}));
+        QList<int> kept;
+        for (const DownloadTaskItem& item : list)
+            kept << item.task.nTaskId;
+        QCOMPARE(kept, (QList<int>{8, 7, 6, 3, 2}));
+    }
+
+    // The bulk button with nothing checked asks the service for nothing.
+    void bulkButtonWithNothingChecked()
+    {
+        TaskWindow window;
+        Report(window, Task(1, 3));
+        QTRY_COMPARE(window.Tasks().size(), 1);
+        window.slotSwitchWindows(window.StateList()->item(1)); // waiting
+        SimControl::ClearCallLog();
+        window.BulkButton()->click();
+        QCOMPARE(Calls("BatchTaskStop"), 0);
+        window.Model()->checkedIds << 1;
+        window.BulkButton()->click();
+        QCOMPARE(Calls("BatchTaskStop"), 1);
+        QVERIFY(window.Model()->checkedIds.isEmpty());
+    }
+
+    // Play opens a file URL of the download folder only; a path the service
+    // reports elsewhere is refused.
+    void playOpensOnlyTheDownloadFolder()
+    {
+        CRecordParam param;
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        const QString folder = TestEnv::DataDir() + QStringLiteral("Download");
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("/clip one.mp4"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        QTemporaryDir elsewhere;
+        QFile outside(elsewhere.path() + QStringLiteral("/clip.mp4"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.close();
+
+        QList<QUrl> opened;
+        auto previous = TaskWindow::UrlOpener();
+        TaskWindow::UrlOpener() = [&](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        TaskWindow window;
+        CDownloadTaskBean inside = Task(1, 3);
+        CDownloadTaskBean other = Task(2, 3);
+        Report(window, inside);
+        Report(window, other);
+        QTRY_COMPARE(window.Tasks().size(), 2);
+        inside.nState = other.nState = 1;
+        inside.strFolder = folder;
+        inside.strFileName = QStringLiteral("clip one.mp4");
+        other.strFolder = elsewhere.path();
+        other.strFileName = QStringLiteral("clip.mp4");
+        Report(window, inside);
+        Report(window, other);
+        QTRY_COMPARE(window.StateList()->item(3)->text(), QStringLiteral("Completed (2)"));
+        window.slotSwitchWindows(window.StateList()->item(3));
+
+        window.Model()->checkedIds = {1};
+        window.slotPlay();
+        QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath())}));
+        QVERIFY(opened.first().isLocalFile());
+        window.Model()->checkedIds = {2};
+        window.slotPlay();
+        QCOMPARE(opened.size(), 1);
+        TaskWindow::UrlOpener() = previous;
+    }
+
+    // Batch configuration: 64-bit device ids keep their rows; results land
+    // on the row of their device; the task row sums up.
+    void batchConfigurationTree()
+    {
+        TaskWindow window;
+        const long long far = (5LL << 32) | 3; // a device id beyond 32 bits
+        std::list<long long> devices{far, (6LL << 32) | 3, (7LL << 32) | 3};
+        CEventBean started(SVC_EVENT_BACKGROUND_TASK, 9, reinterpret_cast<long long>(&devices), 2);
+        window.OnNotify(&started);
+        TaskTreeItem* root = window.TreeModel()->GetRootItem();
+        QTRY_COMPARE(root->ChildCount(), 1);
+        TaskTreeItem* task = root->Child(0);
+        QCOMPARE(task->ChildCount(), 3);
+        QCOMPARE(task->Child(0)->lDevId, far);
+        QCOMPARE(task->Child(0)->strStatus, QStringLiteral("Waiting"));
+
+        auto result = [&](long long dev, int code) {
+            CNewSubRecplanBean r;
+            r.nBatchId = 9;
+            r.lDevId = dev;
+            r.nResult = code;
+            CEventBean e(SVC_EVENT_BACKGROUND_TASK, 9, reinterpret_cast<long long>(&r), 3);
+            window.OnNotify(&e);
+        };
+        result(far, 0);
+        result((6LL << 32) | 3, 2);
+        result((9LL << 32) | 3, 0); // no such row: nothing changes
+        QTRY_COMPARE(task->Child(1)->nState, 2);
+        QCOMPARE(task->Child(0)->strStatus, QStringLiteral("Succeeded."));
+        int average = 0, succeeded = 0;
+        bool pending = false;
+        UpgradeDelegate::TaskSummary(*task, average, succeeded, pending);
+        QCOMPARE(average, 66);
+        QVERIFY(pending);
+        result((7LL << 32) | 3, 0);
+        QTRY_COMPARE(task->Child(2)->nState, 0);
+        UpgradeDelegate::TaskSummary(*task, average, succeeded, pending);
+        QCOMPARE(average, 100);
+        QVERIFY(!pending);
+        QCOMPARE(succeeded, 2);
+        QAbstractItemModelTester tester(window.TreeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    // A schedule copy goes to cameras of one recorder: each row is named by
+    // its camera, not by the model and address every row shares.
+    void batchRowsAreNamedByCamera()
+    {
+        TaskWindow window;
+        const long long nvr = TestEnv::DeviceId("NVR Building A");
+        const long long first = TestEnv::ChannelId(nvr, 0, 1), second = TestEnv::ChannelId(nvr, 0, 2);
+        std::list<long long> cameras{first, second};
+        CEventBean started(SVC_EVENT_BACKGROUND_TASK, 11, reinterpret_cast<long long>(&cameras), 2);
+        window.OnNotify(&started);
+        TaskTreeItem* root = window.TreeModel()->GetRootItem();
+        QTRY_COMPARE(root->ChildCount(), 1);
+        TaskTreeItem* task = root->Child(0);
+        QCOMPARE(task->ChildCount(), 2);
+        QStringList names;
+        for (long long id : cameras) {
+            CChannelBean chn;
+            QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(id, chn), 0);
+            names << QString::fromUtf8(chn.strChnName.c_str());
+        }
+        QCOMPARE(task->Child(0)->strName, names.at(0));
+        QCOMPARE(task->Child(1)->strName, names.at(1));
+        QVERIFY(names.at(0) != names.at(1));
+    }
+};
+
+CORVANE_TEST(TestTaskWindow)
+#include "tst_taskwindow.moc"

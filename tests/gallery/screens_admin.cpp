@@ -1,0 +1,63 @@
+// Gallery screens of user management and the operation log: the user page,
+// the editor adding a user and editing one on a camera permission, the log
+// page with the entries of a session, and one entry in full.
+
+#include "gallery.h"
+
+#include "admin/logdetailinfodlg.h"
+#include "admin/logform.h"
+#include "admin/userform.h"
+#include "admin/userinfo.h"
+#include "framework/tableviewex.h"
+
+#include "ServiceManager.h"
+
+#include <QtWidgets/QTabWidget>
+
+GALLERY_SCREEN(users_page)
+{
+    auto* page = new UserForm(nullptr);
+    page->resize(900, 560);
+    page->InitPage();
+    page->show();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(user_editor_add)
+{
+    return GalleryShot(new UserInfo(nullptr, Gallery::Host()));
+}
+
+GALLERY_SCREEN(user_editor_camera_rights)
+{
+    std::list<CUserBean> users;
+    CServiceManager::GetInstance()->UserQueryElement(users);
+    CUserBean edited;
+    for (const CUserBean& u : users)
+        if (u.strUserName == "operator")
+            edited = u;
+    auto* dlg = new UserInfo(&edited, Gallery::Host());
+    dlg->show();
+    const QModelIndex row = dlg->Model()->index(dlg->RowOf(100), 2);
+    dlg->OnSwitchRow(row);
+    Gallery::SettleUntil([dlg] { return !dlg->CameraPanel()->IsRefreshPending() && dlg->CameraPanel()->GetModel()->rowCount() > 0; });
+    dlg->OnSwitchRow(row);
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(log_page)
+{
+    auto* page = new LogForm(nullptr);
+    page->resize(1300, 640);
+    page->show();
+    page->Table()->selectRow(0);
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(log_detail)
+{
+    auto* dlg = new LogDetailInfoDlg(Gallery::Host());
+    dlg->SetLogInfo(QStringLiteral("2026-03-14 09:26:53"), QStringLiteral("admin"),
+                    QStringLiteral("User admin add device(Gate Camera)(192.168.50.5), operation result: succeeded"));
+    return GalleryShot(dlg);
+}

@@ -1,0 +1,564 @@
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/pop_info.h"
+#include "framework/mymessagbox.h"
+#include "sysconfig/sysconfig_maintenance.h"
+#include "sysconfig/sysconfigalarm.h"
+#include "sysconfig/sysconfigattribute.h"
+#include "sysconfig/sysconfigdlg.h"
+#include "sysconfig/sysconfiglog.h"
+#include "sysconfig/sysconfigmail.h"
+#include "sysconfig/sysconfigpic.h"
+#include "sysconfig/sysconfigprevention.h"
+#include "sysconfig/sysconfigrec.h"
+#include "sysconfig/sysconfigservice.h"
+#include "sysconfig/sysconfigstart.h"
+#include "sysconfig/sysconfigvideo.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+
+#include "Beans.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcConfigIds.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+template <class R>
+R Stored(int nId)
+{
+    R r;
+    svc()->GetSysConfig(nId, &r);
+    return r;
+}
+
+template <class T>
+T* PageOf(SysConfigDlg& dlg, int nIndex)
+{
+    return qobject_cast<T*>(dlg.Page(nIndex));
+}
+
+// One page's round trip: an edit made on the page, and what the stored
+// record then holds.
+struct RoundTrip
+{
+    const char* name;
+    int page;
+    std::function<void(SysConfigDlg&)> edit;
+    std::function<bool()> stored;
+    std::function<bool(SysConfigDlg&)> shown;
+};
+
+const std::vector<RoundTrip>& RoundTrips()
+{
+    static const std::vector<RoundTrip> trips = {
+        {"video", SYSCFG_PAGE_VIDEO,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigVideo>(d, SYSCFG_PAGE_VIDEO);
+             p->radDefaultStream->setChecked(true);
+             p->cbxStreamtype->setCurrentIndex(1);
+             p->cbxProto->setCurrentIndex(1);
+         },
+         [] { const auto r = Stored<CVideoParam>(SYS_CFG_VIDEO); return r.nDefaultStream == 1 && r.nProtocol == 1; },
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigVideo>(d, SYSCFG_PAGE_VIDEO);
+             return p->radDefaultStream->isChecked() && p->cbxStreamtype->isEnabled() && p->cbxStreamtype->currentData().toInt() == 1;
+         }},
+        {"snapshot", SYSCFG_PAGE_SNAPSHOT,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigPic>(d, SYSCFG_PAGE_SNAPSHOT);
+             p->rbtnFormatBMP->setChecked(true);
+             p->SnapInterval->setCurrentIndex(4);
+             p->TakeFolder(TestEnv::DataDir() + QStringLiteral("Pictures"));
+         },
+         [] {
+             const auto r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT);
+             return r.nPicFormat == 0 && r.nSnapInterval == 5 && r.strPicPath == TestEnv::DataDir() + QStringLiteral("Pictures/");
+         },
+         [](SysConfigDlg& d) { return PageOf<SysConfigPic>(d, SYSCFG_PAGE_SNAPSHOT)->rbtnFormatBMP->isChecked(); }},
+        {"recording", SYSCFG_PAGE_RECORDING,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigRec>(d, SYSCFG_PAGE_RECORDING);
+             p->oDownFmt->setCurrentIndex(1);
+             p->oFileSize->setText(QStringLiteral("200"));
+             p->rbtnFullStop->setChecked(true);
+         },
+         [] { const auto r = Stored<CRecordParam>(SYS_CFG_RECORD); return r.nDownloadFormat == 1 && r.nFileSize == 200 && r.nDiskFullPolicy == 0; },
+         [](SysConfigDlg& d) { return PageOf<SysConfigRec>(d, SYSCFG_PAGE_RECORDING)->rbtnFullStop->isChecked(); }},
+        {"startup", SYSCFG_PAGE_STARTUP,
+         [](SysConfigDlg& d) { PageOf<SysConfigStart>(d, SYSCFG_PAGE_STARTUP)->EnableAutoLogin->SetChecked(true); },
+         [] { return Stored<CStartupParam>(SYS_CFG_STARTUP).nAutoLogin == 1; },
+         [](SysConfigDlg& d) { return PageOf<SysConfigStart>(d, SYSCFG_PAGE_STARTUP)->EnableAutoLogin->IsChecked(); }},
+        {"alarm", SYSCFG_PAGE_ALARM,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigAlarm>(d, SYSCFG_PAGE_ALARM);
+             p->m_pRepeatGroup->button(5)->setChecked(true);
+             p->oAlarmUpT->setText(QStringLiteral("30"));
+         },
+         [] { const auto r = Stored<CAlarmParam>(SYS_CFG_ALARM); return r.nRepeatCount == 5 && r.nPlaybackBefore == 30; },
+         [](SysConfigDlg& d) { return PageOf<SysConfigAlarm>(d, SYSCFG_PAGE_ALARM)->oAlarmUpT->text() == QLatin1String("30"); }},
+        {"log", SYSCFG_PAGE_LOG,
+         [](SysConfigDlg& d) { PageOf<SysConfigLog>(d, SYSCFG_PAGE_LOG)->oAlarmLog->setCurrentIndex(3); },
+         [] { return Stored<CLogParam>(SYS_CFG_LOG).nAlarmLogRetention == 3; },
+         [](SysConfigDlg& d) { return PageOf<SysConfigLog>(d, SYSCFG_PAGE_LOG)->oAlarmLog->currentIndex() == 3; }},
+        {"time sync", SYSCFG_PAGE_SERVICE,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigService>(d, SYSCFG_PAGE_SERVICE);
+             p->EnableSync->SetChecked(true);
+             p->oInterval->setCurrentIndex(8);
+         },
+         [] { const auto r = Stored<CServiceParam>(SYS_CFG_SERVICE); return r.nAutoSync == 1 && r.nSyncInterval == 1440; },
+         [](SysConfigDlg& d) { return PageOf<SysConfigService>(d, SYSCFG_PAGE_SERVICE)->oInterval->isEnabled(); }},
+        {"mail", SYSCFG_PAGE_EMAIL,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigMail>(d, SYSCFG_PAGE_EMAIL);
+             p->SMTPSvr->setText(QStringLiteral("smtp.example.org"));
+             p->btnTLSEncrypt->setChecked(true);
+             p->Receiver2->setText(QStringLiteral("guard@example.org"));
+         },
+         [] {
+             const auto r = Stored<CEmailParam>(SYS_CFG_EMAIL);
+             return r.strSmtpServer == "smtp.example.org" && r.nEncryption == 2 && r.strRecipient2 == "guard@example.org";
+         },
+         [](SysConfigDlg& d) { return PageOf<SysConfigMail>(d, SYSCFG_PAGE_EMAIL)->btnTLSEncrypt->isChecked(); }},
+        {"epidemic control", SYSCFG_PAGE_PREVENTION,
+         [](SysConfigDlg& d) {
+             auto* p = PageOf<SysConfigPrevention>(d, SYSCFG_PAGE_PREVENTION);
+             p->cbxMaskStatus->SetChecked(true);
+             p->radioBtnFahrenheit->setChecked(true);
+         },
+         [] {
+             const auto r = Stored<CPreventionParam>(SYS_CFG_PREVENTION);
+             return r.nMaskDetect == 1 && r.nTempUnit == 0 && r.strTempThreshold == QLatin1String("99.1");
+         },
+         [](SysConfigDlg& d) { return PageOf<SysConfigPrevention>(d, SYSCFG_PAGE_PREVENTION)->radioBtnFahrenheit->isChecked(); }},
+        {"attribute display", SYSCFG_PAGE_ATTRIBUTE,
+         [](SysConfigDlg& d) { PageOf<SysConfigAttribute>(d, SYSCFG_PAGE_ATTRIBUTE)->Buttons()[4]->click(); },
+         [] { return Stored<CAttributeParam>(SYS_CFG_FACE_ATTRIBUTES).nMatchSimilarity == 0; },
+         [](SysConfigDlg& d) { return !PageOf<SysConfigAttribute>(d, SYSCFG_PAGE_ATTRIBUTE)->Buttons()[4]->isChecked(); }},
+    };
+    return trips;
+}
+
+// Stores a record that differs from the defaults, for the Default test.
+void StoreChanged(int nPage)
+{
+    switch (nPage) {
+    case SYSCFG_PAGE_VIDEO: { CVideoParam r; r.nProtocol = 1; svc()->SetSysConfig(SYS_CFG_VIDEO, &r); break; }
+    case SYSCFG_PAGE_SNAPSHOT: { CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT); r.nPicFormat = 0; svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r); break; }
+    case SYSCFG_PAGE_RECORDING: { CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD); r.nLocalFormat = 1; svc()->SetSysConfig(SYS_CFG_RECORD, &r); break; }
+    case SYSCFG_PAGE_STARTUP: { CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP); r.nAutoLogin = 1; svc()->SetSysConfig(SYS_CFG_STARTUP, &r); break; }
+    case SYSCFG_PAGE_ALARM: { CAlarmParam r; r.nRepeatCount = 10; svc()->SetSysConfig(SYS_CFG_ALARM, &r); break; }
+    case SYSCFG_PAGE_LOG: { CLogParam r; r.nOpLogRetention = 3; svc()->SetSysConfig(SYS_CFG_LOG, &r); break; }
+    case SYSCFG_PAGE_SERVICE: { CServiceParam r; r.nAutoSync = 1; svc()->SetSysConfig(SYS_CFG_SERVICE, &r); break; }
+    case SYSCFG_PAGE_EMAIL: { CEmailParam r; r.strSmtpServer = "smtp.example.org"; svc()->SetSysConfig(SYS_CFG_EMAIL, &r); break; }
+    case SYSCFG_PAGE_PREVENTION: { CPreventionParam r; r.nMaskDetect = 1; svc()->SetSysConfig(SYS_CFG_PREVENTION, &r); break; }
+    case SYSCFG_PAGE_ATTRIBUTE: { CAttributeParam r; r.nSnapMask = 0; svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r); break; }
+    default: break;
+    }
+}
+
+// True when the page's record is back at the service's defaults.
+bool AtDefaults(int nPage)
+{
+    switch (nPage) {
+    case SYSCFG_PAGE_VIDEO: return Stored<CVideoParam>(SYS_CFG_VIDEO).nProtocol == 0;
+    case SYSCFG_PAGE_SNAPSHOT: return Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT).nPicFormat == 1;
+    case SYSCFG_PAGE_RECORDING: return Stored<CRecordParam>(SYS_CFG_RECORD).nLocalFormat == 0;
+    case SYSCFG_PAGE_STARTUP: return Stored<CStartupParam>(SYS_CFG_STARTUP).nAutoLogin == 0;
+    case SYSCFG_PAGE_ALARM: return Stored<CAlarmParam>(SYS_CFG_ALARM).nRepeatCount == 1;
+    case SYSCFG_PAGE_LOG: return Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention == 1;
+    case SYSCFG_PAGE_SERVICE: return Stored<CServiceParam>(SYS_CFG_SERVICE).nAutoSync == 0;
+    case SYSCFG_PAGE_EMAIL: return Stored<CEmailParam>(SYS_CFG_EMAIL).strSmtpServer.empty();
+    case SYSCFG_PAGE_PREVENTION: return Stored<CPreventionParam>(SYS_CFG_PREVENTION).nMaskDetect == 0;
+    case SYSCFG_PAGE_ATTRIBUTE: return Stored<CAttributeParam>(SYS_CFG_FACE_ATTRIBUTES).nSnapMask == 1;
+    default: return false;
+    }
+}
+
+} // namespace
+
+// The settings dialog over the real service: openers' pages and rows, OK /
+// Apply / Cancel / Default, every page's round trip, and the mended faults.
+class TestSysConfigDlg : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget m_host;
+    QStringList m_notes;
+    std::vector<int> m_answers; // the message box's answers, in order
+    QStringList m_asked;
+
+    void Answer(std::vector<int> answers)
+    {
+        m_answers = std::move(answers);
+        m_asked.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PopInfo::GetInstance()->pMainFrame = &m_host;
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_notes << msg.strText; });
+        MyMessagBox::SetTestResponder([this](MyMessagBox* box) {
+            QStringList texts;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                texts << label->text();
+            m_asked << texts.join(QLatin1Char('\n'));
+            if (m_answers.empty())
+                return 0;
+            const int answer = m_answers.front();
+            m_answers.erase(m_answers.begin());
+            return answer;
+        });
+    }
+    void cleanupTestCase()
+    {
+        MyMessagBox::SetTestResponder(nullptr);
+        PopInfo::GetInstance()->pMainFrame = nullptr;
+    }
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_notes.clear();
+        Answer({});
+    }
+    void cleanup() { SimControl::ClearFaults(); }
+
+    void opensOnThePageItsOpenerAsks_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("main window, video window") << 0 << "Video";
+        QTest::newRow("alarm linkage mail button") << 8 << QString();
+        QTest::newRow("face temperature button") << 9 << "Epidemic Control";
+        QTest::newRow("face attribute button") << 10 << "Attribute Display";
+    }
+    void opensOnThePageItsOpenerAsks()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, selected);
+        SysConfigDlg dlg(index, nullptr);
+        QCOMPARE(dlg.Stack()->currentIndex(), index);
+        QTreeWidgetItem* current = dlg.Tree()->currentItem();
+        QCOMPARE(current ? current->text(0) : QString(), selected);
+        QVERIFY(!dlg.DefaultButton()->isHidden());
+        QCOMPARE(dlg.Tree()->topLevelItemCount(), 3);
+        QCOMPARE(dlg.GetItemTitle(12), QStringLiteral("Epidemic Control"));
+        QCOMPARE(dlg.GetItemTitle(14), QString());
+    }
+
+    void treeRowsChooseThePages()
+    {
+        SysConfigDlg dlg(0, nullptr);
+        QTreeWidgetItem* operation = dlg.Tree()->topLevelItem(2);
+        QVERIFY(operation->isExpanded());
+        emit dlg.Tree()->itemClicked(operation, 0);
+        QVERIFY(!operation->isExpanded());
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_ALARM));
+        QTreeWidgetItem* system = dlg.Tree()->topLevelItem(1);
+        emit dlg.Tree()->itemClicked(system->child(2), 0); // Maintenance
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_MAINTENANCE));
+        QVERIFY(dlg.DefaultButton()->isHidden());
+        dlg.on_btnDefault_clicked(); // nothing to restore there
+        QVERIFY(m_asked.isEmpty());
+        emit dlg.Tree()->itemClicked(system->child(1), 0); // Log
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_LOG));
+        QVERIFY(!dlg.DefaultButton()->isHidden());
+    }
+
+    void eachPageRoundTrips_data()
+    {
+        QTest::addColumn<int>("trip");
+        for (size_t i = 0; i < RoundTrips().size(); ++i)
+            QTest::newRow(RoundTrips()[i].name) << static_cast<int>(i);
+    }
+    void eachPageRoundTrips()
+    {
+        QFETCH(int, trip);
+        const RoundTrip& t = RoundTrips()[static_cast<size_t>(trip)];
+        {
+            SysConfigDlg dlg(t.page, nullptr);
+            t.edit(dlg);
+            SimControl::ClearCallLog();
+            dlg.on_btnOK_clicked();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+            // Only the changed record is written.
+            int writes = 0;
+            for (const auto& call : SimControl::CallLog())
+                writes += call.strOp == "SetSysConfig" ? 1 : 0;
+            QCOMPARE(writes, 1);
+        }
+        QVERIFY(t.stored());
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        SysConfigDlg again(t.page, nullptr);
+        QVERIFY(t.shown(again));
+        // Apply without edits writes nothing and reports success.
+        SimControl::ClearCallLog();
+        again.on_btnApply_clicked();
+        for (const auto& call : SimControl::CallLog())
+            QVERIFY(call.strOp != "SetSysConfig");
+    }
+
+    void cancelDiscardsEdits()
+    {
+        {
+            SysConfigDlg dlg(SYSCFG_PAGE_LOG, nullptr);
+            PageOf<SysConfigLog>(dlg, SYSCFG_PAGE_LOG)->oOpLog->setCurrentIndex(0);
+            dlg.on_btnCancel_clicked();
+        }
+        QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 1);
+    }
+
+    void defaultResetsTheCurrentPage_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10})
+            QTest::newRow(qPrintable(QString::number(page))) << page;
+    }
+    void defaultResetsTheCurrentPage()
+    {
+        QFETCH(int, page);
+        StoreChanged(page);
+        QVERIFY(!AtDefaults(page));
+        SysConfigDlg dlg(page, nullptr);
+        Answer({0});
+        dlg.on_btnDefault_clicked();
+        QCOMPARE(m_asked.size(), 1);
+        QVERIFY(m_asked.first().contains(QStringLiteral("Restore values to the defaults?")));
+        QVERIFY(!AtDefaults(page));
+        Answer({1});
+        dlg.on_btnDefault_clicked();
+        QVERIFY(AtDefaults(page));
+        dlg.on_btnCancel_clicked(); // the reset stays
+        QVERIFY(AtDefaults(page));
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+    }
+
+    // A refused page stops its own group only; the dialog stays open.
+    void aFailingPageStopsItsGroupOnly()
+    {
+        SysConfigDlg dlg(0, nullptr);
+        PageOf<SysConfigAlarm>(dlg, SYSCFG_PAGE_ALARM)->oAlarmUpT->setText(QStringLiteral("20"));
+        PageOf<SysConfigLog>(dlg, SYSCFG_PAGE_LOG)->oOpLog->setCurrentIndex(2);
+        PageOf<SysConfigAttribute>(dlg, SYSCFG_PAGE_ATTRIBUTE)->Buttons()[0]->click();
+        // The recording page asks before a new folder; No refuses its save.
+        QTemporaryDir other;
+        PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING)->oLocalPath->setText(other.path() + QStringLiteral("/Record/"));
+        Answer({0});
+        dlg.show();
+        dlg.on_btnOK_clicked();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(Stored<CAlarmParam>(SYS_CFG_ALARM).nPlaybackBefore, 10); // after Recording in group A
+        QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 2);      // group B saved
+        QCOMPARE(Stored<CAttributeParam>(SYS_CFG_FACE_ATTRIBUTES).nMatchChnName, 0);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Failed to save system configurations.")));
+        // The service refusing the log record stops the pages after it.
+        SimControl::FailNext("SetSysConfig", 3);
+        PageOf<SysConfigAttribute>(dlg, SYSCFG_PAGE_ATTRIBUTE)->Buttons()[0]->click();
+        PageOf<SysConfigLog>(dlg, SYSCFG_PAGE_LOG)->oOpLog->setCurrentIndex(0);
+        Answer({0});
+        dlg.on_btnApply_clicked();
+        QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 2);
+        QCOMPARE(Stored<CAttributeParam>(SYS_CFG_FACE_ATTRIBUTES).nMatchChnName, 0);
+        dlg.close();
+    }
+
+    // A stored operating-system login without a user name used to stop every
+    // save with nothing to see: it now shows, and is mended there.
+    void aStoredLoginWithoutUserShowsItsCause()
+    {
+        CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP);
+        r.nOsAutoLogin = 1;
+        r.strOsUser.clear();
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_STARTUP, &r), 0);
+        SysConfigDlg dlg(SYSCFG_PAGE_LOG, nullptr);
+        auto* start = PageOf<SysConfigStart>(dlg, SYSCFG_PAGE_STARTUP);
+        QVERIFY(!start->frameWinSysInfo->isHidden());
+        dlg.show();
+        dlg.on_btnOK_clicked();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_STARTUP));
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Please enter the username.")));
+        start->userNameEdit->setText(QStringLiteral("kiosk"));
+        start->passWordEdit->setText(QStringLiteral("0s-Secret"));
+        dlg.on_btnOK_clicked();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        const CStartupParam after = Stored<CStartupParam>(SYS_CFG_STARTUP);
+        QCOMPARE(after.strOsUser, std::string("kiosk"));
+        QCOMPARE(after.strOsPassword, std::string(kKeptSecret));
+        // Reopened: the password is not shown, and an empty field keeps it.
+        SysConfigDlg again(SYSCFG_PAGE_STARTUP, nullptr);
+        auto* page = PageOf<SysConfigStart>(again, SYSCFG_PAGE_STARTUP);
+        QVERIFY(page->passWordEdit->text().isEmpty());
+        QCOMPARE(page->SaveConfig(), 0);
+        QVERIFY(!TestEnv::ReadServiceLog().contains(QStringLiteral("0s-Secret")));
+    }
+
+    void mailPasswordIsKeptAndTestMailUsesIt()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_EMAIL, nullptr);
+        auto* mail = PageOf<SysConfigMail>(dlg, SYSCFG_PAGE_EMAIL);
+        mail->SMTPSvr->setText(QStringLiteral("smtp.example.org"));
+        mail->UseAuth->SetChecked(true);
+        mail->on_UseAuth_clicked();
+        mail->Username->setText(QStringLiteral("ops"));
+        mail->Password->setText(QStringLiteral("m4il-Secret"));
+        mail->Sender->setText(QStringLiteral("ops@example.org"));
+        mail->Receiver1->setText(QStringLiteral("boss@example.org"));
+        mail->btnNotEncrypt->setChecked(true);
+        mail->on_UseAuth_clicked();
+        QVERIFY(!mail->labelPlainWarning->isHidden()); // a password without TLS is warned of
+        mail->btnSSLEncrypt->click();
+        QVERIFY(mail->labelPlainWarning->isHidden());
+        QCOMPARE(mail->SaveConfig(), 0);
+        QVERIFY(mail->Password->text().isEmpty());
+        QCOMPARE(Stored<CEmailParam>(SYS_CFG_EMAIL).strPassword, std::string(kKeptSecret));
+        const size_t before = SimControl::Outbox().size();
+        mail->Receiver3->setText(QStringLiteral("guard@example.org"));
+        mail->on_btnSend_clicked();
+        QCOMPARE(SimControl::Outbox().size(), before + 2);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Successfully sent mail to [guard@example.org].")));
+        // Nothing typed: the test mail is refused before any attempt.
+        for (CustomEdit* e : {mail->Receiver1, mail->Receiver2, mail->Receiver3})
+            e->clear();
+        mail->on_btnSend_clicked();
+        QCOMPARE(SimControl::Outbox().size(), before + 2);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Please enter the recipient's address.")));
+    }
+
+    // A chosen .wav named like another file of the sound folder is copied
+    // under a name of its own, never dropped; one already there is kept.
+    void wavFilesAreCopiedUnderTheirOwnName()
+    {
+        QTemporaryDir dir;
+        const QString sounds = dir.filePath(QStringLiteral("sounds"));
+        QDir().mkpath(sounds);
+        QDir().mkpath(dir.filePath(QStringLiteral("elsewhere")));
+        auto write = [](const QString& path, const QByteArray& data) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+        };
+        QVERIFY(write(sounds + QStringLiteral("/siren.wav"), "old"));
+        QVERIFY(write(dir.filePath(QStringLiteral("elsewhere/siren.wav")), "new"));
+        const QString copied = SysConfigAlarm::CopyIntoFolder(dir.filePath(QStringLiteral("elsewhere/siren.wav")), sounds);
+        QCOMPARE(QFileInfo(copied).fileName(), QStringLiteral("siren_1.wav"));
+        QFile a(copied);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), QByteArray("new"));
+        QFile b(sounds + QStringLiteral("/siren.wav"));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), QByteArray("old"));
+        QCOMPARE(SysConfigAlarm::CopyIntoFolder(sounds + QStringLiteral("/siren.wav"), sounds), sounds + QStringLiteral("/siren.wav"));
+
+        SysConfigDlg dlg(SYSCFG_PAGE_ALARM, nullptr);
+        auto* page = PageOf<SysConfigAlarm>(dlg, SYSCFG_PAGE_ALARM);
+        page->audioMotionDecFileName->setText(sounds + QStringLiteral("/siren.wav"));
+        SysConfigAlarm::SetChooserForTest([&] { return dir.filePath(QStringLiteral("elsewhere/siren.wav")); });
+        QMetaObject::invokeMethod(page, "on_btnGetMotionDecWav_clicked");
+        SysConfigAlarm::SetChooserForTest(nullptr);
+        QCOMPARE(page->audioMotionDecFileName->text(), sounds + QStringLiteral("/siren_2.wav"));
+        QCOMPARE(page->SaveConfig(), 0);
+        QCOMPARE(QString::fromStdString(Stored<CAlarmParam>(SYS_CFG_ALARM).strMotionSound), sounds + QStringLiteral("/siren_2.wav"));
+    }
+
+    void localRecordingFolderGoesIntoRecord_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain folder") << "/Volumes/Disk" << "/Volumes/Disk/Record/";
+        QTest::newRow("already Record") << "/Volumes/Disk/Record" << "/Volumes/Disk/Record";
+        QTest::newRow("root") << "/" << "/Record/";
+        QTest::newRow("lower-case record") << "/data/record" << "/data/record/Record/";
+    }
+    void localRecordingFolderGoesIntoRecord()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, folder);
+        QCOMPARE(SysConfigRec::RecordFolderOf(chosen, QStringLiteral("/elsewhere/")), folder);
+    }
+
+    void recordingSpaceIsChecked()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        auto* rec = PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING);
+        CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD);
+        r.nRecordSpace = 2;
+        r.nFileSize = 100;
+        QCOMPARE(rec->CheckRecordSpace(r), 0); // 2000 - 1000 MB leaves room for a file
+        r.nFileSize = 1500;
+        QCOMPARE(rec->CheckRecordSpace(r), 1);
+        QTRY_VERIFY(m_notes.filter(QStringLiteral("already occupy 1 GB")).size() == 1);
+        // More than the disk has is refused before anything is written.
+        rec->oStorageSpace->setText(QStringLiteral("999999"));
+        Answer({1});
+        QCOMPARE(rec->SaveConfig(), 1);
+        QVERIFY(m_asked.value(0).contains(QStringLiteral("The set storage space exceeds the space available")));
+        QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace, 10u);
+    }
+
+    void temperatureThresholdFollowsItsUnit()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_PREVENTION, nullptr);
+        auto* p = PageOf<SysConfigPrevention>(dlg, SYSCFG_PAGE_PREVENTION);
+        p->radioBtnCelsius->setChecked(true);
+        p->oTempEdit->setText(QStringLiteral("37.3"));
+        p->radioBtnFahrenheit->setChecked(true);
+        QCOMPARE(p->oTempEdit->text(), QStringLiteral("99.1"));
+        p->radioBtnCelsius->setChecked(true);
+        QCOMPARE(p->oTempEdit->text(), QStringLiteral("37.3"));
+        const std::vector<std::pair<QString, QString>> clamps = {{"3", "35"}, {"37.0", "37"}, {"41.9", "41.9"}, {"42", "42"}};
+        for (const auto& c : clamps) {
+            p->oTempEdit->setText(c.first);
+            p->slotTempEditFinished();
+            QCOMPARE(p->oTempEdit->text(), c.second);
+        }
+        // An unusable threshold is replaced when saved with detection on.
+        p->cbxTemperature->SetChecked(true);
+        p->oTempEdit->setText(QString());
+        QCOMPARE(p->SaveConfig(), 0);
+        QCOMPARE(Stored<CPreventionParam>(SYS_CFG_PREVENTION).strTempThreshold, QStringLiteral("37.3"));
+    }
+
+    void maintenanceExportsAndImports()
+    {
+        QTemporaryDir dir;
+        SysConfigDlg dlg(SYSCFG_PAGE_MAINTENANCE, nullptr);
+        QVERIFY(dlg.DefaultButton()->isHidden());
+        auto* page = PageOf<sysConfig_Maintenance>(dlg, SYSCFG_PAGE_MAINTENANCE);
+        page->ExportTo(dir.filePath(QStringLiteral("backup")));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("backup.zip"))));
+        page->ExportTo(dir.filePath(QStringLiteral("backup.ZIP")));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("backup.ZIP.zip"))));
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Configuration files exported successfully.")));
+        page->ImportFrom(dir.filePath(QStringLiteral("backup.zip")));
+        QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
+        QTRY_VERIFY(m_notes.filter(QStringLiteral("Configuration files imported successfully.")).size() == 1);
+        page->ImportFrom(dir.filePath(QStringLiteral("missing.zip")));
+        QTRY_VERIFY(m_notes.filter(QStringLiteral("Failed to import configuration files.")).size() == 1);
+    }
+};
+
+CORVANE_TEST(TestSysConfigDlg)
+#include "tst_sysconfigdlg.moc"
