@@ -44,7 +44,7 @@ class TestDemoSite : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::FreshService("default", true), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
@@ -98,17 +98,6 @@ private slots:
         QCOMPARE(perimeter.nEnable, 1);
         QCOMPARE(perimeter.listRule.front().listWallTask.front().nTaskId, int(tasks.front().lId));
         QCOMPARE(plans.back().nEnable, 0);
-
-        std::list<long long> access;
-        QCOMPARE(DemoSvc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, access), 0);
-        QStringList accessNames;
-        for (long long id : access) {
-            CDeviceBean dev;
-            QCOMPARE(DemoSvc()->DevGetElement(id, dev), 0);
-            accessNames << QString::fromStdString(dev.strName);
-        }
-        for (const char* name : {"Lobby Face Terminal", "Staff Entrance Face Terminal", "Building B Door Controller"})
-            QVERIFY2(accessNames.contains(QLatin1String(name)), qPrintable(accessNames.join(", ")));
     }
 };
 

@@ -304,7 +304,7 @@ private:
     NameCheckTests::Stored m_stored;
     // Not a using-declaration: this file shares a unity batch with others
     // that have an svc() of their own.
-    static CServiceManager* svc() { return NameCheckTests::svc(); }
+    static CServiceManager* svc() { return NameCheckTests::NameSvc(); }
 
 private slots:
     void initTestCase()

@@ -54,9 +54,9 @@ QString BinDir()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
-int FreshService(const std::string& strFixture)
+int FreshService(const std::string& strFixture, bool bOperatorSetup)
 {
-    SimControl::Reset(strFixture);
+    SimControl::Reset(strFixture, bOperatorSetup);
     return CServiceManager::GetInstance()->StartupService();
 }
 

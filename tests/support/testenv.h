@@ -25,7 +25,8 @@ QString DataDir();
 // The folder holding the built client, its libraries and res/.
 QString BinDir();
 // Stops the service, builds a fresh simulated site from the fixture and starts it.
-int FreshService(const std::string& strFixture = "default");
+// Tests of a module start, unless they ask, from a site nobody has set up yet.
+int FreshService(const std::string& strFixture = "default", bool bOperatorSetup = false);
 // Logs in as the given site user and subscribes to pushed information, as
 // the client does (the service must be started).
 int Login(const std::string& strUser = "admin");

@@ -8,6 +8,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
+#include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../walls/WallStore.h"
@@ -285,6 +286,8 @@ int SeedAlarmPlans(sqlite3* db, const QJsonObject& root, const std::map<QString,
 
 int SeedPlans(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds)
 {
+    if (!OperatorSetupWanted())
+        return SVC_OK;
     if (const int rc = SeedSequences(pDb, root, devIds))
         return rc;
     if (const int rc = SeedViewPlans(pDb, root))
