@@ -2426,6 +2426,37 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
@@ -3994,6 +4025,21 @@
     </message>
 </context>
 <context>
+    <name>HVWallInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>HistoryPanel</name>
     <message>
         <source>Clear History</source>
@@ -4063,10 +4109,152 @@
     </message>
 </context>
 <context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardHVWallModDlg</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapTab</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardModDlgBase</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPickDlgBase</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSeqResCfg</name>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>是否删除？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSeqResModDlg</name>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardWidget</name>
     <message>
-        <source>Network Keyboard</source>
-        <translation>网络键盘</translation>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>Select a camera.</source>
+        <translation>请选择摄像机。</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_HVWall_Dlg</name>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation>请选择电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_SeqRes_Dlg</name>
+    <message>
+        <source>Please select a sequence resource.</source>
+        <translation>请选择轮巡资源。</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
@@ -6513,6 +6701,21 @@
     <message>
         <source>Enter Keywords</source>
         <translation>输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SeqResInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Sequence Resouce</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
     </message>
 </context>
 <context>

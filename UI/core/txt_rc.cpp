@@ -114,6 +114,19 @@ QString TxtRc::GetRecordTypeText(int nType)
     }
 }
 
+// The recorders type each piece by what happened (events 1-10, analytics
+// 11-20); lists name the kind, as the record type filters do.
+int TxtRc::RecordTypeKind(int nType)
+{
+    if (nType >= RECORD_TYPE_ANALYTICS_FIRST && nType <= RECORD_TYPE_ANALYTICS_LAST)
+        return RECORD_TYPE_ANALYTICS_FIRST;
+    if (nType >= RECORD_TYPE_EVENT_1 && nType < RECORD_TYPE_ANALYTICS_FIRST)
+        return RECORD_TYPE_EVENT_1;
+    return nType == RECORD_TYPE_ALL ? RECORD_TYPE_ALL : RECORD_TYPE_NONE;
+}
+
+QString TxtRc::GetRecordTypeKindText(int nType) { return GetRecordTypeText(RecordTypeKind(nType)); }
+
 QString TxtRc::GetRecordSourceText(int nSource)
 {
     switch (nSource) {

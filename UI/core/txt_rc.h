@@ -28,6 +28,9 @@ public:
     explicit TxtRc(QObject* pParent = nullptr) : QObject(pParent) {}
 
     static QString GetRecordTypeText(int nType);
+    // A recorded piece's type names its kind (event, analytics), as the type filters do.
+    static int RecordTypeKind(int nType);
+    static QString GetRecordTypeKindText(int nType);
     static QString GetRecordSourceText(int nSource);
     static QString GetSpeedText(int nSpeed);
     static QString GetIdTypeText(int nType);

@@ -560,7 +560,7 @@ void MultiDownloadWindow::AddFileRow(CHN_ID lChnId, const QString& strName, cons
     FileTableWdt->setItem(row, 2, item(TxtRc::GetDevTimeString(lChnId, oRecord.nBeginTime), oRecord.nBeginTime));
     FileTableWdt->setItem(row, 3, item(TxtRc::GetDevTimeString(lChnId, oRecord.nEndTime), oRecord.nEndTime));
     FileTableWdt->setItem(row, 4, item(LengthText(oRecord.nEndTime - oRecord.nBeginTime), oRecord.nEndTime - oRecord.nBeginTime));
-    FileTableWdt->setItem(row, 5, item(TxtRc::GetRecordTypeText(oRecord.nRecordType), oRecord.nRecordType));
+    FileTableWdt->setItem(row, 5, item(TxtRc::GetRecordTypeKindText(oRecord.nRecordType), oRecord.nRecordType));
 }
 
 void MultiDownloadWindow::FillFileTable()
@@ -574,7 +574,7 @@ void MultiDownloadWindow::FillFileTable()
         const QString name = GetChannelName(chn.first);
         for (const CRecordBean& r : chn.second) {
             AddFileRow(chn.first, name, r);
-            AddRecordTypeItem(r.nRecordType);
+            AddRecordTypeItem(TxtRc::RecordTypeKind(r.nRecordType));
         }
         if (cbxChnName->findData(QVariant::fromValue<qlonglong>(chn.first)) < 0)
             cbxChnName->addItem(name, QVariant::fromValue<qlonglong>(chn.first));

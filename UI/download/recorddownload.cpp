@@ -317,17 +317,6 @@ void RecordDownload::SetRecordMode()
     }
 }
 
-// The recorders type each piece by what happened (events 1-10, analytics
-// 11-20); the list names the kind, as the record type filter does.
-int RecordDownload::RecordTypeKind(int nRecordType)
-{
-    if (nRecordType >= RECORD_TYPE_ANALYTICS_FIRST && nRecordType <= RECORD_TYPE_ANALYTICS_LAST)
-        return RECORD_TYPE_ANALYTICS_FIRST;
-    if (nRecordType >= RECORD_TYPE_EVENT_1 && nRecordType < RECORD_TYPE_ANALYTICS_FIRST)
-        return RECORD_TYPE_EVENT_1;
-    return nRecordType == RECORD_TYPE_ALL ? RECORD_TYPE_ALL : RECORD_TYPE_NONE;
-}
-
 void RecordDownload::LoadFileRows()
 {
     for (auto chn = mapRecord.constBegin(); chn != mapRecord.constEnd(); ++chn) {
@@ -341,7 +330,7 @@ void RecordDownload::LoadFileRows()
                 FileTableWdt->setItem(row, 2, new ByFileItem(TxtRc::GetDevTimeString(chn.key(), r.nBeginTime), r.nBeginTime));
                 FileTableWdt->setItem(row, 3, new ByFileItem(TxtRc::GetDevTimeString(chn.key(), r.nEndTime), r.nEndTime));
                 FileTableWdt->setItem(row, 4, new ByFileItem(RdLengthText(r.nEndTime - r.nBeginTime), r.nEndTime - r.nBeginTime));
-                FileTableWdt->setItem(row, 5, new ByFileItem(TxtRc::GetRecordTypeText(RecordTypeKind(r.nRecordType)), r.nRecordType));
+                FileTableWdt->setItem(row, 5, new ByFileItem(TxtRc::GetRecordTypeKindText(r.nRecordType), r.nRecordType));
                 FileTableWdt->setItem(row, 6, new ByFileItem(TxtRc::GetRecordSourceText(r.nRecordSrc), r.nRecordSrc));
             }
         }

@@ -41,7 +41,6 @@ public:
     // The channel's name, or empty when the service does not know it.
     static QString GetChannelName(CHN_ID lChnId);
     // The kind of recording a piece's type belongs to, as the type texts name them.
-    static int RecordTypeKind(int nRecordType);
 
     QStackedWidget* Pages() const { return stackedWidget; }
     CustomTableWdt* Table(int nPage) const;

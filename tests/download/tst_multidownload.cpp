@@ -202,6 +202,21 @@ private slots:
         QVERIFY(window.isVisible());
         CustomTableWdt* table = window.FileTable();
         QVERIFY(table->rowCount() >= 2);
+        // Every row names its recording type: pieces typed by their event
+        // read "Event", and the type filter finds them by that name.
+        int events = 0;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QVERIFY2(!table->item(r, 5)->text().trimmed().isEmpty(), qPrintable(QString::number(r)));
+            events += table->item(r, 5)->text().trimmed() == QLatin1String("Event") ? 1 : 0;
+        }
+        QVERIFY(events > 0);
+        window.TypeFilter()->setCurrentIndex(window.TypeFilter()->findData(int(RECORD_TYPE_EVENT_1)));
+        window.OnNameAndTypeFilter(0);
+        int shown = 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            shown += table->isRowHidden(r) ? 0 : 1;
+        QCOMPARE(shown, events);
+        window.TypeFilter()->setCurrentIndex(window.TypeFilter()->findData(int(RECORD_TYPE_ALL)));
         // The second camera filtered away, then a row of each checked.
         const int second = window.ChannelFilter()->findData(QVariant::fromValue<qlonglong>(channels.at(1)));
         QVERIFY(second > 0);

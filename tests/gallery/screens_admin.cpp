@@ -1,9 +1,13 @@
 // Gallery screens of user management and the operation log: the user page,
 // the editor adding a user and editing one on a camera permission, the log
-// page with the entries of a session, and one entry in full.
+// page with the entries of a session, and one entry in full; the network
+// keyboard page with its edit and pick dialogs.
 
 #include "gallery.h"
 
+#include "admin/keyboardeditdlg.h"
+#include "admin/keyboardpickdlg.h"
+#include "admin/keyboardwidget.h"
 #include "admin/logdetailinfodlg.h"
 #include "admin/logform.h"
 #include "admin/userform.h"
@@ -60,4 +64,35 @@ GALLERY_SCREEN(log_detail)
     dlg->SetLogInfo(QStringLiteral("2026-03-14 09:26:53"), QStringLiteral("admin"),
                     QStringLiteral("User admin add device(Gate Camera)(192.168.50.5), operation result: succeeded"));
     return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(keyboard_page)
+{
+    auto* page = new KeyboardWidget(nullptr);
+    page->resize(900, 560);
+    page->Tabs()->setCurrentIndex(0);
+    page->show();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(keyboard_camera_edit)
+{
+    std::list<CNetKBCameraInfo> cameras;
+    CServiceManager::GetInstance()->NetKBGetCamera(cameras);
+    QList<int> used;
+    for (const CNetKBCameraInfo& c : cameras)
+        used << c.nKeyboardNo;
+    auto* dlg = new KeyboardCamModifyDlg(Gallery::Host());
+    dlg->SetCurrentCamInfo(cameras.front(), used);
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(keyboard_camera_add)
+{
+    return GalleryShot(new Keyboard_Device_Dlg(Gallery::Host()));
+}
+
+GALLERY_SCREEN(keyboard_wall_add)
+{
+    return GalleryShot(new Keyboard_HVWall_Dlg(Gallery::Host()));
 }

@@ -53,8 +53,10 @@ private slots:
         QTest::newRow("MyCloudLogout") << "MyCloudLogout" << Call([](CServiceManager* s) { return s->MyCloudLogout(); });
         QTest::newRow("AvStopBroadcast") << "AvStopBroadcast"
                                           << Call([](CServiceManager* s) { return s->AvStopBroadcast(); });
-        QTest::newRow("NetKBRemoveCamera") << "NetKBRemoveCamera"
-                                            << Call([](CServiceManager* s) { return s->NetKBRemoveCamera(7); });
+        QTest::newRow("DoorSetCommand") << "DoorSetCommand" << Call([](CServiceManager* s) {
+            std::list<CBatchTaskResult> doors;
+            return s->DoorSetCommand(static_cast<tagDoorAction>(0), doors);
+        });
         QTest::newRow("BehaviorSearchStop") << "BehaviorSearchStop" << Call([](CServiceManager* s) {
             return s->BehaviorSearchStop(ALARM_TYPE_INTRUSION, 1);
         });

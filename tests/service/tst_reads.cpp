@@ -195,6 +195,11 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->VideoWallGetCap(w, cap);
              return Answer{rc, QStringLiteral("%1/%2").arg(cap.nMaxLed).arg(cap.listLayout.size())};
          }},
+        {"VideoWallGetListOfDev", [site] { std::list<CVideoWallInfo> l; int rc = svc()->VideoWallGetListOfDev(site.lDecoderDev, l); return Answer{rc, Describe(l, [](const CVideoWallInfo& w) { return Name(w.strName); })}; }},
+        {"DevGetMaxStreamNum", [] { int n = 0; int rc = svc()->DevGetMaxStreamNum(3, &n); return Answer{rc, QString::number(n)}; }},
+        {"NetKBGetCamera", [] { std::list<CNetKBCameraInfo> l; int rc = svc()->NetKBGetCamera(l); return Answer{rc, Describe(l, [](const CNetKBCameraInfo& m) { return QStringLiteral("%1:%2").arg(m.nKeyboardNo).arg(m.lChnId); })}; }},
+        {"NetKBGetHVWall", [] { std::list<CNetKBHVWallInfo> l; int rc = svc()->NetKBGetHVWall(l); return Answer{rc, Describe(l, [](const CNetKBHVWallInfo& m) { return QStringLiteral("%1:%2").arg(m.nKeyboardNo).arg(m.lWallId); })}; }},
+        {"NetKBGetSeqRes", [] { std::list<CNetKBSeqResInfo> l; int rc = svc()->NetKBGetSeqRes(l); return Answer{rc, Describe(l, [](const CNetKBSeqResInfo& m) { return QStringLiteral("%1:%2").arg(m.nKeyboardNo).arg(m.lSeqResId); })}; }},
         {"JnDevGetCap", [site] { CADUCapability cap; int rc = svc()->JnDevGetCap(site.lControllerDev, cap); return Answer{rc, QStringLiteral("%1/%2").arg(cap.nMaxLed).arg(cap.nMaxWnd)}; }},
         {"AduGetLayoutItems", [site] { std::list<tagVideoLayout> l; int rc = svc()->AduGetLayoutItems(site.lDecoderDev, l); return Answer{rc, QString::number(l.size())}; }},
         {"VideoWallGetCurScene", [site] {

@@ -176,7 +176,7 @@ const char* const kWithoutRow[] = {
     "SessionGetLoginStatus", "AttachServiceEvent", "DetachServiceEvent", "AttachVideoPlayEvent",
     "DetachVideoPlayEvent", "AlarmAttachEvent", "AlarmDetachEvent", "AlarmSoundAttachEvent",
     "AlarmSoundDetachEvent", "DevOnvifAttachEvent", "DevOnvifDetachEvent", "SessionLoginCloudDev",
-    "SessiongGetCloudDeviceInfo",
+    "SessiongGetCloudDeviceInfo", "NetKBAttachDeviceUpdateEvent", "NetKBDetachDeviceUpdateEvent",
 };
 
 // Every facade operation the service's sources define, and every name they

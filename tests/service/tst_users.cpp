@@ -4,12 +4,14 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
 #include "core/txt_rc.h"
 
 #include "core/Store.h"
 
 #include <QtTest/QtTest>
 #include <sqlite3.h>
+#include <ctime>
 
 namespace {
 
@@ -304,6 +306,91 @@ private slots:
         QVERIFY(!own.empty());
         for (const CLogBean& l : own)
             QCOMPARE(l.strUserName, std::string("operator"));
+    }
+
+    // Record 102 keeps the operation log for its days: older entries go when
+    // the record is written, newer ones and everything under "Permanent" stay.
+    void operationLogKeepsItsRetention_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("keeps40DaysOld");
+        QTest::addColumn<bool>("keeps15DaysOld");
+        QTest::newRow("10 days") << 0 << false << false;
+        QTest::newRow("30 days") << 1 << false << true;
+        QTest::newRow("60 days") << 2 << true << true;
+        QTest::newRow("permanent") << 3 << true << true;
+    }
+    void operationLogKeepsItsRetention()
+    {
+        QFETCH(int, code);
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        auto addDeviceAt = [&](long long nSecondsAgo, const char* szName, const char* szAddress) {
+            SimControl::SetClock(now - nSecondsAgo);
+            CDeviceBean dev;
+            dev.strName = szName;
+            dev.strAddress = szAddress;
+            dev.nPort = 80;
+            dev.nChannelCount = 1;
+            QCOMPARE(Api()->DevAddElement(dev, -1), 0);
+        };
+        addDeviceAt(40 * 86400, "forty days", "10.1.0.40");
+        addDeviceAt(15 * 86400, "fifteen days", "10.1.0.15");
+        SimControl::SetClock(now);
+        CLogParam log;
+        log.nOpLogRetention = code;
+        log.nAlarmLogRetention = 3;
+        QCOMPARE(Api()->SetSysConfig(SYS_CFG_LOG, &log), 0);
+        SimControl::SetClock(0);
+
+        auto logged = [](const char* szName) {
+            QString cond;
+            TxtRc::AddLikeCond(QStringLiteral("fl_log_devname"), QString::fromUtf8(szName), cond);
+            unsigned int count = 0;
+            return Api()->LogQueryElement(cond.toUtf8().constData(), count) == 0 && count == 1;
+        };
+        QTEST(logged("forty days"), "keeps40DaysOld");
+        QTEST(logged("fifteen days"), "keeps15DaysOld");
+        // The change of the record itself is logged after the trimming.
+        const std::list<CLogBean> newest = Search(QString());
+        QVERIFY(!newest.empty());
+        QCOMPARE(newest.front().nModule, 5);
+    }
+
+    // Entries are stored in UTC and read in the zone of the machine, also
+    // across a change to summer time.
+    void logTimesAreLocal()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const struct { long long utc; const char* local; } cases[] = {
+            {1774744200, "2026-03-29 01:30:00"}, // 00:30 UTC, winter time
+            {1774747800, "2026-03-29 03:30:00"}, // 01:30 UTC, summer time
+            {1782907200, "2026-07-01 14:00:00"},
+        };
+        int n = 0;
+        for (const auto& c : cases) {
+            SimControl::SetClock(c.utc);
+            CDeviceBean dev;
+            dev.strName = "zone " + std::to_string(++n);
+            dev.strAddress = "10.2.0." + std::to_string(n);
+            dev.nPort = 80;
+            dev.nChannelCount = 1;
+            QCOMPARE(Api()->DevAddElement(dev, -1), 0);
+        }
+        SimControl::SetClock(0);
+        QString cond;
+        TxtRc::AddLikeCond(QStringLiteral("fl_log_devname"), QStringLiteral("zone "), cond);
+        const std::list<CLogBean> logs = Search(cond);
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+        QCOMPARE(int(logs.size()), 3);
+        auto it = logs.rbegin();
+        for (const auto& c : cases)
+            QCOMPARE(QString::fromStdString((it++)->strLogTime), QString::fromLatin1(c.local));
     }
 
     void permissionCodes()

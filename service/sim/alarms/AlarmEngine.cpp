@@ -14,6 +14,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../config/ConfigCodec.h"
 #include "../devices/DeviceStore.h"
 #include "../site/SiteGenerator.h"
 
@@ -68,6 +69,7 @@ struct Engine
     uint64_t nSeed = 0;
     double dSiteRate = 0;
     std::vector<Candidate> candidates;
+    long long nLastTrimMs = 0;
 };
 
 Engine& E()
@@ -258,6 +260,13 @@ void Run()
             break;
         lock.unlock();
         Pass(e);
+        // A running site keeps its logs for the days record 102 says; tests
+        // keep the histories they fixed.
+        const long long now = Clock::NowMs();
+        if (!ControlEnabled() && now - e.nLastTrimMs >= 3600 * 1000LL) {
+            e.nLastTrimMs = now;
+            TrimLogsToRetention();
+        }
         lock.lock();
         e.passCv.notify_all();
     }
@@ -279,6 +288,7 @@ void StartEngine()
     e.nStormFromMs = e.nStormToMs = 0;
     e.nGeneration = 0;
     e.nLastBucket = -1;
+    e.nLastTrimMs = Clock::NowMs(); // start-up has just trimmed
     e.thread = std::thread(Run);
 }
 

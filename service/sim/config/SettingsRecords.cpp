@@ -1,5 +1,6 @@
 // The client settings records of log retention (102), epidemic control (203)
-// and face-card attributes (204); log retention applied to the stored alarms.
+// and face-card attributes (204); log retention applied to the stored alarms
+// and the operation log.
 #include "ConfigCodec.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
@@ -12,6 +13,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 
 #include <atomic>
@@ -119,15 +121,16 @@ const bool g_settingsRecords = [] {
 
 } // namespace
 
-int TrimLogsToRetention()
+namespace {
+
+long long CutoffSeconds(int nDays)
 {
-    CLogParam param;
-    if (const int rc = ReadConfig(SYS_CFG_LOG, &param))
-        return rc;
-    const int days = RetentionDays(param.nAlarmLogRetention);
-    if (days == 0)
-        return 0;
-    const long long before = Clock::NowMs() / 1000 - static_cast<long long>(days) * 86400;
+    return Clock::NowMs() / 1000 - static_cast<long long>(nDays) * 86400;
+}
+
+int TrimAlarms(int nDays)
+{
+    const long long before = CutoffSeconds(nDays);
     int removed = 0;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt media(db, "DELETE FROM alarm_media WHERE alarm_id IN (SELECT id FROM alarms WHERE time<?1)");
@@ -140,7 +143,46 @@ int TrimLogsToRetention()
         return 0;
     });
     if (rc == 0 && removed > 0)
-        SVC_LOG(2, QStringLiteral("Alarm log trimmed to %1 days [%2 removed]").arg(days).arg(removed));
+        SVC_LOG(2, QStringLiteral("Alarm log trimmed to %1 days [%2 removed]").arg(nDays).arg(removed));
+    return rc;
+}
+
+// Entries carry their UTC time as "yyyy-MM-dd hh:mm:ss", which orders as text.
+int TrimOperationLog(int nDays)
+{
+    const std::string before = QDateTime::fromSecsSinceEpoch(CutoffSeconds(nDays), Qt::UTC)
+                                   .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                   .toStdString();
+    int removed = 0;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+        Stmt st(db, "DELETE FROM oplog WHERE time<?1");
+        st.Bind(1, before);
+        if (!st.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+        removed = sqlite3_changes(db);
+        return 0;
+    });
+    if (rc == 0 && removed > 0) {
+        SVC_LOG(2, QStringLiteral("Operation log trimmed to %1 days [%2 removed]").arg(nDays).arg(removed));
+        Service::Instance().Raise(SVC_EVENT_OPLOGS_CHANGED);
+    }
+    return rc;
+}
+
+} // namespace
+
+int TrimLogsToRetention()
+{
+    CLogParam param;
+    if (const int rc = ReadConfig(SYS_CFG_LOG, &param))
+        return rc;
+    int rc = 0;
+    if (const int days = RetentionDays(param.nAlarmLogRetention))
+        rc = TrimAlarms(days);
+    if (const int days = RetentionDays(param.nOpLogRetention)) {
+        if (const int opRc = TrimOperationLog(days))
+            rc = opRc;
+    }
     return rc;
 }
 

@@ -311,11 +311,25 @@ const RightRow kRights[] = {
     {"ReserveSupportStream",        kAnyKey, kSession},
     {"AvIsRecording",               kAnyKey, kSession},
     {"GroupQueryElement",           kAnyKey, kSession},
+    {"DevGetMaxStreamNum",          kAnyKey, kSession},
     {"GroupGetElement",             kAnyKey, kSession},
 
     // Devices: adding, editing, deleting, restarting, setting the clocks of
     // and configuring encoding devices, and their camera groups.
     {"DevAddElement",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    // Network keyboards: read by anyone, mapped by device management.
+    {"NetKBGetCamera",              kAnyKey, kSession},
+    {"NetKBGetHVWall",              kAnyKey, kSession},
+    {"NetKBGetSeqRes",              kAnyKey, kSession},
+    {"NetKBSetCamera",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBSetHVWall",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBSetSeqRes",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBModifyCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBModifyHVWall",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBModifySeqRes",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBRemoveCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBRemoveHVWall",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"NetKBRemoveSeqRes",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevModifyElement",            kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevDelElement",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevDelElements",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
@@ -436,6 +450,7 @@ const RightRow kRights[] = {
     {"VideoWallMaxSubWnd",          kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallGetList",            kAnyKey, kSession},
     {"VideoWallGetWall",            kAnyKey, kSession},
+    {"VideoWallGetListOfDev",       kAnyKey, kSession},
     {"VideoWallGetCap",             kAnyKey, kSession},
     {"VideoWallGetCurScene",        kAnyKey, kSession},
     {"VideoWallGetSceneWndList",    kAnyKey, kSession},

@@ -12,6 +12,7 @@
 #include "../session/Capability.h"
 #include "../users/UserRights.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -234,3 +235,23 @@ SVC_MIGRATION("devices", 2,
               " PRIMARY KEY(org_id, channel_id));"
               "CREATE INDEX orgs_parent ON orgs(parent_id, kind, sort);");
 } // namespace Svc
+
+// The most streams any camera of the device offers; 0 for a device without cameras.
+int CServiceManager::DevGetMaxStreamNum(long long lDevId, int* pCount)
+{
+    return Run("DevGetMaxStreamNum", [&]() -> int {
+        if (!pCount)
+            return SVC_ERR_INVALID_PARAMETER;
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        std::list<CChannelBean> cameras;
+        if (const int rc = ChannelsOf(db, lDevId, CHN_TYPE_VIDEO, cameras))
+            return rc;
+        int most = 0;
+        for (const CChannelBean& chn : cameras)
+            most = std::max(most, static_cast<int>(chn.oVideoChn.listStream.size()));
+        *pCount = most;
+        return 0;
+    });
+}

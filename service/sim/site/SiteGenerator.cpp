@@ -1,6 +1,7 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
 #include "SiteSeeds.h"
+#include "../core/Control.h"
 #include "SvcResult.h"
 #include "AddressText.h"
 
@@ -12,6 +13,7 @@
 #include "../config/RecPlans.h"
 #include "../core/WideIds.h"
 #include "../recordings/RecordSeed.h"
+#include "../netkb/NetKB.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"
 #include "../devices/DeviceStore.h"
@@ -455,8 +457,12 @@ int BuildSite(sqlite3* db, const Site& site)
         }
     }
 
+    // What an operator would have set up, the network keyboards' mappings
+    // (which call up its sequence resources) last.
     if (const int rc = Seeds::SeedPlans(db, root, devIds))
         return rc;
+    if (OperatorSetupWanted() && NetKB::SeedSite(db, root, devIds) != 0)
+        return Refuse(QStringLiteral("network keyboard mappings"));
 
     // The edition flags GetDevVersion answers (defaults when the site names none).
     const QJsonObject edition = root.value(QStringLiteral("edition")).toObject();

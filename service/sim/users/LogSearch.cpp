@@ -15,8 +15,10 @@
 #include <QtCore/QDateTime>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <unordered_map>
 
 using namespace Svc;
 
@@ -265,12 +267,46 @@ void AddVisibility(Query& oQuery)
     oQuery.strWhere = oQuery.strWhere.empty() ? visible : "(" + oQuery.strWhere + ") AND " + visible;
 }
 
-std::string LocalTimeText(const std::string& strUtc)
+// Stored UTC times to the local time the client shows. The zone's offset
+// is asked once per hour of the log: asking the system for every entry
+// reads the zone file each time, which made a long export crawl.
+class LocalTimes
 {
-    QDateTime t = QDateTime::fromString(QString::fromStdString(strUtc), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    t.setTimeSpec(Qt::UTC);
-    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
-}
+public:
+    std::string Text(const std::string& strUtc)
+    {
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+        char tail = 0;
+        if (std::sscanf(strUtc.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6
+            || !QDate::isValid(y, mo, d) || h > 23 || mi > 59 || se > 59)
+            return SlowText(strUtc);
+        const long long utc = (QDate(y, mo, d).toJulianDay() - kUnixEpochDay) * 86400 + h * 3600 + mi * 60 + se;
+        const long long hour = utc / 3600 - (utc % 3600 < 0 ? 1 : 0);
+        auto it = m_offsets.find(hour);
+        if (it == m_offsets.end())
+            it = m_offsets.emplace(hour, QDateTime::fromSecsSinceEpoch(hour * 3600, Qt::UTC).toLocalTime().offsetFromUtc()).first;
+        const long long local = utc + it->second;
+        const long long days = local / 86400 - (local % 86400 < 0 ? 1 : 0);
+        const long long secs = local - days * 86400;
+        const QDate date = QDate::fromJulianDay(days + kUnixEpochDay);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(),
+                      static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
+        return text;
+    }
+
+private:
+    static constexpr long long kUnixEpochDay = 2440588;
+
+    static std::string SlowText(const std::string& strUtc)
+    {
+        QDateTime t = QDateTime::fromString(QString::fromStdString(strUtc), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        t.setTimeSpec(Qt::UTC);
+        return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+    }
+
+    std::unordered_map<long long, int> m_offsets;
+};
 
 } // namespace
 
@@ -339,13 +375,14 @@ int CServiceManager::LogGetElement(int nStart, unsigned int nCount, std::list<CL
         st.Bind(static_cast<int>(query.values.size() + 1), nCount == 0 ? -1LL : static_cast<long long>(nCount));
         st.Bind(static_cast<int>(query.values.size() + 2), static_cast<long long>(nStart));
         std::list<CLogBean> logs;
+        OpLog::LocalTimes times;
         while (st.Step()) {
             CLogBean log;
             log.lLogId = st.Int64(0);
             log.nLogType = st.Int(1);
             log.nModule = st.Int(2);
             log.nResult = st.Int(3);
-            log.strLogTime = OpLog::LocalTimeText(st.Text(4));
+            log.strLogTime = times.Text(st.Text(4));
             log.strUserName = st.Text(5);
             log.nLogTextCode = st.Int(6);
             log.strParam1 = st.Text(7);

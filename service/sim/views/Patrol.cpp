@@ -9,6 +9,7 @@
 #include "../core/Store.h"
 #include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
+#include "../site/SiteGenerator.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

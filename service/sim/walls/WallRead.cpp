@@ -284,3 +284,20 @@ int CServiceManager::VideoWallGetAudioOutInfoList(std::map<WALL_ID, std::list<CV
         return SVC_OK;
     });
 }
+
+// The walls built on one device, in display order.
+int CServiceManager::VideoWallGetListOfDev(long long lDevId, std::list<CVideoWallInfo>& listWall)
+{
+    listWall.clear();
+    return Run("VideoWallGetListOfDev", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        std::list<CVideoWallInfo> walls;
+        if (const int rc = ReadWalls(db, walls))
+            return rc;
+        walls.remove_if([&](const CVideoWallInfo& wall) { return wall.lDevId != lDevId; });
+        listWall.swap(walls);
+        return SVC_OK;
+    });
+}
