@@ -84,7 +84,6 @@ private slots:
         using Call = std::function<long long()>;
         QTest::newRow("face library in use") << "isFaceLibMonitor" << Call([s] { return s->isFaceLibMonitor(1) ? 1LL : 0LL; }) << 1LL;
         QTest::newRow("vehicle library in use") << "isVehicleLibMonitor" << Call([s] { return s->isVehicleLibMonitor(1); }) << 1LL;
-        QTest::newRow("map element not shown") << "EmapCheckLinkChannel" << Call([s] { CEmapPointBean p; return s->EmapCheckLinkChannel(p); }) << 0LL;
         QTest::newRow("no alias") << "MyCloudGetAlias" << Call([s] { return (long long)s->MyCloudGetAlias(1).size(); }) << 0LL;
     }
     void unbuiltValueOperationAnswersNone()

@@ -175,6 +175,20 @@ private slots:
         QVERIFY(sequences.empty());
     }
 
+    // A device that goes takes its cameras' mappings, and the camera tabs hear of it.
+    void aDeletedDeviceLeavesNoMapping()
+    {
+        Feed feed;
+        QCOMPARE(Api()->NetKBAttachDeviceUpdateEvent(&feed), 0);
+        QCOMPARE(Api()->DevDelElement(TestEnv::DeviceId("Lobby PTZ Dome")), 0);
+        QTRY_COMPARE(feed.cameras.load(), 1);
+        Api()->NetKBDetachDeviceUpdateEvent(&feed);
+        QCOMPARE(Numbers(Cameras()), (QList<int>{2, 3, 11}));
+        std::list<long long> ids{Camera("Hall Fisheye")};
+        QCOMPARE(Api()->NetKBSetCamera(ids), 0);
+        QCOMPARE(Numbers(Cameras()), (QList<int>{1, 2, 3, 11}));
+    }
+
     // A sequence resource that goes takes its mapping, and its number is free again.
     void aDeletedTargetLeavesNoMapping()
     {

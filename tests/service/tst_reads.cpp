@@ -56,6 +56,10 @@ struct ReadSite
     long long lView = 0;
     long long lAudioOut = 0;
     CHN_ID lWallOutput = 0;
+    long long lMap = 0;        // the root map
+    long long lMapPicture = 0;
+    long long lMapDome = 0;    // the dome's hot spot on it
+    long long lAlarm = 0;      // an open alarm of the dome
 };
 
 // The code a value operation's call ended with, from the call log: its
@@ -298,6 +302,25 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->AlarmFindAlarmSnapShotURL(kReadDome, int(now), ALARM_TYPE_MOTION_START, 0, l);
              return Answer{rc, QString::number(l.size())};
          }},
+        {"EmapGetHotZone", [] { std::list<CEmapPointBean> l; int rc = svc()->EmapGetHotZone(0, l); return Answer{rc, Describe(l, [](const CEmapPointBean& p) { return Name(p.strName); })}; }},
+        {"EmapGetElement", [site] { CEmapPointBean p; int rc = svc()->EmapGetElement(site.lMapDome, p); return Answer{rc, QStringLiteral("%1/%2").arg(Name(p.strName)).arg(p.nPosX)}; }},
+        {"EmapGetElement map", [site] {
+             CEmapBean m;
+             int rc = svc()->EmapGetElement(site.lMap, m);
+             return Answer{rc, QStringLiteral("%1/%2/%3").arg(Name(m.strName)).arg(m.nZoom).arg(m.lstPoints.size())};
+         }},
+        {"EmapGetRelatedAlarm", [site] { std::list<long long> l; int rc = svc()->EmapGetRelatedAlarm(site.lMapDome, l); return Answer{rc, QString::number(l.size())}; }},
+        {"EmapGetRelatedPoint", [] { CEmapPointBean p; int rc = svc()->EmapGetRelatedPoint(kReadDome, p); return Answer{rc, Name(p.strName)}; }},
+        {"EmapCheckLinkChannel", [] {
+             CEmapPointBean p;
+             p.lLinkId = kReadDome;
+             int shown = 0;
+             int rc = CodeOfValueCall("EmapCheckLinkChannel", [&] { shown = svc()->EmapCheckLinkChannel(p); });
+             return Answer{rc, QString::number(shown)};
+         }},
+        {"PicGetElement", [site] { CEmapPic p; int rc = svc()->PicGetElement(site.lMapPicture, p); return Answer{rc, p.strName}; }},
+        {"PicQueryElement", [] { std::list<CEmapPic> l; int rc = svc()->PicQueryElement(l); return Answer{rc, Describe(l, [](const CEmapPic& p) { return p.strName; })}; }},
+        {"AlarmGetElement", [site] { CAlarmBean a; int rc = svc()->AlarmGetElement(site.lAlarm, a); return Answer{rc, Name(a.strSourceName)}; }},
         {"AlarmGetSubTypeName", [] { std::string name; int rc = svc()->AlarmGetSubTypeName(1, name); return Answer{rc, Name(name)}; }},
         {"CheckAlarmSubType", [] { int rc = svc()->CheckAlarmSubType(1); return Answer{rc, QString::number(rc)}; }},
         {"CheckAlarmNameExit", [] {
@@ -476,8 +499,17 @@ private slots:
         QCOMPARE(svc()->ScenePlanAddElement(m_site.lDecoderWall, scenePlan), 0);
         CCruiseBean route = TwoStopRoute(1, "Round");
         QCOMPARE(svc()->PtzAddCruise(kReadDome, route), 0);
-        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kReadDome) > 0);
+        m_site.lAlarm = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kReadDome);
+        QVERIFY(m_site.lAlarm > 0);
         QVERIFY(SimControl::WaitAlarms(5000));
+        std::list<CEmapPointBean> maps;
+        QCOMPARE(svc()->EmapGetHotZone(0, maps), 0);
+        QVERIFY(!maps.empty());
+        m_site.lMap = maps.front().lId;
+        m_site.lMapPicture = maps.front().lLinkId;
+        CEmapPointBean dome;
+        QCOMPARE(svc()->EmapGetRelatedPoint(kReadDome, dome), 0);
+        m_site.lMapDome = dome.lId;
 
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {
             const Answer a = read.fn();

@@ -119,6 +119,13 @@ int RecordingWindows(long long)
     CServiceManager::GetInstance()->GetWndRecordMapSize();
     return LoggedCode("GetWndRecordMapSize");
 }
+int MapLinkChannel(long long nKey)
+{
+    CEmapPointBean point;
+    point.lLinkId = nKey;
+    CServiceManager::GetInstance()->EmapCheckLinkChannel(point);
+    return LoggedCode("EmapCheckLinkChannel");
+}
 const OperationProbe kValueProbes[] = {
     {"GetDirFileSize", FolderSize},
     {"GetWndRecordMapSize", RecordingWindows},
@@ -135,6 +142,7 @@ const OperationProbe kValueProbes[] = {
     {"GetCardVideoWallCount", CardWallCount},
     {"DevCheckDevCard", DeviceCard},
     {"ViewCheckLinkChannel", LinkChannel},
+    {"EmapCheckLinkChannel", MapLinkChannel},
 };
 
 std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)

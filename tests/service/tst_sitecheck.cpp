@@ -80,6 +80,14 @@ private slots:
                                                   << "logicalGroups[1].channels[3]: [NVR Building A] has no channel 17";
         QTest::newRow("unknown centre channel") << "recordings/centreChannels/0" << QByteArray("\"Nope\"")
                                                 << "recordings.centreChannels[0]: [Nope] is not a video channel";
+        QTest::newRow("keyboard number twice") << "networkKeyboard/cameras/1/number" << QByteArray("1")
+                                               << "networkKeyboard.cameras[1].number: 1 is used twice";
+        QTest::newRow("wall keyboard number 255") << "networkKeyboard/walls/0/number" << QByteArray("255")
+                                                  << "networkKeyboard.walls[0].number: 255 is outside 1..254";
+        QTest::newRow("keyboard on an unknown sequence") << "networkKeyboard/sequences/0/sequence" << QByteArray("\"Nope\"")
+                                                         << "networkKeyboard.sequences[0].sequence: [Nope] is not a sequence resource";
+        QTest::newRow("sequence camera the device lacks") << "sequences/0/channels/3/index" << QByteArray("9")
+                                                          << "sequences[0].channels[3]: [NVR Building B] has no channel 9";
         QTest::newRow("organisation before its parent") << "organisations/1/parent" << QByteArray("\"parking\"")
                                                         << "organisations[1].parent: [parking] is not named before it";
     }

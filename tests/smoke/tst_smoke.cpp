@@ -35,6 +35,9 @@
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
+#include "emap/mapform.h"
+#include "emap/mapgraphicsitem.h"
+#include "emap/mapwidget.h"
 #include "framework/pageform.h"
 #include "framework/searchedit.h"
 #include "framework/sidebar.h"
@@ -622,6 +625,40 @@ const PageActions kPageActions[] = {
          page->Table()->selectRow(0);
          CloseNextModal();
          page->on_detailInfoBtn_clicked();
+         Settle();
+     }},
+    // E-map: a sub map opened from its zone and left again, a camera's live
+    // window opened and closed, its playback shown and closed, and in edit
+    // mode the hot spot info dialog opened and closed.
+    {TAB_PAGE_EMAP,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<MapForm*>(pPage);
+         MapWidget* view = page->View();
+         const COMMON_ID root = view->CurrentMap().lId;
+         QVERIFY(root != -1);
+         COMMON_ID building = -1;
+         for (MapGraphicsItem* item : view->Items())
+             if (item->oPoint.strName == "Building A")
+                 building = item->oPoint.lId;
+         view->goToSelfMap(building);
+         Settle();
+         for (MapGraphicsItem* item : view->Items())
+             if (item->nCurChnType == CHN_TYPE_VIDEO) {
+                 item->preview();
+                 Settle();
+                 item->playback();
+                 Settle();
+                 view->ClosePlaybackSlot();
+                 view->selectOneSlot(item);
+                 break;
+             }
+         view->closeAllLiveWdtSlot();
+         if (!page->EditButton()->isHidden()) {
+             page->EditButton()->click();
+             CloseNextModal();
+             view->onEdit();
+         }
+         view->backParentMapSlot(root);
          Settle();
      }},
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},

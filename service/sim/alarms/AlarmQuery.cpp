@@ -229,6 +229,31 @@ std::string TimeText(long long nSeconds)
     return QDateTime::fromSecsSinceEpoch(nSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
+
+// The columns ReadAlarm takes, in its order.
+const char kAlarmColumns[] = "SELECT id, type, sub_type, level, source_id, spare1, time, source_name, detail, acked, ack_user,"
+                             " ack_time, remarks, spare2, has_video, device_time FROM alarms";
+
+void ReadAlarm(const Stmt& st, CAlarmBean& a)
+{
+    a.lAlarmId = st.Int64(0);
+    a.nAlarmType = st.Int(1);
+    a.nSubType = st.Int(2);
+    a.nAlarmLevel = st.Int(3);
+    a.lSourceId = st.Int64(4);
+    a.nSpare1 = st.Int(5);
+    a.strAlarmTime = Alarms::HistorySearch::TimeText(st.Int64(6));
+    a.strSourceName = st.Text(7);
+    a.strSourceDetail = st.Text(8);
+    a.bAcknowledged = st.Int(9);
+    a.strAckUser = st.Text(10);
+    a.strAckTime = st.IsNull(11) ? std::string() : Alarms::HistorySearch::TimeText(st.Int64(11));
+    a.strRemarks = st.Text(12);
+    a.nSpare2 = st.Int(13);
+    a.bHasVideo = st.Int(14);
+    a.strDeviceTime = st.Text(15);
+}
+
 } // namespace HistorySearch
 } // namespace Alarms
 } // namespace Svc
@@ -270,35 +295,36 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, std::list<C
         q.AddInt(oCond.nPageSize);
         const std::string offset = q.Next();
         q.AddInt(oCond.nStartIndex);
-        const std::string sql = "SELECT id, type, sub_type, level, source_id, spare1, time, source_name, detail, acked, ack_user,"
-                                " ack_time, remarks, spare2, has_video, device_time FROM alarms"
-                                + q.strWhere + " ORDER BY time DESC, id DESC LIMIT " + limit + " OFFSET " + offset;
+        const std::string sql = std::string(Alarms::HistorySearch::kAlarmColumns) + q.strWhere + " ORDER BY time DESC, id DESC LIMIT " + limit + " OFFSET " + offset;
         Stmt st(db, sql.c_str());
         q.Bind(st);
         std::list<CAlarmBean> page;
         while (st.Step()) {
             CAlarmBean a;
-            a.lAlarmId = st.Int64(0);
-            a.nAlarmType = st.Int(1);
-            a.nSubType = st.Int(2);
-            a.nAlarmLevel = st.Int(3);
-            a.lSourceId = st.Int64(4);
-            a.nSpare1 = st.Int(5);
-            a.strAlarmTime = Alarms::HistorySearch::TimeText(st.Int64(6));
-            a.strSourceName = st.Text(7);
-            a.strSourceDetail = st.Text(8);
-            a.bAcknowledged = st.Int(9);
-            a.strAckUser = st.Text(10);
-            a.strAckTime = st.IsNull(11) ? std::string() : Alarms::HistorySearch::TimeText(st.Int64(11));
-            a.strRemarks = st.Text(12);
-            a.nSpare2 = st.Int(13);
-            a.bHasVideo = st.Int(14);
-            a.strDeviceTime = st.Text(15);
+            Alarms::HistorySearch::ReadAlarm(st, a);
             page.push_back(std::move(a));
         }
         if (st.Finished() != 0)
             return SVC_ERR_DB_OPERATION_FAILED;
         listAlarm.swap(page);
+        return 0;
+    });
+}
+
+int CServiceManager::AlarmGetElement(long long lAlarmId, CAlarmBean& oAlarm)
+{
+    return Run("AlarmGetElement", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        const std::string sql = std::string(Alarms::HistorySearch::kAlarmColumns) + " WHERE id=?1";
+        Stmt st(db, sql.c_str());
+        st.Bind(1, lAlarmId);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+        CAlarmBean alarm;
+        Alarms::HistorySearch::ReadAlarm(st, alarm);
+        oAlarm = alarm;
         return 0;
     });
 }

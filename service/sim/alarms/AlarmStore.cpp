@@ -3,6 +3,7 @@
 // each stored alarm is pushed to; acknowledgement; and the events the
 // alarm's linkage asks for.
 #include "Alarms.h"
+#include "../maps/Maps.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -308,11 +309,14 @@ int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds)
     });
     if (rc != 0)
         return rc;
+    std::vector<long long> sources;
     for (const Stored& s : stored) {
         if (pIds)
             pIds->push_back(s.alarm.lAlarmId);
         Report(s);
+        sources.push_back(s.alarm.lSourceId);
     }
+    Maps::OnAlarmsStored(sources);
     return 0;
 }
 
@@ -380,6 +384,8 @@ int CServiceManager::AlarmCheck(std::list<long long>& listAlarmId, const char* s
             }
             return 0;
         });
+        if (rc == 0)
+            Maps::OnAlarmsAcknowledged();
         if (rc == 0)
             for (long long camera : wallCameras)
                 Service::Instance().Raise(SVC_EVENT_WALL_ALARM_TAKEOVER_END, camera & 0xffffffffLL,

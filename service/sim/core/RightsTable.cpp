@@ -345,6 +345,19 @@ const RightRow kRights[] = {
     {"DevBindPersonCheckNotify",    kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevOnvifDiscovery",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
 
+    // Maps: browsed by either map right, changed by the editors; a map's
+    // view position and the alarm marks on it belong to browsing too.
+    {"EmapGetHotZone",              kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapGetElement",              kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapCheckLinkChannel",        kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapGetRelatedAlarm",         kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapGetRelatedPoint",         kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapModifyMapPos",            kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapClearAlarm",              kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"EmapModifyElement",           kAnyKey, Perm(USER_PERM_EDIT_MAP)},
+    {"PicGetElement",               kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+    {"PicQueryElement",             kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
+
     // Alarms and the mail they send.
     {"AlarmCheck",                  kAnyKey, Perm(USER_PERM_ALARM_ACK)},
     {"SendMail",                    kAnyKey, kSession},
@@ -362,6 +375,7 @@ const RightRow kRights[] = {
     {"RemoveAlarmSubType",          kAnyKey, kSession},
     {"GetAlarmOutputStatus",        kAnyKey, kSession},
     {"AlarmQueryElement",           kAnyKey, kSession},
+    {"AlarmGetElement",             kAnyKey, kSession},
     {"AlarmFindAlarmSnapShotURL",   kAnyKey, kSession},
     {"AlarmSaveSnapshotFile",       kAnyKey, kSession},
     {"UserQueryElement",            kAnyKey, kSession}, // names, levels and permissions, never a password

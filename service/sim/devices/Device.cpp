@@ -172,7 +172,8 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
                 return rc;
             chn.lChnId = dev.lDevId;
             chn.lDevId = dev.lDevId;
-            chn.nChnType = -1;
+            // Asked as a whole device (a map's device hot spot), it says so.
+            chn.nChnType = oChn.nChnType == CHN_TYPE_DEVICE ? int(CHN_TYPE_DEVICE) : -1;
             chn.strChnName = dev.strName;
             chn.strDevName = dev.strName;
             chn.nStatus = dev.nStatus;

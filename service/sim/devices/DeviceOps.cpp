@@ -13,6 +13,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../netkb/NetKB.h"
 #include "../users/OpLog.h"
 
 #include <QtCore/QCoreApplication>
@@ -116,8 +117,10 @@ int DeleteDevices(const std::list<long long>& listDevId)
         SVC_LOG(2, QStringLiteral("Device deleted [%1]").arg(dev.first));
         service.Raise(SVC_EVENT_DEVICE_CHANGED, dev.first, 1, dev.second);
     }
-    if (!deleted.empty())
+    if (!deleted.empty()) {
         service.Raise(SVC_EVENT_CHANNELS_CHANGED);
+        NetKB::CamerasRemoved();
+    }
     return missing ? SVC_ERR_OBJECT_NOT_FOUND : 0;
 }
 

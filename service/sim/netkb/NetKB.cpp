@@ -102,6 +102,24 @@ int ReadMappings(Kind eKind, std::list<Mapping>& listOut)
     return 0;
 }
 
+// A read of one kind's mappings as the records of its operation.
+template <class Info, class Fill>
+int ListMappings(const char* szOp, Kind eKind, std::list<Info>& listInfo, Fill fill)
+{
+    listInfo.clear();
+    return Run(szOp, [&]() -> int {
+        std::list<Mapping> found;
+        if (const int rc = ReadMappings(eKind, found))
+            return rc;
+        for (const Mapping& m : found) {
+            Info info;
+            fill(m, info);
+            listInfo.push_back(info);
+        }
+        return 0;
+    });
+}
+
 // Maps every listed target that has no number yet to the lowest free
 // numbers, all or nothing.
 int MapTargets(Kind eKind, const std::list<long long>& listTarget)
@@ -218,53 +236,26 @@ int CServiceManager::NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* pObserv
 
 int CServiceManager::NetKBGetCamera(std::list<CNetKBCameraInfo>& listInfo)
 {
-    listInfo.clear();
-    return Run("NetKBGetCamera", [&]() -> int {
-        std::list<Mapping> found;
-        if (const int rc = ReadMappings(kCamera, found))
-            return rc;
-        for (const Mapping& m : found) {
-            CNetKBCameraInfo info;
-            info.nKeyboardNo = m.nNo;
-            info.nStreamType = m.nStream;
-            info.lChnId = m.lTarget;
-            listInfo.push_back(info);
-        }
-        return 0;
+    return ListMappings("NetKBGetCamera", kCamera, listInfo, [](const Mapping& m, CNetKBCameraInfo& info) {
+        info.nKeyboardNo = m.nNo;
+        info.nStreamType = m.nStream;
+        info.lChnId = m.lTarget;
     });
 }
 
 int CServiceManager::NetKBGetHVWall(std::list<CNetKBHVWallInfo>& listInfo)
 {
-    listInfo.clear();
-    return Run("NetKBGetHVWall", [&]() -> int {
-        std::list<Mapping> found;
-        if (const int rc = ReadMappings(kWall, found))
-            return rc;
-        for (const Mapping& m : found) {
-            CNetKBHVWallInfo info;
-            info.lWallId = m.lTarget;
-            info.nKeyboardNo = m.nNo;
-            listInfo.push_back(info);
-        }
-        return 0;
+    return ListMappings("NetKBGetHVWall", kWall, listInfo, [](const Mapping& m, CNetKBHVWallInfo& info) {
+        info.lWallId = m.lTarget;
+        info.nKeyboardNo = m.nNo;
     });
 }
 
 int CServiceManager::NetKBGetSeqRes(std::list<CNetKBSeqResInfo>& listInfo)
 {
-    listInfo.clear();
-    return Run("NetKBGetSeqRes", [&]() -> int {
-        std::list<Mapping> found;
-        if (const int rc = ReadMappings(kSequence, found))
-            return rc;
-        for (const Mapping& m : found) {
-            CNetKBSeqResInfo info;
-            info.lSeqResId = m.lTarget;
-            info.nKeyboardNo = m.nNo;
-            listInfo.push_back(info);
-        }
-        return 0;
+    return ListMappings("NetKBGetSeqRes", kSequence, listInfo, [](const Mapping& m, CNetKBSeqResInfo& info) {
+        info.lSeqResId = m.lTarget;
+        info.nKeyboardNo = m.nNo;
     });
 }
 
@@ -315,6 +306,16 @@ int CServiceManager::NetKBRemoveSeqRes(int nKeyboardNo)
 
 namespace Svc {
 namespace NetKB {
+
+void CamerasRemoved()
+{
+    Announce(kCamera);
+}
+
+void WallsRemoved()
+{
+    Announce(kWall);
+}
 
 int SeedSite(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds)
 {

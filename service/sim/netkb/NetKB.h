@@ -16,5 +16,10 @@ namespace NetKB {
 // nothing of the site.
 int SeedSite(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds);
 
+// Cameras or walls were deleted: the keyboard pages read their mappings
+// again (a mapping whose target is gone is no longer listed).
+void CamerasRemoved();
+void WallsRemoved();
+
 } // namespace NetKB
 } // namespace Svc

@@ -137,6 +137,12 @@ public:
     bool Views(const QJsonObject& root);
     bool Accounts(const QJsonObject& root);
     bool Network(const QJsonObject& root);
+    bool Sequences(const QJsonObject& root);
+    bool Keyboard(const QJsonObject& root);
+    // A keyboard number in 1..nMax, once per kind.
+    bool KeyboardNumber(const QJsonObject& entry, const QString& at, int nMax, QSet<int>& used);
+
+    QSet<QString> sequenceNames;
 
     QSet<QString> orgKeys;
     std::map<QString, SiteDeviceShape> devices; // by name as written: references are exact
@@ -444,13 +450,94 @@ bool SiteChecker::Network(const QJsonObject& root)
     return true;
 }
 
+bool SiteChecker::Sequences(const QJsonObject& root)
+{
+    QJsonArray list;
+    if (!Array(root, "sequences", QString(), SiteLimits::kListEntries, list))
+        return false;
+    for (int i = 0; i < list.size(); ++i) {
+        const QString at = QStringLiteral("sequences[%1]").arg(i);
+        QJsonObject q;
+        QJsonArray channels;
+        if (!Object(list[i], at, q) || !Text(q, "name", at, 64, true)
+            || !Unique(sequenceNames, q.value(QStringLiteral("name")).toString(), at + QStringLiteral(".name"))
+            || !Int(q, "interval", at, 1, 86400) || !Array(q, "channels", at, 256, channels))
+            return false;
+        for (int c = 0; c < channels.size(); ++c) {
+            const QString cat = QStringLiteral("%1.channels[%2]").arg(at).arg(c);
+            QJsonObject ref;
+            if (!Object(channels[c], cat, ref) || !Int(ref, "stream", cat, 0, 2) || !ChannelRef(ref, cat, false))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool SiteChecker::KeyboardNumber(const QJsonObject& entry, const QString& at, int nMax, QSet<int>& used)
+{
+    if (!Int(entry, "number", at, 1, nMax, true))
+        return false;
+    const int number = entry.value(QStringLiteral("number")).toInt();
+    if (used.contains(number))
+        return Fail(at + QStringLiteral(".number"), QStringLiteral("%1 is used twice").arg(number));
+    used.insert(number);
+    return true;
+}
+
+bool SiteChecker::Keyboard(const QJsonObject& root)
+{
+    if (!root.contains(QStringLiteral("networkKeyboard")))
+        return true;
+    QJsonObject keyboard;
+    if (!Object(root.value(QStringLiteral("networkKeyboard")), QStringLiteral("networkKeyboard"), keyboard))
+        return false;
+    const QString where = QStringLiteral("networkKeyboard");
+    QJsonArray cameras, walls, sequences;
+    if (!Array(keyboard, "cameras", where, SiteLimits::kListEntries, cameras)
+        || !Array(keyboard, "walls", where, SiteLimits::kListEntries, walls)
+        || !Array(keyboard, "sequences", where, SiteLimits::kListEntries, sequences))
+        return false;
+    QSet<int> used;
+    for (int i = 0; i < cameras.size(); ++i) {
+        const QString at = QStringLiteral("networkKeyboard.cameras[%1]").arg(i);
+        QJsonObject c;
+        if (!Object(cameras[i], at, c) || !KeyboardNumber(c, at, 99999999, used) || !Int(c, "stream", at, 0, 2)
+            || !ChannelRef(c, at, false))
+            return false;
+    }
+    QSet<QString> wallNames;
+    for (const QJsonValue& w : root.value(QStringLiteral("walls")).toArray())
+        wallNames.insert(w.toObject().value(QStringLiteral("name")).toString());
+    used.clear();
+    for (int i = 0; i < walls.size(); ++i) {
+        const QString at = QStringLiteral("networkKeyboard.walls[%1]").arg(i);
+        QJsonObject w;
+        if (!Object(walls[i], at, w) || !KeyboardNumber(w, at, 254, used))
+            return false;
+        if (!wallNames.contains(w.value(QStringLiteral("wall")).toString()))
+            return Fail(at + QStringLiteral(".wall"), QStringLiteral("[%1] is not a wall of the site").arg(w.value(QStringLiteral("wall")).toString()));
+    }
+    used.clear();
+    for (int i = 0; i < sequences.size(); ++i) {
+        const QString at = QStringLiteral("networkKeyboard.sequences[%1]").arg(i);
+        QJsonObject q;
+        if (!Object(sequences[i], at, q) || !KeyboardNumber(q, at, 254, used))
+            return false;
+        const QString name = q.value(QStringLiteral("sequence")).toString();
+        if (!sequenceNames.contains(name.toCaseFolded()))
+            return Fail(at + QStringLiteral(".sequence"), QStringLiteral("[%1] is not a sequence resource of the site").arg(name));
+    }
+    return true;
+}
+
 } // namespace
 
 QString CheckSiteDescription(const QJsonObject& root)
 {
     SiteChecker c;
     c.Top(root) && c.Users(root) && c.Tree(root, "organisations", c.orgKeys) && c.Devices(root) && c.Groups(root)
-        && c.Recordings(root) && c.CustomLayouts(root) && c.Views(root) && c.Accounts(root) && c.Network(root);
+        && c.Recordings(root) && c.CustomLayouts(root) && c.Views(root) && c.Accounts(root) && c.Network(root)
+        && c.Sequences(root) && c.Keyboard(root);
     return c.error;
 }
 

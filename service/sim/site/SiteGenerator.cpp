@@ -12,6 +12,7 @@
 #include "../core/Store.h"
 #include "../config/RecPlans.h"
 #include "../core/WideIds.h"
+#include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
 #include "../netkb/NetKB.h"
 #include "../layouts/Layouts.h"
@@ -373,6 +374,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = RecPlans::SeedSite(db, root))
         return rc;
     if (const int rc = Walls::SeedWalls(db, root, devIds))
+        return rc;
+    if (const int rc = Maps::SeedSite(db, root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;

@@ -17,6 +17,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../netkb/NetKB.h"
 
 #include <QtCore/QString>
 
@@ -310,6 +311,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& listWall)
             SVC_LOG(2, QStringLiteral("Video wall deleted [%1]").arg(id));
             RaiseWallChanged(id, 1);
         }
+        if (!gone.empty())
+            NetKB::WallsRemoved();
         return first;
     });
 }

@@ -1,0 +1,382 @@
+// The map view: construction, opening maps and building their items.
+#include "emap/mapwidget.h"
+
+#include "emap/mapalarmdlg.h"
+#include "emap/mapgraphicsitem.h"
+#include "emap/maplogic.h"
+#include "emap/mapprevwdt.h"
+#include "emap/mappreviewpanel.h"
+#include "emap/mapscene.h"
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "widgets/custombtn.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+#include <set>
+
+namespace {
+const char kLogFile[] = "UI/mapwidget";
+const int kStyleEmptyMap = 589;
+} // namespace
+
+#define MAP_LOG(level, text) SYS_LOG_AT((level), kLogFile, __LINE__, (text))
+
+MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
+{
+    setObjectName(QStringLiteral("MapWidget"));
+    m_pScene = new MapScene(nullptr);
+    m_dAppliedZoom = MapLogic::kZoomOne;
+    BuildOverlays();
+    setMinimumSize(600, 400);
+    horizontalScrollBar()->hide();
+    verticalScrollBar()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_pSlider, &QSlider::valueChanged, this, &MapWidget::sliderValueChanged);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &MapWidget::hScrollBarValueChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MapWidget::vScrollBarValueChanged);
+
+    m_pAlarmDlg = new MapAlarmDlg(this);
+    m_pAlarmDlg->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_pAlarmDlg->hide();
+
+    m_pPreviewPanel = new MapPreviewPanel(this);
+    connect(m_pPreviewPanel, &MapPreviewPanel::resize_signal, this, &MapWidget::resetPos);
+    connect(this, &MapWidget::drawRectSig, m_pPreviewPanel->Navigator(), &MapPrevWdt::drawRectSlot);
+    connect(m_pPreviewPanel->Navigator(), &MapPrevWdt::moveMapSig, this, &MapWidget::moveMapSlot);
+
+    m_bReviewMode = false;
+    ShowMapControls(false);
+    m_bNavExpanded = true;
+    setScene(m_pScene);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    viewport()->setCursor(Qt::ClosedHandCursor);
+}
+
+MapWidget::~MapWidget()
+{
+    // Items first: their live windows are children of this view.
+    for (MapGraphicsItem* item : m_listItems)
+        item->wdtClosedSlot(nullptr);
+    m_listItems.clear();
+    setScene(nullptr);
+    delete m_pScene;
+}
+
+void MapWidget::BuildOverlays()
+{
+    m_pEmptyPic = new QLabel(this);
+    m_pEmptyPic->setObjectName(QStringLiteral("MapEmptyPicture"));
+    m_pEmptyPic->setFixedSize(200, 140);
+    m_pEmptyPic->setAlignment(Qt::AlignCenter);
+    m_pEmptyPic->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(kStyleEmptyMap)));
+
+    m_pBtnAddMap = new CustomIconBtn(this);
+    m_pBtnAddMap->setObjectName(QStringLiteral("btnAddMap"));
+    m_pBtnAddMap->setIconSize(QSize(24, 24));
+    m_pBtnAddMap->setText(tr("Add Map"));
+
+    m_pZoomPanel = new QWidget(this);
+    m_pZoomPanel->setObjectName(QStringLiteral("PanelBackgroud1"));
+    m_pZoomPanel->setFixedSize(34, 102);
+    auto* column = new QVBoxLayout(m_pZoomPanel);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto makeButton = [this](const char* szName, const QString& strTip) {
+        auto* btn = new CustomTranPicBtn(m_pZoomPanel);
+        btn->setObjectName(QLatin1String(szName));
+        btn->setToolTip(strTip);
+        btn->setFixedSize(34, 34);
+        return btn;
+    };
+    CustomTranPicBtn* reset = makeButton("MapReset", tr("Reset"));
+    m_pSlider = new QSlider(Qt::Vertical, m_pZoomPanel);
+    m_pSlider->setObjectName(QStringLiteral("MapZoomSlider"));
+    m_pSlider->setCursor(Qt::ArrowCursor);
+    m_pSlider->setRange(MapLogic::kZoomMin, MapLogic::kZoomMax);
+    m_pSlider->setValue(MapLogic::kZoomOne);
+    m_pSlider->setSliderPosition(MapLogic::kZoomOne);
+    m_pSlider->setMinimumHeight(180);
+    m_pSlider->hide();
+    CustomTranPicBtn* zoomIn = makeButton("MapZoomIn", tr("Zoom In"));
+    CustomTranPicBtn* zoomOut = makeButton("MapZoomOut", tr("Zoom Out"));
+    column->addWidget(reset);
+    column->addWidget(m_pSlider);
+    column->addWidget(zoomIn);
+    column->addWidget(zoomOut);
+    connect(reset, &QPushButton::clicked, this, &MapWidget::OnReset);
+    connect(zoomIn, &QPushButton::clicked, this, &MapWidget::OnZoomin);
+    connect(zoomOut, &QPushButton::clicked, this, &MapWidget::OnZoomout);
+}
+
+void MapWidget::ShowMapControls(bool bMapShown)
+{
+    m_pBtnAddMap->setVisible(!bMapShown && !m_bReviewMode);
+    m_pEmptyPic->setVisible(!bMapShown && !m_bReviewMode);
+    m_pZoomPanel->setVisible(bMapShown);
+    m_pPreviewPanel->setVisible(bMapShown);
+    emit setBtnVisible(bMapShown);
+}
+
+bool MapWidget::LoadRootMap()
+{
+    std::list<CEmapPointBean> zones;
+    if (CServiceManager* svc = Svc())
+        svc->EmapGetHotZone(0, zones);
+    if (zones.empty()) {
+        ClearMap();
+        emit root_map_exist(false);
+        return false;
+    }
+    const COMMON_ID id = zones.front().lId;
+    if (id == -1) {
+        MAP_LOG(3, QStringLiteral("Invalid main map"));
+        return false;
+    }
+    if (!LoadMap(id, true)) {
+        emit root_map_exist(false);
+        return false;
+    }
+    RestorePosition();
+    emit root_map_exist(true);
+    CreateItems();
+    return true;
+}
+
+bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return false;
+    CEmapPointBean element;
+    CEmapPic pic;
+    if (svc->EmapGetElement(lMapId, element) != SVC_OK || svc->PicGetElement(element.lLinkId, pic) != SVC_OK)
+        return false;
+    QPixmap picture;
+    const bool samePicture = lMapId == m_oMap.lId && pic.lId == m_oMap.lLinkId && !m_pixMap.isNull();
+    if (!samePicture) {
+        if (!QFileInfo::exists(pic.strLocalFileName)) {
+            MAP_LOG(4, QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
+                           .arg(pic.strName).arg(pic.lId).arg(pic.strFileName, pic.strLocalFileName));
+            return false;
+        }
+        QImage image;
+        if (!image.load(pic.strLocalFileName)) {
+            emit current_map(m_oMap);
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
+            MAP_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)").arg(pic.strName).arg(pic.lId).arg(pic.strLocalFileName));
+            return false;
+        }
+        picture = QPixmap::fromImage(image);
+    }
+    // A map whose record cannot be read says so and shows no map: neither
+    // its picture without its elements nor the map that was on show before.
+    CEmapBean map;
+    const int rc = svc->EmapGetElement(lMapId, map);
+    if (rc != SVC_OK) {
+        MAP_LOG(4, QStringLiteral("Read emap [%1] failed [%2]").arg(lMapId).arg(rc));
+        ClearMap();
+        ShowSvcError(rc);
+        return false;
+    }
+    ShowMapControls(true);
+    if (!samePicture)
+        m_pixMap = picture;
+    m_oMap = map;
+    m_bBusy = true;
+    m_listItems.clear();
+    m_pScene->clear();
+    m_dPicWidth = m_pixMap.width();
+    m_dPicHeight = m_pixMap.height();
+    ComputeFit(0);
+    ApplySceneRect();
+    m_bNavigating = false;
+    scale(1.000001, 1.000001);
+    SaveThumbnail();
+    if (bReset) {
+        OnReset();
+        m_pPreviewPanel->SetExpanded(m_bNavExpanded);
+        m_bFitPending = false;
+    } else {
+        UpdateViewRect();
+        if (m_pPreviewPanel->isVisible())
+            m_pPreviewPanel->SetExpanded(m_bNavExpanded);
+    }
+    m_bBusy = false;
+    closeAlarmDlg();
+    emit current_map(m_oMap);
+    return true;
+}
+
+void MapWidget::ApplySceneRect()
+{
+    m_pScene->setSceneRect(-m_dPicWidth / 2, -m_dPicHeight / 2, m_dPicWidth, m_dPicHeight);
+    setScene(m_pScene);
+    setCacheMode(QGraphicsView::CacheBackground);
+    resetCachedContent();
+}
+
+void MapWidget::ComputeFit(int nMinSteps)
+{
+    const int e = MapLogic::FitSteps(m_dPicWidth, m_dPicHeight, width(), height(), nMinSteps);
+    m_nFitZoom = MapLogic::kZoomOne - e;
+    const double k = std::pow(1.02, e);
+    m_dFitWidth = m_dPicWidth / k;
+    m_dFitHeight = m_dPicHeight / k;
+}
+
+void MapWidget::SaveThumbnail()
+{
+    const QSizeF thumb = MapLogic::ThumbnailSize(m_dPicWidth, m_dPicHeight);
+    if (thumb.isEmpty())
+        return;
+    const QPixmap small = m_pixMap.scaled(static_cast<int>(thumb.width()), static_cast<int>(thumb.height()),
+                                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!small.save(MapPrevWdt::ThumbnailPath()))
+        MAP_LOG(4, QStringLiteral("Save map thumbnail failed (path: %1)").arg(MapPrevWdt::ThumbnailPath()));
+    m_dThumbWidth = thumb.width();
+    m_dThumbHeight = thumb.height();
+    m_pPreviewPanel->Navigator()->dThumbWidth = thumb.width();
+    m_pPreviewPanel->Navigator()->dThumbHeight = thumb.height();
+    m_pPreviewPanel->Navigator()->update();
+}
+
+void MapWidget::RestorePosition()
+{
+    m_bBusy = true;
+    m_pSlider->setValue(m_oMap.nZoom);
+    m_bBusy = false;
+    horizontalScrollBar()->setValue(m_oMap.nScrollX);
+    verticalScrollBar()->setValue(m_oMap.nScrollY);
+    m_dAppliedZoom = m_oMap.nZoom;
+    m_bFitPending = true;
+}
+
+void MapWidget::goToSelfMap(COMMON_ID lHotzoneId)
+{
+    LoadMap(lHotzoneId, false);
+    RestorePosition();
+    CreateItems();
+}
+
+void MapWidget::backParentMapSlot(COMMON_ID lMapId)
+{
+    goToSelfMap(lMapId);
+}
+
+void MapWidget::CreateItems()
+{
+    m_listItems.clear();
+    m_pScene->clear();
+    if (m_oMap.lId == -1) {
+        MAP_LOG(3, QStringLiteral("Invalid hot point [%1]").arg(QString::fromUtf8(m_oMap.strName.c_str())));
+        return;
+    }
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    for (CEmapPointBean point : m_oMap.lstPoints)
+        if (svc->EmapCheckLinkChannel(point) == 1)
+            AddItem(point);
+    ApplyFilter();
+}
+
+void MapWidget::AddItem(const CEmapPointBean& oPoint)
+{
+    auto* item = new MapGraphicsItem(oPoint);
+    item->setPos(oPoint.nPosX, oPoint.nPosY);
+    item->pView = this;
+    item->setReviewMode(m_bReviewMode);
+    ConnectItem(item);
+    m_pScene->addItem(item);
+    m_listItems.append(item);
+    connect(item, &MapGraphicsItem::wdtStatusChanged, this, &MapWidget::OnUpdateCloseAll, Qt::UniqueConnection);
+}
+
+void MapWidget::ConnectItem(MapGraphicsItem* pItem)
+{
+    if (!pItem) {
+        MAP_LOG(4, QStringLiteral("grapItem is null"));
+        return;
+    }
+    connect(pItem, &MapGraphicsItem::selectOne, this, &MapWidget::selectOneSlot, Qt::UniqueConnection);
+    if (pItem->IsHotZone()) {
+        // Later: opening the map deletes the item whose double click asked for it.
+        connect(pItem, &MapGraphicsItem::backToSlefMap, this,
+                [this](COMMON_ID lId) { QTimer::singleShot(0, this, [this, lId] { goToSelfMap(lId); }); });
+        return;
+    }
+    connect(pItem, &MapGraphicsItem::closeAlarmSig, this, &MapWidget::closeAlarmDlg, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::openVideo, this, &MapWidget::openVideoSlot, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::showAlarmDlgSig, this, &MapWidget::showAlarmDlg, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::clearAlarmSig, this, &MapWidget::clearAlarmSlot, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::playbackSig, this, &MapWidget::playbackVideo, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::sig_playLiveToTVWall, this, &MapWidget::slot_playLiveToTVWall, Qt::UniqueConnection);
+    connect(this, &MapWidget::show_video, pItem, &MapGraphicsItem::showVideoSlot, Qt::UniqueConnection);
+}
+
+void MapWidget::ClearMap()
+{
+    for (MapGraphicsItem* item : m_listItems)
+        item->wdtClosedSlot(nullptr);
+    m_listItems.clear();
+    m_pScene->clear();
+    m_oMap = CEmapBean();
+    m_oMap.lId = -1;
+    FillEmptyPicture();
+    ApplySceneRect();
+    scale(1.0001, 1.0001);
+    ShowMapControls(false);
+}
+
+void MapWidget::FillEmptyPicture()
+{
+    const QSize size = m_pixMap.isNull() ? viewport()->size() : m_pixMap.size();
+    m_pixMap = QPixmap(size.isEmpty() ? QSize(600, 400) : size);
+    m_pixMap.fill(StyleSheet::GetInstance()->GetColor(kStyleBackground));
+    m_dPicWidth = m_pixMap.width();
+    m_dPicHeight = m_pixMap.height();
+}
+
+void MapWidget::OnMapChanged(COMMON_ID lMapId, long long nReset)
+{
+    if (lMapId == 0) {
+        LoadRootMap();
+        return;
+    }
+    if (nReset == 0 && lMapId != m_oMap.lId)
+        return;
+    std::set<COMMON_ID> selected;
+    for (MapGraphicsItem* item : m_listItems)
+        if (item->isSelected())
+            selected.insert(item->oPoint.lId);
+    LoadMap(lMapId, nReset != 0);
+    RestorePosition();
+    CreateItems();
+    for (MapGraphicsItem* item : m_listItems)
+        if (selected.count(item->oPoint.lId))
+            item->setSelected(true);
+}
+
+void MapWidget::OnThemeChanged()
+{
+    scale(1.000001, 1.000001);
+    std::list<CEmapPointBean> zones;
+    if (CServiceManager* svc = Svc())
+        svc->EmapGetHotZone(0, zones);
+    if (zones.empty())
+        FillEmptyPicture();
+    resetCachedContent();
+}

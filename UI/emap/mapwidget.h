@@ -1,0 +1,171 @@
+#pragma once
+// The map view: one map at a time, its picture as the cached background and
+// one item per hot spot or hot zone; wheel zoom and hand panning, remembered
+// per map in the map record; the navigator in the bottom-right corner; sub
+// maps opened from their zones; in review mode alarms, live windows (at most
+// four per map) and playback from the hot spots.
+//
+// Scene coordinates have their origin at the picture centre, so element
+// positions hold whatever the zoom or scroll position.
+
+#include "beans/Map.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QList>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QGraphicsView>
+
+class CustomIconBtn;
+class MapAlarmDlg;
+class MapGraphicsItem;
+class MapPlaybackDlg;
+class MapPreviewPanel;
+class MapScene;
+class QLabel;
+class QSlider;
+class WallSelect;
+class WidgetForm;
+
+class MapWidget : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit MapWidget(QWidget* parent);
+    ~MapWidget() override;
+
+    bool LoadRootMap();
+    // Opens a map: false, with the previous map left on show, when its
+    // element, picture or record cannot be read or its picture not loaded.
+    bool LoadMap(COMMON_ID lMapId, bool bReset);
+    void ClearMap();
+    void ShowMapControls(bool bMapShown);
+    void SetReviewMode(bool bReview);
+    void OnMapChanged(COMMON_ID lMapId, long long nReset);
+    void OnThemeChanged();
+    void DelayRefreshAlarm();
+    void DelayRefreshChn();
+    void ApplyFilter();
+    int GetLiveWndCount() const;
+
+    const CEmapBean& CurrentMap() const { return m_oMap; }
+    const QList<MapGraphicsItem*>& Items() const { return m_listItems; }
+    bool IsReviewMode() const { return m_bReviewMode; }
+    double AppliedZoom() const { return m_dAppliedZoom; }
+    int FitZoom() const { return m_nFitZoom; }
+    QSlider* ZoomSlider() const { return m_pSlider; }
+    MapPreviewPanel* PreviewPanel() const { return m_pPreviewPanel; }
+    MapAlarmDlg* AlarmDialog() const { return m_pAlarmDlg; }
+    MapPlaybackDlg* PlaybackDialog() const { return m_pPlaybackDlg; }
+    CustomIconBtn* AddMapButton() const { return m_pBtnAddMap; }
+    QWidget* ZoomPanel() const { return m_pZoomPanel; }
+
+signals:
+    void drawRectSig(double x, double y, double width, double height);
+    void root_map_exist(bool bExist);
+    void show_video(bool bShow);
+    void openVideo(WidgetForm* pWnd, QPoint pt);
+    void current_map(CEmapBean& oMap);
+    void updateCloseAll(bool bEnabled);
+    void setBtnVisible(bool bVisible);
+    void setSelChecked(bool bChecked);
+    void setAlarmCheck(bool bChecked);
+    void setAlarmOutputCheck(bool bChecked);
+    void setVideoCheck(bool bChecked);
+    void setDoorCheck(bool bChecked);
+    void setDeviceCheck(bool bChecked);
+
+public slots:
+    void OnZoomin();
+    void OnZoomout();
+    void OnReset();
+    void onEdit();
+    void RubberBandDragMode();
+    void ScrollHandDragMode();
+    void sliderValueChanged(int nValue);
+    void hScrollBarValueChanged(int nValue);
+    void vScrollBarValueChanged(int nValue);
+    void showAlarmDlg(COMMON_ID lItemId);
+    void playbackVideo(CHN_ID lChnId);
+    void slot_playLiveToTVWall(CHN_ID lChnId);
+    void resetPos(int nWidth, int nHeight, bool bShow);
+    void moveMapSlot(double dStartX, double dStartY, double dWidth, double dHeight);
+    void OnFilterMap();
+    void OnAlarmFilter(bool bOn);
+    void OnAlarmOutputFilter(bool bOn);
+    void OnVideoFilter(bool bOn);
+    void OnDoorFilter(bool bOn);
+    void OnDeviceFilter(bool bOn);
+    void goToSelfMap(COMMON_ID lHotzoneId);
+    void backParentMapSlot(COMMON_ID lMapId);
+    void clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg);
+    void showplayLiveOnTVWallDlg(QList<CHN_ID>& listChn);
+    void openVideoSlot(WidgetForm* pWnd, MapGraphicsItem* pItem);
+    void closeAllLiveWdtSlot();
+    void ClosePlaybackSlot();
+    void selectOneSlot(MapGraphicsItem* pItem);
+    void OnRefreshChn();
+    void OnRefreshAlarm();
+    void closeAlarmDlg();
+    void OnUpdateCloseAll();
+    void OnClearAlarm();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    static const int kStyleBackground = 565; // the colour around and under a map
+    void BuildOverlays();
+    void ApplySceneRect();
+    void RestorePosition();
+    void CreateItems();
+    void AddItem(const CEmapPointBean& oPoint);
+    void ConnectItem(MapGraphicsItem* pItem);
+    void UpdateViewRect();
+    void ComputeFit(int nMinSteps);
+    void SaveThumbnail();
+    void SaveMapPos();
+    void FillEmptyPicture();
+
+    MapScene* m_pScene = nullptr;
+    QPixmap m_pixMap;
+    double m_dPicWidth = 0;
+    double m_dPicHeight = 0;
+    CEmapBean m_oMap;
+    QList<MapGraphicsItem*> m_listItems;
+    QList<int> m_listFilter;
+    double m_dAppliedZoom = 400;
+    int m_nFitZoom = 400;
+    double m_dFitWidth = 0;
+    double m_dFitHeight = 0;
+    double m_dThumbWidth = 0;
+    double m_dThumbHeight = 0;
+    bool m_bBusy = false;
+    bool m_bNavigating = false;
+    bool m_bFitPending = false;
+    bool m_bNavExpanded = true;
+    bool m_bReviewMode = false;
+    bool m_bSelectMode = false;
+    bool m_bAlarmRefreshPending = false;
+    bool m_bChnRefreshPending = false;
+    bool m_bAlarmDlgShown = false;
+    bool m_bAlarmDlgOpened = false;
+    bool m_bFilterAlarmIn = true;
+    bool m_bFilterAlarmOut = true;
+    bool m_bFilterDevice = true;
+    bool m_bFilterDoor = true;
+    bool m_bFilterVideo = true;
+
+    QLabel* m_pEmptyPic = nullptr;
+    CustomIconBtn* m_pBtnAddMap = nullptr;
+    QWidget* m_pZoomPanel = nullptr;
+    QSlider* m_pSlider = nullptr;
+    MapAlarmDlg* m_pAlarmDlg = nullptr;
+    MapPlaybackDlg* m_pPlaybackDlg = nullptr;
+    MapPreviewPanel* m_pPreviewPanel = nullptr;
+    WallSelect* m_pWallSelect = nullptr;
+};
