@@ -131,7 +131,39 @@ void MapGraphicsItem::UpdateIcon()
     }
     prepareGeometryChange();
     rcIcon = QRect(QPoint(0, 0), pixIcon.size());
+    UpdateMarker();
     update();
+}
+
+void MapGraphicsItem::UpdateMarker()
+{
+    const double x = rcIcon.x(), y = rcIcon.y(), w = rcIcon.width(), h = rcIcon.height();
+    QPainterPath marker;
+    if (!IsHotZone()) {
+        const QRectF e(x - 3, y - 3, w + 6, h + 6);
+        const QPointF c = e.center();
+        marker.addEllipse(e);
+        QPolygonF pin;
+        pin << c << QPointF(c.x() + e.width() / 2.828, c.y() + e.height() / 2.828) << QPointF(c.x(), c.y() + e.height() / 1.414)
+            << QPointF(c.x() - e.width() / 2.828, c.y() + e.height() / 2.828) << c;
+        QPainterPath pinPath;
+        pinPath.addPolygon(pin);
+        marker = marker.united(pinPath);
+    } else {
+        const QRectF r(x - 3, y - 2, w + 6, h + 4);
+        const double m = r.x() + r.width() / 2, b = r.y() + r.height();
+        marker.addRect(r);
+        QPolygonF pointer;
+        pointer << QPointF(m + 6, b - 1) << QPointF(m, b + 5) << QPointF(m - 6, b - 1) << QPointF(m + 6, b - 1);
+        QPainterPath pointerPath;
+        pointerPath.addPolygon(pointer);
+        marker = marker.united(pointerPath);
+    }
+    m_marker = marker;
+    const QFontMetrics metrics(QApplication::font());
+    m_shownName = QStaticText(metrics.elidedText(QString::fromUtf8(oPoint.strName.c_str()), Qt::ElideRight, static_cast<int>(w) + 40));
+    m_shownName.setTextFormat(Qt::PlainText);
+    m_shownName.prepare(QTransform(), QApplication::font());
 }
 
 QRectF MapGraphicsItem::boundingRect() const
@@ -155,38 +187,17 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     painter->setPen(pen);
     painter->setBrush(QBrush(selected ? selFill : fill));
     painter->setRenderHint(QPainter::Antialiasing);
-    const double x = rcIcon.x(), y = rcIcon.y(), w = rcIcon.width(), h = rcIcon.height();
-    QPainterPath marker;
-    if (!IsHotZone()) {
-        const QRectF e(x - 3, y - 3, w + 6, h + 6);
-        const QPointF c = e.center();
-        marker.addEllipse(e);
-        QPolygonF pin;
-        pin << c << QPointF(c.x() + e.width() / 2.828, c.y() + e.height() / 2.828) << QPointF(c.x(), c.y() + e.height() / 1.414)
-            << QPointF(c.x() - e.width() / 2.828, c.y() + e.height() / 2.828) << c;
-        QPainterPath pinPath;
-        pinPath.addPolygon(pin);
-        marker = marker.united(pinPath);
-    } else {
-        const QRectF r(x - 3, y - 2, w + 6, h + 4);
-        const double m = r.x() + r.width() / 2, b = r.y() + r.height();
-        marker.addRect(r);
-        QPolygonF pointer;
-        pointer << QPointF(m + 6, b - 1) << QPointF(m, b + 5) << QPointF(m - 6, b - 1) << QPointF(m + 6, b - 1);
-        QPainterPath pointerPath;
-        pointerPath.addPolygon(pointer);
-        marker = marker.united(pointerPath);
-    }
-    painter->drawPath(marker);
+    painter->drawPath(m_marker);
+    const double w = rcIcon.width(), h = rcIcon.height();
     painter->drawPixmap(rcIcon, pixIcon);
     for (const QPixmap& badge : lstBadges)
         painter->drawPixmap(rcIcon, badge);
     if (bDotVisible)
         painter->drawPixmap(QPointF(w, -5), pixAlarmDot);
-    const QFontMetrics metrics(QApplication::font());
-    const QString name = metrics.elidedText(QString::fromUtf8(oPoint.strName.c_str()), Qt::ElideRight, static_cast<int>(w) + 40);
     painter->setPen(pen);
-    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignCenter, name);
+    // Centred in (-20, h + 10, w + 40, 15).
+    const QSizeF text = m_shownName.size();
+    painter->drawStaticText(QPointF(-20 + (w + 40 - text.width()) / 2, h + 10 + (15 - text.height()) / 2), m_shownName);
 }
 
 void MapGraphicsItem::RunMenu(QMenu* pMenu)
@@ -251,8 +262,10 @@ void MapGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (bReviewMode || (event->modifiers() & Qt::ShiftModifier))
         return;
+    // The cursor's offset in scene units: markers ignore the view's scale,
+    // so their own coordinates are screen pixels, not map units.
     QPointF newPos;
-    if (scene() && MapLogicDrag(scene()->sceneRect(), event->pos(), newPos)) {
+    if (scene() && MapLogicDrag(scene()->sceneRect(), event->scenePos() - pos(), newPos)) {
         setPos(newPos);
         return;
     }

@@ -9,7 +9,9 @@
 #include "beans/Map.h"
 
 #include <QtCore/QObject>
+#include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
+#include <QtGui/QStaticText>
 #include <QtWidgets/QGraphicsItem>
 
 class CustomMenu;
@@ -101,6 +103,12 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // The marker's outline and the shown name change only with the icon:
+    // kept, so that repainting hundreds of markers stays cheap.
+    void UpdateMarker();
+    QPainterPath m_marker;
+    QStaticText m_shownName;
+
     void BuildMenus();
     void BuildReviewMenu();
     void RefreshAlarmOutState();

@@ -38,6 +38,9 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
     setObjectName(QStringLiteral("MapWidget"));
     m_pScene = new MapScene(nullptr);
     m_dAppliedZoom = MapLogic::kZoomOne;
+    m_pPosTimer = new QTimer(this);
+    m_pPosTimer->setSingleShot(true);
+    connect(m_pPosTimer, &QTimer::timeout, this, &MapWidget::FlushMapPos);
     BuildOverlays();
     setMinimumSize(600, 400);
     horizontalScrollBar()->hide();
@@ -67,6 +70,7 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
 
 MapWidget::~MapWidget()
 {
+    FlushMapPos();
     // Items first: their live windows are children of this view.
     for (MapGraphicsItem* item : m_listItems)
         item->wdtClosedSlot(nullptr);
@@ -160,6 +164,7 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
     CServiceManager* svc = Svc();
     if (!svc)
         return false;
+    FlushMapPos();
     CEmapPointBean element;
     CEmapPic pic;
     if (svc->EmapGetElement(lMapId, element) != SVC_OK || svc->PicGetElement(element.lLinkId, pic) != SVC_OK)
@@ -329,6 +334,7 @@ void MapWidget::ConnectItem(MapGraphicsItem* pItem)
 
 void MapWidget::ClearMap()
 {
+    FlushMapPos();
     for (MapGraphicsItem* item : m_listItems)
         item->wdtClosedSlot(nullptr);
     m_listItems.clear();

@@ -23,6 +23,7 @@ class MapPreviewPanel;
 class MapScene;
 class QLabel;
 class QSlider;
+class QTimer;
 class WallSelect;
 class WidgetForm;
 
@@ -46,6 +47,8 @@ public:
     void DelayRefreshChn();
     void ApplyFilter();
     int GetLiveWndCount() const;
+    // Stores a position change still waiting (tests, the page at close).
+    void FlushMapPos();
 
     const CEmapBean& CurrentMap() const { return m_oMap; }
     const QList<MapGraphicsItem*>& Items() const { return m_listItems; }
@@ -119,6 +122,7 @@ protected:
 
 private:
     static const int kStyleBackground = 565; // the colour around and under a map
+    static const int kSavePosMs = 300;
     void BuildOverlays();
     void ApplySceneRect();
     void RestorePosition();
@@ -128,6 +132,9 @@ private:
     void UpdateViewRect();
     void ComputeFit(int nMinSteps);
     void SaveThumbnail();
+    // The position is stored at most every kSavePosMs while it changes, and
+    // at once before another map opens: a write per wheel step would cost
+    // frames.
     void SaveMapPos();
     void FillEmptyPicture();
 
@@ -144,6 +151,8 @@ private:
     double m_dFitHeight = 0;
     double m_dThumbWidth = 0;
     double m_dThumbHeight = 0;
+    QTimer* m_pPosTimer = nullptr;
+    bool m_bPosPending = false;
     bool m_bBusy = false;
     bool m_bNavigating = false;
     bool m_bFitPending = false;

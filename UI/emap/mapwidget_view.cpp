@@ -47,6 +47,17 @@ void MapWidget::sliderValueChanged(int nValue)
 
 void MapWidget::SaveMapPos()
 {
+    m_bPosPending = true;
+    if (!m_pPosTimer->isActive())
+        m_pPosTimer->start(kSavePosMs);
+}
+
+void MapWidget::FlushMapPos()
+{
+    m_pPosTimer->stop();
+    if (!m_bPosPending || m_oMap.lId == -1)
+        return;
+    m_bPosPending = false;
     if (CServiceManager* svc = Svc())
         svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom);
 }
