@@ -262,8 +262,10 @@ void MapGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (bReviewMode || (event->modifiers() & Qt::ShiftModifier))
         return;
+    // The cursor's offset in scene units: markers ignore the view's scale,
+    // so their own coordinates are screen pixels, not map units.
     QPointF newPos;
-    if (scene() && MapLogicDrag(scene()->sceneRect(), event->pos(), newPos)) {
+    if (scene() && MapLogicDrag(scene()->sceneRect(), event->scenePos() - pos(), newPos)) {
         setPos(newPos);
         return;
     }

@@ -40,8 +40,10 @@ public:
 
     // Fresh simulated site from res/site/<fixture>.json in the current data
     // folder: stops the service, removes the store and everything beside it.
-    // The next StartupService builds the site again.
-    static void Reset(const std::string& strFixture = "default");
+    // The next StartupService builds the site again; without the operator's
+    // setup, it holds no sequences, plans, LED windows, patrols or tasks of
+    // the description, as before anyone has set them up.
+    static void Reset(const std::string& strFixture = "default", bool bOperatorSetup = true);
     // The fixture the next site is built from.
     static std::string Fixture();
 

@@ -112,7 +112,7 @@ private slots:
     }
     void init()
     {
-        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::FreshService("default", true), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         TakeNotes();
         m_notes.clear();

@@ -96,6 +96,13 @@ QStringList Texts(const QMenu* menu)
     return out;
 }
 
+// A move with the left button held (QTest's own move only sets the cursor).
+void DragTo(QWidget* pWidget, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent move(QEvent::MouseMove, at, pWidget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(pWidget, &move);
+}
+
 void RightClick(MapWidget& view, MapGraphicsItem* item)
 {
     const QPoint at = view.mapFromScene(item->scenePos()) + QPoint(4, 4);
@@ -510,6 +517,56 @@ private slots:
         svc()->EmapGetElement(gate->oPoint.lId, stored);
         QCOMPARE(stored.nColor, 3);
         QTRY_VERIFY(!m_popped.isEmpty());
+    }
+
+    // In edit mode every click stores the marker's place once, moved or not;
+    // with Shift held a drag moves nothing; dragged past the picture's right
+    // edge the icon's right side stops on it.
+    void markersAreDraggedInEditModeOnly()
+    {
+        MapWidget view(nullptr);
+        view.resize(1280, 760);
+        view.show();
+        QVERIFY(view.LoadRootMap());
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        MapGraphicsItem* gate = ItemNamed(view, "Gate LPR Camera");
+        const COMMON_ID id = gate->oPoint.lId;
+        const QPointF start = gate->pos();
+        const QPoint at = view.mapFromScene(gate->scenePos()) + QPoint(4, 4);
+        auto writes = [] {
+            int n = 0;
+            for (const SimControl::CallRecord& call : SimControl::CallLog())
+                n += call.strOp == "EmapModifyElement";
+            return n;
+        };
+        SimControl::ClearCallLog();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(writes(), 1);
+        QCOMPARE(gate->pos(), start);
+
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, at);
+        DragTo(view.viewport(), at + QPoint(-120, 40), Qt::ShiftModifier);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, at + QPoint(-120, 40));
+        QCOMPARE(gate->pos(), start);
+
+        const QPoint beyond(view.mapFromScene(QPointF(view.sceneRect().right(), 0)).x() + 30, at.y() + 10);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        DragTo(view.viewport(), beyond);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, beyond);
+        QCOMPARE(gate->pos().x(), view.sceneRect().right() - gate->rcIcon.width());
+        CEmapPointBean stored;
+        QCOMPARE(svc()->EmapGetElement(id, stored), 0);
+        QCOMPARE(stored.nPosX, int(gate->pos().x()));
+
+        view.SetReviewMode(true);
+        const QPointF before = gate->pos();
+        SimControl::ClearCallLog();
+        const QPoint now = view.mapFromScene(gate->scenePos()) + QPoint(4, 4);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, now);
+        DragTo(view.viewport(), now + QPoint(-100, 0));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, now + QPoint(-100, 0));
+        QCOMPARE(gate->pos(), before);
+        QCOMPARE(writes(), 0);
     }
 
     void thePreviewPanelFolds()

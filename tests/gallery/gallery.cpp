@@ -74,7 +74,7 @@ bool StartSite()
     // or the other by where the windows happen to open.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         QCursor::setPos(screen->geometry().bottomRight());
-    return TestEnv::FreshService() == 0 && TestEnv::Login("admin") == 0;
+    return TestEnv::FreshService("default", true) == 0 && TestEnv::Login("admin") == 0;
 }
 
 void Finish()

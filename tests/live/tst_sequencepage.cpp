@@ -95,7 +95,6 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        QCOMPARE(TestEnv::RemoveSiteSequences(), 0);
         SimControl::ClearCallLog();
         m_popped.clear();
     }

@@ -192,6 +192,33 @@ private slots:
         QCOMPARE(sink.Alarms().size(), n);
     }
 
+    // What the site raised in the last ten minutes before a login reaches
+    // the new session, once: a second login hears nothing again.
+    void aNewSessionHearsTheLastMinutesOnce()
+    {
+        SimControl::SetClock(1767225600);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        SimControl::SetAlarmActivity(true);
+        SimControl::SetAlarmRate(600); // one every six seconds on average
+        AlarmSvc()->SessionLogout();
+        SimControl::AdvanceClock(3600);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QVERIFY(SimControl::WaitAlarms(10000));
+        const std::vector<CAlarmBean> heard = sink.Alarms();
+        QVERIFY2(heard.size() > 60 && heard.size() < 140, QByteArray::number(int(heard.size())).constData());
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1767225600 + 3600);
+        for (const CAlarmBean& a : heard) {
+            const QDateTime at = QDateTime::fromString(QString::fromStdString(a.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            QVERIFY2(at.isValid() && at >= now.addSecs(-601) && at <= now, a.strAlarmTime.c_str());
+        }
+        AlarmSvc()->SessionLogout();
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QVERIFY(SimControl::WaitAlarms(10000));
+        SimControl::SetAlarmActivity(false);
+        QCOMPARE(sink.Alarms().size(), heard.size());
+        QCOMPARE(AlarmRowCount("SELECT COUNT(*) FROM alarms"), int(heard.size()));
+    }
+
     void anInjectedAlarmNamesItsSourceAndLinksItsMedia()
     {
         const long long chn = TestEnv::ChannelId(cloudRecorder, 0, 2);

@@ -22,7 +22,7 @@
 
 namespace NameCheckTests {
 
-CServiceManager* svc() { return CServiceManager::GetInstance(); }
+CServiceManager* NameSvc() { return CServiceManager::GetInstance(); }
 
 // The site's devices keep UTC+8; a day of the centre's recordings lies
 // behind this clock.
@@ -108,153 +108,153 @@ const std::vector<TextCall>& TextCalls()
     static const std::vector<TextCall> calls = {
         {"favourite folder", KindName, [](Stored&, const std::string& text, int) {
              long long root = -1;
-             svc()->GetCollectRoot(root);
+             NameCheckTests::NameSvc()->GetCollectRoot(root);
              COrgBean folder;
              folder.lParentId = root;
              folder.nOrgType = 3;
              folder.strOrgName = text + " ";
-             return svc()->AddOrgInfo(folder);
+             return NameCheckTests::NameSvc()->AddOrgInfo(folder);
          }},
         {"favourite folder renamed", KindName, [](Stored& s, const std::string& text, int) {
              COrgBean folder;
-             svc()->OrgGetLogicOrgBean(s.lFolder, folder);
+             NameCheckTests::NameSvc()->OrgGetLogicOrgBean(s.lFolder, folder);
              folder.strOrgName = text;
-             return svc()->ModifyOrgInfo(folder);
+             return NameCheckTests::NameSvc()->ModifyOrgInfo(folder);
          }},
         {"sequence", KindName, [](Stored&, const std::string& text, int) {
              CPatrolBean sequence;
              sequence.strName = text + " ";
              sequence.nInterval = 30;
-             return svc()->PatrolAddElement(sequence);
+             return NameCheckTests::NameSvc()->PatrolAddElement(sequence);
          }},
         {"sequence renamed", KindName, [](Stored& s, const std::string& text, int) {
              CPatrolBean sequence;
-             svc()->PatrolGetElement(s.lSequence, sequence);
+             NameCheckTests::NameSvc()->PatrolGetElement(s.lSequence, sequence);
              sequence.strName = text;
-             return svc()->PatrolModifyElement(sequence);
+             return NameCheckTests::NameSvc()->PatrolModifyElement(sequence);
          }},
         {"sequence description", KindRemarks, [](Stored& s, const std::string& text, int) {
              CPatrolBean sequence;
-             svc()->PatrolGetElement(s.lSequence, sequence);
+             NameCheckTests::NameSvc()->PatrolGetElement(s.lSequence, sequence);
              sequence.strDesc = text;
-             return svc()->PatrolModifyElement(sequence);
+             return NameCheckTests::NameSvc()->PatrolModifyElement(sequence);
          }},
         {"tag", KindName, [](Stored&, const std::string& text, int nRow) {
              CPlaybackTagInfo tag;
              tag.lChnId = RecordedCamera();
              tag.nTagTime = N_TIME_T(kNamesToday - 86400 + 10 * 3600 + nRow * 60);
              tag.strTagName = text;
-             return svc()->AvAddChnTag(tag, 1, "");
+             return NameCheckTests::NameSvc()->AvAddChnTag(tag, 1, "");
          }},
         {"tag renamed", KindName, [](Stored& s, const std::string& text, int) {
              CPlaybackTagInfo tag = s.tag;
              tag.strTagName = text;
-             return svc()->AvModifyTagName(tag, 1);
+             return NameCheckTests::NameSvc()->AvModifyTagName(tag, 1);
          }},
         {"lock remarks", KindRemarks, [](Stored&, const std::string& text, int) {
-             return svc()->AvAddRecordLock(LockWith(text));
+             return NameCheckTests::NameSvc()->AvAddRecordLock(LockWith(text));
          }},
         {"acknowledgement remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
              std::list<long long> ids{s.lAlarm};
-             return svc()->AlarmCheck(ids, text.c_str());
+             return NameCheckTests::NameSvc()->AlarmCheck(ids, text.c_str());
          }, true},
         {"alarm plan", KindName, [](Stored&, const std::string& text, int) {
              CAlarmPlanBean plan = PlanNamed(text + " ");
-             return svc()->AlarmAddPlan(plan);
+             return NameCheckTests::NameSvc()->AlarmAddPlan(plan);
          }},
         {"alarm plan renamed", KindName, [](Stored& s, const std::string& text, int) {
              CAlarmPlanBean plan;
-             svc()->AlarmGetPlan(s.lPlan, plan);
+             NameCheckTests::NameSvc()->AlarmGetPlan(s.lPlan, plan);
              plan.strPlanName = text;
-             return svc()->AlarmModifyPlan(s.lPlan, plan);
+             return NameCheckTests::NameSvc()->AlarmModifyPlan(s.lPlan, plan);
          }},
         {"alarm plan remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
              CAlarmPlanBean plan;
-             svc()->AlarmGetPlan(s.lPlan, plan);
+             NameCheckTests::NameSvc()->AlarmGetPlan(s.lPlan, plan);
              plan.strRemark = text;
-             return svc()->AlarmModifyPlan(s.lPlan, plan);
+             return NameCheckTests::NameSvc()->AlarmModifyPlan(s.lPlan, plan);
          }},
         {"view", KindName, [](Stored&, const std::string& text, int) {
              CViewBean view;
              view.strName = text + " ";
-             return svc()->ViewAddElement(view);
+             return NameCheckTests::NameSvc()->ViewAddElement(view);
          }},
         {"view description", KindRemarks, [](Stored& s, const std::string& text, int) {
              CViewBean view;
-             svc()->ViewGetElement(s.lView, view);
+             NameCheckTests::NameSvc()->ViewGetElement(s.lView, view);
              view.strDesc = text;
-             return svc()->ViewModifyElement(view);
+             return NameCheckTests::NameSvc()->ViewModifyElement(view);
          }},
         {"view plan", KindName, [](Stored& s, const std::string& text, int) {
              CPatrolPlanInfo plan = ViewPlanNamed(text + " ", s.lView);
-             return svc()->ViewPlanAddElement(plan);
+             return NameCheckTests::NameSvc()->ViewPlanAddElement(plan);
          }},
         {"view plan remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
              CPatrolPlanInfo plan = ViewPlanNamed("Rounds", s.lView);
              plan.lPlanId = s.lViewPlan;
              plan.strRemarks = text;
-             return svc()->ViewPlanModifyElement(plan);
+             return NameCheckTests::NameSvc()->ViewPlanModifyElement(plan);
          }},
         {"PTZ preset", KindName, [](Stored&, const std::string& text, int nRow) {
              CResourceBean preset(100 + nRow % 100, text);
-             return svc()->PtzSetPreset(Dome(), preset);
+             return NameCheckTests::NameSvc()->PtzSetPreset(Dome(), preset);
          }},
         {"PTZ route", KindName, [](Stored&, const std::string& text, int nRow) {
              CCruiseBean route = TwoStopRoute(1 + nRow % 8, text);
-             svc()->PtzDelCruise(Dome(), route.nCruiseId);
-             return svc()->PtzAddCruise(Dome(), route);
+             NameCheckTests::NameSvc()->PtzDelCruise(Dome(), route.nCruiseId);
+             return NameCheckTests::NameSvc()->PtzAddCruise(Dome(), route);
          }},
         {"device renamed", KindName, [](Stored&, const std::string& text, int) {
              CDeviceBean dev;
-             svc()->DevGetElement(kRenamedDevice, dev);
+             NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev);
              dev.strName = text;
-             return svc()->DevModifyElement(dev);
+             return NameCheckTests::NameSvc()->DevModifyElement(dev);
          }},
         {"device login", KindLine, [](Stored&, const std::string& text, int) {
              CDeviceBean dev;
-             svc()->DevGetElement(kRenamedDevice, dev);
+             NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev);
              dev.strUser = text;
-             return svc()->DevModifyElement(dev);
+             return NameCheckTests::NameSvc()->DevModifyElement(dev);
          }},
         {"camera group", KindName, [](Stored&, const std::string& text, int) {
              CGroupBean group;
              group.strName = text + " ";
-             return svc()->GroupAddElement(group);
+             return NameCheckTests::NameSvc()->GroupAddElement(group);
          }},
         {"camera renamed", KindName, [](Stored&, const std::string& text, int) {
-             return svc()->GroupSetCamera(RecordedCamera(), text);
+             return NameCheckTests::NameSvc()->GroupSetCamera(RecordedCamera(), text);
          }},
         {"wall scene", KindName, [](Stored&, const std::string& text, int) {
              CVideoWallSceneInfo scene;
              scene.strName = text + " ";
-             return svc()->VideoWallAddScene(kLedWall, scene);
+             return NameCheckTests::NameSvc()->VideoWallAddScene(kLedWall, scene);
          }},
         {"wall renamed", KindName, [](Stored&, const std::string& text, int) {
              CVideoWallInfo wall;
-             svc()->VideoWallGetWall(kLedWall, wall);
+             NameCheckTests::NameSvc()->VideoWallGetWall(kLedWall, wall);
              wall.strName = text;
-             return svc()->VideoWallEditWall(wall);
+             return NameCheckTests::NameSvc()->VideoWallEditWall(wall);
          }},
         {"mail sender", KindLine, [](Stored&, const std::string& text, int) {
              CEmailParam mail;
-             svc()->GetSysConfig(SYS_CFG_EMAIL, &mail);
+             NameCheckTests::NameSvc()->GetSysConfig(SYS_CFG_EMAIL, &mail);
              mail.strSender = text;
-             return svc()->SetSysConfig(SYS_CFG_EMAIL, &mail);
+             return NameCheckTests::NameSvc()->SetSysConfig(SYS_CFG_EMAIL, &mail);
          }},
         {"LED text", KindLed, [](Stored&, const std::string& text, int) {
              CVideoWallLEDBean led = LedWith(text);
              led.rcArea.moveTop(10080); // below the fixture's LED
-             const int rc = svc()->VideoWallAddLED(kLedWall, led);
+             const int rc = NameCheckTests::NameSvc()->VideoWallAddLED(kLedWall, led);
              if (rc == 0) {
                  std::list<CBatchTaskResult> added{CBatchTaskResult(led.lLedId, -1)};
-                 svc()->VideoWallDelLED(kLedWall, added);
+                 NameCheckTests::NameSvc()->VideoWallDelLED(kLedWall, added);
              }
              return rc;
          }},
         {"LED text edited", KindLed, [](Stored& s, const std::string& text, int) {
              CVideoWallLEDBean led = LedWith(text);
              led.lLedId = s.lLed;
-             return svc()->VideoWallEditLED(kLedWall, led);
+             return NameCheckTests::NameSvc()->VideoWallEditLED(kLedWall, led);
          }},
     };
     return calls;
@@ -304,7 +304,7 @@ private:
     NameCheckTests::Stored m_stored;
     // Not a using-declaration: this file shares a unity batch with others
     // that have an svc() of their own.
-    static CServiceManager* svc() { return NameCheckTests::svc(); }
+    static CServiceManager* svc() { return NameCheckTests::NameSvc(); }
 
 private slots:
     void initTestCase()
@@ -314,41 +314,41 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         long long root = -1;
-        QCOMPARE(svc()->GetCollectRoot(root), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->GetCollectRoot(root), 0);
         COrgBean folder;
         folder.lParentId = root;
         folder.nOrgType = 3;
         folder.strOrgName = "Gates";
-        QCOMPARE(svc()->AddOrgInfo(folder), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->AddOrgInfo(folder), 0);
         m_stored.lFolder = folder.lOrgId;
         CPatrolBean sequence;
         sequence.strName = "Night round";
         sequence.nInterval = 30;
-        QCOMPARE(svc()->PatrolAddElement(sequence), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->PatrolAddElement(sequence), 0);
         m_stored.lSequence = sequence.lId;
         m_stored.tag.lChnId = RecordedCamera();
         m_stored.tag.nTagTime = N_TIME_T(kNamesToday - 86400 + 9 * 3600);
         m_stored.tag.strTagName = "Van";
-        QCOMPARE(svc()->AvAddChnTag(m_stored.tag, 1, ""), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->AvAddChnTag(m_stored.tag, 1, ""), 0);
         CAlarmPlanBean plan = PlanNamed("Lobby");
-        QCOMPARE(svc()->AlarmAddPlan(plan), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->AlarmAddPlan(plan), 0);
         m_stored.lPlan = plan.lPlanId;
         CVideoWallLEDBean led = LedWith("Welcome");
-        QCOMPARE(svc()->VideoWallAddLED(kLedWall, led), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->VideoWallAddLED(kLedWall, led), 0);
         m_stored.lLed = led.lLedId;
         CViewBean view;
         view.strName = "Entrances";
-        QCOMPARE(svc()->ViewAddElement(view), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->ViewAddElement(view), 0);
         m_stored.lView = view.lId;
         CPatrolPlanInfo viewPlan = ViewPlanNamed("Rounds", view.lId);
-        QCOMPARE(svc()->ViewPlanAddElement(viewPlan), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->ViewPlanAddElement(viewPlan), 0);
         m_stored.lViewPlan = viewPlan.lPlanId;
         m_stored.lAlarm = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, RecordedCamera(), 2);
         QVERIFY(m_stored.lAlarm > 0);
     }
     void cleanupTestCase()
     {
-        svc()->SessionLogout();
+        NameCheckTests::NameSvc()->SessionLogout();
         SimControl::SetClock(0);
     }
 
@@ -382,25 +382,25 @@ private slots:
         using namespace NameCheckTests;
         const std::string markup = kMarkup.toStdString();
         COrgBean folder;
-        QCOMPARE(svc()->OrgGetLogicOrgBean(m_stored.lFolder, folder), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->OrgGetLogicOrgBean(m_stored.lFolder, folder), 0);
         QCOMPARE(folder.strOrgName, markup);
         CPatrolBean sequence;
-        QCOMPARE(svc()->PatrolGetElement(m_stored.lSequence, sequence), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->PatrolGetElement(m_stored.lSequence, sequence), 0);
         QCOMPARE(sequence.strName, markup);
         QCOMPARE(sequence.strDesc, markup);
         CAlarmPlanBean plan;
-        QCOMPARE(svc()->AlarmGetPlan(m_stored.lPlan, plan), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->AlarmGetPlan(m_stored.lPlan, plan), 0);
         QCOMPARE(plan.strPlanName, markup);
         QCOMPARE(plan.strRemark, markup);
         CViewBean view;
-        QCOMPARE(svc()->ViewGetElement(m_stored.lView, view), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->ViewGetElement(m_stored.lView, view), 0);
         QCOMPARE(view.strDesc, markup);
         CDeviceBean dev;
-        QCOMPARE(svc()->DevGetElement(kRenamedDevice, dev), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev), 0);
         QCOMPARE(dev.strName, markup);
         QCOMPARE(dev.strUser, markup);
         std::list<CVideoWallLEDBean> leds;
-        QCOMPARE(svc()->VideoWallGetLEDList(kLedWall, leds), 0);
+        QCOMPARE(NameCheckTests::NameSvc()->VideoWallGetLEDList(kLedWall, leds), 0);
         QCOMPARE(int(leds.size()), 1);
         QCOMPARE(leds.front().strText, markup);
     }

@@ -55,7 +55,7 @@ class TestNetKB : public QObject
 private slots:
     void init()
     {
-        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::FreshService("default", true), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 

@@ -86,8 +86,8 @@ private slots:
                                                   << "networkKeyboard.walls[0].number: 255 is outside 1..254";
         QTest::newRow("keyboard on an unknown sequence") << "networkKeyboard/sequences/0/sequence" << QByteArray("\"Nope\"")
                                                          << "networkKeyboard.sequences[0].sequence: [Nope] is not a sequence resource";
-        QTest::newRow("sequence camera the device lacks") << "sequences/0/channels/3/index" << QByteArray("9")
-                                                          << "sequences[0].channels[3]: [NVR Building B] has no channel 9";
+        QTest::newRow("sequence camera the device lacks") << "sequences/0/channels/5/index" << QByteArray("9")
+                                                          << "sequences[0].channels[5]: [NVR Building B] has no channel 9";
         QTest::newRow("organisation before its parent") << "organisations/1/parent" << QByteArray("\"parking\"")
                                                         << "organisations[1].parent: [parking] is not named before it";
     }

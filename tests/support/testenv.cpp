@@ -54,9 +54,9 @@ QString BinDir()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
-int FreshService(const std::string& strFixture)
+int FreshService(const std::string& strFixture, bool bOperatorSetup)
 {
-    SimControl::Reset(strFixture);
+    SimControl::Reset(strFixture, bOperatorSetup);
     return CServiceManager::GetInstance()->StartupService();
 }
 
@@ -68,25 +68,6 @@ long long DeviceId(const std::string& strName)
         if (d.strName == strName)
             return d.lDevId;
     return -1;
-}
-
-int RemoveSiteSequences()
-{
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<CPatrolBean> site;
-    if (const int rc = svc->PatrolQueryElement(site, 0))
-        return rc;
-    std::list<CBatchTaskResult> doomed;
-    for (const CPatrolBean& p : site)
-        doomed.emplace_back(p.lId, -1);
-    if (doomed.empty())
-        return 0;
-    if (const int rc = svc->PatrolDelElements(doomed))
-        return rc;
-    for (const CBatchTaskResult& r : doomed)
-        if (r.nResult != 0)
-            return r.nResult;
-    return 0;
 }
 
 long long ChannelId(long long lDevId, int nKind, int nIndex)

@@ -25,7 +25,8 @@ QString DataDir();
 // The folder holding the built client, its libraries and res/.
 QString BinDir();
 // Stops the service, builds a fresh simulated site from the fixture and starts it.
-int FreshService(const std::string& strFixture = "default");
+// Tests of a module start, unless they ask, from a site nobody has set up yet.
+int FreshService(const std::string& strFixture = "default", bool bOperatorSetup = false);
 // Logs in as the given site user and subscribes to pushed information, as
 // the client does (the service must be started).
 int Login(const std::string& strUser = "admin");
@@ -36,8 +37,6 @@ QString ReadServiceLog();
 
 // The id of the site's device of this name; -1 when there is none.
 long long DeviceId(const std::string& strName);
-// Deletes the site's own sequence resources, for tests that count theirs: 0 or the code.
-int RemoveSiteSequences();
 // Channel ids carry kind and index above their device's id.
 long long ChannelId(long long lDevId, int nKind, int nIndex);
 

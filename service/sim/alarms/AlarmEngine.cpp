@@ -125,6 +125,22 @@ std::map<long long, bool> DeviceOnline()
     return online;
 }
 
+// The bucket of the newest stored alarm, so that a catch-up never raises
+// twice what an earlier session or the site's history already holds; the
+// present bucket when the store cannot tell.
+long long LastStoredBucket()
+{
+    const long long now = Clock::NowMs() / kBucketMs;
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return now;
+    Stmt st(db, "SELECT MAX(time) FROM alarms");
+    if (!st.Step())
+        return now;
+    // The last bucket of the second it was raised in.
+    return st.IsNull(0) ? 0 : (st.Int64(0) + 1) * 1000 / kBucketMs - 1;
+}
+
 // Alarms expected in a bucket: the background rate plus a storm over it.
 double Expected(const Engine& e, long long nBucket, bool bActivity, double dRate, double dStorm, long long nFrom, long long nTo)
 {
@@ -190,7 +206,11 @@ void Pass(Engine& e)
         }
     }
     const long long now = Clock::NowMs() / kBucketMs;
-    if (e.nLastBucket < 0 || now < e.nLastBucket) {
+    if (e.nLastBucket < 0) {
+        // A new session hears what the site raised in the last minutes while
+        // nobody listened, so the latest-alarm list does not start out empty.
+        e.nLastBucket = std::min(now, std::max(now - kMaxCatchUp, LastStoredBucket()));
+    } else if (now < e.nLastBucket) {
         e.nLastBucket = now;
         return;
     }

@@ -17,6 +17,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
+#include "../site/SiteSeeds.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonArray>
@@ -430,6 +431,16 @@ int CServiceManager::AlarmGetPlan(long long lPlanId, CAlarmPlanBean& oPlan)
         oPlan = plan;
         return 0;
     });
+}
+
+int Svc::Seeds::AlarmPlan(sqlite3* pDb, CAlarmPlanBean& oPlan)
+{
+    if (const int check = Alarms::CheckPlan(pDb, -1, oPlan))
+        return check;
+    if (const int rc = Alarms::WritePlan(pDb, -1, oPlan))
+        return rc;
+    oPlan.lPlanId = sqlite3_last_insert_rowid(pDb);
+    return 0;
 }
 
 int CServiceManager::AlarmAddPlan(CAlarmPlanBean& oPlan)

@@ -17,6 +17,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
 
 #include <QtCore/QString>
@@ -157,6 +158,18 @@ int ReadWallTask(sqlite3* db, long long lTaskId, CVideoWallScene& oTask)
 
 } // namespace Alarms
 } // namespace Svc
+
+int Svc::Seeds::AlarmWallTask(sqlite3* pDb, CVideoWallScene& oTask)
+{
+    const std::list<CVideoWallSceneWndBean> windows = StoredWindows(oTask.listWnd);
+    if (const int invalid = CheckTask(pDb, oTask))
+        return invalid;
+    if (const int rc = WriteTask(pDb, -1, oTask, Walls::WindowsToJson(windows)))
+        return rc;
+    oTask.lTaskId = sqlite3_last_insert_rowid(pDb);
+    oTask.listWnd = windows;
+    return SVC_OK;
+}
 
 int CServiceManager::AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& listTask)
 {

@@ -45,6 +45,7 @@ struct ControlState
     std::vector<SimControl::CallRecord> calls;
     QString callLogFile;
     std::string fixture = "default";
+    std::atomic<bool> operatorSetup{true};
 };
 
 ControlState& State()
@@ -93,6 +94,7 @@ const EnvironmentSwitch g_environmentSwitch;
 } // namespace
 
 bool ControlEnabled() { return State().enabled.load(std::memory_order_relaxed); }
+bool OperatorSetupWanted() { return State().operatorSetup.load(); }
 
 int TakeInjected(const char* szOp)
 {
@@ -155,7 +157,7 @@ using Svc::State;
 void SimControl::Enable() { State().enabled = true; }
 bool SimControl::IsEnabled() { return Svc::ControlEnabled(); }
 
-void SimControl::Reset(const std::string& strFixture)
+void SimControl::Reset(const std::string& strFixture, bool bOperatorSetup)
 {
     if (!Svc::ControlEnabled())
         return;
@@ -163,6 +165,7 @@ void SimControl::Reset(const std::string& strFixture)
         std::lock_guard<std::mutex> lock(State().mutex);
         State().fixture = strFixture;
     }
+    State().operatorSetup = bOperatorSetup;
     Svc::Service::Instance().ResetStore();
     Svc::ClearPermissionOverrides();
     Svc::Media::LocalRecordWriter::SetWriteLimit(QString(), -1);

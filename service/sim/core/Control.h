@@ -18,6 +18,9 @@
 namespace Svc {
 
 bool ControlEnabled();
+// Whether a new site takes the operator's setup of its description (a test
+// control can leave it out).
+bool OperatorSetupWanted();
 // The code the test control wants the next call of this operation to fail
 // with, or 0; sleeps first when the operation was given latency.
 int TakeInjected(const char* szOp);

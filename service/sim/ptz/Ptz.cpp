@@ -15,6 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../media/MediaEngine.h"
+#include "../site/SiteSeeds.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -179,6 +180,23 @@ int CheckRoute(sqlite3* db, CHN_ID lChnId, const CCruiseBean& oCruise)
     return 0;
 }
 
+int InsertRoute(sqlite3* db, CHN_ID lChnId, const CCruiseBean& oCruise)
+{
+    if (const int rc = CheckRoute(db, lChnId, oCruise))
+        return rc;
+    Stmt count(db, "SELECT COUNT(*), EXISTS(SELECT 1 FROM ptz_cruises WHERE chn_id=?1 AND id=?2) FROM ptz_cruises WHERE chn_id=?1");
+    count.Bind(1, lChnId).Bind(2, oCruise.nCruiseId);
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    if (count.Int(1))
+        return SVC_ERR_NAME_EXISTS;
+    if (count.Int(0) >= kMaxRoutes)
+        return SVC_ERR_ROUTE_ACTION_LIMIT;
+    Stmt st(db, "INSERT INTO ptz_cruises(chn_id, id, name, points) VALUES(?1, ?2, ?3, ?4)");
+    st.Bind(1, lChnId).Bind(2, oCruise.nCruiseId).Bind(3, oCruise.strName).Bind(4, PointsJson(oCruise.listTrack));
+    return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
+}
+
 void RaisePatrolState(CHN_ID lChnId, int nType, int nCruiseId)
 {
     Service::Instance().Events().Post(EVENT_GROUP_PTZ_PATROL, CEventBean(nType, lChnId, nCruiseId, 0));
@@ -198,6 +216,30 @@ int ReadStatus(CHN_ID lChnId, CCruiseStatus& oStatus)
 }
 
 } // namespace
+
+int Svc::Seeds::PtzRoute(sqlite3* pDb, CHN_ID lChnId, const CCruiseBean& oRoute)
+{
+    return InsertRoute(pDb, lChnId, oRoute);
+}
+
+int Svc::Seeds::PtzTrack(sqlite3* pDb, CHN_ID lChnId, const std::list<int>& listPreset, int nDwellSeconds)
+{
+    if (listPreset.size() < static_cast<size_t>(kMinPoints) || nDwellSeconds < kMinDwell || nDwellSeconds > kMaxDwell)
+        return SVC_ERR_INVALID_PARAMETER;
+    std::map<int, Ptz::Pose> poses;
+    if (const int rc = PresetPoses(pDb, lChnId, poses))
+        return rc;
+    std::vector<Ptz::Stop> stops;
+    for (int preset : listPreset) {
+        auto it = poses.find(preset);
+        if (it == poses.end())
+            return SVC_ERR_INVALID_PARAMETER;
+        stops.push_back(Ptz::Stop{it->second, nDwellSeconds});
+    }
+    Stmt st(pDb, "INSERT INTO ptz_tracks(chn_id, stops) VALUES(?1, ?2)");
+    st.Bind(1, lChnId).Bind(2, StopsJson(stops));
+    return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
+}
 
 int CServiceManager::PtzGetPresetList(CHN_ID lChnId, std::list<CResourceBean>& listPreset)
 {
@@ -387,21 +429,7 @@ int CServiceManager::PtzAddCruise(long long lChnId, CCruiseBean& oCruise)
     return Run("PtzAddCruise", [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
-        return Store::Instance().Write([&](sqlite3* db) -> int {
-            if (const int rc = CheckRoute(db, lChnId, oCruise))
-                return rc;
-            Stmt count(db, "SELECT COUNT(*), EXISTS(SELECT 1 FROM ptz_cruises WHERE chn_id=?1 AND id=?2) FROM ptz_cruises WHERE chn_id=?1");
-            count.Bind(1, lChnId).Bind(2, oCruise.nCruiseId);
-            if (!count.Step())
-                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-            if (count.Int(1))
-                return SVC_ERR_NAME_EXISTS;
-            if (count.Int(0) >= kMaxRoutes)
-                return SVC_ERR_ROUTE_ACTION_LIMIT;
-            Stmt st(db, "INSERT INTO ptz_cruises(chn_id, id, name, points) VALUES(?1, ?2, ?3, ?4)");
-            st.Bind(1, lChnId).Bind(2, oCruise.nCruiseId).Bind(3, oCruise.strName).Bind(4, PointsJson(oCruise.listTrack));
-            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
-        });
+        return Store::Instance().Write([&](sqlite3* db) { return InsertRoute(db, lChnId, oCruise); });
     });
 }
 

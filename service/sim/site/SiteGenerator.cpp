@@ -1,5 +1,7 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
+#include "SiteSeeds.h"
+#include "../core/Control.h"
 #include "SvcResult.h"
 #include "AddressText.h"
 
@@ -13,7 +15,6 @@
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
 #include "../netkb/NetKB.h"
-#include "../views/Sequences.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"
 #include "../devices/DeviceStore.h"
@@ -459,10 +460,11 @@ int BuildSite(sqlite3* db, const Site& site)
         }
     }
 
-    // Sequence resources, then what the network keyboards call up.
-    if (Sequences::SeedSite(db, root, devIds) != 0)
-        return Refuse(QStringLiteral("sequence resources"));
-    if (NetKB::SeedSite(db, root, devIds) != 0)
+    // What an operator would have set up, the network keyboards' mappings
+    // (which call up its sequence resources) last.
+    if (const int rc = Seeds::SeedPlans(db, root, devIds))
+        return rc;
+    if (OperatorSetupWanted() && NetKB::SeedSite(db, root, devIds) != 0)
         return Refuse(QStringLiteral("network keyboard mappings"));
 
     // The edition flags GetDevVersion answers (defaults when the site names none).

@@ -7,9 +7,9 @@
 #include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
 #include "../site/SiteGenerator.h"
-#include "Sequences.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -69,33 +69,40 @@ int CheckSequence(const CPatrolBean& oPatrol)
     return int(SVC_OK);
 }
 
+int InsertSequence(sqlite3* db, CPatrolBean& oPatrol)
+{
+    Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
+    dup.Bind(1, oPatrol.strName);
+    if (dup.Step())
+        return SVC_ERR_ORG_NAME_EXISTS;
+    if (const int rc = dup.Finished())
+        return rc;
+    Stmt st(db, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, ?2, ?3, ?4, ?5)");
+    st.Bind(1, oPatrol.strName).Bind(2, oPatrol.nState).Bind(3, oPatrol.strDesc).Bind(4, oPatrol.nInterval);
+    st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
+    if (!st.Exec())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    oPatrol.lId = sqlite3_last_insert_rowid(db);
+    return 0;
+}
+
 } // namespace
+
+int Svc::Seeds::Sequence(sqlite3* pDb, CPatrolBean& oSequence)
+{
+    if (const int bad = CheckSequence(oSequence))
+        return bad;
+    return InsertSequence(pDb, oSequence);
+}
 
 int CServiceManager::PatrolAddElement(CPatrolBean& oPatrol)
 {
     return Run("PatrolAddElement", [&] {
         if (const int bad = CheckSequence(oPatrol))
             return bad;
-        long long lId = 0;
-        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt dup(db, "SELECT 1 FROM patrols WHERE name=?1");
-            dup.Bind(1, oPatrol.strName);
-            if (dup.Step())
-                return SVC_ERR_ORG_NAME_EXISTS;
-            if (const int rc = dup.Finished())
-                return rc;
-            Stmt st(db, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, ?2, ?3, ?4, ?5)");
-            st.Bind(1, oPatrol.strName).Bind(2, oPatrol.nState).Bind(3, oPatrol.strDesc).Bind(4, oPatrol.nInterval);
-            st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
-            if (!st.Exec())
-                return SVC_ERR_DB_OPERATION_FAILED;
-            lId = sqlite3_last_insert_rowid(db);
-            return 0;
-        });
-        if (rc == 0) {
-            oPatrol.lId = lId;
-            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, lId, 2);
-        }
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertSequence(db, oPatrol); });
+        if (rc == 0)
+            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, oPatrol.lId, 2);
         return rc;
     });
 }
@@ -202,41 +209,6 @@ int CServiceManager::PatrolQueryElement(std::list<CPatrolBean>& listPatrol, int 
         return 0;
     });
 }
-
-namespace Svc {
-namespace Sequences {
-
-int SeedSite(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds)
-{
-    for (const QJsonValue& v : root.value(QStringLiteral("sequences")).toArray()) {
-        const QJsonObject q = v.toObject();
-        CPatrolBean patrol;
-        patrol.strName = q.value(QStringLiteral("name")).toString().toStdString();
-        patrol.nInterval = q.value(QStringLiteral("interval")).toInt(10);
-        for (const QJsonValue& c : q.value(QStringLiteral("channels")).toArray()) {
-            const QJsonObject ref = c.toObject();
-            const auto dev = devIds.find(ref.value(QStringLiteral("device")).toString());
-            if (dev == devIds.end())
-                return SVC_ERR_INVALID_PARAMETER;
-            CPatrolRes res;
-            res.lChnId = SiteGenerator::ChannelId(dev->second, 0, ref.value(QStringLiteral("index")).toInt(1));
-            res.nStream = ref.value(QStringLiteral("stream")).toInt(0);
-            res.strDevCode = std::to_string(dev->second);
-            patrol.vecPatrolRes.push_back(res);
-        }
-        if (CheckSequence(patrol) != 0)
-            return SVC_ERR_INVALID_PARAMETER;
-        Stmt st(pDb, "INSERT INTO patrols(name, state, descr, interval, res) VALUES(?1, 0, '', ?2, ?3)");
-        st.Bind(1, patrol.strName).Bind(2, patrol.nInterval);
-        st.BindBlob(3, ResToJson(patrol.vecPatrolRes));
-        if (!st.Exec())
-            return SVC_ERR_INVALID_PARAMETER;
-    }
-    return 0;
-}
-
-} // namespace Sequences
-} // namespace Svc
 
 SVC_MIGRATION("views", 1,
               "CREATE TABLE patrols(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, state INTEGER NOT NULL,"

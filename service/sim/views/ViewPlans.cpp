@@ -17,6 +17,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../site/SiteSeeds.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -51,6 +52,24 @@ int PlanViewsExist(sqlite3* db, const CPatrolPlanInfo& oPlan)
 }
 
 const Plans::ItemTable kViewPlanItems{"view_plan_items", "view_id"};
+
+int InsertViewPlan(sqlite3* db, const CPatrolPlanInfo& oPlan, long long& lId)
+{
+    Stmt count(db, "SELECT COUNT(*) FROM view_plans");
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    if (count.Int64(0) >= Plans::kPlansMax)
+        return int(SVC_ERR_RANGE_EXCEEDED);
+    if (const int views = PlanViewsExist(db, oPlan))
+        return views;
+    Stmt st(db, "INSERT INTO view_plans(plan_no, name, remarks, seq_mode, interval) VALUES(?1, ?2, ?3, ?4, ?5)");
+    st.Bind(1, oPlan.nPlanNo).Bind(2, oPlan.strName).Bind(3, oPlan.strRemarks).Bind(4, oPlan.nSeqMode)
+        .Bind(5, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+    if (!st.Exec())
+        return int(SVC_ERR_DB_OPERATION_FAILED);
+    lId = sqlite3_last_insert_rowid(db);
+    return Plans::WriteItems(db, kViewPlanItems, lId, oPlan);
+}
 
 // Reads plans (all, or the one of lOnlyId when it is not negative) with their items.
 int ReadViewPlans(sqlite3* db, long long lOnlyId, std::list<CPatrolPlanInfo>& listPlan)
@@ -272,6 +291,17 @@ void StopRunner()
 } // namespace ViewPlans
 } // namespace Svc
 
+int Svc::Seeds::ViewPlan(sqlite3* pDb, CPatrolPlanInfo& oPlan)
+{
+    if (const int rc = Plans::CheckRecord(oPlan))
+        return rc;
+    long long id = -1;
+    if (const int rc = InsertViewPlan(pDb, oPlan, id))
+        return rc;
+    oPlan.lPlanId = id;
+    return int(SVC_OK);
+}
+
 int CServiceManager::ViewPlanGetList(std::list<CPatrolPlanInfo>& listPlan)
 {
     listPlan.clear();
@@ -296,22 +326,7 @@ int CServiceManager::ViewPlanAddElement(CPatrolPlanInfo& oPlan)
         if (const int rc = Plans::CheckRecord(oPlan))
             return rc;
         long long id = -1;
-        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt count(db, "SELECT COUNT(*) FROM view_plans");
-            if (!count.Step())
-                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-            if (count.Int64(0) >= Plans::kPlansMax)
-                return int(SVC_ERR_RANGE_EXCEEDED);
-            if (const int views = PlanViewsExist(db, oPlan))
-                return views;
-            Stmt st(db, "INSERT INTO view_plans(plan_no, name, remarks, seq_mode, interval) VALUES(?1, ?2, ?3, ?4, ?5)");
-            st.Bind(1, oPlan.nPlanNo).Bind(2, oPlan.strName).Bind(3, oPlan.strRemarks).Bind(4, oPlan.nSeqMode)
-                .Bind(5, static_cast<long long>(oPlan.oTimerInfo.nInterval));
-            if (!st.Exec())
-                return int(SVC_ERR_DB_OPERATION_FAILED);
-            id = sqlite3_last_insert_rowid(db);
-            return Plans::WriteItems(db, kViewPlanItems, id, oPlan);
-        });
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertViewPlan(db, oPlan, id); });
         if (rc != SVC_OK)
             return rc;
         oPlan.lPlanId = id;

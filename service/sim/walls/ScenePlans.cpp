@@ -16,6 +16,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
+#include "../site/SiteSeeds.h"
 #include "../views/PlanItems.h"
 #include "../views/PlanRules.h"
 
@@ -69,6 +70,28 @@ int ScenePlanScenesExist(sqlite3* db, WALL_ID lWallId, const CPatrolPlanInfo& oP
 }
 
 const Plans::ItemTable kScenePlanItems{"scene_plan_items", "scene_id"};
+
+int InsertScenePlan(sqlite3* db, WALL_ID lWallId, const CPatrolPlanInfo& oPlan, long long& lId)
+{
+    if (const int missing = ScenePlanWallExists(db, lWallId))
+        return missing;
+    Stmt count(db, "SELECT COUNT(*) FROM scene_plans WHERE wall_id=?1");
+    count.Bind(1, lWallId);
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    if (count.Int64(0) >= Plans::kPlansMax)
+        return int(SVC_ERR_RANGE_EXCEEDED);
+    if (const int scenes = ScenePlanScenesExist(db, lWallId, oPlan))
+        return scenes;
+    Stmt st(db, "INSERT INTO scene_plans(wall_id, plan_no, name, remarks, seq_mode, interval, state)"
+                " VALUES(?1, ?2, ?3, ?4, ?5, ?6, 1)");
+    st.Bind(1, lWallId).Bind(2, oPlan.nPlanNo).Bind(3, oPlan.strName).Bind(4, oPlan.strRemarks)
+        .Bind(5, oPlan.nSeqMode).Bind(6, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+    if (!st.Exec())
+        return int(SVC_ERR_DB_OPERATION_FAILED);
+    lId = sqlite3_last_insert_rowid(db);
+    return Plans::WriteItems(db, kScenePlanItems, lId, oPlan);
+}
 
 // The plans of a wall (every wall when lWallId is negative; only the plan
 // lOnlyId when that is not negative), with their items and stored states.
@@ -298,6 +321,18 @@ int ScenePlanControl(WALL_ID lWallId, const CSeqPlanPlayCtrlInfo& oCtrl)
 
 } // namespace
 
+int Svc::Seeds::ScenePlan(sqlite3* pDb, WALL_ID lWallId, CPatrolPlanInfo& oPlan)
+{
+    if (const int rc = Plans::CheckRecord(oPlan))
+        return rc;
+    long long id = -1;
+    if (const int rc = InsertScenePlan(pDb, lWallId, oPlan, id))
+        return rc;
+    oPlan.lPlanId = id;
+    oPlan.nPlayState = kScenePlanStopped;
+    return int(SVC_OK);
+}
+
 int CServiceManager::ScenePlanGetList(WALL_ID lWallId, std::list<CPatrolPlanInfo>& listPlan)
 {
     listPlan.clear();
@@ -323,26 +358,7 @@ int CServiceManager::ScenePlanAddElement(WALL_ID lWallId, CPatrolPlanInfo& oPlan
         if (const int rc = Plans::CheckRecord(oPlan))
             return rc;
         long long id = -1;
-        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            if (const int missing = ScenePlanWallExists(db, lWallId))
-                return missing;
-            Stmt count(db, "SELECT COUNT(*) FROM scene_plans WHERE wall_id=?1");
-            count.Bind(1, lWallId);
-            if (!count.Step())
-                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-            if (count.Int64(0) >= Plans::kPlansMax)
-                return int(SVC_ERR_RANGE_EXCEEDED);
-            if (const int scenes = ScenePlanScenesExist(db, lWallId, oPlan))
-                return scenes;
-            Stmt st(db, "INSERT INTO scene_plans(wall_id, plan_no, name, remarks, seq_mode, interval, state)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, 1)");
-            st.Bind(1, lWallId).Bind(2, oPlan.nPlanNo).Bind(3, oPlan.strName).Bind(4, oPlan.strRemarks)
-                .Bind(5, oPlan.nSeqMode).Bind(6, static_cast<long long>(oPlan.oTimerInfo.nInterval));
-            if (!st.Exec())
-                return int(SVC_ERR_DB_OPERATION_FAILED);
-            id = sqlite3_last_insert_rowid(db);
-            return Plans::WriteItems(db, kScenePlanItems, id, oPlan);
-        });
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertScenePlan(db, lWallId, oPlan, id); });
         if (rc != SVC_OK)
             return rc;
         oPlan.lPlanId = id;

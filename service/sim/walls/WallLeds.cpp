@@ -16,6 +16,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
+#include "../site/SiteSeeds.h"
 
 #include <memory>
 #include <sqlite3.h>
@@ -206,6 +207,25 @@ void RaiseLedsChanged(const VideoWallChangeList& listItem, int nOperation)
                                       payload);
 }
 
+// A new LED window on the wall's current scene, checked against the scene's others.
+int InsertLed(sqlite3* db, WALL_ID lWallId, CVideoWallLEDBean& led)
+{
+    LedContext ctx;
+    if (const int rc = LoadLedContext(db, lWallId, ctx))
+        return rc;
+    if (const int bad = CheckLed(ctx, led))
+        return bad;
+    Stmt st(db, "INSERT INTO wall_leds(scene_id, wall_id, enable, x1, y1, x2, y2, back_color, opaque, font,"
+                " font_size, custom_size, font_color, spacing, spacing_value, h_align, v_align, scroll_mode,"
+                " speed, content) VALUES(?1, ?20, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
+                " ?16, ?17, ?18, ?19)");
+    st.Bind(1, ctx.lSceneId).Bind(20, lWallId);
+    if (!BindLed(st, led).Exec())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    led.lLedId = sqlite3_last_insert_rowid(db);
+    return SVC_OK;
+}
+
 // Changes one stored LED window; the change sees the stored record and the
 // context and answers 0 or why not.
 int ChangeLed(WALL_ID lWallId, long long lLedId, const char* szWhat,
@@ -264,6 +284,13 @@ bool CopyLeds(sqlite3* pDb, long long lFromScene, long long lToScene)
 } // namespace Walls
 } // namespace Svc
 
+int Svc::Seeds::Led(sqlite3* pDb, WALL_ID lWallId, CVideoWallLEDBean& oLed)
+{
+    oLed.lLedId = -1;
+    oLed.nReserved = 0;
+    return InsertLed(pDb, lWallId, oLed);
+}
+
 int CServiceManager::VideoWallGetLEDList(WALL_ID lWallId, std::list<CVideoWallLEDBean>& listLed)
 {
     listLed.clear();
@@ -292,22 +319,7 @@ int CServiceManager::VideoWallAddLED(WALL_ID lWallId, CVideoWallLEDBean& oLed)
         CVideoWallLEDBean led = oLed;
         led.lLedId = -1;
         led.nReserved = 0;
-        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            LedContext ctx;
-            if (const int rc2 = LoadLedContext(db, lWallId, ctx))
-                return rc2;
-            if (const int bad = CheckLed(ctx, led))
-                return bad;
-            Stmt st(db, "INSERT INTO wall_leds(scene_id, wall_id, enable, x1, y1, x2, y2, back_color, opaque, font,"
-                        " font_size, custom_size, font_color, spacing, spacing_value, h_align, v_align, scroll_mode,"
-                        " speed, content) VALUES(?1, ?20, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
-                        " ?16, ?17, ?18, ?19)");
-            st.Bind(1, ctx.lSceneId).Bind(20, lWallId);
-            if (!BindLed(st, led).Exec())
-                return SVC_ERR_DB_OPERATION_FAILED;
-            led.lLedId = sqlite3_last_insert_rowid(db);
-            return SVC_OK;
-        });
+        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertLed(db, lWallId, led); });
         if (rc != 0)
             return rc;
         oLed.lLedId = led.lLedId;

@@ -17,21 +17,21 @@
 
 namespace Svc {
 namespace Walls {
-namespace {
 
-int RefuseWall(const QString& why)
-{
-    SVC_LOG(4, QStringLiteral("Site description refused: wall %1").arg(why));
-    return SVC_ERR_INVALID_PARAMETER;
-}
-
-// The area of the screens first..last (numbers from 1, row-major).
 QRect ScreensArea(int nFirst, int nLast, int nColumns)
 {
     const int c1 = (nFirst - 1) % nColumns, r1 = (nFirst - 1) / nColumns;
     const int c2 = (nLast - 1) % nColumns, r2 = (nLast - 1) / nColumns;
     return QRect(QPoint(c1 * kUnitsPerScreen, r1 * kUnitsPerScreen),
                  QPoint((c2 + 1) * kUnitsPerScreen - 1, (r2 + 1) * kUnitsPerScreen - 1));
+}
+
+namespace {
+
+int RefuseWall(const QString& why)
+{
+    SVC_LOG(4, QStringLiteral("Site description refused: wall %1").arg(why));
+    return SVC_ERR_INVALID_PARAMETER;
 }
 
 int SeedAudioOutputs(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds)

@@ -108,6 +108,10 @@ std::list<CVideoWallSceneWndBean> WindowsFromJson(const QByteArray& json);
 // that is gone skips the task and is logged. Event 48 both ways. 0 or why not.
 int RunAlarmTask(long long lTaskId, int nPlaySeconds);
 
+// The area of the screens nFirst..nLast (numbers from 1, row-major) of a
+// wall nColumns wide, in wall units.
+QRect ScreensArea(int nFirst, int nLast, int nColumns);
+
 // The walls of the site description's "walls", with their scenes, windows
 // and panes. devIds maps device names to ids; 0 or a refusal.
 int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long long>& devIds);
