@@ -35,6 +35,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <thread>
 
 using namespace VideoTest;
@@ -693,6 +694,17 @@ private slots:
 
     void instantPlaybackAndBack()
     {
+        // The camera records in pieces with gaps between them: the clock is
+        // fixed a minute into a piece of yesterday, whatever the time of day.
+        RECORD_LIST pieces;
+        const N_TIME_T now = N_TIME_T(QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(chromeSvc()->AvSearchRecord(Channel(kCounterCam), static_cast<tagRecordSrc>(2),
+                                             static_cast<tagRecordType>(21), now - 2 * 86400, now - 86400, pieces),
+                 0);
+        const auto piece = std::find_if(pieces.begin(), pieces.end(),
+                                        [](const CRecordBean& r) { return r.nEndTime - r.nBeginTime >= 120; });
+        QVERIFY(piece != pieces.end());
+        SimControl::SetClock(piece->nBeginTime + 60);
         LiveWindow lw(Channel(kCounterCam));
         QVERIFY(lw.Playing());
         lw.w.RefreshPlayStatus(-1);
