@@ -167,42 +167,8 @@ void CDevEncodeCfg::OnTabIndexChanged(int nIndex)
 
 void CDevEncodeCfg::DisconnectTabSignals()
 {
-    using Slot = void (CDevEncodeCfg::*)();
-    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
-                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
-                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
-    const Slot pressed[6] = {&CDevEncodeCfg::brightPressSlot, &CDevEncodeCfg::saturationPressSlot,
-                             &CDevEncodeCfg::contrastPressSlot, &CDevEncodeCfg::sharpPressSlot,
-                             &CDevEncodeCfg::denoise2DPressSlot, &CDevEncodeCfg::denoise3DPressSlot};
-    const Slot released[6] = {&CDevEncodeCfg::brightReleaseSlot, &CDevEncodeCfg::saturationReleaseSlot,
-                              &CDevEncodeCfg::contrastReleaseSlot, &CDevEncodeCfg::sharpReleaseSlot,
-                              &CDevEncodeCfg::denoise2DReleaseSlot, &CDevEncodeCfg::denoise3DReleaseSlot};
-    for (int i = 0; i < 6; ++i) {
-        disconnect(ui->imageSliders[i], &QSlider::valueChanged, this, changed[i]);
-        disconnect(ui->imageSliders[i], &QSlider::sliderPressed, this, pressed[i]);
-        disconnect(ui->imageSliders[i], &QSlider::sliderReleased, this, released[i]);
-    }
-    disconnect(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::mirrorChangedSlot);
-
-    const Slot codec[3] = {&CDevEncodeCfg::encFmt_1_ChangedSlot, &CDevEncodeCfg::encFmt_2_ChangedSlot, &CDevEncodeCfg::encFmt_3_ChangedSlot};
-    const Slot mode[3] = {&CDevEncodeCfg::encMode_1_ChangedSlot, &CDevEncodeCfg::encMode_2_ChangedSlot, &CDevEncodeCfg::encMode_3_ChangedSlot};
-    const Slot resolution[3] = {&CDevEncodeCfg::resolution_1_ChangedSlot, &CDevEncodeCfg::resolution_2_ChangedSlot,
-                                &CDevEncodeCfg::resolution_3_ChangedSlot};
-    const Slot rate[3] = {&CDevEncodeCfg::frameRate_1_ChangedSlot, &CDevEncodeCfg::frameRate_2_ChangedSlot,
-                          &CDevEncodeCfg::frameRate_3_ChangedSlot};
-    const Slot smart[3] = {&CDevEncodeCfg::smartCodecSet_1_ChangedSlot, &CDevEncodeCfg::smartCodecSet_2_ChangedSlot,
-                           &CDevEncodeCfg::smartCodecSet_3_ChangedSlot};
-    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    for (int n = 0; n < 3; ++n) {
-        const CDevEncodeCfgForm::Stream& s = ui->streams[n];
-        disconnect(s.codec, indexChanged, this, codec[n]);
-        disconnect(s.bitRateType, indexChanged, this, mode[n]);
-        disconnect(s.resolution, indexChanged, this, resolution[n]);
-        disconnect(s.frameRate, indexChanged, this, rate[n]);
-        disconnect(s.smart, indexChanged, this, smart[n]);
-    }
-    disconnect(ui->streams[1].enable, QOverload<bool>::of(&CustomCheck::clicked), this, &CDevEncodeCfg::onSubStateChanged);
-    disconnect(ui->streams[2].enable, QOverload<bool>::of(&CustomCheck::clicked), this, &CDevEncodeCfg::onThirdStateChanged);
+    WireImageSignals(false);
+    WireEncodeSignals(false);
 }
 
 void CDevEncodeCfg::slotSetEnableSubPanel()

@@ -157,7 +157,10 @@ private:
     void FillRotationList();
     int LoadImageTab();
     void SaveImageInfo();
-    void ConnectImageSignals();
+    // Connects (or disconnects) the tab's controls to their slots.
+    void WireImageSignals(bool bConnect);
+    // The slot that writes the settings when this slider's value changes.
+    static void (CDevEncodeCfg::*ImageChangedSlot(int nSlider))();
     void ImagePressed(int nSlider);
     void ImageReleased(int nSlider);
     void StopPreview();
@@ -173,7 +176,7 @@ private:
     void ApplyMjpegLimits();
     void CollectStreamInfo();
     void SaveEncodeInfo();
-    void ConnectEncodeSignals();
+    void WireEncodeSignals(bool bConnect);
     void CodecChanged(int nStream);
     void BitRateTypeChanged(int nStream);
     void SmartCodecChanged(int nStream);

@@ -134,14 +134,20 @@ int CDevEncodeCfg::LoadEncodeTab()
         return 1;
     SetEncodeLoaded(1);
     FillEncodeControls();
-    ConnectEncodeSignals();
+    WireEncodeSignals(true);
     return 0;
 }
 
-void CDevEncodeCfg::ConnectEncodeSignals()
+void CDevEncodeCfg::WireEncodeSignals(bool bConnect)
 {
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     using Slot = void (CDevEncodeCfg::*)();
+    const auto wire = [this, bConnect](auto* pSender, auto signal, auto slot) {
+        if (bConnect)
+            connect(pSender, signal, this, slot);
+        else
+            disconnect(pSender, signal, this, slot);
+    };
     const Slot codec[3] = {&CDevEncodeCfg::encFmt_1_ChangedSlot, &CDevEncodeCfg::encFmt_2_ChangedSlot, &CDevEncodeCfg::encFmt_3_ChangedSlot};
     const Slot mode[3] = {&CDevEncodeCfg::encMode_1_ChangedSlot, &CDevEncodeCfg::encMode_2_ChangedSlot, &CDevEncodeCfg::encMode_3_ChangedSlot};
     const Slot resolution[3] = {&CDevEncodeCfg::resolution_1_ChangedSlot, &CDevEncodeCfg::resolution_2_ChangedSlot,
@@ -152,14 +158,14 @@ void CDevEncodeCfg::ConnectEncodeSignals()
                            &CDevEncodeCfg::smartCodecSet_3_ChangedSlot};
     for (int n = 0; n < 3; ++n) {
         const CDevEncodeCfgForm::Stream& s = ui->streams[n];
-        connect(s.codec, indexChanged, this, codec[n]);
-        connect(s.bitRateType, indexChanged, this, mode[n]);
-        connect(s.resolution, indexChanged, this, resolution[n]);
-        connect(s.frameRate, indexChanged, this, rate[n]);
-        connect(s.smart, indexChanged, this, smart[n]);
+        wire(s.codec, indexChanged, codec[n]);
+        wire(s.bitRateType, indexChanged, mode[n]);
+        wire(s.resolution, indexChanged, resolution[n]);
+        wire(s.frameRate, indexChanged, rate[n]);
+        wire(s.smart, indexChanged, smart[n]);
     }
-    connect(ui->streams[1].enable, QOverload<bool>::of(&CustomCheck::clicked), this, &CDevEncodeCfg::onSubStateChanged);
-    connect(ui->streams[2].enable, QOverload<bool>::of(&CustomCheck::clicked), this, &CDevEncodeCfg::onThirdStateChanged);
+    wire(ui->streams[1].enable, QOverload<bool>::of(&CustomCheck::clicked), &CDevEncodeCfg::onSubStateChanged);
+    wire(ui->streams[2].enable, QOverload<bool>::of(&CustomCheck::clicked), &CDevEncodeCfg::onThirdStateChanged);
 }
 
 void CDevEncodeCfg::FillEncodeControls()

@@ -55,15 +55,26 @@ int CDevEncodeCfg::LoadImageTab()
     for (int i = 0; i < 6; ++i)
         ui->imageSliders[i]->setValue(values[i]);
     ui->oMirrorCombox->setCurrentIndex(m_oImage.nMirror >= 0 && m_oImage.nMirror < ui->oMirrorCombox->count() ? m_oImage.nMirror : -1);
-    ConnectImageSignals();
+    WireImageSignals(true);
     return 0;
 }
 
-void CDevEncodeCfg::ConnectImageSignals()
+Slot CDevEncodeCfg::ImageChangedSlot(int nSlider)
 {
     const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
                              &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
                              &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
+    return changed[nSlider];
+}
+
+void CDevEncodeCfg::WireImageSignals(bool bConnect)
+{
+    const auto wire = [this, bConnect](auto* pSender, auto signal, Slot slot) {
+        if (bConnect)
+            connect(pSender, signal, this, slot);
+        else
+            disconnect(pSender, signal, this, slot);
+    };
     const Slot pressed[6] = {&CDevEncodeCfg::brightPressSlot, &CDevEncodeCfg::saturationPressSlot,
                              &CDevEncodeCfg::contrastPressSlot, &CDevEncodeCfg::sharpPressSlot,
                              &CDevEncodeCfg::denoise2DPressSlot, &CDevEncodeCfg::denoise3DPressSlot};
@@ -71,11 +82,11 @@ void CDevEncodeCfg::ConnectImageSignals()
                               &CDevEncodeCfg::contrastReleaseSlot, &CDevEncodeCfg::sharpReleaseSlot,
                               &CDevEncodeCfg::denoise2DReleaseSlot, &CDevEncodeCfg::denoise3DReleaseSlot};
     for (int i = 0; i < 6; ++i) {
-        connect(ui->imageSliders[i], &QSlider::valueChanged, this, changed[i]);
-        connect(ui->imageSliders[i], &QSlider::sliderPressed, this, pressed[i]);
-        connect(ui->imageSliders[i], &QSlider::sliderReleased, this, released[i]);
+        wire(ui->imageSliders[i], &QSlider::valueChanged, ImageChangedSlot(i));
+        wire(ui->imageSliders[i], &QSlider::sliderPressed, pressed[i]);
+        wire(ui->imageSliders[i], &QSlider::sliderReleased, released[i]);
     }
-    connect(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::mirrorChangedSlot);
+    wire(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), &CDevEncodeCfg::mirrorChangedSlot);
 }
 
 void CDevEncodeCfg::SaveImageInfo()
@@ -98,18 +109,12 @@ void CDevEncodeCfg::SaveImageInfo()
 // once, on release.
 void CDevEncodeCfg::ImagePressed(int nSlider)
 {
-    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
-                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
-                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
-    disconnect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, changed[nSlider]);
+    disconnect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, ImageChangedSlot(nSlider));
 }
 
 void CDevEncodeCfg::ImageReleased(int nSlider)
 {
-    const Slot changed[6] = {&CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::saturationChangedSlot,
-                             &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::sharpChangedSlot,
-                             &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise3DChangedSlot};
-    connect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, changed[nSlider], Qt::UniqueConnection);
+    connect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, ImageChangedSlot(nSlider), Qt::UniqueConnection);
     SaveImageInfo();
 }
 
