@@ -3,6 +3,7 @@
 #include "emap/maplogic.h"
 #include "emap/mappointedit.h"
 #include "emap/mapwidget.h"
+#include "core/plain_text.h"
 #include "core/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -52,7 +53,7 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& oRecord) : QObject(nullpt
     nCurChnType = kNoChannelType;
     oPoint = oRecord;
     UpdateIcon();
-    setToolTip(QString::fromUtf8(oPoint.strName.c_str()));
+    setToolTip(PlainText::ToolTip(QString::fromUtf8(oPoint.strName.c_str())));
     BuildMenus();
     pixAlarmDot = QPixmap(QString::fromLatin1(kAlarmDot));
     pBlinkTimer = new QTimer(this);

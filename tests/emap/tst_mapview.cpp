@@ -457,6 +457,18 @@ private slots:
         QCOMPARE(stored.nColor, 0);
     }
 
+    // A hot spot's name is text from outside: its tool tip shows markup as typed.
+    void aHotSpotsToolTipIsPlainText()
+    {
+        MapWidget view(nullptr);
+        QVERIFY(view.LoadRootMap());
+        CEmapPointBean named = ItemNamed(view, "Gate LPR Camera")->oPoint;
+        named.strName = "<b>Gate</b> <img src=x>";
+        MapGraphicsItem item(named);
+        QVERIFY(item.toolTip().contains(QStringLiteral("&lt;b&gt;Gate&lt;/b&gt;")));
+        QVERIFY(!item.toolTip().contains(QStringLiteral("<img")));
+    }
+
     // The review menus: a camera's four entries; an output's one switch,
     // named after the output's state and switching it the other way.
     void reviewMenusFollowTheResource()
