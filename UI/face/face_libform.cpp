@@ -244,11 +244,11 @@ void FaceLibForm::BuildForm()
     right->addWidget(widgetpage);
     page->addLayout(right, 1);
 
-    // The member tools act on members: they are offered with the member
-    // views, which this frame does not hold yet.
+    // The member tools and the member table act on members: they are
+    // offered with the member views, which this frame does not hold yet.
     for (QWidget* w : {static_cast<QWidget*>(btnBatchAdd), static_cast<QWidget*>(btnDel), static_cast<QWidget*>(btnImport),
                        static_cast<QWidget*>(btnBatchExport), static_cast<QWidget*>(btnDownload), static_cast<QWidget*>(btnPic),
-                       static_cast<QWidget*>(btnTable)})
+                       static_cast<QWidget*>(btnTable), static_cast<QWidget*>(framecontrol), static_cast<QWidget*>(tableView)})
         w->setVisible(false);
 }
 
