@@ -132,11 +132,18 @@ void RecordCut::LoadDownloadSpeed()
         oHigh->setChecked(true);
 }
 
+// The record is read again before the speed goes in: writing back the copy of
+// the dialog's opening would undo recording settings changed meanwhile.
 void RecordCut::SaveDownloadSpeed(int nSpeed)
 {
-    oRecordParam.nDownloadSpeed = nSpeed;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam) : kSvcMissing;
+    CRecordParam fresh;
+    int rc = svc ? svc->GetSysConfig(SYS_CFG_RECORD, &fresh) : kSvcMissing;
+    if (rc == 0) {
+        oRecordParam = fresh;
+        oRecordParam.nDownloadSpeed = nSpeed;
+        rc = svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam);
+    }
     if (rc != 0)
         ShowSvcError(rc);
 }

@@ -313,7 +313,8 @@ private slots:
     }
 
     // The clip dialog shows this machine's time, asks in the camera's, keeps
-    // the hidden top speed and refuses an empty range.
+    // the hidden top speed, refuses an empty range, and stores its speed
+    // without undoing recording settings changed while it was open.
     void clipDialog()
     {
         const QDateTime local(QDate::currentDate().addDays(-1), QTime(9, 0));
@@ -335,6 +336,10 @@ private slots:
         QVERIFY(cut.InstantButton()->isChecked());
         cut.SetTimeEditable(false);
         QVERIFY(!cut.StartEdit()->isEnabled());
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        const unsigned int fileSize = param.nFileSize + 7;
+        param.nFileSize = fileSize;
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_RECORD, &param), 0);
         cut.OkButton()->click();
         QCOMPARE(cut.result(), int(QDialog::Accepted));
         QTRY_COMPARE_WITH_TIMEOUT(int(m_tasks->Created().size()), 1, 8000);
@@ -342,6 +347,7 @@ private slots:
         QCOMPARE(m_tasks->Created().front().nEndTime, begin + 45);
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
         QCOMPARE(param.nDownloadSpeed, int(DOWNLOAD_SPEED_TOP));
+        QCOMPARE(param.nFileSize, fileSize);
     }
 
     // The task window lists the download and follows it to its end.
