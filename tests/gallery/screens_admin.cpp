@@ -52,17 +52,6 @@ GALLERY_SCREEN(user_editor_camera_rights)
 
 GALLERY_SCREEN(log_page)
 {
-    // Enough entries for more than seven pages, so that the page bar keeps
-    // its look when the skin switch of the check logs one more: how many the
-    // screens before this one wrote differs from part to part.
-    CServiceManager* svc = CServiceManager::GetInstance();
-    for (int i = 0; i < 45; ++i) {
-        CGroupBean group;
-        group.strName = "Log filler " + std::to_string(i);
-        if (svc && svc->GroupAddElement(group) == 0)
-            svc->GroupDelElement(group.nGroupId);
-    }
-    Gallery::Settle();
     auto* page = new LogForm(nullptr);
     page->resize(1300, 640);
     // Logins only (the first object): the gallery's skin switches are
