@@ -126,6 +126,11 @@ int MapLinkChannel(long long nKey)
     CServiceManager::GetInstance()->EmapCheckLinkChannel(point);
     return LoggedCode("EmapCheckLinkChannel");
 }
+int LibraryInUse(long long nKey)
+{
+    CServiceManager::GetInstance()->isFaceLibMonitor(nKey);
+    return LoggedCode("isFaceLibMonitor");
+}
 const OperationProbe kValueProbes[] = {
     {"GetDirFileSize", FolderSize},
     {"GetWndRecordMapSize", RecordingWindows},
@@ -143,6 +148,7 @@ const OperationProbe kValueProbes[] = {
     {"DevCheckDevCard", DeviceCard},
     {"ViewCheckLinkChannel", LinkChannel},
     {"EmapCheckLinkChannel", MapLinkChannel},
+    {"isFaceLibMonitor", LibraryInUse},
 };
 
 std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
