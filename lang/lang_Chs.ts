@@ -5583,6 +5583,69 @@
     </message>
 </context>
 <context>
+    <name>MapDeviceAddEdit</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation>地图名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device Hot Spot</source>
+        <translation>设备热点</translation>
+    </message>
+    <message>
+        <source>Add Map Resource</source>
+        <translation>添加地图资源</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation>请输入地图名称。</translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation>请选择图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
+</context>
+<context>
     <name>MapForm</name>
     <message>
         <source>Map</source>
@@ -5693,6 +5756,55 @@
     </message>
 </context>
 <context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Deleting the picture will also remove all the related maps. Continue?</source>
+        <translation>删除图片将同时删除所有相关地图，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation>选择地图</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation>文件过大，请使用20M以下的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
+        <translation>添加图片失败（图片名称超过64个字符）：%1。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
+    </message>
+</context>
+<context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
@@ -5759,6 +5871,56 @@
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation>地图资源</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation>请先选择地图。</translation>
+    </message>
+    <message>
+        <source>Deleting the map will also remove all the items on it. Continue?</source>
+        <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelectRect</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select Operation</source>
+        <translation>选择操作</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
     <name>MapWidget</name>
     <message>
         <source>Add Map</source>
@@ -5811,6 +5973,45 @@
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
         <translation>最多允许%1路实时视频。</translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Map Name</source>
+        <translation>地图名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation>请输入地图名称。</translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation>请选择图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
     </message>
 </context>
 <context>
@@ -12648,204 +12849,174 @@ Install the client again.</source>
     </message>
 </context>
 <context>
-    <name>MapDeviceAddEdit</name>
+    <name>AudioForm</name>
     <message>
-        <source>Video</source>
-        <translation>视频</translation>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
     </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
     <message>
-        <source>Alarm Input</source>
-        <translation>报警输入</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
-    </message>
-    <message>
-        <source>Map Name</source>
-        <translation>地图名称</translation>
-    </message>
-    <message>
-        <source>Icon Color</source>
-        <translation>图标颜色</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Device Hot Spot</source>
-        <translation>设备热点</translation>
-    </message>
-    <message>
-        <source>Add Map Resource</source>
-        <translation>添加地图资源</translation>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
     </message>
     <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <source>Please enter the map name.</source>
-        <translation>请输入地图名称。</translation>
-    </message>
-    <message>
-        <source>Please select a picture.</source>
-        <translation>请选择图片。</translation>
-    </message>
-    <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation>加载图片失败（内存不足）。</translation>
-    </message>
-</context>
-<context>
-    <name>MapPicAdd</name>
-    <message>
-        <source>Add Picture</source>
-        <translation>添加图片</translation>
-    </message>
-</context>
-<context>
-    <name>MapPicDlg</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Picture Management</source>
-        <translation>图片管理</translation>
-    </message>
-    <message>
-        <source>Please select at least one picture.</source>
-        <translation>请至少选择一张图片。</translation>
-    </message>
-    <message>
-        <source>Deleting the picture will also remove all the related maps. Continue?</source>
-        <translation>删除图片将同时删除所有相关地图，是否继续？</translation>
-    </message>
-</context>
-<context>
-    <name>MapPicManage</name>
-    <message>
-        <source>Choose Map</source>
-        <translation>选择地图</translation>
-    </message>
-    <message>
-        <source>Oversize file. Please use image under 20 M.</source>
-        <translation>文件过大，请使用20M以下的图片。</translation>
-    </message>
-    <message>
-        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
-        <translation>添加图片失败（图片名称超过64个字符）：%1。</translation>
-    </message>
-    <message>
-        <source>Failed to load the image: %1.</source>
-        <translation>加载图片失败：%1。</translation>
-    </message>
-</context>
-<context>
-    <name>MapRelation</name>
-    <message>
-        <source>Map Resources</source>
-        <translation>地图资源</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <source>Locate</source>
-        <translation>定位</translation>
+        <source>No.</source>
+        <translation>序号</translation>
     </message>
     <message>
-        <source>Please select a map first.</source>
-        <translation>请先选择地图。</translation>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
     <message>
-        <source>Deleting the map will also remove all the items on it. Continue?</source>
-        <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
+        <source>Type</source>
+        <translation>类型</translation>
     </message>
-</context>
-<context>
-    <name>MapSelectRect</name>
     <message>
-        <source>Close</source>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Off</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Select Operation</source>
-        <translation>选择操作</translation>
+        <source>Broadcast in use</source>
+        <translation>广播中</translation>
     </message>
     <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
     </message>
     <message>
-        <source>Alarm Input</source>
-        <translation>报警输入</translation>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
     </message>
     <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在双向对讲，是否立即停止？</translation>
     </message>
 </context>
 <context>
-    <name>MapZoneEdit</name>
+    <name>IntercomForm</name>
     <message>
-        <source>Map Name</source>
-        <translation>地图名称</translation>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
     </message>
     <message>
-        <source>Icon Color</source>
-        <translation>图标颜色</translation>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Two-way audio in use</source>
+        <translation>对讲中</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Please select an audio channel.</source>
+        <translation>请选择一个音频通道。</translation>
     </message>
     <message>
-        <source>Add Map</source>
-        <translation>添加地图</translation>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
+        <source>Audio is playing. Stop now?</source>
+        <translation>正在播放音频，是否立即停止？</translation>
     </message>
     <message>
-        <source>Please enter the map name.</source>
-        <translation>请输入地图名称。</translation>
+        <source>Audio is playing for %1, Stop now?</source>
+        <translation>%1正在播放音频，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
     </message>
     <message>
-        <source>Please select a picture.</source>
-        <translation>请选择图片。</translation>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
     </message>
     <message>
-        <source>Failed to load the image: %1.</source>
-        <translation>加载图片失败：%1。</translation>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceState</name>
+    <message>
+        <source>No audio device</source>
+        <translation>无音频设备</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>无麦克风</translation>
+    </message>
+    <message>
+        <source>No speaker</source>
+        <translation>无扬声器</translation>
     </message>
 </context>
 </TS>
