@@ -19,6 +19,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -342,6 +343,9 @@ void MultiDownloadWindow::InitFileTable()
     FileTableWdt->SetCheckAllEnabled(true);
     FileTableWdt->SetHeaderLabels({QStringLiteral("\u221A"), tr("Channel Name"), tr("Start Time"), tr("End Time"), tr("Total Length"),
                                    tr("Recording Type")});
+    // No row numbers, and a check column narrower than a header section's default minimum.
+    FileTableWdt->verticalHeader()->hide();
+    FileTableWdt->horizontalHeader()->setMinimumSectionSize(25);
     const int widths[] = {25, 180, 140, 140, 100, 100};
     for (int c = 0; c < 6; ++c)
         FileTableWdt->setColumnWidth(c, widths[c]);

@@ -161,8 +161,11 @@ void RecordDownload::BuildForm()
     LockTableWdt = new CustomTableWdt(stackedWidget);
     LockTableWdt->setObjectName(QStringLiteral("LockTableWdt"));
     RdPage(LockTableWdt, nullptr, stackedWidget, "page_Lock", "frame_Lock");
-    for (CustomTableWdt* table : {FileTableWdt, TimeTableWdt, TagTableWdt, LockTableWdt})
+    for (CustomTableWdt* table : {FileTableWdt, TimeTableWdt, TagTableWdt, LockTableWdt}) {
         table->verticalHeader()->hide();
+        // The check column is narrower than a header section's default minimum.
+        table->horizontalHeader()->setMinimumSectionSize(25);
+    }
 
     auto* speedRow = new QHBoxLayout;
     speedRow->setContentsMargins(10, 0, 10, 0);

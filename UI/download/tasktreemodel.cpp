@@ -8,6 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QStyleOptionProgressBar>
 
 namespace {
@@ -306,7 +307,11 @@ void UpgradeDelegate::PaintTaskRow(QPainter* pPainter, const QStyleOptionViewIte
     TaskSummary(task, average, succeeded, pending);
     const int t = r.top() + (r.bottom() - r.top() - 14) / 2;
     if (pending) {
+        // Drawn for a progress bar widget, so the skin's progress bar rules
+        // apply (without one the groove kept the light default on the dark skin).
+        static QProgressBar* s_pBar = new QProgressBar;
         QStyleOptionProgressBar bar;
+        bar.initFrom(s_pBar);
         bar.rect = QRect(QPoint(r.right() - 232, t), QPoint(r.right() - 32, t + 14));
         bar.minimum = 0;
         bar.maximum = 100;
@@ -316,7 +321,7 @@ void UpgradeDelegate::PaintTaskRow(QPainter* pPainter, const QStyleOptionViewIte
         bar.textAlignment = Qt::AlignCenter;
         const QColor text(styles->GetStyle(average < 50 ? 75 : 76));
         bar.palette.setColor(QPalette::Text, text);
-        QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, pPainter);
+        QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, pPainter, s_pBar);
     } else {
         pPainter->drawText(QRect(QPoint(r.right() - 232, t), QPoint(r.right() - 32, r.bottom())), flags,
                            QString::number(succeeded) + tr(" succeeded, ") + QString::number(task.ChildCount() - succeeded) + tr(" failed."));

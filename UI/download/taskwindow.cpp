@@ -83,6 +83,8 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
                   {QT_TR_NOOP("Completed (%1)"), DOWNLOAD_STATE_DONE}};
     for (const auto& s : states)
         new QListWidgetItem(tr(s.text).arg(0), listWidget, s.state);
+    // The check column is narrower than a header section's default minimum.
+    tableView_RecDownload->horizontalHeader()->setMinimumSectionSize(25);
     tableView_RecDownload->setColumnWidth(0, 25);
     tableView_RecDownload->setColumnWidth(1, 220);
     tableView_RecDownload->setColumnWidth(2, 200);
