@@ -126,7 +126,13 @@ int MapLinkChannel(long long nKey)
     CServiceManager::GetInstance()->EmapCheckLinkChannel(point);
     return LoggedCode("EmapCheckLinkChannel");
 }
+int CloudAlias(long long nKey)
+{
+    CServiceManager::GetInstance()->MyCloudGetAlias(nKey);
+    return LoggedCode("MyCloudGetAlias");
+}
 const OperationProbe kValueProbes[] = {
+    {"MyCloudGetAlias", CloudAlias},
     {"GetDirFileSize", FolderSize},
     {"GetWndRecordMapSize", RecordingWindows},
     {"SessionQueryUserPermission", UserPermission},
