@@ -82,7 +82,6 @@ private slots:
         QTest::addColumn<long long>("none");
         CServiceManager* s = CServiceManager::GetInstance();
         using Call = std::function<long long()>;
-        QTest::newRow("face library in use") << "isFaceLibMonitor" << Call([s] { return s->isFaceLibMonitor(1) ? 1LL : 0LL; }) << 1LL;
         QTest::newRow("vehicle library in use") << "isVehicleLibMonitor" << Call([s] { return s->isVehicleLibMonitor(1); }) << 1LL;
         QTest::newRow("no alias") << "MyCloudGetAlias" << Call([s] { return (long long)s->MyCloudGetAlias(1).size(); }) << 0LL;
     }

@@ -322,6 +322,18 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = CodeOfValueCall("EmapCheckLinkChannel", [&] { shown = svc()->EmapCheckLinkChannel(p); });
              return Answer{rc, QString::number(shown)};
          }},
+        {"FaceGetAllLib", [] { QList<CFaceLibInfo> l; int rc = svc()->FaceGetAllLib(kReadNvrA, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
+        {"FaceGetLibCap", [] { CFaceLibCapacity c; int rc = svc()->FaceGetLibCap(kReadNvrA, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeLib).arg(c.nMaxLib)}; }},
+        {"FaceGetLibInfo", [] { CFaceLibInfo i; int rc = svc()->FaceGetLibInfo((kReadNvrA << 32) | 1, i); return Answer{rc, i.strName}; }},
+        {"isFaceLibMonitor", [] {
+             bool used = false;
+             int rc = CodeOfValueCall("isFaceLibMonitor", [&] { used = svc()->isFaceLibMonitor((kReadNvrA << 32) | 3); });
+             return Answer{rc, QString::number(used)};
+         }},
+        {"FaceGetDevSmartStatus", [] { CDevSmartStatus st; int rc = svc()->FaceGetDevSmartStatus(kReadNvrA, st); return Answer{rc, QString::number(st.nEnable)}; }},
+        {"GetAllCustomProperty", [] { std::list<CCustomProperty> l; int rc = svc()->GetAllCustomProperty(l); return Answer{rc, Describe(l, [](const CCustomProperty& p) { return Name(p.strName); })}; }},
+        {"FaceGetTaskList", [] { std::list<CFaceTaskInfo> l; int rc = svc()->FaceGetTaskList(0, 25, kReadCamA1, l); return Answer{rc, Describe(l, [](const CFaceTaskInfo& t) { return Name(t.strTaskName); })}; }},
+        {"FaceGetTaskInfo", [] { CFaceTaskInfo t; int rc = svc()->FaceGetTaskInfo(1, t); return Answer{rc, Name(t.strTaskName)}; }},
         {"PicGetElement", [site] { CEmapPic p; int rc = svc()->PicGetElement(site.lMapPicture, p); return Answer{rc, p.strName}; }},
         {"PicQueryElement", [] { std::list<CEmapPic> l; int rc = svc()->PicQueryElement(l); return Answer{rc, Describe(l, [](const CEmapPic& p) { return p.strName; })}; }},
         {"AlarmGetElement", [site] { CAlarmBean a; int rc = svc()->AlarmGetElement(site.lAlarm, a); return Answer{rc, Name(a.strSourceName)}; }},

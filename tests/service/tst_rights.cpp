@@ -131,6 +131,11 @@ int CloudAlias(long long nKey)
     CServiceManager::GetInstance()->MyCloudGetAlias(nKey);
     return LoggedCode("MyCloudGetAlias");
 }
+int LibraryInUse(long long nKey)
+{
+    CServiceManager::GetInstance()->isFaceLibMonitor(nKey);
+    return LoggedCode("isFaceLibMonitor");
+}
 const OperationProbe kValueProbes[] = {
     {"MyCloudGetAlias", CloudAlias},
     {"GetDirFileSize", FolderSize},
@@ -149,6 +154,7 @@ const OperationProbe kValueProbes[] = {
     {"DevCheckDevCard", DeviceCard},
     {"ViewCheckLinkChannel", LinkChannel},
     {"EmapCheckLinkChannel", MapLinkChannel},
+    {"isFaceLibMonitor", LibraryInUse},
 };
 
 std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)

@@ -529,6 +529,27 @@ const RightRow kRights[] = {
     // Audio outputs of wall panes: the operator routes the sound.
     {"VideoWallSetSubWndAudioOut",  kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
     {"VideoWallDeleteSubWndAudioOut", kAnyKey, Perm(USER_PERM_OPERATE_WALL)},
+    // Face libraries and monitoring tasks: read by any session (the
+    // monitoring and record pages name libraries too), changed by the
+    // library managers (permission 20) and the task managers (21).
+    {"FaceGetAllLib",               kAnyKey, kSession},
+    {"FaceGetLibCap",               kAnyKey, kSession},
+    {"FaceGetLibInfo",              kAnyKey, kSession},
+    {"isFaceLibMonitor",            kAnyKey, kSession}, // a value: logged out every library reads as in use
+    {"FaceGetDevSmartStatus",       kAnyKey, kSession},
+    {"GetAllCustomProperty",        kAnyKey, kSession},
+    {"InitCustomProperty",          kAnyKey, kSession}, // every login seeds the attribute names
+    {"FaceAddLib",                  kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceEditLib",                 kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceDeleteLib",               kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceWipeFaceInfo",            kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceWipeFaceCancel",          kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceSetDevSmartStatus",       kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceGetTaskList",             kAnyKey, kSession},
+    {"FaceGetTaskInfo",             kAnyKey, kSession},
+    {"FaceAddTaskInfo",             kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
+    {"FaceModifyTaskInfo",          kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
+    {"FaceDeleteTaskInfoList",      kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
 };
 
 } // namespace

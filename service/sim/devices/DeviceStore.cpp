@@ -20,7 +20,12 @@ const char* const kDeviceColumns =
     " d.dev_code, d.protocol,"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=0),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
-    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id, d.config, d.addr_type";
+    " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id, d.config, d.addr_type,"
+    " EXISTS(SELECT 1 FROM face_devices fd WHERE fd.device_id=d.id)";
+
+// Face capability bit of a device that holds face libraries and runs face
+// monitoring tasks.
+const int kDevFaceCapability = 0x04;
 
 // Capability bits of a video channel (CChannelBean::nCapSet): 0x04 download,
 // 0x10 frame steps in playback, 0x20 smart search of recordings.
@@ -31,7 +36,8 @@ const unsigned int kChnCapSmartSearch = 0x20;
 const char* const kChannelColumns =
     "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status,"
     " EXISTS(SELECT 1 FROM org_channels fc JOIN orgs fo ON fo.id=fc.org_id WHERE fc.channel_id=c.id AND fo.kind=3),"
-    " (SELECT speed FROM ptz_speed WHERE chn_id=c.id)";
+    " (SELECT speed FROM ptz_speed WHERE chn_id=c.id),"
+    " EXISTS(SELECT 1 FROM face_channels fch WHERE fch.chn_id=c.id)";
 
 int InitialClockDrift(long long lDevId)
 {
@@ -87,6 +93,7 @@ void FillDevice(const Stmt& st, CDeviceBean& oDev)
     oDev.strDevConfig = st.Text(17);
     oDev.nAddrType = st.Int(18);
     oDev.nConnState = IsOnline(oDev.nStatus) ? 1 : 0;
+    oDev.nFaceCapability = st.Int(19) != 0 ? kDevFaceCapability : 0;
 }
 
 int LoadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev, int nNotFound)
@@ -140,6 +147,7 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
             v.bTrackRecord = 1;
         }
         oChn.nFaceCapture = flag("faceCapture");
+        oChn.nFaceRecognition = st.Int(14);
         oChn.nVehicleCap = flag("vehicle");
         // Cameras step frames, search motion in and download their recordings
         // unless the site says otherwise.

@@ -12,6 +12,7 @@
 #include "../core/Store.h"
 #include "../config/RecPlans.h"
 #include "../core/WideIds.h"
+#include "../face/Faces.h"
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
 #include "../cloud/MyCloud.h"
@@ -377,6 +378,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Walls::SeedWalls(db, root, devIds))
         return rc;
     if (const int rc = Maps::SeedSite(db, root))
+        return rc;
+    if (const int rc = Faces::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;
