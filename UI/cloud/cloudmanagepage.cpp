@@ -331,7 +331,7 @@ DevCloudShareManage::DevCloudShareManage(QWidget* parent) : CloudManagePage(pare
     CustomIconBtn* rename = AddButton("oRenameBtn", tr("Edit"), 15, 16, 671);
     CustomIconBtn* cancelShare = AddButton("oCancelShareBtn", tr("Cancel Sharing"), 68, 69, 671);
     FinishTools();
-    Build([this](TableViewEx* view) { return new CloudShareDevManageModelEx(view, &m_listDev); }, {25, 80, 120, 120, 120, 100, 120});
+    Build([this](TableViewEx* view) { return new CloudShareDevManageModelEx(view, &m_listDev); }, {25, 80, 120, 120, 120, 100, 150});
     connect(rename, &QPushButton::clicked, this, &DevCloudShareManage::on_oRenameBtn_clicked);
     connect(cancelShare, &QPushButton::clicked, this, &DevCloudShareManage::on_oCancelShareBtn_clicked);
     connect(Table(), &QAbstractItemView::doubleClicked, this, &DevCloudShareManage::on_oTableView_doubleClicked);

@@ -153,7 +153,7 @@ void DevCloud::BuildForm()
     dividerLayout->addStretch();
     m_pToggle = new QPushButton(divider);
     m_pToggle->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
-    m_pToggle->setFixedSize(80, 10);
+    m_pToggle->setFixedSize(80, 20); // room for its arrow
     m_pToggle->setCheckable(true);
     dividerLayout->addWidget(m_pToggle);
     dividerLayout->addStretch();

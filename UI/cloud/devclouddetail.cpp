@@ -34,7 +34,7 @@ DevCloudDetail::DevCloudDetail(QWidget* parent) : WaitTaskDialog(parent)
     dividerLayout->addStretch();
     m_pToggle = new QPushButton(divider);
     m_pToggle->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
-    m_pToggle->setFixedSize(80, 10);
+    m_pToggle->setFixedSize(80, 20); // room for its arrow
     m_pToggle->setCheckable(true);
     m_pToggle->setChecked(true);
     dividerLayout->addWidget(m_pToggle);

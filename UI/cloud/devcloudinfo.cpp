@@ -23,6 +23,7 @@ DevCloudInfo::DevCloudInfo(QWidget* parent) : DialogEx(parent)
     setObjectName(QStringLiteral("DevCloudInfo"));
     setWindowTitle(tr("Device Info"));
     resize(369, 213);
+    setMinimumSize(369, 213);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 10, 0, 0);

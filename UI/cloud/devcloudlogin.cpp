@@ -27,6 +27,7 @@ DevCloudLogin::DevCloudLogin(QWidget* parent) : WaitTaskDialog(parent)
     setObjectName(QStringLiteral("DevCloudLogin"));
     setWindowTitle(tr("Cloud Login"));
     resize(366, 270);
+    setMinimumSize(366, 270);
 
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
@@ -56,7 +57,7 @@ DevCloudLogin::DevCloudLogin(QWidget* parent) : WaitTaskDialog(parent)
     m_pPassword->setFixedHeight(25);
     m_pRemember = new CustomCheck(body);
     m_pRemember->setObjectName(QStringLiteral("cbRemember"));
-    m_pRemember->setMinimumSize(16, 16);
+    m_pRemember->setMinimumSize(16, 24);
     m_pRemember->SetText(tr("Auto Login"));
     auto* reg = new CustomLinkBtn(body);
     reg->setObjectName(QStringLiteral("btnReg"));

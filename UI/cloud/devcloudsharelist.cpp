@@ -4,6 +4,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
+#include "framework/tableviewex.h"
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
@@ -109,6 +110,7 @@ DevCloudShareList::DevCloudShareList(QWidget* parent) : DialogEx(parent)
     for (int i = 0; i < 5; ++i)
         m_pTable->setColumnWidth(i, widths[i]);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->verticalHeader()->hide();
     m_pTable->setItemDelegate(new CloudShareDelegate(m_pTable, this));
     outer->addWidget(m_pTable, 1);
 
@@ -147,6 +149,7 @@ void DevCloudShareList::RefreshList()
             m_pTable->setItem(row, c, new TableWidgetItemEx(cells[c]));
         m_records.push_back(info);
     }
+    FitColumnsToContent(m_pTable, {0, 1, 2, 3, 4});
 }
 
 void DevCloudShareList::UnCloudShareDevice(int row)

@@ -385,8 +385,10 @@ private slots:
         QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
 
         // The icon of the second row, pressed.
-        QTest::qWait(50);
-        const QRect cell = records.Table()->visualRect(records.Table()->model()->index(1, 5));
+        const QModelIndex icon = records.Table()->model()->index(1, 5);
+        records.Table()->scrollTo(icon);
+        records.Table()->viewport()->repaint();
+        const QRect cell = records.Table()->visualRect(icon);
         QTest::mouseClick(records.Table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 30, cell.center().y()));
         QCOMPARE(records.Table()->rowCount(), 1);
         QCOMPARE(svc()->MyCloudLogin("lab", "Lab#2026"), 0);
