@@ -1,19 +1,24 @@
 #include "emap/mapform.h"
 
-#include "emap/mapgraphicsitem.h"
+#include "emap/mappicmanage.h"
+#include "emap/maprelation.h"
+#include "emap/maptreewdt.h"
 #include "emap/mapwidget.h"
 #include "core/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "video/widgetform.h"
 #include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 
 #include "SvcEvents.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
@@ -33,41 +38,40 @@ QPushButton* ModeButton(const QString& strText, QWidget* parent)
     return btn;
 }
 
+QWidget* ButtonRow(const char* szName, QWidget* parent, QHBoxLayout*& pRow)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(szName));
+    panel->setFixedHeight(39);
+    pRow = new QHBoxLayout(panel);
+    pRow->setContentsMargins(0, 0, 0, 0);
+    pRow->setSpacing(4);
+    return panel;
+}
+
+CustomCheck* FilterBox(const char* szName, const QString& strText, QWidget* parent)
+{
+    auto* box = new CustomCheck(parent);
+    box->setObjectName(QLatin1String(szName));
+    box->SetText(strText);
+    box->SetChecked(true);
+    return box;
+}
+
 } // namespace
 
 MapForm::MapForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("MapForm"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* top = new QFrame(this);
-    top->setObjectName(QStringLiteral("TopFrame"));
-    top->setFixedHeight(40);
-    auto* row = new QHBoxLayout(top);
-    row->setSpacing(20);
-    row->setContentsMargins(9, 6, 0, 5);
-    m_pBtnReview = ModeButton(tr("Map"), top);
-    m_pBtnEditMode = ModeButton(tr("Edit Map"), top);
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    group->addButton(m_pBtnReview);
-    group->addButton(m_pBtnEditMode);
-    row->addWidget(m_pBtnReview);
-    row->addWidget(m_pBtnEditMode);
-    m_pBtnEdit = MakeToolbarButton(top, "btnEdit", tr("Edit"), 579, 580, 671);
-    row->addWidget(m_pBtnEdit);
-    row->addStretch();
-    column->addWidget(top);
-    m_pView = new MapWidget(this);
-    column->addWidget(m_pView, 1);
-
-    connect(m_pBtnReview, &QPushButton::clicked, this, &MapForm::reviewClicked);
-    connect(m_pBtnEditMode, &QPushButton::clicked, this, &MapForm::editClicked);
-    connect(m_pBtnEdit, &QPushButton::clicked, m_pView, &MapWidget::onEdit);
-    connect(m_pView, &MapWidget::openVideo, this, &MapForm::openVideoSlot);
-    connect(this, &MapForm::report_event, this, &MapForm::OnReportEvent, Qt::QueuedConnection);
+    BuildForm();
+    Connect();
+    m_pModeGroup = new QButtonGroup(this);
+    m_pModeGroup->setExclusive(true);
+    m_pModeGroup->addButton(m_pBtnReview);
+    m_pModeGroup->addButton(m_pBtnEditMode);
+    m_bNoRootMap = true;
     InitPage();
+    m_pCbDoor->hide();
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, kEventGroups);
 }
@@ -79,44 +83,301 @@ MapForm::~MapForm()
     QueuedCalls::Discard(this);
 }
 
+void MapForm::BuildForm()
+{
+    resize(1253, 551);
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("PanelBackgroud"));
+    bar->setFixedHeight(40);
+    bar->setFrameShape(QFrame::NoFrame);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setSpacing(0);
+    barRow->setContentsMargins(0, 0, 0, 1);
+    auto* top = new QFrame(bar);
+    top->setObjectName(QStringLiteral("TopFrame"));
+    top->setFixedHeight(40);
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setSpacing(20);
+    topRow->setContentsMargins(9, 6, 0, 5);
+    m_pBtnReview = ModeButton(tr("Map"), top);
+    m_pBtnEditMode = ModeButton(tr("Edit Map"), top);
+    topRow->addWidget(m_pBtnReview);
+    topRow->addWidget(m_pBtnEditMode);
+    topRow->addStretch();
+    barRow->addWidget(top);
+    grid->addWidget(bar, 0, 0);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(0);
+    splitter->setFrameShape(QFrame::NoFrame);
+    splitter->setLineWidth(0);
+    grid->addWidget(splitter, 1, 0);
+
+    auto* left = new QFrame(splitter);
+    left->setObjectName(QStringLiteral("MapLeftFrame"));
+    left->setMinimumWidth(200);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setSpacing(0);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    m_pRelation = new MapRelation(left);
+    m_pRelation->setObjectName(QStringLiteral("mapRelation"));
+    leftColumn->addWidget(m_pRelation, 1);
+    m_pTreeWdt = new MapTreeWdt(left);
+    m_pTreeWdt->setObjectName(QStringLiteral("mapTreeWdt"));
+    leftColumn->addWidget(m_pTreeWdt, 1);
+
+    auto* right = new QFrame(splitter);
+    right->setObjectName(QStringLiteral("PanelBackgroud1"));
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setSpacing(0);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QFrame(right);
+    buttons->setObjectName(QStringLiteral("MapOpenBtnFrame"));
+    buttons->setFixedHeight(39);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setSpacing(4);
+    buttonRow->setContentsMargins(15, 0, 0, 0);
+    m_pBtnPicManage = MakeToolbarButton(buttons, "btnPicManage", tr("Picture Management"), 570, 571, 671);
+    m_pBtnPicManage->setIconSize(QSize(24, 24));
+    buttonRow->addWidget(m_pBtnPicManage);
+    QHBoxLayout* row = nullptr;
+    m_pEditPanel = ButtonRow("editPanel", buttons, row);
+    m_pBtnAddArea = MakeToolbarButton(m_pEditPanel, "btnAddArea", tr("Add Hot Zone"), 566, 567, 671);
+    m_pBtnEdit = MakeToolbarButton(m_pEditPanel, "btnEdit", tr("Edit"), 579, 580, 671);
+    m_pBtnDel = MakeToolbarButton(m_pEditPanel, "btnDel", tr("Delete"), 572, 573, 671);
+    for (CustomIconBtn* btn : {m_pBtnAddArea, m_pBtnEdit, m_pBtnDel})
+        row->addWidget(btn);
+    buttonRow->addWidget(m_pEditPanel);
+    m_pPreviewPanel = ButtonRow("previewPanel", buttons, row);
+    m_pPreviewPanel->setCursor(Qt::ArrowCursor);
+    m_pBtnSel = MakeToolbarButton(m_pPreviewPanel, "btnSel", tr("Select"), 577, 578, 671);
+    m_pBtnSel->setCheckable(true);
+    m_pBtnClearSel = MakeToolbarButton(m_pPreviewPanel, "btnClearSel", tr("Close All"), 574, 575, 576);
+    m_pBtnClearSel->setEnabled(false);
+    m_pBtnClearAlarm = MakeToolbarButton(m_pPreviewPanel, "btnClearAlarm", tr("Clear Alarm"), 568, 569, 671);
+    for (CustomIconBtn* btn : {m_pBtnSel, m_pBtnClearSel, m_pBtnClearAlarm})
+        row->addWidget(btn);
+    buttonRow->addWidget(m_pPreviewPanel);
+    m_pFilterRow = ButtonRow("previewFilter_2", buttons, row);
+    row->setContentsMargins(15, 5, 9, 4);
+    m_pCbVideo = FilterBox("cbVideo", tr("Video"), m_pFilterRow);
+    m_pCbAlarm = FilterBox("cbAlarm", tr("Alarm Input"), m_pFilterRow);
+    m_pCbDoor = FilterBox("cbDoor", tr("Door Access Control"), m_pFilterRow);
+    m_pCbDevice = FilterBox("cbDevice", tr("Device"), m_pFilterRow);
+    m_pCbAlarmOutput = FilterBox("cbAlarmOutput", tr("Alarm Output"), m_pFilterRow);
+    for (CustomCheck* box : {m_pCbVideo, m_pCbAlarm, m_pCbDoor, m_pCbDevice, m_pCbAlarmOutput})
+        row->addWidget(box);
+    buttonRow->addWidget(m_pFilterRow);
+    buttonRow->addStretch();
+    rightColumn->addWidget(buttons);
+    m_pView = new MapWidget(right);
+    m_pView->setObjectName(QStringLiteral("widget"));
+    m_pView->setCursor(Qt::OpenHandCursor);
+    m_pView->setFrameShape(QFrame::NoFrame);
+    m_pView->setAcceptDrops(false);
+    rightColumn->addWidget(m_pView, 1);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({285, 968});
+}
+
+void MapForm::Connect()
+{
+    connect(m_pBtnEditMode, &QPushButton::clicked, this, &MapForm::editClicked);
+    connect(m_pBtnReview, &QPushButton::clicked, this, &MapForm::reviewClicked);
+    connect(m_pTreeWdt, &MapTreeWdt::filter_map, m_pView, QOverload<QList<CHN_TYPE_E>&>::of(&MapWidget::OnFilterMap));
+    connect(m_pTreeWdt, &MapTreeWdt::filter_map, this, &MapForm::setCbxStatues);
+    connect(m_pRelation, &MapRelation::sel_map, m_pView, &MapWidget::goToSelfMap);
+    connect(m_pRelation, &MapRelation::find_point, m_pView, &MapWidget::FindItem);
+    connect(m_pRelation, &MapRelation::sig_livetowall, m_pView, &MapWidget::slot_playLiveToTVWall);
+    connect(this, &MapForm::find_point, m_pView, &MapWidget::FindItem);
+    connect(this, &MapForm::sel_map, m_pView, &MapWidget::goToSelfMap);
+    connect(m_pView, &MapWidget::root_map_exist, this, &MapForm::setBtnState);
+    connect(m_pView, &MapWidget::openVideo, this, &MapForm::openVideoSlot);
+    connect(m_pView, &MapWidget::current_map, m_pRelation, &MapRelation::OnSetCurrentMap);
+    connect(this, &MapForm::closeAllLiveWdt, m_pView, &MapWidget::closeAllLiveWdtSlot);
+    connect(this, &MapForm::close_playback, m_pView, &MapWidget::ClosePlaybackSlot);
+    connect(m_pView, &MapWidget::updateCloseAll, this, &MapForm::OnUpdateCloseAllStatus);
+    connect(m_pBtnAddArea, &QPushButton::clicked, m_pView, &MapWidget::onAddArea);
+    connect(m_pBtnEdit, &QPushButton::clicked, m_pView, &MapWidget::onEdit);
+    connect(m_pBtnDel, &QPushButton::clicked, m_pView, &MapWidget::onDel);
+    connect(m_pBtnSel, &QPushButton::clicked, m_pView, &MapWidget::OnSelect);
+    connect(m_pBtnClearSel, &QPushButton::clicked, m_pView, &MapWidget::OnClearSel);
+    connect(m_pBtnClearAlarm, &QPushButton::clicked, m_pView, &MapWidget::OnClearAlarm);
+    connect(m_pBtnPicManage, &QPushButton::clicked, this, &MapForm::on_btnPicManage_clicked);
+    connect(m_pCbAlarm, QOverload<bool>::of(&CustomCheck::clicked), m_pView, &MapWidget::OnAlarmFilter);
+    connect(m_pCbAlarmOutput, QOverload<bool>::of(&CustomCheck::clicked), m_pView, &MapWidget::OnAlarmOutputFilter);
+    connect(m_pCbVideo, QOverload<bool>::of(&CustomCheck::clicked), m_pView, &MapWidget::OnVideoFilter);
+    connect(m_pCbDoor, QOverload<bool>::of(&CustomCheck::clicked), m_pView, &MapWidget::OnDoorFilter);
+    connect(m_pCbDevice, QOverload<bool>::of(&CustomCheck::clicked), m_pView, &MapWidget::OnDeviceFilter);
+    connect(m_pView, &MapWidget::setBtnVisible, this, &MapForm::OnSetBtnVisible);
+    connect(m_pView, &MapWidget::setSelChecked, this, &MapForm::OnSelChecked);
+    connect(m_pView, &MapWidget::setAlarmCheck, this, &MapForm::OnAlarmCheck);
+    connect(m_pView, &MapWidget::setAlarmOutputCheck, this, &MapForm::OnAlarmOutputCheck);
+    connect(m_pView, &MapWidget::setDoorCheck, this, &MapForm::OnDoorCheck);
+    connect(m_pView, &MapWidget::setVideoCheck, this, &MapForm::OnVideoCheck);
+    connect(m_pView, &MapWidget::setDeviceCheck, this, &MapForm::OnDeviceCheck);
+    connect(this, &MapForm::report_event, this, &MapForm::OnReportEvent, Qt::QueuedConnection);
+}
+
+CustomIconBtn* MapForm::Button(const char* szName) const
+{
+    return findChild<CustomIconBtn*>(QLatin1String(szName));
+}
+
+CustomCheck* MapForm::Filter(const char* szName) const
+{
+    return findChild<CustomCheck*>(QLatin1String(szName));
+}
+
 void MapForm::InitPage()
 {
-    m_pView->LoadRootMap();
+    emit closeAllLiveWdt();
+    m_pView->ClearMap();
     CServiceManager* svc = Svc();
     const bool browse = svc && svc->SessionQueryUserPermission(USER_PERM_BROWSE_MAP) != 0;
-    const bool edit = svc && svc->SessionQueryUserPermission(USER_PERM_EDIT_MAP) != 0;
+    m_bCanEdit = svc && svc->SessionQueryUserPermission(USER_PERM_EDIT_MAP) != 0;
     m_pBtnReview->setVisible(browse);
-    m_pBtnEditMode->setVisible(edit);
+    m_pBtnEditMode->setVisible(m_bCanEdit);
     if (browse) {
         m_pBtnReview->setChecked(true);
         reviewClicked();
-    } else if (edit) {
+    } else if (m_bCanEdit) {
         m_pBtnEditMode->setChecked(true);
         editClicked();
     }
+    m_pView->LoadRootMap();
 }
 
 void MapForm::reviewClicked()
 {
     m_bReviewMode = true;
-    m_pBtnEdit->hide();
+    m_pView->setAcceptDrops(false);
     m_pView->SetReviewMode(true);
+    m_pRelation->SetReviewMode(true);
+    m_pTreeWdt->hide();
+    m_pBtnPicManage->hide();
+    for (CustomCheck* box : {m_pCbVideo, m_pCbAlarm, m_pCbDevice, m_pCbAlarmOutput})
+        box->SetChecked(true);
+    m_pView->OnVideoFilter(true);
+    m_pView->OnAlarmFilter(true);
+    m_pView->OnDeviceFilter(true);
+    m_pView->OnAlarmOutputFilter(true);
+    if (m_bNoRootMap)
+        m_pView->ShowMapControls(false);
 }
 
 void MapForm::editClicked()
 {
     m_bReviewMode = false;
-    m_pBtnEdit->show();
+    m_pView->setAcceptDrops(true);
     m_pView->SetReviewMode(false);
+    m_pRelation->SetReviewMode(false);
+    m_pView->closeAlarmDlg();
+    m_pTreeWdt->show();
+    m_pTreeWdt->onButtonClicked(0);
+    m_pBtnPicManage->show();
+    // The side bar's category decides which hot spots show while editing.
+    m_pTreeWdt->slotSidebarClick(m_pTreeWdt->Bar()->GetCurItem());
+    if (m_bNoRootMap)
+        m_pView->ShowMapControls(false);
+}
+
+void MapForm::setBtnState(bool bEnabled)
+{
+    m_bNoRootMap = !bEnabled;
+    m_pView->setAcceptDrops(bEnabled && !m_bReviewMode);
+    m_pBtnReview->setEnabled(bEnabled);
+    if (bEnabled) {
+        m_pTreeWdt->SetDragEnable(true);
+        return;
+    }
+    m_pTreeWdt->SetDragEnable(false);
+    if (m_bCanEdit) {
+        m_pBtnEditMode->setChecked(true);
+        editClicked();
+    } else {
+        m_pBtnReview->setChecked(true);
+        reviewClicked();
+    }
+}
+
+void MapForm::OnSetBtnVisible(bool bVisible)
+{
+    m_pPreviewPanel->setVisible(bVisible && m_bReviewMode);
+    m_pEditPanel->setVisible(bVisible && !m_bReviewMode);
+    m_pFilterRow->setVisible(bVisible);
+}
+
+void MapForm::OnUpdateCloseAllStatus(bool bEnabled)
+{
+    m_pBtnClearSel->setEnabled(bEnabled);
+}
+
+void MapForm::on_btnPicManage_clicked()
+{
+    MapPicDlg dialog(this);
+    dialog.exec();
+}
+
+void MapForm::OnSelChecked(bool bChecked)
+{
+    m_pBtnSel->setChecked(bChecked);
+}
+
+void MapForm::OnAlarmCheck(bool bChecked)
+{
+    m_pCbAlarm->SetChecked(bChecked);
+}
+
+void MapForm::OnAlarmOutputCheck(bool bChecked)
+{
+    m_pCbAlarmOutput->SetChecked(bChecked);
+}
+
+void MapForm::OnDoorCheck(bool bChecked)
+{
+    m_pCbDoor->SetChecked(bChecked);
+}
+
+void MapForm::OnVideoCheck(bool bChecked)
+{
+    m_pCbVideo->SetChecked(bChecked);
+}
+
+void MapForm::OnDeviceCheck(bool bChecked)
+{
+    m_pCbDevice->SetChecked(bChecked);
+}
+
+void MapForm::setCbxStatues(QList<CHN_TYPE_E>& listType)
+{
+    m_listFilterTypes = listType;
+    const bool video = listType.contains(CHN_TYPE_VIDEO);
+    const bool alarm = listType.contains(CHN_TYPE_ALARM_IN);
+    const bool device = listType.contains(CHN_TYPE_DEVICE);
+    const bool output = listType.contains(CHN_TYPE_ALARM_OUT);
+    m_pCbVideo->SetChecked(video);
+    m_pCbAlarm->SetChecked(alarm);
+    m_pCbDevice->SetChecked(device);
+    m_pCbAlarmOutput->SetChecked(output);
+    m_pView->OnVideoFilter(video);
+    m_pView->OnAlarmFilter(alarm);
+    m_pView->OnDeviceFilter(device);
+    m_pView->OnAlarmOutputFilter(output);
 }
 
 void MapForm::OnPageClose()
 {
-    m_pView->closeAllLiveWdtSlot();
-    m_pView->ClosePlaybackSlot();
+    emit closeAllLiveWdt();
+    emit close_playback();
 }
 
-bool MapForm::LocateChannel(qint64 lChnId)
+bool MapForm::LocateChannel(CHN_ID lChnId)
 {
     CEmapPointBean point;
     CServiceManager* svc = Svc();
@@ -124,10 +385,8 @@ bool MapForm::LocateChannel(qint64 lChnId)
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The channel is not added on any map.")));
         return false;
     }
-    m_pView->backParentMapSlot(point.lMapId);
-    for (MapGraphicsItem* item : m_pView->Items())
-        if (item->oPoint.lId == point.lId)
-            m_pView->selectOneSlot(item);
+    emit sel_map(point.lMapId);
+    emit find_point(point.lId);
     return true;
 }
 
@@ -144,6 +403,7 @@ void MapForm::showEvent(QShowEvent* event)
 {
     m_bShown = true;
     m_pView->DelayRefreshChn();
+    m_pRelation->DelayInitModel();
     PageForm::showEvent(event);
 }
 
@@ -181,8 +441,10 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
     switch (pEvent->nType) {
     case SVC_EVENT_CHANNELS_CHANGED:
         m_pView->DelayRefreshChn();
+        m_pRelation->DelayInitModel();
         break;
     case SVC_EVENT_MAP_CHANGED:
+        m_pRelation->DelayInitModel();
         m_pView->OnMapChanged(pEvent->lParam1, pEvent->lParam2);
         break;
     case SVC_EVENT_MAP_ALARM_STATE:

@@ -7,6 +7,7 @@
 #include "emap/mapprevwdt.h"
 #include "emap/mappreviewpanel.h"
 #include "emap/mapscene.h"
+#include "video/widgetform.h"
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -48,6 +49,7 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_pSlider, &QSlider::valueChanged, this, &MapWidget::sliderValueChanged);
+    connect(m_pBtnAddMap, &QPushButton::clicked, this, &MapWidget::addMapBtnClick);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &MapWidget::hScrollBarValueChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MapWidget::vScrollBarValueChanged);
 
@@ -317,6 +319,7 @@ void MapWidget::ConnectItem(MapGraphicsItem* pItem)
         return;
     }
     connect(pItem, &MapGraphicsItem::selectOne, this, &MapWidget::selectOneSlot, Qt::UniqueConnection);
+    connect(pItem, &MapGraphicsItem::deleteItemSelf, this, &MapWidget::onDelGrapItem, Qt::UniqueConnection);
     if (pItem->IsHotZone()) {
         // Later: opening the map deletes the item whose double click asked for it.
         connect(pItem, &MapGraphicsItem::backToSlefMap, this,

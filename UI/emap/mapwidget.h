@@ -9,6 +9,7 @@
 // positions hold whatever the zoom or scroll position.
 
 #include "beans/Map.h"
+#include "Beans.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QList>
@@ -22,6 +23,7 @@ class MapPlaybackDlg;
 class MapPreviewPanel;
 class MapScene;
 class QLabel;
+class QMimeData;
 class QSlider;
 class QTimer;
 class WallSelect;
@@ -47,6 +49,12 @@ public:
     void DelayRefreshChn();
     void ApplyFilter();
     int GetLiveWndCount() const;
+    // Places a hot spot of a channel (or device) at a scene point; the
+    // service's map event shows it. False when the channel cannot be read
+    // or the service refuses it.
+    bool AddHotPoint(COMMON_ID lChnId, bool bVideo, bool bAlarmIn, bool bAlarmOut, double dX, double dY);
+    // What a drop of this drag payload at a view point places (edit mode).
+    void DropPayload(const QMimeData* pData, const QPoint& ptView);
     // Stores a position change still waiting (tests, the page at close).
     void FlushMapPos();
 
@@ -61,6 +69,9 @@ public:
     MapPlaybackDlg* PlaybackDialog() const { return m_pPlaybackDlg; }
     CustomIconBtn* AddMapButton() const { return m_pBtnAddMap; }
     QWidget* ZoomPanel() const { return m_pZoomPanel; }
+    const QList<int>& FilterList() const { return m_listFilter; }
+    bool IsSelectMode() const { return m_bSelectMode; }
+    int AlarmRefreshCount() const { return m_nAlarmRefreshes; }
 
 signals:
     void drawRectSig(double x, double y, double width, double height);
@@ -82,6 +93,15 @@ public slots:
     void OnZoomout();
     void OnReset();
     void onEdit();
+    void addMapBtnClick();
+    void onAddArea();
+    void onDel();
+    void DelItems(std::list<CBatchTaskResult>& listZone, std::list<CBatchTaskResult>& listPoint);
+    void onDelGrapItem(MapGraphicsItem* pItem);
+    void OnSelect(bool bSel);
+    void OnFilterMap(QList<CHN_TYPE_E>& listType);
+    void FindItem(COMMON_ID lPointId);
+    void OnClearSel();
     void RubberBandDragMode();
     void ScrollHandDragMode();
     void sliderValueChanged(int nValue);
@@ -114,6 +134,11 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -137,6 +162,17 @@ private:
     // frames.
     void SaveMapPos();
     void FillEmptyPicture();
+    // A new sub map of the current map; false (after the pop-up) at the
+    // deepest layer.
+    bool CanAddSubMap();
+    // The view centre as a scene point, integer parts.
+    QPointF CentreInScene() const;
+    // Places ids in a row from a start point, 50 units apart towards the
+    // wider side of the picture; a channel that is not placed leaves no gap.
+    void AddRow(const QList<COMMON_ID>& listId, bool bVideo, bool bAlarmIn, bool bAlarmOut, QPointF ptStart);
+    void DropDevice(COMMON_ID lDevId);
+    void RunAreaBatch();
+    void ShowPlayback(const QList<CHN_ID>& listChn);
 
     MapScene* m_pScene = nullptr;
     QPixmap m_pixMap;
@@ -168,6 +204,11 @@ private:
     bool m_bFilterDevice = true;
     bool m_bFilterDoor = true;
     bool m_bFilterVideo = true;
+    // The category of resources the side bar places (edit mode).
+    bool m_bAlarmCategory = false;
+    bool m_bDeviceCategory = false;
+    bool m_bAlarmOutCategory = false;
+    int m_nAlarmRefreshes = 0;
 
     QLabel* m_pEmptyPic = nullptr;
     CustomIconBtn* m_pBtnAddMap = nullptr;

@@ -5,7 +5,6 @@
 #include "emap/mapalarmdlg.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapplaybackdlg.h"
-#include "emap/mappointedit.h"
 #include "core/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -53,29 +52,6 @@ void MapWidget::ScrollHandDragMode()
     viewport()->setCursor(Qt::ClosedHandCursor);
 }
 
-void MapWidget::onEdit()
-{
-    MapGraphicsItem* chosen = nullptr;
-    for (MapGraphicsItem* item : m_listItems) {
-        if (!item->isSelected())
-            continue;
-        if (chosen) {
-            chosen = nullptr;
-            break;
-        }
-        chosen = item;
-    }
-    if (!chosen) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one hot zone or spot.")));
-        return;
-    }
-    // Hot zones are edited with the map tools; here the hot spot's name and colour.
-    if (chosen->IsHotZone())
-        return;
-    MapPointEdit dialog(chosen->oPoint, this);
-    dialog.exec();
-}
-
 void MapWidget::DelayRefreshAlarm()
 {
     if (m_bAlarmRefreshPending)
@@ -98,6 +74,7 @@ void MapWidget::OnRefreshAlarm()
     CServiceManager* svc = Svc();
     if (!m_bReviewMode || !svc)
         return;
+    ++m_nAlarmRefreshes;
     for (MapGraphicsItem* item : m_listItems) {
         if (item->nCurChnType == CHN_TYPE_ALARM_OUT)
             continue;
@@ -254,13 +231,18 @@ void MapWidget::OnUpdateCloseAll()
 
 void MapWidget::playbackVideo(CHN_ID lChnId)
 {
+    ShowPlayback(QList<CHN_ID>{lChnId});
+}
+
+void MapWidget::ShowPlayback(const QList<CHN_ID>& listChn)
+{
     // Made on first use: it holds a whole playback page.
     if (!m_pPlaybackDlg) {
         m_pPlaybackDlg = new MapPlaybackDlg(this);
         m_pPlaybackDlg->setModal(true);
         m_pPlaybackDlg->setMinimumSize(kPlaybackWidth, kPlaybackHeight);
     }
-    m_pPlaybackDlg->SetCheckedChnList(QList<CHN_ID>{lChnId});
+    m_pPlaybackDlg->SetCheckedChnList(listChn);
     m_pPlaybackDlg->resize(kPlaybackWidth, kPlaybackHeight);
     m_pPlaybackDlg->show();
 }

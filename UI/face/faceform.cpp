@@ -1,11 +1,140 @@
 #include "faceform.h"
+#include "face/face_configform.h"
+#include "face/face_libform.h"
 
+#include "core/svc.h"
 #include "framework/placeholderpage.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+
+namespace {
+
+QWidget* MakePendingTab(QTabWidget* pTabs, const char* szName, const QString& strTitle)
+{
+    auto* page = new QWidget(pTabs);
+    page->setObjectName(QLatin1String(szName));
+    FillPlaceholderPage(page, strTitle);
+    return page;
+}
+
+} // namespace
 
 FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
 {
-    setObjectName(QStringLiteral("FaceForm"));
-    FillPlaceholderPage(this, QCoreApplication::translate("ModuleBtn", "Face Recognition"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("FaceForm"));
+    resize(400, 300);
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(tabWidget);
+
+    m_pLibForm = new FaceLibForm(tabWidget);
+    m_pConfigForm = new FaceConfigForm(tabWidget);
+    m_pLiveForm = MakePendingTab(tabWidget, "FaceLiveForm", tr("Realtime Monitoring"));
+    m_pRecordForm = MakePendingTab(tabWidget, "FaceRecordForm", tr("Alarm Records"));
+    m_pRecordPassing = MakePendingTab(tabWidget, "FaceRecordPassing", tr("Pass-Thru Records"));
+    for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), m_pLiveForm, m_pRecordForm,
+                          m_pRecordPassing})
+        page->hide();
+    connect(tabWidget, &QTabWidget::currentChanged, this, &FaceForm::slotTabChange);
+}
+
+FaceForm::~FaceForm()
+{
+    // The tab widget goes with the page; the pages first, so that none is
+    // shown in a tab widget half taken apart.
+    delete m_pLiveForm;
+    delete m_pLibForm;
+    delete m_pConfigForm;
+    delete m_pRecordForm;
+    delete m_pRecordPassing;
+}
+
+QWidget* FaceForm::PageOf(MENU_PERMISSION_E ePermission) const
+{
+    switch (ePermission) {
+    case MENU_FACE_LIBRARY: return m_pLibForm;
+    case MENU_FACE_TASK: return m_pConfigForm;
+    case MENU_FACE_REALTIME: return m_pLiveForm;
+    case MENU_FACE_ALARM_RECORDS: return m_pRecordForm;
+    case MENU_FACE_PASS_RECORDS: return m_pRecordPassing;
+    }
+    return nullptr;
+}
+
+void FaceForm::SeedCustomProperties()
+{
+    const QString names[] = {tr("Attribute1"), tr("Attribute2"), tr("Attribute3"), tr("Attribute4"), tr("Attribute5")};
+    std::list<CCustomProperty> list;
+    for (int n = 1; n <= 5; ++n) {
+        CCustomProperty p;
+        p.lId = n;
+        p.strName = names[n - 1].toStdString();
+        list.push_back(p);
+    }
+    if (CServiceManager* svc = Svc())
+        svc->InitCustomProperty(list);
+}
+
+void FaceForm::InitPage()
+{
+    tabWidget->blockSignals(true);
+    tabWidget->clear();
+    tabWidget->blockSignals(false);
+    SeedCustomProperties();
+    CServiceManager* svc = Svc();
+    auto held = [svc](int nPermission) { return svc && svc->SessionQueryUserPermission(nPermission); };
+    struct Tab
+    {
+        MENU_PERMISSION_E ePermission;
+        QString strTitle;
+    };
+    const Tab tabs[] = {{MENU_FACE_REALTIME, tr("Realtime Monitoring")},
+                        {MENU_FACE_LIBRARY, tr("Face Library Management")},
+                        {MENU_FACE_TASK, tr("Monitoring Task")},
+                        {MENU_FACE_ALARM_RECORDS, tr("Alarm Records")},
+                        {MENU_FACE_PASS_RECORDS, tr("Pass-Thru Records")}};
+    for (const Tab& tab : tabs) {
+        QWidget* page = PageOf(tab.ePermission);
+        if (!held(tab.ePermission)) {
+            page->hide();
+            continue;
+        }
+        page->show();
+        if (tab.ePermission == MENU_FACE_LIBRARY)
+            m_pLibForm->InitPage();
+        else if (tab.ePermission == MENU_FACE_TASK)
+            m_pConfigForm->InitPage();
+        tabWidget->addTab(page, tab.strTitle);
+    }
+    tabWidget->setCurrentIndex(0);
+}
+
+void FaceForm::OnPageClose()
+{
+    // The real-time tab stops its work here once it exists.
+}
+
+void FaceForm::slotJumpMenu(MENU_PERMISSION_E eMenu)
+{
+    if (eMenu != MENU_FACE_ALARM_RECORDS && eMenu != MENU_FACE_PASS_RECORDS)
+        return;
+    const int index = tabWidget->indexOf(PageOf(eMenu));
+    if (index >= 0)
+        tabWidget->setCurrentIndex(index);
+}
+
+void FaceForm::slotTabChange(int nIndex)
+{
+    // The record tabs lay their busy overlay over the page again here once
+    // they exist.
+    Q_UNUSED(nIndex);
 }

@@ -1,11 +1,18 @@
 // Gallery screens of the electronic map: the page on the campus plan in
 // review mode with a hot spot alarming and its alarm texts open, a sub map
-// zoomed in with the navigator showing the part on view, the hot spot info
-// dialog and the map's playback dialog.
+// zoomed in with the navigator showing the part on view, the page in edit
+// mode with the resource side bar, the hot spot info dialog, the map's
+// playback dialog, the map and picture dialogs, the add-resources wizard
+// and the batch dialog of a selected area.
 
 #include "gallery.h"
 
 #include "emap/mapalarmdlg.h"
+#include "emap/mapdeviceaddedit.h"
+#include "emap/mappicmanage.h"
+#include "emap/mapselectrect.h"
+#include "emap/maptreewdt.h"
+#include "emap/mapzoneedit.h"
 #include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapplaybackdlg.h"
@@ -18,6 +25,8 @@
 #include "testenv.h"
 
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
 #include <QtWidgets/QScrollBar>
@@ -40,6 +49,16 @@ MapForm* GalleryMapPage()
     page->show();
     Gallery::Settle(600);
     return page;
+}
+
+CEmapBean GalleryRootMap()
+{
+    std::list<CEmapPointBean> roots;
+    CServiceManager::GetInstance()->EmapGetHotZone(0, roots);
+    CEmapBean map;
+    if (!roots.empty())
+        CServiceManager::GetInstance()->EmapGetElement(roots.front().lId, map);
+    return map;
 }
 
 } // namespace
@@ -98,4 +117,51 @@ GALLERY_SCREEN(emap_playback)
     dlg->SetCheckedChnList(QList<CHN_ID>{TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), 0, 1)});
     dlg->resize(1100, 700);
     return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(emap_edit_mode)
+{
+    MapForm* page = GalleryMapPage();
+    page->EditButton()->click();
+    Gallery::Settle(300);
+    if (MapGraphicsItem* zone = GalleryMapItem(page->View(), "Building A"))
+        zone->setSelected(true);
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(emap_zone_dialog)
+{
+    const CEmapBean map = GalleryRootMap();
+    CEmapPointBean zone;
+    for (const CEmapPointBean& p : map.lstPoints)
+        if (p.strName == "Building B")
+            zone = p;
+    return GalleryShot(new MapZoneEdit(zone, Gallery::Host()));
+}
+
+GALLERY_SCREEN(emap_picture_management)
+{
+    auto* dlg = new MapPicDlg(Gallery::Host());
+    if (dlg->PicList()->List()->count() > 1)
+        dlg->PicList()->List()->item(1)->setSelected(true);
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(emap_resource_wizard)
+{
+    const CEmapBean map = GalleryRootMap();
+    CEmapPointBean zone;
+    zone.nPointType = 1;
+    zone.lMapId = map.lId;
+    auto* dlg = new MapDeviceAddEdit(zone, TestEnv::DeviceId("Lobby PTZ Dome"), Gallery::Host());
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(emap_select_operation)
+{
+    QList<CEmapPointBean> points;
+    for (const CEmapPointBean& p : GalleryRootMap().lstPoints)
+        if (p.nPointType == 0)
+            points << p;
+    return GalleryShot(new MapSelectRect(points, Gallery::Host()));
 }

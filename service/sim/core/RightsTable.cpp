@@ -380,6 +380,11 @@ const RightRow kRights[] = {
     {"EmapModifyMapPos",            kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
     {"EmapClearAlarm",              kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
     {"EmapModifyElement",           kAnyKey, Perm(USER_PERM_EDIT_MAP)},
+    {"EmapAddElement",              kAnyKey, Perm(USER_PERM_EDIT_MAP)},
+    {"EmapDelHotPoints",            kAnyKey, Perm(USER_PERM_EDIT_MAP)},
+    {"EmapDelHotZones",             kAnyKey, Perm(USER_PERM_EDIT_MAP)},
+    {"PicAddElement",               kAnyKey, Perm(USER_PERM_EDIT_MAP)},
+    {"PicDelElements",              kAnyKey, Perm(USER_PERM_EDIT_MAP)},
     {"PicGetElement",               kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
     {"PicQueryElement",             kAnyKey, PermEither(USER_PERM_EDIT_MAP, USER_PERM_BROWSE_MAP)},
 

@@ -1,0 +1,30 @@
+#pragma once
+// What the face pages share: the notes they post and how they read the
+// service's device records.
+
+#include "core/pop_info.h"
+
+#include "SvcTypes.h"
+
+#include <QtCore/QString>
+
+namespace FaceUi {
+
+// The device type the face trees leave out.
+const int kLeftOutDeviceType = 0x3000;
+// The device capability bit of face libraries and monitoring tasks.
+const int kFaceCapability = 0x04;
+
+// A note of the pop-up: type 0 error, 1 information.
+inline void Note(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+// A channel id carries its device id in its low 32 bits.
+inline DEV_ID DeviceOfChannel(CHN_ID lChnId)
+{
+    return static_cast<DEV_ID>(static_cast<qint32>(static_cast<quint32>(lChnId & 0xffffffffLL)));
+}
+
+} // namespace FaceUi

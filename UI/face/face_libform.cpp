@@ -1,0 +1,526 @@
+#include "face/face_libform.h"
+#include "face/face_common.h"
+#include "face/face_liblist.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagewdt.h"
+#include "framework/mymessagbox.h"
+#include "framework/tableviewex.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+
+#include "SvcEvents.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+
+namespace {
+
+const char* const kSource = "UI/face_libform";
+const COMMON_ID kAllFacesLib = 1;
+
+QLabel* MakeLabel(QWidget* parent, const char* szName, const QString& strText)
+{
+    auto* label = new QLabel(strText, parent);
+    label->setObjectName(QLatin1String(szName));
+    return label;
+}
+
+} // namespace
+
+FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
+{
+    BuildForm();
+    vecTemplateCol = {0, 1, 3, 4, 5, 6, 7, 8, 11};
+
+    oLibList->SetMode(false, false, true, true, false);
+    connect(oLibList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
+    connect(oLibList, &FaceLibList::sig_del_member_list, this, &FaceLibForm::slotDelMemberList);
+    connect(oLibList, &FaceLibList::sig_del_lib, this, &FaceLibForm::slot_OnDelLib);
+    connect(oLibList, &FaceLibList::sigRefreshNotesStatus, this, &FaceLibForm::slotRefreshNotesStatus);
+    connect(oTitle, &QPushButton::toggled, this, &FaceLibForm::OnoTitleclicked);
+    connect(btnOpen, &QPushButton::clicked, this, &FaceLibForm::slotBtnOpenClicked);
+    connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
+    connect(this, &FaceLibForm::sig_show_event, oLibList, &FaceLibList::slotRefreshNodeShow);
+    connect(btnQuery, &QPushButton::clicked, this, [this] { SelectLibrary(lCurLibId); });
+    connect(btnReset, &QPushButton::clicked, this, [this] {
+        liNameEdit->clear();
+        liIDEdit->clear();
+        rabtnunlimit->setChecked(true);
+    });
+
+    label_Text->hide();
+    label_Note->hide();
+    btnOpen->hide();
+    frame_Attribute->hide();
+    btnWipeIn->hide();
+    btnRemove->hide();
+    radioUnidentified->hide();
+    if (CServiceManager* svc = Svc()) {
+        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);
+        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_TASK);
+    }
+}
+
+FaceLibForm::~FaceLibForm()
+{
+    if (CServiceManager* svc = Svc()) {
+        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
+        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
+    }
+}
+
+void FaceLibForm::BuildForm()
+{
+    setObjectName(QStringLiteral("FaceLibForm"));
+    resize(1157, 620);
+    auto* page = new QHBoxLayout(this);
+    page->setObjectName(QStringLiteral("horizontalLayout_10"));
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
+
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
+    left->setFixedWidth(250);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setSpacing(0);
+    leftLayout->setContentsMargins(10, 0, 10, 0);
+    auto* libTitle = new QPushButton(tr("Face Library"), left);
+    libTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    oLibList = new FaceLibList(left);
+    oLibList->setObjectName(QStringLiteral("oLibList"));
+    frame_Attribute = new QFrame(left);
+    frame_Attribute->setObjectName(QStringLiteral("frame_Attribute"));
+    auto* attr = new QVBoxLayout(frame_Attribute);
+    attr->setSpacing(0);
+    attr->setContentsMargins(0, 0, 0, 0);
+    oTitle = new QPushButton(tr("Custom Attribute"), frame_Attribute);
+    oTitle->setObjectName(QStringLiteral("oTitle"));
+    oTitle->setCheckable(true);
+    oTitle->setChecked(true);
+    attr->addWidget(oTitle);
+    leftLayout->addWidget(libTitle);
+    leftLayout->addWidget(oLibList, 1);
+    leftLayout->addWidget(frame_Attribute);
+    page->addWidget(left);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    auto* search = new QFrame(this);
+    search->setObjectName(QStringLiteral("BehTopRightFrameLine"));
+    search->setFrameShape(QFrame::NoFrame);
+    auto* rows = new QVBoxLayout(search);
+    rows->setObjectName(QStringLiteral("verticalLayout_2"));
+    rows->setSpacing(10);
+    rows->setContentsMargins(10, 17, 0, 15);
+    auto* row1 = new QHBoxLayout;
+    liNameEdit = new QLineEdit(search);
+    liNameEdit->setObjectName(QStringLiteral("liNameEdit"));
+    liNameEdit->setMinimumWidth(170);
+    liIDEdit = new QLineEdit(search);
+    liIDEdit->setObjectName(QStringLiteral("liIDEdit"));
+    liIDEdit->setMinimumWidth(170);
+    row1->addWidget(MakeLabel(search, "label", tr("Name")));
+    row1->addWidget(liNameEdit);
+    row1->addSpacing(45);
+    row1->addWidget(MakeLabel(search, "label_2", tr("ID No.")));
+    row1->addWidget(liIDEdit);
+    row1->addSpacing(45);
+    auto* gender = new QHBoxLayout;
+    gender->setObjectName(QStringLiteral("horizontalLayout_8"));
+    gender->setSpacing(10);
+    gender->addWidget(MakeLabel(search, "label_3", tr("Gender")));
+    buttonGroup = new QButtonGroup(this);
+    buttonGroup->setExclusive(true);
+    auto radio = [&](QRadioButton*& p, const char* szName, const QString& strText) {
+        p = new QRadioButton(strText, search);
+        p->setObjectName(QLatin1String(szName));
+        buttonGroup->addButton(p);
+        gender->addWidget(p);
+    };
+    radio(rabtnunlimit, "rabtnunlimit", tr("All"));
+    radio(rabtnmale, "rabtnmale", tr("Male"));
+    radio(rabtnfemale, "rabtnfemale", tr("Female"));
+    radio(radioUnidentified, "radioUnidentified", tr("Unidentified"));
+    rabtnunlimit->setChecked(true);
+    row1->addLayout(gender);
+    row1->addStretch();
+    rows->addLayout(row1);
+    auto* row2 = new QHBoxLayout;
+    row2->setObjectName(QStringLiteral("horizontalLayout_9"));
+    row2->setContentsMargins(0, 0, 29, 0);
+    label_Note = MakeLabel(search, "label_Note", tr("Note:"));
+    label_Text = MakeLabel(search, "label_Text", QString());
+    label_Text->setMinimumWidth(30);
+    btnOpen = new CustomMainBtn(search);
+    btnOpen->setObjectName(QStringLiteral("btnOpen"));
+    btnOpen->setText(tr("On"));
+    btnQuery = new CustomMainBtn(search);
+    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnQuery->setText(tr(" Search"));
+    btnReset = new CustomComBtn(search);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnReset->setText(tr("Reset"));
+    row2->addWidget(label_Note);
+    row2->addWidget(label_Text);
+    row2->addWidget(btnOpen);
+    row2->addStretch();
+    row2->addWidget(btnQuery);
+    row2->addWidget(btnReset);
+    rows->addLayout(row2);
+    right->addWidget(search);
+
+    framecontrol = new QFrame(this);
+    framecontrol->setObjectName(QStringLiteral("FaceExportFrame"));
+    auto* bar = new QHBoxLayout(framecontrol);
+    bar->setSpacing(6);
+    bar->setContentsMargins(10, 4, 10, 4);
+    AllChk = new CustomCheck(framecontrol);
+    AllChk->setObjectName(QStringLiteral("AllChk"));
+    AllChk->hide();
+    bar->addWidget(AllChk);
+    frame = new QFrame(framecontrol);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* buttons = new QHBoxLayout(frame);
+    buttons->setObjectName(QStringLiteral("horizontalLayout_5"));
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](CustomIconBtn*& p, const char* szName, const QString& strText, int nIcon, int nWidth) {
+        p = MakeToolbarButton(frame, szName, strText, nIcon, nIcon < 0 ? -1 : nIcon + 1, nIcon < 0 ? -1 : nIcon + 2);
+        p->setMinimumWidth(nWidth);
+        p->setMaximumHeight(30);
+        buttons->addWidget(p);
+    };
+    button(btnBatchAdd, "btnBatchAdd", tr("Batch Add"), 12, 80);
+    button(btnDel, "btnDel", tr("Delete"), 18, 80);
+    button(btnWipeIn, "btnWipeIn", tr("Assign"), -1, 80);
+    btnWipeIn->SetIconFiles(QStringLiteral(":/pic/button/divide_normal.png"), QStringLiteral(":/pic/button/divide_active.png"), QString());
+    button(btnRemove, "btnRemove", tr("Remove"), -1, 80);
+    btnRemove->SetIconFiles(QStringLiteral(":/pic/button/cancel_normal.png"), QStringLiteral(":/pic/button/cancel_active.png"), QString());
+    button(btnImport, "btnImport", tr("Import"), 29, 100);
+    button(btnBatchExport, "btnBatchExport", tr("Export"), 487, 80);
+    button(btnDownload, "btnDownload", tr("Generate Template"), 32, 100);
+    bar->addWidget(frame);
+    bar->addStretch();
+    btnPic = new QPushButton(framecontrol);
+    btnPic->setObjectName(QStringLiteral("BehImageBtn"));
+    btnPic->setFixedSize(30, 30);
+    btnPic->setCheckable(true);
+    btnPic->setToolTip(tr("Image"));
+    btnTable = new QPushButton(framecontrol);
+    btnTable->setObjectName(QStringLiteral("BehTableBtn"));
+    btnTable->setFixedSize(30, 30);
+    btnTable->setCheckable(true);
+    btnTable->setChecked(true);
+    btnTable->setToolTip(tr("List"));
+    bar->addWidget(btnPic);
+    bar->addWidget(btnTable);
+    right->addWidget(framecontrol);
+
+    auto* views = new QFrame(this);
+    views->setObjectName(QStringLiteral("frame_2"));
+    auto* viewLayout = new QHBoxLayout(views);
+    viewLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
+    viewLayout->setSpacing(0);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    tableView = new TableViewEx(views);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    viewLayout->addWidget(tableView);
+    right->addWidget(views, 1);
+    widgetpage = new CommonPageWdt(this);
+    widgetpage->setObjectName(QStringLiteral("widgetpage"));
+    widgetpage->SetPerPageList({16, 24, 32});
+    widgetpage->hide();
+    right->addWidget(widgetpage);
+    page->addLayout(right, 1);
+
+    // The member tools and the member table act on members: they are
+    // offered with the member views, which this frame does not hold yet.
+    for (QWidget* w : {static_cast<QWidget*>(btnBatchAdd), static_cast<QWidget*>(btnDel), static_cast<QWidget*>(btnImport),
+                       static_cast<QWidget*>(btnBatchExport), static_cast<QWidget*>(btnDownload), static_cast<QWidget*>(btnPic),
+                       static_cast<QWidget*>(btnTable), static_cast<QWidget*>(framecontrol), static_cast<QWidget*>(tableView)})
+        w->setVisible(false);
+}
+
+QPushButton* FaceLibForm::OpenButton() const
+{
+    return btnOpen;
+}
+
+// A service thread: copies what the page follows.
+void FaceLibForm::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    const int type = pEvent->nType;
+    if (type == SVC_EVENT_FACE_ATTRIBUTES_CHANGED || type == SVC_EVENT_FACE_TASKS_CHANGED) {
+        emit report_event(new CEventBean(type, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+    } else if ((type == SVC_EVENT_FACE_MEMBERS_CHANGED || type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) && !bRefreshSuspended) {
+        auto* copy = new CEventBean(type, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3);
+        if (type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) {
+            // The list belongs to the service: the copy carries its own.
+            const auto* ids = reinterpret_cast<const std::list<COMMON_ID>*>(pEvent->lParam1);
+            copy->lParam1 = reinterpret_cast<long long>(ids ? new std::list<COMMON_ID>(*ids) : nullptr);
+        }
+        emit report_event(copy);
+    }
+}
+
+void FaceLibForm::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case SVC_EVENT_FACE_TASKS_CHANGED:
+        if (!bRefreshSuspended)
+            SelectLibrary(lCurLibId);
+        break;
+    case SVC_EVENT_FACE_MEMBERS_CHANGED:
+        if (pEvent->lParam1 == lCurLibId)
+            SelectLibrary(lCurLibId);
+        break;
+    case SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED: {
+        auto* ids = reinterpret_cast<std::list<COMMON_ID>*>(pEvent->lParam1);
+        if (ids && !ids->empty()) {
+            if (lCurLibId == kAllFacesLib)
+                SelectLibrary(kAllFacesLib);
+            else if (!bRefreshSuspended && std::find(ids->begin(), ids->end(), lCurLibId) != ids->end())
+                SelectLibrary(lCurLibId);
+        }
+        delete ids;
+        break;
+    }
+    default:
+        break;
+    }
+    delete pEvent;
+}
+
+void FaceLibForm::InitPage()
+{
+    lCurLibId = -1;
+    listFace.clear();
+    nTotal = 0;
+    RefreshView();
+    oLibList->Reset();
+}
+
+void FaceLibForm::SetEditable(bool bEditable)
+{
+    this->bEditable = bEditable;
+    if (!bEditable) {
+        frame_Attribute->hide();
+        frame->hide();
+    }
+}
+
+void FaceLibForm::UpdateAssignButtons()
+{
+    if (lCurLibId == kAllFacesLib) {
+        btnWipeIn->show();
+        btnBatchAdd->show();
+        btnRemove->hide();
+    } else {
+        btnWipeIn->hide();
+        btnRemove->show();
+    }
+}
+
+void FaceLibForm::GetCheckedFaces(QList<COMMON_ID>& listFace) const
+{
+    listFace.clear();
+}
+
+void FaceLibForm::ClearChecked()
+{
+    bResetChecks = true;
+}
+
+QString FaceLibForm::GetGenderText(int nGender)
+{
+    switch (nGender) {
+    case 1: return tr("Male");
+    case 2: return tr("Female");
+    default: return tr("Unidentified");
+    }
+}
+
+QString FaceLibForm::GetIdTypeText(int nIdType)
+{
+    switch (nIdType) {
+    case 0: return tr("ID Card");
+    case 1: return tr("IC Card");
+    case 2: return tr("Passport");
+    case 3: return tr("Driver's License");
+    case 99: return tr("Other");
+    default:
+        SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(nIdType));
+        return tr("None");
+    }
+}
+
+bool FaceLibForm::CanLeaveSelection()
+{
+    if (bEditable)
+        return true;
+    QList<COMMON_ID> checked;
+    GetCheckedFaces(checked);
+    if (checked.isEmpty())
+        return true;
+    return MyMessagBox::ShowMessage(0, tr("The selected face(s) are not added to the monitoring list. Do you want to cancel the "
+                                          "selection and continue the current operation?")) == 1;
+}
+
+void FaceLibForm::SelectLibrary(COMMON_ID lLibId)
+{
+    if (!CanLeaveSelection())
+        return;
+    ++m_nSelects;
+    if (bResetPage)
+        widgetpage->SetFirstPage();
+    else
+        bResetPage = true;
+    if (lLibId != lCurLibId) {
+        bResetChecks = true;
+        lCurLibId = lLibId;
+    }
+    nTotal = 0;
+    if (lLibId == -1) {
+        listFace.clear();
+        RefreshView();
+    } else {
+        RefreshMembers();
+    }
+}
+
+void FaceLibForm::RefreshView()
+{
+    widgetpage->setVisible(lCurLibId != -1 && nTotal > 0);
+}
+
+void FaceLibForm::RefreshMembers()
+{
+    listFace.clear();
+    RefreshView();
+}
+
+void FaceLibForm::OnQueryLib(COMMON_ID lLibId)
+{
+    SelectLibrary(lLibId);
+}
+
+void FaceLibForm::slot_OnDelLib(COMMON_ID lLibId)
+{
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceDeleteLib(lLibId, 0) : kSvcMissing;
+    if (rc != SVC_OK)
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+}
+
+void FaceLibForm::slotRefreshNotesStatus()
+{
+    const bool hint = oLibList->NeedEnableFaceDetection();
+    btnOpen->setVisible(hint);
+    label_Text->setVisible(hint);
+    label_Note->setVisible(hint);
+    for (QWidget* w : {static_cast<QWidget*>(btnBatchAdd), static_cast<QWidget*>(btnDel), static_cast<QWidget*>(btnImport),
+                       static_cast<QWidget*>(btnBatchExport)})
+        w->setEnabled(!hint);
+    label_Text->setText(hint ? tr("You need to enable face detection for face library operations.") : QString());
+}
+
+void FaceLibForm::slotBtnOpenClicked()
+{
+    oLibList->EnableFaceDetection();
+}
+
+void FaceLibForm::OnoTitleclicked(bool bChecked)
+{
+    // The attribute tree below the title comes with the attribute editor.
+    Q_UNUSED(bChecked);
+}
+
+void FaceLibForm::slotDelMemberList()
+{
+    listFace.clear();
+    RefreshView();
+}
+
+void FaceLibForm::OnRefreshLater(bool bSuspend, bool bRefresh)
+{
+    bRefreshSuspended = bSuspend;
+    if (bRefresh && !bSuspend)
+        SelectLibrary(lCurLibId);
+}
+
+void FaceLibForm::on_btnRemove_clicked()
+{
+    CServiceManager* svc = Svc();
+    if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
+        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and you cannot remove face(s) from it."));
+        return;
+    }
+    QList<COMMON_ID> checked;
+    GetCheckedFaces(checked);
+    if (checked.isEmpty()) {
+        FaceUi::Note(0, tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to remove face(s) from the library?")) != 1)
+        return;
+    std::list<long long> faces(checked.begin(), checked.end());
+    std::list<CBatchTaskResult> results;
+    for (long long id : faces)
+        results.emplace_back(id, 0);
+    const int rc = svc->FaceWipeFaceCancel(faces, lCurLibId, results);
+    if (rc != SVC_OK)
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    else
+        PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib)
+{
+    if (listFace.isEmpty()) {
+        GetCheckedFaces(listFace);
+    } else if (listLib.isEmpty()) {
+        if (lCurLibId == kAllFacesLib)
+            return;
+        if (lCurLibId != -1)
+            listLib.append(lCurLibId);
+    }
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    const QList<COMMON_ID> targets = listLib;
+    for (COMMON_ID lib : targets) {
+        CFaceLibInfo info;
+        svc->FaceGetLibInfo(lib, info);
+        if (info.bMonitor)
+            listLib.removeAll(lib);
+    }
+    std::list<long long> faces(listFace.begin(), listFace.end());
+    for (COMMON_ID lib : listLib) {
+        std::list<CBatchTaskResult> results;
+        for (long long id : faces)
+            results.emplace_back(id, 0);
+        if (svc->FaceWipeFaceInfo(faces, lib, results) != SVC_OK)
+            PopInfo::GetInstance()->ShowBatchResult(results, false);
+    }
+}
+
+void FaceLibForm::showEvent(QShowEvent* pEvent)
+{
+    WaitTaskWidget::showEvent(pEvent);
+    emit sig_show_event();
+}

@@ -1,0 +1,127 @@
+#pragma once
+// "Face Library Management": the face libraries of the chosen device as a
+// tree on the left; on the right the search bar over the members of the
+// chosen library, the library buttons and the members. The member views
+// (pictures and table, paging, checks, the member dialogs) come with their
+// own part of the page; this frame chooses the library, follows the
+// service's events, keeps the face-detection hint and adds faces to or
+// removes them from libraries.
+
+#include "framework/waitingdlg.h"
+
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtCore/QList>
+#include <QtCore/QVector>
+
+class CommonPageWdt;
+class CustomCheck;
+class CustomComBtn;
+class CustomIconBtn;
+class CustomMainBtn;
+class FaceLibList;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TableViewEx;
+
+class FaceLibForm : public WaitTaskWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit FaceLibForm(QWidget* parent = nullptr);
+    ~FaceLibForm() override;
+
+    void OnNotify(CEventBean* pEvent) override;
+
+    void InitPage();
+    void SetEditable(bool bEditable);
+    void UpdateAssignButtons();
+    COMMON_ID GetCurrentLibId() const { return lCurLibId; }
+    // The face ids checked on the page (none until the member views exist).
+    void GetCheckedFaces(QList<COMMON_ID>& listFace) const;
+    void ClearChecked();
+
+    // Gender and ID-type texts every face page shows.
+    static QString GetGenderText(int nGender);
+    static QString GetIdTypeText(int nIdType);
+
+    // The one way a library becomes current (or -1: none).
+    void SelectLibrary(COMMON_ID lLibId);
+    bool CanLeaveSelection();
+
+    FaceLibList* LibraryTree() const { return oLibList; }
+    QLabel* NoteText() const { return label_Text; }
+    QPushButton* OpenButton() const;
+    int SelectCount() const { return m_nSelects; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+    void sig_show_event();
+
+public slots:
+    void OnReportEvent(CEventBean* pEvent);
+    void OnQueryLib(COMMON_ID lLibId);
+    void slot_OnDelLib(COMMON_ID lLibId);
+    void slotRefreshNotesStatus();
+    void slotBtnOpenClicked();
+    void OnoTitleclicked(bool bChecked);
+    void slotDelMemberList();
+    void OnRefreshLater(bool bSuspend, bool bRefresh);
+    void on_btnRemove_clicked();
+    void slot_OnWipeFaceLib(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib);
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    void BuildForm();
+    // Empties the member view.
+    void RefreshView();
+    // Re-reads the members of the current library.
+    void RefreshMembers();
+
+    FaceLibList* oLibList = nullptr;
+    QFrame* frame_Attribute = nullptr;
+    QPushButton* oTitle = nullptr;
+    QLineEdit* liNameEdit = nullptr;
+    QLineEdit* liIDEdit = nullptr;
+    QRadioButton* rabtnunlimit = nullptr;
+    QRadioButton* rabtnmale = nullptr;
+    QRadioButton* rabtnfemale = nullptr;
+    QRadioButton* radioUnidentified = nullptr;
+    QButtonGroup* buttonGroup = nullptr;
+    QLabel* label_Note = nullptr;
+    QLabel* label_Text = nullptr;
+    CustomMainBtn* btnOpen = nullptr;
+    CustomMainBtn* btnQuery = nullptr;
+    CustomComBtn* btnReset = nullptr;
+    QFrame* framecontrol = nullptr;
+    CustomCheck* AllChk = nullptr;
+    QFrame* frame = nullptr;
+    CustomIconBtn* btnBatchAdd = nullptr;
+    CustomIconBtn* btnDel = nullptr;
+    CustomIconBtn* btnWipeIn = nullptr;
+    CustomIconBtn* btnRemove = nullptr;
+    CustomIconBtn* btnImport = nullptr;
+    CustomIconBtn* btnBatchExport = nullptr;
+    CustomIconBtn* btnDownload = nullptr;
+    QPushButton* btnPic = nullptr;
+    QPushButton* btnTable = nullptr;
+    TableViewEx* tableView = nullptr;
+    CommonPageWdt* widgetpage = nullptr;
+
+    bool bEditable = true;
+    bool bRefreshSuspended = false;
+    bool bResetPage = true;
+    unsigned int nTotal = 0;
+    COMMON_ID lCurLibId = -1;
+    bool bResetChecks = true;
+    QList<CFaceInfo> listFace;
+    QVector<int> vecTemplateCol;
+    int m_nSelects = 0;
+};

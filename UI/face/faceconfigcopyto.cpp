@@ -1,0 +1,126 @@
+#include "face/faceconfigcopyto.h"
+#include "face/face_common.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "widgets/custombtn.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+// ---- FaceConfigCopyPanel
+
+FaceConfigCopyPanel::FaceConfigCopyPanel(QWidget* parent) : DevicePanel(parent)
+{
+    setObjectName(QStringLiteral("oDevPanel"));
+    bShowCount = false;
+    InitTree(true, false, false, false);
+    connect(this, &DevicePanel::tree_refresh, this, &FaceConfigCopyPanel::OnRefresh);
+}
+
+void FaceConfigCopyPanel::OnRefresh()
+{
+    m_model->ExpandAll();
+}
+
+void FaceConfigCopyPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+{
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn) : kSvcMissing;
+    if (rc != SVC_OK)
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+}
+
+// Only the device that carries the source camera.
+bool FaceConfigCopyPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
+{
+    bKeepNode = false;
+    return m_lSrcChnId != -1 && oDev.lDevId == FaceUi::DeviceOfChannel(m_lSrcChnId);
+}
+
+bool FaceConfigCopyPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
+{
+    if (!SvcStatusIsOnline(oChn.nStatus) || oChn.lChnId == m_lSrcChnId || oChn.nFaceLiveExcluded != 0
+        || (!oChn.nFaceRecognition && !oChn.nFaceCapture))
+        return false;
+    return DevicePanel::FilterChannel(oChn, listExtraIcon);
+}
+
+// ---- FaceConfigCopyTo
+
+FaceConfigCopyTo::FaceConfigCopyTo(const CHN_ID& lSrcChnId, const QList<COMMON_ID>& listTaskId, QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("FaceConfigCopyTo"));
+    resize(400, 571);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(6);
+    outer->setContentsMargins(0, 30, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* inner = new QVBoxLayout(frame);
+    inner->setObjectName(QStringLiteral("verticalLayout_2"));
+    inner->setSpacing(0);
+    inner->setContentsMargins(10, 0, 0, 0);
+    auto* caption = new QPushButton(tr("Video Channel"), frame);
+    oDevPanel = new FaceConfigCopyPanel(frame);
+    inner->addWidget(caption);
+    inner->addWidget(oDevPanel, 1);
+    outer->addWidget(frame, 1);
+    auto* down = new QFrame(this);
+    auto* downLayout = new QHBoxLayout(down);
+    downLayout->setSpacing(6);
+    downLayout->setContentsMargins(-1, 8, 10, 8);
+    downLayout->addStretch();
+    btnOK = new CustomMainBtn(down);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(tr("OK"));
+    btnCancel = new CustomComBtn(down);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    downLayout->addWidget(btnOK);
+    downLayout->addWidget(btnCancel);
+    outer->addWidget(down);
+    QMetaObject::connectSlotsByName(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    setWindowTitle(tr("Copy To"));
+    caption->setObjectName(QStringLiteral("FacePanelCtrl"));
+    down->setObjectName(QStringLiteral("FaceBottomFrame"));
+    oDevPanel->SetSourceChannel(lSrcChnId);
+    oDevPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    oDevPanel->DelayRefresh();
+    m_oTaskIdList = listTaskId;
+}
+
+FaceConfigCopyTo::~FaceConfigCopyTo() = default;
+
+void FaceConfigCopyTo::on_btnOK_clicked()
+{
+    QList<CHN_ID> channels;
+    if (!oDevPanel->GetCheckedChnList(channels, true, true))
+        return;
+    CServiceManager* svc = Svc();
+    std::list<CBatchTaskResult> results;
+    for (COMMON_ID taskId : m_oTaskIdList) {
+        CFaceTaskInfo task;
+        if (svc)
+            svc->FaceGetTaskInfo(taskId, task);
+        for (CHN_ID chn : channels) {
+            CBatchTaskResult result;
+            result.nResult = svc ? svc->FaceAddTaskInfo(chn, task) : kSvcMissing;
+            results.push_back(result);
+        }
+    }
+    PopInfo::GetInstance()->ShowBatchResult(results, false);
+    accept();
+}
+
+void FaceConfigCopyTo::on_btnCancel_clicked()
+{
+    reject();
+}

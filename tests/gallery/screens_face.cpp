@@ -1,0 +1,117 @@
+// Gallery screens of the face module: the library page on the recorder's
+// libraries, the same page on a camera whose face detection is off, the
+// monitoring task tab on a camera with a task, the task dialog, the copy
+// dialog, the library name dialog and the library selection list.
+
+#include "gallery.h"
+
+#include "face/face_configform.h"
+#include "face/face_libform.h"
+#include "face/face_liblist.h"
+#include "face/faceconfigcopyto.h"
+#include "face/faceconfigforchndlg.h"
+#include "face/faceconfigsellib.h"
+#include "face/faceform.h"
+#include "face/facelibdlg.h"
+#include "framework/treemodel.h"
+
+#include "ServiceManager.h"
+#include "testenv.h"
+
+#include <QtWidgets/QTabWidget>
+
+namespace {
+
+FaceForm* GalleryFacePage(MENU_PERMISSION_E eTab)
+{
+    auto* page = new FaceForm(nullptr);
+    page->resize(1440, 760);
+    page->InitPage();
+    page->Tabs()->setCurrentWidget(page->PageOf(eTab));
+    page->show();
+    return page;
+}
+
+// Chooses the device in the library page's combo as a user would.
+void GalleryChooseDevice(FaceLibList* pTree, const char* szDevice)
+{
+    const long long dev = TestEnv::DeviceId(szDevice);
+    DevComboBox* box = pTree->DeviceCombo();
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemData(i).toLongLong() == dev) {
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+        }
+}
+
+long long GalleryLibrary(long long lDevId, const QString& strName)
+{
+    QList<CFaceLibInfo> libs;
+    CServiceManager::GetInstance()->FaceGetAllLib(lDevId, libs);
+    for (const CFaceLibInfo& l : libs)
+        if (l.lLibId != 0 && l.strName == strName)
+            return l.lLibId;
+    return -1;
+}
+
+} // namespace
+
+GALLERY_SCREEN(face_library_page)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_LIBRARY);
+    FaceLibList* tree = page->LibraryPage()->LibraryTree();
+    GalleryChooseDevice(tree, "NVR Building A");
+    const long long staff = GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("Staff"));
+    tree->Model()->SetCurItem(QVariant(qlonglong(staff)), TREE_NODE_LIBRARY);
+    page->LibraryPage()->SelectLibrary(staff);
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(face_library_detection_off)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_LIBRARY);
+    GalleryChooseDevice(page->LibraryPage()->LibraryTree(), "Yard Analytics Camera");
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(face_task_page)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_TASK);
+    FaceConfigForm* tab = page->TaskPage();
+    Gallery::SettleUntil([tab] { return !tab->Tree()->IsRefreshPending() && tab->Tree()->GetModel()->rowCount() > 0; });
+    const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+    tab->Tree()->GetModel()->SetCurItem(QVariant(qlonglong(camera)), TREE_NODE_CHANNEL);
+    tab->OnQueryMonitorFirstPage();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(face_task_dialog)
+{
+    const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+    std::list<CFaceTaskInfo> tasks;
+    CServiceManager::GetInstance()->FaceGetTaskList(0, 25, camera, tasks);
+    auto* dlg = new FaceConfigForChnDlg(camera, tasks.empty() ? -1 : tasks.front().lTaskId, Gallery::Host());
+    dlg->SetStyleMode(0);
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(face_task_copy)
+{
+    const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+    auto* dlg = new FaceConfigCopyTo(camera, QList<COMMON_ID>{1}, Gallery::Host());
+    dlg->show();
+    Gallery::SettleUntil([dlg] { return !dlg->Panel()->IsRefreshPending() && dlg->Panel()->GetModel()->rowCount() > 0; });
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(face_library_name)
+{
+    return GalleryShot(new FaceLibDlg(false, QStringLiteral("Staff"), Gallery::Host()));
+}
+
+GALLERY_SCREEN(face_library_select)
+{
+    auto* list = new FaceConfigSelLib(true, nullptr);
+    list->resize(300, 420);
+    return GalleryShot(list);
+}
