@@ -79,6 +79,7 @@ public:
     TableViewEx* Table() const { return logTableView; }
     CommonPageWdt* PageBar() const { return widget; }
     CustomCheck* UserCheck() const { return userCheckBox; }
+    CustomCheck* SubjectCheck() const { return subjectCheckBox; }
     CustomEdit* UserEdit() const { return editUser; }
     CustomCheck* DevNameCheck() const { return devNameCheckBox; }
     CustomEdit* DevNameEdit() const { return editDevName; }

@@ -2,6 +2,8 @@
 
 #include "core/svc.h"
 
+#include "deferred_polish.h"
+
 #include "style_sheet.h"
 #include "theme_files.h"
 #include "syslog.h"
@@ -267,8 +269,16 @@ QWidget* SingleApplication::BringToFront(QWidget* pWindow)
 void SingleApplication::LoadStyleSheet()
 {
     const QString qss = PrepareStyleSheet();
-    if (!qss.isNull())
-        qApp->setStyleSheet(qss);
+    if (qss.isNull())
+        return;
+    ApplyStyleSheet(qss);
+}
+
+void SingleApplication::ApplyStyleSheet(const QString& qss)
+{
+    // With every page open Qt's own re-polish of a changed sheet takes
+    // seconds; hidden pages wait for their next show instead.
+    DeferredPolish::ChangeSheet(qss);
 }
 
 namespace {

@@ -18,6 +18,8 @@ public:
     // pictures into res/custom_pic/svg/ and loads the theme's style sheet
     // into the running application (whatever its application class).
     static void LoadStyleSheet();
+    // Installs a whole application style sheet in linear time.
+    static void ApplyStyleSheet(const QString& qss);
     // The same step without installing the sheet: its text, or a null text
     // when the theme has none.
     static QString PrepareStyleSheet();

@@ -78,10 +78,9 @@ MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), 
 
 int MainTabButton::GetState() const
 {
-    if (!m_pContainer) {
-        SYS_LOG(4, QStringLiteral("pContainer is null"));
-        return 0;
-    }
+    // Not in a strip (closed, or in the overflow menu): never the current tab.
+    if (!m_pContainer)
+        return m_bHover ? 1 : 0;
     if (m_pContainer->m_nCurPage == m_eId)
         return 2;
     return m_bHover ? 1 : 0;

@@ -1,11 +1,13 @@
 // The skin switched from the title bar of the real main window with every
 // page the admin may open shown as a tab: the longest time the GUI thread
 // does not come back to its event loop (a 5 ms heartbeat timer measures the
-// gaps) and the whole switch, beside Qt re-applying the unchanged style sheet
-// to the same widgets in the same run.
+// gaps) and the whole switch, beside Qt re-polishing every widget for a
+// changed application sheet (how the client switched before hidden pages
+// were left to their next show) in the same run.
 //   bench_theme_switch_window [runs]    (offscreen unless DISPLAY is set)
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "core/deferred_polish.h"
 #include "core/single_application.h"
 #include "login/logindlg.h"
 #include "login/loginprogress.h"
@@ -134,26 +136,42 @@ int main(int argc, char** argv)
     const int widgets = frame->findChildren<QWidget*>().size();
 
     Heartbeat beat;
-    std::vector<double> stalls, works, plains;
+    std::vector<double> stalls, works, plains, shows;
     int theme = 0;
     for (int run = 0; run < runs; ++run) {
         theme = 1 - theme;
         double work = 0;
         stalls.push_back(beat.Measure([&] { frame->TitleBar()->SwitchTheme(theme); }, 1500, &work));
         works.push_back(work);
+        // Each page shown once in the new skin: the part of the switch left
+        // to a page's next show.
+        double pageShow = 0;
+        for (const PageDescriptor& page : PageTable()) {
+            if (!frame->Page(page.eId))
+                continue;
+            double openMs = 0;
+            pageShow = std::max(pageShow, beat.Measure([&] { frame->OpenTab(page.eId); }, 30, &openMs));
+        }
+        shows.push_back(pageShow);
+        // The same sheet with one more space is a change to Qt, which then
+        // re-polishes every widget, hidden or not, once all are polished.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            DeferredPolish::CatchUp(top);
         double plain = 0;
-        beat.Measure([&] { qApp->setStyleSheet(qApp->styleSheet()); }, 300, &plain);
+        beat.Measure([&] { qApp->setStyleSheet(qApp->styleSheet() + QLatin1Char(' ')); }, 300, &plain);
         plains.push_back(plain);
-        std::printf("run %d to %s: longest stall %.1f ms, switch call %.1f ms; plain re-apply %.1f ms\n", run + 1,
-                    theme ? "dark" : "light", stalls.back(), work, plain);
+        std::printf("run %d to %s: longest stall %.1f ms, switch call %.1f ms, longest first page show %.1f ms; "
+                    "Qt re-polishing all %.1f ms\n",
+                    run + 1, theme ? "dark" : "light", stalls.back(), work, pageShow, plain);
         std::fflush(stdout);
     }
     const double stall = Median(stalls);
     const double plain = Median(plains);
     std::printf("%d pages open (%d widgets in the main window), median of %d switches\n", pages, widgets, runs);
     std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 500 ms)\n", stall);
-    std::printf("Qt re-applying the same style sheet to the same window:  %.1f ms\n", plain);
-    std::printf("ratio stall / plain re-apply: %.2f\n", plain > 0 ? stall / plain : 0.0);
+    std::printf("longest stall of a page's first show after the switch: %.1f ms (goal: under 500 ms)\n", Median(shows));
+    std::printf("Qt re-polishing every widget for a changed sheet:  %.1f ms\n", plain);
+    std::printf("ratio stall / Qt re-polishing all: %.2f\n", plain > 0 ? stall / plain : 0.0);
     LoginDlg::DeleteInstance();
     svc->CleanupService();
     CServiceManager::DelInstance();

@@ -13,6 +13,7 @@
 #include "admin/userform.h"
 #include "admin/userinfo.h"
 #include "framework/tableviewex.h"
+#include "widgets/customcheck.h"
 
 #include "ServiceManager.h"
 
@@ -53,6 +54,10 @@ GALLERY_SCREEN(log_page)
 {
     auto* page = new LogForm(nullptr);
     page->resize(1300, 640);
+    // Logins only (the first object): the gallery's skin switches are
+    // logged too and would page the list on while the skin is switched.
+    page->SubjectCheck()->SetChecked(true);
+    page->on_queryBtn_clicked();
     page->show();
     page->Table()->selectRow(0);
     return GalleryShot(page);

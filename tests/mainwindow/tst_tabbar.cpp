@@ -257,10 +257,12 @@ private slots:
         // The home tab never offers to close.
         QApplication::sendEvent(home, &enter);
         QVERIFY(!home->IsCloseVisible());
-        // A button in no strip logs and counts as normal.
+        // A button in no strip (closed, or in the overflow menu) counts as
+        // normal; a skin switch restyles such buttons too, which is no fault.
         MainTabButton loose(TAB_PAGE_USERS, nullptr);
         QCOMPARE(loose.GetState(), 0);
-        QVERIFY(TestEnv::ReadServiceLog().contains(QLatin1String("pContainer is null")));
+        loose.RefreshStyle();
+        QVERIFY(!TestEnv::ReadServiceLog().contains(QLatin1String("pContainer is null")));
     }
 
     void pressClicksAndMovesDragSideways()

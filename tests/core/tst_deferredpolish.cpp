@@ -1,0 +1,181 @@
+#include "testmain.h"
+
+#include "core/deferred_polish.h"
+#include "core/single_application.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QString Sheet(const char* colour)
+{
+    return QStringLiteral("QLabel#probe{color:%1} QPushButton#probe{color:%1}").arg(QLatin1String(colour));
+}
+
+QString Colour(const QWidget* w)
+{
+    return w->palette().color(QPalette::WindowText).name();
+}
+
+// Counts what Qt's style machinery sends a widget.
+class StyleEvents : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+QLabel* Probe(QWidget* parent)
+{
+    auto* label = new QLabel(QStringLiteral("probe"), parent);
+    label->setObjectName(QStringLiteral("probe"));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+// A new skin restyles what shows at once and every hidden page or dialog on
+// its next show, never leaving it in the old skin.
+class TestDeferredPolish : public QObject
+{
+    Q_OBJECT
+
+    // A window with a shown page and a hidden one, and a hidden dialog.
+    struct Fixture
+    {
+        std::unique_ptr<QWidget> window{new QWidget};
+        QStackedWidget* stack = new QStackedWidget(window.get());
+        QWidget* shownPage = new QWidget;
+        QWidget* hiddenPage = new QWidget;
+        QLabel* shown = nullptr;
+        QLabel* hidden = nullptr;
+        QPushButton* hiddenButton = nullptr;
+        std::unique_ptr<QDialog> dialog{new QDialog};
+        QLabel* inDialog = nullptr;
+
+        Fixture()
+        {
+            (new QVBoxLayout(window.get()))->addWidget(stack);
+            new QVBoxLayout(shownPage);
+            new QVBoxLayout(hiddenPage);
+            new QVBoxLayout(dialog.get());
+            stack->addWidget(shownPage);
+            stack->addWidget(hiddenPage);
+            shown = Probe(shownPage);
+            // Deep in the hidden page, under a container with a sheet of its own.
+            auto* inner = new QWidget(hiddenPage);
+            inner->setStyleSheet(QStringLiteral("QWidget#inner{border:1px solid gray}"));
+            inner->setObjectName(QStringLiteral("inner"));
+            new QVBoxLayout(inner);
+            hiddenPage->layout()->addWidget(inner);
+            hidden = Probe(inner);
+            hiddenButton = new QPushButton(QStringLiteral("probe"), inner);
+            hiddenButton->setObjectName(QStringLiteral("probe"));
+            inner->layout()->addWidget(hiddenButton);
+            inDialog = Probe(dialog.get());
+            // Everything polished once, as pages opened earlier are.
+            stack->setCurrentIndex(1);
+            window->show();
+            dialog->show();
+            QCoreApplication::processEvents();
+            dialog->hide();
+            stack->setCurrentIndex(0);
+            QCoreApplication::processEvents();
+        }
+    };
+
+private slots:
+    void init() { qApp->setStyleSheet(Sheet("#ff0000")); }
+    void cleanup() { qApp->setStyleSheet(QString()); }
+
+    void hiddenWidgetsWaitForTheirShow()
+    {
+        Fixture f;
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#ff0000"));
+        StyleEvents hiddenEvents;
+        for (QWidget* w : {static_cast<QWidget*>(f.hidden), static_cast<QWidget*>(f.hiddenButton),
+                           static_cast<QWidget*>(f.inDialog)})
+            w->installEventFilter(&hiddenEvents);
+
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+
+        // What shows has the new skin; nothing hidden was touched.
+        QCOMPARE(Colour(f.shown), QStringLiteral("#00ff00"));
+        QCOMPARE(hiddenEvents.count, 0);
+        QVERIFY(DeferredPolish::Pending() >= 2);
+
+        f.stack->setCurrentIndex(1);
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#00ff00"));
+        QCOMPARE(Colour(f.hiddenButton), QStringLiteral("#00ff00"));
+        f.dialog->show();
+        QCOMPARE(Colour(f.inDialog), QStringLiteral("#00ff00"));
+    }
+
+    void aPageHiddenOverSeveralSwitchesShowsTheLast()
+    {
+        Fixture f;
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        SingleApplication::ApplyStyleSheet(Sheet("#0000ff"));
+        QCOMPARE(Colour(f.shown), QStringLiteral("#0000ff"));
+        f.stack->setCurrentIndex(1);
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#0000ff"));
+        // And the page that went hidden meanwhile follows the next switch.
+        SingleApplication::ApplyStyleSheet(Sheet("#ff00ff"));
+        f.stack->setCurrentIndex(0);
+        QCOMPARE(Colour(f.shown), QStringLiteral("#ff00ff"));
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#ff00ff"));
+    }
+
+    void widgetsAddedToAHiddenPageGetTheNewSkin()
+    {
+        Fixture f;
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        QLabel* late = Probe(f.hiddenPage);
+        f.stack->setCurrentIndex(1);
+        QCOMPARE(Colour(late), QStringLiteral("#00ff00"));
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#00ff00"));
+    }
+
+    void aWidgetGivenTheStyleItShowsKeepsTheSheet()
+    {
+        Fixture f;
+        auto* own = new QPushButton(QStringLiteral("probe"), f.shownPage);
+        own->setObjectName(QStringLiteral("probe"));
+        own->setStyle(own->style());
+        f.shownPage->layout()->addWidget(own);
+        own->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(Colour(own), QStringLiteral("#ff0000"));
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        QCOMPARE(Colour(own), QStringLiteral("#00ff00"));
+    }
+
+    void anUnchangedSheetDoesNothing()
+    {
+        Fixture f;
+        StyleEvents shownEvents;
+        f.shown->installEventFilter(&shownEvents);
+        const int pending = DeferredPolish::Pending();
+        SingleApplication::ApplyStyleSheet(qApp->styleSheet());
+        QCOMPARE(shownEvents.count, 0);
+        QCOMPARE(DeferredPolish::Pending(), pending);
+    }
+};
+
+CORVANE_TEST(TestDeferredPolish)
+#include "tst_deferredpolish.moc"
