@@ -285,6 +285,7 @@ void MapWidget::backParentMapSlot(COMMON_ID lMapId)
 
 void MapWidget::CreateItems()
 {
+    ++m_nAlarmPass; // a pass over the old items ends
     m_listItems.clear();
     m_pScene->clear();
     if (m_oMap.lId == -1) {

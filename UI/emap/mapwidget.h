@@ -173,6 +173,7 @@ private:
     void DropDevice(COMMON_ID lDevId);
     void RunAreaBatch();
     void ShowPlayback(const QList<CHN_ID>& listChn);
+    void ContinueAlarmPass(int nPass);
 
     MapScene* m_pScene = nullptr;
     QPixmap m_pixMap;
@@ -209,6 +210,9 @@ private:
     bool m_bDeviceCategory = false;
     bool m_bAlarmOutCategory = false;
     int m_nAlarmRefreshes = 0;
+    static const int kAlarmSliceMs = 5;
+    int m_nAlarmPass = 0;
+    int m_nAlarmPassNext = 0;
 
     QLabel* m_pEmptyPic = nullptr;
     CustomIconBtn* m_pBtnAddMap = nullptr;

@@ -11,6 +11,7 @@
 #include "video/widgetform.h"
 #include "wall/wallselect.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 
@@ -71,16 +72,34 @@ void MapWidget::DelayRefreshChn()
 void MapWidget::OnRefreshAlarm()
 {
     m_bAlarmRefreshPending = false;
-    CServiceManager* svc = Svc();
-    if (!m_bReviewMode || !svc)
+    if (!m_bReviewMode || !Svc())
         return;
     ++m_nAlarmRefreshes;
-    for (MapGraphicsItem* item : m_listItems) {
-        if (item->nCurChnType == CHN_TYPE_ALARM_OUT)
-            continue;
-        std::list<long long> ids;
-        svc->EmapGetRelatedAlarm(item->oPoint.lId, ids);
-        item->SetAlarmState(!ids.empty());
+    m_nAlarmPassNext = 0;
+    ContinueAlarmPass(++m_nAlarmPass);
+}
+
+// A pass reads every item's alarms once, in slices of a few milliseconds:
+// hundreds of hot spots never hold the GUI thread for the whole pass. A
+// newer pass, or a map rebuilt meanwhile, ends an older one.
+void MapWidget::ContinueAlarmPass(int nPass)
+{
+    CServiceManager* svc = Svc();
+    if (nPass != m_nAlarmPass || !m_bReviewMode || !svc)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_nAlarmPassNext < m_listItems.size()) {
+        MapGraphicsItem* item = m_listItems.at(m_nAlarmPassNext++);
+        if (item->nCurChnType != CHN_TYPE_ALARM_OUT) {
+            std::list<long long> ids;
+            svc->EmapGetRelatedAlarm(item->oPoint.lId, ids);
+            item->SetAlarmState(!ids.empty());
+        }
+        if (clock.elapsed() >= kAlarmSliceMs && m_nAlarmPassNext < m_listItems.size()) {
+            QTimer::singleShot(0, this, [this, nPass] { ContinueAlarmPass(nPass); });
+            return;
+        }
     }
 }
 
