@@ -10,6 +10,7 @@
 #include "cloud/MyCloud.h"
 #include "devices/DeviceStore.h"
 #include "media/MediaEngine.h"
+#include "media/MediaOps.h"
 #include "site/SiteGenerator.h"
 #include "config/RecPlans.h"
 #include "recordings/Downloads.h"
@@ -112,6 +113,7 @@ void Service::Cleanup()
     Walls::StopTimers();
     Devices::StopRestarts();
     Media::Engine::Instance().Shutdown();
+    Media::VoiceShutdown();
     Walls::OnServiceStopping();
     m_events.Stop();
     Store::Instance().Close();
@@ -148,6 +150,7 @@ void Service::SetUser(const SessionUser& user)
 
 void Service::ClearUser()
 {
+    Media::VoiceSessionEnded();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = SessionUser();
     ++m_generation;
