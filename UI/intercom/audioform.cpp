@@ -1,11 +1,91 @@
 #include "audioform.h"
 
-#include "framework/placeholderpage.h"
+#include "broadcast_form.h"
+#include "intercom_form.h"
 
-#include <QtCore/QCoreApplication>
+#include "core/queuedcalls.h"
+#include "core/svc.h"
+
+#include "Beans.h"
+
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+const int kPermTwoWayAudio = USER_PERM_TWO_WAY_AUDIO;
+const int g_voiceType = qRegisterMetaType<CVoiceStateInfo*>("CVoiceStateInfo*");
+} // namespace
 
 AudioForm::AudioForm(QWidget* parent) : PageForm(parent)
 {
+    Q_UNUSED(g_voiceType);
     setObjectName(QStringLiteral("AudioForm"));
-    FillPlaceholderPage(this, QCoreApplication::translate("ModuleBtn", "Audio"));
+    resize(400, 300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    // The skin paints the strip beside the tab.
+    tabWidget->setAttribute(Qt::WA_StyledBackground);
+    layout->addWidget(tabWidget);
+
+    m_pIntercom = new IntercomForm(tabWidget);
+    m_pBroadcast = new BroadcastForm(tabWidget);
+    m_pIntercom->hide();
+    m_pBroadcast->hide();
+    connect(this, &AudioForm::voice_status, this, &AudioForm::OnVoiceStatus, Qt::QueuedConnection);
+    if (CServiceManager* svc = Svc())
+        svc->AvAttachVoiceTalkManager(this);
+}
+
+AudioForm::~AudioForm()
+{
+    // No state may reach the forms once they are going.
+    if (CServiceManager* svc = Svc())
+        svc->AvDetachVoiceTalkManager(this);
+    QueuedCalls::Discard(this);
+    delete m_pBroadcast;
+    delete m_pIntercom;
+}
+
+void AudioForm::OnNotify(CVoiceStateInfo* pState)
+{
+    emit voice_status(new CVoiceStateInfo(*pState));
+}
+
+void AudioForm::OnVoiceStatus(CVoiceStateInfo* pBean)
+{
+    std::unique_ptr<CVoiceStateInfo> owned(pBean);
+    if (QueuedCalls::Discarding(this))
+        return;
+    m_pIntercom->SetVoiceState(pBean);
+    m_pBroadcast->SetVoiceState(*pBean);
+}
+
+void AudioForm::InitPage()
+{
+    m_pIntercom->InitForm();
+    m_pBroadcast->InitForm();
+    // Rebuilt from scratch: repeated logins never add a second tab.
+    while (tabWidget->count() > 0)
+        tabWidget->removeTab(0);
+    CServiceManager* svc = Svc();
+    if (svc && svc->SessionQueryUserPermission(kPermTwoWayAudio) != 0) {
+        m_pIntercom->show();
+        tabWidget->addTab(m_pIntercom, tr("Two-way Audio"));
+    } else {
+        m_pIntercom->hide();
+    }
+    m_pBroadcast->hide();
+    tabWidget->setCurrentIndex(0);
+}
+
+void AudioForm::OnPageClose()
+{
+    m_pIntercom->CloseForm();
+    m_pBroadcast->OnCtrlBroadcast(false);
 }

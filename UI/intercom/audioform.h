@@ -1,14 +1,42 @@
 #pragma once
-// The Audio page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The Audio page: one tab, "Two-way Audio", for users holding the two-way
+// audio permission. The page also owns the broadcast form, which it builds,
+// initialises at every login, hands every voice state and stops when the
+// page closes, but does not show. The page observes the service's voice
+// state and hands each copy to the tab, then to the broadcast form.
 
 #include "framework/pageform.h"
 
-class AudioForm : public PageForm
+#include "Observer.h"
+
+class BroadcastForm;
+class CVoiceStateInfo;
+class IntercomForm;
+class QTabWidget;
+
+class AudioForm : public PageForm, public IObserver<CVoiceStateInfo>
 {
     Q_OBJECT
 public:
     explicit AudioForm(QWidget* parent = nullptr);
+    ~AudioForm() override;
 
-    void InitPage() override {}
+    void InitPage() override;
+    void OnPageClose() override;
+    void OnNotify(CVoiceStateInfo* pState) override;
+
+    IntercomForm* Intercom() const { return m_pIntercom; }
+    BroadcastForm* Broadcast() const { return m_pBroadcast; }
+    QTabWidget* Tabs() const { return tabWidget; }
+
+signals:
+    void voice_status(CVoiceStateInfo* pBean);
+
+private slots:
+    void OnVoiceStatus(CVoiceStateInfo* pBean);
+
+private:
+    QTabWidget* tabWidget = nullptr;
+    IntercomForm* m_pIntercom = nullptr;
+    BroadcastForm* m_pBroadcast = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/Store.h"
 #include "devices/DeviceStore.h"
 #include "media/MediaEngine.h"
+#include "media/MediaOps.h"
 #include "site/SiteGenerator.h"
 #include "config/RecPlans.h"
 #include "recordings/Downloads.h"
@@ -110,6 +111,7 @@ void Service::Cleanup()
     Walls::StopTimers();
     Devices::StopRestarts();
     Media::Engine::Instance().Shutdown();
+    Media::VoiceShutdown();
     Walls::OnServiceStopping();
     m_events.Stop();
     Store::Instance().Close();
@@ -146,6 +148,7 @@ void Service::SetUser(const SessionUser& user)
 
 void Service::ClearUser()
 {
+    Media::VoiceSessionEnded();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = SessionUser();
     ++m_generation;

@@ -51,8 +51,10 @@ private slots:
         QTest::addColumn<FacadeCall>("call");
         using Call = FacadeCall;
         QTest::newRow("MyCloudLogout") << "MyCloudLogout" << Call([](CServiceManager* s) { return s->MyCloudLogout(); });
-        QTest::newRow("AvStopBroadcast") << "AvStopBroadcast"
-                                          << Call([](CServiceManager* s) { return s->AvStopBroadcast(); });
+        QTest::newRow("VehicleAddLib") << "VehicleAddLib" << Call([](CServiceManager* s) {
+            CVehicleLibInfo lib;
+            return s->VehicleAddLib(lib);
+        });
         QTest::newRow("DoorSetCommand") << "DoorSetCommand" << Call([](CServiceManager* s) {
             std::list<CBatchTaskResult> doors;
             return s->DoorSetCommand(static_cast<tagDoorAction>(0), doors);

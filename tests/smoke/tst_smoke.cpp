@@ -48,6 +48,10 @@
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "intercom/audioform.h"
+#include "intercom/intercom_form.h"
+#include "intercom/intercompanel.h"
+#include "intercom/intercomplayctrl.h"
 #include "live/collect_panel.h"
 #include "live/liveform.h"
 #include "live/patrolform.h"
@@ -603,6 +607,19 @@ const PageActions kPageActions[] = {
              power->OnSwitchOnAll();
              Settle();
          }
+     }},
+    // Audio: a talk with the audio camera from the microphone button, its
+    // state on the status line, and the button again to end it.
+    {TAB_PAGE_AUDIO,
+     [](PageForm* pPage, Frame*) {
+         auto* tab = static_cast<AudioForm*>(pPage)->Intercom();
+         const long long chn = TestEnv::ChannelId(TestEnv::DeviceId("Service Desk Audio Camera"), 5, 1);
+         emit tab->Tree()->sel_changed(TREE_NODE_AUDIO, chn);
+         tab->PlayCtrl()->btnMic->click();
+         Settle(800);
+         QVERIFY(!tab->Status()->lblStatus->text().isEmpty());
+         tab->PlayCtrl()->btnMic->click();
+         Settle();
      }},
     // Recording schedule: a camera's plan shown, the template dialog and the
     // copy dialog opened and closed, the camera left.

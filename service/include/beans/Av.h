@@ -259,6 +259,9 @@ public:
     int nMicVolume = 100;
     int nSpeakerVolume = 100;
     long long hSoundWnd = 0;
+    // The sound card: -1 not wanted, 0 wanted but there is no device, 1 in use.
+    int nAudioOutput = -1;
+    int nAudioInput = -1;
 };
 
 class CORVANE_SVC_EXPORT CVoiceOpenState

@@ -99,7 +99,7 @@ class CORVANE_SVC_EXPORT CAudioChannel
 {
 public:
     int nCamAudio = 0;               // non-zero: the audio input of a camera
-    int nVideoChn = -1;              // that camera's video channel
+    CHN_ID nVideoChn = -1;           // that camera's video channel (a full id: channel ids need 64 bits)
 };
 
 // Alarm-input part of a channel record (kind 2).

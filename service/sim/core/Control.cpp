@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "../media/MediaOps.h"
 #include "HangGuard.h"
 #include "EventBus.h"
 #include "Paths.h"
@@ -254,7 +255,7 @@ bool SimControl::WaitIdle(int nTimeoutMs)
     // Alarms first: reporting one may raise further events.
     const int timeoutMs = Svc::HangGuardMs(nTimeoutMs);
     return Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs)
-           && Svc::Devices::WaitDiscoveryIdle(timeoutMs);
+           && Svc::Devices::WaitDiscoveryIdle(timeoutMs) && Svc::Media::WaitVoiceIdle(timeoutMs);
 }
 
 std::vector<SimControl::CallRecord> SimControl::CallLog()

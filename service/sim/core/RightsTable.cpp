@@ -158,6 +158,15 @@ const RightRow kRights[] = {
     {"AvMicClose",                  kAnyKey, kSession},
     {"AvSetSpeakerVolume",          kAnyKey, kSession},
     {"AvSetMicVolume",              kAnyKey, kSession},
+    {"AvAttachVoiceTalkManager",    kAnyKey, kOpen},
+    {"AvDetachVoiceTalkManager",    kAnyKey, kOpen},
+    // Broadcast: the permission starts it and changes its channels; stopping
+    // it works for everyone, also while a logout closes the pages.
+    {"AvStartBroadcast",            kAnyKey, Perm(USER_PERM_BROADCAST)},
+    {"AvModifyBroadcast",           kAnyKey, Perm(USER_PERM_BROADCAST)},
+    {"AvCtrlBroadcastVoice",        kAnyKey, Perm(USER_PERM_BROADCAST)},
+    {"AvRefreshBroadcastStatus",    kAnyKey, kSession},
+    {"AvStopBroadcast",             kAnyKey, kOpen},
 
     // The rest of a dome's controls; reading its lists and state needs a session.
     {"PtzSetSpeed",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},

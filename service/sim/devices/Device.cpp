@@ -9,6 +9,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../media/MediaOps.h"
 #include "../session/Capability.h"
 #include "../users/UserRights.h"
 
@@ -193,6 +194,8 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
                           | (HoldsPermission(USER_PERM_PLAYBACK) ? unsigned(CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD) : 0u);
         if (chn.nChnType == CHN_TYPE_VIDEO && HoldsPermission(USER_PERM_ALARM_CONFIG))
             chn.nRights |= CHN_RIGHT_CAMERA_ALARM_CONFIG;
+        if (chn.nChnType == CHN_TYPE_AUDIO)
+            chn.bBroadcastAudio = Media::BroadcastAudioOn(chn.lChnId) ? 1 : 0;
         oChn = chn;
         return 0;
     });

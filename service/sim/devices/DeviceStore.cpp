@@ -140,6 +140,11 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         v.bMultiLens = flag("multiLens");
         v.bPassengerFlow = flag("peopleCounting");
         v.bAudio = flag("audio");
+        // A camera that carries sound is, for two-way audio, its own audio input.
+        if (v.bAudio) {
+            oChn.oAudioChn.nCamAudio = 1;
+            oChn.oAudioChn.nVideoChn = oChn.lChnId;
+        }
         if (v.bPtz) {
             oChn.nAbility |= 0x08;
             // Domes start at the middle speed and can record a patrol track.
@@ -179,6 +184,9 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         break;
     case CHN_TYPE_AUDIO:
         oChn.oAudioChn.nCamAudio = flag("camera");
+        oChn.oAudioChn.nVideoChn = flags.contains(QLatin1String("video"))
+                                       ? static_cast<CHN_ID>(flags.value(QLatin1String("video")).toDouble())
+                                       : -1;
         break;
     case CHN_TYPE_DECODE_OUT:
     case CHN_TYPE_CARD_OUT:

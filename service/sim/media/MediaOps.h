@@ -25,6 +25,13 @@ QString UniqueFile(const QString& strFolder, const QString& strBase, const QStri
 bool WaitWindowEventsIdle(int nTimeoutMs);
 // Whether two-way audio and listening audio run through the window.
 void VoiceFlagsOfWindow(N_HWND hWnd, int& bTalk, int& bSound);
+// Whether a running broadcast reaches the channel with its audio on.
+bool BroadcastAudioOn(long long lChnId);
+// The session ended: talk, listening and broadcast stop.
+void VoiceSessionEnded();
+// Service shutdown: everything stops and the sound card is let go.
+void VoiceShutdown();
+bool WaitVoiceIdle(int nTimeoutMs);
 
 } // namespace Media
 } // namespace Svc

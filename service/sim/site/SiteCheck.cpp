@@ -243,6 +243,7 @@ bool SiteChecker::Devices(const QJsonObject& root)
             || !Text(d, "model", at, 64, false, false) || !Text(d, "address", at, 128, false, false) || !Int(d, "port", at, 1, 65535)
             || !Int(d, "videoChannels", at, 0, SiteLimits::kVideoChannels) || !Int(d, "alarmIn", at, 0, SiteLimits::kAlarmChannels)
             || !Int(d, "alarmOut", at, 0, SiteLimits::kAlarmChannels) || !Int(d, "disks", at, 0, SiteLimits::kDisks)
+            || !Int(d, "audioChannels", at, 0, SiteLimits::kVideoChannels) || !Int(d, "audioInputs", at, 0, SiteLimits::kAlarmChannels)
             || !Int(d, "timeZoneMinutes", at, -720, 840) || !Text(d, "channelName", at, 64, false))
             return false;
         for (const char* flag : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio", "door"})

@@ -26,13 +26,14 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <map>
 #include <sqlite3.h>
 
 namespace Svc {
 namespace {
 
-enum ChannelKind { KindVideo = 0, KindDecodeOut = 1, KindAlarmIn = 2, KindAlarmOut = 3, KindLocalInput = 9, KindCardOut = 12 };
+enum ChannelKind { KindVideo = 0, KindDecodeOut = 1, KindAlarmIn = 2, KindAlarmOut = 3, KindAudio = 5, KindLocalInput = 9, KindCardOut = 12 };
 enum HashKind { HashSerial = 1, HashChannelOffline = 2, HashDisk = 3, HashNetwork = 4 };
 const int kDefaultPresets = 8;
 
@@ -297,6 +298,25 @@ int BuildSite(sqlite3* db, const Site& site)
             if (!addChannel(KindVideo, i, chnName, chnStatus, streams))
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
+        // Audio channels: the audio input of each of the first cameras (a
+        // camera with "audio" has one of its own), heard beside its video and
+        // as offline as it; then stand-alone audio inputs without video.
+        const int camAudio = d.value(QStringLiteral("audio")).toBool() ? std::min(videoCount, 1)
+                                                                      : std::min(videoCount, d.value(QStringLiteral("audioChannels")).toInt(0));
+        for (int i = 1; i <= camAudio; ++i) {
+            Stmt video(db, "SELECT name, status FROM channels WHERE id=?1");
+            const long long videoId = SiteGenerator::ChannelId(devId, KindVideo, i);
+            video.Bind(1, videoId);
+            if (!video.Step())
+                return SVC_ERR_DB_OPERATION_FAILED;
+            const QString audioName = QStringLiteral("%1 Audio").arg(QString::fromStdString(video.Text(0)));
+            const int audioStatus = video.Int(1);
+            if (!addChannel(KindAudio, i, audioName, audioStatus, QStringLiteral("{\"camera\":true,\"video\":%1}").arg(videoId)))
+                return SVC_ERR_DB_OPERATION_FAILED;
+        }
+        for (int i = 1; i <= d.value(QStringLiteral("audioInputs")).toInt(0); ++i)
+            if (!addChannel(KindAudio, camAudio + i, QStringLiteral("%1 Audio In %2").arg(name).arg(i), status, QStringLiteral("{}")))
+                return SVC_ERR_DB_OPERATION_FAILED;
         // A PTZ camera's stored presets 1..n, named by the description (or "Preset n").
         if (d.value(QStringLiteral("ptz")).toBool() && videoCount > 0) {
             const QJsonArray names = d.value(QStringLiteral("presets")).toArray();

@@ -1,0 +1,131 @@
+#include "intercompanel.h"
+
+#include "voicestate.h"
+
+#include "core/queuedcalls.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+
+#include <memory>
+
+namespace {
+const char* const kIntercomSource = "UI/intercom_form";
+// The service's filter of the channels offered for two-way audio.
+const unsigned int kTalkChannelMask = 16;
+const unsigned int kTalkDeviceMask = 0x20010;
+const int kIntercomSignStyle = 197;
+const int g_panelVoiceType = qRegisterMetaType<CVoiceStateInfo*>("CVoiceStateInfo*");
+} // namespace
+
+IntercomPanel::IntercomPanel(QWidget* parent) : LogicDevicePanel(parent)
+{
+    Q_UNUSED(g_panelVoiceType);
+    setObjectName(QStringLiteral("IntercomPanel"));
+    m_lTalkChnId = -1;
+    InitTree(false, true, false, false);
+    connect(this, &IntercomPanel::voice_status, this, &IntercomPanel::OnVoiceStatus, Qt::QueuedConnection);
+    if (CServiceManager* svc = Svc())
+        svc->AvAttachVoiceTalkManager(this);
+}
+
+IntercomPanel::~IntercomPanel()
+{
+    if (CServiceManager* svc = Svc())
+        svc->AvDetachVoiceTalkManager(this);
+    QueuedCalls::Discard(this);
+}
+
+void IntercomPanel::OnNotify(CVoiceStateInfo* pState)
+{
+    emit voice_status(new CVoiceStateInfo(*pState));
+}
+
+void IntercomPanel::OnVoiceStatus(CVoiceStateInfo* pBean)
+{
+    std::unique_ptr<CVoiceStateInfo> owned(pBean);
+    if (QueuedCalls::Discarding(this))
+        return;
+    const CHN_ID talk = VoiceState::TalkRunning(*pBean) ? pBean->lTalkChnId : -1;
+    // Only a change of the marked channel redraws the tree.
+    if (talk == m_lTalkChnId)
+        return;
+    m_lTalkChnId = talk;
+    DelayRefresh();
+}
+
+bool IntercomPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
+{
+    const int cls = oDev.nDevCategory;
+    if (cls != 0 && cls != 4 && cls != 5 && cls != 8)
+        return false;
+    return DevicePanel::FilterDevice(oDev, bKeepNode);
+}
+
+void IntercomPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+{
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_AUDIO, kTalkDeviceMask, mapChn) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+}
+
+void IntercomPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
+{
+    listChn.clear();
+    if (CServiceManager* svc = Svc())
+        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_AUDIO, kTalkChannelMask, listChn);
+}
+
+void IntercomPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
+{
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_AUDIO, kTalkChannelMask, listChn) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+}
+
+bool IntercomPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
+{
+    listExtraIcon.clear();
+    if (oChn.lChnId == m_lTalkChnId)
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kIntercomSignStyle);
+    return DevicePanel::FilterChannel(oChn, listExtraIcon);
+}
+
+TreeItem* IntercomPanel::NodeAt(const QModelIndex& index)
+{
+    if (index.row() < 0 || index.column() < 0 || !index.model()) {
+        SYS_LOG_AT(3, kIntercomSource, __LINE__, QStringLiteral("Invalid index"));
+        return nullptr;
+    }
+    const auto* model = qobject_cast<const TreeModel*>(index.model());
+    TreeItem* item = model ? model->ItemOf(index) : nullptr;
+    if (!item)
+        SYS_LOG_AT(4, kIntercomSource, __LINE__, QStringLiteral("pItem is null"));
+    return item;
+}
+
+void IntercomPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& index)
+{
+    Q_UNUSED(lBtnId);
+    TreeItem* item = NodeAt(index);
+    if (!item)
+        return;
+    if (!IsOnline(item->bean.status))
+        SYS_LOG_AT(2, kIntercomSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+    emit sel_changed(item->bean.nodeType, static_cast<CHN_ID>(item->bean.id.toLongLong()));
+}
+
+void IntercomPanel::onTreeItemDoubleClicked(QModelIndex& index)
+{
+    TreeItem* item = NodeAt(index);
+    if (!item)
+        return;
+    if (!IsOnline(item->bean.status)) {
+        SYS_LOG_AT(2, kIntercomSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        return;
+    }
+    if (item->bean.nodeType == TREE_NODE_AUDIO)
+        emit play_audio(static_cast<CHN_ID>(item->bean.id.toLongLong()));
+}

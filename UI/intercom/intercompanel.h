@@ -1,0 +1,44 @@
+#pragma once
+// The audio channel tree of the two-way audio tab: the organisation (or
+// device) tree with only the audio channels the service offers for two-way
+// audio. The channel in two-way audio carries the intercom sign; a left
+// click reports the selection, a double click on an online audio channel
+// asks for a talk, and online audio channels drag onto the tab's video.
+
+#include "framework/logicdevicepanel.h"
+
+class IntercomPanel : public LogicDevicePanel, public IObserver<CVoiceStateInfo>
+{
+    Q_OBJECT
+public:
+    explicit IntercomPanel(QWidget* parent = nullptr);
+    ~IntercomPanel() override;
+
+    // The voice observer (a library thread).
+    void OnNotify(CVoiceStateInfo* pState) override;
+    using DevicePanel::OnNotify;
+
+    CHN_ID TalkChannel() const { return m_lTalkChnId; }
+
+signals:
+    void voice_status(CVoiceStateInfo* pBean);
+    void play_audio(CHN_ID lChnId);
+    void sel_changed(TREE_NODE_TYPE_E eType, CHN_ID lChnId);
+
+protected:
+    void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override;
+    bool FilterDevice(const CDeviceBean& oDev, bool& bKeepNode) override;
+    bool FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon) override;
+    void GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
+    void onTreeItemLeftClicked(long lBtnId, QModelIndex& index) override;
+    void onTreeItemDoubleClicked(QModelIndex& index) override;
+    void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
+
+private slots:
+    void OnVoiceStatus(CVoiceStateInfo* pBean);
+
+private:
+    TreeItem* NodeAt(const QModelIndex& index);
+
+    CHN_ID m_lTalkChnId = -1;
+};
