@@ -1989,13 +1989,6 @@
     </message>
 </context>
 <context>
-    <name>AudioForm</name>
-    <message>
-        <source>Two-way Audio</source>
-        <translation>双向对讲</translation>
-    </message>
-</context>
-<context>
     <name>BatchProcessModelEx</name>
     <message>
         <source>Channel</source>
@@ -2070,89 +2063,6 @@
     <message>
         <source>Please select at least one alarm output channel.</source>
         <translation>请至少选择一个报警输出通道。</translation>
-    </message>
-</context>
-<context>
-    <name>BroadcastForm</name>
-    <message>
-        <source>Audio Channel</source>
-        <translation>音频通道</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Broadcast List</source>
-        <translation>广播列表</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>音频</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>IPC</source>
-        <translation>IPC</translation>
-    </message>
-    <message>
-        <source>NVR</source>
-        <translation>NVR</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Broadcast in use</source>
-        <translation>广播中</translation>
-    </message>
-    <message>
-        <source>Up to %1 channels are allowed.</source>
-        <translation>最多允许%1个通道。</translation>
-    </message>
-    <message>
-        <source>Please select at least one record.</source>
-        <translation>请至少选择一条记录。</translation>
-    </message>
-    <message>
-        <source>Still processing the request to start audio from %1. Please wait.</source>
-        <translation>正在处理开启%1音频的请求，请稍候。</translation>
-    </message>
-    <message>
-        <source>Still processing the request to close audio from %1. Please wait.</source>
-        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
-    </message>
-    <message>
-        <source>Two-way audio is in use with channel %1. Stop now?</source>
-        <translation>通道%1正在双向对讲，是否立即停止？</translation>
     </message>
 </context>
 <context>
@@ -4792,72 +4702,6 @@
     <message>
         <source>Reset</source>
         <translation>恢复默认</translation>
-    </message>
-</context>
-<context>
-    <name>IntercomForm</name>
-    <message>
-        <source>Audio Channel</source>
-        <translation>音频通道</translation>
-    </message>
-    <message>
-        <source>Channel: %1</source>
-        <translation>通道：%1</translation>
-    </message>
-    <message>
-        <source>Two-way audio in use</source>
-        <translation>对讲中</translation>
-    </message>
-    <message>
-        <source>Please select an audio channel.</source>
-        <translation>请选择一个音频通道。</translation>
-    </message>
-    <message>
-        <source>Broadcast is in use. Stop now?</source>
-        <translation>正在广播，是否立即停止？</translation>
-    </message>
-    <message>
-        <source>Audio is playing. Stop now?</source>
-        <translation>正在播放音频，是否立即停止？</translation>
-    </message>
-    <message>
-        <source>Audio is playing for %1, Stop now?</source>
-        <translation>%1正在播放音频，是否立即停止？</translation>
-    </message>
-</context>
-<context>
-    <name>IntercomPlayCtrl</name>
-    <message>
-        <source>Stop Two-way Audio</source>
-        <translation>停止对讲</translation>
-    </message>
-    <message>
-        <source>Start Two-way Audio</source>
-        <translation>开始对讲</translation>
-    </message>
-    <message>
-        <source>Stop Voice Broadcast</source>
-        <translation>停止语音广播</translation>
-    </message>
-    <message>
-        <source>Start Voice Broadcast</source>
-        <translation>开始语音广播</translation>
-    </message>
-    <message>
-        <source>Turn MIC On</source>
-        <translation>打开麦克风</translation>
-    </message>
-    <message>
-        <source>Turn MIC Off</source>
-        <translation>关闭麦克风</translation>
-    </message>
-    <message>
-        <source>Turn Audio On</source>
-        <translation>打开声音</translation>
-    </message>
-    <message>
-        <source>Turn Audio Off</source>
-        <translation>关闭声音</translation>
     </message>
 </context>
 <context>
@@ -11747,21 +11591,6 @@ Install the client again.</source>
     </message>
 </context>
 <context>
-    <name>VoiceState</name>
-    <message>
-        <source>No audio device</source>
-        <translation>无音频设备</translation>
-    </message>
-    <message>
-        <source>No microphone</source>
-        <translation>无麦克风</translation>
-    </message>
-    <message>
-        <source>No speaker</source>
-        <translation>无扬声器</translation>
-    </message>
-</context>
-<context>
     <name>WallAddWallBtn</name>
     <message>
         <source>Edit</source>
@@ -13017,6 +12846,177 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>AudioForm</name>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation>广播中</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在双向对讲，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation>对讲中</translation>
+    </message>
+    <message>
+        <source>Please select an audio channel.</source>
+        <translation>请选择一个音频通道。</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Audio is playing. Stop now?</source>
+        <translation>正在播放音频，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Audio is playing for %1, Stop now?</source>
+        <translation>%1正在播放音频，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceState</name>
+    <message>
+        <source>No audio device</source>
+        <translation>无音频设备</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>无麦克风</translation>
+    </message>
+    <message>
+        <source>No speaker</source>
+        <translation>无扬声器</translation>
     </message>
 </context>
 </TS>
