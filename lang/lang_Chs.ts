@@ -3485,10 +3485,6 @@
         <source>Exit</source>
         <translation>退出</translation>
     </message>
-    <message>
-        <source>Cloud Device</source>
-        <translation>云设备</translation>
-    </message>
 </context>
 <context>
     <name>DevCloudDetail</name>
