@@ -31,6 +31,7 @@ public:
     QStackedWidget* Stack() const { return m_pStack; }
     QTabWidget* Tabs() const { return m_pTabs; }
     DevEncode* EncodePage() const { return m_pEncode; }
+    DevCloud* CloudPage() const { return m_pCloud; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
     DevManageGroup* GroupPage() const { return m_pGroups; }

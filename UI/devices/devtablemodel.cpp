@@ -134,7 +134,9 @@ void DecodeDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& optio
     pPainter->save();
     pPainter->setPen(color);
     const int width = r.width() - 33;
-    const QString text = option.fontMetrics.elidedText(ModelEx::GetDevStatusText(dev.nStatus, dev.nDevType), Qt::ElideRight, width);
+    const auto* model = qobject_cast<const DeviceTableModel*>(index.model());
+    const QString status = model ? model->StatusText(dev) : ModelEx::GetDevStatusText(dev.nStatus, dev.nDevType);
+    const QString text = option.fontMetrics.elidedText(status, Qt::ElideRight, width);
     const int y = r.top() + (h - 12) / 2;
     pPainter->drawText(QRect(r.left() + 33, y, width, r.bottom() - y), Qt::TextSingleLine, text);
     pPainter->setBrush(QBrush(color, Qt::SolidPattern));

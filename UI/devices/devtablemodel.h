@@ -28,6 +28,9 @@ public:
     void SetFilterText(const QString& strText) override;
 
     int StatusColumn() const { return m_nStatusColumn; }
+    // What the status column says of a device; it is painted, sorted and
+    // searched by it.
+    virtual QString StatusText(const CDeviceBean& dev) const;
 
 public slots:
     void OnChangePos(int nRowA, int nRowB);
@@ -35,7 +38,6 @@ public slots:
 protected:
     // The text of a cell outside the check and status columns.
     virtual QString CellText(const CDeviceBean& dev, int nColumn) const = 0;
-    QString StatusText(const CDeviceBean& dev) const;
     int KeyCount() const override { return m_pDevices ? m_pDevices->size() : 0; }
     qint64 KeyOf(int nRow) const override { return m_pDevices->at(nRow).lDevId; }
     void ApplySortOrder(const QVector<int>& order) override;

@@ -58,6 +58,13 @@ CustomCheck* FilterBox(const char* szName, const QString& strText, QWidget* pare
     return box;
 }
 
+// Drops reach the view through its viewport: both take them or neither.
+void AcceptDrops(MapWidget* pView, bool bAccept)
+{
+    pView->setAcceptDrops(bAccept);
+    pView->viewport()->setAcceptDrops(bAccept);
+}
+
 } // namespace
 
 MapForm::MapForm(QWidget* parent) : PageForm(parent)
@@ -178,7 +185,7 @@ void MapForm::BuildForm()
     m_pView->setObjectName(QStringLiteral("widget"));
     m_pView->setCursor(Qt::OpenHandCursor);
     m_pView->setFrameShape(QFrame::NoFrame);
-    m_pView->setAcceptDrops(false);
+    AcceptDrops(m_pView, false);
     rightColumn->addWidget(m_pView, 1);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -256,7 +263,7 @@ void MapForm::InitPage()
 void MapForm::reviewClicked()
 {
     m_bReviewMode = true;
-    m_pView->setAcceptDrops(false);
+    AcceptDrops(m_pView, false);
     m_pView->SetReviewMode(true);
     m_pRelation->SetReviewMode(true);
     m_pTreeWdt->hide();
@@ -274,7 +281,7 @@ void MapForm::reviewClicked()
 void MapForm::editClicked()
 {
     m_bReviewMode = false;
-    m_pView->setAcceptDrops(true);
+    AcceptDrops(m_pView, !m_bNoRootMap);
     m_pView->SetReviewMode(false);
     m_pRelation->SetReviewMode(false);
     m_pView->closeAlarmDlg();
@@ -290,7 +297,7 @@ void MapForm::editClicked()
 void MapForm::setBtnState(bool bEnabled)
 {
     m_bNoRootMap = !bEnabled;
-    m_pView->setAcceptDrops(bEnabled && !m_bReviewMode);
+    AcceptDrops(m_pView, bEnabled && !m_bReviewMode);
     m_pBtnReview->setEnabled(bEnabled);
     if (bEnabled) {
         m_pTreeWdt->SetDragEnable(true);

@@ -77,6 +77,10 @@ MapRelation::MapRelation(QWidget* parent) : QWidget(parent)
     title->setObjectName(QStringLiteral("PanelCtrl"));
     m_pTree->setObjectName(QStringLiteral("TreeShowLine"));
 
+    m_pDelay = new QTimer(this);
+    m_pDelay->setSingleShot(true);
+    m_pDelay->setInterval(kRebuildDelayMs);
+    connect(m_pDelay, &QTimer::timeout, this, &MapRelation::InitModel);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &MapRelation::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &MapRelation::OnMouseOverTreeButton);
     connect(m_pTree, &TreeViewEx::sig_switch_style, this, &MapRelation::slotSwitchStyle);
@@ -93,6 +97,8 @@ MapRelation::~MapRelation()
 
 void MapRelation::InitModel()
 {
+    // A rebuild made now serves a delayed one still waiting as well.
+    m_pDelay->stop();
     m_bPending = false;
     ++m_nRebuilds;
     m_pModel->BeginRefresh(true);
@@ -271,7 +277,7 @@ void MapRelation::DelayInitModel()
     if (m_bPending)
         return;
     m_bPending = true;
-    QTimer::singleShot(kRebuildDelayMs, this, &MapRelation::InitModel);
+    m_pDelay->start();
 }
 
 void MapRelation::slotSwitchStyle()

@@ -12,6 +12,7 @@
 #include <QtWidgets/QWidget>
 
 class CustomTranPicBtn;
+class QTimer;
 class TreeItem;
 class TreeItemDelegate;
 class TreeModel;
@@ -66,6 +67,7 @@ private:
     CustomTranPicBtn* m_pBtnDel = nullptr;
     bool m_bReview = false;
     CEmapBean m_oCurMap;
+    QTimer* m_pDelay = nullptr;
     bool m_bPending = false;
     int m_nRebuilds = 0;
 };

@@ -526,6 +526,9 @@ public:
     // ---- MyCloud: cloud account
     std::string MyCloudGetAlias(long long lDevId); // @value the device's local name (UTF-8) @none std::string()
     int MyCloudGetLoginUser(std::string& strUser);
+    // What a remembered login keeps instead of the password: a token of the
+    // logged-in account, given back to MyCloudLogin in the password's place.
+    int MyCloudGetLoginToken(std::string& strToken);
     int MyCloudGetShareList(std::list<CShareDevInfo>& listShare);
     // 0 registration page, 1 forgotten password.
     int MyCloudGotoWebUrl(int nPage);
@@ -535,6 +538,8 @@ public:
     int MyCloudRenameDevice(long long lDevId, const char* szName, int nSync);
     int MyCloudShareDevice(long long lDevId, const CShareDevInfo& oShare);
     int MyCloudUnShareDevice(const CShareDevInfo& oShare);
+    // The account gives up a device shared with it.
+    int MyCloudUnShareDevice(long long lDevId);
 
     // ---- Smart: analysis subscriptions
     int SmartSubscribe(tagSmartSubscribeInfo eKind, long long lChnId, N_HWND hWnd); // @value non-zero = the subscription set changed @none 0

@@ -79,6 +79,11 @@ public:
     // named "<address>_001_Camera 1" ...; raises events 34 and 35. The new
     // device's id, or -1.
     static long long AddCloudGroupDevice(const std::string& strName, const std::string& strAddress, int nSubDevices);
+    // Adds nCount cameras to the simulated cloud, register codes
+    // "<prefix><n>" and names "<prefix> <n>" (n from 1), owned by the
+    // account (none: waiting to be added by their code); every third off
+    // line. The number added, or -1.
+    static int AddCloudDevices(const std::string& strOwner, const std::string& strPrefix, int nCount);
 
     // Alarms. The site's background alarm activity is off while the control
     // is enabled, until a test turns it on; storms and injected alarms come

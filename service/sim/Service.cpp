@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/StartupRecord.h"
 #include "core/Store.h"
+#include "cloud/MyCloud.h"
 #include "devices/DeviceStore.h"
 #include "media/MediaEngine.h"
 #include "media/MediaOps.h"
@@ -103,6 +104,7 @@ void Service::Cleanup()
     std::lock_guard<std::mutex> lock(m_startMutex);
     ClearUser();
     ClearCloud();
+    MyCloud::Forget();
     Upgrade::Shutdown();
     Downloads::Shutdown();
     RecPlans::Shutdown();

@@ -11,6 +11,7 @@
 #include "devices/devencodemanageeditdlg.h"
 #include "devices/devencodethreads.h"
 #include "devices/devlogin.h"
+#include "cloud/devcloud.h"
 #include "devices/devmanageform.h"
 #include "devices/devsearchform.h"
 #include "devices/devselectgroupdlg.h"
@@ -792,11 +793,14 @@ private slots:
     void thePageOffersTheDeviceKinds()
     {
         DevManageForm page;
-        QCOMPARE(page.TypeList()->count(), 3);
-        QCOMPARE(page.TypeList()->item(2)->text(), QStringLiteral("Access Control Device"));
+        QCOMPARE(page.TypeList()->count(), 4);
+        QCOMPARE(page.TypeList()->item(2)->text(), QStringLiteral("Cloud Device"));
+        QCOMPARE(page.TypeList()->item(3)->text(), QStringLiteral("Access Control Device"));
         QCOMPARE(page.Stack()->currentWidget(), static_cast<QWidget*>(page.EncodePage()));
         QCOMPARE(page.Tabs()->count(), 2);
         page.slotCurrentDevTypeChanged(page.TypeList()->item(2));
+        QCOMPARE(page.Stack()->currentWidget(), static_cast<QWidget*>(page.CloudPage()));
+        page.slotCurrentDevTypeChanged(page.TypeList()->item(3));
         QCOMPARE(page.Stack()->currentIndex(), 3);
         page.slotCurrentDevTypeChanged(page.TypeList()->item(0));
         QCOMPARE(page.Stack()->currentIndex(), 0);

@@ -30,6 +30,7 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -408,6 +409,93 @@ private slots:
         QCOMPARE(svc()->EmapGetElement(parkingId, still), int(SVC_ERR_OBJECT_NOT_FOUND));
         QTRY_COMPARE(view->CurrentMap().lId, RootId());
         QTRY_VERIFY(!NodeNamed(tree->Model(), QStringLiteral("Parking")));
+    }
+
+    // Review and edit mode by the buttons; without any map an editor lands
+    // in edit mode with "Map" disabled and the "Add Map" button on the view.
+    void thePageModesFollowTheMaps()
+    {
+        auto page = Page();
+        MapWidget* view = page->View();
+        QVERIFY(page->ReviewButton()->isVisible() && page->EditButton()->isVisible());
+        QVERIFY(page->IsReviewMode());
+        QVERIFY(!page->TreeWdt()->isVisible());
+        QVERIFY(!view->viewport()->acceptDrops());
+        QVERIFY(page->PreviewPanel()->isVisible() && !page->EditPanel()->isVisible());
+
+        page->EditButton()->click();
+        QVERIFY(page->TreeWdt()->isVisible());
+        QVERIFY(page->Button("btnPicManage")->isVisible());
+        QVERIFY(page->EditPanel()->isVisible() && !page->PreviewPanel()->isVisible());
+        QVERIFY(view->viewport()->acceptDrops());
+        // The side bar's category decides which hot spots show while editing.
+        page->TreeWdt()->slotSidebarClick(SIDEBAR_BTN_ALARM_OUTPUT);
+        QVERIFY(view->FilterList().contains(CHN_TYPE_ALARM_OUT));
+        QVERIFY(!view->FilterList().contains(CHN_TYPE_VIDEO));
+        QVERIFY(!ItemNamed(view, "Gate LPR Camera")->isVisible());
+        QVERIFY(ItemNamed(view, "Building A")->isVisible());
+
+        page->ReviewButton()->click();
+        QVERIFY(ItemNamed(view, "Gate LPR Camera")->isVisible());
+        QVERIFY(ItemNamed(view, "Lobby PTZ Dome Alarm Out 1")->isVisible());
+
+        std::list<CBatchTaskResult> all;
+        std::list<CEmapPointBean> roots;
+        svc()->EmapGetHotZone(0, roots);
+        for (const CEmapPointBean& root : roots)
+            all.push_back(CBatchTaskResult(root.lId, 0));
+        QCOMPARE(svc()->EmapDelHotZones(all), 0);
+        QTRY_VERIFY(!page->IsReviewMode());
+        QVERIFY(page->HasNoRootMap());
+        QVERIFY(!page->ReviewButton()->isEnabled());
+        QVERIFY(page->EditButton()->isChecked());
+        QVERIFY(view->AddMapButton()->isVisible());
+        QVERIFY(!view->viewport()->acceptDrops());
+    }
+
+    // Another page shows a channel on its map: the map opens and the hot
+    // spot is selected; a channel on no map says so.
+    void aChannelIsLocatedOnItsMap()
+    {
+        auto page = Page();
+        MapWidget* view = page->View();
+        const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        CEmapPointBean spot;
+        QCOMPARE(svc()->EmapGetRelatedPoint(camera, spot), 0);
+        QVERIFY(spot.lMapId != view->CurrentMap().lId);
+        QVERIFY(page->LocateChannel(camera));
+        QCOMPARE(view->CurrentMap().lId, spot.lMapId);
+        int selected = 0;
+        for (MapGraphicsItem* item : view->Items())
+            if (item->isSelected()) {
+                ++selected;
+                QCOMPARE(item->oPoint.lId, spot.lId);
+            }
+        QCOMPARE(selected, 1);
+        QVERIFY(!page->LocateChannel(TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 16)));
+        QTRY_VERIFY(m_popped.contains(QStringLiteral("The channel is not added on any map.")));
+    }
+
+    // Ten requests within 500 ms (the page's map and channel events)
+    // rebuild the resource tree once, 500 ms after the first.
+    void aBurstOfRequestsRebuildsTheTreeOnce()
+    {
+        auto page = Page();
+        page->EditButton()->click();
+        MapRelation* tree = page->Relation();
+        QTRY_VERIFY(!tree->IsRebuildPending());
+        const int before = tree->RebuildCount();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 10; ++i) {
+            tree->DelayInitModel();
+            QTest::qWait(30);
+        }
+        QCOMPARE(tree->RebuildCount(), before);
+        QTRY_COMPARE(tree->RebuildCount(), before + 1);
+        QVERIFY(clock.elapsed() >= 500);
+        QTest::qWait(600);
+        QCOMPARE(tree->RebuildCount(), before + 1);
     }
 
     // An alarm makes its hot spot blink; Clear Alarm on the selected hot

@@ -50,7 +50,7 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<FacadeCall>("call");
         using Call = FacadeCall;
-        QTest::newRow("MyCloudLogout") << "MyCloudLogout" << Call([](CServiceManager* s) { return s->MyCloudLogout(); });
+        QTest::newRow("VehicleDeleteLib") << "VehicleDeleteLib" << Call([](CServiceManager* s) { return s->VehicleDeleteLib(1, 0); });
         QTest::newRow("VehicleAddLib") << "VehicleAddLib" << Call([](CServiceManager* s) {
             CVehicleLibInfo lib;
             return s->VehicleAddLib(lib);
@@ -85,7 +85,8 @@ private slots:
         CServiceManager* s = CServiceManager::GetInstance();
         using Call = std::function<long long()>;
         QTest::newRow("vehicle library in use") << "isVehicleLibMonitor" << Call([s] { return s->isVehicleLibMonitor(1); }) << 1LL;
-        QTest::newRow("no alias") << "MyCloudGetAlias" << Call([s] { return (long long)s->MyCloudGetAlias(1).size(); }) << 0LL;
+        QTest::newRow("no subscription change") << "SmartUnsubscribe"
+                                                << Call([s] { return (long long)s->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, 0); }) << 0LL;
     }
     void unbuiltValueOperationAnswersNone()
     {

@@ -60,6 +60,7 @@ struct ReadSite
     long long lMapPicture = 0;
     long long lMapDome = 0;    // the dome's hot spot on it
     long long lAlarm = 0;      // an open alarm of the dome
+    long long lCloudDev = 0;   // an own device of the logged-in cloud account, managed
 };
 
 // The code a value operation's call ended with, from the call log: its
@@ -322,6 +323,27 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = CodeOfValueCall("EmapCheckLinkChannel", [&] { shown = svc()->EmapCheckLinkChannel(p); });
              return Answer{rc, QString::number(shown)};
          }},
+        {"DevGetCloudDeviceList", [] {
+             std::list<CDeviceBean> a, b, c, d;
+             int rc = svc()->DevGetCloudDeviceList(a, b, c, d);
+             auto names = [](const CDeviceBean& x) { return Name(x.strName) + Name(x.strOwner) + QString::number(x.nManaged); };
+             return Answer{rc, Describe(a, names) + Describe(b, names) + Describe(c, names) + Describe(d, names)};
+         }},
+        {"DevGetCloudDeviceList kind", [] {
+             std::list<CDeviceBean> l;
+             int rc = svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, l);
+             return Answer{rc, Describe(l, [](const CDeviceBean& x) { return Name(x.strName) + Name(x.strShareRef); })};
+         }},
+        {"MyCloudGetAlias", [site] {
+             std::string alias;
+             int rc = CodeOfValueCall("MyCloudGetAlias", [&] { alias = svc()->MyCloudGetAlias(site.lCloudDev); });
+             return Answer{rc, Name(alias)};
+         }},
+        {"MyCloudGetShareList", [] {
+             std::list<CShareDevInfo> l;
+             int rc = svc()->MyCloudGetShareList(l);
+             return Answer{rc, Describe(l, [](const CShareDevInfo& i) { return Name(i.strDevName) + Name(i.strShareTo); })};
+         }},
         {"FaceGetAllLib", [] { QList<CFaceLibInfo> l; int rc = svc()->FaceGetAllLib(kReadNvrA, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
         {"FaceGetLibCap", [] { CFaceLibCapacity c; int rc = svc()->FaceGetLibCap(kReadNvrA, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeLib).arg(c.nMaxLib)}; }},
         {"FaceGetLibInfo", [] { CFaceLibInfo i; int rc = svc()->FaceGetLibInfo((kReadNvrA << 32) | 1, i); return Answer{rc, i.strName}; }},
@@ -427,6 +449,15 @@ private slots:
         patrol.nInterval = 30;
         QCOMPARE(svc()->PatrolAddElement(patrol), 0);
         m_patrol = patrol.lId;
+        // The cloud account logged in, one own device managed and named.
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        std::list<CDeviceBean> own;
+        QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own), 0);
+        QVERIFY(!own.empty());
+        m_site.lCloudDev = own.front().lDevId;
+        std::list<long long> managed{m_site.lCloudDev};
+        QCOMPARE(svc()->DevUpdateManageState(managed, 1), 0);
+        QCOMPARE(svc()->MyCloudRenameDevice(m_site.lCloudDev, "Till", 0), 0);
         std::list<long long> history{kReadDome, kReadCamA1};
         QCOMPARE(svc()->HisAddHistoryItems(history), 0);
         QCOMPARE(svc()->SetLastScreenState(1, VIDEO_LAYOUT_16, -1), 0);
@@ -549,6 +580,8 @@ private slots:
             "AvVideoGetStatistics", "QueryVoiceStatus", "GetCruiseStatus", "PtzGetCruiseStatus", "UpdateCruiseStatus",
             "ViewPlanGetRunningPlan", "GetPatrolStatus", "GetRealSupportStream", "IsRecoverAlarm", "GetFilePath",
             "GetCheckUpgradeInfo", "QueryUpgradeInfo", "CheckUpgradeInfo", "GetUiCapability", "DevGetCurrentTime",
+            // The logged-in cloud account and its token, and the fixed rights a sharing offers.
+            "MyCloudGetLoginUser", "MyCloudGetLoginToken", "GetShareDevInfoByName",
             // A store read the default site has nothing for (no shared channels).
             "OrgGetExtChnList",
             // The disk and the recording folder, and the windows recording now.

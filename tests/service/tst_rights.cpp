@@ -126,12 +126,18 @@ int MapLinkChannel(long long nKey)
     CServiceManager::GetInstance()->EmapCheckLinkChannel(point);
     return LoggedCode("EmapCheckLinkChannel");
 }
+int CloudAlias(long long nKey)
+{
+    CServiceManager::GetInstance()->MyCloudGetAlias(nKey);
+    return LoggedCode("MyCloudGetAlias");
+}
 int LibraryInUse(long long nKey)
 {
     CServiceManager::GetInstance()->isFaceLibMonitor(nKey);
     return LoggedCode("isFaceLibMonitor");
 }
 const OperationProbe kValueProbes[] = {
+    {"MyCloudGetAlias", CloudAlias},
     {"GetDirFileSize", FolderSize},
     {"GetWndRecordMapSize", RecordingWindows},
     {"SessionQueryUserPermission", UserPermission},

@@ -28,6 +28,7 @@
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecordform.h"
 #include "devconfig/cdevencodecfg.h"
+#include "cloud/devcloud.h"
 #include "devices/cstatuswindow.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "download/multidownloadwindow.h"
@@ -110,6 +111,7 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QListWidget>
@@ -472,6 +474,18 @@ const PageActions kPageActions[] = {
              page->GroupCameraPage()->ImportButton()->click();
          }
          page->Tabs()->setCurrentIndex(0);
+         // The Cloud tab: the login dialog and Device Details opened and
+         // closed, the refresh of its lists run.
+         if (DevCloud* cloud = page->CloudPage()) {
+             page->Stack()->setCurrentWidget(cloud);
+             CloseNextModal();
+             cloud->on_oLoginBtn_clicked();
+             CloseNextModal();
+             cloud->on_btnDevDetails_clicked();
+             cloud->OnRefreshDevStatus();
+             Settle();
+             page->Stack()->setCurrentIndex(0);
+         }
      }},
     // Video wall: a window drawn on the first wall's canvas (refused for a
     // user who may not operate walls).

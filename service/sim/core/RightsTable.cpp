@@ -345,6 +345,23 @@ const RightRow kRights[] = {
     {"DevSyncTime",                 kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevRebootSystem",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevGotoRemoteConfig",         kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    // The cloud account of device management: reading its lists is the
+    // session's; logging in, adding, naming, sharing and choosing what the
+    // site manages are device management.
+    {"MyCloudLogin",                kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudLogout",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudRefresh",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudGetLoginUser",         kAnyKey, kSession},
+    {"MyCloudGetLoginToken",        kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudGotoWebUrl",           kAnyKey, kSession},
+    {"MyCloudGetAlias",             kAnyKey, kSession}, // a value: logged out it reads as "none"
+    {"MyCloudRenameDevice",         kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudShareDevice",          kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudUnShareDevice",        kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"MyCloudGetShareList",         kAnyKey, kSession},
+    {"GetShareDevInfoByName",       kAnyKey, kSession},
+    {"DevGetCloudDeviceList",       kAnyKey, kSession},
+    {"DevUpdateManageState",        kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"GroupAddElement",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"GroupModifyElement",          kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"GroupDelElement",             kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},

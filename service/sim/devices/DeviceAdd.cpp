@@ -12,6 +12,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../cloud/MyCloud.h"
 #include "../core/Store.h"
 #include "../users/OpLog.h"
 #include "../site/SiteGenerator.h"
@@ -254,6 +255,49 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
 
 } // namespace
 
+namespace Svc {
+namespace Devices {
+
+long long ReserveDeviceId(sqlite3* db)
+{
+    const long long id = NextDeviceId(db);
+    if (id <= 0)
+        return 0;
+    Stmt seq(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('device_seq', ?1)");
+    seq.Bind(1, QString::number(id));
+    return seq.Exec() ? id : 0;
+}
+
+int InsertCloudDevice(sqlite3* db, const CDeviceBean& oDev, int nChannels)
+{
+    long long groupId = 0;
+    if (const int rc = CameraGroupFor(db, -1, groupId))
+        return rc;
+    Stmt root(db, "SELECT id FROM orgs WHERE parent_id=0 AND kind IN (0, 4) ORDER BY sort, id LIMIT 1");
+    if (!root.Step())
+        return root.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    const long long orgId = root.Int64(0);
+    Stmt st(db, "INSERT INTO devices(id, org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
+                " version, serial, dev_code, config, addr_type, status, sort)"
+                " SELECT ?1, ?2, 0, ?3, ?3, ?4, ?5, 80, '', '', ?6, '', ?7, ?7, ?8, 1, ?9, COALESCE(MAX(sort), 0) + 1 FROM devices");
+    st.Bind(1, oDev.lDevId).Bind(2, orgId).Bind(3, oDev.nDevSubType).Bind(4, oDev.strName).Bind(5, oDev.strAddress)
+        .Bind(6, oDev.strModel).Bind(7, oDev.strRegCode).Bind(8, oDev.strDevConfig).Bind(9, oDev.nStatus);
+    if (!st.Exec())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes, clock_offset)"
+                   " SELECT ?1, COALESCE((SELECT tz_minutes FROM dev_time ORDER BY device_id LIMIT 1), 0), ?2");
+    clock.Bind(1, oDev.lDevId).Bind(2, InitialClockDrift(oDev.lDevId));
+    if (!clock.Exec())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    NewDevice dev;
+    dev.bean = oDev;
+    dev.nChannels = std::max(1, std::min(nChannels, kMaxChannels));
+    return InsertChannels(db, dev, groupId);
+}
+
+} // namespace Devices
+} // namespace Svc
+
 int CServiceManager::DevGetDeviceList(tagDeviceType eType, std::list<long long>& listDevId)
 {
     listDevId.clear();
@@ -310,6 +354,8 @@ int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
         sqlite3* session = nullptr;
         if (const int rc = ReadConnection(session))
             return rc;
+        if (MyCloud::IsCloudKind(oDev.nDevType) && nGroupId == -1)
+            return MyCloud::AddByRegisterCode(oDev);
         const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
         if (!IsKnownType(oDev.nDevType) || !AddressText::IsDeviceHost(address) || !AddressText::IsDevicePort(oDev.nPort)
             || oDev.strPassword.size() > 128 || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)

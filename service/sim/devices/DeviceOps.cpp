@@ -13,6 +13,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../cloud/MyCloud.h"
 #include "../netkb/NetKB.h"
 #include "../users/OpLog.h"
 
@@ -83,6 +84,15 @@ int DeleteDevice(sqlite3* db, long long lDevId)
     }
     return 0;
 }
+
+} // namespace
+
+int Svc::Devices::RemoveDeviceRows(sqlite3* db, long long lDevId)
+{
+    return DeleteDevice(db, lDevId);
+}
+
+namespace {
 
 int DeleteDevices(const std::list<long long>& listDevId)
 {
@@ -339,7 +349,13 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 int CServiceManager::DevDelElements(std::list<long long>& listDevId)
 {
     return Run("DevDelElements", [&]() -> int {
-        return DeleteDevices(listDevId);
+        // The cloud account's own devices leave the account (and the site).
+        std::list<long long> rest;
+        if (const int rc = MyCloud::RemoveOwnDevices(listDevId, rest))
+            return rc;
+        if (rest.empty() && !listDevId.empty())
+            return 0;
+        return DeleteDevices(rest);
     });
 }
 
@@ -397,6 +413,8 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
         CDeviceBean dev;
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
+        if (MyCloud::IsCloudDevice(db, lDevId))
+            return MyCloud::OpenDeviceWebPage(lDevId);
         if (const int rc = Devices::LoadDevice(db, lDevId, dev, SVC_ERR_OBJECT_NOT_FOUND))
             return rc;
         if (!Devices::IsOnline(dev.nStatus))

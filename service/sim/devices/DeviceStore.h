@@ -59,6 +59,16 @@ void StopRestarts();
 // 0, or 1001 when the store could not be read.
 int FillTreeFields(sqlite3* pDb, CDeviceBean& oDev);
 
+// A new device id from the sequence no id is given twice from (0 when the
+// store failed); the cloud takes its devices' ids from it too, so a cloud
+// device keeps its id when the site manages it.
+long long ReserveDeviceId(sqlite3* pDb);
+// Puts a cloud device into the site under its own id: in the first
+// organisation and the default camera group, with nChannels video channels.
+int InsertCloudDevice(sqlite3* pDb, const CDeviceBean& oDev, int nChannels);
+// Removes a device and whatever still names its channels (no events).
+int RemoveDeviceRows(sqlite3* pDb, long long lDevId);
+
 // Test control: stores a device's status and reports it (events 0, 34, 35).
 int SetDeviceStatus(long long lDevId, int nStatus);
 

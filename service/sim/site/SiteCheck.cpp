@@ -136,6 +136,7 @@ public:
     bool CustomLayouts(const QJsonObject& root);
     bool Views(const QJsonObject& root);
     bool Accounts(const QJsonObject& root);
+    bool CloudDevices(const QJsonObject& root);
     bool Network(const QJsonObject& root);
     bool Sequences(const QJsonObject& root);
     bool Keyboard(const QJsonObject& root);
@@ -432,6 +433,60 @@ bool SiteChecker::Accounts(const QJsonObject& root)
     return true;
 }
 
+// The accounts, devices and sharings of the cloud-device pages.
+bool SiteChecker::CloudDevices(const QJsonObject& root)
+{
+    if (!root.contains(QStringLiteral("myCloud")))
+        return true;
+    QJsonObject cloud;
+    const QString at = QStringLiteral("myCloud");
+    QJsonArray accounts, devices, shares;
+    if (!Object(root.value(at), at, cloud) || !Array(cloud, "accounts", at, SiteLimits::kListEntries, accounts)
+        || !Array(cloud, "devices", at, SiteLimits::kListEntries, devices) || !Array(cloud, "shares", at, SiteLimits::kListEntries, shares))
+        return false;
+    QSet<QString> names;
+    if (root.value(QStringLiteral("cloud")).isObject())
+        names.insert(root.value(QStringLiteral("cloud")).toObject().value(QStringLiteral("account")).toString().toCaseFolded());
+    for (int i = 0; i < accounts.size(); ++i) {
+        const QString aat = QStringLiteral("myCloud.accounts[%1]").arg(i);
+        QJsonObject a;
+        if (!Object(accounts[i], aat, a) || !Text(a, "account", aat, SiteLimits::kUserNameBytes, true)
+            || !Text(a, "password", aat, SiteLimits::kPasswordBytes, true)
+            || !Unique(names, a.value(QStringLiteral("account")).toString(), aat + QStringLiteral(".account")))
+            return false;
+    }
+    QSet<QString> devNames, codes;
+    for (int i = 0; i < devices.size(); ++i) {
+        const QString dat = QStringLiteral("myCloud.devices[%1]").arg(i);
+        QJsonObject d;
+        if (!Object(devices[i], dat, d) || !Text(d, "name", dat, SiteLimits::kNameBytes, true)
+            || !Text(d, "regCode", dat, 64, true, false) || !Text(d, "model", dat, 64, false, false)
+            || !Text(d, "ip", dat, 64, false, false) || !Text(d, "owner", dat, SiteLimits::kUserNameBytes, false)
+            || !Int(d, "channels", dat, 1, 64) || !Bool(d, "online", dat)
+            || !Unique(devNames, d.value(QStringLiteral("name")).toString(), dat + QStringLiteral(".name"))
+            || !Unique(codes, d.value(QStringLiteral("regCode")).toString(), dat + QStringLiteral(".regCode")))
+            return false;
+        const QString owner = d.value(QStringLiteral("owner")).toString().toCaseFolded();
+        if (!owner.isEmpty() && !names.contains(owner))
+            return Fail(dat + QStringLiteral(".owner"), QStringLiteral("not an account"));
+        const QString kind = d.value(QStringLiteral("kind")).toString();
+        if (kind != QLatin1String("ipc") && kind != QLatin1String("nvr"))
+            return Fail(dat + QStringLiteral(".kind"), QStringLiteral("neither ipc nor nvr"));
+    }
+    for (int i = 0; i < shares.size(); ++i) {
+        const QString sat = QStringLiteral("myCloud.shares[%1]").arg(i);
+        QJsonObject h;
+        if (!Object(shares[i], sat, h) || !Text(h, "rights", sat, 64, true, false) || !Text(h, "remarks", sat, 90, false, false)
+            || !Int(h, "days", sat, 1, 3650))
+            return false;
+        if (!devNames.contains(h.value(QStringLiteral("device")).toString().toCaseFolded()))
+            return Fail(sat + QStringLiteral(".device"), QStringLiteral("not a cloud device"));
+        if (!names.contains(h.value(QStringLiteral("to")).toString().toCaseFolded()))
+            return Fail(sat + QStringLiteral(".to"), QStringLiteral("not an account"));
+    }
+    return true;
+}
+
 bool SiteChecker::Network(const QJsonObject& root)
 {
     QJsonArray list;
@@ -537,7 +592,7 @@ QString CheckSiteDescription(const QJsonObject& root)
 {
     SiteChecker c;
     c.Top(root) && c.Users(root) && c.Tree(root, "organisations", c.orgKeys) && c.Devices(root) && c.Groups(root)
-        && c.Recordings(root) && c.CustomLayouts(root) && c.Views(root) && c.Accounts(root) && c.Network(root)
+        && c.Recordings(root) && c.CustomLayouts(root) && c.Views(root) && c.Accounts(root) && c.CloudDevices(root) && c.Network(root)
         && c.Sequences(root) && c.Keyboard(root);
     return c.error;
 }

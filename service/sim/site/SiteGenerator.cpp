@@ -15,6 +15,7 @@
 #include "../face/Faces.h"
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
+#include "../cloud/MyCloud.h"
 #include "../netkb/NetKB.h"
 #include "../layouts/Layouts.h"
 #include "../walls/WallStore.h"
@@ -402,6 +403,8 @@ int BuildSite(sqlite3* db, const Site& site)
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;
+    if (const int rc = MyCloud::SeedSite(db, root))
+        return Refuse(QStringLiteral("cloud devices"));
     if (const int rc = BuildNetwork(db, site))
         return rc;
 

@@ -1,0 +1,323 @@
+#include "mediatest.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcResult.h"
+
+#include "core/Store.h"
+
+#include <QtCore/QDateTime>
+#include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
+
+using namespace MediaTest;
+
+// The cloud account of device management: logging in, the account's own and
+// shared devices, adding by register code, managing (the site gains and loses
+// the device), sharing between accounts and the limits.
+class TestMyCloud : public QObject
+{
+    Q_OBJECT
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    std::list<CDeviceBean> List(tagDevCloudType eKind)
+    {
+        std::list<CDeviceBean> list;
+        svc()->DevGetCloudDeviceList(eKind, list);
+        return list;
+    }
+    static QStringList Names(const std::list<CDeviceBean>& list)
+    {
+        QStringList names;
+        for (const CDeviceBean& d : list)
+            names << QString::fromStdString(d.strName);
+        return names;
+    }
+    DEV_ID IdOf(tagDevCloudType eKind, const char* szName)
+    {
+        for (const CDeviceBean& d : List(eKind))
+            if (d.strName == szName)
+                return d.lDevId;
+        return -1;
+    }
+    int AddByCode(const char* szCode, const char* szName, DEV_ID* pId = nullptr)
+    {
+        CDeviceBean dev;
+        dev.nDevType = 36867;
+        dev.strName = szName;
+        dev.strRegCode = szCode;
+        const int rc = svc()->DevAddElement(dev, -1);
+        if (pId)
+            *pId = dev.lDevId;
+        return rc;
+    }
+    int Manage(std::list<long long> ids, int nManage) { return svc()->DevUpdateManageState(ids, nManage); }
+    CShareDevInfo Share(const char* szTo, const char* szRights = "Live view", long long nSecondsAhead = 86400)
+    {
+        CShareDevInfo info;
+        info.strShareTo = szTo;
+        info.strUserRights = szRights;
+        info.nValidUntil = static_cast<int>(QDateTime::currentSecsSinceEpoch() + nSecondsAhead);
+        info.strDesc = "night shift";
+        return info;
+    }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Wrong passwords leave no account; the right one opens the seeded
+    // account; a remembered token logs in again, for its account only.
+    void loginByPasswordAndToken()
+    {
+        std::string user;
+        QCOMPARE(svc()->MyCloudLogin("demo", "wrong"), 5013);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 5010);
+        QCOMPARE(svc()->MyCloudLogin("nobody", "Cloud#2026"), 5013);
+        std::list<CDeviceBean> none;
+        QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, none), 5010);
+
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 0);
+        QCOMPARE(user, std::string("demo"));
+        QCOMPARE(Names(List(DEV_CLOUD_MINE)), QStringList({"Shop Front", "Shop Recorder", "Garage Camera"}));
+        const std::list<CDeviceBean> shared = List(DEV_CLOUD_SHARED);
+        QCOMPARE(Names(shared), QStringList({"Partner Gate", "Partner Hall"}));
+        QCOMPARE(shared.front().strOwner, std::string("partner"));
+        QVERIFY(shared.front().nValidUntil > QDateTime::currentSecsSinceEpoch());
+        QVERIFY(List(DEV_CLOUD_MINE_MANAGED).empty());
+        // The off-line camera reads off line with the cloud's word for it.
+        const CDeviceBean garage = List(DEV_CLOUD_MINE).back();
+        QCOMPARE(garage.nCloudOnline, 0);
+        QCOMPARE(garage.nStatus, 2005);
+
+        std::string token;
+        QCOMPARE(svc()->MyCloudGetLoginToken(token), 0);
+        QVERIFY(token.find("Cloud#2026") == std::string::npos);
+        QCOMPARE(svc()->MyCloudLogout(), 0);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 5010);
+        QCOMPARE(svc()->MyCloudLogin("partner", token.c_str()), 5013);
+        QCOMPARE(svc()->MyCloudLogin("demo", (token + "x").c_str()), 5013);
+        QCOMPARE(svc()->MyCloudLogin("demo", token.c_str()), 0);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 0);
+        // A failed login (switching accounts) leaves no account logged in.
+        QCOMPARE(svc()->MyCloudLogin("partner", "wrong"), 5013);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 5010);
+    }
+
+    // A device added by its register code joins the account; managed, it is
+    // a device of the site whose channels play; released, it leaves the site.
+    void addManagePlayAndRelease()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        DEV_ID id = -1;
+        QCOMPARE(AddByCode("XX-NONE", "Nothing"), 2036);
+        QCOMPARE(AddByCode("CV8B30E1A2", "Taken"), 2037); // partner's
+        QCOMPARE(AddByCode("cv9c44d7q6", "Warehouse", &id), 0);
+        QVERIFY(id > 0);
+        QCOMPARE(AddByCode("CV9C44D7Q6", "Again"), 2037);
+        QVERIFY(Names(List(DEV_CLOUD_MINE)).contains("Warehouse"));
+
+        Recorder events;
+        QCOMPARE(svc()->AttachServiceEvent(&events, EVENT_GROUP_DEVICE), 0);
+        QCOMPARE(Manage({id}, 1), 0);
+        Recorder::Event added{};
+        QVERIFY(events.Wait(34, &added, 0));
+        QCOMPARE(added.p1, static_cast<long long>(id));
+        QCOMPARE(added.p3, 36869LL);
+        QCOMPARE(Names(List(DEV_CLOUD_MINE_MANAGED)), QStringList({"Warehouse"}));
+        QCOMPARE(List(DEV_CLOUD_MINE_MANAGED).front().nManaged, 1);
+
+        CDeviceBean site;
+        QCOMPARE(svc()->DevGetElement(id, site), 0);
+        QCOMPARE(site.strName, std::string("Warehouse"));
+        std::list<CDeviceBean> inOrg;
+        QCOMPARE(svc()->OrgGetDevList(site.lOrgId, inOrg), 0);
+        QVERIFY(std::any_of(inOrg.begin(), inOrg.end(), [&](const CDeviceBean& d) { return d.lDevId == id; }));
+        std::list<CChannelBean> channels;
+        QCOMPARE(svc()->DevGetChannelList(id, CHN_TYPE_VIDEO, 0, channels), 0);
+        QCOMPARE(channels.size(), size_t(4));
+
+        QWidget window;
+        window.resize(320, 180);
+        window.show();
+        Recorder play;
+        QCOMPARE(svc()->AttachVideoPlayEvent(&play, Handle(window)), 0);
+        QCOMPARE(svc()->AvPlayLive(channels.front().lChnId, Handle(window), 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QVERIFY(play.Wait(64, nullptr, 2));
+        QCOMPARE(svc()->AvStopPlay(Handle(window)), 0);
+        QCOMPARE(svc()->DetachVideoPlayEvent(Handle(window)), 0);
+
+        // Released: gone from the site, still the account's.
+        events.Clear();
+        QCOMPARE(Manage({id}, 0), 0);
+        QVERIFY(events.Wait(34, nullptr, 1));
+        QCOMPARE(svc()->DevGetElement(id, site), 8);
+        QVERIFY(List(DEV_CLOUD_MINE_MANAGED).empty());
+        QVERIFY(Names(List(DEV_CLOUD_MINE)).contains("Warehouse"));
+        QCOMPARE(svc()->DetachServiceEvent(&events, EVENT_GROUP_DEVICE), 0);
+
+        // Devices out of the account's reach are refused, and nothing changes.
+        QCOMPARE(Manage({id, 999999}, 1), 8);
+        QCOMPARE(svc()->DevGetElement(id, site), 8);
+    }
+
+    // Deleting an own device returns it to the cloud's pool (it may be added
+    // again by its code) and takes it out of the site.
+    void deleteOwnDevice()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        const DEV_ID front = IdOf(DEV_CLOUD_MINE, "Shop Front");
+        QCOMPARE(Manage({front}, 1), 0);
+        std::list<long long> ids{front};
+        QCOMPARE(svc()->DevDelElements(ids), 0);
+        CDeviceBean site;
+        QCOMPARE(svc()->DevGetElement(front, site), 8);
+        QVERIFY(!Names(List(DEV_CLOUD_MINE)).contains("Shop Front"));
+        std::list<CShareDevInfo> shares;
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QVERIFY(shares.empty()); // its sharing with partner ended with it
+        QCOMPARE(AddByCode("CV7A21F3K9", "Shop Front again"), 0);
+    }
+
+    // Sharing to another account shows the device in that account's shared
+    // list; giving it up or cancelling it ends it.
+    void shareToAnotherAccount_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<int>("ahead");
+        QTest::addColumn<int>("code");
+        QTest::newRow("another account") << "lab" << "Live view" << 86400 << 0;
+        QTest::newRow("oneself") << "demo" << "Live view" << 86400 << 2051;
+        QTest::newRow("unknown account") << "nobody" << "Live view" << 86400 << 5012;
+        QTest::newRow("rights not offered") << "lab" << "Everything" << 86400 << 2;
+        QTest::newRow("already ended") << "lab" << "Live view" << -60 << 2;
+    }
+    void shareToAnotherAccount()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, rights);
+        QFETCH(int, ahead);
+        QFETCH(int, code);
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        const DEV_ID recorder = IdOf(DEV_CLOUD_MINE, "Shop Recorder");
+        const std::string rightsText = rights.toStdString();
+        QCOMPARE(svc()->MyCloudShareDevice(recorder, Share(to.toUtf8().constData(), rightsText.c_str(), ahead)), code);
+        std::list<CShareDevInfo> shares;
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(int(shares.size()), code == 0 ? 2 : 1); // the seeded sharing of Shop Front
+        if (code != 0)
+            return;
+        QCOMPARE(shares.back().strShareTo, std::string("lab"));
+        QCOMPARE(shares.back().strDevName, std::string("Shop Recorder"));
+        QCOMPARE(shares.back().strDesc, std::string("night shift"));
+
+        // The other account sees it, manages it, and gives it up: its site
+        // stops managing what it can no longer reach.
+        QCOMPARE(svc()->MyCloudLogin("lab", "Lab#2026"), 0);
+        QCOMPARE(Names(List(DEV_CLOUD_SHARED)), QStringList({"Shop Recorder"}));
+        QCOMPARE(List(DEV_CLOUD_SHARED).front().strOwner, std::string("demo"));
+        QCOMPARE(svc()->MyCloudShareDevice(recorder, Share("partner")), 2025); // not its own to share
+        QCOMPARE(Manage({recorder}, 1), 0);
+        QCOMPARE(Names(List(DEV_CLOUD_SHARED_MANAGED)), QStringList({"Shop Recorder"}));
+        QCOMPARE(svc()->MyCloudUnShareDevice(recorder), 0);
+        QVERIFY(List(DEV_CLOUD_SHARED).empty());
+        CDeviceBean site;
+        QCOMPARE(svc()->DevGetElement(recorder, site), 8);
+        QCOMPARE(svc()->MyCloudUnShareDevice(recorder), 8);
+
+        // The owner cancels a sharing from its records.
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QCOMPARE(svc()->MyCloudShareDevice(recorder, Share("lab")), 0);
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(svc()->MyCloudUnShareDevice(shares.back()), 0);
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(int(shares.size()), 1);
+        QCOMPARE(svc()->MyCloudLogin("lab", "Lab#2026"), 0);
+        QVERIFY(List(DEV_CLOUD_SHARED).empty());
+    }
+
+    // A local name for any device the account reaches; the cloud name
+    // changes only for the owner, and a managed device is renamed in the site.
+    void renameLocallyAndInTheCloud()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        const DEV_ID gate = IdOf(DEV_CLOUD_SHARED, "Partner Gate");
+        const DEV_ID front = IdOf(DEV_CLOUD_MINE, "Shop Front");
+        QCOMPARE(svc()->MyCloudGetAlias(front), std::string("Shop Front"));
+        QCOMPARE(Manage({gate}, 1), 0);
+        QCOMPARE(svc()->MyCloudRenameDevice(gate, "Our gate", 1), 0);
+        QCOMPARE(svc()->MyCloudGetAlias(gate), std::string("Our gate"));
+        QCOMPARE(IdOf(DEV_CLOUD_SHARED, "Partner Gate"), gate);
+        CDeviceBean site;
+        QCOMPARE(svc()->DevGetElement(gate, site), 0);
+        QCOMPARE(site.strName, std::string("Our gate"));
+        QCOMPARE(svc()->MyCloudRenameDevice(front, "Front", 0), 0);
+        QCOMPARE(IdOf(DEV_CLOUD_MINE, "Shop Front"), front);
+        QCOMPARE(svc()->MyCloudRenameDevice(front, "Front", 1), 0);
+        QCOMPARE(IdOf(DEV_CLOUD_MINE, "Front"), front);
+        QCOMPARE(svc()->MyCloudRenameDevice(front, "", 1), 2);
+        QCOMPARE(svc()->MyCloudRenameDevice(IdOf(DEV_CLOUD_MINE, "Garage Camera") + 1000, "X", 0), 8);
+    }
+
+    // The site manages at most 64 cloud devices, each counted once; an
+    // account owns at most 1,024.
+    void limits()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QCOMPARE(SimControl::AddCloudDevices("demo", "LIM", 62), 62);
+        std::list<long long> all;
+        for (const CDeviceBean& d : List(DEV_CLOUD_MINE))
+            all.push_back(d.lDevId);
+        QCOMPARE(all.size(), size_t(65));
+        std::list<long long> first64(all.begin(), std::next(all.begin(), 64));
+        QCOMPARE(Manage(first64, 1), 0);
+        QCOMPARE(Manage(first64, 1), 0); // already managed: counted once
+        QCOMPARE(Manage({all.back()}, 1), 19);
+        QCOMPARE(List(DEV_CLOUD_MINE_MANAGED).size(), size_t(64));
+        CDeviceBean site;
+        QCOMPARE(svc()->DevGetElement(all.back(), site), 8);
+
+        QCOMPARE(SimControl::AddCloudDevices("demo", "OWN", 1024 - 65), 1024 - 65);
+        QCOMPARE(AddByCode("CV9C44D7P5", "One too many"), 19);
+        QCOMPARE(SimControl::AddCloudDevices("", "POOL", 1), 1);
+        std::list<long long> one{all.front()};
+        QCOMPARE(svc()->DevDelElements(one), 0);
+        QCOMPARE(AddByCode("POOL1", "Fits again"), 0);
+    }
+
+    // A failed read is an error, never an empty list.
+    void failedReadIsNotEmpty()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        Svc::Store::FailReads("mycloud_devices");
+        std::list<CDeviceBean> a, b, c, d;
+        QCOMPARE(svc()->DevGetCloudDeviceList(a, b, c, d), 1001);
+        Svc::Store::FailReads(std::string());
+        QCOMPARE(svc()->DevGetCloudDeviceList(a, b, c, d), 0);
+        QCOMPARE(a.size(), size_t(3));
+        QCOMPARE(b.size(), size_t(2));
+    }
+
+    // The cloud's pages are not opened by this build, and it says so.
+    void webPagesOpenNothing()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QCOMPARE(svc()->MyCloudGotoWebUrl(0), 4);
+        QCOMPARE(svc()->MyCloudGotoWebUrl(7), 2);
+        const DEV_ID front = IdOf(DEV_CLOUD_MINE, "Shop Front");
+        QCOMPARE(Manage({front}, 1), 0);
+        QCOMPARE(svc()->DevGotoRemoteConfig(front, 0), 4);
+        QVERIFY(TestEnv::ReadServiceLog().contains("https://cloud.corvane.invalid/devices/"));
+    }
+};
+
+CORVANE_TEST(TestMyCloud)
+#include "tst_mycloud.moc"
