@@ -4,6 +4,7 @@
 #include "face/faceconfigcopyto.h"
 #include "face/faceconfigforchndlg.h"
 
+#include "core/plain_text.h"
 #include "core/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -275,7 +276,7 @@ void FaceConfigForm::FillTable(const std::list<CFaceTaskInfo>& listTask)
             if (svc && svc->FaceGetLibInfo(lib, info) == SVC_OK)
                 names << info.strName;
         }
-        text(ColLibraries, names.join(QStringLiteral(", ")))->setToolTip(names.join(QStringLiteral(", ")));
+        text(ColLibraries, names.join(QStringLiteral(", ")))->setToolTip(PlainText::ToolTip(names.join(QStringLiteral(", "))));
         text(ColType, MonitorTypeText(task.nMonitorType));
         text(ColStatus, task.nStatus == 1 ? tr("In Use") : tr("Not In Use"))->setData(Qt::UserRole, task.nStatus);
 

@@ -489,6 +489,23 @@ private slots:
         QCOMPARE(Names(tab, 6), QStringList{"Gone"});
     }
 
+    void aLibraryNameInTheToolTipIsPlainText()
+    {
+        CFaceLibInfo marked;
+        marked.strName = "<b>Night</b>";
+        QCOMPARE(svc()->FaceAddLib(nvr, marked), 0);
+        const long long cam1 = Camera("NVR Building A", 1);
+        CFaceTaskInfo task = Task("Night", marked.lLibId);
+        QCOMPARE(svc()->FaceAddTaskInfo(cam1, task), 0);
+        FaceConfigForm tab;
+        tab.show();
+        Select(tab, cam1);
+        QTRY_VERIFY(Names(tab, 6).contains(QStringLiteral("<b>Night</b>")));
+        const int row = Names(tab, 6).indexOf(QStringLiteral("<b>Night</b>"));
+        const QString tip = tab.Table()->item(row, 6)->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("&lt;b&gt;Night&lt;/b&gt;")) && !tip.contains(QStringLiteral("<b>")), qPrintable(tip));
+    }
+
     void sixteenTasksAtMost()
     {
         Watch watch;
