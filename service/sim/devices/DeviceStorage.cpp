@@ -165,6 +165,10 @@ int CServiceManager::AvIsRecording(const std::string& strDevCode, N_TIME_T nTime
                 nRecording = 1;
                 break;
             }
+        // A recording source that could not be read is no answer of "not
+        // recording" (a device's gap sends the question on to the centre).
+        if (!nRecording && archive.nFailed)
+            return archive.nFailed;
         return 0;
     });
 }
