@@ -122,8 +122,13 @@ void MapZoneEdit::on_okBtn_clicked()
     m_oZone.nColor = cbxColor->currentIndex() < 0 ? 0 : cbxColor->currentData().toInt();
     CServiceManager* svc = Svc();
     CEmapPic pic;
-    if (!svc || svc->PicGetElement(picId, pic) != SVC_OK)
+    if (!svc)
         return;
+    // The picture may have gone since the list was read: say why nothing is saved.
+    if (const int rc = svc->PicGetElement(picId, pic)) {
+        ShowSvcError(rc);
+        return;
+    }
     QImage image;
     if (!image.load(pic.strLocalFileName)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
