@@ -11401,6 +11401,772 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation>银白色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无色</translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation>黄绿双色</translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation>渐变绿</translation>
+    </message>
+    <message>
+        <source>Large Vehicle Plate</source>
+        <translation>大型汽车号牌</translation>
+    </message>
+    <message>
+        <source>Small Vehicle Plate</source>
+        <translation>小型汽车号牌</translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle Plate</source>
+        <translation>使馆汽车号牌</translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle Plate</source>
+        <translation>领馆汽车号牌</translation>
+    </message>
+    <message>
+        <source>Common Motorcycle Plate</source>
+        <translation>普通摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Light Motorcycle Plate</source>
+        <translation>轻便摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle Plate</source>
+        <translation>使馆摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle Plate</source>
+        <translation>领馆摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle Plate</source>
+        <translation>低速车号牌</translation>
+    </message>
+    <message>
+        <source>Tractor Plate</source>
+        <translation>拖拉机号牌</translation>
+    </message>
+    <message>
+        <source>Trailer Plate</source>
+        <translation>挂车号牌</translation>
+    </message>
+    <message>
+        <source>Coach Vehicle Plate</source>
+        <translation>教练汽车号牌</translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle Plate</source>
+        <translation>教练摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle Plate</source>
+        <translation>临时入境汽车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle Plate</source>
+        <translation>临时入境摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle Plate</source>
+        <translation>临时行驶车号牌</translation>
+    </message>
+    <message>
+        <source>Police Vehicle Plate</source>
+        <translation>警用汽车号牌</translation>
+    </message>
+    <message>
+        <source>Police Motorcycle Plate</source>
+        <translation>警用摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong) Plate</source>
+        <translation>香港出入境车号牌</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau) Plate</source>
+        <translation>澳门出入境车号牌</translation>
+    </message>
+    <message>
+        <source>Armed Police Plate</source>
+        <translation>武警号牌</translation>
+    </message>
+    <message>
+        <source>Military Plate</source>
+        <translation>军队号牌</translation>
+    </message>
+    <message>
+        <source>3-Wheel Vehicle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>客车</translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation>小型车</translation>
+    </message>
+    <message>
+        <source>Mid-size Vehicle</source>
+        <translation>中型车</translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation>大型车</translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation>二轮车</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>Farm Truck</source>
+        <translation>农用车</translation>
+    </message>
+    <message>
+        <source>Sedan</source>
+        <translation>轿车</translation>
+    </message>
+    <message>
+        <source>SUV</source>
+        <translation>SUV</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>面包车</translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation>厢式货车</translation>
+    </message>
+    <message>
+        <source>Medium car</source>
+        <translation>中型轿车</translation>
+    </message>
+    <message>
+        <source>Large Bus</source>
+        <translation>大型客车</translation>
+    </message>
+    <message>
+        <source>Large Truck</source>
+        <translation>大型货车</translation>
+    </message>
+    <message>
+        <source>Pickup</source>
+        <translation>皮卡</translation>
+    </message>
+    <message>
+        <source>MPV</source>
+        <translation>MPV</translation>
+    </message>
+    <message>
+        <source>Roadster</source>
+        <translation>跑车</translation>
+    </message>
+    <message>
+        <source>Mini Car</source>
+        <translation>微型车</translation>
+    </message>
+    <message>
+        <source>Two-box Sedan</source>
+        <translation>两厢轿车</translation>
+    </message>
+    <message>
+        <source>Three-box Sedan</source>
+        <translation>三厢轿车</translation>
+    </message>
+    <message>
+        <source>Light Bus</source>
+        <translation>轻型客车</translation>
+    </message>
+    <message>
+        <source>Medium Duty Truck</source>
+        <translation>中型货车</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>挂车</translation>
+    </message>
+    <message>
+        <source>Tanker</source>
+        <translation>罐车</translation>
+    </message>
+    <message>
+        <source>Street Sprinkler</source>
+        <translation>洒水车</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控</translation>
+    </message>
+    <message>
+        <source>Vehicle Library Management</source>
+        <translation>车辆库管理</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Gradated Green </source>
+        <translation>渐变绿 </translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比对成功报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>比对失败报警</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
+        <translation>注意：每张照片须小于2M，导入的文件须符合模板。</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibBatchAddDlg</name>
+    <message>
+        <source>Vehicle Info</source>
+        <translation>车辆信息</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation>图片大小不超过2M。</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Note: Click Next to save and continue to add a new vehicle.</source>
+        <translation>注意：点击“下一个”保存并继续添加车辆。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to read the image because its size exceeds 2M.</source>
+        <translation>图片大小超过2M，读取失败。</translation>
+    </message>
+    <message>
+        <source>Failed to read the image.</source>
+        <translation>读取图片失败。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation>车牌号不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibForm</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>共 %1</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3</translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选车辆尚未加入布控列表。是否取消选择并继续当前操作？</translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s)  will affect the related monitoring task(s). Continue?</source>
+        <translation>该库已在使用中，对其成员的操作（添加、删除、导入、移除）将影响相关的布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be edited.</source>
+        <translation>该车辆库正用于布控，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Do you also want to delete all the vehicles in the library?</source>
+        <translation>是否同时删除库中的所有车辆？</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation>模板下载成功。</translation>
+    </message>
+    <message>
+        <source>Export Vehicle Info</source>
+        <translation>导出车辆信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Info</source>
+        <translation>车辆信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Info(*.csv)</source>
+        <translation>车辆信息(*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported successfully.</source>
+        <translation>导出成功。</translation>
+    </message>
+    <message>
+        <source>Export finished; %1 vehicle(s) could not be read and are missing from the file.</source>
+        <translation>导出完成；%1 辆车无法读取，未写入文件。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibList</name>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear all the plates in the library?</source>
+        <translation>清空库中的所有车牌？</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be deleted.</source>
+        <translation>该车辆库正用于布控，无法删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibMemberViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibMemeberModel</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>VehiclePlate</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation>选择库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已用于布控，分配操作将影响相关的布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已用于布控，分配操作将影响相关的布控任务。是否继续？</translation>
+    </message>
+</context>
+<context>
     <name>VideoCameraInfo</name>
     <message>
         <source>Frame Rate</source>

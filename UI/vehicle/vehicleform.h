@@ -1,14 +1,42 @@
 #pragma once
-// The LPR page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The LPR page and the texts of the vehicle attribute codes every vehicle
+// screen shows. The page holds its tabs in one tab widget; after every
+// login it rebuilds them for the user. The library tab is always there; the
+// monitoring, live and record tabs come with their own pages.
 
 #include "framework/pageform.h"
+
+class QTabWidget;
+class VehicleLibForm;
 
 class VehicleForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit VehicleForm(QWidget* parent = nullptr);
+    ~VehicleForm() override;
 
-    void InitPage() override {}
+    void InitPage() override;
+    void OnPageClose() override {}
+
+    QTabWidget* Tabs() const { return tabWidget; }
+    VehicleLibForm* LibraryPage() const { return m_pLibForm; }
+
+    // Code -> translated text; codes without a text of their own read "Other".
+    static QString GetPlateColorText(int nCode);
+    static QString GetPlateTypeText(int nCode);
+    static QString GetVehicleColorText(int nCode);
+    static QString GetVehicleTypeText(int nCode);
+    static QString GetMonitorReasonText(int nCode);
+    static QString GetSpeedUnitText(int nCode);
+    static QString GetAlarmCauseText(int nCode);
+    // Text -> code, exact and case-sensitive; no match gives the "Other" code
+    // (19 for the colours, 22 for plate types).
+    static int GetPlateColorCode(const QString& strText);
+    static int GetPlateTypeCode(const QString& strText);
+    static int GetVehicleColorCode(const QString& strText);
+
+private:
+    QTabWidget* tabWidget = nullptr;
+    VehicleLibForm* m_pLibForm = nullptr;
 };

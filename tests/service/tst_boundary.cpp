@@ -50,10 +50,13 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<FacadeCall>("call");
         using Call = FacadeCall;
-        QTest::newRow("VehicleDeleteLib") << "VehicleDeleteLib" << Call([](CServiceManager* s) { return s->VehicleDeleteLib(1, 0); });
-        QTest::newRow("VehicleAddLib") << "VehicleAddLib" << Call([](CServiceManager* s) {
-            CVehicleLibInfo lib;
-            return s->VehicleAddLib(lib);
+        QTest::newRow("VehicleGetTaskInfo") << "VehicleGetTaskInfo" << Call([](CServiceManager* s) {
+            CVehicleTaskInfo task;
+            return s->VehicleGetTaskInfo(1, task);
+        });
+        QTest::newRow("VehicleModifyTaskInfo") << "VehicleModifyTaskInfo" << Call([](CServiceManager* s) {
+            CVehicleTaskInfo task;
+            return s->VehicleModifyTaskInfo(task);
         });
         QTest::newRow("DoorSetCommand") << "DoorSetCommand" << Call([](CServiceManager* s) {
             std::list<CBatchTaskResult> doors;
@@ -84,7 +87,8 @@ private slots:
         QTest::addColumn<long long>("none");
         CServiceManager* s = CServiceManager::GetInstance();
         using Call = std::function<long long()>;
-        QTest::newRow("vehicle library in use") << "isVehicleLibMonitor" << Call([s] { return s->isVehicleLibMonitor(1); }) << 1LL;
+        QTest::newRow("no subscription made") << "SmartSubscribe"
+                                              << Call([s] { return (long long)s->SmartSubscribe(SMART_SUBSCRIBE_FACE, 1, 0); }) << 0LL;
         QTest::newRow("no subscription change") << "SmartUnsubscribe"
                                                 << Call([s] { return (long long)s->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, 0); }) << 0LL;
     }

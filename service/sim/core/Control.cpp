@@ -13,6 +13,7 @@
 #include "SvcResult.h"
 
 #include "SimControl.h"
+#include "SimEdition.h"
 #include "SvcResult.h"
 
 #include <QtCore/QFile>
@@ -268,6 +269,19 @@ void SimControl::ClearCallLog()
 {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().calls.clear();
+}
+
+int SimEdition::SetInternational(bool bInternational)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_FAILED;
+    return Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+        // json_set keeps the other flags of the edition as the site has them.
+        Svc::Stmt st(db, "INSERT INTO meta(key, value) VALUES('edition', json_object('international', ?1))"
+                         " ON CONFLICT(key) DO UPDATE SET value=json_set(value, '$.international', ?1)");
+        st.Bind(1, bInternational ? 1 : 0);
+        return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
+    });
 }
 
 void SimControl::SetCapability(int nCapability, bool bOn)

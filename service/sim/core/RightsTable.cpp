@@ -564,6 +564,25 @@ const RightRow kRights[] = {
     {"FaceAddTaskInfo",             kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     {"FaceModifyTaskInfo",          kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     {"FaceDeleteTaskInfoList",      kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
+    // Vehicle libraries: read by any session (the record pages name their
+    // vehicles too), changed by those who set up vehicle monitoring (27):
+    // the libraries are what its tasks watch.
+    {"VehicleGetAllLib",            kAnyKey, kSession},
+    {"VehicleGetLibInfo",           kAnyKey, kSession},
+    {"isVehicleLibMonitor",         kAnyKey, kSession}, // a value: logged out every library reads as in use
+    {"VehicleQueryLib",             kAnyKey, kSession},
+    {"VehicleQueryElement",         kAnyKey, kSession},
+    {"VehicleGetElement",           kAnyKey, kSession},
+    {"VehicleGetMemberInfo",        kAnyKey, kSession},
+    {"VehicleGetPlateProvince",     kAnyKey, kSession},
+    {"VehicleAddLib",               kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleEditLib",              kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleDeleteLib",            kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"BatchAddVehicle",             kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleEditMemberInfo",       kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"BatchVehicleDelete",          kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleWipeInfoCancel",       kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleWipeVehicleInfo",      kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
 };
 
 } // namespace

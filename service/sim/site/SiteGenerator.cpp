@@ -13,6 +13,7 @@
 #include "../config/RecPlans.h"
 #include "../core/WideIds.h"
 #include "../face/Faces.h"
+#include "../vehicle/Vehicles.h"
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
 #include "../cloud/MyCloud.h"
@@ -400,6 +401,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Maps::SeedSite(db, root))
         return rc;
     if (const int rc = Faces::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Vehicles::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;

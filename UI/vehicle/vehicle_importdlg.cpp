@@ -1,0 +1,450 @@
+#include "vehicle/vehicle_importdlg.h"
+#include "vehicle/vehicle_common.h"
+#include "vehicle/vehicle_libform.h"
+#include "vehicle/vehicleform.h"
+
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "framework/csvreader.h"
+#include "framework/customprogressbar.h"
+#include "framework/mymessagbox.h"
+#include "widgets/custombtn.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+#include <memory>
+
+Q_DECLARE_METATYPE(CVehicleInfo*)
+
+namespace {
+
+using VehicleUi::kMaxPhotoBytes;
+using VehicleUi::kRootLibrary;
+const int kOtherPlateColor = 19;
+const int kOtherPlateType = 22;
+const int kOtherVehicleType = 27;
+const int kOtherVehicleColor = 19;
+
+enum ImportColumn
+{
+    ImportColPlate = 0,
+    ImportColPlateColor = 1,
+    ImportColPlateType = 2,
+    ImportColVehicleType = 3,
+    ImportColVehicleColor = 4,
+    ImportColImage = 5
+};
+
+// Where a column stands in the file: its exact title, or the title's name
+// alone (a file written by hand); -1 when the file does not carry it.
+int ImportColumnIndex(const QStringList& listHeader, int nColumn)
+{
+    const QString title = VehicleLibForm::GetTemplateColTitle(nColumn);
+    const QString name = title.section(QStringLiteral(" ("), 0, 0);
+    for (int i = 0; i < listHeader.size(); ++i)
+        if (listHeader.at(i) == title)
+            return i;
+    for (int i = 0; i < listHeader.size(); ++i)
+        if (listHeader.at(i).trimmed() == name)
+            return i;
+    return -1;
+}
+
+bool InsideFolder(const QString& strPath, const QString& strFolder)
+{
+    const QString folder = QDir(strFolder).canonicalPath();
+    return !folder.isEmpty() && strPath.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+// ---- VehicleImportBackground
+
+int VehicleImportBackground::CodeOfCell(const QString& strCell, int nLast, QString (*text)(int), int nNone)
+{
+    const QString cell = strCell.trimmed();
+    for (int code = 0; code <= nLast; ++code) {
+        const QString name = text(code).trimmed();
+        if (strCell == text(code) || cell == name || cell == QStringLiteral("%1-%2").arg(code).arg(name))
+            return code;
+    }
+    return nNone;
+}
+
+int VehicleImportBackground::ReadPhoto(const QString& strCell, const QString& strFolder, CPicFile& oPhoto)
+{
+    oPhoto.strFileName = CCommonUtil::GetFileName(strCell);
+    const QString resolved = QDir(strFolder).absoluteFilePath(strCell);
+    const QFileInfo info(resolved);
+    if (!info.exists() && !info.isSymLink())
+        return SVC_OK; // named, not there: the vehicle comes without a photo
+    const QString real = info.canonicalFilePath();
+    // Only a regular file inside the CSV's folder: no device, FIFO or folder,
+    // nothing a link or ".." leads out to.
+    if (real.isEmpty() || !QFileInfo(real).isFile() || !InsideFolder(real, strFolder))
+        return SVC_ERR_IMAGE_FILE_OPEN_FAILED;
+    if (QFileInfo(real).size() > kMaxPhotoBytes)
+        return SVC_ERR_IMAGE_TOO_BIG;
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly))
+        return SVC_ERR_IMAGE_FILE_OPEN_FAILED;
+    const QByteArray bytes = file.read(kMaxPhotoBytes + 1);
+    if (bytes.size() > kMaxPhotoBytes)
+        return SVC_ERR_IMAGE_TOO_BIG;
+    if (!bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
+        return SVC_ERR_IMAGE_NOT_JPG;
+    oPhoto.baData = bytes;
+    return SVC_OK;
+}
+
+int VehicleImportBackground::LineToVehicle(const QStringList& listHeader, const QStringList& listCells, const QString& strFolder,
+                                           bool bInternational, CVehicleInfo& oVehicle)
+{
+    // What the file does not say reads "Other", as the add dialog starts.
+    oVehicle.nPlateColor = kOtherPlateColor;
+    oVehicle.nPlateType = kOtherPlateType;
+    oVehicle.nVehicleType = kOtherVehicleType;
+    oVehicle.nVehicleColor = kOtherVehicleColor;
+    for (int column = ImportColPlate; column <= ImportColImage; ++column) {
+        if (column == ImportColVehicleType)
+            continue; // not in the template; the file does not set it
+        const int at = ImportColumnIndex(listHeader, column);
+        if (at < 0 || at >= listCells.size())
+            continue;
+        const QString cell = CsvReader::StripGuard(listCells.at(at));
+        switch (column) {
+        case ImportColPlate: {
+            QString plate = cell.trimmed();
+            if (!bInternational)
+                plate = plate.toUpper();
+            oVehicle.strPlateNo = plate.toStdString();
+            break;
+        }
+        case ImportColPlateColor:
+            oVehicle.nPlateColor = CodeOfCell(cell, 19, &VehicleForm::GetPlateColorText, kOtherPlateColor);
+            break;
+        case ImportColPlateType:
+            oVehicle.nPlateType = CodeOfCell(cell, 22, &VehicleForm::GetPlateTypeText, kOtherPlateType);
+            break;
+        case ImportColVehicleColor:
+            oVehicle.nVehicleColor = CodeOfCell(cell, 19, &VehicleForm::GetVehicleColorText, kOtherVehicleColor);
+            break;
+        case ImportColImage:
+            if (!cell.isEmpty())
+                if (const int rc = ReadPhoto(cell, strFolder, oVehicle.oPicFile))
+                    return rc;
+            break;
+        default:
+            break;
+        }
+    }
+    return SVC_OK;
+}
+
+void VehicleImportBackground::OnStopImport()
+{
+    m_stop.release();
+}
+
+void VehicleImportBackground::OnImportFile(QString strFileName)
+{
+    // A stop asked for before this import does not end it.
+    while (m_stop.tryAcquire()) {
+    }
+    QFile file(strFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Please select a valid file."));
+        ClientLog(4, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
+        return;
+    }
+    CsvReader reader(&file);
+    QStringList header;
+    if (!reader.ReadRecord(header) || file.atEnd() || header.isEmpty()) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Empty file."));
+        return;
+    }
+    const QString folder = QFileInfo(strFileName).absolutePath();
+    CDeviceVerInfo version;
+    if (CServiceManager* svc = Svc())
+        svc->GetDevVersion(version);
+    const qint64 size = qMax<qint64>(1, file.size());
+    QStringList cells;
+    while (reader.ReadRecord(cells)) {
+        if (m_stop.tryAcquire(1, 1))
+            return;
+        // Line ends are not the last byte until the end: 100 only when done.
+        emit set_progress(int(qMin<qint64>(99, file.pos() * 100 / size)));
+        if (cells.size() == 1 && cells.first().isEmpty())
+            continue; // a blank line
+        CVehicleInfo vehicle;
+        const int rc = LineToVehicle(header, cells, folder, version.nInternational != 0, vehicle);
+        if (rc != SVC_OK) {
+            emit show_error_msg(new CVehicleInfo(vehicle), TxtErrCode::GetInstance()->GetErrText(rc));
+            continue;
+        }
+        if (!Submit(vehicle))
+            break;
+    }
+    file.close();
+    emit set_progress(100);
+    emit show_error_msg(tr("Import finished."));
+}
+
+bool VehicleImportBackground::Submit(CVehicleInfo& oVehicle)
+{
+    oVehicle.nIndex = 1;
+    std::list<CVehicleInfo> list{oVehicle};
+    std::list<CBatchTaskResult> results;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->BatchAddVehicle(m_lLibId, list, results) : kSvcMissing;
+    if (rc != SVC_OK && results.empty()) {
+        // The call itself was refused (rights, library gone): the line failed.
+        emit show_error_msg(new CVehicleInfo(oVehicle), TxtErrCode::GetInstance()->GetErrText(rc));
+        return true;
+    }
+    if (!results.empty() && results.front().nResult == SVC_ERR_NO_MORE_LIBRARY_MEMBERS) {
+        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARY_MEMBERS));
+        return false;
+    }
+    QList<COMMON_ID> added;
+    for (const CBatchTaskResult& r : results) {
+        if (r.nResult == SVC_OK) {
+            added.append(r.lId);
+            continue;
+        }
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->nIndex == r.lIndex) {
+                emit show_error_msg(new CVehicleInfo(*it), TxtErrCode::GetInstance()->GetErrText(r.nResult));
+                list.erase(it);
+                break;
+            }
+        }
+    }
+    if (m_lLibId != -1 && m_lLibId != kRootLibrary && !added.isEmpty()) {
+        QList<COMMON_ID> libs{m_lLibId};
+        emit sig_BatchWipeIn(added, libs);
+    }
+    return true;
+}
+
+// ---- VehicleImportDlg
+
+VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx(parent)
+{
+    qRegisterMetaType<CVehicleInfo*>("CVehicleInfo*");
+    setObjectName(QStringLiteral("VehicleImportDlg"));
+    resize(790, 519);
+    setWindowTitle(tr("Import Data"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 40, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(20, 10, 20, 10);
+    body->setSpacing(10);
+    auto* row1 = new QHBoxLayout;
+    auto* note = new QLabel(tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template."), this);
+    note->setObjectName(QStringLiteral("TipText"));
+    note->setWordWrap(true);
+    btnDownload = new CustomLinkBtn(this);
+    btnDownload->setObjectName(QStringLiteral("btnDownload"));
+    btnDownload->setText(tr("Download Template"));
+    row1->addWidget(note, 1);
+    row1->addWidget(btnDownload);
+    body->addLayout(row1);
+    auto* row2 = new QHBoxLayout;
+    row2->addWidget(new QLabel(tr("File Path"), this));
+    lineEdit = new QLineEdit(this);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit->setReadOnly(true);
+    btnBrowse = new CustomMainBtn(this);
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    btnBrowse->setText(tr("Browse..."));
+    btnUpload = new CustomMainBtn(this);
+    btnUpload->setObjectName(QStringLiteral("btnUpload"));
+    btnUpload->setText(tr("Import"));
+    row2->addWidget(lineEdit, 1);
+    row2->addWidget(btnBrowse);
+    row2->addWidget(btnUpload);
+    body->addLayout(row2);
+    oProgress = new QFrame(this);
+    oProgress->setObjectName(QStringLiteral("oProgress"));
+    auto* progressRow = new QHBoxLayout(oProgress);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    m_pProgress = new CustomProgressBar(oProgress);
+    m_pProgress->setObjectName(QStringLiteral("UploadProcessBar"));
+    m_pProgress->setMinimumWidth(600);
+    m_pProgress->setRange(0, 100);
+    m_pProgress->setValue(0);
+    m_pProgress->setAlignment(Qt::AlignCenter);
+    progressRow->addWidget(m_pProgress, 1);
+    progressRow->addWidget(new QLabel(tr("Importing data"), oProgress));
+    oProgress->hide();
+    body->addWidget(oProgress);
+    body->addWidget(new QLabel(tr("Failed Items"), this));
+    tableWidget = new QTableWidget(this);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget->setColumnCount(6);
+    tableWidget->setHorizontalHeaderLabels({tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
+                                            tr("Vehicle Color"), tr("Error Info")});
+    const int widths[] = {120, 90, 150, 100, 100};
+    for (int c = 0; c < 5; ++c)
+        tableWidget->horizontalHeader()->resizeSection(c, widths[c]);
+    tableWidget->horizontalHeader()->setStretchLastSection(true);
+    tableWidget->verticalHeader()->setDefaultSectionSize(25);
+    tableWidget->verticalHeader()->hide();
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableWidget->setMouseTracking(true);
+    body->addWidget(tableWidget, 1);
+    outer->addLayout(body, 1);
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(10, 10, 10, 10);
+    bottomRow->addStretch();
+    btnCancel = new CustomComBtn(bottom);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Close"));
+    bottomRow->addWidget(btnCancel);
+    outer->addWidget(bottom);
+    connect(btnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
+    connect(btnUpload, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &VehicleImportDlg::on_btnClose_clicked);
+    TxtRc::SetDefaultBtn(btnCancel);
+    SetMaximizable(false);
+
+    m_pThread = new QThread;
+    m_pWorker = new VehicleImportBackground(lLibId);
+    m_pWorker->moveToThread(m_pThread);
+    m_pThread->start();
+    connect(m_pWorker, QOverload<QString>::of(&VehicleImportBackground::show_error_msg), this,
+            QOverload<QString>::of(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(m_pWorker, QOverload<CVehicleInfo*, QString>::of(&VehicleImportBackground::show_error_msg), this,
+            QOverload<CVehicleInfo*, QString>::of(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(m_pWorker, &VehicleImportBackground::set_progress, this, &VehicleImportDlg::OnSetProgress, Qt::QueuedConnection);
+    connect(this, &VehicleImportDlg::import_file, m_pWorker, &VehicleImportBackground::OnImportFile, Qt::QueuedConnection);
+    connect(this, &VehicleImportDlg::SigStopImport, m_pWorker, &VehicleImportBackground::OnStopImport, Qt::DirectConnection);
+    connect(btnDownload, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
+    connect(m_pWorker, &VehicleImportBackground::sig_BatchWipeIn, this, &VehicleImportDlg::sig_BatchWipeIn, Qt::DirectConnection);
+}
+
+VehicleImportDlg::~VehicleImportDlg()
+{
+    if (!m_bIdle) {
+        emit SigStopImport();
+        emit RefreshLater(false, false);
+    }
+    m_pThread->quit();
+    m_pThread->wait();
+    // Failed records still queued to the dialog are freed, not shown.
+    QueuedCalls::Discard(this);
+    delete m_pWorker;
+    delete m_pThread;
+}
+
+void VehicleImportDlg::on_btnBrowse_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), QString(), tr("Import File(*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString native;
+    CCommonUtil::ConvertFolderPath(path, native);
+    lineEdit->setText(native);
+}
+
+void VehicleImportDlg::on_btnUpload_clicked()
+{
+    if (lineEdit->text().isEmpty()) {
+        MyMessagBox::ShowMessage(2, tr("Please select the file to import."));
+        return;
+    }
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    btnBrowse->setEnabled(false);
+    btnUpload->setEnabled(false);
+    m_pProgress->setValue(0);
+    oProgress->show();
+    m_bIdle = false;
+    emit RefreshLater(true, true);
+    emit import_file(lineEdit->text());
+}
+
+void VehicleImportDlg::on_btnClose_clicked()
+{
+    if (!m_bIdle) {
+        if (MyMessagBox::ShowMessage(1, tr("Closing the page will stop data import. Continue?")) != 1)
+            return;
+        if (!m_bIdle) {
+            emit SigStopImport();
+            emit RefreshLater(false, true);
+            m_bIdle = true;
+        }
+    }
+    reject();
+}
+
+void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
+{
+    if (QueuedCalls::Discarding(this))
+        return;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strErrMsg));
+}
+
+void VehicleImportDlg::OnShowImportMsg(CVehicleInfo* pInfo, QString strError)
+{
+    std::unique_ptr<CVehicleInfo> owned(pInfo);
+    if (QueuedCalls::Discarding(this))
+        return;
+    if (!pInfo) {
+        ClientLog(4, __FILE__, __LINE__, QStringLiteral("pFaceInfo is null"));
+        return;
+    }
+    const int row = tableWidget->rowCount();
+    tableWidget->setRowCount(row + 1);
+    const QString texts[] = {QString::fromStdString(pInfo->strPlateNo), VehicleForm::GetPlateColorText(pInfo->nPlateColor),
+                             VehicleForm::GetPlateTypeText(pInfo->nPlateType), VehicleForm::GetVehicleTypeText(pInfo->nVehicleType),
+                             VehicleForm::GetVehicleColorText(pInfo->nVehicleColor), strError};
+    for (int c = 0; c < 6; ++c) {
+        auto* item = new QTableWidgetItem(texts[c]);
+        item->setToolTip(texts[c]);
+        tableWidget->setItem(row, c, item);
+    }
+}
+
+void VehicleImportDlg::OnSetProgress(int nProgress)
+{
+    if (QueuedCalls::Discarding(this))
+        return;
+    m_pProgress->setValue(nProgress);
+    if (nProgress != 100)
+        return;
+    oProgress->hide();
+    btnBrowse->setEnabled(true);
+    btnUpload->setEnabled(true);
+    if (!m_bIdle) {
+        m_bIdle = true;
+        emit RefreshLater(false, true);
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Importing vehicles from a CSV file laid out as the template. A worker
+// object on a thread of its own reads the file record by record, adds each
+// vehicle to the target library on its own and reports progress and every
+// failed line; the dialog lists the failed lines with the reason. Closing
+// stops the import between two lines; what was added stays.
+//
+// What the worker takes from a line, beyond the template's columns:
+//  - a photo path is resolved against the CSV's folder and must stay inside
+//    it, be a regular file, at most 2 MiB (checked before reading) and a
+//    JPEG; a path naming no file adds the vehicle without a photo;
+//  - colours and plate types are found by name, also as the template lists
+//    them ("4-Blue") and without surrounding blanks;
+//  - a plate loses surrounding blanks and, where plates carry a province,
+//    is upper-cased; the service checks it against the edition.
+
+#include "framework/dialogex.h"
+
+#include "Beans.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSemaphore>
+#include <QtCore/QStringList>
+
+class CustomLinkBtn;
+class CustomMainBtn;
+class CustomProgressBar;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+class VehicleImportBackground : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VehicleImportBackground(COMMON_ID lLibId) : m_lLibId(lLibId) {}
+
+    // One line's cells as a record: 0, or the code of what is wrong with it.
+    // listHeader is the file's first record; strFolder the CSV's folder.
+    static int LineToVehicle(const QStringList& listHeader, const QStringList& listCells, const QString& strFolder,
+                             bool bInternational, CVehicleInfo& oVehicle);
+    // A code from a cell: the name, "code-name" as the template lists them,
+    // or either with blanks around; nNone when none matches.
+    static int CodeOfCell(const QString& strCell, int nLast, QString (*text)(int), int nNone);
+    // The photo a cell names: 0 with the bytes (none for a missing file),
+    // or the code that refuses the line.
+    static int ReadPhoto(const QString& strCell, const QString& strFolder, CPicFile& oPhoto);
+
+signals:
+    void show_error_msg(QString strText);
+    void show_error_msg(CVehicleInfo* pFaceInfo, QString strError);
+    void set_progress(int nProgress);
+    void sig_BatchWipeIn(QList<COMMON_ID>& listVehicle, QList<COMMON_ID>& listLib);
+
+public slots:
+    void OnImportFile(QString strFileName);
+    void OnStopImport();
+
+private:
+    // false when the library is full and reading stops.
+    bool Submit(CVehicleInfo& oVehicle);
+
+    QSemaphore m_stop;
+    COMMON_ID m_lLibId = -1;
+};
+
+class VehicleImportDlg : public DialogEx
+{
+    Q_OBJECT
+public:
+    explicit VehicleImportDlg(COMMON_ID lLibId, QWidget* parent = nullptr);
+    ~VehicleImportDlg() override;
+
+    bool IsIdle() const { return m_bIdle; }
+    QLineEdit* PathEdit() const { return lineEdit; }
+    QTableWidget* FailedTable() const { return tableWidget; }
+    CustomProgressBar* Progress() const { return m_pProgress; }
+
+signals:
+    void download_template();
+    void RefreshLater(bool bLater, bool bRefresh = true);
+    void SigStopImport();
+    void import_file(QString strFileName);
+    void sig_BatchWipeIn(QList<COMMON_ID>& listVehicle, QList<COMMON_ID>& listLib);
+
+public slots:
+    void on_btnBrowse_clicked();
+    void on_btnUpload_clicked();
+    void on_btnClose_clicked();
+    void OnShowImportMsg(QString strErrMsg);
+    void OnShowImportMsg(CVehicleInfo* pInfo, QString strError);
+    void OnSetProgress(int nProgress);
+
+private:
+    QLineEdit* lineEdit = nullptr;
+    CustomLinkBtn* btnDownload = nullptr;
+    CustomMainBtn* btnBrowse = nullptr;
+    CustomMainBtn* btnUpload = nullptr;
+    QFrame* oProgress = nullptr;
+    CustomProgressBar* m_pProgress = nullptr;
+    QTableWidget* tableWidget = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QThread* m_pThread = nullptr;
+    VehicleImportBackground* m_pWorker = nullptr;
+    bool m_bIdle = true;
+};

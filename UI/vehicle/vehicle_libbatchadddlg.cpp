@@ -1,0 +1,292 @@
+#include "vehicle/vehicle_libbatchadddlg.h"
+#include "vehicle/vehicle_common.h"
+#include "vehicle/vehicleform.h"
+#include "vehicle/vehicleplate.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "emap/mappicmanage.h"
+#include "widgets/clickedlabel.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+
+namespace {
+
+using VehicleUi::kMaxPhotoBytes;
+const int kPhotoWidth = 160;
+const int kModeEdit = 0;
+
+void FillDialogCodes(CustomBaseComboBox* pCombo, int nLast, QString (*text)(int), int nSelected)
+{
+    for (int code = 0; code <= nLast; ++code)
+        pCombo->addItem(text(code), code);
+    pCombo->setCurrentIndex(nSelected);
+}
+
+} // namespace
+
+VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& oRecord, int nMode, COMMON_ID lLibId, QWidget* parent)
+    : DialogEx(parent)
+    , m_nMode(nMode)
+    , m_lLibId(lLibId)
+{
+    setObjectName(QStringLiteral("VehicleLibBatchAddDlg"));
+    resize(506, 457);
+    setWindowTitle(tr("Vehicle Info"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 30, 0, 0);
+    outer->setSpacing(0);
+    auto* oFrame = new QFrame(this);
+    oFrame->setObjectName(QStringLiteral("oFrame"));
+    auto* body = new QVBoxLayout(oFrame);
+    body->setContentsMargins(20, 20, 20, 20);
+    body->setSpacing(10);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(10);
+    auto* star = new QLabel(oFrame);
+    star->setObjectName(QStringLiteral("label_8"));
+    star->setText(QStringLiteral("<span style=\"color:#E53935\">*</span>"));
+    star->setTextFormat(Qt::RichText);
+    grid->addWidget(star, 1, 0);
+    auto row = [&](int nRow, const QString& strLabel, QWidget* pField) {
+        grid->addWidget(new QLabel(strLabel, oFrame), nRow, 1);
+        grid->addWidget(pField, nRow, 2);
+    };
+    widplateid = new VehiclePlate(oFrame);
+    widplateid->setObjectName(QStringLiteral("widplateid"));
+    row(1, tr("Plate No."), widplateid);
+    comb_PlateType = new CustomBaseComboBox(oFrame);
+    comb_PlateType->setObjectName(QStringLiteral("comb_PlateType"));
+    row(2, tr("Plate Type"), comb_PlateType);
+    comb_PlateColor = new CustomBaseComboBox(oFrame);
+    comb_PlateColor->setObjectName(QStringLiteral("comb_PlateColor"));
+    row(4, tr("Plate Color"), comb_PlateColor);
+    comb_VehType = new CustomBaseComboBox(oFrame);
+    comb_VehType->setObjectName(QStringLiteral("comb_VehType"));
+    auto* vehTypeLabel = new QLabel(tr("Vehicle Type"), oFrame);
+    grid->addWidget(vehTypeLabel, 5, 1);
+    grid->addWidget(comb_VehType, 5, 2);
+    vehTypeLabel->hide();
+    comb_VehType->hide();
+    comb_VehColor = new CustomBaseComboBox(oFrame);
+    comb_VehColor->setObjectName(QStringLiteral("comb_VehColor"));
+    row(6, tr("Vehicle Color"), comb_VehColor);
+    auto* photo = new QWidget(oFrame);
+    auto* photoLayout = new QHBoxLayout(photo);
+    photoLayout->setContentsMargins(0, 0, 0, 0);
+    labelPic = new ClickedLabel(photo);
+    labelPic->setObjectName(QStringLiteral("labelPic"));
+    labelPic->setFixedWidth(164);
+    labelPic->hide();
+    widget = new MapPicAdd(photo);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setFixedSize(175, 144);
+    widget->SetText(tr("Image size up to 2M."));
+    photoLayout->addWidget(labelPic);
+    photoLayout->addWidget(widget);
+    photoLayout->addStretch();
+    grid->addWidget(new QLabel(tr("Vehicle Photo"), oFrame), 7, 1, Qt::AlignTop);
+    grid->addWidget(photo, 7, 2);
+    grid->setColumnStretch(2, 1);
+    body->addLayout(grid);
+    tipText = new QLabel(tr("Note: Click Next to save and continue to add a new vehicle."), oFrame);
+    tipText->setObjectName(QStringLiteral("TipText"));
+    tipText->setMargin(5);
+    body->addWidget(tipText);
+    body->addStretch();
+    outer->addWidget(oFrame, 1);
+
+    auto* buttons = new QFrame(this);
+    buttons->setObjectName(QStringLiteral("PanelBackgroud8"));
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(10, 10, 10, 10);
+    buttonRow->setSpacing(5);
+    buttonRow->addStretch();
+    btnNext = new CustomComBtn(buttons);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setText(tr("Next"));
+    btnOk = new CustomMainBtn(buttons);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setText(tr("Ok"));
+    btnCancel = new CustomComBtn(buttons);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttonRow->addWidget(btnNext);
+    buttonRow->addWidget(btnOk);
+    buttonRow->addWidget(btnCancel);
+    outer->addWidget(buttons);
+    connect(btnNext, &QPushButton::clicked, this, &VehicleLibBatchAddDlg::on_btnNext_clicked);
+    connect(btnOk, &QPushButton::clicked, this, &VehicleLibBatchAddDlg::on_btnOk_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &VehicleLibBatchAddDlg::on_btnCancel_clicked);
+    TxtRc::SetDefaultBtn(btnOk);
+    SetMaximizable(false);
+    labelPic->m_bShowClose = true;
+    labelPic->m_bClickable = true;
+
+    FillDialogCodes(comb_PlateType, 22, &VehicleForm::GetPlateTypeText, 22);
+    FillDialogCodes(comb_PlateColor, 19, &VehicleForm::GetPlateColorText, 19);
+    FillDialogCodes(comb_VehColor, 19, &VehicleForm::GetVehicleColorText, 19);
+    FillDialogCodes(comb_VehType, 28, &VehicleForm::GetVehicleTypeText, 27);
+    widplateid->InitProvince(false);
+    connect(widget, &MapPicAdd::pressAddPic, this, &VehicleLibBatchAddDlg::on_picBrower_clicked);
+    connect(labelPic, &ClickedLabel::Clicked, this, &VehicleLibBatchAddDlg::on_picBrower_clicked);
+    connect(labelPic, &ClickedLabel::sig_Close, this, &VehicleLibBatchAddDlg::OnClearPic);
+    connect(labelPic, &ClickedLabel::sigDeletePic, this, &VehicleLibBatchAddDlg::OnClearPic);
+
+    if (m_nMode == kModeEdit) {
+        m_lVehicleId = oRecord.lVehicleId;
+        btnNext->hide();
+        tipText->hide();
+        widplateid->SetEditable(false);
+        widplateid->SetPlateNo(oRecord.strPlateNo);
+        comb_PlateType->setCurrentIndex(oRecord.nPlateType);
+        comb_PlateColor->setCurrentIndex(oRecord.nPlateColor);
+        comb_VehType->setCurrentIndex(oRecord.nVehicleType);
+        comb_VehColor->setCurrentIndex(oRecord.nVehicleColor);
+        m_oPhoto.strFileName = oRecord.oPicFile.strFileName;
+        m_oPhoto.baData = oRecord.oPicFile.baData;
+        ShowPhoto();
+    }
+}
+
+VehicleLibBatchAddDlg::~VehicleLibBatchAddDlg() = default;
+
+void VehicleLibBatchAddDlg::ShowPhoto()
+{
+    QPixmap picture;
+    if (m_oPhoto.baData.isEmpty() || !picture.loadFromData(m_oPhoto.baData) || picture.width() == 0) {
+        labelPic->clear();
+        labelPic->hide();
+        widget->show();
+        return;
+    }
+    labelPic->setPixmap(picture.scaled(kPhotoWidth, picture.height() * kPhotoWidth / picture.width(), Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation));
+    widget->hide();
+    labelPic->show();
+}
+
+bool VehicleLibBatchAddDlg::LoadPhoto(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    // Checked before reading: a huge file or a device is never read.
+    if (info.isFile() && info.size() > kMaxPhotoBytes) {
+        VehicleUi::Note(0, tr("Failed to read the image because its size exceeds 2M."));
+        return false;
+    }
+    QPixmap picture;
+    QFile file(strPath);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        VehicleUi::Note(0, tr("Failed to read the image."));
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxPhotoBytes + 1);
+    if (bytes.size() > kMaxPhotoBytes) {
+        VehicleUi::Note(0, tr("Failed to read the image because its size exceeds 2M."));
+        return false;
+    }
+    if (!picture.loadFromData(bytes)) {
+        VehicleUi::Note(0, tr("Failed to read the image."));
+        return false;
+    }
+    m_oPhoto.strFileName = CCommonUtil::GetFileName(strPath);
+    m_oPhoto.baData = bytes;
+    ShowPhoto();
+    return true;
+}
+
+void VehicleLibBatchAddDlg::on_picBrower_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    if (!path.isEmpty())
+        LoadPhoto(path);
+}
+
+void VehicleLibBatchAddDlg::OnClearPic()
+{
+    labelPic->clear();
+    labelPic->hide();
+    widget->show();
+    m_oPhoto.strFileName.clear();
+    m_oPhoto.baData.clear();
+}
+
+bool VehicleLibBatchAddDlg::Save()
+{
+    if (widplateid->IsEmpty()) {
+        VehicleUi::Note(0, tr("The vehicle plate number must not be empty."));
+        return false;
+    }
+    CVehicleInfo vehicle;
+    vehicle.nVehicleColor = comb_VehColor->currentData().toInt();
+    vehicle.nVehicleType = comb_VehType->currentData().toInt();
+    vehicle.nPlateType = comb_PlateType->currentData().toInt();
+    widplateid->GetPlateNo(vehicle.strPlateNo);
+    vehicle.nPlateColor = comb_PlateColor->currentData().toInt();
+    vehicle.oPicFile.strFileName = m_oPhoto.strFileName;
+    vehicle.oPicFile.baData = m_oPhoto.baData;
+    CServiceManager* svc = Svc();
+    if (m_nMode == kModeEdit) {
+        vehicle.lVehicleId = m_lVehicleId;
+        const int rc = svc ? svc->VehicleEditMemberInfo(vehicle) : kSvcMissing;
+        if (rc != SVC_OK) {
+            VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            return false;
+        }
+        return true;
+    }
+    vehicle.nIndex = 1;
+    std::list<CVehicleInfo> list{vehicle};
+    std::list<CBatchTaskResult> results;
+    if (svc)
+        svc->BatchAddVehicle(m_lLibId, list, results);
+    if (results.empty()) {
+        ClientLog(2, __FILE__, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+        VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED));
+        return false;
+    }
+    // A refused vehicle is said so and stays in the form (not only a full
+    // library): a plate the service does not take is typed again.
+    if (results.front().nResult != SVC_OK) {
+        VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(results.front().nResult));
+        return false;
+    }
+    return true;
+}
+
+void VehicleLibBatchAddDlg::on_btnNext_clicked()
+{
+    if (!Save())
+        return;
+    widplateid->InitProvince(false);
+    OnClearPic();
+}
+
+void VehicleLibBatchAddDlg::on_btnOk_clicked()
+{
+    if (Save())
+        accept();
+}
+
+void VehicleLibBatchAddDlg::on_btnCancel_clicked()
+{
+    reject();
+}

@@ -1,0 +1,825 @@
+#include "vehicle/vehicle_libform.h"
+#include "vehicle/vehicle_common.h"
+#include "vehicle/vehicle_importdlg.h"
+#include "vehicle/vehicle_libbatchadddlg.h"
+#include "vehicle/vehicle_liblist.h"
+#include "vehicle/vehicle_libmodel.h"
+#include "vehicle/vehicleform.h"
+#include "vehicle/vehiclewipeindlg.h"
+
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+#include "framework/tableviewheaderex.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+
+#include "SvcEvents.h"
+#include "beans/VehicleEvents.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QIntValidator>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+using VehicleUi::kRootLibrary;
+const int kPlateItem = 20;
+const int kContains = 5;
+const int kEqual = 0;
+const int kDomesticPlateLength = 7;
+const int kInternationalPlateLength = 14;
+
+std::list<CBatchTaskResult> Prefilled(const QList<COMMON_ID>& listId)
+{
+    std::list<CBatchTaskResult> results;
+    for (COMMON_ID id : listId)
+        results.emplace_back(id, 0);
+    return results;
+}
+
+std::list<long long> ToStd(const QList<COMMON_ID>& listId)
+{
+    return std::list<long long>(listId.begin(), listId.end());
+}
+
+void FillCodes(CustomBaseComboBox* pCombo, int nLast, QString (*text)(int))
+{
+    pCombo->clear();
+    pCombo->addItem(QCoreApplication::translate("VehicleLibForm", "All"), -1);
+    for (int code = 0; code <= nLast; ++code)
+        pCombo->addItem(text(code), code);
+}
+
+} // namespace
+
+VehicleLibForm::VehicleLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
+{
+    BuildForm();
+    // Bound by name before InitWidgets gives the paging buttons their style names.
+    QMetaObject::connectSlotsByName(this);
+    InitWidgets();
+    m_bEditable = true;
+    m_bRefreshLater = false;
+    m_lLibId = -1;
+    if (CServiceManager* svc = Svc()) {
+        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
+        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
+    }
+}
+
+VehicleLibForm::~VehicleLibForm()
+{
+    if (CServiceManager* svc = Svc()) {
+        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
+        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
+    }
+    QueuedCalls::Discard(this);
+    tableView->setItemDelegate(nullptr);
+    tableView->setModel(nullptr);
+}
+
+void VehicleLibForm::BuildForm()
+{
+    setObjectName(QStringLiteral("VehicleLibForm"));
+    resize(1289, 638);
+    auto* main = new QHBoxLayout(this);
+    main->setObjectName(QStringLiteral("horizontalLayout_3"));
+    main->setSpacing(10);
+    main->setContentsMargins(0, 0, 0, 0);
+
+    auto* left = new QFrame(this);
+    left->setFixedWidth(250);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setSpacing(0);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QPushButton(tr("Vehicle Library"), left);
+    oLibList = new VehicleLibList(left);
+    oLibList->setObjectName(QStringLiteral("oLibList"));
+    leftLayout->addWidget(title);
+    leftLayout->addWidget(oLibList, 1);
+    main->addWidget(left);
+    left->setObjectName(QStringLiteral("PanelBackgroud2_1"));
+    title->setObjectName(QStringLiteral("PanelCtrl"));
+
+    auto* right = new QVBoxLayout;
+    right->setObjectName(QStringLiteral("verticalLayout_2"));
+    right->setSpacing(10);
+    main->addLayout(right, 1);
+
+    auto* frame_3 = new QFrame(this);
+    frame_3->setObjectName(QStringLiteral("frame_3"));
+    auto* grid = new QGridLayout(frame_3);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(10);
+    auto label = [&](const char* szName, const QString& strText) {
+        auto* l = new QLabel(strText, frame_3);
+        l->setObjectName(QLatin1String(szName));
+        return l;
+    };
+    auto combo = [&](const char* szName, int nMinWidth) {
+        auto* c = new CustomBaseComboBox(frame_3);
+        c->setObjectName(QLatin1String(szName));
+        if (nMinWidth > 0)
+            c->setMinimumWidth(nMinWidth);
+        return c;
+    };
+    grid->addWidget(label("label", tr("Plate No.")), 0, 0);
+    auto* plate = new QHBoxLayout;
+    plate->setSpacing(5);
+    comb_Type = combo("comb_Type", 60);
+    edit_vehicleId = new QLineEdit(frame_3);
+    edit_vehicleId->setObjectName(QStringLiteral("edit_vehicleId"));
+    edit_vehicleId->setMinimumWidth(100);
+    plate->addWidget(comb_Type);
+    plate->addWidget(edit_vehicleId, 1);
+    grid->addLayout(plate, 0, 1);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Fixed), 0, 2);
+    grid->addWidget(label("label_3", tr("Plate Type")), 0, 3);
+    comb_PlateType = combo("comb_PlateType", 120);
+    grid->addWidget(comb_PlateType, 0, 4);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Fixed), 0, 5);
+    label_2 = label("label_2", tr("Vehicle Type"));
+    grid->addWidget(label_2, 0, 6);
+    comb_VehType = combo("comb_VehType", 120);
+    grid->addWidget(comb_VehType, 0, 7);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding), 0, 8);
+    grid->addWidget(label("label_4", tr("Vehicle Color")), 1, 0);
+    comb_VehColor = combo("comb_VehColor", 0);
+    grid->addWidget(comb_VehColor, 1, 1);
+    grid->addWidget(label("label_5", tr("Plate Color")), 1, 3);
+    comb_PlateColor = combo("comb_PlateColor", 120);
+    grid->addWidget(comb_PlateColor, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    btnQuery = new CustomMainBtn(frame_3);
+    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnQuery->setText(tr("Search"));
+    btnReset = new CustomComBtn(frame_3);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnReset->setText(tr("Reset"));
+    buttons->addWidget(btnQuery);
+    buttons->addWidget(btnReset);
+    grid->addLayout(buttons, 1, 9);
+    right->addWidget(frame_3);
+
+    line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    right->addWidget(line);
+
+    frame_4 = new QFrame(this);
+    frame_4->setObjectName(QStringLiteral("frame_4"));
+    auto* bar = new QHBoxLayout(frame_4);
+    bar->setObjectName(QStringLiteral("frame"));
+    bar->setSpacing(6);
+    bar->setContentsMargins(0, 0, 0, 0);
+    auto tool = [&](CustomIconBtn*& p, const char* szName, const QString& strText, int nIcon, int nWidth) {
+        p = MakeToolbarButton(frame_4, szName, strText, nIcon, nIcon < 0 ? -1 : nIcon + 1, nIcon < 0 ? -1 : nIcon + 2);
+        p->setMinimumWidth(nWidth);
+        p->setMaximumHeight(30);
+        bar->addWidget(p);
+    };
+    tool(btnBatchAdd, "btnBatchAdd", tr("Batch Add"), 12, 80);
+    tool(btnDel, "btnDel", tr("Delete"), 18, 80);
+    tool(btnWipeIn, "btnWipeIn", tr("Assign"), -1, 80);
+    btnWipeIn->SetIconFiles(QStringLiteral(":/pic/button/divide_normal.png"), QStringLiteral(":/pic/button/divide_active.png"), QString());
+    tool(btnRemove, "btnRemove", tr("Remove"), -1, 80);
+    btnRemove->SetIconFiles(QStringLiteral(":/pic/button/cancel_normal.png"), QStringLiteral(":/pic/button/cancel_active.png"), QString());
+    tool(btnImport, "btnImport", tr("Import"), -1, 100);
+    btnImport->SetIconFiles(QStringLiteral(":/pic/button/play_on_screen_normal.png"),
+                            QStringLiteral(":/pic/button/play_on_screen_active.png"), QString());
+    tool(btnBatchExport, "btnBatchExport", tr("Export"), -1, 80);
+    btnBatchExport->SetIconIds(487, 488, 671);
+    tool(btnDownload, "btnDownload", tr("Download Template"), -1, 100);
+    btnDownload->SetIconFiles(QStringLiteral(":/pic/button/download_normal.png"), QStringLiteral(":/pic/button/download_active.png"),
+                              QString());
+    bar->addStretch();
+    right->addWidget(frame_4);
+
+    auto* frame_2 = new QFrame(this);
+    frame_2->setObjectName(QStringLiteral("frame_2"));
+    auto* tableLayout = new QHBoxLayout(frame_2);
+    tableLayout->setSpacing(0);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableView = new VehicleLibMemberViewEx(frame_2);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setIconSize(QSize(24, 24));
+    tableLayout->addWidget(tableView);
+    right->addWidget(frame_2, 1);
+
+    auto* frameRightB = new QFrame(this);
+    frameRightB->setObjectName(QStringLiteral("frameRightB"));
+    auto* paging = new QHBoxLayout(frameRightB);
+    paging->setObjectName(QStringLiteral("horizontalLayout_16"));
+    paging->setSpacing(6);
+    paging->setContentsMargins(9, 9, 9, 9);
+    paging->addStretch();
+    labelTotal = new QLabel(frameRightB);
+    labelTotal->setObjectName(QStringLiteral("labelTotal"));
+    paging->addWidget(labelTotal);
+    paging->addSpacing(40);
+    perPageNumberCombo = new CustomBaseComboBox(frameRightB);
+    perPageNumberCombo->setObjectName(QStringLiteral("perPageNumberCombo"));
+    perPageNumberCombo->setMaximumWidth(50);
+    paging->addWidget(perPageNumberCombo);
+    auto* perPage = new QLabel(tr("Per Page"), frameRightB);
+    perPage->setObjectName(QStringLiteral("label_10"));
+    paging->addWidget(perPage);
+    paging->addSpacing(40);
+    auto* nav = new QHBoxLayout;
+    nav->setSpacing(2);
+    auto navButton = [&](const char* szName) {
+        auto* b = new QPushButton(frameRightB);
+        b->setObjectName(QLatin1String(szName));
+        nav->addWidget(b);
+        return b;
+    };
+    homeBtn = navButton("homeBtn");
+    prevBtn = navButton("prevBtn");
+    nextBtn = navButton("nextBtn");
+    lastBtn = navButton("lastBtn");
+    paging->addLayout(nav);
+    paging->addSpacing(15);
+    pageEdit = new CustomEdit(frameRightB);
+    pageEdit->setObjectName(QStringLiteral("pageEdit"));
+    pageEdit->setMinimumWidth(40);
+    pageEdit->setMaximumWidth(60);
+    paging->addWidget(pageEdit);
+    totalNumberLable = new QLabel(QStringLiteral("/1"), frameRightB);
+    totalNumberLable->setObjectName(QStringLiteral("totalNumberLable"));
+    totalNumberLable->setMinimumWidth(30);
+    paging->addWidget(totalNumberLable);
+    paging->addStretch();
+    right->addWidget(frameRightB);
+}
+
+void VehicleLibForm::InitWidgets()
+{
+    labelTotal->setText(tr("Total %1").arg(0));
+    homeBtn->setToolTip(tr("First Page"));
+    prevBtn->setToolTip(tr("Previous Page"));
+    nextBtn->setToolTip(tr("Next Page"));
+    lastBtn->setToolTip(tr("Last Page"));
+    for (CustomBaseComboBox* c : {comb_Type, comb_PlateType, comb_VehColor, comb_PlateColor})
+        c->setView(new QListView(c));
+    for (const char* n : {"16", "24", "32"})
+        perPageNumberCombo->addItem(QLatin1String(n));
+    perPageNumberCombo->setCurrentIndex(0);
+    label_2->hide();
+    comb_VehType->hide();
+    pageEdit->setValidator(new QIntValidator(pageEdit));
+    pageEdit->setText(QStringLiteral("1"));
+
+    m_pModel = new VehicleLibMemeberModel(tableView, &m_listVehicle, this);
+    tableView->setModel(m_pModel);
+    m_pDelegate = new VehicleLibMemberDelegate(tableView, this);
+    tableView->setItemDelegate(m_pDelegate);
+    QHeaderView* header = tableView->horizontalHeader();
+    header->resizeSection(VehicleLibMemeberModel::ColCheck, 40);
+    for (int c = VehicleLibMemeberModel::ColPlate; c <= VehicleLibMemeberModel::ColVehicleColor; ++c)
+        header->resizeSection(c, 150);
+    header->resizeSection(VehicleLibMemeberModel::ColStatus, 150);
+    header->setStretchLastSection(true);
+    InitQueryCond(true);
+
+    connect(m_pModel, &ModelEx::AllCheckedChanged, tableView->HeaderEx(), &TableViewHeaderEx::setbCheckedType);
+    connect(header, &QHeaderView::sectionPressed, this, &VehicleLibForm::OnCheckAll);
+    connect(tableView, &VehicleLibMemberViewEx::signalEdit, this, &VehicleLibForm::OnEditMember);
+    connect(tableView, &VehicleLibMemberViewEx::signalDel, this, &VehicleLibForm::OnDelMember);
+    connect(oLibList, &VehicleLibList::query_lib, this, &VehicleLibForm::OnQueryLib);
+    connect(oLibList, &VehicleLibList::sig_del_lib, this, &VehicleLibForm::slot_OnDelLib);
+    connect(pageEdit, &QLineEdit::editingFinished, this, &VehicleLibForm::OnCurrentPageChanged);
+    connect(this, &VehicleLibForm::report_event, this, &VehicleLibForm::OnReportEvent, Qt::QueuedConnection);
+    homeBtn->setObjectName(QStringLiteral("FirstPage"));
+    prevBtn->setObjectName(QStringLiteral("PrevPage"));
+    nextBtn->setObjectName(QStringLiteral("NextPage"));
+    lastBtn->setObjectName(QStringLiteral("LastPage"));
+    UpdatePageInfo();
+}
+
+void VehicleLibForm::InitQueryCond(bool bInit)
+{
+    if (!bInit) {
+        edit_vehicleId->clear();
+        for (CustomBaseComboBox* c : {comb_Type, comb_VehType, comb_PlateType, comb_VehColor, comb_PlateColor})
+            c->setCurrentIndex(0);
+        return;
+    }
+    std::list<std::string> provinces;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleGetPlateProvince(provinces) : kSvcMissing;
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+    CDeviceVerInfo version;
+    if (svc)
+        svc->GetDevVersion(version);
+    const QValidator* old = edit_vehicleId->validator();
+    edit_vehicleId->setValidator(nullptr);
+    delete old;
+    if (version.nInternational != 0) {
+        comb_Type->hide();
+        edit_vehicleId->setMaxLength(kInternationalPlateLength);
+        edit_vehicleId->setStyleSheet(QString());
+    } else {
+        comb_Type->show();
+        edit_vehicleId->setMaxLength(kDomesticPlateLength);
+        edit_vehicleId->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[A-Z][0-9A-Z]{0,6}$")), edit_vehicleId));
+        edit_vehicleId->setStyleSheet(QStringLiteral("text-transform: uppercase"));
+    }
+    comb_Type->clear();
+    comb_Type->addItem(tr("All"));
+    for (const std::string& p : provinces)
+        comb_Type->addItem(QString::fromStdString(p));
+    FillCodes(comb_VehType, 28, &VehicleForm::GetVehicleTypeText);
+    FillCodes(comb_PlateColor, 19, &VehicleForm::GetPlateColorText);
+    FillCodes(comb_VehColor, 19, &VehicleForm::GetVehicleColorText);
+    FillCodes(comb_PlateType, 22, &VehicleForm::GetPlateTypeText);
+}
+
+void VehicleLibForm::InitPage()
+{
+    m_listVehicle.clear();
+    m_nCurPage = 1;
+    m_nTotal = 0;
+    m_nPageCount = 1;
+    m_lLibId = -1;
+    perPageNumberCombo->setCurrentIndex(0);
+    pageEdit->setText(QStringLiteral("1"));
+    totalNumberLable->setText(QStringLiteral("/1"));
+    labelTotal->setText(tr("Total %1").arg(0));
+    UpdatePageInfo();
+    ClearChecked();
+    oLibList->InitTree();
+    InitQueryCond(true);
+}
+
+void VehicleLibForm::SetEditable(bool bEditable)
+{
+    m_bEditable = bEditable;
+    if (bEditable)
+        return;
+    line->hide();
+    frame_4->hide();
+    tableView->setColumnHidden(VehicleLibMemeberModel::ColOperation, true);
+}
+
+void VehicleLibForm::GetCheckedVehicles(QList<CVehicleInfo>& listVehicle) const
+{
+    listVehicle.clear();
+    for (const CVehicleInfo& v : m_listVehicle)
+        if (m_pModel->IsChecked(v.lVehicleId))
+            listVehicle.append(v);
+}
+
+void VehicleLibForm::ClearChecked()
+{
+    m_pModel->ClearChecked();
+    m_pModel->RefreshAll();
+}
+
+QList<COMMON_ID> VehicleLibForm::CheckedIds() const
+{
+    QList<COMMON_ID> ids;
+    for (qint64 id : m_pModel->Checked())
+        ids.append(id);
+    return ids;
+}
+
+void VehicleLibForm::BuildQueryCond(CAlarmQueryCond& oCond) const
+{
+    QString plate;
+    if (!comb_Type->isHidden() && comb_Type->currentIndex() > 0)
+        plate = comb_Type->currentText();
+    plate += edit_vehicleId->text().toUpper();
+    if (!plate.isEmpty())
+        oCond.listItem.emplace_back(kPlateItem, kContains, plate.toStdString());
+    const std::pair<int, CustomBaseComboBox*> codes[] = {
+        {21, comb_VehType}, {22, comb_PlateColor}, {23, comb_PlateType}, {24, comb_VehColor}};
+    for (const auto& c : codes) {
+        const QVariant data = c.second->currentData();
+        if (c.second->currentIndex() >= 0 && data.isValid() && data.toInt() != -1)
+            oCond.listItem.emplace_back(c.first, kEqual, std::to_string(data.toInt()));
+    }
+}
+
+int VehicleLibForm::PerPage() const
+{
+    return perPageNumberCombo->currentText().toInt();
+}
+
+bool VehicleLibForm::QueryPage(int nStart)
+{
+    CAlarmQueryCond cond;
+    BuildQueryCond(cond);
+    cond.nPageSize = PerPage();
+    cond.nStartIndex = nStart;
+    std::list<CVehicleInfo> list;
+    int total = 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleQueryLib(cond, m_lLibId, total, list) : kSvcMissing;
+    if (rc != SVC_OK) {
+        VehicleUi::NoteCode(rc);
+        return false;
+    }
+    m_nTotal = total;
+    m_listVehicle = QList<CVehicleInfo>(list.begin(), list.end());
+    if (m_listVehicle.isEmpty())
+        labelTotal->setText(tr("Total %1").arg(0));
+    else
+        labelTotal->setText(tr("%1 - %2 Total %3").arg(nStart + 1).arg(nStart + m_listVehicle.size()).arg(m_nTotal));
+    m_pModel->RefreshAll();
+    return true;
+}
+
+void VehicleLibForm::QueryFirstPage()
+{
+    QueryPage(0);
+}
+
+void VehicleLibForm::QueryCurrentPage()
+{
+    if (QueryPage(PerPage() * (pageEdit->text().toInt() - 1))) {
+        UpdatePageInfo();
+        ClearChecked();
+    }
+}
+
+void VehicleLibForm::UpdatePageInfo()
+{
+    const int perPage = qMax(1, PerPage());
+    m_nPageCount = (m_nTotal + perPage - 1) / perPage;
+    if (m_nPageCount == 0)
+        m_nPageCount = 1;
+    totalNumberLable->setText(QStringLiteral("/%1").arg(m_nPageCount));
+    m_nCurPage = pageEdit->text().toInt();
+    homeBtn->setEnabled(m_nCurPage != 1);
+    prevBtn->setEnabled(m_nCurPage != 1);
+    nextBtn->setEnabled(m_nCurPage != m_nPageCount);
+    lastBtn->setEnabled(m_nCurPage != m_nPageCount);
+}
+
+void VehicleLibForm::OnQueryLib(COMMON_ID lLibId)
+{
+    if (!ConfirmDropSelection())
+        return;
+    pageEdit->setText(QStringLiteral("1"));
+    totalNumberLable->setText(QStringLiteral("/1"));
+    m_lLibId = lLibId;
+    m_nTotal = 0;
+    if (lLibId == -1) {
+        m_listVehicle.clear();
+        m_pModel->RefreshAll();
+        labelTotal->setText(tr("Total %1").arg(0));
+        UpdatePageInfo();
+    } else {
+        QueryFirstPage();
+        UpdatePageInfo();
+        if (lLibId == kRootLibrary) {
+            btnWipeIn->show();
+            btnRemove->hide();
+        } else {
+            btnRemove->show();
+        }
+    }
+    ClearChecked();
+}
+
+bool VehicleLibForm::ConfirmDropSelection()
+{
+    if (m_bEditable)
+        return true;
+    QList<CVehicleInfo> checked;
+    GetCheckedVehicles(checked);
+    if (checked.isEmpty())
+        return true;
+    return MyMessagBox::ShowMessage(0,
+                                    tr("The selected vehicle(s) are not added to the monitoring list. Do you want to cancel "
+                                       "the selection and continue the current operation?"))
+        == 1;
+}
+
+bool VehicleLibForm::ConfirmInUse()
+{
+    CServiceManager* svc = Svc();
+    if (!svc || !svc->isVehicleLibMonitor(m_lLibId))
+        return true;
+    return MyMessagBox::ShowMessage(1,
+                                    tr("This library is already in use, and operations (add, delete, import, remove) to its "
+                                       "member(s)  will affect the related monitoring task(s). Continue?"))
+        == 1;
+}
+
+void VehicleLibForm::on_homeBtn_clicked()
+{
+    if (!ConfirmDropSelection())
+        return;
+    pageEdit->setText(QStringLiteral("1"));
+    QueryCurrentPage();
+}
+
+void VehicleLibForm::on_prevBtn_clicked()
+{
+    if (!ConfirmDropSelection() || pageEdit->text().toInt() < 2)
+        return;
+    pageEdit->setText(QString::number(pageEdit->text().toInt() - 1));
+    QueryCurrentPage();
+}
+
+void VehicleLibForm::on_nextBtn_clicked()
+{
+    if (!ConfirmDropSelection() || pageEdit->text().toInt() >= m_nPageCount)
+        return;
+    pageEdit->setText(QString::number(pageEdit->text().toInt() + 1));
+    QueryCurrentPage();
+}
+
+void VehicleLibForm::on_lastBtn_clicked()
+{
+    if (!ConfirmDropSelection())
+        return;
+    pageEdit->setText(QString::number(m_nPageCount));
+    QueryCurrentPage();
+}
+
+void VehicleLibForm::on_perPageNumberCombo_activated(int nIndex)
+{
+    Q_UNUSED(nIndex);
+    if (!ConfirmDropSelection())
+        return;
+    pageEdit->setText(QStringLiteral("1"));
+    // No library chosen: nothing to page through.
+    if (m_lLibId == -1) {
+        UpdatePageInfo();
+        return;
+    }
+    QueryCurrentPage();
+}
+
+void VehicleLibForm::OnCurrentPageChanged()
+{
+    int page = pageEdit->text().toInt();
+    if (page <= 0)
+        page = 1;
+    if (page > m_nPageCount)
+        page = m_nPageCount;
+    pageEdit->setText(QString::number(page));
+    if (page != m_nCurPage && m_lLibId != -1) {
+        if (!ConfirmDropSelection()) {
+            pageEdit->setText(QString::number(m_nCurPage));
+            return;
+        }
+        QueryCurrentPage();
+    }
+}
+
+void VehicleLibForm::on_btnQuery_clicked()
+{
+    OnQueryLib(m_lLibId);
+}
+
+void VehicleLibForm::on_btnReset_clicked()
+{
+    if (!ConfirmDropSelection())
+        return;
+    InitQueryCond(false);
+}
+
+void VehicleLibForm::OnCheckAll(int nColumn)
+{
+    if (nColumn == VehicleLibMemeberModel::ColCheck)
+        m_pModel->CheckAll();
+}
+
+// ---- Member operations
+
+void VehicleLibForm::on_btnBatchAdd_clicked()
+{
+    if (!ConfirmInUse())
+        return;
+    VehicleLibBatchAddDlg dlg(CVehicleInfo(), 1, m_lLibId, nullptr);
+    dlg.exec();
+}
+
+void VehicleLibForm::on_btnDel_clicked()
+{
+    if (!ConfirmInUse())
+        return;
+    const QList<COMMON_ID> ids = CheckedIds();
+    if (ids.isEmpty()) {
+        VehicleUi::Note(0, tr("Please select at least one image."));
+        return;
+    }
+    std::list<long long> list = ToStd(ids);
+    std::list<CBatchTaskResult> results = Prefilled(ids);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->BatchVehicleDelete(list, results) : kSvcMissing;
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+    else
+        PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void VehicleLibForm::on_btnWipeIn_clicked()
+{
+    if (CheckedIds().isEmpty()) {
+        VehicleUi::Note(0, tr("Please select at least one item."));
+        return;
+    }
+    VehicleWipeInDlg dlg(m_lLibId, nullptr);
+    connect(&dlg, &VehicleWipeInDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib);
+    dlg.exec();
+}
+
+void VehicleLibForm::on_btnRemove_clicked()
+{
+    if (!ConfirmInUse())
+        return;
+    const QList<COMMON_ID> ids = CheckedIds();
+    if (ids.isEmpty()) {
+        VehicleUi::Note(0, tr("Please select at least one image."));
+        return;
+    }
+    std::list<long long> list = ToStd(ids);
+    std::list<CBatchTaskResult> results = Prefilled(ids);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleWipeInfoCancel(list, m_lLibId, results) : kSvcMissing;
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+    else
+        PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void VehicleLibForm::on_btnImport_clicked()
+{
+    CServiceManager* svc = Svc();
+    if (svc && svc->isVehicleLibMonitor(m_lLibId)) {
+        MyMessagBox::ShowMessage(2, tr("This vehicle library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    VehicleImportDlg dlg(m_lLibId, this);
+    connect(&dlg, &VehicleImportDlg::download_template, this, &VehicleLibForm::on_btnDownload_clicked);
+    connect(&dlg, &VehicleImportDlg::RefreshLater, this, &VehicleLibForm::OnRefreshLater);
+    connect(&dlg, &VehicleImportDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib, Qt::DirectConnection);
+    dlg.exec();
+}
+
+void VehicleLibForm::OnEditMember(int nRow)
+{
+    if (nRow < 0 || nRow >= m_listVehicle.size())
+        return;
+    VehicleLibBatchAddDlg dlg(m_listVehicle.at(nRow), 0, m_lLibId, nullptr);
+    dlg.exec();
+}
+
+void VehicleLibForm::OnDelMember(int nRow)
+{
+    if (nRow < 0 || nRow >= m_listVehicle.size())
+        return;
+    const COMMON_ID id = m_listVehicle.at(nRow).lVehicleId;
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        return;
+    std::list<long long> list{id};
+    std::list<CBatchTaskResult> results = Prefilled({id});
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->BatchVehicleDelete(list, results) : kSvcMissing;
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+}
+
+void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& listVehicle, QList<COMMON_ID>& listLib)
+{
+    if (listVehicle.isEmpty()) {
+        listVehicle = CheckedIds();
+    } else if (listLib.isEmpty()) {
+        if (m_lLibId == kRootLibrary)
+            return;
+        if (m_lLibId != -1)
+            listLib.append(m_lLibId);
+    }
+    CServiceManager* svc = Svc();
+    for (COMMON_ID lib : listLib) {
+        std::list<long long> list = ToStd(listVehicle);
+        std::list<CBatchTaskResult> results = Prefilled(listVehicle);
+        const int rc = svc ? svc->VehicleWipeVehicleInfo(list, lib, results) : kSvcMissing;
+        if (rc != SVC_OK) {
+            // May run on the import's worker: the pop-up is the GUI thread's.
+            QMetaObject::invokeMethod(
+                qApp, [results] { PopInfo::GetInstance()->ShowBatchResult(results, false); }, Qt::QueuedConnection);
+        }
+    }
+}
+
+void VehicleLibForm::slot_OnDelLib(COMMON_ID lLibId)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    int rc = SVC_OK;
+    if (lLibId == kRootLibrary) {
+        rc = svc->VehicleDeleteLib(kRootLibrary, 1);
+    } else {
+        CVehicleLibInfo lib;
+        rc = svc->VehicleGetLibInfo(lLibId, lib);
+        if (rc != SVC_OK) {
+            VehicleUi::NoteCode(rc);
+            return;
+        }
+        int withVehicles = 1;
+        if (lib.nMemberCount != 0)
+            withVehicles = MyMessagBox::ShowMessage(1, tr("Do you also want to delete all the vehicles in the library?")) == 1 ? 1 : 0;
+        rc = svc->VehicleDeleteLib(lLibId, withVehicles);
+    }
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+}
+
+// ---- Events
+
+// A service thread: copies 93, 94 and 100 (with their lists) for the GUI thread.
+void VehicleLibForm::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case SVC_EVENT_VEHICLES_CHANGED:
+    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED: {
+        auto* copy = new CEventBean(*pEvent);
+        const auto* list = reinterpret_cast<const std::list<CVehicleEventItem>*>(pEvent->lParam1);
+        copy->lParam1 = reinterpret_cast<intptr_t>(list ? new std::list<CVehicleEventItem>(*list) : new std::list<CVehicleEventItem>);
+        emit report_event(copy);
+        break;
+    }
+    case SVC_EVENT_VEHICLE_TASKS_CHANGED:
+        emit report_event(new CEventBean(*pEvent));
+        break;
+    default:
+        break;
+    }
+}
+
+void VehicleLibForm::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    std::unique_ptr<CEventBean> event(pEvent);
+    std::unique_ptr<std::list<CVehicleEventItem>> list;
+    if (pEvent->nType == SVC_EVENT_VEHICLES_CHANGED || pEvent->nType == SVC_EVENT_VEHICLE_LIBRARIES_CHANGED)
+        list.reset(reinterpret_cast<std::list<CVehicleEventItem>*>(pEvent->lParam1));
+    if (QueuedCalls::Discarding(this) || m_bRefreshLater)
+        return;
+    auto reload = [this] { OnQueryLib(m_lLibId); };
+    switch (pEvent->nType) {
+    case SVC_EVENT_VEHICLE_TASKS_CHANGED:
+        reload();
+        break;
+    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED:
+        for (const CVehicleEventItem& item : *list) {
+            if (item.lId == m_lLibId) {
+                reload();
+                break;
+            }
+        }
+        break;
+    case SVC_EVENT_VEHICLES_CHANGED:
+        if (pEvent->lParam2 == 0) {
+            reload();
+            break;
+        }
+        for (const CVehicleEventItem& item : *list) {
+            for (const CVehicleInfo& v : m_listVehicle) {
+                if (v.lVehicleId == item.lId) {
+                    reload();
+                    break;
+                }
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void VehicleLibForm::OnRefreshLater(bool bLater, bool bNow)
+{
+    m_bRefreshLater = bLater;
+    if (bNow && !bLater)
+        OnQueryLib(m_lLibId);
+}

@@ -1,0 +1,256 @@
+#include "vehicle/vehicle_liblist.h"
+#include "vehicle/vehicle_common.h"
+
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "face/facelibdlg.h"
+#include "framework/mymessagbox.h"
+#include "framework/pinyin_manager.h"
+#include "framework/searchedit.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+
+#include "SvcEvents.h"
+
+#include <QtCore/QSet>
+#include <QtGui/QCursor>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+using VehicleUi::kRootLibrary;
+const int kLibRemoved = 1;
+
+// The part of a node text before its last "(": a library's name.
+QString LibraryNameOfNode(const QString& strText)
+{
+    const int cut = strText.lastIndexOf(QLatin1Char('('));
+    return cut < 0 ? strText : strText.left(cut);
+}
+
+} // namespace
+
+VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleLibList"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pSearch = new SearchEdit(this);
+    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    m_pSearch->SetInGroup(true);
+    m_pTree = new TreeViewEx(this);
+    m_pTree->setObjectName(QStringLiteral("treeView"));
+    m_pTree->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_pSearch);
+    layout->addWidget(m_pTree, 1);
+    m_pModel = new TreeModel(m_pTree, false);
+    m_pTree->setModel(m_pModel);
+    m_pDelegate = new TreeItemDelegate(false, true);
+    m_pTree->setItemDelegate(m_pDelegate);
+
+    connect(this, &VehicleLibList::report_event, this, &VehicleLibList::OnReportEvent, Qt::QueuedConnection);
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &VehicleLibList::on_pushTreeItemButton);
+    connect(m_pTree, &TreeViewEx::mouse_over_button, this, &VehicleLibList::OnMouseOverTreeButton);
+    connect(m_pSearch, &SearchEdit::input_changed, this, &VehicleLibList::onFilter);
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
+}
+
+VehicleLibList::~VehicleLibList()
+{
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
+    QueuedCalls::Discard(this);
+    m_pSearch->disconnect(this);
+    m_pTree->setItemDelegate(nullptr);
+    m_pTree->setModel(nullptr);
+    delete m_pDelegate;
+    delete m_pModel;
+}
+
+// A service thread: a plain copy, handed to the GUI thread.
+void VehicleLibList::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    switch (pEvent->nType) {
+    case SVC_EVENT_VEHICLE_LIBRARY_TREE:
+    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED:
+    case SVC_EVENT_VEHICLE_TASKS_CHANGED:
+        emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+        break;
+    default:
+        break;
+    }
+}
+
+void VehicleLibList::InitTree()
+{
+    RefreshTree(false);
+    m_lCurId = -1;
+}
+
+void VehicleLibList::RefreshTree(bool bKeepState)
+{
+    m_pModel->BeginRefresh(bKeepState);
+    std::list<CVehicleLibInfo> libs;
+    if (CServiceManager* svc = Svc())
+        svc->VehicleGetAllLib(libs);
+    StyleSheet* style = StyleSheet::GetInstance();
+    TreeItem* root = nullptr;
+    for (const CVehicleLibInfo& lib : libs) {
+        TreeItem item;
+        item.bean.id = QVariant::fromValue<qlonglong>(lib.lLibId);
+        item.icon = QStringLiteral(":/pic/widget/folder_unexpand.png");
+        if (lib.nInMonitor)
+            item.overlayIcons << QStringLiteral(":/pic/status/monitor_sign.png");
+        if (lib.lLibId == kRootLibrary) {
+            item.bean.name = QStringLiteral("%1(%2)").arg(tr("Root Library")).arg(lib.nMemberCount);
+            item.buttons.append(TreeButton{BtnNewLibrary, QStringLiteral(":/pic/button/add_3_normal.png")});
+            item.hoverPictures << QStringLiteral(":/pic/button/add_3_active.png");
+            item.buttons.append(TreeButton{BtnClearAll, QStringLiteral(":/pic/button/empty_nomal.png")});
+            item.hoverPictures << QStringLiteral(":/pic/button/empty_active.png");
+        } else {
+            item.bean.name = QStringLiteral("%1(%2)").arg(QString::fromStdString(lib.strName)).arg(lib.nMemberCount);
+            item.buttons.append(TreeButton{BtnEdit, style->GetStyle(15)});
+            item.hoverPictures << style->GetStyle(16);
+            item.buttons.append(TreeButton{BtnDelete, style->GetStyle(18)});
+            item.hoverPictures << style->GetStyle(19);
+        }
+        PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
+        TreeItem* added = m_pModel->AddItem(item, lib.lLibId == kRootLibrary ? nullptr : root);
+        if (lib.lLibId == kRootLibrary)
+            root = added;
+    }
+    m_pModel->EndRefresh(false, bKeepState);
+}
+
+void VehicleLibList::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
+{
+    TreeItem* node = m_pModel->ItemOf(index);
+    if (!node || m_pModel->IsRoot(node) || !node->bean.id.isValid())
+        return;
+    const qint64 id = TreeModel::IdOf(node->bean.id);
+    if (id != m_lCurId) {
+        m_lCurId = id;
+        emit query_lib(id);
+    }
+    switch (lBtnId) {
+    case BtnEdit: EditLibrary(); break;
+    case BtnNewLibrary: AddLibrary(node); break;
+    case BtnClearAll: ClearLibrary(); break;
+    case BtnDelete: DeleteLibrary(); break;
+    default: break;
+    }
+}
+
+void VehicleLibList::OnMouseOverTreeButton(int nBtnId)
+{
+    QString tip;
+    switch (nBtnId) {
+    case BtnEdit: tip = tr("Edit"); break;
+    case BtnNewLibrary: tip = tr("New Library"); break;
+    case BtnClearAll: tip = tr("Clear All"); break;
+    case BtnDelete: tip = tr("Delete"); break;
+    default: return;
+    }
+    QToolTip::showText(QCursor::pos(), tip);
+}
+
+void VehicleLibList::onFilter(QString strText)
+{
+    m_pModel->SetFilterText(strText);
+}
+
+QString VehicleLibList::DefaultLibName(const QStringList& listChildTexts)
+{
+    QSet<QString> taken;
+    for (const QString& text : listChildTexts)
+        taken.insert(LibraryNameOfNode(text));
+    const QString base = tr("New Library");
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+void VehicleLibList::AddLibrary(TreeItem* pRoot)
+{
+    QStringList texts;
+    for (const TreeItem* child : pRoot->children)
+        texts << child->bean.name;
+    CVehicleLibInfo lib;
+    lib.strName = DefaultLibName(texts).toStdString();
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleAddLib(lib) : kSvcMissing;
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+}
+
+void VehicleLibList::EditLibrary()
+{
+    CServiceManager* svc = Svc();
+    CVehicleLibInfo lib;
+    int rc = svc ? svc->VehicleGetLibInfo(m_lCurId, lib) : kSvcMissing;
+    if (rc != SVC_OK) {
+        VehicleUi::NoteCode(rc);
+        return;
+    }
+    FaceLibDlg dlg(true, QString::fromStdString(lib.strName), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    QString name;
+    dlg.GetName(name);
+    lib.strName = name.toStdString();
+    rc = svc->VehicleEditLib(lib);
+    if (rc != SVC_OK)
+        VehicleUi::NoteCode(rc);
+}
+
+void VehicleLibList::ClearLibrary()
+{
+    CVehicleLibInfo lib;
+    if (CServiceManager* svc = Svc())
+        svc->VehicleGetLibInfo(m_lCurId, lib);
+    if (lib.nMemberCount == 0)
+        return;
+    if (MyMessagBox::ShowMessage(1, tr("Clear all the plates in the library?")) == 1)
+        emit sig_del_lib(m_lCurId);
+}
+
+void VehicleLibList::DeleteLibrary()
+{
+    CServiceManager* svc = Svc();
+    if (!svc || svc->isVehicleLibMonitor(m_lCurId)) {
+        MyMessagBox::ShowMessage(2, tr("This vehicle library is in use for monitoring and cannot be deleted."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) == 1)
+        emit sig_del_lib(m_lCurId);
+}
+
+void VehicleLibList::OnReportEvent(CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (!pEvent || QueuedCalls::Discarding(this))
+        return;
+    if (pEvent->nType == SVC_EVENT_VEHICLE_LIBRARY_TREE && pEvent->lParam2 == kLibRemoved) {
+        if (pEvent->lParam1 == kRootLibrary) {
+            emit query_lib(m_lCurId);
+        } else if (pEvent->lParam1 == m_lCurId) {
+            m_lCurId = -1;
+            emit query_lib(-1);
+        }
+    }
+    RefreshTree(true);
+}

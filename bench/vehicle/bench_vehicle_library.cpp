@@ -1,0 +1,177 @@
+// The vehicle library tab with 100,000 vehicles in one library:
+//   1. a page change (first, next, middle, last; 32 a page) against the
+//      first page of the seeded 8-vehicle library, as a ratio (goal for a
+//      page change: under 50 ms);
+//   2. an import of 10,000 CSV lines, a quarter of them with a photo: lines
+//      per second, and the resident memory at every 2,000 lines (goal: flat).
+// Run by hand: bench_vehicle_library.
+
+#include "../benchsite.h"
+#include "../benchstats.h"
+#include "framework/csvwriter.h"
+#include "vehicle/vehicle_importdlg.h"
+#include "vehicle/vehicle_libform.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customedit.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+#include <list>
+
+namespace {
+
+const int kVehicles = 100000;
+const int kBatch = 1000;
+const int kLines = 10000;
+
+long long AddLibrary(CServiceManager* svc, const char* szName)
+{
+    CVehicleLibInfo lib;
+    lib.strName = szName;
+    return svc->VehicleAddLib(lib) == 0 ? lib.lLibId : -1;
+}
+
+bool Fill(CServiceManager* svc, long long lLibId)
+{
+    for (int start = 0; start < kVehicles; start += kBatch) {
+        std::list<CVehicleInfo> list;
+        for (int i = start; i < start + kBatch; ++i) {
+            CVehicleInfo v;
+            v.nIndex = i;
+            v.strPlateNo = QStringLiteral("BENCH%1").arg(i, 6, 10, QLatin1Char('0')).toStdString();
+            v.nPlateColor = i % 20;
+            v.nPlateType = i % 23;
+            v.nVehicleColor = i % 20;
+            list.push_back(v);
+        }
+        std::list<CBatchTaskResult> results;
+        if (svc->BatchAddVehicle(lLibId, list, results) != 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray Photo()
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    UseOwnDataFolder(data);
+    QApplication app(argc, argv);
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
+        return 1;
+    const long long big = AddLibrary(svc, "Bench");
+    QElapsedTimer t;
+    t.start();
+    if (big < 0 || !Fill(svc, big)) {
+        std::fprintf(stderr, "filling the library failed\n");
+        return 1;
+    }
+    std::printf("%d vehicles added in %lld ms\n", kVehicles, static_cast<long long>(t.elapsed()));
+
+    // 1. Page changes.
+    VehicleLibForm tab;
+    tab.resize(1289, 638);
+    tab.InitPage();
+    tab.show();
+    auto* perPage = tab.findChild<CustomBaseComboBox*>("perPageNumberCombo");
+    perPage->setCurrentIndex(2);
+    auto* pageEdit = tab.findChild<CustomEdit*>("pageEdit");
+    long long small = -1;
+    std::list<CVehicleLibInfo> libs;
+    svc->VehicleGetAllLib(libs);
+    for (const CVehicleLibInfo& l : libs)
+        if (l.strName == "Blacklist")
+            small = l.lLibId;
+    const double baseline = MedianMs(9, [&] { tab.OnQueryLib(-1); }, [&] { tab.OnQueryLib(small); });
+    const double first = MedianMs(9, [&] { tab.OnQueryLib(-1); }, [&] { tab.OnQueryLib(big); });
+    tab.OnQueryLib(big);
+    const double next = MedianMs(9, [&] { tab.on_homeBtn_clicked(); }, [&] { tab.on_nextBtn_clicked(); });
+    const double middle = MedianMs(9, [&] { tab.on_homeBtn_clicked(); }, [&] {
+        pageEdit->setText(QString::number(tab.PageCount() / 2));
+        tab.OnCurrentPageChanged();
+    });
+    const double last = MedianMs(9, [&] { tab.on_homeBtn_clicked(); }, [&] { tab.on_lastBtn_clicked(); });
+    std::printf("page of the 8-vehicle library (baseline): %.2f ms\n", baseline);
+    std::printf("100,000 vehicles, 32 a page: first %.2f ms, next %.2f ms, middle %.2f ms, last %.2f ms (goal < 50 ms)\n", first, next,
+                middle, last);
+    std::printf("  last page / baseline: %.1f\n", baseline > 0 ? last / baseline : 0.0);
+
+    // 2. Import of 10,000 lines.
+    QTemporaryDir dir;
+    const QByteArray photo = Photo();
+    QFile pic(dir.filePath("car.jpg"));
+    pic.open(QIODevice::WriteOnly);
+    pic.write(photo);
+    pic.close();
+    CsvWriter writer;
+    writer.SetUtf8Bom(true);
+    const QString csv = dir.filePath("import.csv");
+    writer.Open(csv);
+    writer.WriteRow({VehicleLibForm::GetTemplateColTitle(0), VehicleLibForm::GetTemplateColTitle(1),
+                     VehicleLibForm::GetTemplateColTitle(2), VehicleLibForm::GetTemplateColTitle(4),
+                     VehicleLibForm::GetTemplateColTitle(5)});
+    for (int i = 0; i < kLines; ++i)
+        writer.WriteRow({QStringLiteral("IMP%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("Blue"), QStringLiteral("Small Vehicle Plate"),
+                         QStringLiteral("White"), i % 4 == 0 ? QStringLiteral("car.jpg") : QString()});
+    if (!writer.Commit()) {
+        std::fprintf(stderr, "writing the CSV failed\n");
+        return 1;
+    }
+    const long long target = AddLibrary(svc, "Imported");
+    VehicleImportBackground worker(target);
+    int failed = 0;
+    QObject::connect(&worker, QOverload<CVehicleInfo*, QString>::of(&VehicleImportBackground::show_error_msg),
+                     [&failed](CVehicleInfo* v, QString) {
+                         ++failed;
+                         delete v;
+                     });
+    QObject::connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, [svc](QList<COMMON_ID>& v, QList<COMMON_ID>& l) {
+        std::list<long long> ids(v.begin(), v.end());
+        std::list<CBatchTaskResult> results;
+        svc->VehicleWipeVehicleInfo(ids, l.first(), results);
+    });
+    std::vector<long long> memory;
+    int lastStep = -1;
+    QObject::connect(&worker, &VehicleImportBackground::set_progress, [&](int p) {
+        if (p / 20 != lastStep) {
+            lastStep = p / 20;
+            memory.push_back(ResidentKb());
+        }
+    });
+    const long long startKb = ResidentKb();
+    t.restart();
+    worker.OnImportFile(csv);
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    CVehicleLibInfo imported;
+    svc->VehicleGetLibInfo(target, imported);
+    std::printf("import of %d lines: %.1f s, %.0f lines/s, %d imported, %d failed\n", kLines, seconds, kLines / seconds,
+                imported.nMemberCount, failed);
+    std::printf("  resident memory: start %lld KB", startKb);
+    for (long long kb : memory)
+        std::printf(", %lld", kb);
+    std::printf(" KB (goal: flat)\n");
+    svc->SessionLogout();
+    svc->CleanupService();
+    return 0;
+}

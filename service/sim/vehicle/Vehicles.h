@@ -1,0 +1,62 @@
+#pragma once
+// Vehicle libraries and their members.
+//
+// Library 1 is the root library: it holds every vehicle, so its membership
+// is not stored; every other library lists its members in vehicle_members.
+// A vehicle deleted leaves every library; a vehicle removed from a library
+// stays in the root. Monitoring tasks (vehicle_tasks) name a library or
+// single vehicles; what they name is "in use" and cannot be deleted,
+// removed or cleared.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <list>
+#include <string>
+
+class QJsonObject;
+struct sqlite3;
+
+namespace Svc {
+namespace Vehicles {
+
+const long long kRootLibrary = 1;
+const int kMaxLibName = 20;
+const int kMaxLibraries = 64;
+// Members of one library below the root, and vehicles in all.
+const int kMaxMembers = 200000;
+const int kMaxVehicles = 500000;
+const int kMaxPhotoBytes = 2097152;
+const int kMaxPhotoName = 255;
+// Plates: a province prefix and up to 7 letters and digits, a letter first;
+// in the international edition any clean text of up to 14 characters.
+const int kMaxDomesticRest = 7;
+const int kMaxInternationalPlate = 14;
+// The highest code of each classification a record may carry ("Other"
+// included); the client offers exactly these.
+const int kMaxPlateColor = 19;
+const int kMaxPlateType = 22;
+const int kMaxVehicleType = 28;
+const int kMaxVehicleColor = 19;
+
+// The province prefixes in display order, UTF-8.
+const std::list<std::string>& Provinces();
+
+// 0 for a plate the edition takes; 2107 for an empty one, 2108 otherwise.
+int CheckPlate(const std::string& strPlate, bool bInternational);
+
+// Whether the site is of the international edition (GetDevVersion's flag).
+bool InternationalEdition(sqlite3* db);
+
+// A vehicle photo drawn from the seed and the vehicle's number: a car of
+// its own colour and shape on a street, 480 x 320 JPEG, far below 2 MiB.
+QByteArray DrawPhoto(unsigned long long nSeed, int nIndex, int nColorCode);
+
+// Site build (inside its transaction): the libraries with their vehicles and
+// drawn photos and the monitoring tasks that name them, from the
+// description's "vehicle" entry. 0, 2 for an entry naming what the site
+// does not have, or 1001.
+int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root);
+
+} // namespace Vehicles
+} // namespace Svc
