@@ -221,4 +221,106 @@ private slots:
 };
 
 CORVANE_TEST(TestHvEncoders)
+
+namespace {
+
+CServiceManager* groupSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+long long AddGroup(const char* szName, long long lParent = 0, int* pCode = nullptr)
+{
+    COrgBean org;
+    org.nOrgType = 2;
+    org.lParentId = lParent;
+    org.strOrgName = szName;
+    const int rc = groupSvc()->AddOrgInfo(org);
+    if (pCode)
+        *pCode = rc;
+    return rc == 0 ? org.lOrgId : -1;
+}
+
+QStringList TopNames()
+{
+    std::list<COrgBean> top;
+    groupSvc()->OrgGetSubOrgList(0, top, 2);
+    QStringList out;
+    for (const COrgBean& o : top)
+        out << QString::fromStdString(o.strOrgName);
+    return out;
+}
+
+} // namespace
+
+// Channel groups of the logical tree: made at the top or inside another
+// group, names unique beside each other in any letter case, channels put in
+// and taken out, deleted with what they hold; a channel renamed.
+class TestChannelGroups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void groupsAreMadeRenamedAndDeleted()
+    {
+        const QStringList before = TopNames();
+        const long long hall = AddGroup("Hall");
+        QVERIFY(hall > 0);
+        QCOMPARE(TopNames(), QStringList(before) << "Hall");
+        int code = 0;
+        AddGroup("HALL", 0, &code);
+        QCOMPARE(code, int(SVC_ERR_ORG_NAME_EXISTS));
+        // The same name inside another group is another group.
+        const long long inner = AddGroup("Hall", hall);
+        QVERIFY(inner > 0);
+        AddGroup("Nowhere", 987654321, &code);
+        QCOMPARE(code, int(SVC_ERR_OBJECT_NOT_FOUND));
+
+        COrgBean org;
+        QCOMPARE(groupSvc()->OrgGetLogicOrgBean(hall, org), 0);
+        org.strOrgName = "Lobby";
+        QCOMPARE(groupSvc()->ModifyOrgInfo(org), 0);
+        QCOMPARE(TopNames().last(), QStringLiteral("Lobby"));
+
+        const long long cam = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), 0, 1);
+        QCOMPARE(groupSvc()->AvAddChnsByOrg(inner, {cam}), 0);
+        QCOMPARE(groupSvc()->AvAddChnsByOrg(inner, {cam}), 0); // held once
+        std::list<CChannelBean> held;
+        QCOMPARE(groupSvc()->OrgGetLogicChnList(inner, CHN_TYPE_VIDEO, 0, held), 0);
+        QCOMPARE(int(held.size()), 1);
+        QCOMPARE(groupSvc()->AvAddChnsByOrg(inner, {cam, 424242}), int(SVC_ERR_CAMERA_NOT_FOUND));
+        QCOMPARE(groupSvc()->AvDelChnsByOrg(inner, {cam}), 0);
+        QCOMPARE(groupSvc()->OrgGetLogicChnList(inner, CHN_TYPE_VIDEO, 0, held), 0);
+        QVERIFY(held.empty());
+
+        QCOMPARE(groupSvc()->AvAddChnsByOrg(inner, {cam}), 0);
+        QCOMPARE(groupSvc()->BatchDeleteOrgInfo({hall}), 0);
+        QCOMPARE(TopNames(), before);
+        QCOMPARE(groupSvc()->OrgGetLogicOrgBean(inner, org), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
+    void channelIsRenamed()
+    {
+        const long long cam = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), 0, 1);
+        CChannelBean chn;
+        chn.lChnId = cam;
+        chn.strChnName = "Lobby door";
+        QCOMPARE(groupSvc()->ModifyChnInfo(chn), 0);
+        CChannelBean stored;
+        QCOMPARE(groupSvc()->GetChnInfo(cam, stored), 0);
+        QCOMPARE(stored.strChnName, std::string("Lobby door"));
+        chn.strChnName.clear();
+        QVERIFY(groupSvc()->ModifyChnInfo(chn) != 0);
+        chn.lChnId = 424242;
+        chn.strChnName = "x";
+        QCOMPARE(groupSvc()->ModifyChnInfo(chn), int(SVC_ERR_CAMERA_NOT_FOUND));
+    }
+};
+
+CORVANE_TEST(TestChannelGroups)
 #include "tst_hvencoders.moc"
