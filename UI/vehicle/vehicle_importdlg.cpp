@@ -255,6 +255,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     qRegisterMetaType<CVehicleInfo*>("CVehicleInfo*");
     setObjectName(QStringLiteral("VehicleImportDlg"));
     resize(790, 519);
+    setMinimumSize(790, 519);
     setWindowTitle(tr("Import Data"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 40, 0, 0);
@@ -265,7 +266,6 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     auto* row1 = new QHBoxLayout;
     auto* note = new QLabel(tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template."), this);
     note->setObjectName(QStringLiteral("TipText"));
-    note->setWordWrap(true);
     btnDownload = new CustomLinkBtn(this);
     btnDownload->setObjectName(QStringLiteral("btnDownload"));
     btnDownload->setText(tr("Download Template"));
@@ -317,6 +317,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->setMouseTracking(true);
+    tableWidget->setMinimumHeight(150);
     body->addWidget(tableWidget, 1);
     outer->addLayout(body, 1);
     auto* bottom = new QFrame(this);

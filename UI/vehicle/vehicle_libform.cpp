@@ -202,14 +202,11 @@ void VehicleLibForm::BuildForm()
     btnWipeIn->SetIconFiles(QStringLiteral(":/pic/button/divide_normal.png"), QStringLiteral(":/pic/button/divide_active.png"), QString());
     tool(btnRemove, "btnRemove", tr("Remove"), -1, 80);
     btnRemove->SetIconFiles(QStringLiteral(":/pic/button/cancel_normal.png"), QStringLiteral(":/pic/button/cancel_active.png"), QString());
-    tool(btnImport, "btnImport", tr("Import"), -1, 100);
-    btnImport->SetIconFiles(QStringLiteral(":/pic/button/play_on_screen_normal.png"),
-                            QStringLiteral(":/pic/button/play_on_screen_active.png"), QString());
+    // Pictures by style id follow a skin switch; by file they would not.
+    tool(btnImport, "btnImport", tr("Import"), 29, 100);
     tool(btnBatchExport, "btnBatchExport", tr("Export"), -1, 80);
     btnBatchExport->SetIconIds(487, 488, 671);
-    tool(btnDownload, "btnDownload", tr("Download Template"), -1, 100);
-    btnDownload->SetIconFiles(QStringLiteral(":/pic/button/download_normal.png"), QStringLiteral(":/pic/button/download_active.png"),
-                              QString());
+    tool(btnDownload, "btnDownload", tr("Download Template"), 32, 100);
     bar->addStretch();
     right->addWidget(frame_4);
 

@@ -366,6 +366,20 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"FaceGetPropertyInfo", [] { CCustomProperty p; int rc = svc()->FaceGetPropertyInfo(1, p); return Answer{rc, Name(p.strName)}; }},
         {"FaceGetTaskList", [] { std::list<CFaceTaskInfo> l; int rc = svc()->FaceGetTaskList(0, 25, kReadCamA1, l); return Answer{rc, Describe(l, [](const CFaceTaskInfo& t) { return Name(t.strTaskName); })}; }},
         {"FaceGetTaskInfo", [] { CFaceTaskInfo t; int rc = svc()->FaceGetTaskInfo(1, t); return Answer{rc, Name(t.strTaskName)}; }},
+        {"VehicleGetAllLib", [] { std::list<CVehicleLibInfo> l; int rc = svc()->VehicleGetAllLib(l); return Answer{rc, Describe(l, [](const CVehicleLibInfo& i) { return Name(i.strName) + QString::number(i.nMemberCount); })}; }},
+        {"VehicleGetLibInfo", [] { CVehicleLibInfo i; int rc = svc()->VehicleGetLibInfo(1, i); return Answer{rc, QString::number(i.nMemberCount)}; }},
+        {"VehicleQueryLib", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 4;
+             int total = 0;
+             std::list<CVehicleInfo> l;
+             int rc = svc()->VehicleQueryLib(c, 1, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CVehicleInfo& v) { return Name(v.strPlateNo); })};
+         }},
+        {"VehicleQueryElement", [] { CAlarmQueryCond c; c.nPageSize = 1; int n = 0; int rc = svc()->VehicleQueryElement(c, 1, n); return Answer{rc, QString::number(n)}; }},
+        {"VehicleGetElement", [] { std::list<CVehicleInfo> l; int rc = svc()->VehicleGetElement(0, 1, 1, l); return Answer{rc, Describe(l, [](const CVehicleInfo& v) { return Name(v.strPlateNo); })}; }},
+        {"VehicleGetMemberInfo", [] { CVehicleInfo v; int rc = svc()->VehicleGetMemberInfo((1LL << 32) + 1, v); return Answer{rc, Name(v.strPlateNo)}; }},
+        {"VehicleGetPlateProvince", [] { std::list<std::string> l; int rc = svc()->VehicleGetPlateProvince(l); return Answer{rc, QString::number(l.size())}; }},
         {"PicGetElement", [site] { CEmapPic p; int rc = svc()->PicGetElement(site.lMapPicture, p); return Answer{rc, p.strName}; }},
         {"PicQueryElement", [] { std::list<CEmapPic> l; int rc = svc()->PicQueryElement(l); return Answer{rc, Describe(l, [](const CEmapPic& p) { return p.strName; })}; }},
         {"AlarmGetElement", [site] { CAlarmBean a; int rc = svc()->AlarmGetElement(site.lAlarm, a); return Answer{rc, Name(a.strSourceName)}; }},

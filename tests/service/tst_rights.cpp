@@ -136,6 +136,11 @@ int LibraryInUse(long long nKey)
     CServiceManager::GetInstance()->isFaceLibMonitor(nKey);
     return LoggedCode("isFaceLibMonitor");
 }
+int VehicleLibraryInUse(long long nKey)
+{
+    CServiceManager::GetInstance()->isVehicleLibMonitor(nKey);
+    return LoggedCode("isVehicleLibMonitor");
+}
 const OperationProbe kValueProbes[] = {
     {"MyCloudGetAlias", CloudAlias},
     {"GetDirFileSize", FolderSize},
@@ -155,6 +160,7 @@ const OperationProbe kValueProbes[] = {
     {"ViewCheckLinkChannel", LinkChannel},
     {"EmapCheckLinkChannel", MapLinkChannel},
     {"isFaceLibMonitor", LibraryInUse},
+    {"isVehicleLibMonitor", VehicleLibraryInUse},
 };
 
 std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
