@@ -7,6 +7,7 @@
 
 #include "SvcEvents.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -220,6 +221,8 @@ StatusWindowHV::StatusWindowHV(QWidget* parent) : DialogEx(parent)
     m_pRepaintTimer->setSingleShot(true);
     m_pRepaintTimer->setInterval(kCoalesceMs);
     connect(m_pRepaintTimer, &QTimer::timeout, this, &StatusWindowHV::OnRepaint);
+    m_pReading = new QFutureWatcher<QPair<bool, QList<CDevStatusBeanHV>>>(this);
+    connect(m_pReading, &QFutureWatcherBase::finished, this, &StatusWindowHV::OnRowsRead);
 
     connect(m_pBtnCancel, &QPushButton::clicked, this, &StatusWindowHV::OnClickBtnCancel);
     connect(m_pTable, &DevStatusHVTableView::expand_row, this, &StatusWindowHV::OnExpandRow);
@@ -239,6 +242,8 @@ StatusWindowHV::~StatusWindowHV()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // A read under way touches nothing of the window; it is let finish.
+    m_pReading->waitForFinished();
 }
 
 void StatusWindowHV::OnNotify(CEventBean* pEvent)
@@ -248,18 +253,16 @@ void StatusWindowHV::OnNotify(CEventBean* pEvent)
     if (pEvent->nType == SVC_EVENT_CHANNELS_CHANGED)
         emit refresh();
     else if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
-        emit status_changed(static_cast<DEV_ID>(pEvent->lParam1));
+        emit status_changed(static_cast<DEV_ID>(pEvent->lParam1), static_cast<long>(pEvent->lParam2));
 }
 
-bool StatusWindowHV::LoadDevices()
+bool StatusWindowHV::ReadRows(QList<CDevStatusBeanHV>& rows)
 {
     CServiceManager* svc = Svc();
     std::map<DEV_ID, std::list<CCameraInfo>> cameras;
     if (!svc || svc->DevGetAllDevAndCameraMap(cameras, true) != 0)
         return false;
-    ++m_nLoads;
-    QList<CDevStatusBeanHV> rows;
-    QHash<DEV_ID, int> deviceRow;
+    rows.clear();
     for (const auto& entry : cameras) {
         CDevStatusBeanHV device;
         if (svc->DevGetElement(entry.first, device.oDevice) != 0)
@@ -268,8 +271,6 @@ bool StatusWindowHV::LoadDevices()
         if (device.oDevice.nDevSubType != 1 && device.oDevice.nDevSubType != 2)
             continue;
         device.bHasChild = !entry.second.empty();
-        device.bExpanded = device.bHasChild && m_expanded.contains(entry.first);
-        deviceRow.insert(entry.first, rows.size());
         rows << device;
         for (const CCameraInfo& camera : entry.second) {
             CDevStatusBeanHV row;
@@ -279,10 +280,32 @@ bool StatusWindowHV::LoadDevices()
             rows << row;
         }
     }
-    m_rows = rows;
-    m_deviceRow = deviceRow;
-    ShowDeviceRows();
     return true;
+}
+
+bool StatusWindowHV::LoadDevices()
+{
+    QList<CDevStatusBeanHV> rows;
+    if (!ReadRows(rows))
+        return false;
+    ApplyRows(rows);
+    return true;
+}
+
+// What was expanded stays expanded.
+void StatusWindowHV::ApplyRows(const QList<CDevStatusBeanHV>& rows)
+{
+    ++m_nLoads;
+    m_rows = rows;
+    m_deviceRow.clear();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        CDevStatusBeanHV& row = m_rows[i];
+        if (!row.nIsDev)
+            continue;
+        row.bExpanded = row.bHasChild && m_expanded.contains(row.oDevice.lDevId);
+        m_deviceRow.insert(row.oDevice.lDevId, i);
+    }
+    ShowDeviceRows();
 }
 
 void StatusWindowHV::ShowDeviceRows()
@@ -312,35 +335,45 @@ void StatusWindowHV::OnExpandRow(int nRow)
     ShowDeviceRows();
 }
 
+// A site of a thousand devices takes a while to read: the GUI thread only
+// takes the rows in.
 void StatusWindowHV::Refresh()
 {
-    LoadDevices();
+    if (m_pReading->isRunning()) {
+        m_bReloadAgain = true;
+        return;
+    }
+    m_pReading->setFuture(QtConcurrent::run([] {
+        QPair<bool, QList<CDevStatusBeanHV>> read;
+        read.first = ReadRows(read.second);
+        return read;
+    }));
 }
 
-// One device's state, and its cameras' (as off line as their device), read
-// in place; the repaint follows once per burst.
-void StatusWindowHV::OnStatusChanged(DEV_ID lDevId)
+void StatusWindowHV::OnRowsRead()
+{
+    const QPair<bool, QList<CDevStatusBeanHV>> read = m_pReading->result();
+    if (read.first)
+        ApplyRows(read.second);
+    if (m_bReloadAgain) {
+        m_bReloadAgain = false;
+        Refresh();
+    }
+}
+
+// The event carries the device's new state: no call to the service on the
+// GUI thread, however many come. Cameras go off line with their device; back
+// on line, theirs come with the reload the service's list event brings.
+void StatusWindowHV::OnStatusChanged(DEV_ID lDevId, long lStatus)
 {
     const auto it = m_deviceRow.constFind(lDevId);
-    CServiceManager* svc = Svc();
-    if (it == m_deviceRow.constEnd() || !svc)
+    if (it == m_deviceRow.constEnd())
         return;
     const int at = it.value();
-    CDeviceBean device;
-    if (svc->DevGetElement(lDevId, device) != 0)
-        return;
-    m_rows[at].oDevice = device;
-    std::list<CChannelBean> channels;
-    if (m_rows.at(at).bHasChild && svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0, channels) == 0) {
-        QHash<CHN_ID, int> status;
-        for (const CChannelBean& chn : channels)
-            status.insert(chn.lChnId, chn.nStatus);
-        const bool deviceOnline = HvDev::IsOnline(device.nStatus);
-        for (int i = at + 1; i < m_rows.size() && !m_rows.at(i).nIsDev; ++i) {
-            CCameraInfo& camera = m_rows[i].oCamera;
-            camera.nStatus = deviceOnline && HvDev::IsOnline(status.value(camera.lChnId, -1)) ? 1 : 0;
-        }
-    }
+    m_rows[at].oDevice.nStatus = static_cast<int>(lStatus);
+    if (!HvDev::IsOnline(lStatus))
+        for (int i = at + 1; i < m_rows.size() && !m_rows.at(i).nIsDev; ++i)
+            m_rows[i].oCamera.nStatus = 0;
     ScheduleRepaint();
 }
 

@@ -2,8 +2,8 @@
 // "Status": the NVR and IPC devices of the service with their on-line state,
 // each expandable to its cameras. Status events change the rows they name in
 // place and repaint at most once per 500 ms; channel-list changes reload the
-// window once per 500 ms burst, keeping what was expanded. Nothing is
-// rebuilt per event.
+// window once per 500 ms burst, read off the GUI thread and keeping what was
+// expanded. Nothing is rebuilt per event.
 
 #include "framework/dialogex.h"
 #include "framework/modelex.h"
@@ -12,7 +12,9 @@
 #include "Beans.h"
 #include "Observer.h"
 
+#include <QtCore/QFutureWatcher>
 #include <QtCore/QHash>
+#include <QtCore/QPair>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QVector>
@@ -91,8 +93,11 @@ public:
     void OnNotify(CEventBean* pEvent) override;
 
     // Reads every device with its cameras; false (the rows kept) when the
-    // service cannot list them.
+    // service cannot list them. Reloads after events read off the GUI thread.
     bool LoadDevices();
+    // The device and camera rows of the service, in device id order; false
+    // when the service cannot list them. Any thread.
+    static bool ReadRows(QList<CDevStatusBeanHV>& rows);
     int ShownCount() const { return m_shown.size(); }
     const CDevStatusBeanHV& ShownRow(int nRow) const { return m_rows.at(m_shown.at(nRow)); }
     DevStatusHVModel* Model() const { return m_pModel; }
@@ -103,7 +108,7 @@ public:
 
 signals:
     void refresh();
-    void status_changed(DEV_ID lDevId);
+    void status_changed(DEV_ID lDevId, long lStatus);
 
 public slots:
     void OnExpandRow(int nRow);
@@ -112,12 +117,14 @@ private slots:
     void mouseEnterDevView(QModelIndex index);
     void OnClickBtnCancel();
     void Refresh();
-    void OnStatusChanged(DEV_ID lDevId);
+    void OnStatusChanged(DEV_ID lDevId, long lStatus);
     void OnRepaint();
 
 private:
     void ShowDeviceRows();
     void ScheduleRepaint();
+    void ApplyRows(const QList<CDevStatusBeanHV>& rows);
+    void OnRowsRead();
 
     QList<CDevStatusBeanHV> m_rows;
     // Rows shown, as positions in m_rows.
@@ -131,6 +138,9 @@ private:
     QPushButton* m_pBtnCancel = nullptr;
     QTimer* m_pReloadTimer = nullptr;
     QTimer* m_pRepaintTimer = nullptr;
+    // A reload off the GUI thread, and whether another is wanted after it.
+    QFutureWatcher<QPair<bool, QList<CDevStatusBeanHV>>>* m_pReading = nullptr;
+    bool m_bReloadAgain = false;
     int m_nLoads = 0;
     int m_nRepaints = 0;
 };

@@ -20,7 +20,10 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <functional>
 #include <list>
 
@@ -81,21 +84,23 @@ bool FillDevices(CServiceManager* svc)
     return true;
 }
 
-// Status changes of the listed devices, 100 a second, from a timer; the
-// service raises them on its own thread.
+// Status changes of the listed devices, 100 a second, made from a thread of
+// their own as a device would: the GUI thread only hears the events.
 qint64 Storm(QApplication& app, const std::vector<long long>& ids, StallMeter& meter)
 {
-    int sent = 0;
-    QTimer storm;
-    storm.setInterval(1000 / kEventsPerSecond);
-    QObject::connect(&storm, &QTimer::timeout, [&] {
-        SimControl::SetDeviceStatus(ids[size_t(sent) % ids.size()], sent % 2 ? 0 : 2005);
-        ++sent;
-    });
+    std::atomic<bool> done{false};
     meter.Start();
-    storm.start();
-    Spin(app, kSeconds * 1000);
-    storm.stop();
+    std::thread storm([&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int sent = 0; sent < kEventsPerSecond * kSeconds; ++sent) {
+            SimControl::SetDeviceStatus(ids[size_t(sent) % ids.size()], sent % 2 ? 0 : 2005);
+            std::this_thread::sleep_until(start + std::chrono::milliseconds((sent + 1) * 1000 / kEventsPerSecond));
+        }
+        done = true;
+    });
+    while (!done)
+        app.processEvents(QEventLoop::AllEvents, 5);
+    storm.join();
     Spin(app, 600);
     return meter.Stop();
 }
