@@ -67,14 +67,16 @@ int DevHVDeleteThread::RunTask()
 
 namespace {
 
-CustomIconBtn* ToolButton(QWidget* parent, const char* szName, const QString& strText, const char* szIcon)
+// Pictures by style id, so that they follow a change of skin; 0 for none.
+CustomIconBtn* ToolButton(QWidget* parent, const char* szName, const QString& strText, int nIcon)
 {
     auto* button = new CustomIconBtn(parent);
     button->setObjectName(QLatin1String(szName));
     button->setText(strText);
     button->setToolTip(strText);
     button->setMinimumHeight(30);
-    button->SetIconFiles(QLatin1String(szIcon), QString(), QString());
+    if (nIcon)
+        button->SetIconIds(nIcon, nIcon + 1, nIcon + 2);
     return button;
 }
 
@@ -96,10 +98,10 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
     m_pCount = new QLabel(frame);
     m_pCount->setObjectName(QStringLiteral("DevManageNum"));
     buttons->addWidget(m_pCount);
-    auto* btnAutoSearch = ToolButton(frame, "btnAutoSearch", tr("Auto Search"), ":/pic/button/probe_enable.png");
-    auto* btnAdd = ToolButton(frame, "btnAdd", tr("Add"), ":/pic/button/add_normal.png");
-    auto* btnDel = ToolButton(frame, "btnDel", tr("Delete"), ":/piccommon/button/delete_normal.png");
-    auto* btnStatus = ToolButton(frame, "btnStaust", tr("Status"), ":/pic/button/refresh_normal.png");
+    auto* btnAutoSearch = ToolButton(frame, "btnAutoSearch", tr("Auto Search"), 53);
+    auto* btnAdd = ToolButton(frame, "btnAdd", tr("Add"), 12);
+    auto* btnDel = ToolButton(frame, "btnDel", tr("Delete"), 18);
+    auto* btnStatus = ToolButton(frame, "btnStaust", tr("Status"), 0);
     for (CustomIconBtn* b : {btnAutoSearch, btnAdd, btnDel, btnStatus})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -232,8 +234,9 @@ void DevManageHVForm::OnRefreshDevStatus()
 
 void DevManageHVForm::on_btnAutoSearch_clicked()
 {
-    // Lives, hidden once closed, as the page's child until the page goes.
     auto* dialog = new DevSearchHVForm(this);
+    // Closed, it goes: a hidden one would still answer every device event.
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->setModal(true);
     dialog->show();
     dialog->StartProbe();

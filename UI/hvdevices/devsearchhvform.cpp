@@ -153,7 +153,7 @@ void DevSearchHVForm::BuildForm()
     m_pBtnBatchAdd->setObjectName(QStringLiteral("btnBatchAdd"));
     m_pBtnBatchAdd->setText(tr("Batch Add"));
     m_pBtnBatchAdd->setMinimumSize(100, 30);
-    m_pBtnBatchAdd->SetIconFiles(QStringLiteral(":/pic/button/add_normal.png"), QString(), QString());
+    m_pBtnBatchAdd->SetIconIds(12, 13, 14);
     row->addWidget(m_pBtnBatchAdd);
     row->addStretch();
     row->addWidget(ToolLabel(tools, "IPlabel", tr("IP Address")));
@@ -178,7 +178,7 @@ void DevSearchHVForm::BuildForm()
     m_pBtnSearch->setObjectName(QStringLiteral("btnSearch"));
     m_pBtnSearch->setText(tr("Search"));
     m_pBtnSearch->setMinimumHeight(30);
-    m_pBtnSearch->SetIconFiles(QStringLiteral(":/pic/button/refresh_normal.png"), QString(), QString());
+    m_pBtnSearch->SetIconIds(53, 54, 55);
     row->addWidget(m_pBtnSearch);
     body->addWidget(tools);
 

@@ -207,6 +207,8 @@ void GroupHvImport::BuildForm()
     btnImportAll->setText(tr("Import All"));
     btnImportAll->setMinimumHeight(24);
     middle->addWidget(btnImportAll);
+    KeepTextWidth(btnImportSel);
+    KeepTextWidth(btnImportAll);
     middle->addStretch();
     columns->addLayout(middle);
 
