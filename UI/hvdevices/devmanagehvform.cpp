@@ -121,7 +121,7 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
     m_pModel = new DevManageHVModel(m_pTable, &m_listDev, this);
     m_pTable->setModel(m_pModel);
     m_pTable->setItemDelegate(new DecodeDelegate(this, m_pTable, &m_listDev, DevManageHVModel::ColStatus));
-    const int widths[] = {25, 180, 250, 150, 150, 230, 240, 150};
+    const int widths[] = {25, 150, 220, 110, 110, 190, 200, 120};
     for (int i = 0; i < DevManageHVModel::ColumnCount; ++i)
         m_pTable->setColumnWidth(i, widths[i]);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
