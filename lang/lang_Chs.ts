@@ -5427,6 +5427,82 @@
         <source>Do you want to remove face(s) from the library?</source>
         <translation>是否从库中移除人脸？</translation>
     </message>
+    <message>
+        <source>Gender (Unidentified  Male  Female)</source>
+        <translation>性别(未知  男  女)</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card  Passport  Driver&apos;s License  Other)</source>
+        <translation>证件类型(身份证  护照  驾驶证  其他)</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>白名单</translation>
+    </message>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template generated successfully.</source>
+        <translation>模板生成成功。</translation>
+    </message>
+    <message>
+        <source>Export Face Info</source>
+        <translation>导出人脸信息</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Face Info(*.csv)</source>
+        <translation>人脸信息(*.csv)</translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and cannot be edited.</source>
+        <translation>该人脸库正在布控中，无法编辑。</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibList</name>
@@ -14150,6 +14226,171 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
+        <translation>注意：请确保每张照片大小在10KB到500KB之间，且导入文件符合模板要求。</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Edit Failure Records</source>
+        <translation>编辑失败记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
+    </message>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation>失败记录(门禁)</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibListDlg</name>
+    <message>
+        <source>Select Face Library</source>
+        <translation>选择人脸库</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFaceBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation>失败记录</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
     </message>
 </context>
 </TS>

@@ -356,10 +356,20 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
          }},
         {"FaceGetDevSmartStatus", [] { CDevSmartStatus st; int rc = svc()->FaceGetDevSmartStatus(kReadNvrA, st); return Answer{rc, QString::number(st.nEnable)}; }},
         {"GetAllCustomProperty", [] { std::list<CCustomProperty> l; int rc = svc()->GetAllCustomProperty(l); return Answer{rc, Describe(l, [](const CCustomProperty& p) { return Name(p.strName); })}; }},
+        {"FaceQueryLib", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 4;
+             unsigned int total = 0;
+             QList<CFaceInfo> l;
+             int rc = svc()->FaceQueryLib((kReadNvrA << 32) | 1, c, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CFaceInfo& f) { return Name(f.strName); })};
+         }},
+        {"FaceQueryElement", [] { CAlarmQueryCond c; unsigned int total = 0; int rc = svc()->FaceQueryElement((kReadNvrA << 32) | 1, c, total); return Answer{rc, QString::number(total)}; }},
+        {"FaceGetPropertyInfo", [] { CCustomProperty p; int rc = svc()->FaceGetPropertyInfo(1, p); return Answer{rc, Name(p.strName)}; }},
         {"AccessGetDevLib", [] { QList<CFaceLibInfo> l; int rc = svc()->AccessGetDevLib(kReadGate, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
         {"GetAccessLibCap", [] { CFaceLibCapacity c; int rc = svc()->GetAccessLibCap(kReadGate, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeSpace).arg(c.nFreeLib)}; }},
         {"GetAccessLibInfo", [] { CFaceLibInfo i; int rc = svc()->GetAccessLibInfo((kReadGate << 32) | 1, i); return Answer{rc, i.strName}; }},
-        {"FaceQueryLib", [] {
+        {"FaceQueryLib access", [] {
              CAlarmQueryCond c;
              c.nPageSize = 16;
              c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string((kReadGate << 32) | 1)));
@@ -368,7 +378,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->FaceQueryLib(-1, c, total, l);
              return Answer{rc, QString::number(total) + Describe(l, [](const CFaceInfo& f) { return Name(f.strName); })};
          }},
-        {"FaceQueryElement", [] {
+        {"FaceQueryElement access", [] {
              CAlarmQueryCond c;
              c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string((kReadLobby << 32) | 1)));
              unsigned int total = 0;

@@ -334,6 +334,7 @@ const RightRow kRights[] = {
     {"NetKBSetHVWall",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBSetSeqRes",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBModifyCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"ModifyChnInfo",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBModifyHVWall",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBModifySeqRes",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBRemoveCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
@@ -370,6 +371,7 @@ const RightRow kRights[] = {
     {"GroupDeleteCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevBindPersonCheckNotify",    kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevOnvifDiscovery",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevDiscovery",                kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     // A camera's own picture and encoding settings: read by whoever manages
     // devices, changed only with the device-configuration right.
     {"DecGetEncodeCapability",      kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
@@ -559,6 +561,13 @@ const RightRow kRights[] = {
     {"FaceWipeFaceInfo",            kAnyKey, Perm(USER_PERM_FACE_FIRST)},
     {"FaceWipeFaceCancel",          kAnyKey, Perm(USER_PERM_FACE_FIRST)},
     {"FaceSetDevSmartStatus",       kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceQueryLib",                kAnyKey, kSession},
+    {"FaceQueryElement",            kAnyKey, kSession},
+    {"FaceGetPropertyInfo",         kAnyKey, kSession},
+    {"FaceEditInfo",                kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"BatchAddFace",                kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"BatchFaceDelete",             kAnyKey, Perm(USER_PERM_FACE_FIRST)},
+    {"FaceEditProperty",            kAnyKey, Perm(USER_PERM_FACE_FIRST)},
     {"FaceGetTaskList",             kAnyKey, kSession},
     {"FaceGetTaskInfo",             kAnyKey, kSession},
     {"FaceAddTaskInfo",             kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
@@ -566,13 +575,11 @@ const RightRow kRights[] = {
     {"FaceDeleteTaskInfoList",      kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     // Person libraries of face access terminals: read by any session (the
     // library chooser of the live and record pages lists them), changed by
-    // the library managers (permission 39). The members are read by the
-    // library page, the record details and the exports of any session.
+    // the library managers (permission 39). Their persons are read through
+    // the face libraries' member queries.
     {"AccessGetDevLib",             kAnyKey, kSession},
     {"GetAccessLibCap",             kAnyKey, kSession},
     {"GetAccessLibInfo",            kAnyKey, kSession},
-    {"FaceQueryLib",                kAnyKey, kSession},
-    {"FaceQueryElement",            kAnyKey, kSession},
     {"AccessAddLib",                kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
     {"AccessEditLib",               kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
     {"AccessDeleteLib",             kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
