@@ -548,6 +548,14 @@
         <source>Images (*.jpg)</source>
         <translation>图片 (*.jpg)</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
 </context>
 <context>
     <name>AccessLiveForm</name>
@@ -5263,6 +5271,121 @@
     </message>
 </context>
 <context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
+        <translation>注意：请确保每张照片大小在10KB到500KB之间，且导入文件符合模板要求。</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Edit Failure Records</source>
+        <translation>编辑失败记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
+    </message>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation>失败记录(门禁)</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
     <name>FaceLibDlg</name>
     <message>
         <source>OK</source>
@@ -5553,6 +5676,29 @@
     <message>
         <source>Failed to enable face detection.</source>
         <translation>开启人脸检测失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibListDlg</name>
+    <message>
+        <source>Select Face Library</source>
+        <translation>选择人脸库</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
     </message>
 </context>
 <context>
@@ -6001,6 +6147,33 @@
     <message>
         <source>Reset</source>
         <translation>恢复默认</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFaceBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation>失败记录</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>
@@ -14226,171 +14399,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>FaceImportDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Native Place</source>
-        <translation>籍贯</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>IC Card No.</source>
-        <translation>IC卡号</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>library</source>
-        <translation>库</translation>
-    </message>
-    <message>
-        <source>Error Info</source>
-        <translation>错误信息</translation>
-    </message>
-    <message>
-        <source>Import Data</source>
-        <translation>导入数据</translation>
-    </message>
-    <message>
-        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
-        <translation>注意：请确保每张照片大小在10KB到500KB之间，且导入文件符合模板要求。</translation>
-    </message>
-    <message>
-        <source>Generate Template</source>
-        <translation>生成模板</translation>
-    </message>
-    <message>
-        <source>File Path</source>
-        <translation>文件路径</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Importing data</source>
-        <translation>正在导入数据</translation>
-    </message>
-    <message>
-        <source>Failed Items</source>
-        <translation>失败项</translation>
-    </message>
-    <message>
-        <source>Edit Failure Records</source>
-        <translation>编辑失败记录</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation>请选择要导入的文件。</translation>
-    </message>
-    <message>
-        <source>Closing the page will stop data import. Continue?</source>
-        <translation>关闭页面将停止数据导入，是否继续？</translation>
-    </message>
-    <message>
-        <source>Failure Records(Access Control)</source>
-        <translation>失败记录(门禁)</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>未找到</translation>
-    </message>
-</context>
-<context>
-    <name>FaceLibListDlg</name>
-    <message>
-        <source>Select Face Library</source>
-        <translation>选择人脸库</translation>
-    </message>
-    <message>
-        <source>Face Library</source>
-        <translation>人脸库</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please select at least one face library.</source>
-        <translation>请至少选择一个人脸库。</translation>
-    </message>
-</context>
-<context>
-    <name>ImportFaceBackground</name>
-    <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
-        <translation>文件为空。</translation>
-    </message>
-    <message>
-        <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation>导入的文件无效，请下载模板后重试。</translation>
-    </message>
-    <message>
-        <source>Failure Records</source>
-        <translation>失败记录</translation>
-    </message>
-    <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
-    </message>
-    <message>
-        <source>Error Info</source>
-        <translation>错误信息</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -109,6 +110,8 @@ AccessFaceBatchAddDlg::AccessFaceBatchAddDlg(QWidget* parent) : DialogEx(parent)
     tableWidget = new PicTableWidget(this);
     tableWidget->setObjectName(QStringLiteral("tableWidget"));
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->horizontalHeader()->hide();
+    tableWidget->verticalHeader()->hide();
     outer->addWidget(tableWidget, 1);
     auto* bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("BottomFrame"));

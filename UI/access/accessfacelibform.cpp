@@ -219,6 +219,8 @@ void AccessFaceLibForm::BuildForm()
     m_pGrid->setObjectName(QStringLiteral("FaceLibPicTabelWdt"));
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_pGrid->horizontalHeader()->hide();
+    m_pGrid->verticalHeader()->hide();
     tableView = new TableViewEx(results);
     tableView->horizontalHeader()->setObjectName(QStringLiteral("AccessFaceHeadView"));
     resultLayout->addWidget(m_pGrid);

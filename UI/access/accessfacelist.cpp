@@ -117,7 +117,7 @@ AccessFaceLibList::AccessFaceLibList(QWidget* parent) : QWidget(parent)
     inner->setContentsMargins(0, 0, 0, 0);
     m_pSearch = new SearchEdit(frame);
     m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pSearch->setMinimumSize(200, 10);
+    m_pSearch->setMinimumSize(200, 28);
     m_pSearch->SetInGroup(true);
     m_pDevBox = new AccessDevComboBox(frame);
     m_pDevBox->setObjectName(QStringLiteral("oDevBox"));

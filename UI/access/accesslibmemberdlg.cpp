@@ -50,6 +50,8 @@ AccessLibMemberDlg::AccessLibMemberDlg(CFaceInfo& oFace, int nMode, bool bAddToL
     lblTipNote2->hide();
     labType->hide();
     comboIdType->hide();
+    // A title bar says what the dialog is for.
+    setWindowTitle(m_nMode == ModeEdit ? tr("Edit") : tr("Add"));
     if (m_bAddToLib) {
         setWindowTitle(tr("Add to Lib"));
         btnNext->hide();
@@ -109,7 +111,7 @@ void AccessLibMemberDlg::BuildForm()
     picFrame->setObjectName(QStringLiteral("frame"));
     picFrame->setFixedSize(kMemberFrameWidth, kMemberFrameHeight);
     auto* picLayout = new QVBoxLayout(picFrame);
-    picLayout->setContentsMargins(1, 1, 1, 1);
+    picLayout->setContentsMargins(0, 0, 0, 0);
     labelPic = new ClickedLabel(picFrame);
     labelPic->setObjectName(QStringLiteral("labelPic"));
     labelPic->setAlignment(Qt::AlignCenter);

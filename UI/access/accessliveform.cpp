@@ -24,6 +24,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -169,6 +170,18 @@ void AccessLiveForm::BuildForm()
     btnHideDown->setChecked(false);
     btnHideDown->setMaximumWidth(10);
     btnHideDown->setMinimumHeight(10);
+    // A small arrow fits the 10 pixels of the strip where no skin picture does.
+    QPixmap arrow(6, 12);
+    arrow.fill(Qt::transparent);
+    {
+        QPainter p(&arrow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x8A, 0x93, 0xA0));
+        p.drawPolygon(QPolygon({QPoint(6, 0), QPoint(0, 6), QPoint(6, 12)}));
+    }
+    btnHideDown->setIcon(QIcon(arrow));
+    btnHideDown->setIconSize(arrow.size());
     hide->addStretch();
     hide->addWidget(btnHideDown);
     hide->addStretch();
@@ -224,7 +237,7 @@ void AccessLiveForm::BuildForm()
     auto* title = new QLabel(tr("Pass-Thru Records"), frame_2);
     title->setObjectName(QStringLiteral("LabWallPlayBackPanel"));
     title->setMargin(10);
-    title->setMinimumHeight(30);
+    title->setMinimumHeight(40);
     btnAcsConfig = new CustomTranPicBtn(frame_2);
     btnAcsConfig->setObjectName(QStringLiteral("btnAccessConfig"));
     btnAcsConfig->setFixedSize(40, 40);

@@ -244,13 +244,14 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
 
     snapLabel->resize(kDetailPicWidth, kDetailPicHeight);
     snapLabel->setStyleSheet(style->GetStyle(kDetailPicSheet));
+    snapLabel->ensurePolished();
     snapLabel->SetPicFile(oRecord.oFacePic);
     snapLabel->SetAccessMode(true);
     const QPixmap fallback(style->GetStyle(kDetailDefaultPicture));
     if (face.isNull())
-        snapLabel->setPixmap(fallback.scaled(snapLabel->size(), Qt::KeepAspectRatio));
+        snapLabel->setPixmap(fallback.scaled(snapLabel->contentsRect().size(), Qt::KeepAspectRatio));
     else
-        snapLabel->setPixmap(face.scaled(kDetailPicWidth, kDetailPicHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        snapLabel->setPixmap(face.scaled(snapLabel->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     snapLabel->SetLabelType(oRecord.nVerifyResult == 1 ? 1 : 3);
 
     // The registered person's photo as the library holds it now.
@@ -264,6 +265,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
         svc->FaceQueryLib(-1, cond, count, persons);
     libLabel->resize(kDetailPicWidth, kDetailPicHeight);
     libLabel->setStyleSheet(style->GetStyle(kDetailPicSheet));
+    libLabel->ensurePolished();
     QPixmap photo;
     if (count != 0 && !persons.isEmpty()) {
         photo.loadFromData(persons.first().oPic.baData);
@@ -272,9 +274,9 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     m_bLibPhoto = !photo.isNull();
     if (photo.isNull()) {
         snapLabel->SetLabelType(3);
-        libLabel->setPixmap(fallback.scaled(libLabel->size(), Qt::KeepAspectRatio));
+        libLabel->setPixmap(fallback.scaled(libLabel->contentsRect().size(), Qt::KeepAspectRatio));
     } else {
-        libLabel->setPixmap(photo.scaled(kDetailPicWidth, kDetailPicHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        libLabel->setPixmap(photo.scaled(libLabel->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
     cameraName->setText(QString::fromStdString(oRecord.strAlarmSource));

@@ -1,6 +1,7 @@
 #include "face/faceshowpictruewdt.h"
 
 #include "core/style_sheet.h"
+#include "widgets/custombtn.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -44,10 +45,14 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(COMMON_ID lId, bool bCheckBox, bool bButt
     outer->addWidget(m_pName);
     outer->addWidget(m_pNo);
     auto* buttons = new QHBoxLayout;
-    m_pEdit = new QPushButton(tr("Edit"), this);
+    m_pEdit = new CustomComBtn(this);
+    m_pEdit->setText(tr("Edit"));
     m_pEdit->setObjectName(QStringLiteral("btnEdit"));
-    m_pDel = new QPushButton(tr("Delete"), this);
+    m_pDel = new CustomComBtn(this);
+    m_pDel->setText(tr("Delete"));
     m_pDel->setObjectName(QStringLiteral("btnDel"));
+    for (QPushButton* b : {m_pEdit, m_pDel})
+        b->setFixedWidth((kPicSide - 6) / 2);
     buttons->addWidget(m_pEdit);
     buttons->addWidget(m_pDel);
     outer->addLayout(buttons);
