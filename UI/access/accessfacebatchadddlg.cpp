@@ -197,7 +197,7 @@ void AccessFaceBatchAddDlg::RefreshTable()
     tableWidget->clear();
     tableWidget->setRowCount(0);
     tableWidget->setColumnCount(kBatchColumns);
-    auto place = [&](int nId, CFaceInfo& face, const QPixmap* pPix) {
+    auto place = [&](int nId, CFaceInfo& face, QPixmap* pPix) {
         const int row = nId / kBatchColumns;
         if (nId % kBatchColumns == 0)
             tableWidget->insertRow(row);

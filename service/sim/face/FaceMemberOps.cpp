@@ -295,7 +295,10 @@ int CServiceManager::FaceQueryLib(long long lLibId, const CAlarmQueryCond& oCond
         unsigned int total = 0;
         if (const int rc = CountMembers(db, f, total))
             return rc;
-        Stmt st(db, (std::string("SELECT ") + kFaceColumns + kMemberWhere + " ORDER BY f.id LIMIT ?5 OFFSET ?6").c_str());
+        // The page's ids first, in the membership index's order: the rows
+        // skipped and sorted never carry their photos.
+        const std::string page = std::string("SELECT m.face_id") + kMemberWhere + " ORDER BY m.face_id LIMIT ?5 OFFSET ?6";
+        Stmt st(db, (std::string("SELECT ") + kFaceColumns + " FROM faces f WHERE f.id IN (" + page + ") ORDER BY f.id").c_str());
         BindFilter(st, f);
         st.Bind(5, oCond.nPageSize > 0 ? oCond.nPageSize : -1).Bind(6, oCond.nStartIndex);
         QList<CFaceInfo> out;
