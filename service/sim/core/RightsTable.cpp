@@ -592,6 +592,23 @@ const RightRow kRights[] = {
     {"BatchVehicleDelete",          kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
     {"VehicleWipeInfoCancel",       kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
     {"VehicleWipeVehicleInfo",      kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    // Person libraries of face access terminals: read by any session (the
+    // library chooser of the live and record pages lists them), changed by
+    // the library managers (permission 39). Their persons are read through
+    // the face libraries' member queries.
+    {"AccessGetDevLib",             kAnyKey, kSession},
+    {"GetAccessLibCap",             kAnyKey, kSession},
+    {"GetAccessLibInfo",            kAnyKey, kSession},
+    {"AccessAddLib",                kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    {"AccessEditLib",               kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    {"AccessDeleteLib",             kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    {"AccessBatchFaceDel",          kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    // Adding a person: the library page (39), or a captured face from the
+    // live page (41) or the record page (40).
+    {"AccessBatchAddFace",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 1, USER_PERM_ACCESS_CONTROL_LAST)},
+    {"AccessFaceEditInfo",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 1, USER_PERM_ACCESS_CONTROL_LAST)},
+    // The scene picture of a pass: the live page's details (41) and the record page (40).
+    {"GetPersonVerifyPic",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 2, USER_PERM_ACCESS_CONTROL_LAST)},
 };
 
 } // namespace
