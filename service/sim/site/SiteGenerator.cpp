@@ -1,6 +1,8 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
 #include "SiteSeeds.h"
+
+#include "../analytics/Analytics.h"
 #include "../core/Control.h"
 #include "SvcResult.h"
 #include "AddressText.h"
@@ -400,6 +402,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Maps::SeedSite(db, root))
         return rc;
     if (const int rc = Faces::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Analytics::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;
