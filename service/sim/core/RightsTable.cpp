@@ -344,6 +344,7 @@ const RightRow kRights[] = {
     {"NetKBSetHVWall",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBSetSeqRes",              kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBModifyCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"ModifyChnInfo",               kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBModifyHVWall",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBModifySeqRes",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"NetKBRemoveCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
@@ -380,6 +381,7 @@ const RightRow kRights[] = {
     {"GroupDeleteCamera",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevBindPersonCheckNotify",    kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"DevOnvifDiscovery",           kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
+    {"DevDiscovery",                kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     // A camera's own picture and encoding settings: read by whoever manages
     // devices, changed only with the device-configuration right.
     {"DecGetEncodeCapability",      kAnyKey, Perm(USER_PERM_DEVICE_MANAGEMENT)},

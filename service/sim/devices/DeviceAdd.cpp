@@ -51,6 +51,14 @@ int AddressHeld(sqlite3* db, const std::string& strAddress)
     return st.Step() ? SVC_ERR_NAME_EXISTS : st.Finished();
 }
 
+// 7 when a device is known by the code, 0 when none is, 1001 when unknown.
+int DevCodeHeld(sqlite3* db, const std::string& strDevCode)
+{
+    Stmt st(db, "SELECT 1 FROM devices WHERE dev_code=?1 AND dev_code<>''");
+    st.Bind(1, QString::fromStdString(strDevCode).trimmed());
+    return st.Step() ? SVC_ERR_NAME_EXISTS : st.Finished();
+}
+
 const int kMaxGroupName = 64;
 const int kSubTypeNvr = 1;
 const int kSubTypeIpc = 2;
@@ -81,6 +89,8 @@ struct NewDevice
     // Nothing at its address on the site's network: added, but off line.
     bool bSilent = false;
     std::string strSealedPassword;
+    // Encoding devices the site may hold after this one; 0 for no limit.
+    int nEncoderLimit = 0;
 };
 
 int CountBefore(const QString& strConfig, const QString& strUnit)
@@ -99,8 +109,11 @@ int Complete(sqlite3* db, NewDevice& dev)
     dev.nChannels = encoder ? std::max(1, bean.nChannelCount) : 0;
     // A decoder drives at least one screen.
     dev.nOutputs = bean.nDevType == DEVICE_TYPE_DECODER ? 1 : 0;
-    Stmt net(db, "SELECT model, config, serial, version, type_text, clients FROM network_devices WHERE address=?1 COLLATE NOCASE");
-    net.Bind(1, bean.strAddress);
+    // A GB28181 device without an address is known by its device ID.
+    const bool byCode = bean.strAddress.empty();
+    Stmt net(db, byCode ? "SELECT model, config, serial, version, type_text, clients FROM network_devices WHERE dev_code=?1 AND dev_code<>''"
+                        : "SELECT model, config, serial, version, type_text, clients FROM network_devices WHERE address=?1 COLLATE NOCASE");
+    net.Bind(1, byCode ? bean.strDevCode : bean.strAddress);
     if (!net.Step()) {
         dev.bSilent = true;
         return net.Finished();
@@ -204,8 +217,20 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
 int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
 {
     CDeviceBean& bean = dev.bean;
-    if (const int held = AddressHeld(db, bean.strAddress))
+    if (bean.strAddress.empty()) {
+        if (const int held = DevCodeHeld(db, bean.strDevCode))
+            return held == SVC_ERR_NAME_EXISTS ? SVC_ERR_DEVICE_EXISTS : held;
+    } else if (const int held = AddressHeld(db, bean.strAddress)) {
         return held == SVC_ERR_NAME_EXISTS ? SVC_ERR_IP_ADDRESS_EXISTS : held;
+    }
+    if (dev.nEncoderLimit > 0 && bean.nDevType == DEVICE_TYPE_ENCODER) {
+        Stmt count(db, "SELECT COUNT(*) FROM devices WHERE category=?1");
+        count.Bind(1, DEVICE_TYPE_ENCODER);
+        if (!count.Step())
+            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        if (count.Int(0) >= dev.nEncoderLimit)
+            return SVC_ERR_NO_MORE_DEVICES_ALLOWED;
+    }
     long long groupId = 0;
     if (const int rc = CameraGroupFor(db, nGroupId, groupId))
         return rc;
@@ -219,8 +244,8 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
     if (bean.lDevId <= 0)
         return SVC_ERR_DB_OPERATION_FAILED;
     Stmt st(db, "INSERT INTO devices(id, org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
-                " version, serial, dev_code, config, addr_type, status, sort)"
-                " SELECT ?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16,"
+                " version, serial, dev_code, config, addr_type, status, protocol, transport, ptz_support, sort)"
+                " SELECT ?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19,"
                 " COALESCE(MAX(sort), 0) + 1 FROM devices");
     st.Bind(1, bean.lDevId)
         .Bind(2, orgId)
@@ -237,7 +262,10 @@ int InsertDevice(sqlite3* db, long long nGroupId, NewDevice& dev)
         .Bind(13, bean.strDevCode.empty() ? bean.strSerialNo : bean.strDevCode)
         .Bind(14, bean.strDevConfig)
         .Bind(15, bean.nAddrType == 2 ? 2 : 1)
-        .Bind(16, dev.bSilent ? Devices::kStatusNoAnswer : (dev.bElsewhere ? SVC_STATUS_ONLINE_SERVING_OTHERS : 0));
+        .Bind(16, dev.bSilent ? Devices::kStatusNoAnswer : (dev.bElsewhere ? SVC_STATUS_ONLINE_SERVING_OTHERS : 0))
+        .Bind(17, bean.nProtocol)
+        .Bind(18, bean.nTransport)
+        .Bind(19, bean.nPtzSupport);
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     Stmt seq(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('device_seq', ?1)");
@@ -319,9 +347,12 @@ int CServiceManager::DevCheckExist(CDeviceBean& oProbe)
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        if (!AddressText::IsDeviceHost(oProbe.strAddress))
-            return SVC_ERR_INVALID_PARAMETER;
-        return AddressHeld(db, oProbe.strAddress);
+        // A GB28181 device may be known by its device ID alone.
+        if (AddressText::IsDeviceHost(oProbe.strAddress) && oProbe.strAddress != "0.0.0.0")
+            return AddressHeld(db, oProbe.strAddress);
+        if (!oProbe.strDevCode.empty())
+            return DevCodeHeld(db, oProbe.strDevCode);
+        return SVC_ERR_INVALID_PARAMETER;
     });
 }
 
@@ -348,45 +379,99 @@ std::string CServiceManager::MakeupDevCamName(int nMode, tagDevSubType eSubType,
     return MakeupDevCamName(nMode, szModel, szIp);
 }
 
+namespace {
+
+// The encoding devices the HV pages may add up to.
+const int kHvEncoderLimit = 128;
+const int kProtocolGb28181 = 2;
+const int kGbDefaultPort = 5060;
+
+int AddDevice(CDeviceBean& oDev, long long nGroupId, int nEncoderLimit)
+{
+    if (MyCloud::IsCloudKind(oDev.nDevType) && nGroupId == -1)
+        return MyCloud::AddByRegisterCode(oDev);
+    std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
+    const bool gb = oDev.nProtocol == kProtocolGb28181;
+    // A GB28181 device registers itself: its device ID is enough.
+    if (gb && (address.empty() || address == "0.0.0.0")) {
+        if (QString::fromStdString(oDev.strDevCode).trimmed().isEmpty())
+            return SVC_ERR_INVALID_PARAMETER;
+        address.clear();
+        if (!AddressText::IsDevicePort(oDev.nPort))
+            oDev.nPort = kGbDefaultPort;
+    } else if (!AddressText::IsDeviceHost(address)) {
+        return SVC_ERR_INVALID_PARAMETER;
+    }
+    if (!IsKnownType(oDev.nDevType) || !AddressText::IsDevicePort(oDev.nPort) || oDev.strPassword.size() > 128
+        || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels || oDev.nProtocol < 0 || oDev.nProtocol > 2
+        || oDev.nTransport < 0 || oDev.nTransport > 1 || oDev.nPtzSupport < 0 || oDev.nPtzSupport > 2)
+        return SVC_ERR_INVALID_PARAMETER;
+    // An empty name is made from the model and address, which become a name too.
+    if (!oDev.strName.empty())
+        if (const int invalid = CheckText(oDev.strName, Name(kMaxNameBytes).InBytes()))
+            return invalid;
+    for (const TextCheck& text : {TextCheck{&oDev.strUser, Optional(kMaxUserBytes).InBytes()},
+                                  TextCheck{&oDev.strModel, Optional(kMaxNameBytes).InBytes()},
+                                  TextCheck{&oDev.strDevCode, Optional(kMaxNameBytes).InBytes()}})
+        if (const int invalid = CheckText(*text.pText, text.rule))
+            return invalid;
+    NewDevice dev;
+    if (const int rc = Crypto::Seal(oDev.strPassword, dev.strSealedPassword))
+        return rc;
+    dev.bean = oDev;
+    dev.bean.strAddress = address;
+    dev.nEncoderLimit = nEncoderLimit;
+    if (dev.bean.strName.empty())
+        dev.bean.strName = CServiceManager::GetInstance()->MakeupDevCamName(1, oDev.strModel.c_str(),
+                                                                           address.empty() ? oDev.strDevCode.c_str() : address.c_str());
+    const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertDevice(db, nGroupId, dev); });
+    if (rc != 0)
+        return rc;
+    oDev.lDevId = dev.bean.lDevId;
+    OpLog::Note(dev.bean.strName, dev.bean.strAddress, dev.bean.strName);
+    SVC_LOG(2, QStringLiteral("Device added [%1]").arg(dev.bean.lDevId));
+    Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, dev.bean.lDevId, 0, dev.bean.nDevSubType);
+    Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, dev.bean.lDevId);
+    if (dev.bElsewhere)
+        Service::Instance().Raise(SVC_EVENT_ACCESS_DEVICE_ELSEWHERE, dev.bean.lDevId, SVC_STATUS_ONLINE_SERVING_OTHERS);
+    return 0;
+}
+
+} // namespace
+
 int CServiceManager::DevAddElement(CDeviceBean& oDev, long long nGroupId)
 {
     return Run("DevAddElement", [&]() -> int {
         sqlite3* session = nullptr;
         if (const int rc = ReadConnection(session))
             return rc;
-        if (MyCloud::IsCloudKind(oDev.nDevType) && nGroupId == -1)
-            return MyCloud::AddByRegisterCode(oDev);
-        const std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
-        if (!IsKnownType(oDev.nDevType) || !AddressText::IsDeviceHost(address) || !AddressText::IsDevicePort(oDev.nPort)
-            || oDev.strPassword.size() > 128 || oDev.nChannelCount < 0 || oDev.nChannelCount > kMaxChannels)
+        return AddDevice(oDev, nGroupId, 0);
+    });
+}
+
+// The HV pages' adding, one device after another: each added device gets its
+// id, each refused one keeps -1, and the answer is 0 only when every device
+// was added, else the first refusal. The site holds at most 128 encoding
+// devices added this way.
+int CServiceManager::DevAddElement(std::list<CDeviceBean>& listDev)
+{
+    return Run("DevAddElement", [&]() -> int {
+        sqlite3* session = nullptr;
+        if (const int rc = ReadConnection(session))
+            return rc;
+        if (listDev.empty())
             return SVC_ERR_INVALID_PARAMETER;
-        // An empty name is made from the model and address, which become a name too.
-        if (!oDev.strName.empty())
-            if (const int invalid = CheckText(oDev.strName, Name(kMaxNameBytes).InBytes()))
-                return invalid;
-        for (const TextCheck& text : {TextCheck{&oDev.strUser, Optional(kMaxUserBytes).InBytes()},
-                                      TextCheck{&oDev.strModel, Optional(kMaxNameBytes).InBytes()},
-                                      TextCheck{&oDev.strDevCode, Optional(kMaxNameBytes).InBytes()}})
-            if (const int invalid = CheckText(*text.pText, text.rule))
-                return invalid;
-        NewDevice dev;
-        if (const int rc = Crypto::Seal(oDev.strPassword, dev.strSealedPassword))
-            return rc;
-        dev.bean = oDev;
-        dev.bean.strAddress = address;
-        if (dev.bean.strName.empty())
-            dev.bean.strName = MakeupDevCamName(1, oDev.strModel.c_str(), address.c_str());
-        const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertDevice(db, nGroupId, dev); });
-        if (rc != 0)
-            return rc;
-        oDev.lDevId = dev.bean.lDevId;
-        OpLog::Note(dev.bean.strName, dev.bean.strAddress, dev.bean.strName);
-        SVC_LOG(2, QStringLiteral("Device added [%1]").arg(dev.bean.lDevId));
-        Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, dev.bean.lDevId, 0, dev.bean.nDevSubType);
-        Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, dev.bean.lDevId);
-        if (dev.bElsewhere)
-            Service::Instance().Raise(SVC_EVENT_ACCESS_DEVICE_ELSEWHERE, dev.bean.lDevId, SVC_STATUS_ONLINE_SERVING_OTHERS);
-        return 0;
+        int first = 0;
+        for (CDeviceBean& dev : listDev) {
+            dev.lDevId = -1;
+            const int rc = AddDevice(dev, -1, kHvEncoderLimit);
+            if (rc != 0) {
+                dev.lDevId = -1;
+                if (first == 0)
+                    first = rc;
+            }
+        }
+        return first;
     });
 }
 
@@ -474,6 +559,9 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
 }
 
 namespace Svc {
+SVC_MIGRATION("devices", 5,
+              "ALTER TABLE devices ADD COLUMN transport INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE devices ADD COLUMN ptz_support INTEGER NOT NULL DEFAULT 0;");
 SVC_MIGRATION("devices", 4,
               "ALTER TABLE devices ADD COLUMN config TEXT NOT NULL DEFAULT '';"
               "ALTER TABLE devices ADD COLUMN addr_type INTEGER NOT NULL DEFAULT 1;"

@@ -287,9 +287,17 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
 {
     return Run("DevModifyElement", [&]() -> int {
         OpLog::Note(oDev.strName, oDev.strAddress, oDev.strName);
-        const QString address = QString::fromStdString(oDev.strAddress).trimmed();
-        if (!AddressText::IsDeviceHost(address.toStdString()) || !AddressText::IsDevicePort(oDev.nPort)
-            || oDev.strPassword.size() > 128)
+        QString address = QString::fromStdString(oDev.strAddress).trimmed();
+        // A GB28181 device known by its device ID alone keeps no address.
+        const bool byCode = oDev.nProtocol == 2 && (address.isEmpty() || address == QLatin1String("0.0.0.0"));
+        if (byCode) {
+            address.clear();
+            if (!AddressText::IsDevicePort(oDev.nPort))
+                oDev.nPort = 5060;
+        }
+        if ((!byCode && !AddressText::IsDeviceHost(address.toStdString())) || !AddressText::IsDevicePort(oDev.nPort)
+            || oDev.strPassword.size() > 128 || oDev.nProtocol < 0 || oDev.nProtocol > 2 || oDev.nTransport < 0
+            || oDev.nTransport > 1 || oDev.nPtzSupport < 0 || oDev.nPtzSupport > 2)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int invalid = CheckText(oDev.strName, Name(kMaxDeviceNameBytes).InBytes()))
             return invalid;
@@ -311,7 +319,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
             renamed = cur.Text(1) != oDev.strName;
             status = newStatus = cur.Int(3);
             // Moved to another address: what answers there decides whether it is on line.
-            if (cur.QText(2).compare(address, Qt::CaseInsensitive) != 0) {
+            if (!byCode && cur.QText(2).compare(address, Qt::CaseInsensitive) != 0) {
                 bool answers = false;
                 if (const int read = Devices::NetworkAnswers(db, address.toStdString(), answers))
                     return read;
@@ -320,18 +328,26 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
                 else if (status == Devices::kStatusNoAnswer)
                     newStatus = 0;
             }
-            Stmt held(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE AND id<>?2");
-            held.Bind(1, address).Bind(2, oDev.lDevId);
-            if (const int taken = held.Clash(SVC_ERR_IP_ADDRESS_EXISTS))
-                return taken;
+            if (!byCode) {
+                Stmt held(db, "SELECT 1 FROM devices WHERE address=?1 COLLATE NOCASE AND id<>?2");
+                held.Bind(1, address).Bind(2, oDev.lDevId);
+                if (const int taken = held.Clash(SVC_ERR_IP_ADDRESS_EXISTS))
+                    return taken;
+            }
+            // An empty device ID keeps the stored one, as an empty password does.
             Stmt st(db, "UPDATE devices SET name=?2, address=?3, port=?4, user=?5,"
-                        " pw_enc=CASE WHEN ?6 = '' THEN pw_enc ELSE ?6 END WHERE id=?1");
+                        " pw_enc=CASE WHEN ?6 = '' THEN pw_enc ELSE ?6 END, protocol=?7, transport=?8, ptz_support=?9,"
+                        " dev_code=CASE WHEN ?10 = '' THEN dev_code ELSE ?10 END WHERE id=?1");
             st.Bind(1, oDev.lDevId)
                 .Bind(2, oDev.strName)
                 .Bind(3, address)
                 .Bind(4, oDev.nPort)
                 .Bind(5, oDev.strUser)
-                .Bind(6, sealed);
+                .Bind(6, sealed)
+                .Bind(7, oDev.nProtocol)
+                .Bind(8, oDev.nTransport)
+                .Bind(9, oDev.nPtzSupport)
+                .Bind(10, oDev.strDevCode);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)

@@ -21,7 +21,7 @@ const char* const kDeviceColumns =
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=0),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id, d.config, d.addr_type,"
-    " EXISTS(SELECT 1 FROM face_devices fd WHERE fd.device_id=d.id)";
+    " EXISTS(SELECT 1 FROM face_devices fd WHERE fd.device_id=d.id), d.transport, d.ptz_support";
 
 // Face capability bit of a device that holds face libraries and runs face
 // monitoring tasks.
@@ -94,6 +94,10 @@ void FillDevice(const Stmt& st, CDeviceBean& oDev)
     oDev.nAddrType = st.Int(18);
     oDev.nConnState = IsOnline(oDev.nStatus) ? 1 : 0;
     oDev.nFaceCapability = st.Int(19) != 0 ? kDevFaceCapability : 0;
+    oDev.nTransport = st.Int(20);
+    oDev.nOpenTransport = oDev.nTransport;
+    oDev.nOpenGbTransport = oDev.nTransport;
+    oDev.nPtzSupport = st.Int(21);
 }
 
 int LoadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev, int nNotFound)

@@ -14,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <list>
 #include <vector>
 
 using namespace Svc;
@@ -76,7 +77,63 @@ int Discover(unsigned int nStart, unsigned int nEnd)
     return 0;
 }
 
+const int kSubTypeNvr = 1;
+const int kSubTypeIpc = 2;
+
+// The encoding devices of the network within [nStart, nEnd], in the order
+// they answer, each marked when the site holds it (by address, or by device
+// ID for a GB28181 device).
+int DiscoverEncoders(unsigned int nStart, unsigned int nEnd, std::list<CDiscoveryBean>& listFound)
+{
+    sqlite3* db = nullptr;
+    if (const int rc = ReadConnection(db))
+        return rc;
+    std::list<CDiscoveryBean> found;
+    Stmt st(db, "SELECT n.address, n.port, n.model, n.config, n.serial, n.version, n.type_text, n.protocol, n.dev_code,"
+                " EXISTS(SELECT 1 FROM devices d WHERE d.address=n.address COLLATE NOCASE"
+                "        OR (n.dev_code<>'' AND d.dev_code=n.dev_code))"
+                " FROM network_devices n WHERE UPPER(n.type_text) NOT IN ('ADU', 'ACCESS') ORDER BY n.sort, n.id");
+    while (st.Step()) {
+        unsigned int ip = 0;
+        if (!AddressText::ParseIpv4(st.Text(0), ip) || ip < nStart || ip > nEnd)
+            continue;
+        CDiscoveryBean bean;
+        bean.strIp = st.Text(0);
+        bean.nPort = st.Int(1);
+        bean.strModel = st.Text(2);
+        bean.strDevConfig = st.Text(3);
+        bean.strSerialNo = st.Text(4);
+        bean.strVersion = st.Text(5);
+        bean.strDevType = st.Text(6);
+        bean.nProtocol = st.Int(7);
+        bean.strDevCode = st.Text(8);
+        bean.nDevType = DEVICE_TYPE_ENCODER;
+        bean.nSubType = bean.strDevType == "NVR" ? kSubTypeNvr : (bean.strDevType == "IPC" ? kSubTypeIpc : -1);
+        bean.bExist = st.Int(9) != 0;
+        found.push_back(bean);
+    }
+    if (const int rc = st.Finished())
+        return rc;
+    listFound.swap(found);
+    return 0;
+}
+
 } // namespace
+
+// The HV pages' probe: the whole network when both ends are "0", else the
+// dotted IPv4 range given; a range that is no range is refused.
+int CServiceManager::DevDiscovery(DevSearchCond oCond, std::list<CDiscoveryBean>& listFound)
+{
+    return Run("DevDiscovery", [&]() -> int {
+        if (oCond.strStartIp == "0" && oCond.strEndIp == "0")
+            return DiscoverEncoders(0, 0xFFFFFFFFu, listFound);
+        unsigned int start = 0;
+        unsigned int end = 0;
+        if (!AddressText::ParseIpv4(oCond.strStartIp, start) || !AddressText::ParseIpv4(oCond.strEndIp, end) || start > end)
+            return SVC_ERR_INVALID_PARAMETER;
+        return DiscoverEncoders(start, end, listFound);
+    });
+}
 
 bool Svc::Devices::WaitDiscoveryIdle(int nTimeoutMs)
 {
@@ -125,4 +182,8 @@ SVC_MIGRATION("network", 1,
               " version TEXT NOT NULL DEFAULT '', type_text TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);");
 // How many other clients hold a device of the network.
 SVC_MIGRATION("network", 2, "ALTER TABLE network_devices ADD COLUMN clients INTEGER NOT NULL DEFAULT 0;");
+// The protocol an encoder answers with, and the device ID of a GB28181 one.
+SVC_MIGRATION("network", 3,
+              "ALTER TABLE network_devices ADD COLUMN protocol INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE network_devices ADD COLUMN dev_code TEXT NOT NULL DEFAULT '';");
 } // namespace Svc

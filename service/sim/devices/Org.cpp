@@ -178,14 +178,16 @@ int CServiceManager::OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg)
 }
 
 // The sub-groups of a logical group; the type word selects nothing more here.
+// Under 0, the top of the logical tree (nType 2): the channel groups.
 int CServiceManager::OrgGetSubOrgList(long long lOrgId, std::list<COrgBean>& listOrg, unsigned int nType)
 {
-    Q_UNUSED(nType);
     listOrg.clear();
     return Run("OrgGetSubOrgList", [&]() -> int {
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
+        if (lOrgId == 0 && nType == unsigned(kLogicalKind))
+            return ListOrgs(db, 0, false, listOrg, kLogicalKind);
         int kind = -1;
         if (const int rc = KindOf(db, lOrgId, kind))
             return rc;

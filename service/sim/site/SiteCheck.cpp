@@ -497,7 +497,7 @@ bool SiteChecker::Network(const QJsonObject& root)
         QJsonObject d;
         if (!Object(list[i], at, d) || !Text(d, "address", at, 64, true) || !Int(d, "port", at, 1, 65535)
             || !Text(d, "model", at, 64, false, false) || !Text(d, "type", at, 64, false, false) || !Text(d, "config", at, 64, false, false)
-            || !Int(d, "otherClients", at, 0, 1000))
+            || !Int(d, "otherClients", at, 0, 1000) || !Int(d, "protocol", at, 0, 2) || !Text(d, "devCode", at, 64, false, false))
             return false;
         unsigned int ip = 0;
         if (!AddressText::ParseIpv4(d.value(QStringLiteral("address")).toString().toStdString(), ip))

@@ -180,8 +180,8 @@ int BuildNetwork(sqlite3* db, const Site& site)
         if (!ok || port < 1 || port > 65535)
             return Refuse(QStringLiteral("network device [%1]").arg(address));
         const uint64_t serial = SiteGenerator::Hash(site.seed, HashNetwork, index);
-        Stmt st(db, "INSERT INTO network_devices(address, port, model, config, serial, version, type_text, sort, clients)"
-                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        Stmt st(db, "INSERT INTO network_devices(address, port, model, config, serial, version, type_text, sort, clients,"
+                    " protocol, dev_code) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
         st.Bind(1, address)
             .Bind(2, port)
             .Bind(3, d.value(QStringLiteral("model")).toString())
@@ -190,7 +190,9 @@ int BuildNetwork(sqlite3* db, const Site& site)
             .Bind(6, QStringLiteral("V5.%1.%2").arg(serial % 10).arg((serial >> 8) % 100))
             .Bind(7, d.value(QStringLiteral("type")).toString())
             .Bind(8, index)
-            .Bind(9, d.value(QStringLiteral("otherClients")).toInt(0));
+            .Bind(9, d.value(QStringLiteral("otherClients")).toInt(0))
+            .Bind(10, d.value(QStringLiteral("protocol")).toInt(0))
+            .Bind(11, d.value(QStringLiteral("devCode")).toString());
         if (!st.Exec())
             return Refuse(QStringLiteral("network device [%1]").arg(address));
     }

@@ -3,6 +3,7 @@
 // has a tree of their own: a folder of another user's tree answers as one
 // that does not exist.
 #include "Favourites.h"
+#include "../devices/ChannelGroups.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -173,6 +174,8 @@ int CServiceManager::AvDelOneChn(long long lChnId)
 int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
 {
     return Run("AvAddChnsByOrg", [&]() -> int {
+        if (ChannelGroups::IsGroup(lOrgId) == 0)
+            return ChannelGroups::AddChannels(lOrgId, setChnId);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt folder(db, "SELECT 1 FROM orgs WHERE id=?1 AND kind=?2");
             folder.Bind(1, lOrgId).Bind(2, kFavFolderKind);
@@ -209,6 +212,8 @@ int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& set
 int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 {
     return Run("AddOrgInfo", [&]() -> int {
+        if (oOrg.nOrgType == ChannelGroups::kKind)
+            return ChannelGroups::Add(oOrg);
         if (oOrg.nOrgType != kFavFolderKind)
             return int(SVC_ERR_NOT_SUPPORTED);
         if (const int invalid = CheckText(oOrg.strOrgName, Name(kFavMaxName)))
@@ -246,6 +251,8 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
 {
     return Run("ModifyOrgInfo", [&]() -> int {
+        if (ChannelGroups::IsGroup(oOrg.lOrgId) == 0)
+            return ChannelGroups::Rename(oOrg);
         if (const int invalid = CheckText(oOrg.strOrgName, Name(kFavMaxName)))
             return invalid;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -279,6 +286,8 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
     return Run("BatchDeleteOrgInfo", [&]() -> int {
         if (listOrgId.empty())
             return int(SVC_ERR_INVALID_PARAMETER);
+        if (ChannelGroups::IsGroup(listOrgId.front()) == 0)
+            return ChannelGroups::Delete(listOrgId);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             for (long long id : listOrgId) {
                 Stmt cur(db, "SELECT parent_id, kind FROM orgs WHERE id=?1");
@@ -317,6 +326,8 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
 int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
 {
     return Run("AvDelChnsByOrg", [&]() -> int {
+        if (ChannelGroups::IsGroup(lOrgId) == 0)
+            return ChannelGroups::RemoveChannels(lOrgId, setChnId);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int rc2 = IsFavFolder(db, lOrgId))
                 return rc2;
