@@ -5,6 +5,8 @@
 #include "framework/commontipwdt.h"
 #include "widgets/themeevents.h"
 
+#include <QtGui/QResizeEvent>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,13 +23,35 @@ const double kMinBarPixels = 5.0;
 
 } // namespace
 
+// A plot never shown has no size to paint into: it is drawn when it shows.
+void ReplotShown(QCustomPlot* pPlot)
+{
+    if (pPlot->isVisible() && pPlot->width() > 0 && pPlot->height() > 0)
+        pPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
 // ---------------------------------------------------------------- real time
 
 CustomPlotReal::CustomPlotReal(QWidget* parent) : QCustomPlot(parent)
 {
+    setMinimumSize(120, 80);
     for (int i = 0; i < 3; ++i)
         addGraph();
     InitPlot();
+}
+
+void CustomPlotReal::showEvent(QShowEvent* event)
+{
+    QCustomPlot::showEvent(event);
+    ReplotShown(this);
+}
+
+void CustomPlotReal::resizeEvent(QResizeEvent* event)
+{
+    // Squeezed to nothing by a layout: there is nothing to draw into.
+    if (event->size().isEmpty())
+        return QWidget::resizeEvent(event);
+    QCustomPlot::resizeEvent(event);
 }
 
 void CustomPlotReal::AddData(const CPassengerRealData& oData)
@@ -96,13 +120,14 @@ void CustomPlotReal::DrawGraph()
         graph(g)->setPen(QPen(ThemeColor(colours[g]), 2));
         graph(g)->setScatterStyle(QCPScatterStyle(shapes[g], 1));
     }
-    replot(QCustomPlot::rpQueuedReplot);
+    ReplotShown(this);
 }
 
 // ---------------------------------------------------------------- report
 
 CustomPlotEx::CustomPlotEx(QWidget* parent) : QCustomPlot(parent)
 {
+    setMinimumSize(200, 120);
     m_pTip = new CommonTipWdt(3, true, this);
     m_pTip->hide();
     setBackground(QBrush(ThemeColor(100)));
@@ -126,6 +151,19 @@ CustomPlotEx::CustomPlotEx(QWidget* parent) : QCustomPlot(parent)
 CustomPlotEx::~CustomPlotEx()
 {
     ThemeEvents::Detach(this);
+}
+
+void CustomPlotEx::showEvent(QShowEvent* event)
+{
+    QCustomPlot::showEvent(event);
+    ReplotShown(this);
+}
+
+void CustomPlotEx::resizeEvent(QResizeEvent* event)
+{
+    if (event->size().isEmpty())
+        return QWidget::resizeEvent(event);
+    QCustomPlot::resizeEvent(event);
 }
 
 void CustomPlotEx::SetChartVisible(bool bVisible)
@@ -248,7 +286,7 @@ void CustomPlotEx::DrawChart(bool bShowEntered, bool bShowLeft, bool bCurve, con
         if (bShowLeft)
             bars(m_pLeftBars, leftKeys, leftBars, 112);
     }
-    replot(QCustomPlot::rpQueuedReplot);
+    ReplotShown(this);
 }
 
 void CustomPlotEx::OnXAxisChanged(int lValue)
@@ -257,7 +295,7 @@ void CustomPlotEx::OnXAxisChanged(int lValue)
         xAxis->setRange(0.5, kUnitsInView + 0.6);
     else
         xAxis->setRange(lValue - 0.5, lValue + kUnitsInView + 0.6);
-    replot(QCustomPlot::rpQueuedReplot);
+    ReplotShown(this);
 }
 
 void CustomPlotEx::HoverAt(const QPoint& pos)
@@ -320,13 +358,13 @@ void CustomPlotEx::UpdateTip()
     m_pTip->move(mapToGlobal(QPoint(static_cast<int>(m_dMouseX) + 10, static_cast<int>(m_dMouseY) + 15)) - (m_pTip->isWindow() ? QPoint() : mapToGlobal(QPoint())));
     m_pTip->show();
     m_pTip->raise();
-    replot(QCustomPlot::rpQueuedReplot);
+    ReplotShown(this);
 }
 
 void CustomPlotEx::leaveEvent(QEvent* event)
 {
     if (m_bShown) {
-        replot(QCustomPlot::rpQueuedReplot);
+        ReplotShown(this);
         if (!m_pTip->isHidden())
             m_pTip->hide();
     }
@@ -355,7 +393,7 @@ void CustomPlotEx::OnReportEvent(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
         ApplyTheme();
-        replot(QCustomPlot::rpQueuedReplot);
+        ReplotShown(this);
     }
     delete pEvent;
 }

@@ -14,6 +14,9 @@
 
 class CommonTipWdt;
 
+// Replots a chart that is shown; a hidden one is drawn when it shows.
+void ReplotShown(QCustomPlot* pPlot);
+
 class CustomPlotReal : public QCustomPlot
 {
     Q_OBJECT
@@ -30,6 +33,10 @@ public:
 
 signals:
     void update_axislabel(QString strBegin, QString strEnd, uint nMin, uint nMax);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QList<CPassengerRealData> m_listData;
@@ -81,6 +88,8 @@ private slots:
     void OnReportEvent(CEventBean* pEvent);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -695,7 +695,7 @@ void PassengerReport::OnStopSearchData()
 void PassengerReport::ClearResult()
 {
     m_pChart->SetChartVisible(false);
-    m_pChart->replot();
+    ReplotShown(m_pChart);
     for (QWidget* w : {static_cast<QWidget*>(m_pBtnBar), static_cast<QWidget*>(m_pBtnCurve), static_cast<QWidget*>(m_pLegend),
                        static_cast<QWidget*>(m_pUnit), static_cast<QWidget*>(m_pScroll)})
         w->hide();
@@ -777,17 +777,23 @@ void PassengerReport::FillTable(int nReportType, int nUnits, std::list<CTrafficS
 {
     m_listPassengerInfo.clear();
     CServiceManager* svc = Svc();
+    // Every channel has the same units: their texts are made once.
+    std::vector<std::string> times;
+    for (int i = 0; i < nUnits && i < PassengerLogic::kMaxUnits; ++i) {
+        QString time;
+        GetTimeText(nReportType, i, time);
+        times.push_back(time.toStdString());
+    }
+    m_listPassengerInfo.reserve(static_cast<int>(listData.size() * times.size()));
     for (CTrafficStatisticsData& d : listData) {
         CChannelBean chn;
         const std::string name = svc && svc->GetChnInfo(d.lChnId, chn) == 0 ? chn.strChnName : std::to_string(d.lChnId);
         d.strChnName = name;
         const std::string result = (d.nResult == 1 ? tr("Succeeded") : tr("Failed")).toStdString();
-        for (int i = 0; i < nUnits && i < PassengerLogic::kMaxUnits; ++i) {
+        for (size_t i = 0; i < times.size(); ++i) {
             CPassengerInfo row;
             row.strChnName = name;
-            QString time;
-            GetTimeText(nReportType, i, time);
-            row.strTime = time.toStdString();
+            row.strTime = times[i];
             row.strEnter = std::to_string(d.arrEnter[i]);
             row.strLeft = std::to_string(d.arrLeft[i]);
             row.strResult = result;
@@ -863,7 +869,7 @@ void PassengerReport::OnReportEvent(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
         m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(115), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        m_pChart->replot(QCustomPlot::rpQueuedReplot);
+        ReplotShown(m_pChart);
     }
     delete pEvent;
 }

@@ -42,7 +42,10 @@ GALLERY_SCREEN(behavior_page)
     page->IntrusionRadio()->setChecked(true);
     page->OnSearchBtnClicked();
     Gallery::SettleUntil([page] { return !page->IsSearchRunning(); });
-    return GalleryShot(page);
+    GalleryShot shot(page);
+    // A tile shows its snapshot at a fixed size from the top left corner.
+    shot.allowClipped << QStringLiteral("labPic");
+    return shot;
 }
 
 GALLERY_SCREEN(people_counting_realtime)

@@ -35,8 +35,8 @@ int CatchUp(sqlite3* db, uint64_t nSeed, long long nNow);
 // Stores one event (an event already stored stays as it is); 0 or 1001.
 int StoreEvent(sqlite3* db, long long lChnId, int nType, long long nTime);
 
-// The seed of the store's site (meta "seed").
-uint64_t SiteSeed(sqlite3* db);
+// The seed of the store's site: 0, or 1001 when it cannot be read.
+int SiteSeed(sqlite3* db, uint64_t& nSeed);
 
 struct Counts
 {

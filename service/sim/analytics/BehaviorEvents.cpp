@@ -92,10 +92,13 @@ int StoreEvent(sqlite3* db, long long lChnId, int nType, long long nTime)
     return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
 }
 
-uint64_t SiteSeed(sqlite3* db)
+int SiteSeed(sqlite3* db, uint64_t& nSeed)
 {
     Stmt st(db, "SELECT value FROM meta WHERE key='site_seed'");
-    return st.Step() ? static_cast<uint64_t>(std::stoll(st.Text(0))) : 0;
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nSeed = static_cast<uint64_t>(std::stoll(st.Text(0)));
+    return 0;
 }
 
 int CatchUp(sqlite3* db, uint64_t nSeed, long long nNow)
@@ -239,7 +242,11 @@ int CServiceManager::BehaviorSearchStart(tagAlarmType eType, CBehaviorStartCond&
             channels.insert(chn);
         }
         const long long now = Clock::NowMs() / 1000;
-        if (const int rc = Store::Instance().Write([&](sqlite3* db) { return Analytics::CatchUp(db, Analytics::SiteSeed(db), now); }))
+        if (const int rc = Store::Instance().Write([&](sqlite3* db) {
+                uint64_t seed = 0;
+                const int r = Analytics::SiteSeed(db, seed);
+                return r ? r : Analytics::CatchUp(db, seed, now);
+            }))
             return rc;
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))

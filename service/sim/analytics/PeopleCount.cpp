@@ -148,6 +148,8 @@ struct TrafficSearch
     std::chrono::steady_clock::time_point tStarted;
     unsigned long long nGeneration = 0;
     std::atomic<bool> bCancelled{false};
+    // The store could not be read: the search fails with this code.
+    std::atomic<int> nFailed{0};
     std::mutex mutex;
     std::list<CTrafficStatisticsData> listDone;
     size_t nChannels = 0;
@@ -209,22 +211,25 @@ CTrafficStatisticsData CountChannel(const TrafficSearch& s, uint64_t nSeed, cons
 void RunCount(std::shared_ptr<TrafficSearch> s, long long nNow)
 {
     sqlite3* db = nullptr;
-    if (ReadConnection(db) != 0)
-        return;
-    const uint64_t seed = Analytics::SiteSeed(db);
-    for (CHN_ID chn : s->oCond.lstChnId) {
+    uint64_t seed = 0;
+    int rc = ReadConnection(db);
+    if (rc == 0)
+        rc = Analytics::SiteSeed(db, seed);
+    for (auto it = s->oCond.lstChnId.begin(); rc == 0 && it != s->oCond.lstChnId.end(); ++it) {
         if (s->bCancelled.load())
             return;
         CChannelBean oChn;
-        oChn.lChnId = chn;
-        const bool known = Devices::LoadChannel(db, chn, oChn) == 0;
-        if (!known)
-            oChn.lChnId = chn;
-        CTrafficStatisticsData d = CountChannel(*s, seed, oChn, known, nNow);
-        d.lChnId = chn;
+        const int found = Devices::LoadChannel(db, *it, oChn);
+        if (found != 0 && found != SVC_ERR_CAMERA_NOT_FOUND) {
+            rc = found;
+            break;
+        }
+        CTrafficStatisticsData d = CountChannel(*s, seed, oChn, found == 0, nNow);
+        d.lChnId = *it;
         std::lock_guard<std::mutex> lock(s->mutex);
         s->listDone.push_back(d);
     }
+    s->nFailed = rc;
 }
 
 std::shared_ptr<TrafficSearch> FindTraffic(long long lId)
@@ -280,6 +285,8 @@ int CServiceManager::AvGetTreafficSearchPro(long long lSearchId, unsigned int& n
         const auto s = FindTraffic(lSearchId);
         if (!s)
             return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int failed = s->nFailed.load())
+            return failed;
         size_t done = 0;
         {
             std::lock_guard<std::mutex> lock(s->mutex);
@@ -299,6 +306,8 @@ int CServiceManager::AvGetTrafficData(long long lSearchId, std::list<CTrafficSta
         const auto s = FindTraffic(lSearchId);
         if (!s)
             return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int failed = s->nFailed.load())
+            return failed;
         // A search asked before it ended gives the channels counted so far.
         std::lock_guard<std::mutex> lock(s->mutex);
         listData = s->listDone;
