@@ -51,6 +51,10 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     connect(oLibList, &FaceLibList::sigRefreshNotesStatus, this, &FaceLibForm::slotRefreshNotesStatus);
     connect(oTitle, &QPushButton::toggled, this, &FaceLibForm::OnoTitleclicked);
     connect(btnOpen, &QPushButton::clicked, this, &FaceLibForm::slotBtnOpenClicked);
+    connect(btnRemove, &QPushButton::clicked, this, &FaceLibForm::on_btnRemove_clicked);
+    connect(btnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
+    connect(btnBatchExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
+    connect(btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
     connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
     connect(this, &FaceLibForm::sig_show_event, oLibList, &FaceLibList::slotRefreshNodeShow);
     connect(btnQuery, &QPushButton::clicked, this, [this] { SelectLibrary(lCurLibId); });
@@ -246,9 +250,8 @@ void FaceLibForm::BuildForm()
 
     // The member tools and the member table act on members: they are
     // offered with the member views, which this frame does not hold yet.
-    for (QWidget* w : {static_cast<QWidget*>(btnBatchAdd), static_cast<QWidget*>(btnDel), static_cast<QWidget*>(btnImport),
-                       static_cast<QWidget*>(btnBatchExport), static_cast<QWidget*>(btnDownload), static_cast<QWidget*>(btnPic),
-                       static_cast<QWidget*>(btnTable), static_cast<QWidget*>(framecontrol), static_cast<QWidget*>(tableView)})
+    for (QWidget* w : {static_cast<QWidget*>(btnBatchAdd), static_cast<QWidget*>(btnDel), static_cast<QWidget*>(btnPic),
+                       static_cast<QWidget*>(btnTable), static_cast<QWidget*>(tableView)})
         w->setVisible(false);
 }
 

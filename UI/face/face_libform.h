@@ -13,7 +13,10 @@
 #include "Observer.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
+
+#include <list>
 
 class CommonPageWdt;
 class CustomCheck;
@@ -50,6 +53,21 @@ public:
     static QString GetGenderText(int nGender);
     static QString GetIdTypeText(int nIdType);
 
+    // The face CSV vocabulary shared by the template, the export and the
+    // import (face_libform_csv.cpp).
+    static QString GetTemplateColText(int nCol);
+    static void GetTemplateCols(QVector<int>& vecCols);
+    // The template's sample row as values (the ID number in its quotes).
+    static QStringList GetTemplateSampleRow();
+    static int GetGenderByText(const QString& strText);
+    static int GetIdTypeByText(const QString& strText);
+    static QString GetFaceTypeText(int nType);
+    // The header values: the columns before "Image Path", the switched-on
+    // attributes, then "Image Path".
+    static QStringList GetTemplateHeader(const QVector<int>& vecCols, const std::list<CCustomProperty>& listProps);
+    // The search condition of the member views.
+    CAlarmQueryCond BuildQueryCond() const;
+
     // The one way a library becomes current (or -1: none).
     void SelectLibrary(COMMON_ID lLibId);
     bool CanLeaveSelection();
@@ -73,10 +91,14 @@ public slots:
     void slotDelMemberList();
     void OnRefreshLater(bool bSuspend, bool bRefresh);
     void on_btnRemove_clicked();
+    void on_btnDownload_clicked();
+    void on_btnImport_clicked();
+    void on_btnBatchExport_clicked();
     void slot_OnWipeFaceLib(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib);
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
 private:
     void BuildForm();

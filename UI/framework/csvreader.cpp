@@ -13,6 +13,15 @@ bool CsvReader::ReadRecord(QStringList& listFields)
     if (!m_pDevice || m_pDevice->atEnd())
         return false;
 
+    if (!m_bStarted) {
+        m_bStarted = true;
+        // A byte-order mark says UTF-8 whatever the local encoding is.
+        if (m_pDevice->peek(3) == QByteArray("\xEF\xBB\xBF", 3)) {
+            m_pDevice->read(3);
+            m_bUtf8 = true;
+        }
+    }
+
     QString field;
     bool inQuotes = false;
     bool atFieldStart = true;
@@ -24,7 +33,7 @@ bool CsvReader::ReadRecord(QStringList& listFields)
             listFields << field;
             return true;
         }
-        const QString line = QString::fromLocal8Bit(raw);
+        const QString line = m_bUtf8 ? QString::fromUtf8(raw) : QString::fromLocal8Bit(raw);
         int bodyLength = line.size();
         if (line.endsWith(QLatin1String("\r\n")))
             bodyLength -= 2;

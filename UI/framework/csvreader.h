@@ -1,8 +1,9 @@
 #pragma once
 // Reads CSV the way CsvWriter writes it: fields split at ",", quoted fields
 // (RFC 4180) may hold commas, doubled quotes and line breaks; lines end with
-// "\n" or "\r\n" and are decoded with the local 8-bit encoding. Imports read
-// their files through it.
+// "\n" or "\r\n" and are decoded with the local 8-bit encoding, or as UTF-8
+// when the data starts with a byte-order mark (which is not returned).
+// Imports read their files through it.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -28,4 +29,6 @@ public:
 private:
     QIODevice* m_pDevice = nullptr;
     bool m_bBroken = false;
+    bool m_bStarted = false;
+    bool m_bUtf8 = false;
 };

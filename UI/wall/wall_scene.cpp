@@ -14,6 +14,11 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const char* const kSceneLogSource = "UI/wall_scene";
@@ -85,7 +90,8 @@ void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
         }
     }
     ReadScreenStates();
-    repaint();
+    // Painted in the next turn: the screens of a big wall are a paint of their own.
+    update();
 }
 
 int WallScene::CalcRealSize()
@@ -112,30 +118,84 @@ void WallScene::LoadScene(const CVideoWallScene& oScene)
     m_nTopLayer = 10;
     CreateSceneItems();
     LoadAudioOutList();
-    RefreshPatrolPanes();
-    SetShowType(3);
-    repaint();
 }
 
+// A big scene (64 windows of 64 panes) takes a second of widget building:
+// the windows come in slices of about kPanesPerSlice panes, one slice per
+// turn of the event loop, so the page keeps painting and answering. Anything
+// that reads or edits the windows finishes the build first (Screens()).
 void WallScene::CreateSceneItems()
 {
-    const std::list<CVideoWallSceneWndBean> windows = m_oCurScene.listWnd;
-    for (const CVideoWallSceneWndBean& rec : windows) {
+    m_lstPendingWnds.clear();
+    ++m_nBuildGeneration;
+    for (const CVideoWallSceneWndBean& rec : m_oCurScene.listWnd) {
         if (m_oWallInfo.nWallType != VIDEO_WALL_DECODER && rec.nSubKind != 0)
             continue;
-        CreateScreen(rec);
+        m_lstPendingWnds.push_back(rec);
         if (rec.nLayer > m_nTopLayer)
             m_nTopLayer = rec.nLayer;
     }
     m_nTopLayer += 1;
+    BuildSceneSlice(kPanesPerSlice);
+}
+
+void WallScene::BuildSceneSlice(int nPanes)
+{
+    int built = 0;
+    while (!m_lstPendingWnds.empty() && built < nPanes) {
+        const CVideoWallSceneWndBean rec = m_lstPendingWnds.front();
+        m_lstPendingWnds.pop_front();
+        MakeScreen(rec);
+        built += std::max(1, CCommonUtil::GetWndCountByViewLayout(rec.nLayout));
+    }
+    if (m_lstPendingWnds.empty()) {
+        FinishSceneItems();
+        return;
+    }
+    const quint64 generation = m_nBuildGeneration;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_nBuildGeneration && !m_lstPendingWnds.empty())
+            BuildSceneSlice(kPanesPerSlice);
+    });
+}
+
+void WallScene::FinishSceneItems()
+{
     RestackWindows();
     const std::list<CVideoWallLEDBean> leds = m_oCurScene.listLed;
     for (const CVideoWallLEDBean& led : leds)
         CreateLedPane(led);
+    RefreshPatrolPanes();
+    ApplyShowType();
+    // Painted in the next turn: 4,096 panes are a paint of their own.
+    update();
+}
+
+void WallScene::FinishSceneBuild() const
+{
+    // Building the rest changes no part of the scene the caller could see:
+    // the windows were already in the scene, only not yet made.
+    auto* self = const_cast<WallScene*>(this);
+    if (!self->m_lstPendingWnds.empty())
+        self->BuildSceneSlice(std::numeric_limits<int>::max());
+}
+
+QList<WallScreen*>& WallScene::Screens()
+{
+    FinishSceneBuild();
+    return m_lstScreens;
+}
+
+const QList<WallScreen*>& WallScene::Screens() const
+{
+    FinishSceneBuild();
+    return m_lstScreens;
 }
 
 void WallScene::ClearScene()
 {
+    m_lstPendingWnds.clear();
+    ++m_nBuildGeneration;
     for (WallScreen* screen : m_lstScreens)
         delete screen;
     m_lstScreens.clear();
@@ -159,6 +219,12 @@ void WallScene::SetShowType(int nType)
 {
     if (nType != 3)
         m_nShowType = nType;
+    ApplyShowType();
+    repaint();
+}
+
+void WallScene::ApplyShowType()
+{
     for (WallScreen* screen : m_lstScreens)
         screen->setVisible(m_nShowType == 0);
     for (WallLedPane* pane : m_lstLedPanes)
@@ -166,7 +232,6 @@ void WallScene::SetShowType(int nType)
     if (m_nShowType != 0 && m_nShowType != 1)
         SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
     SetRightPressed(m_bRightPressed);
-    repaint();
 }
 
 void WallScene::LoadAudioOutList()
@@ -205,8 +270,9 @@ void WallScene::BuildAudioChnMap(const std::list<long long>& listChn)
 
 bool WallScene::FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) const
 {
-    for (WallScreen* screen : m_lstScreens) {
-        const CVideoWallSceneWndBean& rec = screen->GetWndRecord();
+    // Read from the records, made or still to be made: loading a scene asks
+    // this before a big scene is built, and need not wait for it.
+    auto find = [&](const CVideoWallSceneWndBean& rec) {
         for (const auto& pane : rec.mapSubWnd) {
             if (pane.second.oAudioOut.lAudioOutChnId == lChn) {
                 oOut.lWallId = m_oWallInfo.lWallId;
@@ -216,7 +282,14 @@ bool WallScene::FindAudioUseInScene(long long lChn, CVideoWallAudioOut& oOut) co
                 return true;
             }
         }
-    }
+        return false;
+    };
+    for (WallScreen* screen : m_lstScreens)
+        if (find(screen->GetWndRecord()))
+            return true;
+    for (const CVideoWallSceneWndBean& rec : m_lstPendingWnds)
+        if (find(rec))
+            return true;
     return false;
 }
 

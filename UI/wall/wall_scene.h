@@ -23,6 +23,7 @@
 #include <QtCore/QRect>
 #include <QtGui/QPixmap>
 
+#include <deque>
 #include <map>
 
 class QFontMetrics;
@@ -66,7 +67,10 @@ public:
     // The window the takeover state file names on this wall shows the
     // alarm's channel; nothing when it names no window here.
     void TakeOverAlarmWnd(CHN_ID lChnId);
-    const QList<WallScreen*>& GetScreens() const { return m_lstScreens; }
+    // Every window of the scene: a big scene still being built is finished first.
+    const QList<WallScreen*>& GetScreens() const { return Screens(); }
+    // True while the windows of a big scene are still being made.
+    bool IsBuilding() const { return !m_lstPendingWnds.empty(); }
     const QList<WallScreenArea>& GetScreenAreas() const { return m_lstScreenArea; }
     int GetTopLayer() const { return m_nTopLayer; }
     int GetMaxXPos() const { return m_lMaxXPos; }
@@ -299,6 +303,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Panes made in one turn of the event loop while a big scene is built.
+    static constexpr int kPanesPerSlice = 128;
+    QList<WallScreen*>& Screens();
+    const QList<WallScreen*>& Screens() const;
+    WallScreen* MakeScreen(const CVideoWallSceneWndBean& rec);
+    // Makes windows still to come until about nPanes panes are made; the
+    // rest follow in the next turn of the event loop.
+    void BuildSceneSlice(int nPanes);
+    void FinishSceneItems();
+    void FinishSceneBuild() const;
+    // Windows or LED panes shown as the show type says, without painting.
+    void ApplyShowType();
+
     // Starts a batch on the canvas's task thread; a refusal (another task
     // runs) is said.
     bool StartBatch(TaskThread* pThread);
@@ -353,7 +370,11 @@ private:
     bool m_bDragging = false;
     bool m_bRightPressed = false;
     bool m_bLive = false;
+    // The windows made so far; read them through Screens(), which finishes
+    // a build in progress.
     QList<WallScreen*> m_lstScreens;
+    std::deque<CVideoWallSceneWndBean> m_lstPendingWnds;
+    quint64 m_nBuildGeneration = 0;
     QList<WallLedPane*> m_lstLedPanes;
     WallScreen* m_pCurScreen = nullptr;
     int m_nShowType = 0;

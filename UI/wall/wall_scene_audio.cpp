@@ -32,7 +32,7 @@ void WallScene::OnRefreshAudioInfo()
     // Every setting of this wall reaches its pane: several panes may output
     // audio to the wall's channel at once.
     const std::list<CVideoWallAudioOut>& settings = map[m_oWallInfo.lWallId];
-    for (WallScreen* screen : qAsConst(m_lstScreens))
+    for (WallScreen* screen : qAsConst(Screens()))
         screen->SetAudioInfo(settings);
     SyncSceneWnds();
     emit select_changed();
@@ -122,7 +122,7 @@ void WallScene::ApplyAudioOut(int nEnable)
     if (m_nOperateMode == OperateLocal)
         return;
     QList<CVideoWallAudioOut> list;
-    for (WallScreen* screen : qAsConst(m_lstScreens)) {
+    for (WallScreen* screen : qAsConst(Screens())) {
         const CVideoWallSceneWndBean& rec = screen->GetWndInfo();
         for (const auto& pane : rec.mapSubWnd) {
             if (pane.second.oAudioOut.lAudioOutChnId <= 0)

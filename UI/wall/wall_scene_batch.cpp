@@ -96,7 +96,7 @@ void WallScene::OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_
         windows << pScreen;
     } else {
         const int from = pScreen->GetWndRecord().nWndNo;
-        for (WallScreen* screen : qAsConst(m_lstScreens))
+        for (WallScreen* screen : qAsConst(Screens()))
             if (screen->GetWndRecord().nWndNo >= from)
                 windows << screen;
         std::stable_sort(windows.begin(), windows.end(), [](WallScreen* a, WallScreen* b) {
@@ -155,7 +155,7 @@ void WallScene::StartPlayBatch(const std::list<CVideoWallLiveParam>& listParam)
 void WallScene::PlaySelected()
 {
     std::list<CVideoWallLiveParam> requests;
-    for (WallScreen* screen : qAsConst(m_lstScreens)) {
+    for (WallScreen* screen : qAsConst(Screens())) {
         CVideoWallSceneWndBean copy = screen->GetWndInfo();
         for (auto& entry : copy.mapSubWnd) {
             CVideoWallSceneSubWndInfo& sub = entry.second;
@@ -185,7 +185,7 @@ void WallScene::PlaySelected()
 void WallScene::StopSelected()
 {
     std::list<CVideoWallStopParam> requests;
-    for (WallScreen* screen : qAsConst(m_lstScreens)) {
+    for (WallScreen* screen : qAsConst(Screens())) {
         CVideoWallSceneWndBean copy = screen->GetWndInfo();
         for (auto& entry : copy.mapSubWnd) {
             if (entry.second.nPlayType == WND_PLAY_TYPE_NONE)
@@ -222,7 +222,7 @@ void WallScene::UnlockAllWindows()
 
 void WallScene::SetAllLocked(bool bLock)
 {
-    for (WallScreen* screen : QList<WallScreen*>(m_lstScreens)) {
+    for (WallScreen* screen : QList<WallScreen*>(Screens())) {
         bool locked = false;
         bool canLock = false;
         screen->GetLockState(locked, canLock);
@@ -234,7 +234,7 @@ void WallScene::SetAllLocked(bool bLock)
 
 void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo oInfo, int nWndId, int nCode)
 {
-    for (WallScreen* screen : qAsConst(m_lstScreens))
+    for (WallScreen* screen : qAsConst(Screens()))
         if (screen->GetWndRecord().nWndId == nWndId) {
             screen->ShowSubWndResult(oInfo, nCode);
             return;
@@ -243,7 +243,7 @@ void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo oInfo, int nWndId, int 
 
 void WallScene::OnStopPlayFinished(int nWndId, int nSubWndId)
 {
-    for (WallScreen* screen : qAsConst(m_lstScreens)) {
+    for (WallScreen* screen : qAsConst(Screens())) {
         if (screen->GetWndRecord().nWndId != nWndId)
             continue;
         CVideoWallSceneWndBean copy = screen->GetWndInfo();

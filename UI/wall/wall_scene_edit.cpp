@@ -179,7 +179,7 @@ void WallScene::ApplyScreenMinSize(QWidget* pScreen) const
 int WallScene::GetPaneCount() const
 {
     int count = 0;
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         count += CCommonUtil::GetWndCountByViewLayout(screen->GetWndRecord().nLayout);
     return count;
 }
@@ -326,6 +326,14 @@ bool WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
 
 WallScreen* WallScene::CreateScreen(const CVideoWallSceneWndBean& rec)
 {
+    // A window opened while a big scene is still being built goes on top
+    // of all of it.
+    FinishSceneBuild();
+    return MakeScreen(rec);
+}
+
+WallScreen* WallScene::MakeScreen(const CVideoWallSceneWndBean& rec)
+{
     CVideoWallSceneWndBean record = rec;
     if (m_oCurScene.oGroupWnd.nGroupPatrol == 1)
         record.lPatrolBindId = m_oCurScene.oGroupWnd.lGroupPatrolBindId;
@@ -379,7 +387,7 @@ void WallScene::SetScreenLayer(WallScreen* pScreen, int nLayer)
 
 void WallScene::RestackWindows()
 {
-    QList<WallScreen*> rest = m_lstScreens;
+    QList<WallScreen*> rest = Screens();
     QList<WallScreen*> ordered;
     bool outOfRange = false;
     while (!rest.isEmpty()) {
@@ -391,12 +399,12 @@ void WallScene::RestackWindows()
         outOfRange = outOfRange || layer < kMinLayer || layer > kMaxLayer;
         ordered.append(rest.takeAt(lowest));
     }
-    m_lstScreens = ordered;
-    for (WallScreen* screen : m_lstScreens)
+    Screens() = ordered;
+    for (WallScreen* screen : Screens())
         screen->RaiseAll();
     if (outOfRange) {
         m_nTopLayer = 1024;
-        for (WallScreen* screen : m_lstScreens)
+        for (WallScreen* screen : Screens())
             SetScreenLayer(screen, m_nTopLayer++);
     }
 }
@@ -404,7 +412,7 @@ void WallScene::RestackWindows()
 void WallScene::SyncSceneWnds()
 {
     m_oCurScene.listWnd.clear();
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         m_oCurScene.listWnd.push_back(screen->GetWndInfo());
 }
 
@@ -428,7 +436,7 @@ void WallScene::OnScreenToBottom(WallScreen* pScreen)
     if (!pScreen || !m_oCapability.nLayerSupport)
         return;
     int lowest = kMaxLayer;
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         lowest = std::min(lowest, screen->GetWndRecord().nLayer);
     SetScreenLayer(pScreen, lowest - 1);
     RestackWindows();
@@ -472,12 +480,12 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
             SYS_LOG_AT(3, kSceneEditLogSource, __LINE__, QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(item.lId).arg(item.nResult));
             continue;
         }
-        for (int i = m_lstScreens.size() - 1; i >= 0; --i) {
-            WallScreen* screen = m_lstScreens[i];
+        for (int i = Screens().size() - 1; i >= 0; --i) {
+            WallScreen* screen = Screens()[i];
             if (screen->GetWndRecord().nWndId != item.lId)
                 continue;
             RemoveFromPatrolBinds({screen});
-            m_lstScreens.removeAt(i);
+            Screens().removeAt(i);
             m_lstTickedScreens.removeAll(screen);
             if (screen == m_pCurScreen)
                 m_pCurScreen = nullptr;
@@ -492,11 +500,11 @@ bool WallScene::DeleteWindows()
 {
     if (m_nOperateMode != OperateLocal) {
         std::list<CBatchTaskResult> items;
-        for (WallScreen* screen : m_lstScreens)
+        for (WallScreen* screen : Screens())
             items.push_back(CBatchTaskResult(screen->GetWndRecord().nWndId, 0));
         if (items.empty())
             return true;
-        RemoveFromPatrolBinds(m_lstScreens);
+        RemoveFromPatrolBinds(Screens());
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items) : kSvcMissing;
         if (rc != 0) {
@@ -504,9 +512,9 @@ bool WallScene::DeleteWindows()
             return false;
         }
     }
-    for (int i = m_lstScreens.size() - 1; i >= 0; --i)
-        delete m_lstScreens[i];
-    m_lstScreens.clear();
+    for (int i = Screens().size() - 1; i >= 0; --i)
+        delete Screens()[i];
+    Screens().clear();
     m_lstTickedScreens.clear();
     m_pCurScreen = nullptr;
     m_nTopLayer = 1024;
@@ -549,7 +557,7 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
         }
         ShowSvcError(rc);
     }
-    for (WallScreen* screen : m_lstScreens) {
+    for (WallScreen* screen : Screens()) {
         if (screen->GetWndRecord().nWndId == rec.nWndId) {
             screen->SetArea(placement, true);
             break;

@@ -251,7 +251,7 @@ bool WallScene::CanStartDrag()
         return false;
     if (m_oCapability.nOverlapSupport)
         return true;
-    for (WallScreen* screen : m_lstScreens) {
+    for (WallScreen* screen : Screens()) {
         if (screen->geometry().contains(m_oStartPoint) || screen->geometry().contains(m_oMovePoint)) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Overlapping windows is not supported.")));
             return false;

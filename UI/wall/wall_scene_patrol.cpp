@@ -131,7 +131,7 @@ void WallScene::GetPatrolRelatedScreens(WallScreen* pScreen, QList<WallScreen*>&
     CPatrolSceneWndsBindInfo bind;
     if (id <= 0 || GetPatrolBind(id, bind) != 0)
         return;
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         if (ListsWindow(bind, screen->GetWndRecord().nWndId))
             listOut << screen;
 }
@@ -177,26 +177,26 @@ void WallScene::SortScreensByNumber(QList<WallScreen*>& listScreen)
 
 void WallScene::ShowCheckBoxes()
 {
-    for (WallScreen* screen : qAsConst(m_lstScreens))
+    for (WallScreen* screen : qAsConst(Screens()))
         screen->ShowCheckBox();
 }
 
 void WallScene::HideCheckBoxes()
 {
-    for (WallScreen* screen : qAsConst(m_lstScreens))
+    for (WallScreen* screen : qAsConst(Screens()))
         screen->HideCheckBox();
 }
 
 void WallScene::ClearCheckBoxes()
 {
-    for (WallScreen* screen : qAsConst(m_lstScreens))
+    for (WallScreen* screen : qAsConst(Screens()))
         screen->Uncheck();
 }
 
 QList<WallScreen*> WallScene::GetTickedScreens() const
 {
     QList<WallScreen*> ticked;
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         if (screen->IsChecked())
             ticked << screen;
     SortScreensByNumber(ticked);

@@ -29,7 +29,7 @@ CVideoWallScene& WallScene::GetCurScene()
 
 WallScreen* WallScene::FindScreen(int nWndId) const
 {
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         if (screen->GetWndRecord().nWndId == nWndId)
             return screen;
     return nullptr;
@@ -62,7 +62,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOperation)
         if (nOperation == 1) {
             if (screen == m_pCurScreen)
                 m_pCurScreen = nullptr;
-            m_lstScreens.removeAll(screen);
+            Screens().removeAll(screen);
             m_lstTickedScreens.removeAll(screen);
             SyncSceneWnds();
             delete screen;
@@ -100,7 +100,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOperation)
 
 void WallScene::RefreshScreens()
 {
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         screen->Refresh();
     ReadScreenStates();
     repaint();
@@ -108,13 +108,13 @@ void WallScene::RefreshScreens()
 
 void WallScene::RefreshPaneLabels()
 {
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         screen->RefreshPaneLabels();
 }
 
 void WallScene::ClearAlarmWnds()
 {
-    for (WallScreen* screen : m_lstScreens)
+    for (WallScreen* screen : Screens())
         screen->SetAlarmWnd(false);
 }
 

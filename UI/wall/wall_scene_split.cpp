@@ -225,7 +225,7 @@ void WallScene::SortByPos()
         return;
     if (m_nOperateMode == OperateLocal) {
         for (const CVideoWallSceneWndBean& rec : changed)
-            for (WallScreen* screen : qAsConst(m_lstScreens))
+            for (WallScreen* screen : qAsConst(Screens()))
                 if (screen->GetWndRecord().nWndId == rec.nWndId) {
                     CVideoWallSceneWndBean copy = screen->GetWndRecord();
                     copy.nWndNo = rec.nWndNo;
@@ -246,7 +246,7 @@ void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* pBean)
         SYS_LOG_AT(4, kSplitLogSource, __LINE__, QStringLiteral("pBean is null"));
         return;
     }
-    for (WallScreen* screen : qAsConst(m_lstScreens)) {
+    for (WallScreen* screen : qAsConst(Screens())) {
         if (screen->GetWndRecord().nWndId != pBean->nWndId)
             continue;
         CVideoWallSceneWndBean copy = screen->GetWndRecord();

@@ -5,7 +5,8 @@
 // placed again), each beside the same steps on
 // a small wall (2 x 2 screens, 4 one-pane windows) in the same run, and the
 // longest single step on the GUI thread, of the build (the wall set, the
-// scene loaded, the events that follow, the first paint) and after it
+// scene loaded, each turn of the event loop that makes a further slice of
+// windows, the events that follow, the first paint) and after it
 // (goal: under 100 ms).
 // Run by hand: bench_wall_canvas [repeats].
 
@@ -39,6 +40,7 @@ struct Figures
     double moveMs = 0;      // median of the repeats
     double longestMs = 0;   // the longest single step after the build
     double buildStepMs = 0; // the longest single step of the build
+    int buildTurns = 0;     // turns of the event loop the build took after loading
 };
 
 CVideoWallInfo Wall(int nSide)
@@ -98,6 +100,13 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     };
     timed([&] { canvas.SetWall(Wall(nSide), cap); });
     timed([&] { canvas.LoadScene(Scene(nSide, nWindows, nLayout)); });
+    // A big scene is made in slices, one per turn of the event loop.
+    int turns = 0;
+    while (canvas.IsBuilding()) {
+        timed([&] { app.processEvents(); });
+        ++turns;
+    }
+    f.buildTurns = turns;
     timed([&] { app.processEvents(); });
 
     // Painted into an image, so that every window and pane paints, whatever
@@ -156,7 +165,8 @@ int main(int argc, char** argv)
     std::printf("window move   [ms]      %10.2f               %10.2f                 %8.1f\n", small.moveMs, large.moveMs,
                 large.moveMs / std::max(0.01, small.moveMs));
     std::printf("longest step  [ms]      %10.2f               %10.2f   (goal < 100)\n", small.longestMs, large.longestMs);
-    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 100)\n", small.buildStepMs, large.buildStepMs);
+    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 100; built over %d turns)\n", small.buildStepMs,
+                large.buildStepMs, large.buildTurns);
     CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

@@ -1,7 +1,8 @@
 // Gallery screens of the face module: the library page on the recorder's
 // libraries, the same page on a camera whose face detection is off, the
 // monitoring task tab on a camera with a task, the task dialog, the copy
-// dialog, the library name dialog and the library selection list.
+// dialog, the library name dialog, the library selection list, the import
+// dialog with failed members and the library choice before an import.
 
 #include "gallery.h"
 
@@ -12,7 +13,9 @@
 #include "face/faceconfigforchndlg.h"
 #include "face/faceconfigsellib.h"
 #include "face/faceform.h"
+#include "face/face_importdlg.h"
 #include "face/facelibdlg.h"
+#include "face/faceliblistdlg.h"
 #include "framework/treemodel.h"
 
 #include "ServiceManager.h"
@@ -114,4 +117,36 @@ GALLERY_SCREEN(face_library_select)
     auto* list = new FaceConfigSelLib(true, nullptr);
     list->resize(300, 420);
     return GalleryShot(list);
+}
+
+GALLERY_SCREEN(face_import_dialog)
+{
+    const long long staff = GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("Staff"));
+    auto* dlg = new FaceImportDlg(staff, false, {0, 1, 3, 4, 5, 6, 7, 8, 11}, Gallery::Host());
+    QList<COMMON_ID> libs{staff};
+    dlg->SetLibraryList(libs);
+    dlg->InitFailedTable(false);
+    const struct { const char* name; int gender; const char* born; int code; } failed[] = {
+        {"Lena Berg", 2, "1988-03-14", 2154}, {"Omar Haddad", 1, "1975-11-02", 2151}, {"", 0, "", 2139}};
+    for (const auto& f : failed) {
+        auto* face = new CFaceInfo;
+        face->strName = f.name;
+        face->nGender = f.gender;
+        face->strBirthday = f.born;
+        face->strNationality = "China";
+        face->strCity = "Shenzhen";
+        face->strIdNo = "440300198803140021";
+        dlg->OnShowImportMsg(face, new CBatchTaskResult(staff, f.code));
+    }
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(face_library_choice)
+{
+    const long long staff = GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("Staff"));
+    auto* dlg = new FaceLibListDlg(staff, Gallery::Host());
+    dlg->SetStyleMode(0);
+    dlg->show();
+    Gallery::SettleUntil([dlg] { return !dlg->Tree()->RefreshPending(); });
+    return GalleryShot(dlg);
 }

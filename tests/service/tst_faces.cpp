@@ -298,16 +298,20 @@ private slots:
         QCOMPARE(svc()->FaceAddLib(faceCam, other), 0);
         // The members of the camera's Staff library: their ids come with a
         // wipe into the new library, and the unknown id fails alone.
-        QList<CFaceLibInfo> all;
-        std::list<long long> ids{1, 2, 999999};
+        CAlarmQueryCond cond;
+        cond.nPageSize = 2;
+        unsigned int total = 0;
+        QList<CFaceInfo> members;
+        QCOMPARE(svc()->FaceQueryLib(staff, cond, total, members), 0);
+        QCOMPARE(members.size(), 2);
+        std::list<long long> ids{members.at(0).lFaceId, members.at(1).lFaceId, 999999};
         std::list<CBatchTaskResult> results;
         QCOMPARE(svc()->FaceWipeFaceInfo(ids, other.lLibId, results), 0);
         QCOMPARE(int(results.size()), 3);
         QCOMPARE(results.back().nResult, int(SVC_ERR_OBJECT_NOT_FOUND));
         QCOMPARE(Libraries(faceCam).value("Guests").nCount, 2);
         QTRY_VERIFY(events.Saw(SVC_EVENT_FACE_MEMBERS_CHANGED, other.lLibId));
-        Q_UNUSED(staff);
-        std::list<long long> one{1};
+        std::list<long long> one{members.at(0).lFaceId};
         QCOMPARE(svc()->FaceWipeFaceCancel(one, other.lLibId, results), 0);
         QCOMPARE(Libraries(faceCam).value("Guests").nCount, 1);
     }

@@ -416,6 +416,16 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
          }},
         {"FaceGetDevSmartStatus", [] { CDevSmartStatus st; int rc = svc()->FaceGetDevSmartStatus(kReadNvrA, st); return Answer{rc, QString::number(st.nEnable)}; }},
         {"GetAllCustomProperty", [] { std::list<CCustomProperty> l; int rc = svc()->GetAllCustomProperty(l); return Answer{rc, Describe(l, [](const CCustomProperty& p) { return Name(p.strName); })}; }},
+        {"FaceQueryLib", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 4;
+             unsigned int total = 0;
+             QList<CFaceInfo> l;
+             int rc = svc()->FaceQueryLib((kReadNvrA << 32) | 1, c, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CFaceInfo& f) { return Name(f.strName); })};
+         }},
+        {"FaceQueryElement", [] { CAlarmQueryCond c; unsigned int total = 0; int rc = svc()->FaceQueryElement((kReadNvrA << 32) | 1, c, total); return Answer{rc, QString::number(total)}; }},
+        {"FaceGetPropertyInfo", [] { CCustomProperty p; int rc = svc()->FaceGetPropertyInfo(1, p); return Answer{rc, Name(p.strName)}; }},
         {"FaceGetTaskList", [] { std::list<CFaceTaskInfo> l; int rc = svc()->FaceGetTaskList(0, 25, kReadCamA1, l); return Answer{rc, Describe(l, [](const CFaceTaskInfo& t) { return Name(t.strTaskName); })}; }},
         {"FaceGetTaskInfo", [] { CFaceTaskInfo t; int rc = svc()->FaceGetTaskInfo(1, t); return Answer{rc, Name(t.strTaskName)}; }},
         {"PicGetElement", [site] { CEmapPic p; int rc = svc()->PicGetElement(site.lMapPicture, p); return Answer{rc, p.strName}; }},

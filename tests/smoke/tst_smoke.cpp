@@ -44,6 +44,7 @@
 #include "framework/pageform.h"
 #include "framework/searchedit.h"
 #include "framework/sidebar.h"
+#include "hvdevices/group_hv_import.h"
 #include "wall/wall_contral.h"
 #include "wall/wallconfigform.h"
 #include "framework/tableviewex.h"
@@ -539,6 +540,10 @@ const PageActions kPageActions[] = {
              tab->slotSidebarClick(eItem);
              Settle();
          }
+         // The channel groups' management from the channel panel, closed.
+         AnswerModal<GroupHvImport>([](GroupHvImport* pDialog) { pDialog->reject(); });
+         emit tab->GetChannelPage()->WallGroupManage();
+         Settle();
          // A checked camera played from the selected window on across the
          // wall, with the stream asked first.
          if (WallScreen* first = canvas->GetScreens().isEmpty() ? nullptr : canvas->GetScreens().first()) {

@@ -233,6 +233,64 @@ private slots:
         QCOMPARE(scene->OpenWindow(area, 102, true) != nullptr, opens);
     }
 
+    // 64 windows of 16 panes in layers given back to front: more than one
+    // slice of panes, so the canvas makes them over several turns.
+    static CVideoWallScene BigScene()
+    {
+        CVideoWallScene rec;
+        for (int i = 0; i < 64; ++i) {
+            const int left = (i % 8) * 2520, top = (i / 8) * 2520;
+            rec.listWnd.push_back(WindowRecord(-(1000 + i), i + 1, QRect(QPoint(left, top), QPoint(left + 2519, top + 2519)),
+                                               VIDEO_LAYOUT_16, 200 - i));
+        }
+        return rec;
+    }
+
+    void bigSceneBuiltInTurns()
+    {
+        QScopedPointer<WallScene> scene(Canvas(Wall(2, 2), Capability(3, true, true, 4096)));
+        scene->LoadScene(BigScene());
+        QVERIFY(scene->IsBuilding());
+        // The event loop finishes the build by itself, windows stacked by layer.
+        for (int turn = 0; turn < 1000 && scene->IsBuilding(); ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY(!scene->IsBuilding());
+        QCOMPARE(scene->GetScreens().size(), 64);
+        QCOMPARE(scene->GetScreens().front()->GetWndRecord().nWndId, -1063);
+        QCOMPARE(scene->GetScreens().back()->GetWndRecord().nWndId, -1000);
+        QCOMPARE(scene->GetTopLayer(), 201);
+    }
+
+    void bigSceneReadDuringTheBuild()
+    {
+        // Whatever reads or edits the windows first finishes the build: the
+        // scene saved at once holds every window, none is lost.
+        QScopedPointer<WallScene> scene(Canvas(Wall(2, 2), Capability(3, true, true, 4096)));
+        scene->LoadScene(BigScene());
+        QVERIFY(scene->IsBuilding());
+        QCOMPARE(int(scene->GetCurScene().listWnd.size()), 64);
+        QVERIFY(!scene->IsBuilding());
+        QCOMPARE(scene->FindScreen(-1063)->GetPanes().size(), 16);
+
+        // A window opened during a build goes above all of the scene.
+        scene->LoadScene(BigScene());
+        QRect area(QPoint(0, 0), QPoint(4000, 4000));
+        WallScreen* opened = scene->OpenWindow(area, 101, true);
+        QVERIFY(opened);
+        QCOMPARE(scene->GetScreens().size(), 65);
+        QCOMPARE(scene->GetScreens().back(), opened);
+
+        // A scene loaded over a build in progress is all that remains of it.
+        scene->LoadScene(BigScene());
+        CVideoWallScene small;
+        small.listWnd.push_back(WindowRecord(-7, 1, QRect(QPoint(0, 0), QPoint(5000, 5000))));
+        scene->LoadScene(small);
+        for (int turn = 0; turn < 50; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(scene->GetScreens().size(), 1);
+        QCOMPARE(scene->GetScreens().front()->GetWndRecord().nWndId, -7);
+    }
+
     void frameRules()
     {
         QCOMPARE(WallPaneBase::ClampToExtent(QRect(QPoint(-5, 0), QPoint(9994, 100)), 20160, 10080),

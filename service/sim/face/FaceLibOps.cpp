@@ -33,6 +33,31 @@ int LibraryMonitored(sqlite3* db, long long lLibId, bool& bMonitored)
     return bMonitored ? 0 : st.Finished();
 }
 
+
+const char* const kLibColumns =
+    "l.id, l.name, l.type, (SELECT COUNT(*) FROM face_members m WHERE m.lib_id=l.id),"
+    " EXISTS(SELECT 1 FROM face_task_libs t WHERE t.lib_id=l.id)";
+
+static void FillLib(const Stmt& st, CFaceLibInfo& lib)
+{
+    lib = CFaceLibInfo();
+    lib.lLibId = st.Int64(0);
+    lib.strName = st.QText(1);
+    lib.nType = st.Int(2);
+    lib.nCount = st.Int(3);
+    lib.bMonitor = st.Int(4) != 0;
+}
+
+int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib)
+{
+    Stmt st(db, (std::string("SELECT ") + kLibColumns + " FROM face_libs l WHERE l.id=?1").c_str());
+    st.Bind(1, lLibId);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    FillLib(st, lib);
+    return 0;
+}
+
 } // namespace Faces
 } // namespace Svc
 
@@ -65,30 +90,6 @@ int CheckWorking(const FaceDevice& d)
     if (!Devices::IsOnline(d.dev.nStatus))
         return d.dev.nStatus;
     return d.bSmartOn ? 0 : SVC_ERR_FACE_DETECTION_FAILED;
-}
-
-const char* const kLibColumns =
-    "l.id, l.name, l.type, (SELECT COUNT(*) FROM face_members m WHERE m.lib_id=l.id),"
-    " EXISTS(SELECT 1 FROM face_task_libs t WHERE t.lib_id=l.id)";
-
-void FillLib(const Stmt& st, CFaceLibInfo& lib)
-{
-    lib = CFaceLibInfo();
-    lib.lLibId = st.Int64(0);
-    lib.strName = st.QText(1);
-    lib.nType = st.Int(2);
-    lib.nCount = st.Int(3);
-    lib.bMonitor = st.Int(4) != 0;
-}
-
-int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib)
-{
-    Stmt st(db, (std::string("SELECT ") + kLibColumns + " FROM face_libs l WHERE l.id=?1").c_str());
-    st.Bind(1, lLibId);
-    if (!st.Step())
-        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    FillLib(st, lib);
-    return 0;
 }
 
 int CheckLibName(sqlite3* db, long long lDevId, long long lSelf, const QString& strName)

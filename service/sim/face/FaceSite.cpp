@@ -211,7 +211,8 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
                 .Bind(6, kCities[(h >> 32) % 6])
                 .Bind(7, 0)
                 .Bind(8, QStringLiteral("4403%1%2").arg(year).arg((h >> 36) % 100000000, 8, 10, QLatin1Char('0')))
-                .Bind(9, member)
+                // The photo is drawn from this key when first read.
+                .Bind(9, static_cast<long long>(SiteGenerator::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(member)) >> 1))
                 .Bind(10, QStringLiteral("{\"1\":\"%1\"}").arg(libName == QLatin1String("Staff") ? QStringLiteral("Floor %1").arg(1 + (h >> 44) % 9) : QString()));
             if (!f.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;

@@ -14,6 +14,7 @@
 #include <list>
 #include <string>
 
+class CFaceLibInfo;
 class QJsonObject;
 struct sqlite3;
 
@@ -40,6 +41,9 @@ inline long long LibraryId(long long lDevId, int nNumber)
 
 // Whether a task names the library: 1 yes, 0 no, or a store code (negated).
 int LibraryMonitored(sqlite3* db, long long lLibId, bool& bMonitored);
+
+// One library with its member count and in-use mark: 0, 8, or a store code.
+int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib);
 
 // A member photo drawn from the seed and the member's number: a distinct
 // face, 400 x 500, JPEG between 10 and 512 KiB.

@@ -1,0 +1,322 @@
+#include "face/face_importbackground.h"
+#include "face/face_libform.h"
+
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/csvreader.h"
+#include "framework/csvwriter.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+const int kImportMaxFailurePrefix = 12;
+const qint64 kImportMinPicture = 10240;
+const qint64 kImportMaxPicture = 524288;
+const int kImportImagePathCol = 11;
+
+QString ImportErrText(int nCode)
+{
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+void ImportRegisterTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<CFaceInfo*>("CFaceInfo*");
+        qRegisterMetaType<CBatchTaskResult*>("CBatchTaskResult*");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
+
+ImportBackground::ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
+    : m_semStop(0), m_lTargetId(lTargetId), m_vecTemplateCol(vecTemplateCols)
+{
+    ImportRegisterTypes();
+}
+
+int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
+{
+    if (strPath.isEmpty() || m_strCsvFolder.isEmpty())
+        return SVC_ERR_IO_FAILED;
+    const QString full = QDir::isAbsolutePath(strPath) ? strPath : m_strCsvFolder + strPath;
+    const QString canonical = QFileInfo(full).canonicalFilePath();
+    const QString folder = QFileInfo(m_strCsvFolder).canonicalFilePath() + QLatin1Char('/');
+    // Symbolic links are followed first: what counts is where the bytes are.
+    if (canonical.isEmpty() || folder.size() < 2 || !canonical.startsWith(folder))
+        return SVC_ERR_IO_FAILED;
+    const QFileInfo info(canonical);
+    if (!info.isFile()) // a FIFO or a device would block or never end
+        return SVC_ERR_IO_FAILED;
+    if (info.size() > kImportMaxPicture)
+        return SVC_ERR_IMPORTED_IMAGE_TOO_LARGE;
+    if (info.size() < kImportMinPicture)
+        return SVC_ERR_IMPORTED_IMAGE_TOO_SMALL;
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
+        return SVC_ERR_IO_FAILED;
+    const QByteArray bytes = file.read(kImportMaxPicture + 1);
+    if (bytes.size() > kImportMaxPicture)
+        return SVC_ERR_IMPORTED_IMAGE_TOO_LARGE;
+    if (bytes.size() < kImportMinPicture)
+        return SVC_ERR_IMPORTED_IMAGE_TOO_SMALL;
+    if (!bytes.startsWith("\xFF\xD8\xFF"))
+        return SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT;
+    oPic.baData = bytes;
+    return 0;
+}
+
+bool ImportBackground::ImportFile(const QString& strFileName)
+{
+    QFile file(strFileName);
+    if (!QFileInfo(strFileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        emit set_progress(100);
+        emit show_error_msg(TextInvalidFile());
+        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
+        return false;
+    }
+    m_strCsvFolder = QFileInfo(strFileName).absolutePath() + QLatin1Char('/');
+    CsvReader reader(&file);
+    QStringList header;
+    if (!reader.ReadRecord(header) || file.atEnd()) {
+        emit set_progress(100);
+        emit show_error_msg(TextEmptyFile());
+        return false;
+    }
+    const int wanted = m_vecTemplateCol.size() + ExtraColumnCount();
+    if (header.size() != wanted && header.size() != wanted + 1) {
+        emit set_progress(100);
+        emit show_error_msg(TextBadTemplate());
+        return false;
+    }
+    const qint64 size = qMax<qint64>(1, file.size());
+    QList<QStringList> failures;
+    while (!file.atEnd()) {
+        if (m_semStop.tryAcquire(1, 1))
+            return false;
+        QStringList fields;
+        reader.ReadRecord(fields);
+        const QStringList prefix = fields.mid(0, kImportMaxFailurePrefix);
+        emit set_progress(static_cast<int>(qMin<qint64>(99, file.pos() * 100 / size)));
+
+        CFaceInfo face;
+        const int rc = ParseRecord(header, fields, face);
+        if (rc != 0) {
+            for (COMMON_ID lib : m_listLibId)
+                emit show_error_msg(new CFaceInfo(face), new CBatchTaskResult(lib, rc));
+            failures << (QStringList(prefix) << ImportErrText(rc));
+            continue;
+        }
+        face.lIndex = 1;
+        face.lFaceId = 0;
+        std::list<CFaceInfo> members = {face};
+        std::list<CBatchTaskResult> results;
+        SubmitBatch(members, results);
+        QList<COMMON_ID> added;
+        CollectFailures(members, results, added);
+        for (const CBatchTaskResult& r : results) {
+            if (r.nResult != 0) {
+                failures << (QStringList(prefix) << ImportErrText(r.nResult));
+                break;
+            }
+        }
+    }
+    WriteFailureRecords(failures);
+    return true;
+}
+
+ImportFaceBackground::ImportFaceBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
+    : ImportBackground(lTargetId, vecTemplateCols)
+{
+}
+
+QString ImportFaceBackground::TextInvalidFile() const
+{
+    return tr("Please select a valid file.");
+}
+
+QString ImportFaceBackground::TextEmptyFile() const
+{
+    return tr("Empty file.");
+}
+
+QString ImportFaceBackground::TextBadTemplate() const
+{
+    return tr("The imported file is invalid. Please download the template and try again.");
+}
+
+QString ImportFaceBackground::FailureRecordsPath()
+{
+    return CCommonUtil::GetDefaultDataPath() + tr("Failure Records") + QStringLiteral(".csv");
+}
+
+void ImportFaceBackground::OnStopImport()
+{
+    m_semStop.release();
+}
+
+void ImportFaceBackground::OnImportFile(QString strFileName)
+{
+    if (!ImportFile(strFileName))
+        return;
+    emit set_progress(100);
+    emit show_error_msg(tr("Import finished."));
+}
+
+bool ImportFaceBackground::ImportFile(const QString& strFileName)
+{
+    return ImportBackground::ImportFile(strFileName);
+}
+
+int ImportFaceBackground::ExtraColumnCount()
+{
+    std::list<CCustomProperty> props;
+    if (CServiceManager* svc = Svc())
+        svc->GetAllCustomProperty(props);
+    int n = 0;
+    for (const CCustomProperty& p : props)
+        n += p.bEnable ? 1 : 0;
+    return n;
+}
+
+int ImportFaceBackground::ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace)
+{
+    for (int col : m_vecTemplateCol) {
+        const int at = listHeader.indexOf(FaceLibForm::GetTemplateColText(col));
+        if (at < 0 || at >= listFields.size())
+            continue;
+        if (const int rc = ParseField(col, listFields.at(at), oFace))
+            return rc;
+    }
+    std::list<CCustomProperty> props;
+    if (CServiceManager* svc = Svc())
+        svc->GetAllCustomProperty(props);
+    for (const CCustomProperty& p : props) {
+        if (p.bEnable != 1)
+            continue;
+        const int at = listHeader.indexOf(QString::fromStdString(p.strName));
+        if (at >= 0 && at < listFields.size() && !listFields.at(at).isEmpty())
+            oFace.mapProperty.emplace(p.lId, CsvReader::StripGuard(listFields.at(at)).toStdString());
+    }
+    return 0;
+}
+
+int ImportFaceBackground::ParseField(int nCol, const QString& strField, CFaceInfo& oFace)
+{
+    // Values written with the formula guard come back as they were.
+    const QString text = CsvReader::StripGuard(strField);
+    switch (nCol) {
+    case 0:
+        if (text.isEmpty())
+            return SVC_ERR_NAME_EMPTY;
+        oFace.strName = text.toStdString();
+        return 0;
+    case 1:
+        oFace.nGender = FaceLibForm::GetGenderByText(text);
+        return 0;
+    case 3: {
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+        oFace.strBirthday = date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string();
+        return !text.isEmpty() && !date.isValid() ? SVC_ERR_INVALID_BIRTH_DATE : 0;
+    }
+    case 4:
+        oFace.strNationality = text.toStdString();
+        return 0;
+    case 5:
+        oFace.strProvince = text.toStdString();
+        return 0;
+    case 6:
+        oFace.strCity = text.toStdString();
+        return 0;
+    case 7:
+        oFace.nIdType = FaceLibForm::GetIdTypeByText(text);
+        return 0;
+    case 8: {
+        QString number = text;
+        number.remove(QLatin1Char('"'));
+        if (number.isEmpty())
+            return SVC_ERR_EMPTY_ID_NUMBER;
+        oFace.strIdNo = number.toStdString();
+        return 0;
+    }
+    case kImportImagePathCol:
+        oFace.oPic.strFileName = CCommonUtil::GetFileName(text);
+        return ReadPicture(text, oFace.oPic);
+    default:
+        SYS_LOG_AT(3, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        return 0;
+    }
+}
+
+bool ImportFaceBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
+{
+    CServiceManager* svc = Svc();
+    for (COMMON_ID lib : m_listLibId) {
+        std::list<CBatchTaskResult> results;
+        if (!svc) {
+            for (const CFaceInfo& f : listFace) {
+                CBatchTaskResult r(lib, kSvcMissing);
+                r.lIndex = f.lIndex;
+                results.push_back(r);
+            }
+        } else {
+            svc->BatchAddFace(lib, listFace, results);
+        }
+        listResult.splice(listResult.end(), results);
+    }
+    return true;
+}
+
+void ImportFaceBackground::CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
+                                           QList<COMMON_ID>& listAdded)
+{
+    for (const CBatchTaskResult& r : listResult) {
+        if (r.nResult == 0) {
+            listAdded.append(r.lId);
+            continue;
+        }
+        for (const CFaceInfo& f : listFace) {
+            if (static_cast<quint32>(f.lIndex) == static_cast<quint32>(r.lIndex)) {
+                emit show_error_msg(new CFaceInfo(f), new CBatchTaskResult(r));
+                break;
+            }
+        }
+    }
+}
+
+int ImportFaceBackground::WriteFailureRecords(const QList<QStringList>& listFailure)
+{
+    if (listFailure.isEmpty())
+        return 0;
+    const QString path = FailureRecordsPath();
+    std::list<CCustomProperty> props;
+    if (CServiceManager* svc = Svc())
+        svc->GetAllCustomProperty(props);
+    CsvWriter writer;
+    writer.SetUtf8Bom(true);
+    if (!writer.Open(path)) {
+        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+        return 0;
+    }
+    writer.WriteRow(FaceLibForm::GetTemplateHeader(m_vecTemplateCol, props) << tr("Error Info"));
+    for (const QStringList& line : listFailure)
+        writer.WriteRow(line);
+    if (!writer.Commit())
+        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+    return 0;
+}
+
+void ImportFaceBackground::EmitWipeIn(QList<COMMON_ID>& listFace)
+{
+    if (m_lTargetId == -1 || m_lTargetId == 1 || listFace.isEmpty())
+        return;
+    QList<COMMON_ID> libs;
+    emit sig_BatchWipeIn(listFace, libs);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The workers behind the import dialog: ImportBackground holds what every
+// CSV import of members shares (the stop semaphore, the target, the chosen
+// libraries, the template columns, the signals and the order of the
+// operations) and runs the import loop; ImportFaceBackground imports into
+// face libraries. The access-control person import derives its own worker.
+//
+// Threads: the dialog moves the worker to its thread and queues
+// OnImportFile; OnStopImport is called directly on the GUI thread and only
+// releases the semaphore, which the loop tries once per line. The library
+// list is set on the GUI thread before any import starts. Every signal
+// reaches the dialog queued; the records of show_error_msg(CFaceInfo*,
+// CBatchTaskResult*) are new copies the receiver deletes.
+//
+// Files are read as RFC 4180 CSV (quoted fields may hold commas, quotes and
+// line breaks), UTF-8 when they start with a byte-order mark, else in the
+// local 8-bit encoding. A picture path is taken relative to the CSV's folder
+// and must stay inside it: a regular file (no FIFO, device or folder), of
+// the allowed size, checked before it is read, and a JPEG.
+
+#include "Beans.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSemaphore>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+#include <list>
+
+class ImportBackground : public QObject
+{
+    Q_OBJECT
+public:
+    ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols);
+
+    QSemaphore m_semStop;
+    COMMON_ID m_lTargetId = 0;
+    QList<COMMON_ID> m_listLibId;
+    QVector<int> m_vecTemplateCol;
+
+    // One line into a member: 0 or the code of the first column that failed.
+    virtual int ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace) = 0;
+    // One column into the member: 0 or a code.
+    virtual int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) = 0;
+    // Adds the members to every library of the list; results are appended.
+    virtual bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) = 0;
+    // Reports the failed results, collects the ids of the added faces.
+    virtual void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
+                                 QList<COMMON_ID>& listAdded) = 0;
+    // The whole import; false when the file was refused or it was stopped.
+    virtual bool ImportFile(const QString& strFileName);
+    // The failure-records file: 0.
+    virtual int WriteFailureRecords(const QList<QStringList>& listFailure) = 0;
+
+    // The number of columns a header may hold besides the template columns
+    // (the switched-on custom attributes of face libraries).
+    virtual int ExtraColumnCount() { return 0; }
+    // The folder of the file being imported (with its trailing "/"), which
+    // picture paths are resolved against and confined to.
+    QString CsvFolder() const { return m_strCsvFolder; }
+    // The picture at strPath for a member: 0 and the bytes, or 6 (missing,
+    // not a regular file, outside the CSV's folder), 2151, 2154, 2160.
+    int ReadPicture(const QString& strPath, CPicFile& oPic) const;
+
+signals:
+    void show_error_msg(QString strMsg);
+    void show_error_msg(CFaceInfo* pFaceInfo, CBatchTaskResult* pResult);
+    void set_progress(int nProgress);
+    void sig_BatchWipeIn(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib);
+
+protected:
+    // The texts of the refusals, in the derived worker's translation context.
+    virtual QString TextInvalidFile() const = 0;
+    virtual QString TextEmptyFile() const = 0;
+    virtual QString TextBadTemplate() const = 0;
+    virtual const char* LogSource() const = 0;
+
+private:
+    QString m_strCsvFolder;
+};
+
+class ImportFaceBackground : public ImportBackground
+{
+    Q_OBJECT
+public:
+    ImportFaceBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols);
+
+    int ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace) override;
+    int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) override;
+    bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) override;
+    void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
+                         QList<COMMON_ID>& listAdded) override;
+    bool ImportFile(const QString& strFileName) override;
+    int WriteFailureRecords(const QList<QStringList>& listFailure) override;
+    int ExtraColumnCount() override;
+
+    void EmitWipeIn(QList<COMMON_ID>& listFace);
+    // The failure-records file of face imports.
+    static QString FailureRecordsPath();
+
+public slots:
+    void OnStopImport();
+    void OnImportFile(QString strFileName);
+
+protected:
+    QString TextInvalidFile() const override;
+    QString TextEmptyFile() const override;
+    QString TextBadTemplate() const override;
+    const char* LogSource() const override { return "UI/face_importbackground"; }
+};

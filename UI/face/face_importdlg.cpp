@@ -1,0 +1,360 @@
+#include "face/face_importdlg.h"
+#include "face/face_importbackground.h"
+#include "face/face_libform.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "framework/customprogressbar.h"
+#include "framework/mymessagbox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customtablewdt.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const char* const kImportDlgSource = "UI/face_importdlg";
+const int kImportDlgColDevice = 9;
+const int kImportDlgColLibrary = 10;
+const int kImportDlgColError = 11;
+
+struct ImportDlgFailedColumn
+{
+    const char* szHeader;
+    int nWidth;
+};
+
+// Failed-table columns by id; the last one stretches.
+const ImportDlgFailedColumn kImportDlgFailedColumns[] = {
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Name"), 100},          {QT_TRANSLATE_NOOP("FaceImportDlg", "No."), 100},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Gender"), 70},         {QT_TRANSLATE_NOOP("FaceImportDlg", "Date of Birth"), 100},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Native Place"), 90},   {QT_TRANSLATE_NOOP("FaceImportDlg", "ID Type"), 90},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "ID No."), 120},        {QT_TRANSLATE_NOOP("FaceImportDlg", "IC Card No."), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Remarks"), 120},       {QT_TRANSLATE_NOOP("FaceImportDlg", "Device"), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "library"), 120},       {QT_TRANSLATE_NOOP("FaceImportDlg", "Error Info"), 0},
+};
+
+const QVector<int> kImportDlgAccessColumns = {0, 1, 6, 7, 8, 9, 10, 11};
+const QVector<int> kImportDlgFaceColumns = {0, 2, 3, 4, 5, 6, 9, 10, 11};
+
+} // namespace
+
+FaceImportDlg::FaceImportDlg(COMMON_ID lTargetId, bool bAccess, const QVector<int>& vecTemplateCols, QWidget* parent)
+    : DialogEx(parent), m_lTargetId(lTargetId), m_bAccess(bAccess), m_vecTemplateCol(vecTemplateCols)
+{
+    BuildForm();
+    m_pThread = new QThread;
+    m_pWorker = bAccess ? CreateAccessWorker(lTargetId, vecTemplateCols) : new ImportFaceBackground(lTargetId, vecTemplateCols);
+    if (!m_pWorker)
+        btnUpload->setEnabled(false);
+    else
+        m_pWorker->moveToThread(m_pThread);
+    m_pThread->start(QThread::InheritPriority);
+    m_bIdle = true;
+    if (m_pWorker) {
+        connect(m_pWorker, qOverload<QString>(&ImportBackground::show_error_msg), this,
+                qOverload<QString>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+        connect(m_pWorker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg), this,
+                qOverload<CFaceInfo*, CBatchTaskResult*>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+        connect(m_pWorker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress, Qt::QueuedConnection);
+        // Both workers declare the two slots; they are reached by name.
+        connect(this, SIGNAL(import_file(QString)), m_pWorker, SLOT(OnImportFile(QString)), Qt::QueuedConnection);
+        connect(this, SIGNAL(SigStopImport()), m_pWorker, SLOT(OnStopImport()), Qt::DirectConnection);
+        connect(m_pWorker, &ImportBackground::sig_BatchWipeIn, this, &FaceImportDlg::sig_BatchWipeIn, Qt::DirectConnection);
+    }
+    connect(btnDownload, &QPushButton::clicked, this, &FaceImportDlg::download_template);
+}
+
+FaceImportDlg::~FaceImportDlg()
+{
+    if (!m_bIdle) {
+        emit SigStopImport();
+        emit RefreshLater(false, false);
+    }
+    m_pThread->quit();
+    m_pThread->wait();
+    delete m_pThread;
+    delete m_pWorker;
+}
+
+void FaceImportDlg::BuildForm()
+{
+    setObjectName(QStringLiteral("FaceImportDlg"));
+    setFixedSize(925, 635);
+    setWindowTitle(tr("Import Data"));
+    SetMaximizable(false);
+    auto* main = new QVBoxLayout(this);
+    main->setSpacing(10);
+    main->setContentsMargins(0, 30, 0, 0);
+    auto* content = new QVBoxLayout;
+    content->setSpacing(10);
+    content->setContentsMargins(10, 10, 10, 0);
+
+    auto* tipRow = new QHBoxLayout;
+    label_2 = new QLabel(tr("Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies "
+                            "with the template."),
+                         this);
+    label_2->setObjectName(QStringLiteral("TipText"));
+    label_2->setTextFormat(Qt::PlainText);
+    btnDownload = new CustomLinkBtn(this);
+    btnDownload->setText(tr("Generate Template"));
+    tipRow->addWidget(label_2);
+    tipRow->addWidget(btnDownload);
+    tipRow->addStretch();
+    content->addLayout(tipRow);
+
+    auto* fileRow = new QHBoxLayout;
+    auto* label = new QLabel(tr("File Path"), this);
+    label->setObjectName(QStringLiteral("label"));
+    lineEdit = new QLineEdit(this);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit->setReadOnly(true);
+    btnBrowse = new CustomMainBtn(this);
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    btnBrowse->setText(tr("Browse..."));
+    btnUpload = new CustomMainBtn(this);
+    btnUpload->setObjectName(QStringLiteral("btnUpload"));
+    btnUpload->setText(tr("Import"));
+    fileRow->addWidget(label);
+    fileRow->addWidget(lineEdit, 1);
+    fileRow->addWidget(btnBrowse);
+    fileRow->addWidget(btnUpload);
+    content->addLayout(fileRow);
+
+    oProgress = new QFrame(this);
+    oProgress->setObjectName(QStringLiteral("oProgress"));
+    auto* progressRow = new QHBoxLayout(oProgress);
+    progressRow->setSpacing(10);
+    progressRow->setContentsMargins(10, 0, 0, 0);
+    horizontalScrollBar = new CustomProgressBar(oProgress);
+    horizontalScrollBar->setObjectName(QStringLiteral("UploadProcessBar"));
+    horizontalScrollBar->setMinimumWidth(600);
+    horizontalScrollBar->setValue(0);
+    horizontalScrollBar->setAlignment(Qt::AlignCenter);
+    QPalette palette = horizontalScrollBar->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(g, QPalette::Text, Qt::white);
+    horizontalScrollBar->setPalette(palette);
+    auto* label_3 = new QLabel(tr("Importing data"), oProgress);
+    label_3->setObjectName(QStringLiteral("label_3"));
+    progressRow->addWidget(horizontalScrollBar);
+    progressRow->addWidget(label_3);
+    progressRow->addStretch();
+    content->addWidget(oProgress);
+
+    auto* failedRow = new QHBoxLayout;
+    lblFailed = new QLabel(tr("Failed Items"), this);
+    lblFailed->setObjectName(QStringLiteral("lblFailed"));
+    btnFailedRecords = new CustomLinkBtn(this);
+    btnFailedRecords->setObjectName(QStringLiteral("btnFailedRecords"));
+    btnFailedRecords->setText(tr("Edit Failure Records"));
+    failedRow->addWidget(lblFailed);
+    failedRow->addStretch();
+    failedRow->addWidget(btnFailedRecords);
+    content->addLayout(failedRow);
+
+    tableWidget = new CustomTableWdt(this);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget->setFrameShape(QFrame::NoFrame);
+    tableWidget->horizontalHeader()->setStretchLastSection(true);
+    content->addWidget(tableWidget, 1);
+    main->addLayout(content, 1);
+
+    auto* downframe = new QFrame(this);
+    downframe->setMinimumHeight(40);
+    auto* bottom = new QHBoxLayout(downframe);
+    bottom->setSpacing(0);
+    bottom->setContentsMargins(0, 8, 10, 8);
+    bottom->addStretch();
+    btnClose = new CustomComBtn(downframe);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setText(tr("Close"));
+    bottom->addWidget(btnClose);
+    main->addWidget(downframe);
+    QMetaObject::connectSlotsByName(this);
+    TxtRc::SetDefaultBtn(btnClose);
+    btnClose->setFocus();
+    // The style names, set after the slots found their buttons by name.
+    btnDownload->setObjectName(QStringLiteral("CommandLinkBtn"));
+    btnFailedRecords->setObjectName(QStringLiteral("CommandLinkBtn"));
+    downframe->setObjectName(QStringLiteral("FaceBottomFrame"));
+}
+
+void FaceImportDlg::SetLibraryList(QList<COMMON_ID>& listLibId)
+{
+    if (m_pWorker)
+        m_pWorker->m_listLibId = listLibId;
+}
+
+void FaceImportDlg::InitFailedTable(bool bAccess)
+{
+    m_vecFailedCol += bAccess ? kImportDlgAccessColumns : kImportDlgFaceColumns;
+    horizontalScrollBar->setRange(0, 100);
+    oProgress->hide();
+    tableWidget->SetCheckAllEnabled(true);
+    tableWidget->setColumnCount(m_vecFailedCol.size());
+    QStringList headers;
+    for (int col : m_vecFailedCol)
+        headers << tr(kImportDlgFailedColumns[col].szHeader);
+    tableWidget->SetHeaderLabels(headers);
+    for (int i = 0; i < m_vecFailedCol.size(); ++i)
+        if (const int width = kImportDlgFailedColumns[m_vecFailedCol.at(i)].nWidth)
+            tableWidget->setColumnWidth(i, width);
+}
+
+ImportBackground* FaceImportDlg::CreateAccessWorker(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
+{
+    Q_UNUSED(lTargetId);
+    Q_UNUSED(vecTemplateCols);
+    return nullptr;
+}
+
+void FaceImportDlg::on_btnBrowse_clicked()
+{
+    // Only what the workers read is offered.
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), CCommonUtil::GetDefaultDataPath(),
+                                                      tr("Import File(*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    lineEdit->setText(shown);
+}
+
+void FaceImportDlg::on_btnUpload_clicked()
+{
+    if (lineEdit->text().isEmpty()) {
+        MyMessagBox::ShowMessage(2, tr("Please select the file to import."));
+        return;
+    }
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    lblFailed->setText(tr("Failed Items"));
+    btnBrowse->setEnabled(false);
+    btnUpload->setEnabled(false);
+    oProgress->show();
+    horizontalScrollBar->setValue(0);
+    m_bIdle = false;
+    emit RefreshLater(true, true);
+    emit import_file(lineEdit->text());
+}
+
+void FaceImportDlg::StopRunningImport()
+{
+    if (m_bIdle)
+        return;
+    emit SigStopImport();
+    emit RefreshLater(false, true);
+    m_pThread->quit();
+    m_pThread->wait();
+    m_bIdle = true;
+}
+
+void FaceImportDlg::on_btnClose_clicked()
+{
+    if (!m_bIdle && MyMessagBox::ShowMessage(1, tr("Closing the page will stop data import. Continue?")) != 1)
+        return;
+    StopRunningImport();
+    reject();
+}
+
+void FaceImportDlg::OnCloseWindow()
+{
+    on_btnClose_clicked();
+}
+
+void FaceImportDlg::on_btnFailedRecords_clicked()
+{
+    // The workers write the failure records as CSV, whatever was imported.
+    const QString path = CCommonUtil::GetDefaultDataPath()
+        + (m_bAccess ? tr("Failure Records(Access Control)") : ImportFaceBackground::tr("Failure Records")) + QStringLiteral(".csv");
+    if (QFileInfo::exists(path))
+        CCommonUtil::SelectAssignedFile(path);
+}
+
+void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strErrMsg));
+}
+
+QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTaskResult& oResult) const
+{
+    CServiceManager* svc = Svc();
+    switch (nCol) {
+    case 0: return QString::fromStdString(oFace.strName);
+    case 1: return oFace.strPersonCode;
+    case 2: return FaceLibForm::GetGenderText(oFace.nGender);
+    case 3: return QString::fromStdString(oFace.strBirthday);
+    case 4:
+        return QStringLiteral("%1 %2 %3").arg(QString::fromStdString(oFace.strNationality), QString::fromStdString(oFace.strProvince),
+                                              QString::fromStdString(oFace.strCity));
+    case 5: return FaceLibForm::GetIdTypeText(oFace.nIdType);
+    case 6: return QString::fromStdString(oFace.strIdNo);
+    case 7: return QString::fromStdString(oFace.strICCard);
+    case 8: return oFace.strRemarks;
+    case kImportDlgColDevice: {
+        CDeviceBean dev;
+        if (svc && svc->DevGetElement(oResult.lId >> 32, dev) == SVC_OK)
+            return QString::fromStdString(dev.strName);
+        return tr("Not Found");
+    }
+    case kImportDlgColLibrary: {
+        auto all = std::make_unique<QList<CFaceLibInfo>>();
+        auto lib = std::make_unique<CFaceLibInfo>();
+        int rc = kSvcMissing;
+        if (svc && m_bAccess) {
+            svc->AccessGetDevLib(oResult.lId >> 32, *all);
+            rc = svc->GetAccessLibInfo(oResult.lId, *lib);
+        } else if (svc) {
+            svc->FaceGetAllLib(oResult.lId >> 32, *all);
+            rc = svc->FaceGetLibInfo(oResult.lId, *lib);
+        }
+        return rc == SVC_OK ? lib->strName : tr("Not Found");
+    }
+    case kImportDlgColError: return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
+    default: return QString();
+    }
+}
+
+void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pResult)
+{
+    std::unique_ptr<CFaceInfo> face(pFaceInfo);
+    std::unique_ptr<CBatchTaskResult> result(pResult);
+    if (!face || !result) {
+        if (!face)
+            SYS_LOG_AT(4, kImportDlgSource, __LINE__, QStringLiteral("pFaceInfo is null"));
+        if (!result)
+            SYS_LOG_AT(4, kImportDlgSource, __LINE__, QStringLiteral("pResult is null"));
+        return;
+    }
+    const int row = tableWidget->rowCount();
+    tableWidget->insertRow(row);
+    for (int i = 0; i < m_vecFailedCol.size(); ++i)
+        tableWidget->setItem(row, i, new TableWidgetItemEx(CellText(m_vecFailedCol.at(i), *face, *result)));
+    lblFailed->setText(tr("Failed Items") + QStringLiteral("(%1)").arg(tableWidget->rowCount()));
+}
+
+void FaceImportDlg::OnSetProgress(int nProgress)
+{
+    horizontalScrollBar->setValue(nProgress);
+    if (nProgress < 100)
+        return;
+    oProgress->hide();
+    btnBrowse->setEnabled(true);
+    btnUpload->setEnabled(m_pWorker != nullptr);
+    m_bIdle = true;
+    emit RefreshLater(false, true);
+}

@@ -1,0 +1,90 @@
+#include "hvdevices/hvcommon.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "devices/devlogin.h"
+
+#include <QtCore/QStringList>
+
+QString HvDev::ProtocolText(int nProtocol)
+{
+    switch (nProtocol) {
+    case kOnvif:
+        return QStringLiteral("ONVIF");
+    case kPrivate:
+        return tr("Private");
+    case kGb28181:
+        return QStringLiteral("GB28181");
+    default:
+        return QString();
+    }
+}
+
+QString HvDev::SubTypeText(int nSubType)
+{
+    if (nSubType == 1)
+        return QStringLiteral("NVR");
+    if (nSubType == 2)
+        return QStringLiteral("IPC");
+    return QString();
+}
+
+bool HvDev::IsOnline(long long nStatus)
+{
+    return SvcStatusIsOnline(nStatus);
+}
+
+bool HvDev::CountEncoders(int& nCount)
+{
+    std::list<long long> ids;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) : kSvcMissing;
+    if (rc != 0) {
+        // A count that could not be read must not let the limit pass.
+        ShowSvcError(rc);
+        return false;
+    }
+    nCount = static_cast<int>(ids.size());
+    return true;
+}
+
+QString HvDev::BatchSummary(const std::list<CDeviceBean>& listDev, int nCode)
+{
+    if (nCode == 0)
+        return QString();
+    QStringList refused;
+    int added = 0;
+    for (const CDeviceBean& dev : listDev) {
+        if (dev.lDevId > 0) {
+            ++added;
+            continue;
+        }
+        const std::string& key = dev.strAddress.empty() || dev.strAddress == "0.0.0.0" ? dev.strDevCode : dev.strAddress;
+        refused << QString::fromStdString(key);
+    }
+    const QString reason = TxtErrCode::GetInstance()->GetErrText(nCode);
+    return tr("Added %1 of %2 devices. Not added: %3 (%4)")
+        .arg(QString::number(added), QString::number(listDev.size()), refused.join(QStringLiteral(", ")), reason);
+}
+
+QString HvDev::LoadUser()
+{
+    return DevLogin::Read(0).strUser;
+}
+
+void HvDev::SaveUser(const QString& strUser)
+{
+    if (!DevLogin::Save(0, strUser, QString(), false))
+        Error(tr("The login could not be remembered."));
+}
+
+void HvDev::Info(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+}
+
+void HvDev::Error(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}

@@ -1,0 +1,339 @@
+// Face library members in the service: the paged search with texts taken as
+// they are typed, adding in batches with a result per face, editing and
+// deleting (a face in use stays as it is), and the custom attributes.
+#include "testenv.h"
+#include "testmain.h"
+
+#include "face/Faces.h"
+
+#include "Beans.h"
+#include "Observer.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QMutex>
+#include <QtTest/QtTest>
+
+namespace FaceMemberTests {
+
+CServiceManager* memberSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+struct MemberEvents : IObserver<CEventBean>
+{
+    QMutex mutex;
+    QList<QPair<int, long long>> events;
+    void OnNotify(CEventBean* e) override
+    {
+        QMutexLocker lock(&mutex);
+        events.append({e->nType, e->lParam1});
+    }
+    bool Saw(int nType, long long p1)
+    {
+        QMutexLocker lock(&mutex);
+        return events.contains({nType, p1});
+    }
+};
+
+long long MemberLibrary(long long lDevId, const QString& strName)
+{
+    QList<CFaceLibInfo> list;
+    memberSvc()->FaceGetAllLib(lDevId, list);
+    for (const CFaceLibInfo& l : list)
+        if (l.lLibId != 0 && l.strName == strName)
+            return l.lLibId;
+    return -1;
+}
+
+CFaceInfo MemberPerson(const std::string& strName, const std::string& strIdNo, int nGender = 1)
+{
+    CFaceInfo f;
+    f.strName = strName;
+    f.strIdNo = strIdNo;
+    f.nGender = nGender;
+    f.strBirthday = "1990-05-17";
+    f.oPic.baData = Svc::Faces::DrawPhoto(3, static_cast<int>(strIdNo.size()));
+    f.oPic.strFileName = QStringLiteral("p.jpg");
+    return f;
+}
+
+CAlarmQueryCond MemberCond(long long lLibId, const QString& strName, const QString& strIdNo, int nGender, int nPage, int nStart)
+{
+    CAlarmQueryCond c;
+    c.listItem.emplace_back(26, 0, std::to_string(lLibId));
+    if (!strName.isEmpty())
+        c.listItem.emplace_back(1, 5, strName.toStdString());
+    if (!strIdNo.isEmpty())
+        c.listItem.emplace_back(39, 5, strIdNo.toStdString());
+    if (nGender >= 0)
+        c.listItem.emplace_back(17, 0, std::to_string(nGender));
+    c.nPageSize = nPage;
+    c.nStartIndex = nStart;
+    return c;
+}
+
+} // namespace FaceMemberTests
+
+using namespace FaceMemberTests;
+
+class TestFaceMembers : public QObject
+{
+    Q_OBJECT
+
+    long long nvr = -1;
+    long long contractors = -1;
+    MemberEvents seen;
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        nvr = TestEnv::DeviceId("NVR Building A");
+        CFaceLibInfo lib;
+        lib.strName = "Contractors";
+        QCOMPARE(memberSvc()->FaceAddLib(nvr, lib), 0);
+        contractors = lib.lLibId;
+        memberSvc()->AttachServiceEvent(&seen, EVENT_GROUP_FACE_LIB);
+    }
+    void cleanup() { memberSvc()->DetachServiceEvent(&seen, EVENT_GROUP_FACE_LIB); }
+
+    // Each face of a batch gets its own answer; the good ones are stored with
+    // ids past 32 bits and the library's change is reported.
+    void batchAdd()
+    {
+        std::list<CFaceInfo> faces;
+        auto add = [&](CFaceInfo f) {
+            f.lIndex = static_cast<long long>(faces.size()) + 1;
+            faces.push_back(f);
+        };
+        add(MemberPerson("Ada", "1001"));
+        CFaceInfo f = MemberPerson("", "1002");
+        add(f);
+        f = MemberPerson("Bo", "");
+        add(f);
+        f = MemberPerson("Cy", "1004");
+        f.oPic.baData = f.oPic.baData.left(10239);
+        add(f);
+        f = MemberPerson("Di", "1005");
+        f.oPic.baData.append(QByteArray(524289 - f.oPic.baData.size(), 'x'));
+        add(f);
+        f = MemberPerson("Ed", "1006");
+        f.oPic.baData = QByteArray(20000, 'p');
+        add(f);
+        f = MemberPerson("Fa", "1007");
+        f.strBirthday = "1990-02-30";
+        add(f);
+        f = MemberPerson("Gu", "1008");
+        f.oPic.baData.clear();
+        add(f);
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
+        const QList<int> expected = {0, SVC_ERR_NAME_EMPTY, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL,
+                                     SVC_ERR_IMPORTED_IMAGE_TOO_LARGE, SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_INVALID_BIRTH_DATE,
+                                     SVC_ERR_NO_IMAGE};
+        QCOMPARE(int(results.size()), expected.size());
+        int i = 0;
+        long long added = 0;
+        for (const CBatchTaskResult& r : results) {
+            QCOMPARE(r.lIndex, i + 1LL);
+            QCOMPARE(r.nResult, expected.at(i));
+            if (r.nResult == 0)
+                added = r.lId;
+            else
+                QCOMPARE(r.lId, contractors); // a failure names the library
+            ++i;
+        }
+        QVERIFY(added > 0xFFFFFFFFLL);
+        QTRY_VERIFY(seen.Saw(SVC_EVENT_FACE_MEMBERS_CHANGED, contractors));
+
+        unsigned int total = 0;
+        QList<CFaceInfo> page;
+        QCOMPARE(memberSvc()->FaceQueryLib(contractors, MemberCond(contractors, {}, {}, -1, 16, 0), total, page), 0);
+        QCOMPARE(total, 1u);
+        QCOMPARE(page.first().lFaceId, added);
+        QCOMPARE(page.first().oPic.baData, faces.front().oPic.baData);
+        QCOMPARE(page.first().strBirthday, std::string("1990-05-17"));
+        QCOMPARE(page.first().listLibId, std::list<long long>{contractors});
+
+        // A library in use fails every face with the library named.
+        const long long blacklist = MemberLibrary(nvr, "Blacklist");
+        QCOMPARE(memberSvc()->BatchAddFace(blacklist, faces, results), int(SVC_ERR_FACE_LIBRARY_MONITORED));
+        QCOMPARE(int(results.size()), int(faces.size()));
+        for (const CBatchTaskResult& r : results)
+            QVERIFY(r.nResult == SVC_ERR_FACE_LIBRARY_MONITORED && r.lId == blacklist);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("idNo");
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all") << QString() << QString() << -1 << QStringList{"100%_off", "100xoff", "Ann Lee", "ann lea", "张伟"};
+        QTest::newRow("name part, any case") << "ann" << QString() << -1 << QStringList{"Ann Lee", "ann lea"};
+        QTest::newRow("percent is a percent") << "%" << QString() << -1 << QStringList{"100%_off"};
+        QTest::newRow("underscore is an underscore") << "0_" << QString() << -1 << QStringList{};
+        QTest::newRow("both wildcards") << "%_" << QString() << -1 << QStringList{"100%_off"};
+        QTest::newRow("quote") << "' OR 1=1 --" << QString() << -1 << QStringList{};
+        QTest::newRow("chinese") << QString::fromUtf8("伟") << QString() << -1 << QStringList{QString::fromUtf8("张伟")};
+        QTest::newRow("id number part") << QString() << "77" << -1 << QStringList{"ann lea", "张伟"};
+        QTest::newRow("female") << QString() << QString() << 2 << QStringList{"ann lea"};
+        QTest::newRow("name and gender") << "ann" << QString() << 1 << QStringList{"Ann Lee"};
+    }
+    void search()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, idNo);
+        QFETCH(int, gender);
+        QFETCH(QStringList, expected);
+        std::list<CFaceInfo> faces = {MemberPerson("100%_off", "11"), MemberPerson("100xoff", "12"), MemberPerson("Ann Lee", "13"),
+                                      MemberPerson("ann lea", "177", 2), MemberPerson("张伟", "770")};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
+        unsigned int total = 0;
+        QList<CFaceInfo> page;
+        // The library may come in the condition alone (-1), as the export asks.
+        QCOMPARE(memberSvc()->FaceQueryLib(-1, MemberCond(contractors, name, idNo, gender, 32, 0), total, page), 0);
+        QStringList names;
+        for (const CFaceInfo& f : page)
+            names << QString::fromStdString(f.strName);
+        QCOMPARE(names, expected);
+        QCOMPARE(total, unsigned(expected.size()));
+        unsigned int counted = 99;
+        QCOMPARE(memberSvc()->FaceQueryElement(contractors, MemberCond(contractors, name, idNo, gender, 1, 0), counted), 0);
+        QCOMPARE(counted, total);
+    }
+
+    // Pages of 16 over the 30 seeded members: the total is always all of
+    // them, a page past the end is empty, and pages never overlap.
+    void paging()
+    {
+        const long long staff = MemberLibrary(nvr, "Staff");
+        QSet<long long> ids;
+        for (int start : {0, 16, 32}) {
+            unsigned int total = 0;
+            QList<CFaceInfo> page;
+            QCOMPARE(memberSvc()->FaceQueryLib(staff, MemberCond(staff, {}, {}, -1, 16, start), total, page), 0);
+            QCOMPARE(total, 30u);
+            QCOMPARE(page.size(), start == 0 ? 16 : start == 16 ? 14 : 0);
+            for (const CFaceInfo& f : page) {
+                QVERIFY(!ids.contains(f.lFaceId));
+                ids.insert(f.lFaceId);
+                QVERIFY2(f.oPic.baData.size() >= 10240 && f.oPic.baData.startsWith("\xFF\xD8"), "a seeded photo");
+                QVERIFY(!f.oPic.strFileName.isEmpty());
+            }
+        }
+        QCOMPARE(ids.size(), 30);
+        unsigned int total = 0;
+        QList<CFaceInfo> page;
+        QCOMPARE(memberSvc()->FaceQueryLib(123456, MemberCond(123456, {}, {}, -1, 16, 0), total, page), int(SVC_ERR_OBJECT_NOT_FOUND));
+        SimControl::FailNext("FaceQueryLib", SVC_ERR_DB_OPERATION_FAILED);
+        QCOMPARE(memberSvc()->FaceQueryLib(staff, MemberCond(staff, {}, {}, -1, 16, 0), total, page), int(SVC_ERR_DB_OPERATION_FAILED));
+    }
+
+    // Edit keeps what it is not sent (photo, attribute values); a face of a
+    // library in use can be neither edited nor deleted.
+    void editAndDelete()
+    {
+        CFaceInfo p = MemberPerson("Ada", "1001");
+        p.mapProperty[1] = "Floor 3\nDesk 7";
+        std::list<CFaceInfo> faces = {p};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
+        const long long id = results.front().lId;
+        std::list<long long> ids = {id};
+        const long long vip = MemberLibrary(nvr, "VIP");
+        QCOMPARE(memberSvc()->FaceWipeFaceInfo(ids, vip, results), 0);
+
+        CFaceInfo edit = MemberPerson("Ada Byron", "1001X", 2);
+        edit.lFaceId = id;
+        edit.strBirthday.clear(); // no birthday stays none
+        edit.oPic = CPicFile();
+        QCOMPARE(memberSvc()->FaceEditInfo(edit), 0);
+        QTRY_VERIFY(seen.Saw(SVC_EVENT_FACE_MEMBERS_CHANGED, vip));
+        unsigned int total = 0;
+        QList<CFaceInfo> page;
+        QCOMPARE(memberSvc()->FaceQueryLib(contractors, MemberCond(contractors, {}, {}, -1, 16, 0), total, page), 0);
+        const CFaceInfo& stored = page.first();
+        QCOMPARE(stored.strName, std::string("Ada Byron"));
+        QCOMPARE(stored.strBirthday, std::string());
+        QCOMPARE(stored.oPic.baData, p.oPic.baData);
+        QCOMPARE(stored.mapProperty.at(1), std::string("Floor 3\nDesk 7"));
+        QCOMPARE(int(stored.listLibId.size()), 2);
+        QCOMPARE(stored.nStatus, 0);
+        edit.strName.clear();
+        QCOMPARE(memberSvc()->FaceEditInfo(edit), int(SVC_ERR_NAME_EMPTY));
+
+        // In use: read-only and not deletable; the other face goes.
+        const long long blacklist = MemberLibrary(nvr, "Blacklist");
+        QCOMPARE(memberSvc()->FaceQueryLib(blacklist, MemberCond(blacklist, {}, {}, -1, 1, 0), total, page), 0);
+        CFaceInfo used = page.first();
+        QCOMPARE(used.nStatus, 1);
+        used.strCity = "Elsewhere";
+        QCOMPARE(memberSvc()->FaceEditInfo(used), int(SVC_ERR_FACE_LIBRARY_MONITORED));
+        std::list<long long> doomed = {used.lFaceId, id, 999};
+        QCOMPARE(memberSvc()->BatchFaceDelete(blacklist, doomed, results), 0);
+        QList<int> codes;
+        for (const CBatchTaskResult& r : results)
+            codes << r.nResult;
+        QCOMPARE(codes, (QList<int>{SVC_ERR_FACE_LIBRARY_MONITORED, SVC_ERR_OBJECT_NOT_FOUND, SVC_ERR_OBJECT_NOT_FOUND}));
+        doomed = {id};
+        QCOMPARE(memberSvc()->BatchFaceDelete(contractors, doomed, results), 0);
+        QCOMPARE(results.front().nResult, 0);
+        QCOMPARE(memberSvc()->FaceQueryElement(vip, MemberCond(vip, {}, {}, -1, 1, 0), total), 0);
+        QCOMPARE(total, 12u); // gone from every library
+    }
+
+    void attributes()
+    {
+        CCustomProperty p;
+        QCOMPARE(memberSvc()->FaceGetPropertyInfo(3, p), 0);
+        QCOMPARE(p.lId, 3LL);
+        p.strName = "Badge";
+        p.bEnable = 1;
+        QCOMPARE(memberSvc()->FaceEditProperty(p), 0);
+        QTRY_VERIFY(seen.Saw(SVC_EVENT_FACE_ATTRIBUTES_CHANGED, 0));
+        CCustomProperty back;
+        QCOMPARE(memberSvc()->FaceGetPropertyInfo(3, back), 0);
+        QCOMPARE(back.strName, std::string("Badge"));
+        QCOMPARE(back.bEnable, 1);
+        struct Refusal { long long id; const char* name; int code; };
+        for (const Refusal& r : {Refusal{3, "", SVC_ERR_NAME_EMPTY}, Refusal{3, "123456789012345678901", SVC_ERR_NAME_TOO_LONG},
+                                 Refusal{9, "Nine", SVC_ERR_OBJECT_NOT_FOUND}}) {
+            CCustomProperty bad;
+            bad.lId = r.id;
+            bad.strName = r.name;
+            QCOMPARE(memberSvc()->FaceEditProperty(bad), r.code);
+        }
+        QCOMPARE(memberSvc()->FaceGetPropertyInfo(9, back), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
+    void rights()
+    {
+        QCOMPARE(memberSvc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        std::list<CFaceInfo> faces = {MemberPerson("Ada", "1")};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        std::list<long long> ids = {1};
+        QCOMPARE(memberSvc()->BatchFaceDelete(contractors, ids, results), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(memberSvc()->FaceEditInfo(faces.front()), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        CCustomProperty p;
+        p.lId = 1;
+        p.strName = "X";
+        QCOMPARE(memberSvc()->FaceEditProperty(p), int(SVC_ERR_NO_DEVICE_PERMISSION));
+        unsigned int total = 0;
+        QList<CFaceInfo> page;
+        QCOMPARE(memberSvc()->FaceQueryLib(contractors, MemberCond(contractors, {}, {}, -1, 16, 0), total, page), 0);
+    }
+};
+
+CORVANE_TEST(TestFaceMembers)
+
+#include "tst_facemembers.moc"
