@@ -1996,6 +1996,49 @@
     </message>
 </context>
 <context>
+    <name>BatchAddInFo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
     <name>BatchProcessModelEx</name>
     <message>
         <source>Channel</source>
@@ -3602,6 +3645,29 @@
     </message>
 </context>
 <context>
+    <name>DevAddInFo</name>
+    <message>
+        <source>Unchanged</source>
+        <translation>不修改</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>NOT SUPPORT</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>SUPPORT</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
     <name>DevAddress</name>
     <message>
         <source>Please enter a valid IP address or domain name.</source>
@@ -4226,6 +4292,29 @@
     </message>
 </context>
 <context>
+    <name>DevInFo</name>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>NOT SUPPORT</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>SUPPORT</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+</context>
+<context>
     <name>DevListOps</name>
     <message>
         <source>%1 device(s) could not be changed.</source>
@@ -4292,6 +4381,84 @@
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageHVForm</name>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Added Device(%1)</source>
+        <translation>已添加设备(%1)</translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation>设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select one devices.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageHVModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -4365,6 +4532,57 @@
     </message>
 </context>
 <context>
+    <name>DevSearchHVForm</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>未添加</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation>设备数量已达上限。</translation>
+    </message>
+</context>
+<context>
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
@@ -4393,6 +4611,41 @@
     <message>
         <source>Add</source>
         <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>DevStatusHVModel</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
     </message>
 </context>
 <context>
@@ -4591,6 +4844,85 @@
     <message>
         <source>Alarm subscription failed</source>
         <translation>报警订阅失败</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderInfoDlg</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备编号</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device ID cannot be empty.</source>
+        <translation>设备编号不能为空。</translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation>IP无效。</translation>
+    </message>
+    <message>
+        <source>The port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
     </message>
 </context>
 <context>
@@ -4794,6 +5126,121 @@
     <message>
         <source>Monitoring Task</source>
         <translation>布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
+        <translation>注意：请确保每张照片大小在10KB到500KB之间，且导入文件符合模板要求。</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Edit Failure Records</source>
+        <translation>编辑失败记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
+    </message>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation>失败记录(门禁)</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
     </message>
 </context>
 <context>
@@ -5090,6 +5537,29 @@
     </message>
 </context>
 <context>
+    <name>FaceLibListDlg</name>
+    <message>
+        <source>Select Face Library</source>
+        <translation>选择人脸库</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
     <name>FaceSnapInfoWdt</name>
     <message>
         <source>Stranger</source>
@@ -5268,10 +5738,6 @@
     <message>
         <source>Group Management</source>
         <translation>分组管理</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>Encoding Device</source>
@@ -5515,6 +5981,85 @@
     </message>
 </context>
 <context>
+    <name>HVSysConfigDlg</name>
+    <message>
+        <source>Client Config</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Wall Client</source>
+        <translation>电视墙客户端</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Selected window always on top</source>
+        <translation>选中窗口始终置顶</translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation>使用默认码流类型</translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation>根据画面分割自适应</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>不修改</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Save config failed.</source>
+        <translation>保存配置失败。</translation>
+    </message>
+</context>
+<context>
     <name>HVWallInfoModelEx</name>
     <message>
         <source>Keyboard No.</source>
@@ -5538,6 +6083,21 @@
     <message>
         <source>History</source>
         <translation>历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>HvDev</name>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>Added %1 of %2 devices. Not added: %3 (%4)</source>
+        <translation>已添加 %1/%2 个设备。未添加：%3（%4）</translation>
+    </message>
+    <message>
+        <source>The login could not be remembered.</source>
+        <translation>无法记住登录信息。</translation>
     </message>
 </context>
 <context>
@@ -5596,6 +6156,33 @@
     <message>
         <source>Reset</source>
         <translation>恢复默认</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFaceBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation>失败记录</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>
@@ -7364,6 +7951,49 @@
     </message>
 </context>
 <context>
+    <name>OnLineDevHVModel</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备编号</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>OnLineDevModelEx</name>
     <message>
         <source>IP Address</source>
@@ -9039,6 +9669,17 @@ Install the client again.</source>
         <translation>客户端的组件无法加载：%1
 
 请重新安装客户端。</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindowHV</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -13996,651 +14637,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>BatchAddInFo</name>
-    <message>
-        <source>Device Info</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Protocol</source>
-        <translation>协议</translation>
-    </message>
-    <message>
-        <source>Transmission Protocol</source>
-        <translation>传输协议</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>私有</translation>
-    </message>
-    <message>
-        <source>Please enter the username.</source>
-        <translation>请输入用户名。</translation>
-    </message>
-    <message>
-        <source>Please enter the password.</source>
-        <translation>请输入密码。</translation>
-    </message>
-</context>
-<context>
-    <name>DevAddInFo</name>
-    <message>
-        <source>Unchanged</source>
-        <translation>不修改</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>私有</translation>
-    </message>
-    <message>
-        <source>NOT SUPPORT</source>
-        <translation>不支持</translation>
-    </message>
-    <message>
-        <source>SUPPORT</source>
-        <translation>支持</translation>
-    </message>
-    <message>
-        <source>AUTO</source>
-        <translation>自动</translation>
-    </message>
-</context>
-<context>
-    <name>DevInFo</name>
-    <message>
-        <source>Private</source>
-        <translation>私有</translation>
-    </message>
-    <message>
-        <source>NOT SUPPORT</source>
-        <translation>不支持</translation>
-    </message>
-    <message>
-        <source>SUPPORT</source>
-        <translation>支持</translation>
-    </message>
-    <message>
-        <source>AUTO</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>NVR</source>
-        <translation>NVR</translation>
-    </message>
-</context>
-<context>
-    <name>DevManageHVForm</name>
-    <message>
-        <source>Auto Search</source>
-        <translation>自动搜索</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Added Device(%1)</source>
-        <translation>已添加设备(%1)</translation>
-    </message>
-    <message>
-        <source>The number of devices reached the upper limit.</source>
-        <translation>设备数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Please select one or more devices.</source>
-        <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
-        <source>Please select one devices.</source>
-        <translation>请选择一个设备。</translation>
-    </message>
-    <message>
-        <source>Please select a device.</source>
-        <translation>请选择一个设备。</translation>
-    </message>
-    <message>
-        <source>No more channels are allowed.</source>
-        <translation>通道数已达上限。</translation>
-    </message>
-</context>
-<context>
-    <name>DevManageHVModel</name>
-    <message>
-        <source>IP Address</source>
-        <translation>IP地址</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>设备类型</translation>
-    </message>
-    <message>
-        <source>Protocol</source>
-        <translation>协议</translation>
-    </message>
-    <message>
-        <source>Device Model</source>
-        <translation>设备型号</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-</context>
-<context>
-    <name>DevSearchHVForm</name>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Not Added</source>
-        <translation>未添加</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>已添加</translation>
-    </message>
-    <message>
-        <source>Auto Search</source>
-        <translation>自动搜索</translation>
-    </message>
-    <message>
-        <source>Batch Add</source>
-        <translation>批量添加</translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation>IP地址</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>设备类型</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Start IP should be less than end IP.</source>
-        <translation>起始IP应小于结束IP。</translation>
-    </message>
-    <message>
-        <source>Please select one or more devices.</source>
-        <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>The number of devices reached the upper limit.</source>
-        <translation>设备数量已达上限。</translation>
-    </message>
-</context>
-<context>
-    <name>DevStatusHVModel</name>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>设备类型</translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation>IP地址</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>在线</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
-    </message>
-</context>
-<context>
-    <name>EncoderInfoDlg</name>
-    <message>
-        <source>Device Info</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>设备类型</translation>
-    </message>
-    <message>
-        <source>PTZ</source>
-        <translation>云台</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>Device ID</source>
-        <translation>设备编号</translation>
-    </message>
-    <message>
-        <source>Protocol</source>
-        <translation>协议</translation>
-    </message>
-    <message>
-        <source>Transmission Protocol</source>
-        <translation>传输协议</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>The device name cannot be empty.</source>
-        <translation>设备名称不能为空。</translation>
-    </message>
-    <message>
-        <source>The device ID cannot be empty.</source>
-        <translation>设备编号不能为空。</translation>
-    </message>
-    <message>
-        <source>The IP is invalid.</source>
-        <translation>IP无效。</translation>
-    </message>
-    <message>
-        <source>The port cannot be empty.</source>
-        <translation>端口不能为空。</translation>
-    </message>
-    <message>
-        <source>Please enter the username.</source>
-        <translation>请输入用户名。</translation>
-    </message>
-    <message>
-        <source>Please enter the password.</source>
-        <translation>请输入密码。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceImportDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Native Place</source>
-        <translation>籍贯</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>IC Card No.</source>
-        <translation>IC卡号</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>library</source>
-        <translation>库</translation>
-    </message>
-    <message>
-        <source>Error Info</source>
-        <translation>错误信息</translation>
-    </message>
-    <message>
-        <source>Import Data</source>
-        <translation>导入数据</translation>
-    </message>
-    <message>
-        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
-        <translation>注意：请确保每张照片大小在10KB到500KB之间，且导入文件符合模板要求。</translation>
-    </message>
-    <message>
-        <source>Generate Template</source>
-        <translation>生成模板</translation>
-    </message>
-    <message>
-        <source>File Path</source>
-        <translation>文件路径</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Importing data</source>
-        <translation>正在导入数据</translation>
-    </message>
-    <message>
-        <source>Failed Items</source>
-        <translation>失败项</translation>
-    </message>
-    <message>
-        <source>Edit Failure Records</source>
-        <translation>编辑失败记录</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation>请选择要导入的文件。</translation>
-    </message>
-    <message>
-        <source>Closing the page will stop data import. Continue?</source>
-        <translation>关闭页面将停止数据导入，是否继续？</translation>
-    </message>
-    <message>
-        <source>Failure Records(Access Control)</source>
-        <translation>失败记录(门禁)</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>未找到</translation>
-    </message>
-</context>
-<context>
-    <name>FaceLibListDlg</name>
-    <message>
-        <source>Select Face Library</source>
-        <translation>选择人脸库</translation>
-    </message>
-    <message>
-        <source>Face Library</source>
-        <translation>人脸库</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please select at least one face library.</source>
-        <translation>请至少选择一个人脸库。</translation>
-    </message>
-</context>
-<context>
-    <name>HVSysConfigDlg</name>
-    <message>
-        <source>Client Config</source>
-        <translation>客户端配置</translation>
-    </message>
-    <message>
-        <source>Auto Login</source>
-        <translation>自动登录</translation>
-    </message>
-    <message>
-        <source>Wall Client</source>
-        <translation>电视墙客户端</translation>
-    </message>
-    <message>
-        <source>Windows</source>
-        <translation>Windows</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Selected window always on top</source>
-        <translation>选中窗口始终置顶</translation>
-    </message>
-    <message>
-        <source>Use Default Stream Type</source>
-        <translation>使用默认码流类型</translation>
-    </message>
-    <message>
-        <source>Adapt to Screen Layout</source>
-        <translation>根据画面分割自适应</translation>
-    </message>
-    <message>
-        <source>Stream Type</source>
-        <translation>码流类型</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>主码流</translation>
-    </message>
-    <message>
-        <source>Sub</source>
-        <translation>子码流</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>第三码流</translation>
-    </message>
-    <message>
-        <source>Unchanged</source>
-        <translation>不修改</translation>
-    </message>
-    <message>
-        <source>Please enter the username.</source>
-        <translation>请输入用户名。</translation>
-    </message>
-    <message>
-        <source>Please enter the password.</source>
-        <translation>请输入密码。</translation>
-    </message>
-    <message>
-        <source>Save config failed.</source>
-        <translation>保存配置失败。</translation>
-    </message>
-</context>
-<context>
-    <name>HvDev</name>
-    <message>
-        <source>Private</source>
-        <translation>私有</translation>
-    </message>
-    <message>
-        <source>Added %1 of %2 devices. Not added: %3 (%4)</source>
-        <translation>已添加 %1/%2 个设备。未添加：%3（%4）</translation>
-    </message>
-    <message>
-        <source>The login could not be remembered.</source>
-        <translation>无法记住登录信息。</translation>
-    </message>
-</context>
-<context>
-    <name>ImportFaceBackground</name>
-    <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
-        <translation>文件为空。</translation>
-    </message>
-    <message>
-        <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation>导入的文件无效，请下载模板后重试。</translation>
-    </message>
-    <message>
-        <source>Failure Records</source>
-        <translation>失败记录</translation>
-    </message>
-    <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
-    </message>
-    <message>
-        <source>Error Info</source>
-        <translation>错误信息</translation>
-    </message>
-</context>
-<context>
-    <name>OnLineDevHVModel</name>
-    <message>
-        <source>Added</source>
-        <translation>已添加</translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation>IP地址</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>设备类型</translation>
-    </message>
-    <message>
-        <source>Device Model</source>
-        <translation>设备型号</translation>
-    </message>
-    <message>
-        <source>Device ID</source>
-        <translation>设备编号</translation>
-    </message>
-    <message>
-        <source>Serial No.</source>
-        <translation>序列号</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>StatusWindowHV</name>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 </TS>
