@@ -1,5 +1,6 @@
 // Entry point: brings the client up in a fixed order and tears it down again.
 
+#include "core/allocator.h"
 #include "core/app_types.h"
 #include "core/pages_library.h"
 #include "core/png_icon.h"
@@ -164,6 +165,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    LimitAllocatorArenas();
     signal(SIGPIPE, SIG_IGN);
     sigset_t all;
     sigfillset(&all);
@@ -192,6 +194,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.IsRunning())
         return 0;
+    StartAllocatorTrimming(&app);
 
     // The first text measured loads the font set; meanwhile the service
     // starts beside this thread.

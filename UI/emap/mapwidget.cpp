@@ -39,6 +39,8 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
     setObjectName(QStringLiteral("MapWidget"));
     m_pScene = new MapScene(nullptr);
     m_dAppliedZoom = MapLogic::kZoomOne;
+    m_pAlarmWatcher = new QFutureWatcher<QHash<qint64, bool>>(this);
+    connect(m_pAlarmWatcher, &QFutureWatcherBase::finished, this, &MapWidget::OnAlarmPassRead);
     m_pPosTimer = new QTimer(this);
     m_pPosTimer->setSingleShot(true);
     connect(m_pPosTimer, &QTimer::timeout, this, &MapWidget::FlushMapPos);
@@ -72,6 +74,8 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
 
 MapWidget::~MapWidget()
 {
+    // The alarm reads end before the service they call can go.
+    m_pAlarmWatcher->waitForFinished();
     FlushMapPos();
     // Items first: their live windows are children of this view.
     for (MapGraphicsItem* item : m_listItems)

@@ -12,6 +12,8 @@
 #include "Beans.h"
 #include "SvcTypes.h"
 
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsView>
@@ -173,7 +175,10 @@ private:
     void DropDevice(COMMON_ID lDevId);
     void RunAreaBatch();
     void ShowPlayback(const QList<CHN_ID>& listChn);
-    void ContinueAlarmPass(int nPass);
+    // Reads the hot spots' alarms on a worker; the states are set when it
+    // answers, if no newer pass or map came meanwhile.
+    void StartAlarmPass();
+    void OnAlarmPassRead();
 
     MapScene* m_pScene = nullptr;
     QPixmap m_pixMap;
@@ -210,9 +215,11 @@ private:
     bool m_bDeviceCategory = false;
     bool m_bAlarmOutCategory = false;
     int m_nAlarmRefreshes = 0;
-    static const int kAlarmSliceMs = 5;
     int m_nAlarmPass = 0;
-    int m_nAlarmPassNext = 0;
+    // The pass the worker reads for, and whether another was asked meanwhile.
+    int m_nAlarmPassRead = 0;
+    bool m_bAlarmPassAgain = false;
+    QFutureWatcher<QHash<qint64, bool>>* m_pAlarmWatcher = nullptr;
 
     QLabel* m_pEmptyPic = nullptr;
     CustomIconBtn* m_pBtnAddMap = nullptr;

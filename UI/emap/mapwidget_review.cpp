@@ -11,7 +11,7 @@
 #include "video/widgetform.h"
 #include "wall/wallselect.h"
 
-#include <QtCore/QElapsedTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 
@@ -75,31 +75,65 @@ void MapWidget::OnRefreshAlarm()
     if (!m_bReviewMode || !Svc())
         return;
     ++m_nAlarmRefreshes;
-    m_nAlarmPassNext = 0;
-    ContinueAlarmPass(++m_nAlarmPass);
+    if (m_pAlarmWatcher->isRunning()) {
+        m_bAlarmPassAgain = true;
+        return;
+    }
+    StartAlarmPass();
 }
 
-// A pass reads every item's alarms once, in slices of a few milliseconds:
-// hundreds of hot spots never hold the GUI thread for the whole pass. A
-// newer pass, or a map rebuilt meanwhile, ends an older one.
-void MapWidget::ContinueAlarmPass(int nPass)
+namespace {
+
+// On a worker: each hot spot's open alarms, read from the service. A read
+// waits while the service writes a burst of alarms; the GUI thread does not.
+QHash<qint64, bool> ReadRelatedAlarms(const QVector<qint64>& vecPoints)
 {
+    QHash<qint64, bool> alarming;
     CServiceManager* svc = Svc();
-    if (nPass != m_nAlarmPass || !m_bReviewMode || !svc)
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    while (m_nAlarmPassNext < m_listItems.size()) {
-        MapGraphicsItem* item = m_listItems.at(m_nAlarmPassNext++);
-        if (item->nCurChnType != CHN_TYPE_ALARM_OUT) {
-            std::list<long long> ids;
-            svc->EmapGetRelatedAlarm(item->oPoint.lId, ids);
-            item->SetAlarmState(!ids.empty());
+    if (!svc)
+        return alarming;
+    alarming.reserve(vecPoints.size());
+    for (qint64 point : vecPoints) {
+        std::list<long long> ids;
+        // A failed read leaves the spot as it is shown.
+        if (svc->EmapGetRelatedAlarm(point, ids) == 0)
+            alarming.insert(point, !ids.empty());
+    }
+    return alarming;
+}
+
+} // namespace
+
+// A pass reads every item's alarms once, off the GUI thread: hundreds of hot
+// spots never hold it. A newer pass, or a map rebuilt meanwhile, discards an
+// older pass's answer.
+void MapWidget::StartAlarmPass()
+{
+    QVector<qint64> points;
+    points.reserve(m_listItems.size());
+    for (const MapGraphicsItem* item : qAsConst(m_listItems))
+        if (item->nCurChnType != CHN_TYPE_ALARM_OUT)
+            points.append(item->oPoint.lId);
+    m_nAlarmPassRead = ++m_nAlarmPass;
+    m_pAlarmWatcher->setFuture(QtConcurrent::run(&ReadRelatedAlarms, points));
+}
+
+void MapWidget::OnAlarmPassRead()
+{
+    const QHash<qint64, bool> alarming = m_pAlarmWatcher->result();
+    if (m_nAlarmPassRead == m_nAlarmPass && m_bReviewMode) {
+        for (MapGraphicsItem* item : qAsConst(m_listItems)) {
+            if (item->nCurChnType == CHN_TYPE_ALARM_OUT)
+                continue;
+            const auto found = alarming.constFind(item->oPoint.lId);
+            if (found != alarming.constEnd())
+                item->SetAlarmState(found.value());
         }
-        if (clock.elapsed() >= kAlarmSliceMs && m_nAlarmPassNext < m_listItems.size()) {
-            QTimer::singleShot(0, this, [this, nPass] { ContinueAlarmPass(nPass); });
-            return;
-        }
+    }
+    if (m_bAlarmPassAgain) {
+        m_bAlarmPassAgain = false;
+        if (m_bReviewMode && Svc())
+            StartAlarmPass();
     }
 }
 

@@ -1,6 +1,10 @@
 #include "face/face_libform.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
+#include "face/facebatchadddlg.h"
+#include "face/facecustomproperty.h"
+#include "face/facelibmemebermodel.h"
+#include "face/faceliblistdlg.h"
 
 #include "core/pop_info.h"
 #include "core/svc.h"
@@ -11,6 +15,7 @@
 #include "framework/tableviewex.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
+#include "widgets/pictablewidget.h"
 
 #include "SvcEvents.h"
 
@@ -57,20 +62,20 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     connect(btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
     connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
     connect(this, &FaceLibForm::sig_show_event, oLibList, &FaceLibList::slotRefreshNodeShow);
-    connect(btnQuery, &QPushButton::clicked, this, [this] { SelectLibrary(lCurLibId); });
-    connect(btnReset, &QPushButton::clicked, this, [this] {
-        liNameEdit->clear();
-        liIDEdit->clear();
-        rabtnunlimit->setChecked(true);
-    });
+    connect(btnQuery, &QPushButton::clicked, this, &FaceLibForm::on_btnQuery_clicked);
+    connect(btnReset, &QPushButton::clicked, this, &FaceLibForm::on_btnReset_clicked);
+    connect(btnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
+    pBatchAddDlg = new FaceBatchAdddlg(nullptr);
+    connect(pBatchAddDlg, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
+    bResetChecks = true;
 
     label_Text->hide();
     label_Note->hide();
     btnOpen->hide();
-    frame_Attribute->hide();
     btnWipeIn->hide();
     btnRemove->hide();
     radioUnidentified->hide();
+    tableView->setColumnHidden(FaceLibMemeberModel::kColStatus, true);
     if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);
         svc->AttachServiceEvent(this, EVENT_GROUP_FACE_TASK);
@@ -79,6 +84,10 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
 
 FaceLibForm::~FaceLibForm()
 {
+    // The model reads listFace, which goes before the widgets do.
+    tableView->setModel(nullptr);
+    delete pModel;
+    delete pBatchAddDlg;
     if (CServiceManager* svc = Svc()) {
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
@@ -114,6 +123,10 @@ void FaceLibForm::BuildForm()
     oTitle->setCheckable(true);
     oTitle->setChecked(true);
     attr->addWidget(oTitle);
+    oProperty = new FaceCustomProperty(frame_Attribute);
+    oProperty->setObjectName(QStringLiteral("oProperty"));
+    oProperty->setMinimumHeight(170);
+    attr->addWidget(oProperty);
     leftLayout->addWidget(libTitle);
     leftLayout->addWidget(oLibList, 1);
     leftLayout->addWidget(frame_Attribute);
@@ -192,6 +205,7 @@ void FaceLibForm::BuildForm()
     bar->setContentsMargins(10, 4, 10, 4);
     AllChk = new CustomCheck(framecontrol);
     AllChk->setObjectName(QStringLiteral("AllChk"));
+    AllChk->SetText(tr("Select All"));
     AllChk->hide();
     bar->addWidget(AllChk);
     frame = new QFrame(framecontrol);
@@ -246,13 +260,9 @@ void FaceLibForm::BuildForm()
     widgetpage->SetPerPageList({16, 24, 32});
     widgetpage->hide();
     right->addWidget(widgetpage);
+    SetupMemberViews(viewLayout);
     page->addLayout(right, 1);
 
-    // The member tools and the member table act on members: they are
-    // offered with the member views, which this frame does not hold yet.
-    for (QWidget* w : {static_cast<QWidget*>(btnBatchAdd), static_cast<QWidget*>(btnDel), static_cast<QWidget*>(btnPic),
-                       static_cast<QWidget*>(btnTable), static_cast<QWidget*>(tableView)})
-        w->setVisible(false);
 }
 
 QPushButton* FaceLibForm::OpenButton() const
@@ -314,8 +324,10 @@ void FaceLibForm::InitPage()
     lCurLibId = -1;
     listFace.clear();
     nTotal = 0;
+    AllChk->SetChecked(false);
     RefreshView();
     oLibList->Reset();
+    oProperty->Refresh();
 }
 
 void FaceLibForm::SetEditable(bool bEditable)
@@ -324,6 +336,7 @@ void FaceLibForm::SetEditable(bool bEditable)
     if (!bEditable) {
         frame_Attribute->hide();
         frame->hide();
+        tableView->setColumnHidden(FaceLibMemeberModel::kColOperation, true);
     }
 }
 
@@ -337,16 +350,6 @@ void FaceLibForm::UpdateAssignButtons()
         btnWipeIn->hide();
         btnRemove->show();
     }
-}
-
-void FaceLibForm::GetCheckedFaces(QList<COMMON_ID>& listFace) const
-{
-    listFace.clear();
-}
-
-void FaceLibForm::ClearChecked()
-{
-    bResetChecks = true;
 }
 
 QString FaceLibForm::GetGenderText(int nGender)
@@ -376,7 +379,7 @@ bool FaceLibForm::CanLeaveSelection()
 {
     if (bEditable)
         return true;
-    QList<COMMON_ID> checked;
+    QList<CFaceInfo> checked;
     GetCheckedFaces(checked);
     if (checked.isEmpty())
         return true;
@@ -398,23 +401,15 @@ void FaceLibForm::SelectLibrary(COMMON_ID lLibId)
         lCurLibId = lLibId;
     }
     nTotal = 0;
+    // Assign and Remove act on the library shown, so they come with one.
+    btnWipeIn->setVisible(lLibId != -1);
+    btnRemove->setVisible(lLibId != -1 && lLibId != kAllFacesLib);
     if (lLibId == -1) {
         listFace.clear();
         RefreshView();
     } else {
         RefreshMembers();
     }
-}
-
-void FaceLibForm::RefreshView()
-{
-    widgetpage->setVisible(lCurLibId != -1 && nTotal > 0);
-}
-
-void FaceLibForm::RefreshMembers()
-{
-    listFace.clear();
-    RefreshView();
 }
 
 void FaceLibForm::OnQueryLib(COMMON_ID lLibId)
@@ -449,8 +444,7 @@ void FaceLibForm::slotBtnOpenClicked()
 
 void FaceLibForm::OnoTitleclicked(bool bChecked)
 {
-    // The attribute tree below the title comes with the attribute editor.
-    Q_UNUSED(bChecked);
+    oProperty->setVisible(bChecked);
 }
 
 void FaceLibForm::slotDelMemberList()
@@ -474,7 +468,7 @@ void FaceLibForm::on_btnRemove_clicked()
         return;
     }
     QList<COMMON_ID> checked;
-    GetCheckedFaces(checked);
+    GetCheckedIds(checked);
     if (checked.isEmpty()) {
         FaceUi::Note(0, tr("Please select at least one item."));
         return;
@@ -495,7 +489,7 @@ void FaceLibForm::on_btnRemove_clicked()
 void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib)
 {
     if (listFace.isEmpty()) {
-        GetCheckedFaces(listFace);
+        GetCheckedIds(listFace);
     } else if (listLib.isEmpty()) {
         if (lCurLibId == kAllFacesLib)
             return;
@@ -526,4 +520,28 @@ void FaceLibForm::showEvent(QShowEvent* pEvent)
 {
     WaitTaskWidget::showEvent(pEvent);
     emit sig_show_event();
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
+    CServiceManager* svc = Svc();
+    if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
+        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    FaceLibListDlg libDlg(lCurLibId);
+    libDlg.SetStyleMode(0);
+    if (libDlg.exec() != QDialog::Accepted)
+        return;
+    QList<COMMON_ID> libs;
+    libDlg.GetCheckedLibs(libs);
+    pBatchAddDlg->SetTargetLibs(libs);
+    pBatchAddDlg->exec();
+}
+
+void FaceLibForm::SetSearch(const QString& strName, const QString& strIdNo, int nGender)
+{
+    liNameEdit->setText(strName);
+    liIDEdit->setText(strIdNo);
+    (nGender == 1 ? rabtnmale : nGender == 2 ? rabtnfemale : nGender == 0 ? radioUnidentified : rabtnunlimit)->setChecked(true);
 }

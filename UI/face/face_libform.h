@@ -1,11 +1,11 @@
 #pragma once
 // "Face Library Management": the face libraries of the chosen device as a
-// tree on the left; on the right the search bar over the members of the
-// chosen library, the library buttons and the members. The member views
-// (pictures and table, paging, checks, the member dialogs) come with their
-// own part of the page; this frame chooses the library, follows the
+// tree on the left with the custom attributes below; on the right the search
+// bar over the members of the chosen library, the library buttons and the
+// members as a table or pictures, paged, checked across pages
+// (face_libform_members.cpp). This frame chooses the library, follows the
 // service's events, keeps the face-detection hint and adds faces to or
-// removes them from libraries.
+// removes them from libraries; the CSV files are in face_libform_csv.cpp.
 
 #include "framework/waitingdlg.h"
 
@@ -19,6 +19,12 @@
 #include <list>
 
 class CommonPageWdt;
+class FaceBatchAdddlg;
+class FaceCustomProperty;
+class FaceLibMemeberModel;
+class PicTableWidget;
+class QLayout;
+class QModelIndex;
 class CustomCheck;
 class CustomComBtn;
 class CustomIconBtn;
@@ -45,9 +51,21 @@ public:
     void SetEditable(bool bEditable);
     void UpdateAssignButtons();
     COMMON_ID GetCurrentLibId() const { return lCurLibId; }
-    // The face ids checked on the page (none until the member views exist).
-    void GetCheckedFaces(QList<COMMON_ID>& listFace) const;
+    // The members checked on the page shown, in page order.
+    void GetCheckedFaces(QList<CFaceInfo>& listFaces) const;
+    // The face ids checked in the view shown.
+    void GetCheckedIds(QList<COMMON_ID>& listId) const;
     void ClearChecked();
+    bool IsFaceOnPage(COMMON_ID lFaceId) const;
+    bool IsPictureView() const;
+    FaceLibMemeberModel* MemberModel() const { return pModel; }
+    PicTableWidget* PictureGrid() const { return tableWidget; }
+    TableViewEx* MemberTable() const { return tableView; }
+    CommonPageWdt* PagingBar() const { return widgetpage; }
+    const QList<CFaceInfo>& Members() const { return listFace; }
+    FaceBatchAdddlg* BatchAddDialog() const { return pBatchAddDlg; }
+    FaceCustomProperty* AttributeTree() const { return oProperty; }
+    void SetSearch(const QString& strName, const QString& strIdNo, int nGender);
 
     // Gender and ID-type texts every face page shows.
     static QString GetGenderText(int nGender);
@@ -91,6 +109,23 @@ public slots:
     void slotDelMemberList();
     void OnRefreshLater(bool bSuspend, bool bRefresh);
     void on_btnRemove_clicked();
+    void on_btnBatchAdd_clicked();
+    void on_btnWipeIn_clicked();
+    void on_btnPic_clicked();
+    void on_btnTable_clicked();
+    void OnPicCheckStateChanged();
+    void OnAllChkChanged();
+    void OnCheckAll(int nColumn);
+    void mouseEnterEncView(QModelIndex index);
+    void OnEditMember();
+    void OnDelMember();
+    void slot_OnEditFaceInfo(COMMON_ID lFaceId);
+    void slot_OnDelFaceInfo(COMMON_ID lFaceId);
+    void slotPageChanged(int nStart, int nPerPage);
+    void slotPageComboChange();
+    void on_btnQuery_clicked();
+    void on_btnReset_clicked();
+    void on_btnDel_clicked();
     void on_btnDownload_clicked();
     void on_btnImport_clicked();
     void on_btnBatchExport_clicked();
@@ -102,10 +137,18 @@ protected:
 
 private:
     void BuildForm();
-    // Empties the member view.
+    void SetupMemberViews(QLayout* pViews);
+    void QueryMembers();
+    // Redraws the members of listFace with their checks.
     void RefreshView();
     // Re-reads the members of the current library.
     void RefreshMembers();
+    void FillPictureGrid();
+    void DeleteFaces(const std::list<long long>& listId);
+    void CheckOnly(COMMON_ID lFaceId);
+    void EditMember(CFaceInfo oFace, bool bKeepPage);
+    void AskDeleteMember(const CFaceInfo& oFace);
+    const CFaceInfo* FirstCheckedMember() const;
 
     FaceLibList* oLibList = nullptr;
     QFrame* frame_Attribute = nullptr;
@@ -135,6 +178,10 @@ private:
     QPushButton* btnPic = nullptr;
     QPushButton* btnTable = nullptr;
     TableViewEx* tableView = nullptr;
+    PicTableWidget* tableWidget = nullptr;
+    FaceCustomProperty* oProperty = nullptr;
+    FaceLibMemeberModel* pModel = nullptr;
+    FaceBatchAdddlg* pBatchAddDlg = nullptr;
     CommonPageWdt* widgetpage = nullptr;
 
     bool bEditable = true;

@@ -6,6 +6,15 @@
 
 #include <QtWidgets/QGraphicsOpacityEffect>
 
+namespace {
+CustomLabel::AccessAddHandler s_accessAdd = nullptr;
+}
+
+void CustomLabel::SetAccessAddHandler(AccessAddHandler fn)
+{
+    s_accessAdd = fn;
+}
+
 CustomLabel::CustomLabel(QWidget* parent) : QLabel(parent)
 {
     m_pHoverFrame = new QWidget(this);
@@ -102,7 +111,9 @@ void CustomLabel::slotAddFaceToLib(CFaceInfo& oInfo)
     } else if (oInfo.listLibId.empty()) {
         oInfo.listLibId.push_back(oInfo.lLibId);
     }
-    // The person dialog and the library chooser belong to the access-control
-    // pages, which this build does not have yet.
+    if (s_accessAdd) {
+        s_accessAdd(oInfo, this);
+        return;
+    }
     SYS_LOG(4, QStringLiteral("Access person dialog not available [%1]").arg(oInfo.lFaceId));
 }

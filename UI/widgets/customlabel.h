@@ -25,6 +25,10 @@ public:
     CustomBtn* AddButton() const { return m_pBtnAdd; }
     // Types whose cards offer the add action.
     static bool HasAddAction(int nType);
+    // The access pages' add flow (person dialog, then library choice); the
+    // pages register it when they are loaded.
+    using AccessAddHandler = void (*)(CFaceInfo& oFace, QWidget* pParent);
+    static void SetAccessAddHandler(AccessAddHandler fn);
 
 signals:
     void sigBtnAddFaceToLibClick(CPicFile& oSnaplittlePic);

@@ -10,6 +10,7 @@
 #include "../benchsite.h"
 #include "core/Store.h"
 #include "face/face_liblist.h"
+#include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 
 #include "ServiceManager.h"
@@ -118,6 +119,9 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
+    // As the client does at start: the reading table is parsed on a worker
+    // while the user logs in, long before a page is opened.
+    PinyinManager::GetInstance();
     CServiceManager* svc = StartSiteAsAdmin(true);
     if (!svc)
         return 1;
@@ -139,7 +143,7 @@ int main(int argc, char** argv)
     QObject::connect(&tree, &FaceLibList::tree_refresh, [&rebuilds] { ++rebuilds; });
 
     // 1. Opening: the recorder chosen in the combo; the first time also
-    // loads what the process loads once (the pinyin table, the store's pages).
+    // loads what the process loads once (the store's pages).
     StallMeter meter;
     DevComboBox* box = tree.DeviceCombo();
     const int index = box->findData(QVariant(qlonglong(dev)));

@@ -4,10 +4,12 @@
 // between layouts 20 and 3 with the service's own share taken out. Long
 // runs sample the resident memory every minute and compare the end with the
 // five-minute figure (a 60-minute run should end within 5 MB of it). Run by
-// hand: bench_playareas [seconds].
+// hand: bench_playareas [seconds] (MALLOC_ARENA_MAX in the environment to
+// compare the allocator's arenas with the client's setting).
 
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "core/allocator.h"
 #include "video/layout_manager.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
@@ -53,9 +55,12 @@ double ServiceMicroseconds()
 
 int main(int argc, char** argv)
 {
+    // The allocator set up as the client sets it up.
+    LimitAllocatorArenas();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
+    StartAllocatorTrimming(&app);
     const int seconds = argc > 1 ? atoi(argv[1]) : 10;
 
     CServiceManager* svc = StartSiteAsAdmin(false);

@@ -108,6 +108,13 @@ public:
     // channel, the first at nFirstTime and each nStep seconds after the one
     // before: the number stored, or -1 when refused.
     static int InjectBehaviorEvents(int nType, long long lChnId, long long nFirstTime, int nCount = 1, int nStep = 1);
+    // Face access terminals. Their background passes are off while the
+    // control is enabled, until a test turns them on. A pass of a person of
+    // the terminal (lPersonId; 0 a stranger) with a temperature in Celsius
+    // (0 not measured) and a mask state (0 unknown, 1 none, 2 worn), stored
+    // and raised as event 86: its id, or -1 when refused.
+    static long long InjectPassRecord(long long lDevId, long long lPersonId, float fTemperature, int nMask);
+    static void SetPassActivity(bool bOn);
     // The letters SendMail wrote into the outbox, oldest first.
     static std::vector<std::string> Outbox();
 

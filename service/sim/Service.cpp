@@ -1,5 +1,6 @@
 #include "Service.h"
 #include "config/ConfigCodec.h"
+#include "access/FaceAccess.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
 #include "core/Crypto.h"
@@ -87,6 +88,7 @@ int Service::Startup()
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();
+    FaceAccess::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.
     if (!ControlEnabled())
@@ -109,6 +111,7 @@ void Service::Cleanup()
     Downloads::Shutdown();
     RecPlans::Shutdown();
     Alarms::StopEngine();
+    FaceAccess::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();
     Devices::StopRestarts();

@@ -698,8 +698,9 @@ private slots:
         CStatusWindow window;
         QAbstractItemModelTester tester(window.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window.RefreshStatus();
-        // Recorders and cameras, in id order; decoders and the like not at all.
-        QCOMPARE(window.ShownRows().size(), kSeededEncoders);
+        // Recorders, cameras and the access-control devices (two face
+        // terminals, a door controller), in id order; decoders and the like not at all.
+        QCOMPARE(window.ShownRows().size(), kSeededEncoders + 3);
         DEV_ID last = 0;
         for (const CDevStatusBean& row : window.ShownRows()) {
             QVERIFY(row.oDevice.lDevId > last);
@@ -714,14 +715,14 @@ private slots:
 
         // Expanded: the recorder's 16 cameras right below it; a refresh folds it again.
         window.OnExpandRow(0);
-        QCOMPARE(window.ShownRows().size(), kSeededEncoders + 16);
+        QCOMPARE(window.ShownRows().size(), kSeededEncoders + 3 + 16);
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("Camera"));
         QCOMPARE(window.ShownRows().at(1).lParentDevId, window.ShownRows().at(0).oDevice.lDevId);
         window.OnExpandRow(0);
-        QCOMPARE(window.ShownRows().size(), kSeededEncoders);
+        QCOMPARE(window.ShownRows().size(), kSeededEncoders + 3);
         window.OnExpandRow(0);
         window.RefreshStatus();
-        QCOMPARE(window.ShownRows().size(), kSeededEncoders);
+        QCOMPARE(window.ShownRows().size(), kSeededEncoders + 3);
 
         // The interval runs from 10 to 99 s and only an enabled timer runs.
         window.IntervalBox()->setValue(5);

@@ -2,7 +2,9 @@
 // libraries, the same page on a camera whose face detection is off, the
 // monitoring task tab on a camera with a task, the task dialog, the copy
 // dialog, the library name dialog, the library selection list, the import
-// dialog with failed members and the library choice before an import.
+// dialog with failed members, the library choice before an import, the
+// member pictures, the member dialog, batch add, Assign and the attribute
+// name dialog.
 
 #include "gallery.h"
 
@@ -14,6 +16,10 @@
 #include "face/faceconfigsellib.h"
 #include "face/faceform.h"
 #include "face/face_importdlg.h"
+#include "face/facebatchadddlg.h"
+#include "face/facecustomproperty.h"
+#include "face/facelibmemberdlg.h"
+#include "face/facewipeindlg.h"
 #include "face/facelibdlg.h"
 #include "face/faceliblistdlg.h"
 #include "framework/treemodel.h"
@@ -21,6 +27,11 @@
 #include "ServiceManager.h"
 #include "testenv.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QTabWidget>
 
 namespace {
@@ -149,4 +160,94 @@ GALLERY_SCREEN(face_library_choice)
     dlg->show();
     Gallery::SettleUntil([dlg] { return !dlg->Tree()->RefreshPending(); });
     return GalleryShot(dlg);
+}
+
+namespace {
+// A portrait-like JPEG of 15 KiB or more for the batch-add screen.
+QByteArray GalleryPhoto(int nSeed)
+{
+    QImage image(300, 375, QImage::Format_RGB32);
+    image.fill(QColor(170 + 20 * nSeed % 60, 180, 200));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 70, 120 + 30 * nSeed % 100));
+    p.drawEllipse(QRectF(30, 280, 240, 200));
+    p.setBrush(QColor(225, 190, 160));
+    p.drawEllipse(QRectF(90, 80, 120, 160));
+    p.setBrush(QColor(50 + 40 * nSeed % 120, 40, 30));
+    p.drawChord(QRectF(80, 60, 140, 110), 0, 180 * 16);
+    p.end();
+    quint32 x = 2463534242u + static_cast<quint32>(nSeed);
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            const QRgb c = image.pixel(i, y);
+            const int n = static_cast<int>(x % 15) - 7;
+            image.setPixel(i, y, qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255)));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 92);
+    return bytes;
+}
+} // namespace
+
+GALLERY_SCREEN(face_library_pictures)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_LIBRARY);
+    FaceLibList* tree = page->LibraryPage()->LibraryTree();
+    GalleryChooseDevice(tree, "NVR Building A");
+    const long long blacklist = GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("Blacklist"));
+    tree->Model()->SetCurItem(QVariant(qlonglong(blacklist)), TREE_NODE_LIBRARY);
+    page->LibraryPage()->SelectLibrary(blacklist);
+    page->LibraryPage()->on_btnPic_clicked();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(face_member_dialog)
+{
+    const long long vip = GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("VIP"));
+    CAlarmQueryCond cond;
+    cond.listItem.emplace_back(26, 0, std::to_string(vip));
+    cond.nPageSize = 1;
+    unsigned int total = 0;
+    static QList<CFaceInfo> faces;
+    CServiceManager::GetInstance()->FaceQueryLib(vip, cond, total, faces);
+    auto* dlg = new FaceLibMemberDlg(faces.first(), FaceLibMemberDlg::kModeEdit, Gallery::Host());
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(face_batch_add)
+{
+    auto* dlg = new FaceBatchAdddlg(Gallery::Host());
+    QList<COMMON_ID> libs{GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("VIP"))};
+    dlg->SetTargetLibs(libs);
+    static QTemporaryDir dir;
+    QStringList files;
+    for (int i = 1; i <= 4; ++i) {
+        const QString path = dir.filePath(QStringLiteral("photo_%1.jpg").arg(i));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(GalleryPhoto(i));
+        files << path;
+    }
+    dlg->AddFiles(files);
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(face_assign)
+{
+    const long long staff = GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("Staff"));
+    return GalleryShot(new FaceWipeInDlg(staff, Gallery::Host()));
+}
+
+GALLERY_SCREEN(face_attribute_name)
+{
+    CCustomProperty prop;
+    CServiceManager::GetInstance()->FaceGetPropertyInfo(1, prop);
+    return GalleryShot(new FaceCustomPropertyDlg(prop, Gallery::Host()));
 }

@@ -283,8 +283,9 @@ private slots:
             std::atomic<int> seen{-1};
             void OnNotify(CEventBean* pEvent) override
             {
+                // The unit travels in lParam2 (non-zero Celsius).
                 if (pEvent->nType == 91)
-                    seen = static_cast<int>(pEvent->lParam1);
+                    seen = static_cast<int>(pEvent->lParam2);
             }
         } units;
         QCOMPARE(svc()->AttachServiceEvent(&units, static_cast<tagEventGroup>(22)), 0);

@@ -136,10 +136,10 @@ private slots:
 
         std::list<CDeviceBean> devs;
         QCOMPARE(DeviceSvc()->OrgGetDevList(OrgId(1, "Building A"), devs), 0);
-        QCOMPARE(Names(devs), (QStringList{"NVR Building A", "Entrance Counter", "Reception Face Camera"}));
+        QCOMPARE(Names(devs), (QStringList{"NVR Building A", "Entrance Counter", "Reception Face Camera", "Main Gate Face Terminal"}));
         // Appends: a caller gathers several organisations in one list.
         QCOMPARE(DeviceSvc()->OrgGetDevList(OrgId(1, "Parking"), devs), 0);
-        QCOMPARE(devs.size(), size_t(6));
+        QCOMPARE(devs.size(), size_t(7));
 
         // Logical groups are not physical organisations.
         std::list<long long> roots;

@@ -331,7 +331,8 @@ private slots:
     {
         std::map<DEV_ID, std::list<CCameraInfo>> cams;
         QCOMPARE(layoutSvc()->DevGetAllDevAndCameraMap(cams, false), 0);
-        QCOMPARE(int(cams.size()), 10);
+        // Recorders and cameras, and the two face terminals with their cameras.
+        QCOMPARE(int(cams.size()), 12);
         QCOMPARE(int(cams.begin()->second.size()), 16); // the first recorder
         long long last = 0;
         for (const auto& entry : cams) {

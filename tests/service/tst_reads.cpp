@@ -25,6 +25,8 @@ CHN_ID ReadChn(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_
 const long long kReadNvrA = 1;
 const CHN_ID kReadCamA1 = ReadChn(1, 1); // recorded at the centre, with tags and locks
 const CHN_ID kReadDome = ReadChn(3);
+const long long kReadGate = 14;  // the face terminals
+const long long kReadLobby = 15;
 
 // What a read answered: its code and a text that tells two answers apart.
 struct Answer
@@ -426,6 +428,30 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
          }},
         {"FaceQueryElement", [] { CAlarmQueryCond c; unsigned int total = 0; int rc = svc()->FaceQueryElement((kReadNvrA << 32) | 1, c, total); return Answer{rc, QString::number(total)}; }},
         {"FaceGetPropertyInfo", [] { CCustomProperty p; int rc = svc()->FaceGetPropertyInfo(1, p); return Answer{rc, Name(p.strName)}; }},
+        {"AccessGetDevLib", [] { QList<CFaceLibInfo> l; int rc = svc()->AccessGetDevLib(kReadGate, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
+        {"GetAccessLibCap", [] { CFaceLibCapacity c; int rc = svc()->GetAccessLibCap(kReadGate, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeSpace).arg(c.nFreeLib)}; }},
+        {"GetAccessLibInfo", [] { CFaceLibInfo i; int rc = svc()->GetAccessLibInfo((kReadGate << 32) | 1, i); return Answer{rc, i.strName}; }},
+        {"FaceQueryLib access", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 16;
+             c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string((kReadGate << 32) | 1)));
+             unsigned int total = 0;
+             QList<CFaceInfo> l;
+             int rc = svc()->FaceQueryLib(-1, c, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CFaceInfo& f) { return Name(f.strName); })};
+         }},
+        {"FaceQueryElement access", [] {
+             CAlarmQueryCond c;
+             c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string((kReadLobby << 32) | 1)));
+             unsigned int total = 0;
+             int rc = svc()->FaceQueryElement(-1, c, total);
+             return Answer{rc, QString::number(total)};
+         }},
+        {"GetPersonVerifyPic", [] {
+             CPicFile p;
+             int rc = svc()->GetPersonVerifyPic(kReadGate, "access/scene/8589934593", p);
+             return Answer{rc, QString::number(p.baData.size())};
+         }},
         {"FaceGetTaskList", [] { std::list<CFaceTaskInfo> l; int rc = svc()->FaceGetTaskList(0, 25, kReadCamA1, l); return Answer{rc, Describe(l, [](const CFaceTaskInfo& t) { return Name(t.strTaskName); })}; }},
         {"FaceGetTaskInfo", [] { CFaceTaskInfo t; int rc = svc()->FaceGetTaskInfo(1, t); return Answer{rc, Name(t.strTaskName)}; }},
         {"PicGetElement", [site] { CEmapPic p; int rc = svc()->PicGetElement(site.lMapPicture, p); return Answer{rc, p.strName}; }},

@@ -7,6 +7,10 @@
 #include "widgets/custombtn.h"
 #include "widgets/customheightlabel.h"
 #include "widgets/customlabel.h"
+#include "access/accesslibmemberdlg.h"
+#include "answermodal.h"
+
+#include <QtWidgets/QLineEdit>
 #include "widgets/fitpicture.h"
 #include "widgets/pictablewidget.h"
 #include "widgets/picture_enlarge.h"
@@ -338,7 +342,14 @@ private slots:
         info.lLibId = 77;
         info.strPersonCode = personCode;
         info.strName = "Ann";
+        // The person dialog opens on the prepared record; cancelled here.
+        QString shownName;
+        AnswerModal<AccessLibMemberDlg>([&](AccessLibMemberDlg* dlg) {
+            shownName = dlg->NameEdit()->text();
+            dlg->reject();
+        });
         label.slotAddFaceToLib(info);
+        QCOMPARE(shownName, name);
         QCOMPARE(QString::fromStdString(info.strName), name);
         QCOMPARE(int(info.listLibId.size()), libs);
         if (libs)

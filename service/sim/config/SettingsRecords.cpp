@@ -57,7 +57,7 @@ void ReportUnitChange()
         return;
     const int unit = record.nTempUnit == 1 ? 1 : 0;
     if (g_lastUnit.exchange(unit) != unit)
-        Service::Instance().Raise(SVC_EVENT_TEMPERATURE_UNIT, unit);
+        Service::Instance().Raise(SVC_EVENT_TEMPERATURE_UNIT, 0, unit);
 }
 
 const bool g_settingsRecords = [] {

@@ -583,6 +583,23 @@ const RightRow kRights[] = {
     {"FaceAddTaskInfo",             kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     {"FaceModifyTaskInfo",          kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     {"FaceDeleteTaskInfoList",      kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
+    // Person libraries of face access terminals: read by any session (the
+    // library chooser of the live and record pages lists them), changed by
+    // the library managers (permission 39). Their persons are read through
+    // the face libraries' member queries.
+    {"AccessGetDevLib",             kAnyKey, kSession},
+    {"GetAccessLibCap",             kAnyKey, kSession},
+    {"GetAccessLibInfo",            kAnyKey, kSession},
+    {"AccessAddLib",                kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    {"AccessEditLib",               kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    {"AccessDeleteLib",             kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    {"AccessBatchFaceDel",          kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 1)},
+    // Adding a person: the library page (39), or a captured face from the
+    // live page (41) or the record page (40).
+    {"AccessBatchAddFace",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 1, USER_PERM_ACCESS_CONTROL_LAST)},
+    {"AccessFaceEditInfo",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 1, USER_PERM_ACCESS_CONTROL_LAST)},
+    // The scene picture of a pass: the live page's details (41) and the record page (40).
+    {"GetPersonVerifyPic",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 2, USER_PERM_ACCESS_CONTROL_LAST)},
 };
 
 } // namespace

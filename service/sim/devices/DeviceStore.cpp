@@ -21,7 +21,8 @@ const char* const kDeviceColumns =
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=0),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=2),"
     " (SELECT COUNT(*) FROM channels x WHERE x.device_id=d.id AND x.kind=3), d.org_id, d.config, d.addr_type,"
-    " EXISTS(SELECT 1 FROM face_devices fd WHERE fd.device_id=d.id), d.transport, d.ptz_support";
+    " EXISTS(SELECT 1 FROM face_devices fd WHERE fd.device_id=d.id)"
+    " OR EXISTS(SELECT 1 FROM access_terminals at WHERE at.device_id=d.id), d.transport, d.ptz_support";
 
 // Face capability bit of a device that holds face libraries and runs face
 // monitoring tasks.
@@ -143,6 +144,7 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         v.bFisheye = flag("fisheye");
         v.bMultiLens = flag("multiLens");
         v.bPassengerFlow = flag("peopleCounting");
+        v.bAccessChn = flag("access");
         v.bAudio = flag("audio");
         // A camera that carries sound is, for two-way audio, its own audio input.
         if (v.bAudio) {

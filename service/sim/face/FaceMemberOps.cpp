@@ -10,6 +10,7 @@
 #include "SvcResult.h"
 
 #include "../Service.h"
+#include "../access/FaceAccess.h"
 #include "../core/Control.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
@@ -255,6 +256,12 @@ void RaiseMembersChanged(const QSet<long long>& libs)
 int CServiceManager::FaceQueryElement(long long lLibId, const CAlarmQueryCond& oCond, unsigned int& nTotal)
 {
     return Run("FaceQueryElement", [&]() -> int {
+        // The person libraries of face access terminals answer for themselves.
+        bool access = false;
+        if (const int rc = FaceAccess::NamesAccessLibrary(lLibId, oCond, access))
+            return rc;
+        if (access)
+            return FaceAccess::QueryMembers(lLibId, oCond, nTotal, nullptr);
         MemberFilter f;
         if (const int rc = ReadFilter(lLibId, oCond, f))
             return rc;
@@ -270,6 +277,11 @@ int CServiceManager::FaceQueryElement(long long lLibId, const CAlarmQueryCond& o
 int CServiceManager::FaceQueryLib(long long lLibId, const CAlarmQueryCond& oCond, unsigned int& nTotal, QList<CFaceInfo>& listFace)
 {
     return Run("FaceQueryLib", [&]() -> int {
+        bool access = false;
+        if (const int rc = FaceAccess::NamesAccessLibrary(lLibId, oCond, access))
+            return rc;
+        if (access)
+            return FaceAccess::QueryMembers(lLibId, oCond, nTotal, &listFace);
         MemberFilter f;
         if (const int rc = ReadFilter(lLibId, oCond, f))
             return rc;
@@ -283,7 +295,10 @@ int CServiceManager::FaceQueryLib(long long lLibId, const CAlarmQueryCond& oCond
         unsigned int total = 0;
         if (const int rc = CountMembers(db, f, total))
             return rc;
-        Stmt st(db, (std::string("SELECT ") + kFaceColumns + kMemberWhere + " ORDER BY f.id LIMIT ?5 OFFSET ?6").c_str());
+        // The page's ids first, in the membership index's order: the rows
+        // skipped and sorted never carry their photos.
+        const std::string page = std::string("SELECT m.face_id") + kMemberWhere + " ORDER BY m.face_id LIMIT ?5 OFFSET ?6";
+        Stmt st(db, (std::string("SELECT ") + kFaceColumns + " FROM faces f WHERE f.id IN (" + page + ") ORDER BY f.id").c_str());
         BindFilter(st, f);
         st.Bind(5, oCond.nPageSize > 0 ? oCond.nPageSize : -1).Bind(6, oCond.nStartIndex);
         QList<CFaceInfo> out;

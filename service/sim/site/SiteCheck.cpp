@@ -245,9 +245,9 @@ bool SiteChecker::Devices(const QJsonObject& root)
             || !Int(d, "videoChannels", at, 0, SiteLimits::kVideoChannels) || !Int(d, "alarmIn", at, 0, SiteLimits::kAlarmChannels)
             || !Int(d, "alarmOut", at, 0, SiteLimits::kAlarmChannels) || !Int(d, "disks", at, 0, SiteLimits::kDisks)
             || !Int(d, "audioChannels", at, 0, SiteLimits::kVideoChannels) || !Int(d, "audioInputs", at, 0, SiteLimits::kAlarmChannels)
-            || !Int(d, "timeZoneMinutes", at, -720, 840) || !Text(d, "channelName", at, 64, false))
+            || !Int(d, "doors", at, 0, SiteLimits::kAlarmChannels) || !Int(d, "timeZoneMinutes", at, -720, 840) || !Text(d, "channelName", at, 64, false))
             return false;
-        for (const char* flag : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio", "door"})
+        for (const char* flag : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio", "door", "access"})
             if (!Bool(d, flag, at))
                 return false;
         const QString org = d.value(QStringLiteral("org")).toString();

@@ -5,6 +5,7 @@
 #include "../analytics/Analytics.h"
 #include "../core/Control.h"
 #include "SvcResult.h"
+#include "SvcTypes.h"
 #include "AddressText.h"
 
 #include "../alarms/Alarms.h"
@@ -14,6 +15,7 @@
 #include "../core/Store.h"
 #include "../config/RecPlans.h"
 #include "../core/WideIds.h"
+#include "../access/FaceAccess.h"
 #include "../face/Faces.h"
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
@@ -85,7 +87,7 @@ QString StreamsJson(const QJsonObject& dev)
         QJsonArray{1, 704, 576, 15, 512, QStringLiteral("H.264")},
         QJsonArray{2, 352, 288, 10, 256, QStringLiteral("H.264")}};
     QJsonObject flags{{QStringLiteral("streams"), streams}};
-    for (const char* key : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio", "door"})
+    for (const char* key : {"ptz", "fisheye", "peopleCounting", "faceCapture", "vehicle", "structured", "audio", "door", "access"})
         if (dev.value(QLatin1String(key)).toBool())
             flags[QLatin1String(key)] = true;
     return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
@@ -319,6 +321,10 @@ int BuildSite(sqlite3* db, const Site& site)
             if (!addChannel(KindAudio, i, audioName, audioStatus, QStringLiteral("{\"camera\":true,\"video\":%1}").arg(videoId)))
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
+        // The doors of an access controller.
+        for (int i = 1; i <= d.value(QStringLiteral("doors")).toInt(0); ++i)
+            if (!addChannel(CHN_TYPE_DOOR, i, QStringLiteral("%1 Door %2").arg(name).arg(i), status, QStringLiteral("{}")))
+                return SVC_ERR_DB_OPERATION_FAILED;
         for (int i = 1; i <= d.value(QStringLiteral("audioInputs")).toInt(0); ++i)
             if (!addChannel(KindAudio, camAudio + i, QStringLiteral("%1 Audio In %2").arg(name).arg(i), status, QStringLiteral("{}")))
                 return SVC_ERR_DB_OPERATION_FAILED;
@@ -406,6 +412,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Faces::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Analytics::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;

@@ -1,0 +1,62 @@
+#pragma once
+// What the face access pages share: which devices are face access
+// terminals, the permissions of the three tabs, the play area of the live
+// tab, and the notes they post.
+
+#include "core/pop_info.h"
+
+#include "Beans.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QString>
+
+namespace AccessUi {
+
+// The tabs of the face access page.
+const int kPermLibrary = USER_PERM_ACCESS_CONTROL_FIRST + 1;  // 39
+const int kPermRecords = USER_PERM_ACCESS_CONTROL_FIRST + 2;  // 40
+const int kPermLive = USER_PERM_ACCESS_CONTROL_LAST;          // 41
+
+// An access-control device (category 8). The store keeps the model family
+// 12288 as the device's sub-type.
+const int kAccessCategory = 8;
+const int kAccessFamily = 0x3000;
+// The device holds person libraries.
+const int kPersonLibCapability = 0x04;
+
+inline bool IsAccessDevice(const CDeviceBean& dev)
+{
+    return dev.nDevCategory == kAccessCategory && (dev.nDevType == kAccessFamily || dev.nDevSubType == kAccessFamily);
+}
+
+// A face access terminal that can be worked with now: on line, with person libraries.
+inline bool IsFaceAccessDevice(const CDeviceBean& dev)
+{
+    return IsAccessDevice(dev) && (dev.nFaceCapability & kPersonLibCapability) && SvcStatusIsOnline(dev.nStatus);
+}
+
+// A note of the pop-up: type 0 error, 1 information.
+inline void Note(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+// Celsius as the user reads it: unchanged, or in Fahrenheit cut to one
+// decimal toward zero.
+inline double ShownTemperature(float fCelsius, bool bCentigrade)
+{
+    if (bCentigrade)
+        return fCelsius;
+    const float f = fCelsius * 9.0f / 5.0f + 32.0f;
+    return static_cast<double>(static_cast<long long>(f * 10.0f)) / 10.0;
+}
+
+// The same cut to one decimal toward zero in either unit (cards and mail).
+inline double CutTemperature(float fCelsius, bool bCentigrade)
+{
+    const float t = bCentigrade ? fCelsius : fCelsius * 9.0f / 5.0f + 32.0f;
+    return static_cast<double>(static_cast<long long>(t * 10.0f)) / 10.0;
+}
+
+} // namespace AccessUi

@@ -1,0 +1,55 @@
+#pragma once
+// The persons of one page of a person library as a table: a check column,
+// name, No., ID No., IC card No., remarks and a column where the view draws
+// Edit and Delete. The checked persons are kept by id, in the order they
+// were checked; the all-checked flag drives the header's check box. The
+// rows are the page's list, never copied; a sort reorders that list itself.
+
+#include "framework/modelex.h"
+
+#include "Beans.h"
+
+#include <QtCore/QList>
+
+class TableViewEx;
+
+class AccessFaceLibMemeberModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    enum Column
+    {
+        ColCheck = 0,
+        ColName,
+        ColNo,
+        ColIdNo,
+        ColIcCard,
+        ColRemarks,
+        ColOperation,
+        ColCount
+    };
+
+    AccessFaceLibMemeberModel(TableViewEx* pView, QList<CFaceInfo>* pMembers, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The header's check box was pressed.
+    void ToggleAllChecked();
+    // After the page changed the checked ids or the members.
+    void UpdateAllChecked();
+    bool AllChecked() const { return m_bAllChecked; }
+
+    QList<COMMON_ID> listCheckedId;
+
+public slots:
+    void slotChangePos(int nRowA, int nRowB);
+    void slotSetAllChecked(bool bChecked);
+
+private:
+    bool m_bAllChecked = false;
+    TableViewEx* m_pTable = nullptr;
+    QList<CFaceInfo>* m_pMembers = nullptr;
+};

@@ -1,0 +1,384 @@
+#include "access/accesslibmemberdlg.h"
+
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "widgets/clickedlabel.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kMemberFrameWidth = 160;
+const int kMemberFrameHeight = 190;
+const int kMemberDefaultPicture = 601;
+const int kMemberMinPicture = 10240;
+const int kMemberMaxPicture = 524288;
+
+void MemberError(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
+
+QString MemberErrorText(int nCode)
+{
+    return TxtErrCode::GetInstance()->GetErrText(nCode);
+}
+
+} // namespace
+
+AccessLibMemberDlg::AccessLibMemberDlg(CFaceInfo& oFace, int nMode, bool bAddToLib, QWidget* parent)
+    : DialogEx(parent), m_nMode(nMode), m_bAddToLib(bAddToLib)
+{
+    BuildForm();
+    btnNext->show();
+    btnOK->setText(tr("Finish"));
+    lblTipNote2->hide();
+    labType->hide();
+    comboIdType->hide();
+    // A title bar says what the dialog is for.
+    setWindowTitle(m_nMode == ModeEdit ? tr("Edit") : tr("Add"));
+    if (m_bAddToLib) {
+        setWindowTitle(tr("Add to Lib"));
+        btnNext->hide();
+        btnOK->setText(tr("Next Step"));
+    }
+    connect(btnOK, &QPushButton::clicked, this, &AccessLibMemberDlg::slotBtnOKClicked);
+    connect(btnCancel, &QPushButton::clicked, this, &AccessLibMemberDlg::slotBtnCancelClicked);
+    connect(btnNext, &QPushButton::clicked, this, &AccessLibMemberDlg::slotBtnNextClicked);
+    connect(labelPic, &ClickedLabel::Clicked, this, &AccessLibMemberDlg::slotPicBrowerClicked);
+    connect(labelPic, &ClickedLabel::sigDeletePic, this, &AccessLibMemberDlg::slotDeletePicClicked);
+    for (QLineEdit* edit : {oName, oPersonCode, oRemarks, oIdNo, oICCard})
+        connect(edit, &QLineEdit::textChanged, this, &AccessLibMemberDlg::slotMemberInfoChanged);
+
+    const QString excluding = tr("%1 to %2 characters, excluding %3");
+    const QString commaQuote = QStringLiteral(", \"");
+    oName->setMaxLength(20);
+    oName->setToolTip(excluding.arg(1).arg(20).arg(commaQuote));
+    oPersonCode->setMaxLength(15);
+    oPersonCode->setToolTip(tr("%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-).").arg(1).arg(15));
+    oPersonCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9a-zA-Z_-]{%1,%2}").arg(1).arg(15)), oPersonCode));
+    const QString lettersDigits = tr("%1 to %2 characters, including letters (a-z, A-Z), digits (0-9).");
+    for (QLineEdit* edit : {oIdNo, oICCard}) {
+        edit->setMaxLength(20);
+        edit->setToolTip(lettersDigits.arg(1).arg(20));
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9a-zA-Z]{%1,%2}").arg(1).arg(20)), edit));
+    }
+    oRemarks->setMaxLength(20);
+    oRemarks->setToolTip(excluding.arg(0).arg(20).arg(commaQuote));
+    SetFaceInfo(oFace);
+}
+
+AccessLibMemberDlg::~AccessLibMemberDlg() = default;
+
+void AccessLibMemberDlg::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessLibMemberDlg"));
+    resize(576, 395);
+    setWindowTitle(QString());
+    SetMaximizable(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(5);
+    outer->setContentsMargins(0, 20, 0, 0);
+
+    oFrame = new QFrame(this);
+    oFrame->setObjectName(QStringLiteral("PanelBackgroud8"));
+    oFrame->setFrameShape(QFrame::StyledPanel);
+    oFrame->setFrameShadow(QFrame::Raised);
+    auto* body = new QVBoxLayout(oFrame);
+    body->setSpacing(0);
+    body->setContentsMargins(20, 20, 20, 30);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    row->setContentsMargins(0, 10, 0, 0);
+
+    auto* picColumn = new QVBoxLayout;
+    auto* picFrame = new QFrame(oFrame);
+    picFrame->setObjectName(QStringLiteral("frame"));
+    picFrame->setFixedSize(kMemberFrameWidth, kMemberFrameHeight);
+    auto* picLayout = new QVBoxLayout(picFrame);
+    picLayout->setContentsMargins(0, 0, 0, 0);
+    labelPic = new ClickedLabel(picFrame);
+    labelPic->setObjectName(QStringLiteral("labelPic"));
+    labelPic->setAlignment(Qt::AlignCenter);
+    picLayout->addWidget(labelPic);
+    picColumn->addWidget(picFrame);
+    picColumn->addStretch();
+    row->addLayout(picColumn);
+
+    auto* gridFrame = new QFrame(oFrame);
+    gridFrame->setObjectName(QStringLiteral("frame_10"));
+    auto* grid = new QGridLayout(gridFrame);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto mark = [&](int nRow, const char* szName) {
+        auto* l = new QLabel(QStringLiteral("*"), gridFrame);
+        l->setObjectName(QStringLiteral("FaceMemberLabel"));
+        l->setProperty("formName", QLatin1String(szName));
+        grid->addWidget(l, nRow, 0);
+    };
+    auto label = [&](int nRow, const char* szName, const QString& strText) {
+        auto* l = new QLabel(strText, gridFrame);
+        l->setObjectName(QLatin1String(szName));
+        grid->addWidget(l, nRow, 1);
+        return l;
+    };
+    auto edit = [&](int nRow, const char* szName) {
+        auto* e = new QLineEdit(gridFrame);
+        e->setObjectName(QLatin1String(szName));
+        grid->addWidget(e, nRow, 2);
+        return e;
+    };
+    mark(0, "label_8");
+    label(0, "label", tr("Name"));
+    oName = edit(0, "oName");
+    mark(1, "label_9");
+    label(1, "labelCode", tr("No."));
+    oPersonCode = edit(1, "oPersonCode");
+    labType = label(2, "labType", tr("ID Type"));
+    comboIdType = new CustomBaseComboBox(gridFrame);
+    comboIdType->setObjectName(QStringLiteral("comboIdType"));
+    grid->addWidget(comboIdType, 2, 2);
+    label(3, "label_7", tr("ID No."));
+    oIdNo = edit(3, "oIdNo");
+    label(4, "label_3", tr("IC Card No."));
+    oICCard = edit(4, "oICCard");
+    label(5, "labelRemarks", tr("Remarks"));
+    oRemarks = edit(5, "oRemarks");
+    grid->setRowStretch(7, 1);
+    row->addWidget(gridFrame, 1);
+    body->addLayout(row);
+    body->addSpacing(16);
+    lblTip = new QLabel(tr("Note: To continue editing, click Next."), oFrame);
+    lblTip->setObjectName(QStringLiteral("TipText"));
+    lblTip->setMargin(5);
+    lblTipNote2 = new QLabel(tr("Note: Please add a picture or enter an IC Card No.."), oFrame);
+    lblTipNote2->setObjectName(QStringLiteral("TipText"));
+    lblTipNote2->setMargin(5);
+    body->addWidget(lblTip);
+    body->addWidget(lblTipNote2);
+    outer->addWidget(oFrame, 1);
+
+    oFrameButton = new QFrame(this);
+    oFrameButton->setObjectName(QStringLiteral("BottomFrame"));
+    auto* buttons = new QHBoxLayout(oFrameButton);
+    buttons->setSpacing(6);
+    buttons->setContentsMargins(10, 8, 10, 8);
+    buttons->addStretch();
+    btnNext = new CustomSecBtn(oFrameButton);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setText(tr("Next"));
+    btnOK = new CustomMainBtn(oFrameButton);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel = new CustomComBtn(oFrameButton);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(oFrameButton);
+}
+
+QPixmap AccessLibMemberDlg::ScalePixmap(const QPixmap& pix, int nLabelHeight)
+{
+    if (pix.height() == 0 || nLabelHeight == 0)
+        return pix;
+    // Compare width : height with the frame's 160 : 190 in integers.
+    if (pix.width() * kMemberFrameHeight <= kMemberFrameWidth * pix.height())
+        return pix.scaled(pix.width() * 188 / pix.height(), 188, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return pix.scaled(158, pix.height() * 158 / pix.width(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void AccessLibMemberDlg::ShowPicture(const QByteArray& data)
+{
+    QPixmap pix;
+    if (data.isEmpty() || !pix.loadFromData(data))
+        pix = QPixmap(StyleSheet::GetInstance()->GetStyle(kMemberDefaultPicture));
+    labelPic->setPixmap(ScalePixmap(pix, kMemberFrameHeight));
+}
+
+void AccessLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
+{
+    ShowPicture(oFace.oPic.baData);
+    oName->setText(QString::fromStdString(oFace.strName));
+    oPersonCode->setText(oFace.strPersonCode);
+    oIdNo->setText(QString::fromStdString(oFace.strIdNo));
+    oRemarks->setText(oFace.strRemarks);
+    oICCard->setText(QString::fromStdString(oFace.strICCard));
+    if (oFace.nIdType != 0)
+        oFace.nIdType = 99;
+    switch (m_nMode) {
+    case ModeAdd:
+        lblTip->show();
+        btnNext->show();
+        break;
+    case ModeEdit:
+        lblTip->hide();
+        btnNext->hide();
+        break;
+    default:
+        lblTip->hide();
+        break;
+    }
+    m_pFace = &oFace;
+    m_oCopy = oFace;
+}
+
+bool AccessLibMemberDlg::GetFaceInfo(CFaceInfo& oFace)
+{
+    oFace.mapProperty.clear();
+    if (oName->text().isEmpty()) {
+        MemberError(tr("Please enter a name."));
+        return false;
+    }
+    if (oPersonCode->text().isEmpty()) {
+        MemberError(tr("Please enter the No."));
+        return false;
+    }
+    oFace.strName = oName->text().toStdString();
+    oFace.strPersonCode = oPersonCode->text();
+    oFace.nIdType = 0;
+    oFace.strIdNo = oIdNo->text().toStdString();
+    oFace.strRemarks = oRemarks->text();
+    oFace.strICCard = oICCard->text().toStdString();
+    if (!m_oCopy.oPic.strFileName.isEmpty())
+        oFace.oPic.strFileName = m_oCopy.oPic.strFileName;
+    if (!m_oCopy.oPic.baData.isEmpty())
+        oFace.oPic.baData = m_oCopy.oPic.baData;
+    return true;
+}
+
+void AccessLibMemberDlg::SetNextEnabled(bool bEnabled)
+{
+    btnNext->setEnabled(bEnabled);
+}
+
+void AccessLibMemberDlg::slotBtnOKClicked()
+{
+    switch (m_nMode) {
+    case ModeAdd:
+        if (!m_pFace || !GetFaceInfo(*m_pFace))
+            return;
+        m_pFace->lFaceId = 0;
+        emit sigFaceEditInfo(*m_pFace);
+        accept();
+        return;
+    case ModeEdit: {
+        CFaceInfo changed = m_pFace ? *m_pFace : m_oCopy;
+        if (!GetFaceInfo(changed))
+            return;
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->AccessFaceEditInfo(changed) : kSvcMissing;
+        if (rc != 0) {
+            MemberError(MemberErrorText(rc));
+            return;
+        }
+        accept();
+        return;
+    }
+    case ModeCollect:
+        if (!m_pFace || !GetFaceInfo(*m_pFace))
+            return;
+        accept();
+        return;
+    default:
+        accept();
+        return;
+    }
+}
+
+void AccessLibMemberDlg::slotBtnCancelClicked()
+{
+    reject();
+}
+
+void AccessLibMemberDlg::slotBtnNextClicked()
+{
+    if (!m_pFace || !GetFaceInfo(*m_pFace))
+        return;
+    if (!m_bAddToLib && m_nMode == ModeAdd) {
+        m_pFace->lFaceId = 0;
+        emit sigFaceEditInfo(*m_pFace);
+        emit sigEditNext();
+    }
+}
+
+void AccessLibMemberDlg::slotPicBrowerClicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    if (!path.isEmpty())
+        ChoosePicture(path);
+}
+
+void AccessLibMemberDlg::ChoosePicture(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    // The size first: a huge file is never read whole.
+    if (!info.isFile()) {
+        MemberError(MemberErrorText(SVC_ERR_IO_FAILED));
+        return;
+    }
+    if (info.size() > kMemberMaxPicture) {
+        MemberError(MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        return;
+    }
+    if (info.size() < kMemberMinPicture) {
+        MemberError(MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        return;
+    }
+    QFile file(strPath);
+    QPixmap pix;
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (data.isEmpty() || !pix.loadFromData(data)) {
+        MemberError(MemberErrorText(SVC_ERR_IO_FAILED));
+        return;
+    }
+    m_oCopy.oPic.strFileName = info.fileName();
+    m_oCopy.oPic.baData = data;
+    labelPic->setPixmap(ScalePixmap(pix, kMemberFrameHeight));
+}
+
+void AccessLibMemberDlg::slotDeletePicClicked()
+{
+    m_oCopy.oPic = CPicFile();
+    if (m_pFace)
+        m_pFace->oPic = CPicFile();
+    const QPixmap pix(StyleSheet::GetInstance()->GetStyle(kMemberDefaultPicture));
+    labelPic->setPixmap(pix.scaled(labelPic->size(), Qt::KeepAspectRatio));
+}
+
+void AccessLibMemberDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Return presses no button and Escape closes nothing.
+    pEvent->ignore();
+}
+
+void AccessLibMemberDlg::slotMemberInfoChanged(QString strText)
+{
+    static const QRegularExpression banned(QStringLiteral("[\\n\\t,\"]"));
+    if (!strText.contains(banned))
+        return;
+    QString cleaned = strText;
+    cleaned.remove(banned);
+    for (QLineEdit* edit : {oName, oIdNo, oPersonCode, oRemarks, oICCard}) {
+        if (edit->text() == strText) {
+            edit->setText(cleaned);
+            return;
+        }
+    }
+}

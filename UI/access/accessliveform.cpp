@@ -1,0 +1,528 @@
+#include "access/accessliveform.h"
+#include "access/access_common.h"
+#include "access/accessaddface.h"
+#include "access/accesslivechnpanel.h"
+#include "access/accessrecorddetail.h"
+#include "access/accesssnapinfoshow.h"
+
+#include "alarms/sendemailthread.h"
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "face/videoctrlpanelbtn.h"
+#include "sysconfig/sysconfigdlg.h"
+#include "video/livevideomanager.h"
+#include "video/playareas.h"
+#include "widgets/custombtn.h"
+#include "widgets/customtablewdt.h"
+
+#include "CommonUtil.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kLiveCardHeight = 210;
+const int kLiveMailStopWaitMs = 3000;
+
+void LiveRepolish(QWidget* w)
+{
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+VideoCtrlPanelBtn* LiveToolButton(QWidget* parent, const char* szName, const QString& strTip)
+{
+    auto* b = new VideoCtrlPanelBtn(parent);
+    b->setObjectName(QLatin1String(szName));
+    b->setToolTip(strTip);
+    return b;
+}
+
+} // namespace
+
+AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
+{
+    BuildForm();
+    LiveFrm->setProperty("state", "normal");
+    LiveRepolish(LiveFrm);
+    AccessLiveChnPanel::SetRefreshTarget(oGroup);
+    oVideoPlay->Init(PLAY_AREA_FACE_ACCESS_LIVE, true, 0);
+    oVideoPlay->SetSelPane(0);
+    oVideoPlay->SetMaxPaneCount(4);
+    btnFull->setCheckable(true);
+    UpdateFullButton();
+    toolbar->installEventFilter(this);
+    blankframe->installEventFilter(this);
+    blankframe->hide();
+    m_pDetail = new AccessRecordDetail(this);
+    connect(m_pDetail, &AccessRecordDetail::sigShowRecordDetail, this, &AccessLiveForm::slotSnapDetailShow);
+
+    connect(this, &AccessLiveForm::sigReportEvent, this, &AccessLiveForm::slotReportEvent, Qt::QueuedConnection);
+    connect(btnHideDown, &QPushButton::clicked, this, &AccessLiveForm::slotHideDevTable);
+    connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
+    connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
+    connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
+    connect(btnLayout01, &QPushButton::clicked, this, &AccessLiveForm::slotSplitOneScreen);
+    connect(btnLayout03, &QPushButton::clicked, this, &AccessLiveForm::slotSplitThreeScreen);
+    connect(btnLayout04, &QPushButton::clicked, this, &AccessLiveForm::slotSplitFourScreen);
+    connect(btnCloseAll, &QPushButton::clicked, this, &AccessLiveForm::slotCloseAllScreen);
+    connect(btnSnapAll, &QPushButton::clicked, oVideoPlay, &VideoManager::OnClickSnapAll);
+    connect(btnFull, &QPushButton::clicked, this, &AccessLiveForm::slotFullScreen);
+    connect(oVideoPlay, &VideoManager::sig_full_screen, this, &AccessLiveForm::slotFullScreen);
+    connect(btnAcsConfig, &QPushButton::clicked, this, &AccessLiveForm::slotBtnConfigClicked);
+
+    m_pMail = new SendEmailThread;
+    m_pMail->start();
+    m_pThrottle = new QTimer(this);
+    m_pThrottle->setInterval(kPopupThrottleMs);
+    m_pThrottle->setSingleShot(true);
+    if (CServiceManager* svc = Svc()) {
+        svc->AttachServiceEvent(this, EVENT_GROUP_ACCESS_LIVE);
+        svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+    }
+}
+
+AccessLiveForm::~AccessLiveForm()
+{
+    if (CServiceManager* svc = Svc()) {
+        svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_LIVE);
+        svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+    }
+    // Stopped cooperatively and joined: a thread is never terminated.
+    if (m_pMail) {
+        m_pMail->StopAndWait();
+        delete m_pMail;
+        m_pMail = nullptr;
+    }
+    RemoveEmailPictures(CCommonUtil::GetDefaultDataPath());
+}
+
+bool AccessLiveForm::RemoveEmailPictures(const QString& strDataPath)
+{
+    // An empty data path would make the folder relative to the working
+    // directory: never remove anything then.
+    if (strDataPath.trimmed().isEmpty())
+        return false;
+    QDir dir(QDir(strDataPath).absoluteFilePath(QStringLiteral("EmailPic")));
+    if (!dir.exists())
+        return false;
+    return dir.removeRecursively();
+}
+
+void AccessLiveForm::SetMailThread(SendEmailThread* pThread)
+{
+    if (m_pMail) {
+        m_pMail->StopAndWait();
+        delete m_pMail;
+    }
+    m_pMail = pThread;
+}
+
+void AccessLiveForm::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessLiveForm"));
+    resize(1099, 644);
+    auto* page = new QHBoxLayout(this);
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
+
+    auto* left = new QHBoxLayout;
+    left->setSpacing(0);
+    frameleft = new QFrame(this);
+    frameleft->setObjectName(QStringLiteral("PanelBackgroud"));
+    frameleft->setFixedWidth(250);
+    auto* leftColumn = new QVBoxLayout(frameleft);
+    leftColumn->setSpacing(0);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    head->setContentsMargins(10, 0, 0, 0);
+    auto* btnGroup = new QPushButton(tr("Video Channel"), frameleft);
+    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
+    head->addWidget(btnGroup);
+    leftColumn->addLayout(head);
+    oGroup = new AccessLiveChnPanel(frameleft);
+    leftColumn->addWidget(oGroup, 1);
+    left->addWidget(frameleft);
+    frameHideDown = new QFrame(this);
+    frameHideDown->setObjectName(QStringLiteral("frameHideDown"));
+    auto* hide = new QVBoxLayout(frameHideDown);
+    hide->setSpacing(0);
+    hide->setContentsMargins(0, 0, 0, 0);
+    btnHideDown = new QPushButton(frameHideDown);
+    btnHideDown->setObjectName(QStringLiteral("btnHideVertical"));
+    btnHideDown->setCheckable(true);
+    btnHideDown->setChecked(false);
+    btnHideDown->setMaximumWidth(10);
+    btnHideDown->setMinimumHeight(10);
+    // A small arrow fits the 10 pixels of the strip where no skin picture does.
+    QPixmap arrow(6, 12);
+    arrow.fill(Qt::transparent);
+    {
+        QPainter p(&arrow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x8A, 0x93, 0xA0));
+        p.drawPolygon(QPolygon({QPoint(6, 0), QPoint(0, 6), QPoint(6, 12)}));
+    }
+    btnHideDown->setIcon(QIcon(arrow));
+    btnHideDown->setIconSize(arrow.size());
+    hide->addStretch();
+    hide->addWidget(btnHideDown);
+    hide->addStretch();
+    left->addWidget(frameHideDown);
+    page->addLayout(left, 0);
+
+    auto* right = new QHBoxLayout;
+    right->setSpacing(0);
+    auto* video = new QVBoxLayout;
+    video->setSpacing(0);
+    video->setContentsMargins(0, 0, 0, 0);
+    LiveFrm = new QFrame(this);
+    LiveFrm->setObjectName(QStringLiteral("LiveFrm"));
+    auto* live = new QVBoxLayout(LiveFrm);
+    live->setSpacing(6);
+    live->setContentsMargins(0, 0, 0, 0);
+    oVideoPlay = new LiveVideoManager(LiveFrm);
+    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
+    live->addWidget(oVideoPlay);
+    video->addWidget(LiveFrm, 1);
+    blankframe = new QFrame(this);
+    blankframe->setObjectName(QStringLiteral("blankframe"));
+    blankframe->setMinimumHeight(2);
+    video->addWidget(blankframe);
+    toolbar = new QFrame(this);
+    toolbar->setObjectName(QStringLiteral("AccessToolPanel"));
+    auto* tools = new QHBoxLayout(toolbar);
+    tools->setSpacing(0);
+    tools->setContentsMargins(0, 0, 0, 0);
+    btnLayout01 = LiveToolButton(toolbar, "btnScreen1", tr("1-Window"));
+    btnLayout03 = LiveToolButton(toolbar, "btnScreen3", tr("3-Window"));
+    btnLayout04 = LiveToolButton(toolbar, "btnScreen4", tr("4-Window"));
+    btnCloseAll = LiveToolButton(toolbar, "btnClosePanel", tr("Close All"));
+    btnSnapAll = LiveToolButton(toolbar, "btnSnapAll", tr("Snapshot All"));
+    btnFull = LiveToolButton(toolbar, "btnFullScreen", tr("Full Screen"));
+    for (VideoCtrlPanelBtn* b : {btnLayout01, btnLayout03, btnLayout04, btnCloseAll, btnSnapAll})
+        tools->addWidget(b);
+    tools->addStretch();
+    tools->addWidget(btnFull);
+    video->addWidget(toolbar);
+    right->addLayout(video, 1);
+
+    borderFrame = new QFrame(this);
+    borderFrame->setObjectName(QStringLiteral("AccessRightFrame"));
+    auto* cards = new QVBoxLayout(borderFrame);
+    cards->setSpacing(0);
+    cards->setContentsMargins(1, 0, 0, 0);
+    frame_2 = new QFrame(borderFrame);
+    frame_2->setObjectName(QStringLiteral("Record"));
+    auto* cardHead = new QHBoxLayout(frame_2);
+    cardHead->setSpacing(10);
+    cardHead->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(tr("Pass-Thru Records"), frame_2);
+    title->setObjectName(QStringLiteral("LabWallPlayBackPanel"));
+    title->setMargin(10);
+    title->setMinimumHeight(40);
+    btnAcsConfig = new CustomTranPicBtn(frame_2);
+    btnAcsConfig->setObjectName(QStringLiteral("btnAccessConfig"));
+    btnAcsConfig->setFixedSize(40, 40);
+    btnAcsConfig->setToolTip(tr("Access Config"));
+    btnAcsConfig->SetIconIds(616, 617, 618);
+    cardHead->addWidget(title, 1);
+    cardHead->addWidget(btnAcsConfig);
+    cards->addWidget(frame_2);
+    listWidget = new QListWidget(borderFrame);
+    listWidget->setObjectName(QStringLiteral("FaceSnapList"));
+    listWidget->setMinimumWidth(300);
+    cards->addWidget(listWidget, 1);
+    right->addWidget(borderFrame);
+    page->addLayout(right, 5);
+}
+
+void AccessLiveForm::InitPage()
+{
+    oGroup->ReloadTree();
+}
+
+void AccessLiveForm::OnPageClose()
+{
+    oVideoPlay->ResetScreen();
+    oGroup->ReloadTree();
+    listWidget->clear();
+    frameleft->show();
+    btnHideDown->show();
+}
+
+// A service thread: copy and hand over, touch nothing else.
+void AccessLiveForm::OnNotify(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    emit sigReportEvent(new CEventBean(*pEvent));
+}
+
+void AccessLiveForm::slotReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
+        slotTempTypeChanged(pEvent->lParam2 != 0);
+    } else if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD && pEvent->lParam2) {
+        auto* pRecord = reinterpret_cast<CFaceRecordLogInfo*>(pEvent->lParam2);
+        if (pRecord->nRecordType & 2) {
+            AddSnapCard(*pRecord);
+            CheckAlarm(*pRecord);
+            SYS_LOG(1, QStringLiteral("Access Report Handle End DevId:%1 udwSeq:%2 ").arg(pRecord->lChannelId).arg(pRecord->lRecordId));
+        }
+        delete pRecord;
+    }
+    delete pEvent;
+}
+
+void AccessLiveForm::AddSnapCard(const CFaceRecordLogInfo& oRecord)
+{
+    auto* item = new CustomListWidgetItem(listWidget, oRecord);
+    auto* card = new AccessSnapInfoShow(this);
+    connect(card, &AccessSnapInfoShow::sigShowSnapDetail, this, &AccessLiveForm::slotSnapInfoClicked, Qt::DirectConnection);
+    connect(card, &AccessSnapInfoShow::sigPlayLive, oVideoPlay, &LiveVideoManager::slotSetSelPaneByChn);
+    connect(card, &AccessSnapInfoShow::sigSelChn, oGroup, &DevicePanel::OnSetSelectChn);
+    connect(card, &AccessSnapInfoShow::sigBtnAddFaceToLibClick, this, &AccessLiveForm::slotAddFaceToLib);
+    item->setSizeHint(QSize(qMax(0, item->sizeHint().width()), kLiveCardHeight));
+    card->SetSnapInfo(oRecord, false);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    listWidget->setItemWidget(item, card);
+    listWidget->setCurrentRow(listWidget->row(item), QItemSelectionModel::NoUpdate);
+    if (listWidget->count() > kMaxCards)
+        delete listWidget->takeItem(0);
+}
+
+AccessSnapInfoShow* AccessLiveForm::CardAt(int nRow) const
+{
+    QListWidgetItem* item = listWidget->item(nRow);
+    return item ? qobject_cast<AccessSnapInfoShow*>(listWidget->itemWidget(item)) : nullptr;
+}
+
+void AccessLiveForm::slotSnapInfoClicked(COMMON_ID lAlarmId)
+{
+    for (int row = 0; row < listWidget->count(); ++row) {
+        auto* item = static_cast<CustomListWidgetItem*>(listWidget->item(row));
+        if (item->m_oInfo.lRecordId != lAlarmId)
+            continue;
+        listWidget->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        CFaceRecordLogInfo copy = item->m_oInfo;
+        m_pDetail->SetRecordInfo(copy, 2);
+        m_pDetail->setModal(true);
+        m_pDetail->show();
+        return;
+    }
+}
+
+void AccessLiveForm::slotSnapDetailShow(bool bShowPreNext, COMMON_ID lAlarmId, int lEventType)
+{
+    Q_UNUSED(lAlarmId);
+    const int count = listWidget->count();
+    if (!(lEventType & 2) || count == 0)
+        return;
+    const int index = (listWidget->currentRow() + count + (bShowPreNext ? 1 : -1)) % count;
+    SetCustomListWidgetItem(index);
+}
+
+void AccessLiveForm::SetCustomListWidgetItem(int nIndex)
+{
+    auto* item = static_cast<CustomListWidgetItem*>(listWidget->item(nIndex));
+    if (!item)
+        return;
+    listWidget->setCurrentRow(nIndex, QItemSelectionModel::NoUpdate);
+    CFaceRecordLogInfo copy = item->m_oInfo;
+    m_pDetail->SetRecordInfo(copy, 2);
+}
+
+void AccessLiveForm::slotTempTypeChanged(bool bCentigrade)
+{
+    for (int row = 0; row < listWidget->count(); ++row)
+        if (AccessSnapInfoShow* card = CardAt(row))
+            card->SetTempUnit(bCentigrade);
+}
+
+void AccessLiveForm::slotAddFaceToLib(CFaceInfo& oFace)
+{
+    AccessUi::AddFaceToLib(oFace, this);
+}
+
+void AccessLiveForm::slotBtnConfigClicked()
+{
+    SysConfigDlg dlg(9, this);
+    dlg.exec();
+}
+
+void AccessLiveForm::slotHideDevTable()
+{
+    frameleft->setVisible(frameleft->isHidden());
+}
+
+void AccessLiveForm::slotSplitOneScreen()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+}
+
+void AccessLiveForm::slotSplitThreeScreen()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(2));
+}
+
+void AccessLiveForm::slotSplitFourScreen()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+}
+
+void AccessLiveForm::slotCloseAllScreen()
+{
+    oVideoPlay->OnCloseAllInThread();
+}
+
+void AccessLiveForm::UpdateFullButton()
+{
+    btnFull->setChecked(m_bFullScreen);
+    btnFull->setToolTip(m_bFullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
+}
+
+void AccessLiveForm::slotFullScreen()
+{
+    if (!m_bFullScreen) {
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect rect = screen->geometry();
+        blankframe->show();
+        frameHideDown->hide();
+        borderFrame->hide();
+        frameleft->hide();
+        frame_2->hide();
+        toolbar->hide();
+        LiveFrm->setProperty("state", "active");
+        LiveRepolish(LiveFrm);
+        toolbar->setGeometry(rect.x(), rect.bottom() - toolbar->height() + 1, rect.width(), toolbar->height());
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(51, 51, 51));
+        setPalette(pal);
+        QTimer::singleShot(100, this, &AccessLiveForm::slotFullScreenTimeout);
+    } else {
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+        blankframe->hide();
+        frame_2->show();
+        borderFrame->show();
+        frameleft->show();
+        frameHideDown->show();
+        toolbar->show();
+        LiveFrm->setProperty("state", "normal");
+        LiveRepolish(LiveFrm);
+    }
+    m_bFullScreen = !m_bFullScreen;
+    UpdateFullButton();
+    oVideoPlay->SetFullScreenState(m_bFullScreen);
+}
+
+void AccessLiveForm::slotFullScreenTimeout()
+{
+    showFullScreen();
+    if (QWidget* p = parentWidget())
+        if (QScreen* s = p->screen())
+            setGeometry(s->geometry());
+}
+
+bool AccessLiveForm::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (m_bFullScreen) {
+        if (pWatched == blankframe && pEvent->type() == QEvent::Enter) {
+            QPalette pal = palette();
+            pal.setColor(QPalette::Window, QColor(52, 66, 87));
+            setPalette(pal);
+            toolbar->show();
+        } else if (pWatched == toolbar && (pEvent->type() == QEvent::Leave || pEvent->type() == QEvent::WindowDeactivate)) {
+            toolbar->hide();
+        }
+    }
+    return PageForm::eventFilter(pWatched, pEvent);
+}
+
+void AccessLiveForm::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    if (m_bFullScreen && pEvent->key() == Qt::Key_Escape) {
+        slotFullScreen();
+        return;
+    }
+    PageForm::keyReleaseEvent(pEvent);
+}
+
+// ---- pass-through alarms
+
+QString AccessLiveForm::GetMaskText(int nMaskType)
+{
+    switch (nMaskType) {
+    case 2: return tr("Mask");
+    case 1: return tr("No Mask");
+    case 0: return tr("Unknown");
+    default:
+        SYS_LOG(3, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
+        return tr("Unknown");
+    }
+}
+
+void AccessLiveForm::CheckAlarm(const CFaceRecordLogInfo& oRecord)
+{
+    CPreventionParam param;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+    if (!AccessSnapInfoShow::IsAlarm(oRecord, param))
+        return;
+    if (param.nPopupAlarm == 1 && m_pThrottle->remainingTime() <= 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), oRecord));
+        ++m_nPopups;
+        m_pThrottle->start();
+    }
+    // The throttle holds back pop-ups only, never mail.
+    if (param.nSendEmail == 1 && m_pMail)
+        m_pMail->AddLetter(BuildLetter(oRecord, param));
+}
+
+CEmailLetter AccessLiveForm::BuildLetter(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)
+{
+    auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
+    const bool celsius = oParam.nTempUnit != 0;
+    const CFaceInfo& p = oRecord.oFaceInfo;
+    const bool matched = oRecord.nVerifyResult == 1;
+    const QString unknown = tr("Unknown");
+    QStringList lines;
+    lines << tr("Alarm Time: %1").arg(esc(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime))));
+    lines << tr("Name: %1").arg(matched ? esc(QString::fromStdString(p.strName)) : unknown);
+    lines << tr("No.: %1").arg(matched ? esc(p.strPersonCode) : unknown);
+    lines << tr("ID No.: %1").arg(matched ? esc(QString::fromStdString(p.strIdNo)) : unknown);
+    lines << tr("IC Card No.: %1").arg(matched ? esc(QString::fromStdString(p.strICCard)) : unknown);
+    lines << tr("Alarm Source: %1").arg(esc(QString::fromStdString(oRecord.strAlarmSource)));
+    lines << tr("Mask Type: %1").arg(esc(GetMaskText(oRecord.nMaskState)));
+    lines << tr("Temperature: %1%2")
+                 .arg(AccessUi::CutTemperature(oRecord.fTemperature, celsius), 0, 'g', 6)
+                 .arg(celsius ? QStringLiteral("(℃)") : QStringLiteral("(℉)"));
+    CEmailLetter letter;
+    letter.strSubject = "Alarm Mail";
+    letter.strContent = lines.join(QStringLiteral("<br>")).toStdString();
+    letter.strPicPath1 = oRecord.oFacePic.strPath;
+    letter.strPicPath2 = p.oPic.strPath;
+    return letter;
+}

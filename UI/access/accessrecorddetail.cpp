@@ -1,0 +1,323 @@
+#include "access/accessrecorddetail.h"
+#include "access/access_common.h"
+#include "access/accessrecordform.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "widgets/custombtn.h"
+#include "widgets/customlabel.h"
+#include "widgets/picture_enlarge.h"
+
+#include "CommonUtil.h"
+#include "SvcConfigIds.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kDetailPicWidth = 230;
+const int kDetailPicHeight = 280;
+const int kDetailPicSheet = 619;
+const int kDetailDefaultPicture = 600;
+
+QLabel* DetailCaption(QWidget* parent, const char* szName, const QString& strText)
+{
+    auto* l = new QLabel(strText, parent);
+    l->setObjectName(QLatin1String(szName));
+    return l;
+}
+
+QLineEdit* DetailField(QWidget* parent, const char* szName)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(szName));
+    e->setEnabled(false);
+    return e;
+}
+
+bool DetailCentigrade()
+{
+    CPreventionParam param;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+    return param.nTempUnit == 1;
+}
+
+} // namespace
+
+AccessRecordDetail::AccessRecordDetail(QWidget* parent) : DialogEx(parent)
+{
+    BuildForm();
+    InitForm(true);
+    connect(btnPre, &QPushButton::clicked, this, &AccessRecordDetail::slotBtnPreClicked);
+    connect(btnNext, &QPushButton::clicked, this, &AccessRecordDetail::slotBtnNextClicked);
+    connect(btnCancel, &QPushButton::clicked, this, &AccessRecordDetail::slotBtnCancelClicked);
+    connect(btnShowOrgPic, &QPushButton::clicked, this, &AccessRecordDetail::slotShowOrgPicClicked);
+    m_pViewer = new PictureFullScreen(true, this);
+}
+
+AccessRecordDetail::~AccessRecordDetail() = default;
+
+void AccessRecordDetail::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessRecordDetail"));
+    resize(1004, 559);
+    setWindowTitle(tr("Pass-Thru Details"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(15);
+    outer->setContentsMargins(0, 30, 0, 0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->setContentsMargins(10, 20, 10, 0);
+
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("frame_3"));
+    left->setMinimumSize(500, 440);
+    auto* leftGrid = new QGridLayout(left);
+    auto* pics = new QFrame(left);
+    pics->setObjectName(QStringLiteral("frame"));
+    auto* picGrid = new QGridLayout(pics);
+    picGrid->setSpacing(6);
+    picGrid->setContentsMargins(10, 0, 10, 0);
+    QLabel* snapCaption = DetailCaption(pics, "label", tr("Snapshot"));
+    QLabel* libCaption = DetailCaption(pics, "label_2", tr("Library Photo"));
+    for (QLabel* c : {snapCaption, libCaption}) {
+        c->setFixedHeight(14);
+        c->setProperty("styleName", QStringLiteral("LabDevCfgPage"));
+    }
+    snapLabel = new CustomLabel(pics);
+    snapLabel->setObjectName(QStringLiteral("snapLabel"));
+    snapLabel->setFixedSize(kDetailPicWidth, kDetailPicHeight);
+    libLabel = new QLabel(pics);
+    libLabel->setObjectName(QStringLiteral("libLabel"));
+    libLabel->setFixedSize(kDetailPicWidth, kDetailPicHeight);
+    libLabel->setAlignment(Qt::AlignCenter);
+    picGrid->addWidget(snapCaption, 0, 0);
+    picGrid->addWidget(libCaption, 0, 1);
+    picGrid->addWidget(snapLabel, 1, 0);
+    picGrid->addWidget(libLabel, 1, 1);
+    picGrid->setRowStretch(1, 1);
+    leftGrid->addWidget(pics, 0, 0);
+    auto* where = new QGridLayout;
+    where->setSpacing(12);
+    where->setContentsMargins(10, 10, 10, 10);
+    cameraName = DetailField(left, "cameraName");
+    snapTime = DetailField(left, "snapTime");
+    where->addWidget(DetailCaption(left, "label_24", tr("Camera")), 0, 0);
+    where->addWidget(cameraName, 0, 1);
+    where->addWidget(DetailCaption(left, "label_25", tr("Time")), 2, 0);
+    where->addWidget(snapTime, 2, 1);
+    leftGrid->addLayout(where, 1, 0);
+    leftGrid->setRowStretch(2, 1);
+    row->addWidget(left);
+
+    auto* right = new QFrame(this);
+    right->setObjectName(QStringLiteral("frame_4"));
+    right->setMinimumSize(378, 440);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 12, 0, 0);
+    QLabel* info = DetailCaption(right, "label_4", tr("Personal Info"));
+    info->setFixedHeight(14);
+    rightLayout->addWidget(info);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout_4"));
+    grid->setSpacing(10);
+    grid->setContentsMargins(6, 10, 9, 10);
+    oName = DetailField(right, "oName");
+    oPersonCode = DetailField(right, "oPersonCode");
+    oIDNo = DetailField(right, "oIDNo");
+    oICNumberEdit = DetailField(right, "oICNumberEdit");
+    oRemark = DetailField(right, "oRemark");
+    oMaskEdit = DetailField(right, "oMaskEdit");
+    oTemperatureEdit = DetailField(right, "oTemperatureEdit");
+    grid->addWidget(DetailCaption(right, "label_27", tr("Name")), 0, 0);
+    grid->addWidget(oName, 0, 2);
+    grid->addWidget(DetailCaption(right, "label_29", tr("No.")), 1, 0);
+    grid->addWidget(oPersonCode, 1, 2);
+    grid->addWidget(DetailCaption(right, "label_33", tr("ID No.")), 2, 0);
+    grid->addWidget(oIDNo, 2, 2);
+    grid->addWidget(DetailCaption(right, "label_5", tr("IC Card No.")), 3, 0);
+    grid->addWidget(oICNumberEdit, 3, 2);
+    grid->addWidget(DetailCaption(right, "label_36", tr("Remarks")), 4, 0);
+    grid->addWidget(oRemark, 4, 2);
+    grid->addWidget(DetailCaption(right, "label_Mask", tr("Mask")), 5, 0);
+    grid->addWidget(oMaskEdit, 5, 2);
+    auto* tempCaptions = new QHBoxLayout;
+    labelCelsius = DetailCaption(right, "label_Temperature", tr("Temperature(℃)"));
+    labelFahrenheit = DetailCaption(right, "label_3", tr("Temperature(℉)"));
+    tempCaptions->addWidget(labelCelsius);
+    tempCaptions->addWidget(labelFahrenheit);
+    grid->addLayout(tempCaptions, 6, 0);
+    grid->addWidget(oTemperatureEdit, 6, 2);
+    grid->setRowStretch(7, 1);
+    rightLayout->addLayout(grid);
+    row->addWidget(right);
+    outer->addLayout(row, 1);
+
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("downframe"));
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setSpacing(6);
+    buttons->setContentsMargins(10, 8, 10, 8);
+    btnShowOrgPic = new CustomMainBtn(bar);
+    btnShowOrgPic->setObjectName(QStringLiteral("btnShowOrgPic"));
+    btnShowOrgPic->setText(tr("Show Original Snapshot"));
+    btnPre = new CustomSecBtn(bar);
+    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnPre->setText(tr("Previous"));
+    btnNext = new CustomMainBtn(bar);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setText(tr("Next"));
+    btnCancel = new CustomComBtn(bar);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnShowOrgPic);
+    buttons->addStretch();
+    buttons->addWidget(btnPre);
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(bar);
+}
+
+void AccessRecordDetail::InitForm(bool bShowPreNext)
+{
+    btnNext->setVisible(bShowPreNext);
+    btnPre->setVisible(bShowPreNext);
+    // Style names (the form's names only once: a second call finds them set).
+    for (const char* name : {"frame_3", "frame_4"})
+        if (QFrame* f = findChild<QFrame*>(QLatin1String(name)))
+            f->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    if (QFrame* bar = findChild<QFrame*>(QStringLiteral("downframe")))
+        bar->setObjectName(QStringLiteral("BottomFrame"));
+    for (const char* name : {"label_4", "label", "label_2"})
+        if (QLabel* l = findChild<QLabel*>(QLatin1String(name)))
+            l->setObjectName(QStringLiteral("LabDevCfgPage"));
+    const bool celsius = DetailCentigrade();
+    labelCelsius->setVisible(celsius);
+    labelFahrenheit->setVisible(!celsius);
+}
+
+QRect AccessRecordDetail::FaceRect(const CFaceRecordLogInfo& oRecord, const QSize& size)
+{
+    const unsigned w = static_cast<unsigned>(size.width());
+    const unsigned h = static_cast<unsigned>(size.height());
+    const QPoint topLeft(static_cast<int>(oRecord.nFaceLeft * w / 10000), static_cast<int>(oRecord.nFaceTop * h / 10000));
+    const QPoint bottomRight(static_cast<int>(oRecord.nFaceRight * w / 10000), static_cast<int>(oRecord.nFaceBottom * h / 10000));
+    return QRect(topLeft, bottomRight);
+}
+
+void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
+{
+    m_lRecordId = oRecord.lRecordId;
+    m_nRecordKind = oRecord.nRecordType;
+    CServiceManager* svc = Svc();
+    StyleSheet* style = StyleSheet::GetInstance();
+
+    QPixmap face;
+    face.loadFromData(oRecord.oFacePic.baData);
+    m_scene = QPixmap();
+    if (nMode == 1) {
+        CPicFile scene;
+        if (svc)
+            svc->GetPersonVerifyPic(oRecord.lChannelId, oRecord.oScenePic.strPath, scene);
+        m_scene.loadFromData(scene.baData);
+    } else {
+        m_scene.loadFromData(oRecord.oScenePic.baData);
+    }
+    btnShowOrgPic->hide();
+    if (!m_scene.isNull()) {
+        const QRect box = FaceRect(oRecord, m_scene.size());
+        if (face.isNull())
+            face = m_scene.copy(box);
+        QPainter p(&m_scene);
+        p.setPen(QPen(QColor(0xFF, 0x00, 0x00), 5));
+        p.drawRect(box);
+        p.end();
+        btnShowOrgPic->show();
+    }
+
+    snapLabel->resize(kDetailPicWidth, kDetailPicHeight);
+    snapLabel->setStyleSheet(style->GetStyle(kDetailPicSheet));
+    snapLabel->ensurePolished();
+    snapLabel->SetPicFile(oRecord.oFacePic);
+    snapLabel->SetAccessMode(true);
+    const QPixmap fallback(style->GetStyle(kDetailDefaultPicture));
+    if (face.isNull())
+        snapLabel->setPixmap(fallback.scaled(snapLabel->contentsRect().size(), Qt::KeepAspectRatio));
+    else
+        snapLabel->setPixmap(face.scaled(snapLabel->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    snapLabel->SetLabelType(oRecord.nVerifyResult == 1 ? 1 : 3);
+
+    // The registered person's photo as the library holds it now.
+    CAlarmQueryCond cond;
+    cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(oRecord.oFaceInfo.lLibId)));
+    cond.listItem.push_back(CAlarmQueryCondItem(30, 0, std::to_string(oRecord.oFaceInfo.lFaceId)));
+    cond.nPageSize = 1;
+    unsigned int count = 0;
+    QList<CFaceInfo> persons;
+    if (svc)
+        svc->FaceQueryLib(-1, cond, count, persons);
+    libLabel->resize(kDetailPicWidth, kDetailPicHeight);
+    libLabel->setStyleSheet(style->GetStyle(kDetailPicSheet));
+    libLabel->ensurePolished();
+    QPixmap photo;
+    if (count != 0 && !persons.isEmpty()) {
+        photo.loadFromData(persons.first().oPic.baData);
+        oRecord.oFaceInfo.strRemarks = persons.first().strRemarks;
+    }
+    m_bLibPhoto = !photo.isNull();
+    if (photo.isNull()) {
+        snapLabel->SetLabelType(3);
+        libLabel->setPixmap(fallback.scaled(libLabel->contentsRect().size(), Qt::KeepAspectRatio));
+    } else {
+        libLabel->setPixmap(photo.scaled(libLabel->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
+    cameraName->setText(QString::fromStdString(oRecord.strAlarmSource));
+    snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)));
+    const CFaceInfo& p = oRecord.oFaceInfo;
+    if (oRecord.nVerifyResult == 1) {
+        oName->setText(QString::fromStdString(p.strName));
+        oPersonCode->setText(p.strPersonCode);
+        oIDNo->setText(QString::fromStdString(p.strIdNo));
+    } else {
+        oName->setText(tr("Unknown"));
+        oPersonCode->setText(tr("Unknown"));
+        oIDNo->setText(tr("Unknown"));
+    }
+    oICNumberEdit->setText(p.strICCard.empty() ? tr("Unknown") : QString::fromStdString(p.strICCard));
+    oRemark->setText(p.strRemarks);
+    oMaskEdit->setText(AccessRecordForm::GetMaskText(oRecord.nMaskState));
+
+    const bool celsius = DetailCentigrade();
+    labelCelsius->setVisible(celsius);
+    labelFahrenheit->setVisible(!celsius);
+    oTemperatureEdit->setText(QStringLiteral("%1").arg(AccessUi::ShownTemperature(oRecord.fTemperature, celsius), 0, 'g', 6));
+}
+
+void AccessRecordDetail::slotBtnPreClicked()
+{
+    emit sigShowRecordDetail(false, m_lRecordId, m_nRecordKind);
+}
+
+void AccessRecordDetail::slotBtnNextClicked()
+{
+    emit sigShowRecordDetail(true, m_lRecordId, m_nRecordKind);
+}
+
+void AccessRecordDetail::slotBtnCancelClicked()
+{
+    reject();
+}
+
+void AccessRecordDetail::slotShowOrgPicClicked()
+{
+    m_pViewer->SetPixmap(m_scene);
+    m_pViewer->showFullScreen();
+}

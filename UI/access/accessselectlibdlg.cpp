@@ -1,0 +1,116 @@
+#include "access/accessselectlibdlg.h"
+#include "access/accessfacelist.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "widgets/custombtn.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+#include <list>
+
+AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* parent)
+    : DialogEx(parent), m_lLibId(lLibId), m_nMode(nMode)
+{
+    setObjectName(QStringLiteral("AccessSelectLibDlg"));
+    setWindowTitle(tr("Select Library"));
+    SetMaximizable(false);
+    resize(360, 480);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 40, 0, 0);
+    auto* body = new QFrame(this);
+    body->setObjectName(QStringLiteral("PanelBackgroud8"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(10, 10, 10, 10);
+    m_pTree = new AccessFaceLibList(body);
+    m_pTree->SetMode(true, true, false, false, false);
+    m_pTree->SetStyleMode(0);
+    bodyLayout->addWidget(m_pTree);
+    outer->addWidget(body, 1);
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("BottomFrame"));
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(10, 8, 10, 8);
+    buttons->addStretch();
+    btnPre = new CustomSecBtn(bar);
+    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnPre->setText(tr("Previous"));
+    btnOK = new CustomMainBtn(bar);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(tr("OK"));
+    btnCancel = new CustomComBtn(bar);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnPre);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(bar);
+    btnPre->setVisible(m_nMode == 1);
+
+    connect(btnOK, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnOKClicked);
+    connect(btnPre, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnPreClicked);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pTree, &AccessFaceLibList::sigTreeRefresh, this, &AccessSelectLibDlg::slotTreeRefresh);
+}
+
+AccessSelectLibDlg::~AccessSelectLibDlg() = default;
+
+void AccessSelectLibDlg::slotTreeRefresh()
+{
+    // The given library is checked once, when the tree has loaded.
+    if (m_bChecked || m_lLibId == 0 || m_lLibId == -1)
+        return;
+    m_bChecked = true;
+    m_pTree->SetCheckedLibIds({m_lLibId});
+}
+
+void AccessSelectLibDlg::AddFaceInfo(const CFaceInfo& oFace)
+{
+    m_listFace.append(oFace);
+}
+
+void AccessSelectLibDlg::GetCheckedLibIds(QList<COMMON_ID>& listLib) const
+{
+    QList<qint64> ids;
+    m_pTree->GetCheckedLibIds(ids);
+    listLib.clear();
+    for (qint64 id : ids)
+        listLib.append(id);
+}
+
+void AccessSelectLibDlg::slotBtnOKClicked()
+{
+    QList<COMMON_ID> libs;
+    GetCheckedLibIds(libs);
+    if (libs.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one face library.")));
+        return;
+    }
+    if (m_nMode == 1) {
+        CServiceManager* svc = Svc();
+        std::list<CBatchTaskResult> all;
+        std::list<CFaceInfo> persons(m_listFace.begin(), m_listFace.end());
+        int index = 0;
+        for (CFaceInfo& f : persons)
+            f.lIndex = index++;
+        for (COMMON_ID lib : libs) {
+            std::list<CBatchTaskResult> results;
+            const int rc = svc ? svc->AccessBatchAddFace(lib, persons, results) : kSvcMissing;
+            if (rc != 0)
+                results.emplace_back(lib, rc);
+            all.insert(all.end(), results.begin(), results.end());
+        }
+        PopInfo::GetInstance()->ShowBatchResult(all, true);
+    }
+    accept();
+}
+
+void AccessSelectLibDlg::slotBtnPreClicked()
+{
+    CFaceInfo last = m_listFace.isEmpty() ? CFaceInfo() : m_listFace.last();
+    reject();
+    emit sigBtnPreClicked(last);
+}

@@ -1,0 +1,173 @@
+#include "access/accesssnapinfoshow.h"
+#include "access/access_common.h"
+#include "access/accessrecordform.h"
+
+#include "core/svc.h"
+#include "widgets/customlabel.h"
+
+#include "CommonUtil.h"
+#include "SvcConfigIds.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kCardSnapSide = 120;
+const char* const kCardAlarmColour = "#F06178";
+
+QLabel* CardText(QWidget* parent, const char* szName)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(szName));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// The alarm colour marks a value; otherwise the skin's text colour, which
+// stays readable on the light skin too.
+void CardColour(QLabel* pLabel, bool bAlarm)
+{
+    pLabel->setStyleSheet(bAlarm ? QStringLiteral("color:%1;").arg(QLatin1String(kCardAlarmColour)) : QString());
+}
+
+} // namespace
+
+AccessSnapInfoShow::AccessSnapInfoShow(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("AccessSnapInfoShow"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 4, 8, 2);
+    outer->setSpacing(2);
+    auto* pictures = new QHBoxLayout;
+    pictures->setSpacing(6);
+    m_pSnap = new CustomLabel(this);
+    m_pSnap->setObjectName(QStringLiteral("snapLabel"));
+    m_pSnap->setFixedSize(kCardSnapSide, kCardSnapSide);
+    m_pSnap->SetAccessMode(true);
+    m_pPhoto = new QLabel(this);
+    m_pPhoto->setObjectName(QStringLiteral("libLabel"));
+    m_pPhoto->setFixedSize(kCardSnapSide, kCardSnapSide);
+    m_pPhoto->setAlignment(Qt::AlignCenter);
+    pictures->addWidget(m_pSnap);
+    pictures->addWidget(m_pPhoto);
+    pictures->addStretch();
+    outer->addLayout(pictures);
+    m_pLive = new QPushButton(tr("View Live Video"), this);
+    m_pLive->setObjectName(QStringLiteral("btnViewLive"));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    m_pName = CardText(this, "nameLabel");
+    m_pLib = CardText(this, "libNameLabel");
+    m_pCamera = CardText(this, "cameraLabel");
+    m_pTime = CardText(this, "timeLabel");
+    m_pMask = CardText(this, "maskLabel");
+    m_pTemp = CardText(this, "tempLabel");
+    grid->addWidget(m_pName, 0, 0);
+    grid->addWidget(m_pLib, 0, 1);
+    grid->addWidget(m_pCamera, 1, 0);
+    grid->addWidget(m_pTime, 1, 1);
+    grid->addWidget(m_pMask, 2, 0);
+    grid->addWidget(m_pTemp, 2, 1);
+    grid->addWidget(m_pLive, 3, 0, 1, 2, Qt::AlignLeft);
+    outer->addLayout(grid);
+    outer->addStretch();
+
+    connect(m_pLive, &QPushButton::clicked, this, [this] {
+        emit sigPlayLive(m_oInfo.lChannelId, 0);
+        emit sigSelChn(m_oInfo.lChannelId);
+    });
+    connect(m_pSnap, QOverload<CFaceInfo&>::of(&CustomLabel::sigBtnAddFaceToLibClick), this,
+            &AccessSnapInfoShow::sigBtnAddFaceToLibClick);
+}
+
+bool AccessSnapInfoShow::IsAlarm(const CFaceRecordLogInfo& oInfo, const CPreventionParam& oParam)
+{
+    if (oInfo.nMaskState == 1 && oParam.nMaskDetect == 1)
+        return true;
+    if (oParam.nTempDetect != 1)
+        return false;
+    bool number = false;
+    const float threshold = oParam.strTempThreshold.trimmed().toFloat(&number);
+    // A threshold that is not a number raises no temperature alarm; read
+    // as 0 it would raise one at every pass.
+    if (!number)
+        return false;
+    float t = oInfo.fTemperature;
+    if (oParam.nTempUnit == 0)
+        t = t * 9.0f / 5.0f + 32.0f;
+    return t * 100.0f >= threshold * 100.0f;
+}
+
+void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHideAdd)
+{
+    m_oInfo = oInfo;
+    CPreventionParam param;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+    m_bCentigrade = param.nTempUnit == 1;
+
+    QPixmap snap;
+    if (oInfo.oFacePic.baData.isEmpty() || !snap.loadFromData(oInfo.oFacePic.baData))
+        snap = QPixmap(QStringLiteral(":/piccommon/face/face_unknown_snap.png"));
+    m_pSnap->setPixmap(snap.scaled(kCardSnapSide, kCardSnapSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_pSnap->SetPicFile(oInfo.oFacePic);
+    // Type 3 offers the add action on hover, type 1 not.
+    m_pSnap->SetLabelType(bHideAdd ? 1 : 3);
+    QPixmap photo;
+    if (!oInfo.oFaceInfo.oPic.baData.isEmpty() && photo.loadFromData(oInfo.oFaceInfo.oPic.baData))
+        m_pPhoto->setPixmap(photo.scaled(kCardSnapSide, kCardSnapSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        m_pPhoto->clear();
+
+    m_pCamera->setText(QString::fromStdString(oInfo.strAlarmSource));
+    m_pTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oInfo.nAlarmTime)));
+    m_pMask->setText(AccessRecordForm::GetMaskText(oInfo.nMaskState));
+    const bool maskAlarm = oInfo.nMaskState == 1 && param.nMaskDetect == 1;
+    CPreventionParam tempOnly = param;
+    tempOnly.nMaskDetect = 0;
+    m_bAlarmTemp = IsAlarm(oInfo, tempOnly);
+    CardColour(m_pMask, maskAlarm);
+    if (oInfo.nVerifyResult == 1) {
+        m_pName->setText(QString::fromStdString(oInfo.oFaceInfo.strName));
+        QString lib;
+        CFaceLibInfo info;
+        if (CServiceManager* svc = Svc(); svc && svc->GetAccessLibInfo(oInfo.oFaceInfo.lLibId, info) == 0)
+            lib = info.strName;
+        m_pLib->setText(lib);
+    } else {
+        m_pName->setText(tr("Unknown"));
+        m_pLib->setText(tr("Not Found"));
+    }
+    ShowTemperature();
+}
+
+void AccessSnapInfoShow::SetTempUnit(bool bCentigrade)
+{
+    m_bCentigrade = bCentigrade;
+    ShowTemperature();
+}
+
+void AccessSnapInfoShow::ShowTemperature()
+{
+    // Below 1.0 nothing was measured: no value and no unit.
+    if (m_oInfo.fTemperature < 1.0f) {
+        m_pTemp->clear();
+        return;
+    }
+    const double shown = AccessUi::CutTemperature(m_oInfo.fTemperature, m_bCentigrade);
+    m_pTemp->setText(QStringLiteral("%1%2").arg(shown).arg(m_bCentigrade ? QStringLiteral("℃") : QStringLiteral("℉")));
+    CardColour(m_pTemp, m_bAlarmTemp);
+}
+
+void AccessSnapInfoShow::mousePressEvent(QMouseEvent* pEvent)
+{
+    QFrame::mousePressEvent(pEvent);
+    if (pEvent->button() == Qt::LeftButton && m_pSnap->geometry().united(m_pPhoto->geometry()).contains(pEvent->pos()))
+        emit sigShowSnapDetail(m_oInfo.lRecordId);
+}

@@ -1,0 +1,34 @@
+#include "core/allocator.h"
+
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+const int kArenas = 4;
+const int kTrimIntervalMs = 60 * 1000;
+} // namespace
+
+void LimitAllocatorArenas()
+{
+#if defined(__GLIBC__)
+    if (!std::getenv("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
+void StartAllocatorTrimming(QObject* pOwner)
+{
+#if defined(__GLIBC__)
+    auto* timer = new QTimer(pOwner);
+    timer->setInterval(kTrimIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+    timer->start();
+#else
+    Q_UNUSED(pOwner);
+#endif
+}

@@ -1,0 +1,397 @@
+// The member views of the library page: the members of one page as a table
+// or a picture grid, check marks kept across the pages of one library, the
+// search, paging, and editing and deleting members.
+#include "face/face_common.h"
+#include "face/face_libform.h"
+#include "face/facelibmemberdlg.h"
+#include "face/facelibmemebermodel.h"
+#include "face/faceshowpictruewdt.h"
+#include "face/facewipeindlg.h"
+
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagewdt.h"
+#include "framework/mymessagbox.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
+#include "widgets/customcheck.h"
+#include "widgets/pictablewidget.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+namespace {
+const int kMemberGridColumns = 8;
+}
+
+void FaceLibForm::SetupMemberViews(QLayout* pViews)
+{
+    widgetpage->SetPerPageList({16, 24, 32});
+    pModel = new FaceLibMemeberModel(tableView, &listFace);
+    tableView->setModel(pModel);
+    tableView->horizontalHeader()->setStretchLastSection(true);
+    tableView->setItemDelegate(new NoFocusDelegate(tableView, tableView));
+    tableView->SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, FaceLibMemeberModel::kColOperation);
+    const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {10, 150}};
+    for (const auto& w : widths)
+        tableView->setColumnWidth(w[0], w[1]);
+    tableWidget = new PicTableWidget(tableView->parentWidget());
+    tableWidget->setObjectName(QStringLiteral("FaceLibPicTabelWdt"));
+    tableWidget->setColumnCount(kMemberGridColumns);
+    tableWidget->horizontalHeader()->hide();
+    tableWidget->verticalHeader()->hide();
+    tableWidget->setShowGrid(false);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->hide();
+    pViews->addWidget(tableWidget);
+    AllChk->hide();
+
+    connect(tableView, &QTableView::entered, this, &FaceLibForm::mouseEnterEncView);
+    connect(tableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &FaceLibForm::OnCheckAll);
+    connect(tableView, &TableViewEx::sigDevEdit, this, &FaceLibForm::OnEditMember);
+    connect(tableView, &TableViewEx::sigItemDelete, this, &FaceLibForm::OnDelMember);
+    if (TableViewHeaderEx* header = tableView->HeaderEx())
+        connect(pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
+    connect(AllChk, qOverload<>(&CustomCheck::clicked), this, &FaceLibForm::OnAllChkChanged);
+    connect(widgetpage, &CommonPageWdt::sigPageChange, this, &FaceLibForm::slotPageChanged);
+    connect(widgetpage, &CommonPageWdt::sigPerNumberChange, this, &FaceLibForm::slotPageComboChange);
+    connect(btnPic, &QPushButton::clicked, this, &FaceLibForm::on_btnPic_clicked);
+    connect(btnTable, &QPushButton::clicked, this, &FaceLibForm::on_btnTable_clicked);
+    connect(btnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
+    connect(btnWipeIn, &QPushButton::clicked, this, &FaceLibForm::on_btnWipeIn_clicked);
+}
+
+bool FaceLibForm::IsPictureView() const
+{
+    return btnPic->isChecked();
+}
+
+void FaceLibForm::GetCheckedIds(QList<COMMON_ID>& listId) const
+{
+    if (IsPictureView())
+        tableWidget->GetCheckedIds(listId);
+    else
+        listId = pModel->listChecked;
+}
+
+void FaceLibForm::GetCheckedFaces(QList<CFaceInfo>& listFaces) const
+{
+    listFaces.clear();
+    QList<COMMON_ID> ids;
+    GetCheckedIds(ids);
+    for (const CFaceInfo& f : listFace) {
+        if (ids.isEmpty())
+            break;
+        if (ids.removeOne(f.lFaceId))
+            listFaces.append(f);
+    }
+}
+
+void FaceLibForm::ClearChecked()
+{
+    if (IsPictureView()) {
+        tableWidget->SetAllChecked(false);
+    } else {
+        pModel->listChecked.clear();
+        pModel->RefreshAll();
+    }
+}
+
+bool FaceLibForm::IsFaceOnPage(COMMON_ID lFaceId) const
+{
+    for (const CFaceInfo& f : listFace)
+        if (f.lFaceId == lFaceId)
+            return true;
+    return false;
+}
+
+void FaceLibForm::QueryMembers()
+{
+    const int perPage = widgetpage->GetPerPageNum();
+    const int page = qMax(1, widgetpage->GetCurPage());
+    CAlarmQueryCond cond = BuildQueryCond();
+    cond.nPageSize = perPage;
+    cond.nStartIndex = perPage * (page - 1);
+    if (bResetChecks) {
+        pModel->listCheckedAll.clear();
+        bResetChecks = false;
+    } else {
+        pModel->SavePageChecks();
+    }
+    CServiceManager* svc = Svc();
+    QList<CFaceInfo> result;
+    int rc = svc ? svc->FaceQueryLib(lCurLibId, cond, nTotal, result) : kSvcMissing;
+    if (rc == SVC_OK && nTotal > 0 && result.isEmpty() && page >= 2) {
+        // The page emptied under us (the last members deleted): the one before.
+        cond.nStartIndex = perPage * (page - 2);
+        widgetpage->SetCurPage(page - 1);
+        rc = svc->FaceQueryLib(lCurLibId, cond, nTotal, result);
+    }
+    if (rc != SVC_OK) {
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    listFace = result;
+    widgetpage->SetTotalCount(static_cast<int>(nTotal));
+}
+
+void FaceLibForm::RefreshView()
+{
+    pModel->listChecked.clear();
+    pModel->RestorePageChecks();
+    if (IsPictureView()) {
+        FillPictureGrid();
+        tableWidget->SetCheckedIds(pModel->listCheckedAll);
+        AllChk->SetChecked(!listFace.isEmpty() && tableWidget->IsAllChecked());
+    } else {
+        pModel->RefreshAll();
+    }
+    widgetpage->setVisible(lCurLibId != -1 && nTotal > 0);
+}
+
+void FaceLibForm::RefreshMembers()
+{
+    QueryMembers();
+    RefreshView();
+    pModel->UpdateAllChecked();
+}
+
+void FaceLibForm::FillPictureGrid()
+{
+    tableWidget->clearContents();
+    AllChk->SetChecked(false);
+    tableWidget->setRowCount(0);
+    tableWidget->setColumnCount(kMemberGridColumns);
+    int row = -1;
+    for (int i = 0; i < listFace.size(); ++i) {
+        if (i % kMemberGridColumns == 0)
+            tableWidget->insertRow(++row);
+        CFaceInfo& face = listFace[i];
+        auto* tile = new FaceShowPictrueWdt(face.lFaceId, true, bEditable, false, 0, tableWidget);
+        tableWidget->setCellWidget(row, i % kMemberGridColumns, tile);
+        tile->slot_OnFaceInfoEdit(face);
+        connect(tile, &FaceShowPictrueWdt::sig_editFaceInfo, this, &FaceLibForm::slot_OnEditFaceInfo);
+        connect(tile, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
+        connect(tile, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this, &FaceLibForm::slot_OnDelFaceInfo);
+    }
+    tableWidget->setRowCount(row + 1);
+    tableWidget->resizeRowsToContents();
+    tableWidget->resizeColumnsToContents();
+}
+
+void FaceLibForm::on_btnPic_clicked()
+{
+    const QList<COMMON_ID> remembered = pModel->listChecked;
+    btnPic->setChecked(true);
+    btnTable->setChecked(false);
+    tableWidget->show();
+    tableView->hide();
+    AllChk->show();
+    FillPictureGrid();
+    tableWidget->SetCheckedIds(remembered);
+    AllChk->SetChecked(!listFace.isEmpty() && tableWidget->IsAllChecked());
+}
+
+void FaceLibForm::on_btnTable_clicked()
+{
+    QList<COMMON_ID> ids;
+    tableWidget->GetCheckedIds(ids);
+    btnTable->setChecked(true);
+    btnPic->setChecked(false);
+    tableView->show();
+    tableWidget->hide();
+    AllChk->hide();
+    pModel->listChecked = ids;
+    pModel->UpdateAllChecked();
+    pModel->RefreshAll();
+}
+
+void FaceLibForm::OnPicCheckStateChanged()
+{
+    AllChk->SetChecked(tableWidget->IsAllChecked());
+    tableWidget->UpdateCheckedIds(pModel->listChecked);
+}
+
+void FaceLibForm::OnAllChkChanged()
+{
+    tableWidget->SetAllChecked(AllChk->IsChecked());
+    tableWidget->UpdateCheckedIds(pModel->listChecked);
+}
+
+void FaceLibForm::OnCheckAll(int nColumn)
+{
+    if (nColumn == 0)
+        pModel->ToggleAll();
+}
+
+void FaceLibForm::mouseEnterEncView(QModelIndex index)
+{
+    pModel->SetHoverRow(index.row());
+}
+
+void FaceLibForm::slotPageChanged(int, int)
+{
+    RefreshMembers();
+}
+
+void FaceLibForm::slotPageComboChange()
+{
+    SelectLibrary(lCurLibId);
+}
+
+void FaceLibForm::on_btnQuery_clicked()
+{
+    widgetpage->ResetPaging();
+    SelectLibrary(lCurLibId);
+}
+
+void FaceLibForm::on_btnReset_clicked()
+{
+    liNameEdit->clear();
+    liIDEdit->clear();
+    rabtnunlimit->setChecked(true);
+    pModel->listChecked.clear();
+    pModel->listCheckedAll.clear();
+    on_btnQuery_clicked();
+}
+
+// Makes the member the only checked one, in either view.
+void FaceLibForm::CheckOnly(COMMON_ID lFaceId)
+{
+    pModel->listChecked.clear();
+    tableWidget->SetAllChecked(false);
+    pModel->listChecked.append(lFaceId);
+    tableWidget->SetCheckedIds({lFaceId});
+}
+
+void FaceLibForm::EditMember(CFaceInfo oFace, bool bKeepPage)
+{
+    FaceLibMemberDlg dlg(oFace, FaceLibMemberDlg::kModeEdit, this);
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    if (bKeepPage)
+        bResetPage = !accepted;
+}
+
+void FaceLibForm::slot_OnEditFaceInfo(COMMON_ID lFaceId)
+{
+    for (const CFaceInfo& f : listFace) {
+        if (f.lFaceId == lFaceId) {
+            CheckOnly(lFaceId);
+            EditMember(f, true);
+            return;
+        }
+    }
+    MyMessagBox::ShowMessage(2, tr("No matches found."));
+}
+
+const CFaceInfo* FaceLibForm::FirstCheckedMember() const
+{
+    for (const CFaceInfo& f : listFace)
+        if (pModel->listChecked.contains(f.lFaceId))
+            return &f;
+    return nullptr;
+}
+
+void FaceLibForm::OnEditMember()
+{
+    if (const CFaceInfo* face = FirstCheckedMember())
+        EditMember(*face, false);
+}
+
+void FaceLibForm::AskDeleteMember(const CFaceInfo& oFace)
+{
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    if (widgetpage->GetCurPage() >= 2 && listFace.size() == 1)
+        widgetpage->SetCurPage(widgetpage->GetCurPage() - 1);
+    DeleteFaces({oFace.lFaceId});
+}
+
+void FaceLibForm::slot_OnDelFaceInfo(COMMON_ID lFaceId)
+{
+    for (const CFaceInfo& f : listFace) {
+        if (f.lFaceId != lFaceId)
+            continue;
+        CheckOnly(lFaceId);
+        if (f.nStatus != 0) {
+            FaceUi::Note(0, tr("The face is in use for monitoring and cannot be deleted."));
+            return;
+        }
+        AskDeleteMember(CFaceInfo(f));
+        return;
+    }
+}
+
+void FaceLibForm::OnDelMember()
+{
+    const CFaceInfo* face = FirstCheckedMember();
+    if (!face)
+        return;
+    if (face->nStatus == 1) {
+        FaceUi::Note(0, tr("The face is in use for monitoring and cannot be deleted."));
+        return;
+    }
+    AskDeleteMember(CFaceInfo(*face));
+}
+
+void FaceLibForm::on_btnDel_clicked()
+{
+    CServiceManager* svc = Svc();
+    if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
+        FaceUi::Note(0, tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    QList<COMMON_ID> ids;
+    GetCheckedIds(ids);
+    if (ids.isEmpty()) {
+        FaceUi::Note(0, tr("Please select at least one item."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    if (widgetpage->GetCurPage() >= 2 && ids.size() == listFace.size())
+        widgetpage->SetCurPage(widgetpage->GetCurPage() - 1);
+    DeleteFaces(std::list<long long>(ids.begin(), ids.end()));
+}
+
+void FaceLibForm::DeleteFaces(const std::list<long long>& listId)
+{
+    if (listId.empty())
+        return;
+    bResetPage = false;
+    std::list<long long> ids = listId;
+    std::list<CBatchTaskResult> results;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->BatchFaceDelete(lCurLibId, ids, results) : kSvcMissing;
+    if (rc != SVC_OK) {
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    for (const CBatchTaskResult& r : results) {
+        if (r.nResult == 0) {
+            pModel->listCheckedAll.removeOne(r.lId);
+            pModel->listChecked.removeOne(r.lId);
+        }
+    }
+    pModel->UpdateAllChecked();
+    PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void FaceLibForm::on_btnWipeIn_clicked()
+{
+    QList<COMMON_ID> ids;
+    GetCheckedIds(ids);
+    if (ids.isEmpty()) {
+        FaceUi::Note(0, tr("Please select at least one item."));
+        return;
+    }
+    FaceWipeInDlg dlg(lCurLibId);
+    connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
+    dlg.exec();
+}

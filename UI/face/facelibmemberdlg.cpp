@@ -1,0 +1,431 @@
+#include "face/facelibmemberdlg.h"
+#include "face/face_common.h"
+#include "face/faceshowpictruewdt.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/txt_rc.h"
+#include "core/txterrcode.h"
+#include "widgets/clickedlabel.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/customedit.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+const int kMemberMaxText = 63;
+const int kMemberMaxIdNo = 19;
+const qint64 kMemberMinPhoto = 10240;
+const qint64 kMemberMaxPhoto = 524288;
+const int kMemberStyleDefaultFace = 601;
+// The date shown blank: a face without a date of birth keeps none.
+const QDate kMemberNoDate(1900, 1, 1);
+
+void MemberError(const QString& strText)
+{
+    FaceUi::Note(0, strText);
+}
+
+QDate MemberParseBirthday(const std::string& strText)
+{
+    const QString text = QString::fromStdString(strText);
+    if (text.contains(QLatin1Char('/')))
+        return QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
+    if (text.contains(QLatin1Char('-')))
+        return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+}
+} // namespace
+
+FaceLibMemberDlg::FaceLibMemberDlg(CFaceInfo& oFace, int nMode, QWidget* parent) : DialogEx(parent), m_nMode(nMode)
+{
+    BuildForm();
+    TxtRc::SetDefaultBtn(btnOK);
+    comboIdType->setView(new QListView(comboIdType));
+    for (QLabel* star : findChildren<QLabel*>(QStringLiteral("star")))
+        star->setObjectName(QStringLiteral("FaceMemberLabel"));
+    oFrameButton->setObjectName(QStringLiteral("FaceBottomFrame"));
+    labelNote->setObjectName(QStringLiteral("TipText"));
+    lblTip->setObjectName(QStringLiteral("TipText"));
+    oIdNo->SetInputRule(1, kMemberMaxIdNo, 1);
+    for (CustomEdit* edit : {oName, oCountry, oProvince, oCity})
+        edit->SetInputRule(1, kMemberMaxText, 1);
+    if (m_nMode == kModeView) {
+        oFrameButton->hide();
+        labelNote->hide();
+        lblTip->hide();
+        labelPic->m_bClickable = false;
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(oName), static_cast<QLineEdit*>(oCity), static_cast<QLineEdit*>(oCountry),
+                                static_cast<QLineEdit*>(oIdNo), static_cast<QLineEdit*>(oProvince)})
+            edit->setReadOnly(true);
+        dateTimeEdit->setReadOnly(true);
+        for (QLineEdit* edit : edit_custom)
+            edit->setReadOnly(true);
+        lineFaceLib->hide();
+        lblFaceLib->hide();
+        comboIdType->setEnabled(false);
+    }
+    comboIdType->addItem(tr("ID Card"), 0);
+    comboIdType->addItem(tr("Passport"), 2);
+    comboIdType->addItem(tr("Driver's License"), 3);
+    comboIdType->addItem(tr("Other"), 99);
+    SetFaceInfo(oFace);
+    dateTimeEdit->SetCalendarMode(1);
+    connect(labelPic, &ClickedLabel::Clicked, this, &FaceLibMemberDlg::on_picBrower_clicked);
+}
+
+FaceLibMemberDlg::~FaceLibMemberDlg() = default;
+
+void FaceLibMemberDlg::BuildForm()
+{
+    setObjectName(QStringLiteral("FaceLibMemberDlg"));
+    resize(658, 384);
+    SetMaximizable(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 30, 0, 0);
+    auto* oFrame = new QFrame(this);
+    oFrame->setObjectName(QStringLiteral("oFrame"));
+    auto* frameLayout = new QVBoxLayout(oFrame);
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(10, 25, 10, 0);
+    auto* frame2 = new QFrame(oFrame);
+    frame2->setObjectName(QStringLiteral("frame_2"));
+    frame2->setFrameShape(QFrame::NoFrame);
+    auto* row = new QHBoxLayout(frame2);
+    row->setSpacing(10);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* frame3 = new QFrame(frame2);
+    frame3->setObjectName(QStringLiteral("frame_3"));
+    auto* picColumn = new QVBoxLayout(frame3);
+    picColumn->setSpacing(0);
+    picColumn->setContentsMargins(0, 0, 0, 0);
+    framepic = new QFrame(frame3);
+    framepic->setObjectName(QStringLiteral("framepic"));
+    framepic->setFixedSize(160, 190);
+    auto* picLayout = new QHBoxLayout(framepic);
+    picLayout->setSpacing(0);
+    picLayout->setContentsMargins(0, 0, 0, 0);
+    labelPic = new ClickedLabel(framepic);
+    labelPic->setObjectName(QStringLiteral("labelPic"));
+    labelPic->setAlignment(Qt::AlignCenter);
+    picLayout->addWidget(labelPic);
+    picColumn->addWidget(framepic);
+    picColumn->addStretch();
+    row->addWidget(frame3);
+
+    auto* frame = new QFrame(frame2);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    auto* grid = new QGridLayout(frame);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(10);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto label = [&](const QString& strText, int r, int c) {
+        auto* l = new QLabel(strText, frame);
+        grid->addWidget(l, r, c);
+        return l;
+    };
+    auto star = [&](int r) {
+        QLabel* l = label(QStringLiteral("*"), r, 0);
+        l->setObjectName(QStringLiteral("star"));
+        l->setAlignment(Qt::AlignCenter);
+    };
+    auto edit = [&](CustomEdit*& p, const char* szName, int r, int c) {
+        p = new CustomEdit(frame);
+        p->setObjectName(QLatin1String(szName));
+        p->setMinimumHeight(25);
+        grid->addWidget(p, r, c);
+    };
+    lblFaceLib = label(tr("Library"), 0, 1);
+    lblFaceLib->setObjectName(QStringLiteral("lblFaceLib"));
+    lineFaceLib = new QLineEdit(frame);
+    lineFaceLib->setObjectName(QStringLiteral("lineFaceLib"));
+    grid->addWidget(lineFaceLib, 0, 2, 1, 4);
+    star(1);
+    label(tr("Name"), 1, 1);
+    edit(oName, "oName", 1, 2);
+    label(tr("Date of Birth"), 1, 4);
+    dateTimeEdit = new CustomDateTimeEdit(frame);
+    dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
+    dateTimeEdit->setDisplayFormat(tr("yyyy/M/d"));
+    dateTimeEdit->setMinimumDate(kMemberNoDate);
+    dateTimeEdit->setSpecialValueText(QStringLiteral(" "));
+    dateTimeEdit->setDate(kMemberNoDate);
+    grid->addWidget(dateTimeEdit, 1, 5);
+    label(tr("Gender"), 2, 1);
+    auto* genders = new QHBoxLayout;
+    radioUnidentified = new QRadioButton(tr("Unidentified"), frame);
+    radioMale = new QRadioButton(tr("Male"), frame);
+    radioFemale = new QRadioButton(tr("Female"), frame);
+    radioUnidentified->setObjectName(QStringLiteral("radioUnidentified"));
+    radioMale->setObjectName(QStringLiteral("radioMale"));
+    radioFemale->setObjectName(QStringLiteral("radioFemale"));
+    genders->addWidget(radioUnidentified);
+    genders->addWidget(radioMale);
+    genders->addWidget(radioFemale);
+    grid->addLayout(genders, 2, 2);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 3);
+    label(tr("Nationality"), 2, 4);
+    edit(oCountry, "oCountry", 2, 5);
+    star(3);
+    label(tr("ID Type"), 3, 1);
+    comboIdType = new CustomBaseComboBox(frame);
+    comboIdType->setObjectName(QStringLiteral("comboIdType"));
+    comboIdType->setMinimumHeight(25);
+    grid->addWidget(comboIdType, 3, 2);
+    label(tr("Province"), 3, 4);
+    edit(oProvince, "oProvince", 3, 5);
+    star(4);
+    label(tr("ID No."), 4, 1);
+    edit(oIdNo, "oIdNo", 4, 2);
+    label(tr("City"), 4, 4);
+    edit(oCity, "oCity", 4, 5);
+    for (int i = 0; i < 5; ++i) {
+        const int r = 5 + i / 2;
+        const int c = i % 2 == 0 ? 1 : 4;
+        lab_custom[i] = label(QString(), r, c);
+        lab_custom[i]->setObjectName(QStringLiteral("lab_custom%1").arg(i + 1));
+        edit_custom[i] = new QLineEdit(frame);
+        edit_custom[i]->setObjectName(QStringLiteral("edit_custom%1").arg(i + 1));
+        grid->addWidget(edit_custom[i], r, c + 1);
+    }
+    grid->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 1);
+    row->addWidget(frame, 1);
+    frameLayout->addWidget(frame2);
+    frameLayout->addStretch();
+    auto* notes = new QHBoxLayout;
+    labelNote = new QLabel(tr("Note: This face is in use for monitoring and cannot be edited."), oFrame);
+    labelNote->setMargin(5);
+    lblTip = new QLabel(tr("Note: To continue editing, click Next."), oFrame);
+    lblTip->setMargin(5);
+    notes->addWidget(labelNote);
+    notes->addWidget(lblTip);
+    notes->addStretch();
+    frameLayout->addLayout(notes);
+    outer->addWidget(oFrame, 1);
+
+    oFrameButton = new QFrame(this);
+    oFrameButton->setObjectName(QStringLiteral("oFrameButton"));
+    auto* buttons = new QHBoxLayout(oFrameButton);
+    buttons->setSpacing(6);
+    buttons->setContentsMargins(0, 8, 10, 8);
+    buttons->addStretch();
+    btnNext = new CustomSecBtn(oFrameButton);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setText(tr("Next"));
+    btnOK = new CustomMainBtn(oFrameButton);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(tr("Finish"));
+    btnCancel = new CustomComBtn(oFrameButton);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(oFrameButton);
+    connect(btnNext, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnNext_clicked);
+    connect(btnOK, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnOK_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnCancel_clicked);
+    setWindowTitle(tr("Face Info"));
+}
+
+void FaceLibMemberDlg::FitPicture(QPixmap& oPixmap) const
+{
+    if (oPixmap.height() == 0 || labelPic->height() == 0 || oPixmap.width() == 0)
+        return;
+    const double r1 = double(oPixmap.width()) / oPixmap.height();
+    const double r2 = double(framepic->width()) / framepic->height();
+    const QSize size = r1 > r2 ? QSize(158, oPixmap.height() * 158 / oPixmap.width())
+                               : QSize(oPixmap.width() * 188 / oPixmap.height(), 188);
+    oPixmap = oPixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void FaceLibMemberDlg::ShowPhoto(QPixmap oPixmap)
+{
+    FitPicture(oPixmap);
+    labelPic->setPixmap(oPixmap);
+    labelPic->setAlignment(Qt::AlignCenter);
+}
+
+void FaceLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
+{
+    QPixmap photo;
+    photo.loadFromData(oFace.oPic.baData);
+    if (photo.isNull())
+        photo.load(StyleSheet::GetInstance()->GetStyle(kMemberStyleDefaultFace));
+    ShowPhoto(photo);
+    oName->setText(QString::fromStdString(oFace.strName));
+    QRadioButton* gender = oFace.nGender == 1 ? radioMale : oFace.nGender == 2 ? radioFemale : radioUnidentified;
+    gender->setChecked(true);
+    if (m_nMode == kModeView) {
+        for (QRadioButton* r : {radioUnidentified, radioMale, radioFemale})
+            r->setVisible(r == gender);
+        gender->setStyleSheet(QStringLiteral("QRadioButton::indicator{image: none; width: 0px;}"));
+    }
+    const QDate born = MemberParseBirthday(oFace.strBirthday);
+    dateTimeEdit->setDate(born.isValid() ? born : kMemberNoDate);
+    oCountry->setText(QString::fromStdString(oFace.strNationality));
+    oProvince->setText(QString::fromStdString(oFace.strProvince));
+    oCity->setText(QString::fromStdString(oFace.strCity));
+    comboIdType->setCurrentIndex(comboIdType->findData(oFace.nIdType));
+    oIdNo->setText(QString::fromStdString(oFace.strIdNo));
+    QString libs;
+    CServiceManager* svc = Svc();
+    for (long long id : oFace.listLibId) {
+        CFaceLibInfo lib;
+        if (svc)
+            svc->FaceGetLibInfo(id, lib);
+        libs += lib.strName + QLatin1Char(';');
+    }
+    if (m_nMode == kModeAdd) {
+        lblFaceLib->hide();
+        lineFaceLib->hide();
+        labelNote->hide();
+    } else if (m_nMode == kModeEdit) {
+        labelNote->hide();
+        lblTip->hide();
+        btnNext->hide();
+        lineFaceLib->setText(libs);
+        lineFaceLib->setToolTip(libs);
+        lineFaceLib->setReadOnly(true);
+        lineFaceLib->setEnabled(false);
+        if (oFace.nStatus == 1) {
+            labelNote->show();
+            labelPic->m_bClickable = false;
+            for (QWidget* w : {static_cast<QWidget*>(oName), static_cast<QWidget*>(dateTimeEdit), static_cast<QWidget*>(oCountry),
+                               static_cast<QWidget*>(oProvince), static_cast<QWidget*>(oCity), static_cast<QWidget*>(radioMale),
+                               static_cast<QWidget*>(radioFemale), static_cast<QWidget*>(radioUnidentified),
+                               static_cast<QWidget*>(comboIdType), static_cast<QWidget*>(oIdNo), static_cast<QWidget*>(lineFaceLib)})
+                w->setEnabled(false);
+            for (QLineEdit* edit : edit_custom)
+                edit->setEnabled(false);
+            btnOK->hide();
+            btnCancel->setText(tr("Close"));
+        }
+    }
+    m_pFace = &oFace;
+    m_oCopy = oFace;
+    for (int i = 0; i < 5; ++i) {
+        lab_custom[i]->hide();
+        edit_custom[i]->hide();
+    }
+}
+
+void FaceLibMemberDlg::SetNextEnabled(bool bEnabled)
+{
+    btnNext->setEnabled(bEnabled);
+}
+
+void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
+{
+    QPixmap picture;
+    if (!picture.load(strPath)) {
+        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
+        return;
+    }
+    const qint64 size = QFileInfo(strPath).size();
+    if (size > kMemberMaxPhoto) {
+        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        return;
+    }
+    if (size < kMemberMinPhoto) {
+        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        return;
+    }
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
+        return;
+    }
+    m_oCopy.oPic.strFileName = QFileInfo(strPath).fileName();
+    m_oCopy.oPic.baData = file.readAll();
+    ShowPhoto(picture);
+}
+
+void FaceLibMemberDlg::on_picBrower_clicked()
+{
+    if (!labelPic->m_bClickable)
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    if (!path.isEmpty())
+        ChoosePhoto(path);
+}
+
+bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& oTarget)
+{
+    oTarget.mapProperty.clear();
+    if (oName->text().isEmpty()) {
+        MemberError(tr("Please enter a name."));
+        return false;
+    }
+    if (oIdNo->text().isEmpty()) {
+        MemberError(tr("Please enter an ID number."));
+        return false;
+    }
+    oTarget.strName = oName->text().toStdString();
+    oTarget.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2 : 0;
+    const QDate born = dateTimeEdit->date();
+    oTarget.strBirthday = born == kMemberNoDate ? std::string() : born.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    oTarget.strNationality = oCountry->text().toStdString();
+    oTarget.strProvince = oProvince->text().toStdString();
+    oTarget.strCity = oCity->text().toStdString();
+    oTarget.nIdType = comboIdType->currentIndex() < 0 ? 0 : comboIdType->currentData().toInt();
+    oTarget.strIdNo = oIdNo->text().toStdString();
+    if (!m_oCopy.oPic.strFileName.isEmpty())
+        oTarget.oPic.strFileName = m_oCopy.oPic.strFileName;
+    if (!m_oCopy.oPic.baData.isEmpty())
+        oTarget.oPic.baData = m_oCopy.oPic.baData;
+    return true;
+}
+
+void FaceLibMemberDlg::on_btnOK_clicked()
+{
+    if (m_nMode == kModeAdd) {
+        if (!m_pFace || !GetFaceInfo(*m_pFace))
+            return;
+        m_pFace->lFaceId = 0;
+        emit sig_FaceEditInfo(*m_pFace);
+        accept();
+        return;
+    }
+    if (m_nMode != kModeEdit || !m_pFace)
+        return;
+    CFaceInfo copy = *m_pFace;
+    if (!GetFaceInfo(copy))
+        return;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceEditInfo(copy) : kSvcMissing;
+    if (rc != SVC_OK) {
+        MemberError(TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    accept();
+}
+
+void FaceLibMemberDlg::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void FaceLibMemberDlg::on_btnNext_clicked()
+{
+    if (!m_pFace || !GetFaceInfo(*m_pFace))
+        return;
+    m_pFace->lFaceId = 0;
+    emit sig_FaceEditInfo(*m_pFace);
+    emit sig_EditNext();
+}

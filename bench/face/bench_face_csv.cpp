@@ -1,0 +1,246 @@
+// Face CSV import and export at scale:
+//   1. import 10,000 lines into 3 libraries on the import worker's thread
+//      (one service call per line and library), beside the same members
+//      added by direct service calls without a file (the baseline);
+//   2. export 10,000 members with their photos on the export task thread,
+//      beside reading the same pages from the service alone.
+// For each: lines per second, the growth of the resident memory over the
+// start (goal: flat, < 100 MB) and the GUI thread's longest stall (goal
+// < 50 ms, measured by a 2 ms timer). Run by hand: bench_face_csv.
+
+#include "../benchsite.h"
+#include "face/exportfaceinfothread.h"
+#include "face/face_importbackground.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const int kLines = 10000;
+const int kLibraries = 3;
+const int kPhotos = 16;
+
+// Resident memory in MB, from /proc.
+double ResidentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The GUI thread's longest gap between two 2 ms ticks, and the peak memory.
+class Meter : public QObject
+{
+public:
+    Meter()
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_worst = std::max(m_worst, m_last.restart());
+            m_peak = std::max(m_peak, ResidentMb());
+        });
+    }
+    void Start()
+    {
+        m_worst = 0;
+        m_start = m_peak = ResidentMb();
+        m_last.start();
+        m_timer.start();
+    }
+    void Stop()
+    {
+        m_worst = std::max(m_worst, m_last.elapsed());
+        m_timer.stop();
+    }
+    qint64 Stall() const { return m_worst; }
+    double Growth() const { return m_peak - m_start; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_last;
+    qint64 m_worst = 0;
+    double m_start = 0;
+    double m_peak = 0;
+};
+
+void Spin(const std::function<bool()>& done)
+{
+    while (!done())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QByteArray Photo(int nSeed)
+{
+    QImage image(240, 300, QImage::Format_RGB32);
+    quint32 x = 0x9E3779B9u * static_cast<quint32>(nSeed + 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            image.setPixel(i, y, qRgb(100 + (x & 63), 80 + ((x >> 8) & 63), 60 + ((x >> 16) & 63)));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 60);
+    return bytes;
+}
+
+long long NewLibrary(CServiceManager* svc, long long lDev, const QString& strName)
+{
+    CFaceLibInfo lib;
+    lib.strName = strName;
+    return svc->FaceAddLib(lDev, lib) == 0 ? lib.lLibId : -1;
+}
+
+void Report(const char* szWhat, int nLines, double dMs, const Meter& meter)
+{
+    std::printf("%s: %d lines in %.0f ms, %.0f lines/s, memory +%.1f MB (goal < 100), longest GUI stall %lld ms (goal < 50)\n",
+                szWhat, nLines, dMs, nLines * 1000.0 / std::max(1.0, dMs), meter.Growth(), static_cast<long long>(meter.Stall()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    UseOwnDataFolder(data);
+    QApplication app(argc, argv);
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
+        return 1;
+    QList<CFaceLibInfo> all;
+    svc->FaceGetAllLib(-1, all);
+    const long long dev = all.isEmpty() ? -1 : all.value(1).lLibId >> 32;
+
+    QTemporaryDir work;
+    QList<QByteArray> photos;
+    for (int i = 0; i < kPhotos; ++i) {
+        photos << Photo(i);
+        QFile f(work.filePath(QStringLiteral("Image/p%1.jpg").arg(i)));
+        QDir().mkpath(work.filePath(QStringLiteral("Image")));
+        f.open(QIODevice::WriteOnly);
+        f.write(photos.last());
+    }
+    const QString csv = work.filePath(QStringLiteral("members.csv"));
+    {
+        QFile f(csv);
+        f.open(QIODevice::WriteOnly);
+        f.write("\xEF\xBB\xBFName,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+                "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n");
+        for (int i = 0; i < kLines; ++i)
+            f.write(QStringLiteral("\"Member, %1\",Male,19900101,China,,Shenzhen,ID Card,\"\"\"%2\"\"\",,,Image/p%3.jpg\r\n")
+                        .arg(i)
+                        .arg(440300000000 + i)
+                        .arg(i % kPhotos)
+                        .toUtf8());
+    }
+
+    // 1. Import, on a worker thread as the dialog runs it.
+    QList<COMMON_ID> libs;
+    for (int i = 0; i < kLibraries; ++i)
+        libs << NewLibrary(svc, dev, QStringLiteral("Import %1").arg(i + 1));
+    QThread thread;
+    auto* worker = new ImportFaceBackground(libs.first(), {0, 1, 3, 4, 5, 6, 7, 8, 11});
+    worker->m_listLibId = libs;
+    worker->moveToThread(&thread);
+    thread.start();
+    std::atomic<bool> done{false};
+    QObject::connect(worker, &ImportBackground::set_progress, [&done](int p) {
+        if (p >= 100)
+            done = true;
+    });
+    Meter meter;
+    meter.Start();
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(worker, "OnImportFile", Qt::QueuedConnection, Q_ARG(QString, csv));
+    Spin([&done] { return done.load(); });
+    const double importMs = double(t.nsecsElapsed()) / 1e6;
+    meter.Stop();
+    Report("import into 3 libraries", kLines, importMs, meter);
+    thread.quit();
+    thread.wait();
+    delete worker;
+
+    // Baseline: the same members through the service, no file.
+    QList<COMMON_ID> baseLibs;
+    for (int i = 0; i < kLibraries; ++i)
+        baseLibs << NewLibrary(svc, dev, QStringLiteral("Direct %1").arg(i + 1));
+    meter.Start();
+    t.restart();
+    for (int i = 0; i < kLines; ++i) {
+        CFaceInfo face;
+        face.lIndex = 1;
+        face.strName = QStringLiteral("Member, %1").arg(i).toStdString();
+        face.strIdNo = std::to_string(440300000000LL + i);
+        face.strBirthday = "1990-01-01";
+        face.oPic.baData = photos.at(i % kPhotos);
+        face.oPic.strFileName = QStringLiteral("p%1.jpg").arg(i % kPhotos);
+        std::list<CFaceInfo> one{face};
+        for (COMMON_ID lib : baseLibs) {
+            std::list<CBatchTaskResult> results;
+            svc->BatchAddFace(lib, one, results);
+        }
+        if (i % 200 == 0)
+            QApplication::processEvents();
+    }
+    const double directMs = double(t.nsecsElapsed()) / 1e6;
+    meter.Stop();
+    Report("baseline: direct service calls (GUI thread)", kLines, directMs, meter);
+    std::printf("  import / direct time: %.2f\n", importMs / std::max(1.0, directMs));
+
+    // 2. Export of one imported library with its photos.
+    CAlarmQueryCond cond;
+    cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));
+    unsigned int total = 0;
+    svc->FaceQueryElement(libs.first(), cond, total);
+    QTemporaryDir out;
+    auto* exporter = new ExportFaceInfoThread(out.filePath(QStringLiteral("export.csv")), static_cast<int>(total), cond, nullptr);
+    meter.Start();
+    t.restart();
+    exporter->start();
+    Spin([exporter] { return exporter->isFinished(); });
+    const double exportMs = double(t.nsecsElapsed()) / 1e6;
+    meter.Stop();
+    Report("export with photos", static_cast<int>(total), exportMs, meter);
+    std::printf("  result %d, %lld photo files\n", exporter->result,
+                static_cast<long long>(QDir(out.filePath(QStringLiteral("Image"))).entryList(QDir::Files).size()));
+    delete exporter;
+
+    // Baseline: the same pages read from the service alone.
+    meter.Start();
+    t.restart();
+    for (unsigned int start = 0; start < total; start += ExportFaceInfoThread::kPageSize) {
+        CAlarmQueryCond page = cond;
+        page.nPageSize = ExportFaceInfoThread::kPageSize;
+        page.nStartIndex = static_cast<int>(start);
+        unsigned int n = 0;
+        QList<CFaceInfo> list;
+        svc->FaceQueryLib(-1, page, n, list);
+        QApplication::processEvents();
+    }
+    const double readMs = double(t.nsecsElapsed()) / 1e6;
+    meter.Stop();
+    Report("baseline: the pages read alone (GUI thread)", static_cast<int>(total), readMs, meter);
+    std::printf("  export / read time: %.2f\n", exportMs / std::max(1.0, readMs));
+    svc->SessionLogout();
+    svc->CleanupService();
+    return 0;
+}

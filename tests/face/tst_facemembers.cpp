@@ -1,0 +1,496 @@
+// The member views of the face library page over the real service: paging
+// with checks kept across pages and views, deleting back to the page
+// before, faces in use; the member dialog's dates, ID types and photo
+// sizes; batch add; the custom attributes; the Assign dialog; the tile.
+#include "testenv.h"
+#include "testmain.h"
+
+#include "answermodal.h"
+
+#include "core/pop_info.h"
+#include "core/txterrcode.h"
+#include "face/face_libform.h"
+#include "face/facebatchadddlg.h"
+#include "face/facecustomproperty.h"
+#include "face/facelibmemberdlg.h"
+#include "face/facelibmemebermodel.h"
+#include "face/faceshowpictruewdt.h"
+#include "face/facewipeindlg.h"
+#include "framework/commonpagewdt.h"
+#include "framework/mymessagbox.h"
+#include "framework/tableviewex.h"
+#include "framework/treemodel.h"
+#include "widgets/customcheck.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/customedit.h"
+#include "widgets/pictablewidget.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcResult.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtTest/QtTest>
+
+namespace FaceMemberUiTests {
+
+CServiceManager* memberUiSvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+long long MemberUiLibrary(const char* szDevice, const QString& strName)
+{
+    QList<CFaceLibInfo> libs;
+    memberUiSvc()->FaceGetAllLib(TestEnv::DeviceId(szDevice), libs);
+    for (const CFaceLibInfo& l : libs)
+        if (l.lLibId != 0 && l.strName == strName)
+            return l.lLibId;
+    return -1;
+}
+
+// A JPEG of exactly nBytes (trailing bytes after the image end are ignored
+// by readers).
+QByteArray MemberUiJpeg(int nBytes)
+{
+    QImage image(120, 150, QImage::Format_RGB32);
+    image.fill(QColor(120, 90, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    if (bytes.size() < nBytes)
+        bytes.append(QByteArray(nBytes - bytes.size(), '\0'));
+    return bytes;
+}
+
+QString MemberUiFile(const QTemporaryDir& dir, const QString& strName, int nBytes)
+{
+    const QString path = dir.filePath(strName);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(MemberUiJpeg(nBytes));
+    return path;
+}
+
+long long AddMembers(long long lLibId, int nCount, const char* szPrefix)
+{
+    std::list<CFaceInfo> faces;
+    for (int i = 0; i < nCount; ++i) {
+        CFaceInfo f;
+        f.lIndex = i + 1;
+        f.strName = QStringLiteral("%1 %2").arg(QLatin1String(szPrefix)).arg(i + 1, 2, 10, QLatin1Char('0')).toStdString();
+        f.strIdNo = std::to_string(1000 + i);
+        f.oPic.baData = MemberUiJpeg(12000);
+        f.oPic.strFileName = QStringLiteral("p.jpg");
+        faces.push_back(f);
+    }
+    std::list<CBatchTaskResult> results;
+    memberUiSvc()->BatchAddFace(lLibId, faces, results);
+    return results.empty() ? -1 : results.front().lId;
+}
+
+struct MemberUiWatch : QObject
+{
+    QStringList notes;
+    QStringList asked;
+    int answer = 1;
+    MemberUiWatch()
+    {
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& m) { notes << m.strText; });
+        MyMessagBox::SetTestResponder([this](MyMessagBox*) {
+            asked << QStringLiteral("?");
+            return answer;
+        });
+    }
+    ~MemberUiWatch() override { MyMessagBox::SetTestResponder(nullptr); }
+    bool Noted(const QString& strText)
+    {
+        return QTest::qWaitFor([&] { return notes.contains(strText); }, 3000);
+    }
+};
+
+QStringList PageNames(FaceLibForm& page)
+{
+    QStringList names;
+    for (const CFaceInfo& f : page.Members())
+        names << QString::fromStdString(f.strName);
+    return names;
+}
+
+} // namespace FaceMemberUiTests
+
+using namespace FaceMemberUiTests;
+
+class TestFaceMemberViews : public QObject
+{
+    Q_OBJECT
+    QWidget m_host;
+
+private slots:
+    void initTestCase() { PopInfo::GetInstance()->pMainFrame = &m_host; }
+    void cleanupTestCase() { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Checks survive paging and switching views, are forgotten with the
+    // library; page sizes 16, 24 and 32 give the pages they should.
+    void pagingAndChecks()
+    {
+        FaceLibForm page;
+        page.InitPage();
+        const long long staff = MemberUiLibrary("NVR Building A", "Staff");
+        page.SelectLibrary(staff);
+        CommonPageWdt* bar = page.PagingBar();
+        QCOMPARE(bar->GetPerPageNum(), 16);
+        QCOMPARE(page.Members().size(), 16);
+        FaceLibMemeberModel* model = page.MemberModel();
+        QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(3, 0), Qt::Checked, Qt::CheckStateRole));
+        const QList<COMMON_ID> checked = model->listChecked;
+        QCOMPARE(checked.size(), 2);
+        QVERIFY(checked.first() > 0xFFFFFFFFLL);
+
+        bar->SetCurPage(2);
+        page.slotPageChanged(16, 16);
+        QCOMPARE(page.Members().size(), 14);
+        QVERIFY(model->listChecked.isEmpty());
+        bar->SetCurPage(1);
+        page.slotPageChanged(0, 16);
+        QCOMPARE(model->listChecked, checked);
+        QCOMPARE(model->data(model->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        // Pictures and back keep them; the picks read back as members.
+        page.on_btnPic_clicked();
+        QList<COMMON_ID> grid;
+        page.PictureGrid()->GetCheckedIds(grid);
+        QCOMPARE(QSet<COMMON_ID>(grid.begin(), grid.end()), QSet<COMMON_ID>(checked.begin(), checked.end()));
+        QCOMPARE(page.PictureGrid()->rowCount(), 2);
+        QList<CFaceInfo> faces;
+        page.GetCheckedFaces(faces);
+        QCOMPARE(faces.size(), 2);
+        page.on_btnTable_clicked();
+        QCOMPARE(QSet<COMMON_ID>(model->listChecked.begin(), model->listChecked.end()),
+                 QSet<COMMON_ID>(checked.begin(), checked.end()));
+
+        page.SelectLibrary(MemberUiLibrary("NVR Building A", "VIP"));
+        page.SelectLibrary(staff);
+        QVERIFY(model->listChecked.isEmpty());
+        QVERIFY(model->listCheckedAll.isEmpty());
+
+        // The search goes to the service as typed.
+        page.SetSearch(QStringLiteral("%"), QString(), -1);
+        page.on_btnQuery_clicked();
+        QCOMPARE(page.Members().size(), 0);
+        page.on_btnReset_clicked();
+        QCOMPARE(page.Members().size(), 16);
+    }
+
+    // Deleting the only member of the last page shows the page before once
+    // the service reports the change; a face in use is not deleted.
+    void deleteMembers()
+    {
+        MemberUiWatch watch;
+        FaceLibForm page;
+        page.InitPage();
+        CFaceLibInfo lib;
+        lib.strName = "Paged";
+        QCOMPARE(memberUiSvc()->FaceAddLib(TestEnv::DeviceId("NVR Building A"), lib), 0);
+        AddMembers(lib.lLibId, 17, "Member");
+        page.SelectLibrary(lib.lLibId);
+        page.PagingBar()->SetCurPage(2);
+        page.slotPageChanged(16, 16);
+        QCOMPARE(PageNames(page), QStringList{"Member 17"});
+        page.slot_OnDelFaceInfo(page.Members().first().lFaceId);
+        QCOMPARE(watch.asked.size(), 1);
+        QTRY_COMPARE(page.Members().size(), 16);
+        QCOMPARE(page.PagingBar()->GetCurPage(), 1);
+
+        const long long blacklist = MemberUiLibrary("NVR Building A", "Blacklist");
+        page.SelectLibrary(blacklist);
+        const int before = page.Members().size();
+        page.slot_OnDelFaceInfo(page.Members().first().lFaceId);
+        QVERIFY(watch.Noted(QStringLiteral("The face is in use for monitoring and cannot be deleted.")));
+        page.on_btnDel_clicked();
+        QVERIFY(watch.Noted(QStringLiteral("This face library is in use for monitoring and cannot be edited.")));
+        page.SelectLibrary(blacklist);
+        QCOMPARE(page.Members().size(), before);
+    }
+
+    void memberDialogDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("slashes") << "1990/05/06" << "1990/5/6" << "1990-05-06";
+        QTest::newRow("hyphens") << "1990-05-06" << "1990/5/6" << "1990-05-06";
+        QTest::newRow("digits") << "19900506" << "1990/5/6" << "1990-05-06";
+        QTest::newRow("none stays none") << "" << "" << "";
+        QTest::newRow("unreadable stays none") << "1990-13-40" << "" << "";
+    }
+    void memberDialogDates()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, written);
+        CFaceInfo face;
+        face.strName = "Ada";
+        face.strIdNo = "1";
+        face.strBirthday = stored.toStdString();
+        face.nIdType = 1; // no item: written back as 0
+        FaceLibMemberDlg dlg(face, FaceLibMemberDlg::kModeAdd);
+        QCOMPARE(dlg.findChild<CustomDateTimeEdit*>(QStringLiteral("dateTimeEdit"))->text().trimmed(), shown);
+        QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("comboIdType"))->currentIndex(), -1);
+        CFaceInfo out;
+        QVERIFY(dlg.GetFaceInfo(out));
+        QCOMPARE(QString::fromStdString(out.strBirthday), written);
+        QCOMPARE(out.nIdType, 0);
+    }
+
+    // Required inputs, photo sizes at their limits, and a face in use.
+    void memberDialogChecks()
+    {
+        MemberUiWatch watch;
+        QTemporaryDir dir;
+        CFaceInfo face;
+        face.strName = "Ada";
+        FaceLibMemberDlg dlg(face, FaceLibMemberDlg::kModeAdd);
+        CFaceInfo out;
+        QVERIFY(!dlg.GetFaceInfo(out));
+        QVERIFY(watch.Noted(QStringLiteral("Please enter an ID number.")));
+        dlg.findChild<CustomEdit*>(QStringLiteral("oIdNo"))->setText(QStringLiteral("77"));
+        struct Size { int bytes; const char* note; };
+        const Size sizes[] = {{10239, "The imported image is too small."}, {524289, "The imported image is too large."},
+                              {10240, nullptr}, {524288, nullptr}};
+        for (const Size& s : sizes) {
+            watch.notes.clear();
+            dlg.ChoosePhoto(MemberUiFile(dir, QStringLiteral("p%1.jpg").arg(s.bytes), s.bytes));
+            if (s.note)
+                QVERIFY(watch.Noted(QString::fromLatin1(s.note)));
+            QVERIFY(dlg.GetFaceInfo(out));
+            QCOMPARE(out.oPic.baData.size(), s.note ? 0 : s.bytes); // a refused photo keeps none
+            if (!s.note)
+                QCOMPARE(out.oPic.strFileName, QStringLiteral("p%1.jpg").arg(s.bytes));
+        }
+
+        // In use: the note, everything disabled, Close instead of Finish.
+        CFaceInfo used;
+        used.strName = "Bo";
+        used.strIdNo = "2";
+        used.nStatus = 1;
+        FaceLibMemberDlg edit(used, FaceLibMemberDlg::kModeEdit);
+        QVERIFY(!edit.findChild<CustomEdit*>(QStringLiteral("oName"))->isEnabled());
+        QVERIFY(edit.findChild<QPushButton*>(QStringLiteral("btnOK"))->isHidden());
+        QCOMPARE(edit.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
+    }
+
+    // Finish in edit mode saves through the service; a refusal keeps it open.
+    void memberDialogSaves()
+    {
+        MemberUiWatch watch;
+        const long long vip = MemberUiLibrary("NVR Building A", "VIP");
+        FaceLibForm page;
+        page.InitPage();
+        page.SelectLibrary(vip);
+        CFaceInfo face = page.Members().first();
+        FaceLibMemberDlg dlg(face, FaceLibMemberDlg::kModeEdit);
+        QVERIFY(dlg.findChild<QLineEdit*>(QStringLiteral("lineFaceLib"))->text().startsWith(QLatin1String("VIP;")));
+        dlg.findChild<CustomEdit*>(QStringLiteral("oCity"))->setText(QStringLiteral("Porto"));
+        SimControl::FailNext("FaceEditInfo", SVC_ERR_DB_OPERATION_FAILED);
+        dlg.on_btnOK_clicked();
+        QVERIFY(dlg.result() != QDialog::Accepted);
+        dlg.on_btnOK_clicked();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(page.Members().first().strCity, std::string("Porto"));
+        QCOMPARE(page.Members().first().oPic.baData, face.oPic.baData);
+    }
+
+    // Batch add: sizes, the 16-photo limit, checks following their faces,
+    // incomplete faces refused, and the worker adding to every target.
+    void batchAdd()
+    {
+        MemberUiWatch watch;
+        QTemporaryDir dir;
+        FaceBatchAdddlg dlg;
+        CFaceLibInfo second;
+        second.strName = "Visitors";
+        QCOMPARE(memberUiSvc()->FaceAddLib(TestEnv::DeviceId("Reception Face Camera"), second), 0);
+        QList<COMMON_ID> targets = {MemberUiLibrary("NVR Building A", "VIP"), second.lLibId};
+        dlg.SetTargetLibs(targets);
+        QVERIFY(!dlg.SelectAll()->findChild<QCheckBox*>()->isEnabled());
+        QStringList files;
+        for (int bytes : {12000, 10239, 13000, 524289, 14000, 15000, 16000})
+            files << MemberUiFile(dir, QStringLiteral("f%1.jpg").arg(bytes), bytes);
+        dlg.AddFiles(files);
+        QCOMPARE(dlg.FaceCount(), 5);
+        QVERIFY(watch.Noted(QStringLiteral("The imported image is too small.")));
+        QVERIFY(watch.Noted(QStringLiteral("The imported image is too large.")));
+        QVERIFY(dlg.SelectAll()->findChild<QCheckBox*>()->isEnabled());
+
+        // Second and fourth checked; the third deleted from its tile.
+        dlg.Grid()->SetCheckedIds({1, 3});
+        dlg.slot_OndelFaceShowPictrue(2);
+        QCOMPARE(dlg.FaceCount(), 4);
+        QList<COMMON_ID> checked;
+        dlg.Grid()->GetCheckedIds(checked);
+        QCOMPARE(QSet<COMMON_ID>(checked.begin(), checked.end()), (QSet<COMMON_ID>{1, 2}));
+        QCOMPARE(dlg.FaceAt(2).oPic.strFileName, QStringLiteral("f15000.jpg"));
+
+        QStringList many;
+        for (int i = 0; i < 13; ++i)
+            many << files.first();
+        dlg.AddFiles(many);
+        QCOMPARE(dlg.FaceCount(), 4);
+        QCOMPARE(watch.asked.size(), 1);
+
+        dlg.on_btnOK_clicked();
+        QCOMPARE(watch.asked.size(), 2); // "Please complete personnel info."
+        QVERIFY(dlg.result() != QDialog::Accepted);
+
+        // Each face completed through the member dialog, stepping with Next.
+        int total = 0;
+        for (int i = 0; i < dlg.FaceCount(); ++i) {
+            dlg.slot_OnSelFace(i);
+            AnswerModal<FaceLibMemberDlg>([i](FaceLibMemberDlg* member) {
+                member->findChild<CustomEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Batch %1").arg(i));
+                member->findChild<CustomEdit*>(QStringLiteral("oIdNo"))->setText(QStringLiteral("9%1").arg(i));
+                member->on_btnOK_clicked();
+            });
+            dlg.slot_OnEditFaceInfo(i);
+            QCOMPARE(dlg.FaceAt(i).strName, QStringLiteral("Batch %1").arg(i).toStdString());
+        }
+        for (COMMON_ID lib : targets) {
+            unsigned int n = 0;
+            CAlarmQueryCond cond;
+            memberUiSvc()->FaceQueryElement(lib, cond, n);
+            total += static_cast<int>(n);
+        }
+        watch.notes.clear();
+        dlg.on_btnOK_clicked();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        // The next opening empties the dialog while the worker has its copy.
+        dlg.SetTargetLibs(targets);
+        QCOMPARE(dlg.FaceCount(), 0);
+        QTRY_VERIFY([&] {
+            int now = 0;
+            for (COMMON_ID lib : targets) {
+                unsigned int n = 0;
+                CAlarmQueryCond cond;
+                memberUiSvc()->FaceQueryElement(lib, cond, n);
+                now += static_cast<int>(n);
+            }
+            return now == total + 8;
+        }());
+        QVERIFY(watch.notes.isEmpty()); // no failure, no summary
+    }
+
+    // Attributes: a rename goes through the dialog, a switch through the
+    // service; the list changes when the service reports it.
+    void attributes()
+    {
+        MemberUiWatch watch;
+        FaceCustomProperty list(nullptr);
+        CustomTreeModel* model = list.Model();
+        QCOMPARE(model->rowCount(), 5);
+        const QModelIndex third = model->index(2, 0);
+        QCOMPARE(model->data(third, Qt::ForegroundRole).value<QColor>(), QColor(147, 159, 177));
+        QModelIndex index = third;
+        list.on_pushTreeItemButton(FaceCustomProperty::kBtnEnable, index);
+        QTRY_VERIFY(model->data(model->index(2, 0), Qt::ForegroundRole).value<QColor>() != QColor(147, 159, 177));
+
+        AnswerModal<FaceCustomPropertyDlg>([](FaceCustomPropertyDlg* d) {
+            d->NameEdit()->clear();
+            d->on_btnOK_clicked(); // refused, stays open
+            d->NameEdit()->setText(QStringLiteral("Badge"));
+            d->on_btnOK_clicked();
+        });
+        index = model->index(2, 0);
+        list.on_pushTreeItemButton(FaceCustomProperty::kBtnEdit, index);
+        QVERIFY(watch.Noted(QStringLiteral("Please enter a name.")));
+        QTRY_COMPARE(model->data(model->index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("Badge"));
+
+        SimControl::FailNext("FaceGetPropertyInfo", SVC_ERR_DB_OPERATION_FAILED);
+        index = model->index(0, 0);
+        list.on_pushTreeItemButton(-1, index);
+        QVERIFY(watch.Noted(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+    }
+
+    // Assign: the page's library, library 1 and libraries in use are not
+    // offered; nothing checked says so; OK hands the chosen ids over.
+    void assign()
+    {
+        MemberUiWatch watch;
+        const long long staff = MemberUiLibrary("NVR Building A", "Staff");
+        const long long vip = MemberUiLibrary("NVR Building A", "VIP");
+        FaceWipeInDlg dlg(staff);
+        QStringList names;
+        for (int r = 0; r < dlg.Model()->rowCount(); ++r)
+            names << dlg.Model()->data(dlg.Model()->index(r, 0), Qt::DisplayRole).toString();
+        QCOMPARE(names, QStringList{"VIP"}); // Blacklist and the camera's Staff are in use
+        QList<COMMON_ID> got;
+        connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, [&](QList<COMMON_ID>& f, QList<COMMON_ID>& l) {
+            QVERIFY(f.isEmpty());
+            got = l;
+        });
+        dlg.on_btnOK_clicked();
+        QVERIFY(watch.Noted(QStringLiteral("Please select at least one item.")));
+        dlg.Model()->SetCheckedIdList({vip}, TREE_NODE_NONE);
+        dlg.on_btnOK_clicked();
+        QCOMPARE(got, QList<COMMON_ID>{vip});
+    }
+
+    void tileFit_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("fitted");
+        QTest::newRow("wide") << QSize(400, 200) << QSize(158, 79);
+        QTest::newRow("tall") << QSize(200, 400) << QSize(79, 158);
+        QTest::newRow("no height") << QSize(10, 0) << QSize(10, 0);
+    }
+    void tileFit()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, fitted);
+        QCOMPARE(FaceShowPictrueWdt::FitSize(picture, QSize(160, 160), 158), fitted);
+    }
+
+    // A long name is elided with the whole name as tool tip; a face in use
+    // and one without a photo still show a picture.
+    void tileTexts()
+    {
+        FaceShowPictrueWdt tile(7, true, true, false, 0, nullptr);
+        tile.show();
+        CFaceInfo face;
+        face.strName = "Maximilian Alexander von Habsburg";
+        tile.slot_OnFaceInfoEdit(face);
+        QVERIFY(tile.NameLabel()->text().endsWith(QChar(0x2026)));
+        QCOMPARE(tile.NameLabel()->toolTip(), QString::fromStdString(face.strName));
+        QCOMPARE(tile.NumberLabel()->text(), QStringLiteral("<ID No.>"));
+        QVERIFY(tile.IsDefaultPicture());
+        face.strName.clear();
+        face.strIdNo = "4403";
+        face.oPic.baData = MemberUiJpeg(12000);
+        face.nStatus = 1;
+        tile.slot_OnFaceInfoEdit(face);
+        QVERIFY(!tile.IsDefaultPicture());
+        QVERIFY(tile.NameLabel()->text().endsWith(QChar(0x2026)));
+        QCOMPARE(tile.NumberLabel()->text(), QStringLiteral("4403"));
+        QCOMPARE(tile.property("faceId").toLongLong(), 7LL);
+    }
+};
+
+CORVANE_TEST(TestFaceMemberViews)
+
+#include "tst_facemembers.moc"
