@@ -185,6 +185,630 @@
     </message>
 </context>
 <context>
+    <name>AccessFaceBatchAddDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please complete personnel info.</source>
+        <translation>请完善人员信息。</translation>
+    </message>
+    <message>
+        <source>Please select images.</source>
+        <translation>请选择图片。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceLibDlg</name>
+    <message>
+        <source>Library Name</source>
+        <translation>库名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>人员库</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceLibForm</name>
+    <message>
+        <source>Library</source>
+        <translation>人员库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> 查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>Add One Person</source>
+        <translation>单个添加</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Name(Max. 20 characters)</source>
+        <translation>姓名(最多20个字符)</translation>
+    </message>
+    <message>
+        <source>Gender (Unidentified  Male  Female)</source>
+        <translation>性别 (未知  男  女)</translation>
+    </message>
+    <message>
+        <source>No.(Max. 15 characters: letters digits underlines hyphens)</source>
+        <translation>编号(最多15个字符：字母 数字 下划线 连字符)</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card/Other)</source>
+        <translation>证件类型 (身份证/其他)</translation>
+    </message>
+    <message>
+        <source>ID No.(Max. 20 characters: letters digits)</source>
+        <translation>证件号码(最多20个字符：字母 数字)</translation>
+    </message>
+    <message>
+        <source>IC Card No.(Max. 20 Characters)</source>
+        <translation>IC卡号(最多20个字符)</translation>
+    </message>
+    <message>
+        <source>Remarks(Max. 20 characters)</source>
+        <translation>备注(最多20个字符)</translation>
+    </message>
+    <message>
+        <source>Image Path(Full path)</source>
+        <translation>图片路径(完整路径)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Access Control Person Template</source>
+        <translation>门禁人员模板</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Template generated successfully.</source>
+        <translation>模板生成成功。</translation>
+    </message>
+    <message>
+        <source>Access Control Person Info</source>
+        <translation>门禁人员信息</translation>
+    </message>
+    <message>
+        <source>Export Person Info</source>
+        <translation>导出人员信息</translation>
+    </message>
+    <message>
+        <source>Access Control Person Info(*.csv)</source>
+        <translation>门禁人员信息(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceLibList</name>
+    <message>
+        <source>Free Space:</source>
+        <translation>剩余空间：</translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>是否删除？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>AccessForm</name>
+    <message>
+        <source>Library Management</source>
+        <translation>库管理</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>通行记录</translation>
+    </message>
+</context>
+<context>
+    <name>AccessLibMemberDlg</name>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Add to Lib</source>
+        <translation>添加到库</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1到%2个字符，不包括%3</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-).</source>
+        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)、下划线(_)、连字符(-)。</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9).</source>
+        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Note: To continue editing, click Next.</source>
+        <translation>注：继续编辑请点击下一个。</translation>
+    </message>
+    <message>
+        <source>Note: Please add a picture or enter an IC Card No..</source>
+        <translation>注：请添加图片或输入IC卡号。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter the No.</source>
+        <translation>请输入编号。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>AccessLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>3-Window</source>
+        <translation>3画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Access Config</source>
+        <translation>门禁配置</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>姓名：%1</translation>
+    </message>
+    <message>
+        <source>No.: %1</source>
+        <translation>编号：%1</translation>
+    </message>
+    <message>
+        <source>ID No.: %1</source>
+        <translation>证件号码：%1</translation>
+    </message>
+    <message>
+        <source>IC Card No.: %1</source>
+        <translation>IC卡号：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Mask Type: %1</source>
+        <translation>口罩类型：%1</translation>
+    </message>
+    <message>
+        <source>Temperature: %1%2</source>
+        <translation>温度：%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>AccessRecordDetail</name>
+    <message>
+        <source>Pass-Thru Details</source>
+        <translation>通行详情</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>库图片</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation>温度(℃)</translation>
+    </message>
+    <message>
+        <source>Temperature(℉)</source>
+        <translation>温度(℉)</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>AccessRecordForm</name>
+    <message>
+        <source>Temperature Abnormal</source>
+        <translation>体温异常</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC卡号</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>AccessSelectLibDlg</name>
+    <message>
+        <source>Select Library</source>
+        <translation>选择库</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessSnapInfoShow</name>
+    <message>
+        <source>View Live Video</source>
+        <translation>查看实时视频</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Scale</source>
@@ -4926,6 +5550,64 @@
     </message>
 </context>
 <context>
+    <name>ExportAccessFaceInfoThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceBatchAdddlg</name>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Up to 16 faces are allowed at a time.</source>
+        <translation>一次最多允许添加16张人脸。</translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Please complete personnel info.</source>
+        <translation>请完善人员信息。</translation>
+    </message>
+    <message>
+        <source>Please select images.</source>
+        <translation>请选择图片。</translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigCopyTo</name>
     <message>
         <source>Video Channel</source>
@@ -5083,6 +5765,44 @@
     <message>
         <source>Face Library</source>
         <translation>人脸库</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation>自定义属性</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>属性名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
     </message>
 </context>
 <context>
@@ -5576,6 +6296,199 @@
     </message>
 </context>
 <context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Note: This face is in use for monitoring and cannot be edited.</source>
+        <translation>注意：该人脸正在布控中，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Note: To continue editing, click Next.</source>
+        <translation>注意：继续编辑请点击下一步。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;Name&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;No.&gt;</source>
+        <translation>&lt;No.&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ID No.&gt;</source>
+        <translation>&lt;ID No.&gt;</translation>
+    </message>
+</context>
+<context>
     <name>FaceSnapInfoWdt</name>
     <message>
         <source>Stranger</source>
@@ -5588,6 +6501,37 @@
     <message>
         <source>Not Found</source>
         <translation>未找到</translation>
+    </message>
+</context>
+<context>
+    <name>FaceWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation>选择库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation>%1正在布控中，分配操作将同步到布控设备上的库并影响相关布控任务，是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the monitoring device(s) and affect the related monitoring task(s). Continue?</source>
+        <translation>%1正在布控中，分配操作将同步到布控设备上的库并影响相关布控任务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -14653,950 +15597,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>AccessFaceBatchAddDlg</name>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Select Image</source>
-        <translation>选择图片</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg)</source>
-        <translation>图片 (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Please complete personnel info.</source>
-        <translation>请完善人员信息。</translation>
-    </message>
-    <message>
-        <source>Please select images.</source>
-        <translation>请选择图片。</translation>
-    </message>
-</context>
-<context>
-    <name>AccessFaceLibDlg</name>
-    <message>
-        <source>Library Name</source>
-        <translation>库名称</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>人员库</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
-    </message>
-</context>
-<context>
-    <name>AccessFaceLibForm</name>
-    <message>
-        <source>Library</source>
-        <translation>人员库</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号码</translation>
-    </message>
-    <message>
-        <source> Search</source>
-        <translation> 查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Generate Template</source>
-        <translation>生成模板</translation>
-    </message>
-    <message>
-        <source>Add One Person</source>
-        <translation>单个添加</translation>
-    </message>
-    <message>
-        <source>Batch Add</source>
-        <translation>批量添加</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>列表</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete it?</source>
-        <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>No matches found.</source>
-        <translation>未找到匹配项。</translation>
-    </message>
-    <message>
-        <source>Name(Max. 20 characters)</source>
-        <translation>姓名(最多20个字符)</translation>
-    </message>
-    <message>
-        <source>Gender (Unidentified  Male  Female)</source>
-        <translation>性别 (未知  男  女)</translation>
-    </message>
-    <message>
-        <source>No.(Max. 15 characters: letters digits underlines hyphens)</source>
-        <translation>编号(最多15个字符：字母 数字 下划线 连字符)</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Nationality</source>
-        <translation>国籍</translation>
-    </message>
-    <message>
-        <source>Province</source>
-        <translation>省份</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>ID Type (ID Card/Other)</source>
-        <translation>证件类型 (身份证/其他)</translation>
-    </message>
-    <message>
-        <source>ID No.(Max. 20 characters: letters digits)</source>
-        <translation>证件号码(最多20个字符：字母 数字)</translation>
-    </message>
-    <message>
-        <source>IC Card No.(Max. 20 Characters)</source>
-        <translation>IC卡号(最多20个字符)</translation>
-    </message>
-    <message>
-        <source>Remarks(Max. 20 characters)</source>
-        <translation>备注(最多20个字符)</translation>
-    </message>
-    <message>
-        <source>Image Path(Full path)</source>
-        <translation>图片路径(完整路径)</translation>
-    </message>
-    <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
-        <source>Access Control Person Template</source>
-        <translation>门禁人员模板</translation>
-    </message>
-    <message>
-        <source>Template File(*.csv)</source>
-        <translation>模板文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Template generated successfully.</source>
-        <translation>模板生成成功。</translation>
-    </message>
-    <message>
-        <source>Access Control Person Info</source>
-        <translation>门禁人员信息</translation>
-    </message>
-    <message>
-        <source>Export Person Info</source>
-        <translation>导出人员信息</translation>
-    </message>
-    <message>
-        <source>Access Control Person Info(*.csv)</source>
-        <translation>门禁人员信息(*.csv)</translation>
-    </message>
-</context>
-<context>
-    <name>AccessFaceLibList</name>
-    <message>
-        <source>Free Space:</source>
-        <translation>剩余空间：</translation>
-    </message>
-    <message>
-        <source>New Library</source>
-        <translation>新建库</translation>
-    </message>
-    <message>
-        <source>Do you want to delete it?</source>
-        <translation>是否删除？</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-</context>
-<context>
-    <name>AccessFaceLibMemeberModel</name>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号码</translation>
-    </message>
-    <message>
-        <source>IC Card No.</source>
-        <translation>IC卡号</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-</context>
-<context>
-    <name>AccessForm</name>
-    <message>
-        <source>Library Management</source>
-        <translation>库管理</translation>
-    </message>
-    <message>
-        <source>Realtime Monitoring</source>
-        <translation>实时监控</translation>
-    </message>
-    <message>
-        <source>Entry/Exit Records</source>
-        <translation>通行记录</translation>
-    </message>
-</context>
-<context>
-    <name>AccessLibMemberDlg</name>
-    <message>
-        <source>Finish</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Add to Lib</source>
-        <translation>添加到库</translation>
-    </message>
-    <message>
-        <source>Next Step</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>%1 to %2 characters, excluding %3</source>
-        <translation>%1到%2个字符，不包括%3</translation>
-    </message>
-    <message>
-        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-).</source>
-        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)、下划线(_)、连字符(-)。</translation>
-    </message>
-    <message>
-        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9).</source>
-        <translation>%1到%2个字符，可包含字母(a-z, A-Z)、数字(0-9)。</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号码</translation>
-    </message>
-    <message>
-        <source>IC Card No.</source>
-        <translation>IC卡号</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Note: To continue editing, click Next.</source>
-        <translation>注：继续编辑请点击下一个。</translation>
-    </message>
-    <message>
-        <source>Note: Please add a picture or enter an IC Card No..</source>
-        <translation>注：请添加图片或输入IC卡号。</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
-    </message>
-    <message>
-        <source>Please enter the No.</source>
-        <translation>请输入编号。</translation>
-    </message>
-    <message>
-        <source>Select Image</source>
-        <translation>选择图片</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg)</source>
-        <translation>图片 (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-</context>
-<context>
-    <name>AccessLiveForm</name>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>1-Window</source>
-        <translation>1画面</translation>
-    </message>
-    <message>
-        <source>3-Window</source>
-        <translation>3画面</translation>
-    </message>
-    <message>
-        <source>4-Window</source>
-        <translation>4画面</translation>
-    </message>
-    <message>
-        <source>Close All</source>
-        <translation>全部关闭</translation>
-    </message>
-    <message>
-        <source>Snapshot All</source>
-        <translation>全部抓图</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Pass-Thru Records</source>
-        <translation>通行记录</translation>
-    </message>
-    <message>
-        <source>Access Config</source>
-        <translation>门禁配置</translation>
-    </message>
-    <message>
-        <source>Exit Full Screen</source>
-        <translation>退出全屏</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>No Mask</source>
-        <translation>未戴口罩</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Alarm Time: %1</source>
-        <translation>报警时间：%1</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>姓名：%1</translation>
-    </message>
-    <message>
-        <source>No.: %1</source>
-        <translation>编号：%1</translation>
-    </message>
-    <message>
-        <source>ID No.: %1</source>
-        <translation>证件号码：%1</translation>
-    </message>
-    <message>
-        <source>IC Card No.: %1</source>
-        <translation>IC卡号：%1</translation>
-    </message>
-    <message>
-        <source>Alarm Source: %1</source>
-        <translation>报警源：%1</translation>
-    </message>
-    <message>
-        <source>Mask Type: %1</source>
-        <translation>口罩类型：%1</translation>
-    </message>
-    <message>
-        <source>Temperature: %1%2</source>
-        <translation>温度：%1%2</translation>
-    </message>
-</context>
-<context>
-    <name>AccessRecordDetail</name>
-    <message>
-        <source>Pass-Thru Details</source>
-        <translation>通行详情</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓拍图</translation>
-    </message>
-    <message>
-        <source>Library Photo</source>
-        <translation>库图片</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Personal Info</source>
-        <translation>个人信息</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号码</translation>
-    </message>
-    <message>
-        <source>IC Card No.</source>
-        <translation>IC卡号</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>Temperature(℃)</source>
-        <translation>温度(℃)</translation>
-    </message>
-    <message>
-        <source>Temperature(℉)</source>
-        <translation>温度(℉)</translation>
-    </message>
-    <message>
-        <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一个</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-</context>
-<context>
-    <name>AccessRecordForm</name>
-    <message>
-        <source>Temperature Abnormal</source>
-        <translation>体温异常</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>IC Card No.</source>
-        <translation>IC卡号</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>结果</translation>
-    </message>
-    <message>
-        <source>No Mask</source>
-        <translation>未戴口罩</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-</context>
-<context>
-    <name>AccessSelectLibDlg</name>
-    <message>
-        <source>Select Library</source>
-        <translation>选择库</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一个</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please select at least one face library.</source>
-        <translation>请至少选择一个人脸库。</translation>
-    </message>
-</context>
-<context>
-    <name>AccessSnapInfoShow</name>
-    <message>
-        <source>View Live Video</source>
-        <translation>查看实时视频</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>未找到</translation>
-    </message>
-</context>
-<context>
-    <name>ExportAccessFaceInfoThread</name>
-    <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceBatchAdddlg</name>
-    <message>
-        <source>Batch Add</source>
-        <translation>批量添加</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Select Image</source>
-        <translation>选择图片</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg)</source>
-        <translation>图片 (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Up to 16 faces are allowed at a time.</source>
-        <translation>一次最多允许添加16张人脸。</translation>
-    </message>
-    <message>
-        <source>Please select at least one image.</source>
-        <translation>请至少选择一张图片。</translation>
-    </message>
-    <message>
-        <source>Please complete personnel info.</source>
-        <translation>请完善人员信息。</translation>
-    </message>
-    <message>
-        <source>Please select images.</source>
-        <translation>请选择图片。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceCustomProperty</name>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-</context>
-<context>
-    <name>FaceCustomPropertyDlg</name>
-    <message>
-        <source>Custom Attribute</source>
-        <translation>自定义属性</translation>
-    </message>
-    <message>
-        <source>Attribute Name</source>
-        <translation>属性名称</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceLibMemberDlg</name>
-    <message>
-        <source>ID Card</source>
-        <translation>身份证</translation>
-    </message>
-    <message>
-        <source>Passport</source>
-        <translation>护照</translation>
-    </message>
-    <message>
-        <source>Driver&apos;s License</source>
-        <translation>驾驶证</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>库</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>yyyy/M/d</source>
-        <translation>yyyy/M/d</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Unidentified</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>Nationality</source>
-        <translation>国籍</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>Province</source>
-        <translation>省份</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>Note: This face is in use for monitoring and cannot be edited.</source>
-        <translation>注意：该人脸正在布控中，无法编辑。</translation>
-    </message>
-    <message>
-        <source>Note: To continue editing, click Next.</source>
-        <translation>注意：继续编辑请点击下一步。</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Select Image</source>
-        <translation>选择图片</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg)</source>
-        <translation>图片 (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
-    </message>
-    <message>
-        <source>Please enter an ID number.</source>
-        <translation>请输入证件号。</translation>
-    </message>
-    <message>
-        <source>Face Info</source>
-        <translation>人脸信息</translation>
-    </message>
-</context>
-<context>
-    <name>FaceLibMemeberModel</name>
-    <message>
-        <source>√</source>
-        <translation>√</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Nationality</source>
-        <translation>国籍</translation>
-    </message>
-    <message>
-        <source>Province</source>
-        <translation>省份</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>In Use</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>Not In Use</source>
-        <translation>未使用</translation>
-    </message>
-</context>
-<context>
-    <name>FaceShowPictrueWdt</name>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>&lt;Name&gt;</source>
-        <translation>&lt;Name&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;No.&gt;</source>
-        <translation>&lt;No.&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;ID No.&gt;</source>
-        <translation>&lt;ID No.&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>FaceWipeInDlg</name>
-    <message>
-        <source>Assign</source>
-        <translation>分配</translation>
-    </message>
-    <message>
-        <source>Select Library</source>
-        <translation>选择库</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
-        <translation>%1正在布控中，分配操作将同步到布控设备上的库并影响相关布控任务，是否继续？</translation>
-    </message>
-    <message>
-        <source>%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the monitoring device(s) and affect the related monitoring task(s). Continue?</source>
-        <translation>%1正在布控中，分配操作将同步到布控设备上的库并影响相关布控任务，是否继续？</translation>
     </message>
 </context>
 </TS>
