@@ -7119,6 +7119,49 @@
     </message>
 </context>
 <context>
+    <name>ImportAccessBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>空文件。</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation>失败记录(门禁)</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>IC Card</source>
+        <translation>IC卡</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+</context>
+<context>
     <name>ImportFaceBackground</name>
     <message>
         <source>Please select a valid file.</source>
@@ -15597,49 +15640,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>ImportAccessBackground</name>
-    <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
-        <translation>空文件。</translation>
-    </message>
-    <message>
-        <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation>导入的文件无效，请下载模板后重试。</translation>
-    </message>
-    <message>
-        <source>Failure Records(Access Control)</source>
-        <translation>失败记录(门禁)</translation>
-    </message>
-    <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
-    </message>
-    <message>
-        <source>ID Card</source>
-        <translation>身份证</translation>
-    </message>
-    <message>
-        <source>IC Card</source>
-        <translation>IC卡</translation>
-    </message>
-    <message>
-        <source>Passport</source>
-        <translation>护照</translation>
-    </message>
-    <message>
-        <source>Driver&apos;s License</source>
-        <translation>驾驶证</translation>
-    </message>
-    <message>
-        <source>Error Info</source>
-        <translation>错误信息</translation>
     </message>
 </context>
 </TS>
