@@ -2,6 +2,8 @@
 // with its pictures, and the CSV import.
 #include "access/accessfacelibform.h"
 #include "access/accessfacelist.h"
+#include "access/accessselectlibdlg.h"
+#include "face/face_importdlg.h"
 #include "access/exportaccessfaceinfothread.h"
 
 #include "core/pop_info.h"
@@ -243,4 +245,16 @@ void ExportAccessFaceInfoThread::DoExport()
 
 void AccessFaceLibForm::slotBtnImportClicked()
 {
+    FaceImportDlg import(0, true, m_vecTemplateCols, this);
+    AccessSelectLibDlg chooser(m_lLibId, 0, this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    QList<COMMON_ID> libs;
+    chooser.GetCheckedLibIds(libs);
+    import.SetLibraryList(libs);
+    import.InitFailedTable(true);
+    connect(&import, &FaceImportDlg::RefreshLater, m_pTree, &AccessFaceLibList::slotRefreshLater);
+    connect(&import, &FaceImportDlg::RefreshLater, this, &AccessFaceLibForm::slotRefresh);
+    connect(&import, &FaceImportDlg::download_template, this, &AccessFaceLibForm::slotBtnDownloadClicked);
+    import.exec();
 }

@@ -1,4 +1,5 @@
 #include "face/face_importdlg.h"
+#include "access/importaccessbackground.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
 
@@ -217,9 +218,7 @@ void FaceImportDlg::InitFailedTable(bool bAccess)
 
 ImportBackground* FaceImportDlg::CreateAccessWorker(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
 {
-    Q_UNUSED(lTargetId);
-    Q_UNUSED(vecTemplateCols);
-    return nullptr;
+    return new ImportAccessBackground(lTargetId, vecTemplateCols);
 }
 
 void FaceImportDlg::on_btnBrowse_clicked()

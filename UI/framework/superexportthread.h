@@ -110,6 +110,9 @@ protected:
     QString WritePicture(const QString& strName, const QByteArray& data);
 
     bool HasFailed() const { return m_bFailed.load(); }
+    // An export that could not fetch its records ends as failed, with what
+    // it wrote so far kept.
+    void MarkFailed() { m_bFailed = true; }
 
 private:
     void ReportFinished();

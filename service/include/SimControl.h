@@ -104,6 +104,10 @@ public:
     // Waits until the site has raised its alarms up to the clock's present
     // and every alarm reached its observers.
     static bool WaitAlarms(int nTimeoutMs);
+    // Stores nCount behaviour events (904 intrusion, 905 cross line) of a
+    // channel, the first at nFirstTime and each nStep seconds after the one
+    // before: the number stored, or -1 when refused.
+    static int InjectBehaviorEvents(int nType, long long lChnId, long long nFirstTime, int nCount = 1, int nStep = 1);
     // Face access terminals. Their background passes are off while the
     // control is enabled, until a test turns them on. A pass of a person of
     // the terminal (lPersonId; 0 a stranger) with a temperature in Celsius

@@ -62,9 +62,6 @@ private slots:
             std::list<CBatchTaskResult> doors;
             return s->DoorSetCommand(static_cast<tagDoorAction>(0), doors);
         });
-        QTest::newRow("BehaviorSearchStop") << "BehaviorSearchStop" << Call([](CServiceManager* s) {
-            return s->BehaviorSearchStop(ALARM_TYPE_INTRUSION, 1);
-        });
     }
     void unbuiltOperationAnswersNotSupported()
     {

@@ -18,7 +18,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* DeviceSvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -50,7 +50,7 @@ QStringList Names(const std::list<CChannelBean>& list)
 long long OrgId(long long parent, const char* name)
 {
     std::list<COrgBean> list;
-    svc()->OrgGetOrgList(parent, list);
+    DeviceSvc()->OrgGetOrgList(parent, list);
     for (const COrgBean& o : list)
         if (o.strOrgName == name)
             return o.lOrgId;
@@ -60,7 +60,7 @@ long long OrgId(long long parent, const char* name)
 CDeviceBean Device(const char* name)
 {
     QList<CDeviceBean> all;
-    svc()->DevQueryListByType({}, {}, all);
+    DeviceSvc()->DevQueryListByType({}, {}, all);
     for (const CDeviceBean& d : all)
         if (d.strName == name)
             return d;
@@ -101,7 +101,7 @@ private slots:
 
     void readsNeedASession()
     {
-        svc()->SessionLogout();
+        DeviceSvc()->SessionLogout();
         std::list<COrgBean> orgs;
         std::list<CDeviceBean> devs;
         std::list<long long> roots;
@@ -111,68 +111,68 @@ private slots:
         CChannelBean chn;
         CDevTimeCfg cfg;
         QList<CDeviceBean> devList;
-        QCOMPARE(svc()->OrgGetOrgList(0, orgs), 2022);
-        QCOMPARE(svc()->OrgGetDevList(1, devs), 2022);
-        QCOMPARE(svc()->OrgGetRootOrgList(roots), 2022);
-        QCOMPARE(svc()->OrgGetLogicOrgBean(5, org), 2022);
-        QCOMPARE(svc()->OrgGetSubOrgList(5, orgs), 2022);
-        QCOMPARE(svc()->OrgGetLogicChnList(5, CHN_TYPE_VIDEO, 0, chns), 2022);
-        QCOMPARE(svc()->DevGetElement(1, dev), 2022);
-        QCOMPARE(svc()->DevQueryListByType({}, {}, devList), 2022);
-        QCOMPARE(svc()->DevGetChannelList(1, CHN_TYPE_VIDEO, 0, chns), 2022);
-        QCOMPARE(svc()->GetChnInfo(1, chn), 2022);
-        QCOMPARE(svc()->DevGetTimeCfg(1, cfg), 2022);
+        QCOMPARE(DeviceSvc()->OrgGetOrgList(0, orgs), 2022);
+        QCOMPARE(DeviceSvc()->OrgGetDevList(1, devs), 2022);
+        QCOMPARE(DeviceSvc()->OrgGetRootOrgList(roots), 2022);
+        QCOMPARE(DeviceSvc()->OrgGetLogicOrgBean(5, org), 2022);
+        QCOMPARE(DeviceSvc()->OrgGetSubOrgList(5, orgs), 2022);
+        QCOMPARE(DeviceSvc()->OrgGetLogicChnList(5, CHN_TYPE_VIDEO, 0, chns), 2022);
+        QCOMPARE(DeviceSvc()->DevGetElement(1, dev), 2022);
+        QCOMPARE(DeviceSvc()->DevQueryListByType({}, {}, devList), 2022);
+        QCOMPARE(DeviceSvc()->DevGetChannelList(1, CHN_TYPE_VIDEO, 0, chns), 2022);
+        QCOMPARE(DeviceSvc()->GetChnInfo(1, chn), 2022);
+        QCOMPARE(DeviceSvc()->DevGetTimeCfg(1, cfg), 2022);
     }
 
     void physicalTreeInDisplayOrder()
     {
         std::list<COrgBean> top;
-        QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+        QCOMPARE(DeviceSvc()->OrgGetOrgList(0, top), 0);
         QCOMPARE(Names(top), QStringList{"Headquarters"});
         QCOMPARE(top.front().lOrgId, 1LL);
         std::list<COrgBean> sub;
-        QCOMPARE(svc()->OrgGetOrgList(1, sub), 0);
+        QCOMPARE(DeviceSvc()->OrgGetOrgList(1, sub), 0);
         QCOMPARE(Names(sub), (QStringList{"Building A", "Building B", "Parking"}));
 
         std::list<CDeviceBean> devs;
-        QCOMPARE(svc()->OrgGetDevList(OrgId(1, "Building A"), devs), 0);
+        QCOMPARE(DeviceSvc()->OrgGetDevList(OrgId(1, "Building A"), devs), 0);
         QCOMPARE(Names(devs), (QStringList{"NVR Building A", "Entrance Counter", "Reception Face Camera", "Main Gate Face Terminal"}));
         // Appends: a caller gathers several organisations in one list.
-        QCOMPARE(svc()->OrgGetDevList(OrgId(1, "Parking"), devs), 0);
+        QCOMPARE(DeviceSvc()->OrgGetDevList(OrgId(1, "Parking"), devs), 0);
         QCOMPARE(devs.size(), size_t(7));
 
         // Logical groups are not physical organisations.
         std::list<long long> roots;
-        svc()->OrgGetRootOrgList(roots);
-        QCOMPARE(svc()->OrgGetOrgList(roots.back(), sub), 8);
-        QCOMPARE(svc()->OrgGetDevList(roots.back(), devs), 8);
-        QCOMPARE(svc()->OrgGetOrgList(987654, sub), 8);
+        DeviceSvc()->OrgGetRootOrgList(roots);
+        QCOMPARE(DeviceSvc()->OrgGetOrgList(roots.back(), sub), 8);
+        QCOMPARE(DeviceSvc()->OrgGetDevList(roots.back(), devs), 8);
+        QCOMPARE(DeviceSvc()->OrgGetOrgList(987654, sub), 8);
     }
 
     void logicalTree()
     {
         std::list<long long> roots;
-        QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+        QCOMPARE(DeviceSvc()->OrgGetRootOrgList(roots), 0);
         QCOMPARE(roots.size(), size_t(2));
         QCOMPARE(roots.front(), 1LL);
         COrgBean root;
-        QCOMPARE(svc()->OrgGetLogicOrgBean(roots.back(), root), 0);
+        QCOMPARE(DeviceSvc()->OrgGetLogicOrgBean(roots.back(), root), 0);
         QCOMPARE(root.strOrgName, std::string("Logical Groups"));
         QCOMPARE(root.nOrgType, 2);
-        QCOMPARE(svc()->OrgGetLogicOrgBean(1, root), 8);
+        QCOMPARE(DeviceSvc()->OrgGetLogicOrgBean(1, root), 8);
 
         std::list<COrgBean> groups;
-        QCOMPARE(svc()->OrgGetSubOrgList(roots.back(), groups, 3), 0);
+        QCOMPARE(DeviceSvc()->OrgGetSubOrgList(roots.back(), groups, 3), 0);
         QCOMPARE(Names(groups), (QStringList{"Entrances", "Perimeter"}));
         std::list<CChannelBean> video, alarmIn, door;
-        QCOMPARE(svc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_VIDEO, 0, video), 0);
+        QCOMPARE(DeviceSvc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_VIDEO, 0, video), 0);
         QCOMPARE(Names(video), (QStringList{"Lobby PTZ Dome", "Reception Face Camera", "Entrance Counter", "A-Cam 01", "A-Cam 02"}));
-        QCOMPARE(svc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_ALARM_IN, 0, alarmIn), 0);
+        QCOMPARE(DeviceSvc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_ALARM_IN, 0, alarmIn), 0);
         QCOMPARE(alarmIn.size(), size_t(1));
-        QCOMPARE(svc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_DOOR, 0, door), 0);
+        QCOMPARE(DeviceSvc()->OrgGetLogicChnList(groups.front().lOrgId, CHN_TYPE_DOOR, 0, door), 0);
         QVERIFY(door.empty());
-        QCOMPARE(svc()->OrgGetLogicChnList(1, CHN_TYPE_VIDEO, 0, video), 8);
-        QCOMPARE(svc()->OrgGetSubOrgList(424242, groups), 8);
+        QCOMPARE(DeviceSvc()->OrgGetLogicChnList(1, CHN_TYPE_VIDEO, 0, video), 8);
+        QCOMPARE(DeviceSvc()->OrgGetSubOrgList(424242, groups), 8);
     }
 
     void devicesAndChannels()
@@ -180,16 +180,16 @@ private slots:
         const CDeviceBean nvr = Device("NVR Building A");
         QVERIFY(nvr.lDevId > 0);
         CDeviceBean dev;
-        QCOMPARE(svc()->DevGetElement(nvr.lDevId, dev), 0);
+        QCOMPARE(DeviceSvc()->DevGetElement(nvr.lDevId, dev), 0);
         QCOMPARE(dev.nDevType, 0);
         QCOMPARE(dev.nDevSubType, 1);
         QCOMPARE(dev.nChannelCount, 16);
         QCOMPARE(dev.nAlarmInCount, 4);
         QCOMPARE(dev.nAlarmOutCount, 2);
-        QCOMPARE(svc()->DevGetElement(999999, dev), 8);
+        QCOMPARE(DeviceSvc()->DevGetElement(999999, dev), 8);
 
         std::list<CChannelBean> chns;
-        QCOMPARE(svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, chns), 0);
+        QCOMPARE(DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, chns), 0);
         QCOMPARE(chns.size(), size_t(16));
         int expected = 1;
         for (const CChannelBean& c : chns) {
@@ -199,26 +199,26 @@ private slots:
             QCOMPARE(static_cast<long long>(static_cast<qint32>(c.lChnId & 0xffffffffLL)), nvr.lDevId);
             QVERIFY(c.lChnId > 0xffffffffLL);
         }
-        QCOMPARE(svc()->DevGetChannelList(999999, CHN_TYPE_VIDEO, 0, chns), 8);
+        QCOMPARE(DeviceSvc()->DevGetChannelList(999999, CHN_TYPE_VIDEO, 0, chns), 8);
 
         std::map<long long, std::list<CChannelBean>> map;
         const CDeviceBean dome = Device("Lobby PTZ Dome");
-        QCOMPARE(svc()->DevGetChannelList(QSet<long long>{nvr.lDevId, dome.lDevId, 999999}, CHN_TYPE_ALARM_IN, 0, map), 0);
+        QCOMPARE(DeviceSvc()->DevGetChannelList(QSet<long long>{nvr.lDevId, dome.lDevId, 999999}, CHN_TYPE_ALARM_IN, 0, map), 0);
         QCOMPARE(map.size(), size_t(2));
         QCOMPARE(map[nvr.lDevId].size(), size_t(4));
         QCOMPARE(map[dome.lDevId].size(), size_t(1));
 
         std::list<CChannelBean> domeVideo;
-        svc()->DevGetChannelList(dome.lDevId, CHN_TYPE_VIDEO, 0, domeVideo);
+        DeviceSvc()->DevGetChannelList(dome.lDevId, CHN_TYPE_VIDEO, 0, domeVideo);
         CChannelBean chn;
-        QCOMPARE(svc()->GetChnInfo(domeVideo.front().lChnId, chn), 0);
+        QCOMPARE(DeviceSvc()->GetChnInfo(domeVideo.front().lChnId, chn), 0);
         QCOMPARE(chn.oVideoChn.bPtz, 1);
         QVERIFY(chn.nAbility & 0x08);
         QCOMPARE(chn.oVideoChn.listStream.size(), size_t(3));
-        QCOMPARE(svc()->GetChnInfo(domeVideo.front().lChnId + (1LL << 40), chn), 2018);
+        QCOMPARE(DeviceSvc()->GetChnInfo(domeVideo.front().lChnId + (1LL << 40), chn), 2018);
 
         QList<CDeviceBean> recorders;
-        QCOMPARE(svc()->DevQueryListByType({0, 4}, {1, 36869}, recorders), 0);
+        QCOMPARE(DeviceSvc()->DevQueryListByType({0, 4}, {1, 36869}, recorders), 0);
         QCOMPARE(recorders.size(), 2);
         QCOMPARE(recorders.at(0).strName, std::string("NVR Building A"));
         QCOMPARE(recorders.at(1).strName, std::string("NVR Building B"));
@@ -228,23 +228,23 @@ private slots:
     {
         const CDeviceBean nvr = Device("NVR Building A");
         std::list<CChannelBean> chns;
-        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, chns);
+        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, chns);
         CDevTimeCfg cfg;
-        QCOMPARE(svc()->DevGetTimeCfg(chns.back().lChnId, cfg), 0);
+        QCOMPARE(DeviceSvc()->DevGetTimeCfg(chns.back().lChnId, cfg), 0);
         QVERIFY(cfg.IsValid());
         QCOMPARE(cfg.nTimeZoneMinutes, 480);
-        QCOMPARE(svc()->DevGetTimeCfg(Device("Loading Bay Camera").lDevId, cfg), 0);
+        QCOMPARE(DeviceSvc()->DevGetTimeCfg(Device("Loading Bay Camera").lDevId, cfg), 0);
         QCOMPARE(cfg.nTimeZoneMinutes, 60);
-        QCOMPARE(svc()->DevGetTimeCfg(-1, cfg), 8);
+        QCOMPARE(DeviceSvc()->DevGetTimeCfg(-1, cfg), 8);
     }
 
     void deviceStatusIsStoredAndReported()
     {
         DeviceEventRecorder rec;
-        svc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        DeviceSvc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
         const CDeviceBean nvr = Device("NVR Building A");
         std::list<CChannelBean> before;
-        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, before);
+        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, before);
 
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
         QVERIFY(SimControl::WaitIdle(5000));
@@ -257,24 +257,24 @@ private slots:
             QCOMPARE(rec.events.at(1).lParam2, 0LL);
         }
         CDeviceBean dev;
-        svc()->DevGetElement(nvr.lDevId, dev);
+        DeviceSvc()->DevGetElement(nvr.lDevId, dev);
         QCOMPARE(dev.nStatus, 2005);
         std::list<CChannelBean> offline;
-        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, offline);
+        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, offline);
         for (const CChannelBean& c : offline)
             QCOMPARE(c.nStatus, 2005);
 
         // Back on line, every channel has its own state again.
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 0), 0);
         std::list<CChannelBean> after;
-        svc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, after);
+        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, after);
         QCOMPARE(Names(after), Names(before));
         auto b = before.begin();
         for (const CChannelBean& c : after)
             QCOMPARE(c.nStatus, (b++)->nStatus);
 
         QCOMPARE(SimControl::SetDeviceStatus(999999, 0), 8);
-        svc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        DeviceSvc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE);
     }
 };
 

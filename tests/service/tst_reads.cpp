@@ -8,7 +8,9 @@
 #include "core/Store.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QThread>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -83,6 +85,60 @@ struct Read
     const char* szName;
     std::function<Answer()> fn;
 };
+
+// The behaviour events of the site's analysing camera over the day before now.
+Answer BehaviorRead(N_TIME_T now)
+{
+    CBehaviorStartCond cond;
+    cond.listChnId = {ReadChn(1, 5)};
+    cond.nChnCount = 1;
+    cond.nStartTime = static_cast<unsigned>(now - 86400);
+    cond.nEndTime = static_cast<unsigned>(now);
+    unsigned int id = 0;
+    int rc = svc()->BehaviorSearchStart(ALARM_TYPE_CROSS_LINE, cond, id);
+    if (rc != 0)
+        return Answer{rc, QString()};
+    CBehaviorSearchInfo page;
+    page.nSearchId = id;
+    page.nCount = 12;
+    CBehaviorSearchResult result;
+    rc = svc()->BehaviorGetSearchData(ALARM_TYPE_CROSS_LINE, page, result);
+    svc()->BehaviorSearchStop(ALARM_TYPE_CROSS_LINE, id);
+    return Answer{rc, QStringLiteral("%1 ").arg(result.nTotal)
+                          + Describe(result.listItem, [](const CBehaviorSearchItem& i) { return QString::number(i.nAlarmTime); })};
+}
+
+// The people counted by the counting camera per hour of the day before now.
+Answer CountingRead(N_TIME_T now)
+{
+    CTrafficStatisticsCond cond;
+    cond.lstChnId = {ReadChn(5)};
+    cond.nReportType = 1;
+    cond.tStart = now - 86400;
+    cond.tEnd = now;
+    long long id = 0;
+    int rc = svc()->AvSearchPassengerFlow(cond, id);
+    if (rc != 0)
+        return Answer{rc, QString()};
+    unsigned int percent = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (rc == 0 && percent != 100 && waited.elapsed() < 10000) {
+        rc = svc()->AvGetTreafficSearchPro(id, percent);
+        if (percent != 100)
+            QThread::msleep(20);
+    }
+    std::list<CTrafficStatisticsData> data;
+    if (rc == 0)
+        rc = svc()->AvGetTrafficData(id, data);
+    svc()->AvStopTrafficSearch(id);
+    return Answer{rc, Describe(data, [](const CTrafficStatisticsData& d) {
+                      QStringList units;
+                      for (unsigned i = 0; i < d.nCount; ++i)
+                          units << QStringLiteral("%1/%2").arg(d.arrEnter[i]).arg(d.arrLeft[i]);
+                      return units.join(QLatin1Char(' '));
+                  })};
+}
 
 // Every read of the built service, with arguments that find something on the
 // default site. A value operation answers its "none" value on failure; its
@@ -346,6 +402,12 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->MyCloudGetShareList(l);
              return Answer{rc, Describe(l, [](const CShareDevInfo& i) { return Name(i.strDevName) + Name(i.strShareTo); })};
          }},
+        // Behaviour events and people counts of the last day: searched,
+        // read and released.
+        {"BehaviorSearchStart", [now] { return BehaviorRead(now); }},
+        {"BehaviorGetSearchData", [now] { return BehaviorRead(now); }},
+        {"AvSearchPassengerFlow", [now] { return CountingRead(now); }},
+        {"AvGetTrafficData", [now] { return CountingRead(now); }},
         {"FaceGetAllLib", [] { QList<CFaceLibInfo> l; int rc = svc()->FaceGetAllLib(kReadNvrA, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
         {"FaceGetLibCap", [] { CFaceLibCapacity c; int rc = svc()->FaceGetLibCap(kReadNvrA, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeLib).arg(c.nMaxLib)}; }},
         {"FaceGetLibInfo", [] { CFaceLibInfo i; int rc = svc()->FaceGetLibInfo((kReadNvrA << 32) | 1, i); return Answer{rc, i.strName}; }},
@@ -636,6 +698,8 @@ private slots:
             "OrgGetExtChnList",
             // The disk and the recording folder, and the windows recording now.
             "GetCruDiskFreeSpace", "GetCruDiskTotalSpace", "GetDirFileSize", "GetWndRecordMapSize",
+            // The progress and the release of a search the service holds.
+            "BehaviorGetSearchPro", "BehaviorSearchStop", "AvGetTreafficSearchPro", "AvStopTrafficSearch",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))

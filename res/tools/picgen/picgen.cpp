@@ -385,6 +385,24 @@ void DrawGlyph(QPainter& p, const QRectF& r, const QString& kind, const QString&
     } else if (kind == QLatin1String("line")) {
         p.setPen(QPen(c, lw * 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(r.left() + lw, r.center().y()), QPointF(r.right() - lw, r.center().y()));
+    } else if (kind == QLatin1String("chart")) {
+        // "bars": three columns on a base line; otherwise a rising polyline.
+        p.setPen(QPen(c, lw * 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
+        const qreal w = r.width();
+        const qreal h = r.height();
+        if (arg == QLatin1String("bars")) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            const qreal heights[] = {0.45, 0.8, 0.6};
+            for (int i = 0; i < 3; ++i)
+                p.drawRect(QRectF(r.left() + w * (0.1 + 0.3 * i), r.bottom() - h * heights[i] - lw, w * 0.2, h * heights[i]));
+        } else {
+            p.setBrush(Qt::NoBrush);
+            const QPointF points[] = {QPointF(r.left() + w * 0.05, r.bottom() - h * 0.3), QPointF(r.left() + w * 0.35, r.bottom() - h * 0.7),
+                                      QPointF(r.left() + w * 0.65, r.bottom() - h * 0.45), QPointF(r.right() - w * 0.05, r.bottom() - h * 0.9)};
+            p.drawPolyline(points, 4);
+        }
     } else if (kind == QLatin1String("logo")) {
         // "mark": the ring alone, centred (a square logo).
         const bool markOnly = arg == QLatin1String("mark");

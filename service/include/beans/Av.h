@@ -335,7 +335,7 @@ public:
 class CORVANE_SVC_EXPORT CBehaviorSearchItem
 {
 public:
-    unsigned int nChnId = 0;
+    CHN_ID nChnId = 0;               // a full id: channel ids need 64 bits
     unsigned int nAlarmTime = 0;
     CPicFile oPic;
 };

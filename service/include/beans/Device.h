@@ -187,6 +187,9 @@ public:
     int nFaceCapture = 0;
     int nFaceLiveExcluded = 0;
     int nVehicleCap = 0;
+    // Behaviour analysis the camera runs: intrusion into a zone, crossing a line.
+    int nIntrusionDetect = 0;
+    int nCrossLineDetect = 0;
     int bFavorite = 0;
     int bBroadcastAudio = 0;         // the channel's broadcast audio is on
     CVideoChannel oVideoChn;

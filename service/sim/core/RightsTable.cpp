@@ -214,6 +214,16 @@ const RightRow kRights[] = {
     {"AvGetPlaySpeed",              kAnyKey, kSession},
     {"AvGetPlaySrc",                kAnyKey, kSession},
     {"AvSearchRecord",              kAnyKey, kSession},
+    // People counting and behaviour search: the module's permission; the
+    // channels' own rights are checked by the operations.
+    {"AvSearchPassengerFlow",       kAnyKey, Perm(USER_PERM_PEOPLE_COUNTING)},
+    {"AvGetTreafficSearchPro",      kAnyKey, Perm(USER_PERM_PEOPLE_COUNTING)},
+    {"AvGetTrafficData",            kAnyKey, Perm(USER_PERM_PEOPLE_COUNTING)},
+    {"AvStopTrafficSearch",         kAnyKey, Perm(USER_PERM_PEOPLE_COUNTING)},
+    {"BehaviorSearchStart",         kAnyKey, Perm(USER_PERM_BEHAVIOR)},
+    {"BehaviorGetSearchPro",        kAnyKey, Perm(USER_PERM_BEHAVIOR)},
+    {"BehaviorGetSearchData",       kAnyKey, Perm(USER_PERM_BEHAVIOR)},
+    {"BehaviorSearchStop",          kAnyKey, Perm(USER_PERM_BEHAVIOR)},
     {"AvQureryRecordMonthStatus",   kAnyKey, kSession},
     {"AvSmartRecordSearch",         kAnyKey, kSession},
     {"AvSearchRecordTags",          kAnyKey, kSession},

@@ -160,6 +160,9 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         oChn.nFaceCapture = flag("faceCapture");
         oChn.nFaceRecognition = st.Int(14);
         oChn.nVehicleCap = flag("vehicle");
+        // A structure-analysing camera watches zones and lines as well.
+        oChn.nIntrusionDetect = flag("intrusion") | flag("structured");
+        oChn.nCrossLineDetect = flag("crossLine") | flag("structured");
         // Cameras step frames, search motion in and download their recordings
         // unless the site says otherwise.
         if (!flags.contains(QLatin1String("frameStep")) || flag("frameStep"))

@@ -1,6 +1,8 @@
 #include "SiteGenerator.h"
 #include "SiteCheck.h"
 #include "SiteSeeds.h"
+
+#include "../analytics/Analytics.h"
 #include "../core/Control.h"
 #include "SvcResult.h"
 #include "SvcTypes.h"
@@ -411,6 +413,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Faces::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Vehicles::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Analytics::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;

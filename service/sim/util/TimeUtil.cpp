@@ -7,6 +7,8 @@
 // valid settings a device is taken to run on the machine's zone.
 #include "CommonUtil.h"
 
+#include "../core/Clock.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 
@@ -48,6 +50,12 @@ std::string CCommonUtil::AscLocalTime2SysTime(const std::string& strLocalTime)
         return std::string();
     // The store keeps UTC.
     return local.toUTC().toString(QLatin1String(kTextFormat)).toStdString();
+}
+
+// The service clock, which a test may have fixed or moved.
+void CCommonUtil::GetCurTime(int& nTime)
+{
+    nTime = static_cast<int>(Svc::Clock::NowMs() / 1000);
 }
 
 std::string CCommonUtil::GetLocalTimeString(int nTime)

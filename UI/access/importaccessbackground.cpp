@@ -1,0 +1,212 @@
+#include "access/importaccessbackground.h"
+#include "access/accessfacelibform.h"
+
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "framework/csvreader.h"
+#include "framework/csvwriter.h"
+
+#include "CommonUtil.h"
+
+namespace {
+
+QString WithoutQuotes(QString s)
+{
+    return s.remove(QLatin1Char('"'));
+}
+
+bool LettersDigits(const QString& s)
+{
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ImportAccessBackground::ImportAccessBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
+    : ImportBackground(lTargetId, vecTemplateCols)
+{
+}
+
+QString ImportAccessBackground::TextInvalidFile() const
+{
+    return tr("Please select a valid file.");
+}
+
+QString ImportAccessBackground::TextEmptyFile() const
+{
+    return tr("Empty file.");
+}
+
+QString ImportAccessBackground::TextBadTemplate() const
+{
+    return tr("The imported file is invalid. Please download the template and try again.");
+}
+
+QString ImportAccessBackground::FailureRecordsPath()
+{
+    return CCommonUtil::GetDefaultDataPath() + tr("Failure Records(Access Control)") + QStringLiteral(".csv");
+}
+
+void ImportAccessBackground::OnStopImport()
+{
+    m_semStop.release();
+}
+
+void ImportAccessBackground::OnImportFile(QString strFileName)
+{
+    if (!ImportFile(strFileName))
+        return;
+    emit set_progress(100);
+    emit show_error_msg(tr("Import finished."));
+}
+
+bool ImportAccessBackground::ImportFile(const QString& strFileName)
+{
+    return ImportBackground::ImportFile(strFileName);
+}
+
+int ImportAccessBackground::ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace)
+{
+    int lastError = 0;
+    int lastResult = 1;
+    for (int col : m_vecTemplateCol) {
+        const int at = listHeader.indexOf(AccessFaceLibForm::GetTemplateColText(col));
+        if (at < 0 || at >= listFields.size())
+            continue;
+        lastResult = ParseField(col, listFields.at(at), oFace);
+        if (lastResult != 0)
+            lastError = lastResult;
+    }
+    return lastError != 0 ? lastError : lastResult;
+}
+
+int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceInfo& oFace)
+{
+    // The export's formula guard comes off first.
+    const QString strField = CsvReader::StripGuard(strValue);
+    switch (nCol) {
+    case 0: {
+        QString v = WithoutQuotes(strField);
+        v.remove(QLatin1Char('\n'));
+        if (v.isEmpty())
+            return SVC_ERR_NAME_EMPTY;
+        if (v.size() > 20)
+            return SVC_ERR_NAME_TOO_LONG;
+        oFace.strName = v.toStdString();
+        return 0;
+    }
+    case 2: {
+        const QString v = WithoutQuotes(strField);
+        if (v.isEmpty())
+            return SVC_ERR_EMPTY_NUMBER;
+        for (const QChar c : v) {
+            const ushort u = c.unicode();
+            if (!(u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'z')))
+                return SVC_ERR_INVALID_NUMBER;
+        }
+        if (v.size() > 15)
+            return SVC_ERR_NUMBER_TOO_LONG;
+        oFace.strPersonCode = v;
+        return 0;
+    }
+    case 7:
+        oFace.nIdType = strField == tr("ID Card") ? 0 : strField == tr("IC Card") ? 1 : strField == tr("Passport") ? 2
+                        : strField == tr("Driver's License") ? 3 : 99;
+        return 0;
+    case 8: {
+        const QString v = WithoutQuotes(strField);
+        if (!LettersDigits(v))
+            return SVC_ERR_INVALID_ID_NUMBER;
+        if (v.size() > 20)
+            return SVC_ERR_ID_NUMBER_TOO_LONG;
+        oFace.strIdNo = v.toStdString();
+        return 0;
+    }
+    case 9: {
+        const QString v = WithoutQuotes(strField);
+        if (!LettersDigits(v))
+            return SVC_ERR_INVALID_IC_CARD_NUMBER;
+        if (v.size() > 20)
+            return SVC_ERR_IC_CARD_NUMBER_TOO_LONG;
+        oFace.strICCard = v.toStdString();
+        return 0;
+    }
+    case 10: {
+        const QString v = WithoutQuotes(strField);
+        if (v.size() > 20)
+            return SVC_ERR_REMARKS_TOO_LONG;
+        oFace.strRemarks = v;
+        return 0;
+    }
+    case 11:
+        if (strField.isEmpty())
+            return 0;
+        // Only a regular JPEG of the allowed size inside the CSV's folder is read.
+        return ReadPicture(strField, oFace.oPic);
+    default:
+        SYS_LOG_AT(3, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        return 0;
+    }
+}
+
+bool ImportAccessBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
+{
+    CServiceManager* svc = Svc();
+    for (COMMON_ID lib : m_listLibId) {
+        std::list<CBatchTaskResult> results;
+        const int rc = svc ? svc->AccessBatchAddFace(lib, listFace, results) : kSvcMissing;
+        // A refused request answers for every person of the batch.
+        if (rc != 0 && results.empty())
+            for (const CFaceInfo& f : listFace) {
+                CBatchTaskResult r(lib, rc);
+                r.lIndex = f.lIndex;
+                results.push_back(r);
+            }
+        listResult.splice(listResult.end(), results);
+    }
+    return true;
+}
+
+void ImportAccessBackground::CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
+                                             QList<COMMON_ID>& listAdded)
+{
+    for (const CBatchTaskResult& r : listResult) {
+        if (r.nResult == 0) {
+            listAdded.prepend(r.lId);
+            continue;
+        }
+        for (const CFaceInfo& f : listFace) {
+            if (f.lIndex == r.lIndex) {
+                emit show_error_msg(new CFaceInfo(f), new CBatchTaskResult(r));
+                break;
+            }
+        }
+    }
+}
+
+int ImportAccessBackground::WriteFailureRecords(const QList<QStringList>& listFailure)
+{
+    if (listFailure.isEmpty())
+        return 0;
+    QStringList header;
+    for (int col : m_vecTemplateCol)
+        header << AccessFaceLibForm::GetTemplateColText(col);
+    header << tr("Error Info");
+    CsvWriter writer;
+    writer.SetUtf8Bom(true);
+    if (!writer.Open(FailureRecordsPath())) {
+        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+        return 0;
+    }
+    writer.WriteRow(header);
+    for (const QStringList& line : listFailure)
+        writer.WriteRow(line.mid(0, line.size() - 1).mid(0, m_vecTemplateCol.size()) << line.last());
+    if (!writer.Commit())
+        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The person import of face access terminals: every line of the person
+// template (RFC 4180 CSV) checked column by column, each person added to
+// every chosen library, failed lines kept for the failure-records file
+// "Failure Records(Access Control).csv" in the data folder.
+
+#include "face/face_importbackground.h"
+
+class ImportAccessBackground : public ImportBackground
+{
+    Q_OBJECT
+public:
+    ImportAccessBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols);
+
+    int ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace) override;
+    int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) override;
+    bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) override;
+    void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
+                         QList<COMMON_ID>& listAdded) override;
+    bool ImportFile(const QString& strFileName) override;
+    int WriteFailureRecords(const QList<QStringList>& listFailure) override;
+
+    static QString FailureRecordsPath();
+
+public slots:
+    void OnStopImport();
+    void OnImportFile(QString strFileName);
+
+protected:
+    QString TextInvalidFile() const override;
+    QString TextEmptyFile() const override;
+    QString TextBadTemplate() const override;
+    const char* LogSource() const override { return "UI/access_importbackground"; }
+};

@@ -1,0 +1,73 @@
+#include "analytics/behavior_logic.h"
+
+#include "framework/filenames.h"
+
+#include "ServiceManager.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace BehaviorLogic {
+
+void QuickRange(const QDate& today, int nDaysBack, QDateTime& begin, QDateTime& end)
+{
+    begin = QDateTime(today.addDays(-nDaysBack), QTime(0, 0, 0));
+    end = QDateTime(today, QTime(0, 0, 0)).addSecs(86399);
+}
+
+QPoint TileOf(int nRecords, int nRow)
+{
+    if (nRecords <= 0 || nRow >= nRecords)
+        return QPoint(0, 0);
+    if (nRow < 0)
+        return nRecords % 4 == 0 ? QPoint(3, nRecords / 4 - 1) : QPoint(nRecords % 4 - 1, nRecords / 4);
+    return QPoint(nRow % 4, nRow / 4);
+}
+
+int WrapRow(int nRecords, int nRow)
+{
+    if (nRecords <= 0)
+        return -1;
+    if (nRow < 0)
+        return nRecords - 1;
+    return nRow >= nRecords ? 0 : nRow;
+}
+
+QString NewExportFolder(const QString& strParent, const QDateTime& now)
+{
+    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString path = strParent + QLatin1Char('/') + (n == 1 ? stamp : QStringLiteral("%1_%2").arg(stamp).arg(n));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+QString PictureFileName(const QString& strName)
+{
+    const QString clean = FileNames::Clean(strName, QStringLiteral("picture"));
+    return clean.endsWith(QLatin1String(".jpg")) ? clean : clean + QStringLiteral(".jpg");
+}
+
+std::list<CBehaviorBean> ToRecords(const CBehaviorSearchResult& result, int nType, const std::string& strDevName)
+{
+    std::list<CBehaviorBean> records;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (const CBehaviorSearchItem& item : result.listItem) {
+        CBehaviorBean bean;
+        bean.lChnId = item.nChnId;
+        bean.strDevName = strDevName;
+        CChannelBean chn;
+        if (svc && svc->GetChnInfo(item.nChnId, chn) == 0)
+            bean.strChnName = chn.strChnName;
+        bean.strAlarmTime = QDateTime::fromSecsSinceEpoch(item.nAlarmTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+        bean.nAlarmType = nType;
+        bean.oPic.strFileName = item.oPic.strFileName;
+        bean.oPic.baData = item.oPic.baData;
+        records.push_back(bean);
+    }
+    return records;
+}
+
+} // namespace BehaviorLogic

@@ -1,0 +1,130 @@
+#include "analytics/behaviorshowpicture.h"
+
+#include "analytics/behaviorform.h"
+#include "core/style_sheet.h"
+#include "widgets/themeevents.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kStyleNormal = 562;
+const int kStyleHover = 563;
+const int kStyleSelected = 564;
+const int kTileWidth = 300;
+const int kTileHeight = 250;
+
+QLabel* AddTextRow(QVBoxLayout* rows, QWidget* parent, const char* szName, const char* szPlaceholder)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    auto* label = new QLabel(QLatin1String(szPlaceholder), parent);
+    label->setObjectName(QLatin1String(szName));
+    label->setTextFormat(Qt::PlainText);
+    row->addWidget(label);
+    row->addStretch(1);
+    rows->addLayout(row);
+    return label;
+}
+
+} // namespace
+
+BehaviorShowPicture::BehaviorShowPicture(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BehaviorShowPicture"));
+    setWindowTitle(QStringLiteral("BehaviorShowPicture"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(6, 6, 6, 6);
+    m_pFrame = new QFrame(this);
+    m_pFrame->setObjectName(QStringLiteral("picFrame"));
+    m_pFrame->setFrameShape(QFrame::NoFrame);
+    m_pFrame->setFrameShadow(QFrame::Raised);
+    m_pFrame->setMinimumSize(202, 197);
+    outer->addWidget(m_pFrame);
+    auto* inner = new QVBoxLayout(m_pFrame);
+    inner->setSpacing(8);
+    inner->setContentsMargins(0, 0, 0, 0);
+    m_pPic = new QLabel(QStringLiteral("<Pic>"), m_pFrame);
+    m_pPic->setObjectName(QStringLiteral("labPic"));
+    m_pPic->setTextFormat(Qt::PlainText);
+    m_pPic->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pPic->setMinimumSize(0, 0);
+    inner->addWidget(m_pPic);
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(0);
+    rows->setContentsMargins(9, 0, 0, 4);
+    m_pName = AddTextRow(rows, m_pFrame, "labName", "<Name>");
+    m_pAlarm = AddTextRow(rows, m_pFrame, "labAlarm", "<Alarm>");
+    m_pTime = AddTextRow(rows, m_pFrame, "labTime", "<Time>");
+    inner->addLayout(rows);
+    setFixedSize(kTileWidth, kTileHeight);
+
+    connect(this, &BehaviorShowPicture::report_event, this, &BehaviorShowPicture::OnReportEvent, Qt::QueuedConnection);
+    ThemeEvents::Attach(this);
+}
+
+BehaviorShowPicture::~BehaviorShowPicture()
+{
+    ThemeEvents::Detach(this);
+}
+
+void BehaviorShowPicture::SetBehaviorInfo(const CBehaviorBean& oInfo)
+{
+    if (!oInfo.strChnName.empty())
+        m_pName->setText(QString::fromStdString(oInfo.strChnName));
+    if (oInfo.nAlarmType <= 1204)
+        m_pAlarm->setText(BehaviorForm::GetAlarmTypeName(oInfo.nAlarmType));
+    if (!oInfo.strAlarmTime.empty())
+        m_pTime->setText(QString::fromStdString(oInfo.strAlarmTime));
+    QImage image;
+    if (!oInfo.oPic.baData.isEmpty() && image.loadFromData(oInfo.oPic.baData)) {
+        // Squeezed to the tile, from the label's top left corner.
+        m_pPic->setPixmap(QPixmap::fromImage(image.scaled(kTileWidth, kTileHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        m_pPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+}
+
+void BehaviorShowPicture::SetSelected(bool bSelected)
+{
+    m_bSelected = bSelected;
+    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? kStyleSelected : kStyleNormal));
+}
+
+void BehaviorShowPicture::SetPicToolTip(const QString& strTip)
+{
+    m_pName->setToolTip(strTip);
+}
+
+void BehaviorShowPicture::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void BehaviorShowPicture::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == ThemeEvents::kThemeSwitched)
+        SetSelected(m_bSelected);
+    delete pEvent;
+}
+
+void BehaviorShowPicture::enterEvent(QEvent* event)
+{
+    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleHover));
+    QWidget::enterEvent(event);
+}
+
+void BehaviorShowPicture::leaveEvent(QEvent* event)
+{
+    // A selected tile shows it is selected again once the mouse has gone.
+    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSelected ? kStyleSelected : kStyleNormal));
+    QWidget::leaveEvent(event);
+}

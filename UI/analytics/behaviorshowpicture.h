@@ -1,0 +1,45 @@
+#pragma once
+// One tile of the behaviour page's picture grid: the event's snapshot with
+// channel, alarm type and time below it, framed normal, hovered or selected
+// in the skin's style; it follows theme switches.
+
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtWidgets/QWidget>
+
+class QFrame;
+class QLabel;
+
+class BehaviorShowPicture : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit BehaviorShowPicture(QWidget* parent);
+    ~BehaviorShowPicture() override;
+
+    void SetBehaviorInfo(const CBehaviorBean& oInfo);
+    void SetSelected(bool bSelected);
+    bool IsSelected() const { return m_bSelected; }
+    void SetPicToolTip(const QString& strTip);
+
+    void OnNotify(CEventBean* pEvent) override;
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+private slots:
+    void OnReportEvent(CEventBean* pEvent);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QFrame* m_pFrame = nullptr;
+    QLabel* m_pPic = nullptr;
+    QLabel* m_pName = nullptr;
+    QLabel* m_pAlarm = nullptr;
+    QLabel* m_pTime = nullptr;
+    bool m_bSelected = false;
+};

@@ -1,0 +1,563 @@
+#include "analytics/passengerreal.h"
+
+#include "analytics/passenger_logic.h"
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "framework/treeviewex.h"
+#include "video/livevideomanager.h"
+#include "video/playareas.h"
+#include "video/playctrllayout.h"
+#include "video/playwindows.h"
+#include "widgets/custombtn.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const char* const kRealSource = "UI/passenger_real";
+const int kRefreshMs = 30000;
+const int kPollMs = 1000;
+const QString kNoNumber = QStringLiteral("--");
+
+QPointer<QWidget> g_registryPanel;
+
+void RepaintRegistryPanel()
+{
+    if (g_registryPanel)
+        g_registryPanel->update();
+    if (auto* panel = qobject_cast<PassengerRealChnPanel*>(g_registryPanel.data()))
+        panel->GetTreeView()->viewport()->update();
+}
+
+void Info(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+}
+
+QLabel* NamedLabel(const QString& strText, const char* szName, QWidget* parent)
+{
+    auto* l = new QLabel(strText, parent);
+    l->setObjectName(QLatin1String(szName));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- channel panel
+
+PassengerRealChnPanel::PassengerRealChnPanel(QWidget* parent) : LiveVideoChnPanel(parent)
+{
+    SetAlarmOutMenuEnabled(false);
+    InitTree(true, true, false, true);
+}
+
+PassengerRealChnPanel::~PassengerRealChnPanel()
+{
+    if (g_registryPanel == this)
+        g_registryPanel = nullptr;
+}
+
+const PlayWndMap* PassengerRealChnPanel::GetPlayWndMap()
+{
+    return PlayWindows::Of(PLAY_AREA_PEOPLE_COUNTING);
+}
+
+void PassengerRealChnPanel::SetCountingChannels(const QList<CHN_ID>& listChn)
+{
+    m_listCounting = listChn;
+    DelayRefresh();
+}
+
+void PassengerRealChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+{
+    CServiceManager* svc = Svc();
+    if (!svc || setDev.isEmpty())
+        return;
+    const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, -1, mapChn);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+}
+
+bool PassengerRealChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
+{
+    const int cls = oDev.nDevCategory;
+    if (cls != 0 && cls != 4 && cls != 5)
+        return false;
+    return DevicePanel::FilterDevice(oDev, bKeepNode);
+}
+
+bool PassengerRealChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
+{
+    if (oChn.oVideoChn.bPassengerFlow == 0)
+        return false;
+    listExtraIcon.clear();
+    if (m_listCounting.contains(oChn.lChnId))
+        listExtraIcon.append(QStringLiteral(":/piccommon/status/chn_counting.png"));
+    return DevicePanel::FilterChannel(oChn, listExtraIcon);
+}
+
+bool PassengerRealChnPanel::GetChannelButtons(const CChannelBean&, QList<TreeButton>&, QStringList&)
+{
+    return false;
+}
+
+bool PassengerRealChnPanel::GetDeviceButtons(const CDeviceBean&, QList<TreeButton>&, QStringList&)
+{
+    return false;
+}
+
+void PassengerRealChnPanel::GetLogicChannels(ORG_ID, std::list<CChannelBean>&)
+{
+}
+
+// ---------------------------------------------------------------- play control bar
+
+PassengerRealPlayCtrl::PassengerRealPlayCtrl(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(42);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("PlayCtrlPanel"));
+    outer->addWidget(frame);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(10, 0, 10, 0);
+    auto make = [frame](const char* szName, const QString& strTip) {
+        auto* b = new CustomBtn(frame);
+        b->setObjectName(QLatin1String(szName));
+        b->setToolTip(strTip);
+        b->setFixedSize(32, 32);
+        return b;
+    };
+    m_pBtnLayout = make("btnSplitPanel", tr("Layout"));
+    m_pBtnClose = make("btnClosePanel", tr("Close All Windows"));
+    m_pBtnFull = make("btnFullScreen", tr("Full Screen"));
+    m_pBtnFull->setCheckable(true);
+    auto* divider = new QLabel(frame);
+    divider->setObjectName(QStringLiteral("PlayCtrlDivider"));
+    row->addWidget(m_pBtnLayout);
+    row->addWidget(m_pBtnClose);
+    row->addStretch(1);
+    row->addWidget(divider);
+    row->addWidget(m_pBtnFull);
+    m_pLayout = new PlayCtrlLayout(this, true);
+    m_pLayout->hide();
+    connect(m_pBtnLayout, &QPushButton::clicked, this, &PassengerRealPlayCtrl::OnBtnLayoutClicked);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &PassengerRealPlayCtrl::sig_closeall);
+    connect(m_pBtnFull, &QPushButton::clicked, this, &PassengerRealPlayCtrl::sig_fullscreen);
+}
+
+PassengerRealPlayCtrl::~PassengerRealPlayCtrl() = default;
+
+void PassengerRealPlayCtrl::OnBtnLayoutClicked()
+{
+    m_pLayout->ToggleAbove(m_pBtnLayout);
+}
+
+void PassengerRealPlayCtrl::SetFullScreen(bool bFull)
+{
+    m_pBtnFull->setChecked(bFull);
+    m_pBtnFull->setToolTip(bFull ? tr("Exit Full Screen") : tr("Full Screen"));
+}
+
+// ---------------------------------------------------------------- the tab
+
+PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Passenger"));
+    splitter->setHandleWidth(0);
+    splitter->setAutoFillBackground(true);
+    outer->addWidget(splitter);
+
+    m_pLeft = new QFrame(splitter);
+    m_pLeft->setObjectName(QStringLiteral("PanelBackgroudLeft"));
+    auto* leftBox = new QVBoxLayout(m_pLeft);
+    leftBox->setContentsMargins(0, 0, 0, 10);
+    auto* panelFrame = new QFrame(m_pLeft);
+    panelFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+    auto* panelBox = new QVBoxLayout(panelFrame);
+    panelBox->setContentsMargins(14, 5, 0, 0);
+    auto* caption = new CustomTranPicBtn(panelFrame);
+    caption->setObjectName(QStringLiteral("PanelCtrl"));
+    caption->setText(tr("Video Channel"));
+    panelBox->addWidget(caption);
+    m_pPanel = new PassengerRealChnPanel(panelFrame);
+    m_pPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    panelBox->addWidget(m_pPanel, 1);
+    leftBox->addWidget(panelFrame, 1);
+    leftBox->addSpacing(10);
+    auto* count = new CustomMainBtn(m_pLeft);
+    count->setObjectName(QStringLiteral("btnCount"));
+    count->setText(tr("Count"));
+    m_pBtnCount = count;
+    auto* countRow = new QHBoxLayout;
+    countRow->addStretch(1);
+    countRow->addWidget(m_pBtnCount);
+    countRow->addStretch(1);
+    leftBox->addLayout(countRow);
+
+    auto* right = new QFrame(splitter);
+    right->setObjectName(QStringLiteral("PanelBackgroudRight"));
+    auto* rightBox = new QVBoxLayout(right);
+    rightBox->setContentsMargins(1, 1, 1, 0);
+    rightBox->setSpacing(0);
+    m_pVideo = new LiveVideoManager(right);
+    rightBox->addWidget(m_pVideo, 1);
+    m_pPlayCtrl = new PassengerRealPlayCtrl(right);
+    rightBox->addWidget(m_pPlayCtrl);
+
+    auto* strip = new QFrame(right);
+    strip->setObjectName(QStringLiteral("RealPanelBackgroud"));
+    strip->setMinimumHeight(240);
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* stripBox = new QHBoxLayout(strip);
+    stripBox->setContentsMargins(0, 0, 0, 0);
+    auto* numbers = new QFrame(strip);
+    numbers->setObjectName(QStringLiteral("PanelBorderRightTop"));
+    numbers->setMinimumWidth(350);
+    numbers->setMinimumHeight(100);
+    auto* numbersBox = new QVBoxLayout(numbers);
+    numbersBox->setContentsMargins(0, 30, 0, 10);
+    numbersBox->setSpacing(30);
+    auto* remainBox = new QVBoxLayout;
+    remainBox->setSpacing(6);
+    m_pRemain = NamedLabel(kNoNumber, "PeopleRealRemainVaue", numbers);
+    m_pRemain->setMinimumSize(48, 48);
+    m_pRemain->setAlignment(Qt::AlignCenter);
+    auto* remainCaption = new QPushButton(tr("People Remaining"), numbers);
+    remainCaption->setObjectName(QStringLiteral("PeopleRealRemain"));
+    remainCaption->setMaximumWidth(200);
+    remainBox->addWidget(m_pRemain, 0, Qt::AlignHCenter);
+    remainBox->addWidget(remainCaption, 0, Qt::AlignHCenter);
+    numbersBox->addLayout(remainBox);
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(10);
+    auto* enterCaption = new QPushButton(tr("People Entered"), numbers);
+    enterCaption->setObjectName(QStringLiteral("PeopleRealEnter"));
+    auto* leftCaption = new QPushButton(tr("People Left"), numbers);
+    leftCaption->setObjectName(QStringLiteral("PeopleRealLeft"));
+    m_pEnter = NamedLabel(kNoNumber, "CommonLabelColor", numbers);
+    m_pEnter->setMinimumWidth(20);
+    m_pLeftCount = NamedLabel(kNoNumber, "CommonLabelColor", numbers);
+    form->addRow(enterCaption, m_pEnter);
+    form->addRow(leftCaption, m_pLeftCount);
+    auto* formRow = new QHBoxLayout;
+    formRow->addStretch(1);
+    formRow->addLayout(form);
+    formRow->addStretch(1);
+    numbersBox->addLayout(formRow);
+    stripBox->addWidget(numbers);
+
+    auto* chartBlock = new QFrame(strip);
+    chartBlock->setObjectName(QStringLiteral("PanelBorderLeft"));
+    auto* chartGrid = new QVBoxLayout(chartBlock);
+    chartGrid->setContentsMargins(10, 10, 10, 10);
+    auto* chartRow = new QHBoxLayout;
+    auto* yColumn = new QVBoxLayout;
+    m_pYMax = NamedLabel(QStringLiteral("10"), "CommonLabelColor", chartBlock);
+    m_pYZero = NamedLabel(QStringLiteral("0"), "CommonLabelColor", chartBlock);
+    for (QLabel* l : {m_pYMax, m_pYZero}) {
+        l->setMinimumWidth(80);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    yColumn->addWidget(m_pYMax);
+    yColumn->addStretch(1);
+    yColumn->addWidget(m_pYZero);
+    chartRow->addLayout(yColumn);
+    m_pChart = new CustomPlotReal(chartBlock);
+    m_pChart->setObjectName(QStringLiteral("ChartPanelBackgroud"));
+    chartRow->addWidget(m_pChart, 1);
+    chartGrid->addLayout(chartRow, 1);
+    auto* xRow = new QHBoxLayout;
+    xRow->setContentsMargins(60, 0, 0, 0);
+    m_pXBegin = NamedLabel(QString(), "CommonLabelColor1", chartBlock);
+    m_pXEnd = NamedLabel(QString(), "CommonLabelColor1", chartBlock);
+    xRow->addWidget(m_pXBegin);
+    xRow->addStretch(1);
+    xRow->addWidget(m_pXEnd);
+    chartGrid->addLayout(xRow);
+    stripBox->addWidget(chartBlock, 1);
+    rightBox->addWidget(strip);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    g_registryPanel = m_pPanel;
+    PlayWindows::OnChange(PLAY_AREA_PEOPLE_COUNTING, &RepaintRegistryPanel);
+    auto* model = new LiveTreeModel(m_pPanel->GetTreeView(), true, nullptr);
+    model->playRegistry = PassengerRealChnPanel::GetPlayWndMap();
+    m_pPanel->SetModel(model);
+    m_pPanel->ReloadTree();
+    m_pVideo->Init(PLAY_AREA_PEOPLE_COUNTING, true, 0);
+    m_pVideo->SetSelPane(0);
+
+    m_pSearchTimer = new QTimer(this);
+    m_pSearchTimer->setInterval(kRefreshMs);
+    m_pProgressTimer = new QTimer(this);
+    m_pProgressTimer->setInterval(kPollMs);
+    connect(m_pSearchTimer, &QTimer::timeout, this, &PassengerReal::OnSearchTimeout);
+    connect(m_pProgressTimer, &QTimer::timeout, this, &PassengerReal::OnGetSearchProgress);
+    connect(m_pBtnCount, &QPushButton::clicked, this, &PassengerReal::on_btnCount_clicked);
+    connect(m_pPanel, &LiveVideoChnPanel::play_stream, m_pVideo, &LiveVideoManager::OnPlayStream);
+    connect(m_pPanel, &LiveVideoChnPanel::play_group, m_pVideo, &LiveVideoManager::OnPlayGroup);
+    connect(m_pVideo, &VideoManager::sel_chn, m_pPanel, &DevicePanel::OnSetSelectChn);
+    connect(m_pVideo, &VideoManager::sig_full_screen, this, &PassengerReal::OnFullScreen);
+    connect(m_pPlayCtrl->LayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideo, &VideoManager::SetPaneLayout);
+    connect(m_pPlayCtrl, &PassengerRealPlayCtrl::sig_closeall, m_pVideo, &VideoManager::OnCloseAllInThread);
+    connect(m_pPlayCtrl, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
+    connect(m_pChart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);
+    m_oCond.nSearchMode = 0;
+    m_pChart->xAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(114), 0, Qt::SolidLine));
+    m_pChart->DrawGraph();
+}
+
+PassengerReal::~PassengerReal()
+{
+    m_pSearchTimer->stop();
+    EndSearch();
+}
+
+void PassengerReal::InitPage()
+{
+    m_pPanel->ReloadTree();
+}
+
+bool PassengerReal::IsCounting() const
+{
+    return !m_setCounting.isEmpty();
+}
+
+bool PassengerReal::IsSearching() const
+{
+    return m_pProgressTimer->isActive();
+}
+
+QString PassengerReal::RemainText() const
+{
+    return m_pRemain->text();
+}
+
+QString PassengerReal::EnterText() const
+{
+    return m_pEnter->text();
+}
+
+QString PassengerReal::LeftText() const
+{
+    return m_pLeftCount->text();
+}
+
+QString PassengerReal::AxisText(int nWhich) const
+{
+    const QLabel* labels[] = {m_pXBegin, m_pXEnd, m_pYZero, m_pYMax};
+    return nWhich >= 0 && nWhich < 4 ? labels[nWhich]->text() : QString();
+}
+
+void PassengerReal::ShowNumbers(const QString& strRemain, const QString& strEnter, const QString& strLeft)
+{
+    m_pRemain->setText(strRemain);
+    m_pEnter->setText(strEnter);
+    m_pLeftCount->setText(strLeft);
+}
+
+void PassengerReal::EndSearch()
+{
+    if (!m_pProgressTimer->isActive())
+        return;
+    m_pProgressTimer->stop();
+    if (CServiceManager* svc = Svc())
+        svc->AvStopTrafficSearch(m_lSearchId);
+}
+
+void PassengerReal::on_btnCount_clicked()
+{
+    QList<CHN_ID> checked;
+    m_pPanel->GetCheckedChnList(checked, false);
+    const QSet<CHN_ID> chosen(checked.begin(), checked.end());
+    if (chosen == m_setCounting) {
+        if (chosen.isEmpty())
+            Info(tr("Please select at least one video channel."));
+        return;
+    }
+    m_pSearchTimer->stop();
+    EndSearch();
+    m_pChart->ClearData();
+    m_pPanel->SetCountingChannels(checked);
+    m_setCounting = chosen;
+    if (checked.isEmpty()) {
+        Info(tr("Please select at least one video channel."));
+        return;
+    }
+    m_oCond.lstChnId = std::list<CHN_ID>(checked.begin(), checked.end());
+    m_oCond.nStatType = 2;
+    m_oCond.nReportType = PassengerLogic::ByDay;
+    m_oCond.nSearchMode = 0;
+    int now = 0;
+    CCommonUtil::GetCurTime(now);
+    const QDateTime midnight(QDateTime::fromSecsSinceEpoch(now).date(), QTime(0, 0));
+    m_oCond.tStart = static_cast<N_TIME_T>(midnight.toSecsSinceEpoch());
+    m_oCond.tEnd = m_oCond.tStart + 86400;
+    OnSearchPassengerReal();
+    m_pSearchTimer->start();
+}
+
+void PassengerReal::OnSearchPassengerReal()
+{
+    if (m_pProgressTimer->isActive()) {
+        EndSearch();
+        SYS_LOG_AT(3, kRealSource, __LINE__, QStringLiteral("Stop last searching"));
+    }
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvSearchPassengerFlow(m_oCond, m_lSearchId) : kSvcMissing;
+    SYS_LOG_AT(3, kRealSource, __LINE__, QStringLiteral("OnSearchPassengerReal lRet:%1 m_udwSearchId:%2").arg(rc).arg(m_lSearchId));
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return;
+    }
+    m_pProgressTimer->start();
+}
+
+void PassengerReal::OnGetSearchProgress()
+{
+    CServiceManager* svc = Svc();
+    unsigned int progress = 0;
+    const int rc = svc ? svc->AvGetTreafficSearchPro(m_lSearchId, progress) : kSvcMissing;
+    SYS_LOG_AT(3, kRealSource, __LINE__,
+               QStringLiteral("OnGetSearchProgress lRet:%1 m_udwSearchId:%2 udwProgress:%3").arg(rc).arg(m_lSearchId).arg(progress));
+    if (rc != 0) {
+        // A failed poll is an error, not a finished count.
+        m_pProgressTimer->stop();
+        if (svc)
+            svc->AvStopTrafficSearch(m_lSearchId);
+        ShowSvcError(rc);
+        return;
+    }
+    if (progress == 100)
+        OnStopSearchData();
+}
+
+void PassengerReal::OnStopSearchData()
+{
+    m_pProgressTimer->stop();
+    CServiceManager* svc = Svc();
+    std::list<CTrafficStatisticsData> records;
+    const int rc = svc ? svc->AvGetTrafficData(m_lSearchId, records) : kSvcMissing;
+    if (svc)
+        svc->AvStopTrafficSearch(m_lSearchId);
+    if (rc != 0 || records.empty()) {
+        ShowSvcError(rc);
+        return;
+    }
+    int now = 0;
+    CCommonUtil::GetCurTime(now);
+    const CPassengerRealData sample = PassengerLogic::RealSample(records, CCommonUtil::GetLocalTimeString(now));
+    ShowNumbers(QString::number(sample.ulRemainPass), QString::number(sample.ulTotalEnter), QString::number(sample.ulTotalLeft));
+    SYS_LOG_AT(3, kRealSource, __LINE__,
+               QStringLiteral("OnStopSearchData lRet:%1 m_udwSearchId:%2 m_ulTotalEnter:%3 m_ulTotalLeft%4 m_ulRemainPass:%5")
+                   .arg(0)
+                   .arg(m_lSearchId)
+                   .arg(sample.ulTotalEnter)
+                   .arg(sample.ulTotalLeft)
+                   .arg(sample.ulRemainPass));
+    m_pChart->AddData(sample);
+    m_pChart->InitPlot();
+    m_pChart->DrawGraph();
+}
+
+void PassengerReal::OnSearchTimeout()
+{
+    int now = 0;
+    CCommonUtil::GetCurTime(now);
+    if (now > m_oCond.tEnd) {
+        const N_TIME_T start = m_oCond.tStart;
+        m_oCond.tStart = start + 86400;
+        m_oCond.tEnd = start + 172800;
+    }
+    OnSearchPassengerReal();
+}
+
+void PassengerReal::ResetPage()
+{
+    m_pVideo->ResetScreen();
+    m_pPanel->SetCountingChannels({});
+    m_pPanel->ReloadTree();
+    m_pSearchTimer->stop();
+    EndSearch();
+    m_setCounting.clear();
+    m_pChart->ClearData();
+    m_pChart->DrawGraph();
+    ShowNumbers(kNoNumber, kNoNumber, kNoNumber);
+    OnUpdateXYlabels(QString(), QString(), 0, 10);
+}
+
+void PassengerReal::OnUpdateXYlabels(QString strBegin, QString strEnd, quint32 nMin, quint32 nMax)
+{
+    m_pXBegin->setText(strBegin);
+    m_pXEnd->setText(strEnd);
+    m_pYZero->setText(QString::number(nMin));
+    m_pYMax->setText(QString::number(nMax));
+}
+
+void PassengerReal::OnFullScreen()
+{
+    if (!m_bFullScreen) {
+        m_bFullScreen = true;
+        m_pLeft->hide();
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        QTimer::singleShot(100, this, &PassengerReal::OnFullScreenTimeout);
+    } else {
+        m_bFullScreen = false;
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+        emit real_full_screen(TAB_PAGE_PEOPLE_COUNTING, false);
+        m_pLeft->show();
+    }
+    m_pPlayCtrl->SetFullScreen(m_bFullScreen);
+    m_pVideo->SetFullScreenState(m_bFullScreen);
+}
+
+void PassengerReal::OnFullScreenTimeout()
+{
+    if (!m_bFullScreen)
+        return;
+    showFullScreen();
+    QWidget* holder = parentWidget();
+    QScreen* screen = holder && holder->screen() ? holder->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
+    emit real_full_screen(TAB_PAGE_PEOPLE_COUNTING, true);
+}
+
+void PassengerReal::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_bFullScreen) {
+        OnFullScreen();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void PassengerReal::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_Mapped);
+    QWidget::showEvent(event);
+}

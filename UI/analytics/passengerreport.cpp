@@ -1,0 +1,875 @@
+#include "analytics/passengerreport.h"
+
+#include "analytics/passenger_logic.h"
+#include "core/dialog_folders.h"
+#include "core/pop_info.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "framework/csvwriter.h"
+#include "framework/customprogressbar.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/tableviewex.h"
+#include "framework/widgettitle.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+#include "widgets/themeevents.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+void Note(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+const char* const kLineIcon = "QPushButton {qproperty-icon: url(:/piccommon/statistic/%1.png); border: 0px;}";
+const char* const kBarIcon = "QPushButton {border: 0px;min-height: 10px;max-height: 10px;min-width: 16px;max-width: 16px;%1"
+                             "background-color: %2;qproperty-icon: url();}";
+
+} // namespace
+
+// ---------------------------------------------------------------- channel panel
+
+PassengerVideoChnPanel::PassengerVideoChnPanel(QWidget* parent) : LogicDevicePanel(parent)
+{
+    InitTree(true, false, false, false);
+}
+
+void PassengerVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+{
+    CServiceManager* svc = Svc();
+    if (!svc || setDev.isEmpty())
+        return;
+    const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, -1, mapChn);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+}
+
+bool PassengerVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
+{
+    const int cls = oDev.nDevCategory;
+    if (cls != 0 && cls != 4 && cls != 5 && cls != 8)
+        return false;
+    return DevicePanel::FilterDevice(oDev, bKeepNode);
+}
+
+bool PassengerVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
+{
+    if (oChn.oVideoChn.bPassengerFlow == 0 || oChn.nChnType != CHN_TYPE_VIDEO)
+        return false;
+    return DevicePanel::FilterChannel(oChn, listExtraIcon);
+}
+
+void PassengerVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
+{
+    listChn.clear();
+    if (CServiceManager* svc = Svc())
+        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, 0, listChn);
+}
+
+void PassengerVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, -1, listChn);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+}
+
+// ---------------------------------------------------------------- progress overlay
+
+PassengerProgress::PassengerProgress(QWidget* pHost) : QWidget(pHost), m_pHost(pHost)
+{
+    setObjectName(QStringLiteral("PassengerProgress"));
+    resize(567, 380);
+    setMinimumWidth(400);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addStretch(1);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("WidgetBK"));
+    panel->setFixedSize(350, 180);
+    auto* panelBox = new QVBoxLayout(panel);
+    panelBox->setSpacing(0);
+    panelBox->setContentsMargins(1, 1, 1, 1);
+    auto* title = new WidgetTitle(panel);
+    title->setObjectName(QStringLiteral("widgetTitle"));
+    title->setFixedHeight(30);
+    title->SetTitle(tr("Progress"));
+    title->SetMovable(false);
+    title->HideMaxRestoreBtn();
+    panelBox->addWidget(title);
+    auto* barFrame = new QFrame(panel);
+    barFrame->setObjectName(QStringLiteral("PanelBackgroud5"));
+    barFrame->setFixedHeight(100);
+    auto* barBox = new QHBoxLayout(barFrame);
+    barBox->setContentsMargins(40, 40, 50, 40);
+    m_pBar = new CustomProgressBar(barFrame);
+    m_pBar->setObjectName(QStringLiteral("progressSearch"));
+    m_pBar->setValue(0);
+    m_pBar->setTextVisible(true);
+    m_pBar->setAlignment(Qt::AlignCenter);
+    barBox->addWidget(m_pBar);
+    panelBox->addWidget(barFrame);
+    auto* stopFrame = new QFrame(panel);
+    stopFrame->setObjectName(QStringLiteral("TopBorderFrame"));
+    stopFrame->setFixedHeight(50);
+    auto* stopBox = new QHBoxLayout(stopFrame);
+    stopBox->setSpacing(0);
+    stopBox->setContentsMargins(0, 0, 14, 0);
+    stopBox->addStretch(1);
+    auto* stop = new CustomMainBtn(stopFrame);
+    stop->setObjectName(QStringLiteral("btnStopSearch"));
+    stop->setText(tr("Stop"));
+    m_pStop = stop;
+    stopBox->addWidget(m_pStop);
+    panelBox->addWidget(stopFrame);
+    row->addWidget(panel);
+    row->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
+    connect(m_pStop, &QPushButton::clicked, this, &PassengerProgress::stop_search);
+    connect(title, &WidgetTitle::closeWdtSig, this, &PassengerProgress::stop_search);
+    if (m_pHost)
+        m_pHost->installEventFilter(this);
+    hide();
+}
+
+void PassengerProgress::SetValue(int nValue)
+{
+    m_pBar->setValue(nValue);
+}
+
+int PassengerProgress::Value() const
+{
+    return m_pBar->value();
+}
+
+void PassengerProgress::showEvent(QShowEvent* event)
+{
+    activateWindow();
+    m_pStop->setFocus();
+    if (auto* stop = qobject_cast<QPushButton*>(m_pStop))
+        stop->setDefault(true);
+    if (m_pHost)
+        setGeometry(0, 0, m_pHost->width(), m_pHost->height());
+    raise();
+    QWidget::showEvent(event);
+}
+
+void PassengerProgress::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 150));
+}
+
+bool PassengerProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pHost && isVisible()) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            setGeometry(0, 0, m_pHost->width(), m_pHost->height());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- table model
+
+CPassengerModelEx::CPassengerModelEx(QTableView* pView, QList<CPassengerInfo>* pRows, QObject* parent)
+    : ModelEx(pView, parent), m_pRows(pRows)
+{
+    headerList = {PassengerReport::tr("Channel Name"), PassengerReport::tr("Statistics Time"), PassengerReport::tr("People Entered"),
+                  PassengerReport::tr("People Left"), PassengerReport::tr("Result")};
+    SetSortType(0, SortText);
+    SetSortType(1, SortText);
+    SetSortType(2, SortNumber);
+    SetSortType(3, SortNumber);
+    SetSortType(4, SortText);
+}
+
+int CPassengerModelEx::rowCount(const QModelIndex&) const
+{
+    return m_pRows ? m_pRows->size() : 0;
+}
+
+int CPassengerModelEx::columnCount(const QModelIndex&) const
+{
+    return 5;
+}
+
+QVariant CPassengerModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    if (role != kTextRole)
+        return ModelEx::data(index, role);
+    const CPassengerInfo& r = m_pRows->at(index.row());
+    switch (index.column()) {
+    case 0: return QString::fromStdString(r.strChnName);
+    case 1: return QString::fromStdString(r.strTime);
+    case 2: return QString::fromStdString(r.strEnter);
+    case 3: return QString::fromStdString(r.strLeft);
+    case 4: return QString::fromStdString(r.strResult);
+    default: return QVariant();
+    }
+}
+
+bool CPassengerModelEx::setData(const QModelIndex& index, const QVariant&, int)
+{
+    return index.isValid();
+}
+
+void CPassengerModelEx::ApplySortOrder(const QVector<int>& order)
+{
+    QList<CPassengerInfo> sorted;
+    sorted.reserve(order.size());
+    for (int from : order)
+        sorted.append(m_pRows->at(from));
+    m_pRows->swap(sorted);
+}
+
+// ---------------------------------------------------------------- the tab
+
+PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    m_pModel = new CPassengerModelEx(m_pTable, &m_listPassengerInfo, nullptr);
+    m_pTable->setModel(m_pModel);
+    m_pTable->SetCheckable(false);
+    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable));
+    for (int c = 0; c < 4; ++c)
+        m_pTable->setColumnWidth(c, 250);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->horizontalHeader()->setSortIndicatorShown(false);
+    m_pTable->setSortingEnabled(true);
+    m_pTable->setMouseTracking(true);
+    m_pModel->sort(0, Qt::AscendingOrder);
+
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(1000);
+    m_pProgress = new PassengerProgress(this);
+    m_pProgress->hide();
+
+    // The items go in before the combo is watched; choosing By Day then
+    // fills the default range once.
+    m_pType->addItem(tr("By Minute"), PassengerLogic::ByMinute);
+    m_pType->addItem(tr("By Hour"), PassengerLogic::ByHour);
+    m_pType->addItem(tr("By Day"), PassengerLogic::ByDay);
+    m_pType->addItem(tr("By Month"), PassengerLogic::ByMonth);
+    m_pType->setCurrentIndex(-1);
+    connect(m_pCheckEnter, QOverload<bool>::of(&CustomCheck::clicked), this, &PassengerReport::OnCheckedEnterClicked);
+    connect(m_pCheckLeft, QOverload<bool>::of(&CustomCheck::clicked), this, &PassengerReport::OnCheckedLeftClicked);
+    connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PassengerReport::OnCustomSearchType);
+    connect(m_pBtnToday, &QPushButton::clicked, this, &PassengerReport::OnBtnTodayClicked);
+    connect(m_pBtnSeven, &QPushButton::clicked, this, &PassengerReport::OnBtnLastSevenClicked);
+    connect(m_pBtnThirty, &QPushButton::clicked, this, &PassengerReport::OnBtnLastThirtyClicked);
+    connect(m_pRange, SIGNAL(timeChanged()), this, SLOT(slotTimeChanged()));
+    connect(m_pTable, &QTableView::entered, this, &PassengerReport::mouseEnterEncView);
+    connect(m_pTimer, &QTimer::timeout, this, &PassengerReport::OnGetSearchProgress);
+    connect(m_pProgress, &PassengerProgress::stop_search, this, &PassengerReport::OnStopSearchData);
+    connect(m_pScroll, &QScrollBar::valueChanged, m_pChart, &CustomPlotEx::OnXAxisChanged);
+    connect(this, &PassengerReport::report_event, this, &PassengerReport::OnReportEvent, Qt::QueuedConnection);
+    connect(m_pBtnCount, &QPushButton::clicked, this, &PassengerReport::on_btn_Statistics_clicked);
+    connect(m_pBtnCurve, &QPushButton::clicked, this, &PassengerReport::on_btn_Curvegraph_clicked);
+    connect(m_pBtnBar, &QPushButton::clicked, this, &PassengerReport::on_btn_Bargraph_clicked);
+    connect(m_pBtnExport, &QPushButton::clicked, this, &PassengerReport::on_btn_Export_clicked);
+    SelectType(PassengerLogic::ByDay);
+    ThemeEvents::Attach(this);
+}
+
+PassengerReport::~PassengerReport()
+{
+    ThemeEvents::Detach(this);
+    delete m_pModel;
+}
+
+void PassengerReport::BuildForm()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Passenger"));
+    splitter->setHandleWidth(0);
+    outer->addWidget(splitter);
+
+    auto* left = new QFrame(splitter);
+    left->setObjectName(QStringLiteral("PanelBackgroudLeft"));
+    auto* leftBox = new QVBoxLayout(left);
+    leftBox->setContentsMargins(15, 6, 0, 0);
+    auto* caption = new QPushButton(tr("Video Channel"), left);
+    caption->setObjectName(QStringLiteral("PanelCtrl"));
+    leftBox->addWidget(caption);
+    m_pPanel = new PassengerVideoChnPanel(left);
+    m_pPanel->setObjectName(QStringLiteral("oGrouppanel"));
+    leftBox->addWidget(m_pPanel, 1);
+
+    auto* right = new QFrame(splitter);
+    right->setObjectName(QStringLiteral("PanelBackgroud1"));
+    auto* rightBox = new QVBoxLayout(right);
+    rightBox->setContentsMargins(0, 0, 0, 0);
+    rightBox->setSpacing(0);
+
+    auto* cond = new QFrame(right);
+    cond->setObjectName(QStringLiteral("OptDownPanelBKG"));
+    cond->setMinimumHeight(42);
+    auto* condBox = new QHBoxLayout(cond);
+    condBox->setContentsMargins(21, 0, 0, 0);
+    condBox->setSpacing(20);
+    condBox->addWidget(new QLabel(tr("Counting Type"), cond));
+    m_pType = new CustomBaseComboBox(cond);
+    m_pType->setObjectName(QStringLiteral("cbx_Formtype"));
+    m_pType->setMinimumWidth(120);
+    m_pType->setView(new QListView(m_pType));
+    condBox->addWidget(m_pType);
+    m_pRange = new CScopeSelectWgt(cond);
+    m_pRange->setObjectName(QStringLiteral("oDateTimeWgt"));
+    m_pRange->setMaximumWidth(287);
+    condBox->addWidget(m_pRange);
+    auto* count = new CustomMainBtn(cond);
+    count->setObjectName(QStringLiteral("btn_Statistics"));
+    count->setText(tr("Count"));
+    count->setMinimumWidth(80);
+    m_pBtnCount = count;
+    condBox->addWidget(m_pBtnCount);
+    auto quick = [cond, condBox](const QString& text) {
+        auto* b = new CustomLinkBtn(cond);
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        b->setText(text);
+        b->setCheckable(true);
+        condBox->addWidget(b);
+        return b;
+    };
+    m_pBtnToday = quick(tr("Today"));
+    m_pBtnSeven = quick(tr("Last 7 days"));
+    m_pBtnThirty = quick(tr("Last 30 days"));
+    condBox->addStretch(1);
+    rightBox->addWidget(cond);
+
+    auto* plot = new QFrame(right);
+    plot->setObjectName(QStringLiteral("frame_plot"));
+    auto* plotBox = new QVBoxLayout(plot);
+    plotBox->setContentsMargins(61, 0, 73, 0);
+    auto* titleRow = new QHBoxLayout;
+    m_pUnit = new QLabel(tr("(People)"), plot);
+    m_pUnit->setObjectName(QStringLiteral("GraphUnit"));
+    m_pUnit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    titleRow->addWidget(m_pUnit);
+    titleRow->addStretch(1);
+    auto graphBtn = [plot, titleRow](const char* szName, const QString& strTip) {
+        auto* b = new CustomBtn(plot);
+        b->setObjectName(QLatin1String(szName));
+        b->setToolTip(strTip);
+        b->setCheckable(true);
+        b->setIconSize(QSize(32, 32));
+        titleRow->addWidget(b);
+        return b;
+    };
+    m_pBtnCurve = graphBtn("btnIcon_Curv", tr("Switch to line chart"));
+    m_pBtnBar = graphBtn("btnIcon_Bar", tr("Switch to bar chart"));
+    m_pGraphGroup = new QButtonGroup(this);
+    m_pGraphGroup->setExclusive(true);
+    m_pGraphGroup->addButton(m_pBtnCurve);
+    m_pGraphGroup->addButton(m_pBtnBar);
+    m_pBtnCurve->setChecked(true);
+    plotBox->addLayout(titleRow);
+    m_pChart = new CustomPlotEx(plot);
+    m_pChart->setObjectName(QStringLiteral("oFormgraph"));
+    m_pChart->setMinimumHeight(220);
+    plotBox->addWidget(m_pChart, 1);
+    m_pScroll = new QScrollBar(Qt::Horizontal, plot);
+    m_pScroll->setObjectName(QStringLiteral("HScrollBar"));
+    m_pScroll->setMinimum(0);
+    plotBox->addWidget(m_pScroll);
+    m_pLegend = new QFrame(plot);
+    m_pLegend->setObjectName(QStringLiteral("framePlotIcon"));
+    auto* legendBox = new QHBoxLayout(m_pLegend);
+    legendBox->setContentsMargins(0, 4, 0, 8);
+    legendBox->addStretch(1);
+    auto legend = [this, legendBox](const QString& text, QPushButton*& icon) {
+        icon = new QPushButton(m_pLegend);
+        icon->setIconSize(QSize(16, 16));
+        legendBox->addWidget(icon);
+        auto* check = new CustomCheck(m_pLegend);
+        check->setObjectName(QStringLiteral("LabelColor"));
+        check->SetText(text);
+        legendBox->addWidget(check);
+        return check;
+    };
+    m_pCheckEnter = legend(tr("People Entered"), m_pEnterIcon);
+    m_pCheckLeft = legend(tr("People Left"), m_pLeftIcon);
+    m_pEnterIcon->setObjectName(QStringLiteral("btn_EnterIcon"));
+    m_pLeftIcon->setObjectName(QStringLiteral("btn_LeaveIcon"));
+    legendBox->addStretch(1);
+    plotBox->addWidget(m_pLegend);
+    rightBox->addWidget(plot, 3);
+
+    auto* list = new QFrame(right);
+    list->setObjectName(QStringLiteral("frameList"));
+    auto* listBox = new QVBoxLayout(list);
+    listBox->setContentsMargins(0, 0, 0, 0);
+    listBox->setSpacing(0);
+    auto* tools = new QFrame(list);
+    tools->setObjectName(QStringLiteral("OptUpPanelBKG"));
+    auto* toolsBox = new QHBoxLayout(tools);
+    toolsBox->setContentsMargins(21, 5, 0, 5);
+    auto* exportBtn = new CustomIconBtn(tools);
+    exportBtn->setObjectName(QStringLiteral("btn_Export"));
+    exportBtn->setText(tr("Export"));
+    exportBtn->SetIconIds(487, 488, 489);
+    exportBtn->setMinimumSize(85, 24);
+    exportBtn->setIconSize(QSize(24, 24));
+    m_pBtnExport = exportBtn;
+    toolsBox->addWidget(m_pBtnExport);
+    toolsBox->addStretch(1);
+    listBox->addWidget(tools);
+    m_pTable = new TableViewEx(list);
+    m_pTable->setObjectName(QStringLiteral("oListgraph"));
+    m_pTable->setFrameShape(QFrame::NoFrame);
+    listBox->addWidget(m_pTable, 1);
+    rightBox->addWidget(list, 2);
+
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    for (QWidget* w : {static_cast<QWidget*>(m_pLegend), static_cast<QWidget*>(m_pBtnBar), static_cast<QWidget*>(m_pBtnCurve),
+                       static_cast<QWidget*>(m_pScroll), static_cast<QWidget*>(m_pUnit)})
+        w->hide();
+    m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(115), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    SetEnterIconStyle(true, true);
+    SetLeftIconStyle(true, true);
+}
+
+QPushButton* PassengerReport::QuickButton(int nIndex) const
+{
+    QPushButton* buttons[] = {m_pBtnToday, m_pBtnSeven, m_pBtnThirty};
+    return nIndex >= 0 && nIndex < 3 ? buttons[nIndex] : nullptr;
+}
+
+void PassengerReport::InitReport()
+{
+    m_pPanel->ReloadTree();
+    ClearResult();
+}
+
+void PassengerReport::CloseReport()
+{
+    if (m_bSearching)
+        OnStopSearchData();
+    m_pPanel->ClearChecked();
+    SelectType(PassengerLogic::ByDay);
+}
+
+void PassengerReport::SelectType(int nReportType)
+{
+    const int index = m_pType->findData(nReportType);
+    if (index >= 0)
+        m_pType->setCurrentIndex(index);
+}
+
+void PassengerReport::ResetCond()
+{
+    m_oSearchCond = CTrafficStatisticsCond();
+}
+
+// ---------------------------------------------------------------- conditions
+
+void PassengerReport::OnCustomSearchType(int nIndex)
+{
+    const int type = m_pType->itemData(nIndex).toInt();
+    m_pRange->SetTimeType(type >= 0 && type <= 3 ? type + 1 : 0);
+    m_pRange->slotDateFormatChanged();
+    SetDefaultTimeRange();
+}
+
+void PassengerReport::SetDefaultTimeRange()
+{
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    switch (m_pType->currentData().toInt()) {
+    case PassengerLogic::ByMinute: m_pRange->SetTimeRange(today, today.addSecs(3600)); break;
+    case PassengerLogic::ByHour: m_pRange->SetTimeRange(today, today.addSecs(86400)); break;
+    case PassengerLogic::ByDay: m_pRange->SetTimeRange(today.addSecs(-518400), today); break;
+    case PassengerLogic::ByMonth: {
+        const int year = QDate::currentDate().year();
+        m_pRange->SetTimeRange(QDateTime(QDate(year, 1, 1), QTime(0, 0)), QDateTime(QDate(year, 12, 1), QTime(0, 0)));
+        break;
+    }
+    default: break;
+    }
+}
+
+bool PassengerReport::CheckedChannels(QList<CHN_ID>& listChn)
+{
+    listChn.clear();
+    m_pPanel->GetCheckedChnList(listChn, false, true);
+    return !listChn.isEmpty();
+}
+
+bool PassengerReport::CheckTimeRange()
+{
+    QDateTime begin, end;
+    m_pRange->GetTimeRange(begin, end);
+    const PassengerLogic::RangeCheck check = PassengerLogic::CheckTimeRange(m_oSearchCond.nReportType, begin, end);
+    m_nTimeUnits = check.nUnits;
+    switch (check.eVerdict) {
+    case PassengerLogic::RangeCheck::Accepted:
+        m_oSearchCond.tStart = check.tStart;
+        m_oSearchCond.tEnd = check.tEnd;
+        return true;
+    case PassengerLogic::RangeCheck::TooManyUnits:
+        Note(1, tr("The counting time should not exceed 60 time units (min/hour/day/month)."));
+        return false;
+    case PassengerLogic::RangeCheck::StartNotBeforeEnd:
+        Note(1, tr("The start time should be earlier than the end time."));
+        return false;
+    default:
+        return false;
+    }
+}
+
+void PassengerReport::on_btn_Statistics_clicked()
+{
+    QList<CHN_ID> channels;
+    if (!CheckedChannels(channels)) {
+        Note(1, tr("Please select at least one video channel."));
+        return;
+    }
+    ResetCond();
+    m_oSearchCond.lstChnId = std::list<CHN_ID>(channels.begin(), channels.end());
+    m_oSearchCond.nReportType = m_pType->currentData().toInt();
+    m_oSearchCond.nStatType = 2;
+    if (CheckTimeRange())
+        StartSearch(m_oSearchCond);
+}
+
+void PassengerReport::QuickSearch(int nReportType, N_TIME_T tStart, N_TIME_T tEnd, int nUnits, QPushButton* pPressed)
+{
+    for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
+        if (b != pPressed)
+            b->setChecked(false);
+    QList<CHN_ID> channels;
+    if (!CheckedChannels(channels)) {
+        pPressed->setChecked(false);
+        Note(1, tr("Please select at least one video channel."));
+        return;
+    }
+    ResetCond();
+    m_oSearchCond.lstChnId = std::list<CHN_ID>(channels.begin(), channels.end());
+    m_oSearchCond.nStatType = 2;
+    m_oSearchCond.nReportType = nReportType;
+    m_oSearchCond.tStart = tStart;
+    m_oSearchCond.tEnd = tEnd;
+    m_nTimeUnits = nUnits;
+    SelectType(nReportType);
+    const N_TIME_T shownEnd = nReportType == PassengerLogic::ByDay ? tEnd - 86400 : tEnd;
+    m_pRange->SetTimeRange(QDateTime::fromSecsSinceEpoch(tStart), QDateTime::fromSecsSinceEpoch(shownEnd));
+    StartSearch(m_oSearchCond);
+    pPressed->setChecked(true);
+}
+
+void PassengerReport::OnBtnTodayClicked()
+{
+    const N_TIME_T start = static_cast<N_TIME_T>(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+    QuickSearch(PassengerLogic::ByHour, start, start + 86400, 24, m_pBtnToday);
+}
+
+void PassengerReport::OnBtnLastSevenClicked()
+{
+    const N_TIME_T t = static_cast<N_TIME_T>(QDateTime(QDate::currentDate(), QTime(23, 59, 59)).toSecsSinceEpoch());
+    QuickSearch(PassengerLogic::ByDay, t - 604799, t + 1, 7, m_pBtnSeven);
+}
+
+void PassengerReport::OnBtnLastThirtyClicked()
+{
+    const N_TIME_T t = static_cast<N_TIME_T>(QDateTime(QDate::currentDate(), QTime(23, 59, 59)).toSecsSinceEpoch());
+    QuickSearch(PassengerLogic::ByDay, t - 2591999, t + 1, 30, m_pBtnThirty);
+}
+
+void PassengerReport::slotTimeChanged()
+{
+    for (QPushButton* b : {m_pBtnToday, m_pBtnSeven, m_pBtnThirty})
+        b->setChecked(false);
+}
+
+// ---------------------------------------------------------------- search
+
+void PassengerReport::StartSearch(CTrafficStatisticsCond& oCond)
+{
+    m_pProgress->SetValue(0);
+    oCond.nSearchMode = 1;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvSearchPassengerFlow(oCond, m_lSearchId) : kSvcMissing;
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return;
+    }
+    m_pProgress->show();
+    m_bSearching = true;
+    m_pTimer->start();
+}
+
+void PassengerReport::OnGetSearchProgress()
+{
+    CServiceManager* svc = Svc();
+    unsigned int percent = 0;
+    const int rc = svc ? svc->AvGetTreafficSearchPro(m_lSearchId, percent) : kSvcMissing;
+    if (rc != 0) {
+        // A failed poll is an error, not the end of the count.
+        m_pTimer->stop();
+        m_bSearching = false;
+        if (svc)
+            svc->AvStopTrafficSearch(m_lSearchId);
+        m_pProgress->hide();
+        ShowSvcError(rc);
+        return;
+    }
+    m_pProgress->SetValue(static_cast<int>(percent));
+    if (percent == 100)
+        OnStopSearchData();
+}
+
+void PassengerReport::OnStopSearchData()
+{
+    m_pTimer->stop();
+    m_bSearching = false;
+    m_listTrafficData.clear();
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvGetTrafficData(m_lSearchId, m_listTrafficData) : kSvcMissing;
+    if (svc)
+        svc->AvStopTrafficSearch(m_lSearchId);
+    m_pProgress->hide();
+    if (rc != 0 || m_listTrafficData.empty()) {
+        ClearResult();
+        return;
+    }
+    m_oTotalData = PassengerLogic::Totals(m_listTrafficData, m_nTimeUnits);
+    m_bShowEnter = m_bShowLeft = true;
+    SetEnterIconStyle(m_bCurveGraph, true);
+    SetLeftIconStyle(m_bCurveGraph, true);
+    m_pChart->SetShowEntered(true);
+    m_pChart->SetShowLeft(true);
+    m_pBtnCurve->show();
+    m_pBtnBar->show();
+    m_pUnit->show();
+    const unsigned top = CustomPlotEx::GetMaxCount(m_oTotalData.arrEnter, m_oTotalData.arrLeft, m_oTotalData.nCount);
+    m_pChart->SetTrafficData(m_oTotalData);
+    m_pChart->SetReportType(m_oSearchCond.nReportType);
+    m_pChart->SetTimeRange(m_oSearchCond.tStart, m_oSearchCond.tEnd);
+    m_pChart->InitAxes(static_cast<unsigned>(m_nTimeUnits), top);
+    m_pChart->DrawChart(m_bShowEnter, m_bShowLeft, m_bCurveGraph, m_oTotalData);
+    FillTable(m_oSearchCond.nReportType, m_nTimeUnits, m_listTrafficData);
+    if (m_nTimeUnits < 31) {
+        m_pScroll->hide();
+    } else {
+        m_pScroll->setMaximum(m_nTimeUnits - 30);
+        m_pScroll->setValue(0);
+        m_pScroll->show();
+    }
+    m_pLegend->show();
+    m_pCheckEnter->SetChecked(true);
+    m_pCheckLeft->SetChecked(true);
+}
+
+void PassengerReport::ClearResult()
+{
+    m_pChart->SetChartVisible(false);
+    ReplotShown(m_pChart);
+    for (QWidget* w : {static_cast<QWidget*>(m_pBtnBar), static_cast<QWidget*>(m_pBtnCurve), static_cast<QWidget*>(m_pLegend),
+                       static_cast<QWidget*>(m_pUnit), static_cast<QWidget*>(m_pScroll)})
+        w->hide();
+    m_listTrafficData.clear();
+    m_listPassengerInfo.clear();
+    m_pModel->RefreshAll();
+    ResetCond();
+}
+
+// ---------------------------------------------------------------- chart kind and legend
+
+void PassengerReport::SetEnterIconStyle(bool bCurve, bool bShown)
+{
+    if (bCurve)
+        m_pEnterIcon->setStyleSheet(QString::fromLatin1(kLineIcon).arg(bShown ? QStringLiteral("enter_line") : QStringLiteral("line_gray")));
+    else
+        m_pEnterIcon->setStyleSheet(QString::fromLatin1(kBarIcon).arg(bShown ? QString() : QStringLiteral("border-radius: 1px;"),
+                                                                       bShown ? QStringLiteral("#9BD55C") : QStringLiteral("#B2B6B9")));
+}
+
+void PassengerReport::SetLeftIconStyle(bool bCurve, bool bShown)
+{
+    if (bCurve)
+        m_pLeftIcon->setStyleSheet(QString::fromLatin1(kLineIcon).arg(bShown ? QStringLiteral("leave_line") : QStringLiteral("line_gray")));
+    else
+        m_pLeftIcon->setStyleSheet(QString::fromLatin1(kBarIcon).arg(QStringLiteral("border-radius: 1px;"),
+                                                                      bShown ? QStringLiteral("#FAB978") : QStringLiteral("#B2B6B9")));
+}
+
+void PassengerReport::on_btn_Curvegraph_clicked()
+{
+    m_bCurveGraph = true;
+    SetEnterIconStyle(true, m_bShowEnter);
+    SetLeftIconStyle(true, m_bShowLeft);
+    m_pChart->SetCurveMode(true);
+    m_pChart->DrawChart(m_bShowEnter, m_bShowLeft, true, m_oTotalData);
+}
+
+void PassengerReport::on_btn_Bargraph_clicked()
+{
+    m_bCurveGraph = false;
+    SetEnterIconStyle(false, m_bShowEnter);
+    SetLeftIconStyle(false, m_bShowLeft);
+    m_pChart->SetCurveMode(false);
+    m_pChart->DrawChart(m_bShowEnter, m_bShowLeft, false, m_oTotalData);
+}
+
+void PassengerReport::OnCheckedEnterClicked(bool bChecked)
+{
+    m_bShowEnter = bChecked;
+    SetEnterIconStyle(m_bCurveGraph, bChecked);
+    m_pChart->SetShowEntered(bChecked);
+    m_pChart->DrawChart(m_bShowEnter, m_bShowLeft, m_bCurveGraph, m_oTotalData);
+}
+
+void PassengerReport::OnCheckedLeftClicked(bool bChecked)
+{
+    m_bShowLeft = bChecked;
+    SetLeftIconStyle(m_bCurveGraph, bChecked);
+    m_pChart->SetShowLeft(bChecked);
+    m_pChart->DrawChart(m_bShowEnter, m_bShowLeft, m_bCurveGraph, m_oTotalData);
+}
+
+void PassengerReport::mouseEnterEncView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+// ---------------------------------------------------------------- table and export
+
+void PassengerReport::GetTimeText(int nReportType, int nIndex, QString& strText) const
+{
+    if (nReportType < PassengerLogic::ByMinute || nReportType > PassengerLogic::ByMonth)
+        return;
+    strText = PassengerLogic::TimeText(nReportType, m_oSearchCond.tStart, nIndex + 1, false);
+}
+
+void PassengerReport::FillTable(int nReportType, int nUnits, std::list<CTrafficStatisticsData>& listData)
+{
+    m_listPassengerInfo.clear();
+    CServiceManager* svc = Svc();
+    // Every channel has the same units: their texts are made once.
+    std::vector<std::string> times;
+    for (int i = 0; i < nUnits && i < PassengerLogic::kMaxUnits; ++i) {
+        QString time;
+        GetTimeText(nReportType, i, time);
+        times.push_back(time.toStdString());
+    }
+    m_listPassengerInfo.reserve(static_cast<int>(listData.size() * times.size()));
+    for (CTrafficStatisticsData& d : listData) {
+        CChannelBean chn;
+        const std::string name = svc && svc->GetChnInfo(d.lChnId, chn) == 0 ? chn.strChnName : std::to_string(d.lChnId);
+        d.strChnName = name;
+        const std::string result = (d.nResult == 1 ? tr("Succeeded") : tr("Failed")).toStdString();
+        for (size_t i = 0; i < times.size(); ++i) {
+            CPassengerInfo row;
+            row.strChnName = name;
+            row.strTime = times[i];
+            row.strEnter = std::to_string(d.arrEnter[i]);
+            row.strLeft = std::to_string(d.arrLeft[i]);
+            row.strResult = result;
+            m_listPassengerInfo.append(row);
+        }
+    }
+    m_pModel->RefreshAll();
+}
+
+QString PassengerReport::GetExportName(int nReportType) const
+{
+    static const char* const kPrefixes[] = {QT_TR_NOOP("By Minute"), QT_TR_NOOP("By Hour"), QT_TR_NOOP("By Day"), QT_TR_NOOP("By Month")};
+    if (nReportType < PassengerLogic::ByMinute || nReportType > PassengerLogic::ByMonth)
+        return QString();
+    return PassengerLogic::ExportName(nReportType, m_oSearchCond.tStart, m_oSearchCond.tEnd, tr(kPrefixes[nReportType]));
+}
+
+void PassengerReport::on_btn_Export_clicked()
+{
+    if (m_listPassengerInfo.isEmpty())
+        return;
+    const QString name = GetExportName(m_oSearchCond.nReportType);
+    QString path = QFileDialog::getSaveFileName(this, tr("Export"), DialogFolders::StartFile(DialogFolders::kExport, name),
+                                                QStringLiteral("csv Files(*.csv)"));
+    if (path.isEmpty())
+        return;
+    // The file opens in a spreadsheet only with its extension.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    QString why;
+    if (!ExportCsv(path, name, &why)) {
+        Note(0, tr("Export failed.") + QLatin1Char('\n') + why);
+        return;
+    }
+    Note(1, tr("People counting statistics exported successfully."));
+}
+
+bool PassengerReport::ExportCsv(const QString& strPath, const QString& strName, QString* pWhy)
+{
+    CsvWriter csv;
+    csv.SetUtf8Bom(true);
+    if (!csv.Open(strPath)) {
+        if (pWhy)
+            *pWhy = csv.ErrorString().isEmpty() ? strPath : csv.ErrorString();
+        return false;
+    }
+    csv.WriteRow({strName});
+    QStringList header;
+    for (int c = 0; c < 5; ++c)
+        header << m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    csv.WriteRow(header);
+    for (const CPassengerInfo& r : qAsConst(m_listPassengerInfo))
+        csv.WriteRow({QString::fromStdString(r.strChnName), QString::fromStdString(r.strTime), QString::fromStdString(r.strEnter),
+                      QString::fromStdString(r.strLeft), QString::fromStdString(r.strResult)});
+    if (!csv.Commit()) {
+        if (pWhy)
+            *pWhy = csv.ErrorString();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- theme
+
+void PassengerReport::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void PassengerReport::OnReportEvent(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
+        m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(115), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        ReplotShown(m_pChart);
+    }
+    delete pEvent;
+}

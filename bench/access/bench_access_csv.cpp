@@ -1,0 +1,234 @@
+// Face access person import at scale: 10,000 lines of the person template
+// imported into 2 libraries of a face terminal on the import worker's thread
+// (one service call per line and library), beside the same persons added by
+// direct service calls without a file (the baseline). Lines per second, the
+// growth of the resident memory (goal: flat) and the GUI thread's longest
+// stall (goal < 50 ms, measured by a 2 ms timer). Run by hand: bench_access_csv.
+
+#include "../benchsite.h"
+#include "access/accessfacelibform.h"
+#include "access/importaccessbackground.h"
+
+#include "ServiceManager.h"
+#include "core/Store.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+
+#include <sqlite3.h>
+
+namespace {
+
+int kLines = 10000;
+const int kLibraries = 2;
+const int kPhotos = 16;
+
+// Resident memory in MB, from /proc.
+double ResidentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The GUI thread's longest gap between two 2 ms ticks, and the peak memory.
+class Meter : public QObject
+{
+public:
+    Meter()
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_worst = std::max(m_worst, m_last.restart());
+            m_peak = std::max(m_peak, ResidentMb());
+        });
+    }
+    void Start()
+    {
+        m_worst = 0;
+        m_start = m_peak = ResidentMb();
+        m_last.start();
+        m_timer.start();
+    }
+    void Stop()
+    {
+        m_worst = std::max(m_worst, m_last.elapsed());
+        m_timer.stop();
+    }
+    qint64 Stall() const { return m_worst; }
+    double Growth() const { return m_peak - m_start; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_last;
+    qint64 m_worst = 0;
+    double m_start = 0;
+    double m_peak = 0;
+};
+
+void Spin(const std::function<bool()>& done)
+{
+    while (!done())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QByteArray Photo(int nSeed)
+{
+    QImage image(240, 300, QImage::Format_RGB32);
+    quint32 x = 0x9E3779B9u * static_cast<quint32>(nSeed + 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            image.setPixel(i, y, qRgb(100 + (x & 63), 80 + ((x >> 8) & 63), 60 + ((x >> 16) & 63)));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 60);
+    return bytes;
+}
+
+long long NewLibrary(CServiceManager* svc, long long lDev, const QString& strName)
+{
+    CFaceLibInfo lib;
+    lib.strName = strName;
+    return svc->AccessAddLib(lDev, lib) == 0 ? lib.lLibId : -1;
+}
+
+void Report(const char* szWhat, int nLines, double dMs, const Meter& meter)
+{
+    std::printf("%s: %d lines in %.0f ms, %.0f lines/s, memory +%.1f MB, longest GUI stall %lld ms (goal < 50)\n",
+                szWhat, nLines, dMs, nLines * 1000.0 / std::max(1.0, dMs), meter.Growth(), static_cast<long long>(meter.Stall()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Each figure as soon as it is known; an optional first argument sets the lines.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
+        kLines = QByteArray(argv[1]).toInt();
+    QTemporaryDir data;
+    UseOwnDataFolder(data);
+    QApplication app(argc, argv);
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
+        return 1;
+    std::list<CDeviceBean> devices;
+    std::list<COrgBean> orgs;
+    svc->OrgGetOrgList(0, orgs);
+    long long dev = -1;
+    for (const COrgBean& root : orgs) {
+        std::list<COrgBean> sub;
+        svc->OrgGetOrgList(root.lOrgId, sub);
+        sub.push_back(root);
+        for (const COrgBean& o : sub)
+            svc->OrgGetDevList(o.lOrgId, devices);
+    }
+    for (const CDeviceBean& d : devices)
+        if (d.strName == "Lobby Face Terminal")
+            dev = d.lDevId;
+    // Room on the terminal for every person of the run.
+    Svc::Store::Instance().Write([](sqlite3* db) {
+        return Svc::Store::Exec(db, "UPDATE access_terminals SET max_persons=100000") ? 0 : 1;
+    });
+
+    QTemporaryDir work;
+    QList<QByteArray> photos;
+    QDir().mkpath(work.filePath(QStringLiteral("Image")));
+    for (int i = 0; i < kPhotos; ++i) {
+        photos << Photo(i);
+        QFile f(work.filePath(QStringLiteral("Image/p%1.jpg").arg(i)));
+        f.open(QIODevice::WriteOnly);
+        f.write(photos.last());
+    }
+    const QString csv = work.filePath(QStringLiteral("persons.csv"));
+    {
+        QFile f(csv);
+        f.open(QIODevice::WriteOnly);
+        QStringList header;
+        for (int id : AccessFaceLibForm::GetTemplateCols())
+            header << AccessFaceLibForm::GetTemplateColText(id);
+        f.write("\xEF\xBB\xBF" + header.join(QLatin1Char(',')).toUtf8() + "\r\n");
+        for (int i = 0; i < kLines; ++i)
+            f.write(QStringLiteral("Person %1,P%1,4403%2,%3,,Image/p%4.jpg\r\n")
+                        .arg(i).arg(1000000 + i).arg(20000000 + i).arg(i % kPhotos).toUtf8());
+    }
+
+    QList<COMMON_ID> libs;
+    for (int i = 0; i < kLibraries; ++i)
+        libs << NewLibrary(svc, dev, QStringLiteral("Import %1").arg(i + 1));
+    QThread thread;
+    auto* worker = new ImportAccessBackground(0, AccessFaceLibForm::GetTemplateCols());
+    worker->m_listLibId = libs;
+    worker->moveToThread(&thread);
+    thread.start();
+    std::atomic<bool> done{false};
+    QObject::connect(worker, &ImportBackground::set_progress, [&done](int p) {
+        if (p >= 100)
+            done = true;
+    });
+    Meter meter;
+    meter.Start();
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(worker, "OnImportFile", Qt::QueuedConnection, Q_ARG(QString, csv));
+    Spin([&done] { return done.load(); });
+    const double importMs = double(t.nsecsElapsed()) / 1e6;
+    meter.Stop();
+    Report("import into 2 libraries", kLines, importMs, meter);
+    thread.quit();
+    thread.wait();
+    delete worker;
+
+    QList<COMMON_ID> baseLibs;
+    for (int i = 0; i < kLibraries; ++i)
+        baseLibs << NewLibrary(svc, dev, QStringLiteral("Direct %1").arg(i + 1));
+    meter.Start();
+    t.restart();
+    for (int i = 0; i < kLines; ++i) {
+        CFaceInfo face;
+        face.lIndex = 1;
+        face.strName = QStringLiteral("Person %1").arg(i).toStdString();
+        face.strPersonCode = QStringLiteral("P%1").arg(i);
+        face.strIdNo = "4403" + std::to_string(1000000 + i);
+        face.strICCard = std::to_string(20000000 + i);
+        face.oPic.baData = photos.at(i % kPhotos);
+        face.oPic.strFileName = QStringLiteral("p%1.jpg").arg(i % kPhotos);
+        std::list<CFaceInfo> one{face};
+        for (COMMON_ID lib : baseLibs) {
+            std::list<CBatchTaskResult> results;
+            svc->AccessBatchAddFace(lib, one, results);
+        }
+        if (i % 200 == 0)
+            QApplication::processEvents();
+    }
+    const double directMs = double(t.nsecsElapsed()) / 1e6;
+    meter.Stop();
+    Report("baseline: direct service calls (GUI thread)", kLines, directMs, meter);
+    std::printf("  import / direct time: %.2f\n", importMs / std::max(1.0, directMs));
+    unsigned int total = 0;
+    CAlarmQueryCond cond;
+    cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));
+    svc->FaceQueryElement(-1, cond, total);
+    std::printf("  persons imported into the first library: %u\n", total);
+    svc->SessionLogout();
+    svc->CleanupService();
+    return 0;
+}

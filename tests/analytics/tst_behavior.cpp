@@ -1,0 +1,313 @@
+// The behaviour search page over the simulated service: its rules as a
+// table, a search of injected events shown 12 a page, a page change, the
+// linked recording around an event, the failures the user must see, and
+// the export read back by an independent reader.
+#include "analyticstest.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "analytics/behavior_logic.h"
+#include "analytics/behaviorform.h"
+#include "analytics/behaviorshowpicture.h"
+#include "framework/commonpagewdt.h"
+#include "playback/common_videoplay_wdt.h"
+#include "widgets/cscopeselectwgt.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+
+using namespace AnalyticsTest;
+
+class TestBehaviorLogic : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quickRanges_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::addColumn<QDateTime>("begin");
+        QTest::newRow("today") << 0 << QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        QTest::newRow("last 3 days") << 2 << QDateTime(QDate(2026, 3, 8), QTime(0, 0));
+        QTest::newRow("last 7 days") << 6 << QDateTime(QDate(2026, 3, 4), QTime(0, 0));
+    }
+
+    void quickRanges()
+    {
+        QFETCH(int, back);
+        QFETCH(QDateTime, begin);
+        QDateTime b, e;
+        BehaviorLogic::QuickRange(QDate(2026, 3, 10), back, b, e);
+        QCOMPARE(b, begin);
+        QCOMPARE(e, QDateTime(QDate(2026, 3, 10), QTime(23, 59, 59)));
+    }
+
+    void tiles_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QPoint>("cell"); // column, row
+        QTest::newRow("5 records, before the first") << 5 << -1 << QPoint(0, 1);
+        QTest::newRow("8 records, before the first") << 8 << -1 << QPoint(3, 1);
+        QTest::newRow("past the last") << 5 << 5 << QPoint(0, 0);
+        QTest::newRow("row 6") << 12 << 6 << QPoint(2, 1);
+    }
+
+    void tiles()
+    {
+        QFETCH(int, records);
+        QFETCH(int, row);
+        QFETCH(QPoint, cell);
+        QCOMPARE(BehaviorLogic::TileOf(records, row), cell);
+    }
+
+    void wrapping()
+    {
+        QCOMPARE(BehaviorLogic::WrapRow(5, -1), 4);
+        QCOMPARE(BehaviorLogic::WrapRow(5, 5), 0);
+        QCOMPARE(BehaviorLogic::WrapRow(5, 3), 3);
+        QCOMPARE(BehaviorLogic::WrapRow(0, 0), -1);
+    }
+
+    void pictureNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("ends with .jpg") << "Intrusion_1.jpg" << "Intrusion_1.jpg";
+        QTest::newRow("upper-case JPG") << "shot.JPG" << "shot.JPG.jpg";
+        QTest::newRow("no extension") << "shot" << "shot.jpg";
+        QTest::newRow("climbs out") << "../../etc/passwd" << "etcpasswd.jpg";
+        QTest::newRow("nothing usable") << "/" << "picture.jpg";
+    }
+
+    void pictureNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(BehaviorLogic::PictureFileName(name), file);
+    }
+
+    // Two exports in one second: the second gets a folder of its own.
+    void exportFolderIsNeverReused()
+    {
+        QTemporaryDir dir;
+        const QDateTime now(QDate(2026, 3, 10), QTime(15, 0, 1));
+        const QString first = BehaviorLogic::NewExportFolder(dir.path(), now);
+        QCOMPARE(first, dir.path() + QStringLiteral("/20260310150001"));
+        QVERIFY(QDir().mkpath(first));
+        QCOMPARE(BehaviorLogic::NewExportFolder(dir.path(), now), dir.path() + QStringLiteral("/20260310150001_2"));
+    }
+};
+
+CORVANE_TEST(TestBehaviorLogic)
+
+class TestBehaviorPage : public QObject
+{
+    Q_OBJECT
+    long long nvrA = -1;
+
+    CHN_ID Cam(int n) const { return TestEnv::ChannelId(nvrA, 0, n); }
+
+    // Searches like an operator: device, cameras, range, type, Search; then
+    // waits for the progress to reach 100.
+    void Search(BehaviorForm& page, const QList<CHN_ID>& cams, const QDateTime& begin, const QDateTime& end, bool bIntrusion)
+    {
+        QComboBox* combo = page.ChannelPanel()->GetDevCombo();
+        const int index = combo->findText(QStringLiteral("NVR Building A"));
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        for (CHN_ID cam : cams)
+            QVERIFY(CheckChannel(page.ChannelPanel()->GetModel(), cam));
+        page.RangeField()->SetTimeRange(begin, end);
+        (bIntrusion ? page.IntrusionRadio() : page.CrossLineRadio())->setChecked(true);
+        page.OnSearchBtnClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearchRunning(), 10000);
+    }
+
+    int Tiles(BehaviorForm& page)
+    {
+        int n = 0;
+        for (int r = 0; r < page.Grid()->rowCount(); ++r)
+            for (int c = 0; c < page.Grid()->columnCount(); ++c)
+                n += qobject_cast<BehaviorShowPicture*>(page.Grid()->cellWidget(r, c)) ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        nvrA = TestEnv::DeviceId("NVR Building A");
+    }
+
+    void cleanup() { SimControl::ClearFaults(); }
+
+    void onlyAnalysingCamerasAreOffered()
+    {
+        BehaviorForm page;
+        QComboBox* combo = page.ChannelPanel()->GetDevCombo();
+        const int index = combo->findText(QStringLiteral("NVR Building A"));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QList<TreeItem*> all;
+        page.ChannelPanel()->GetModel()->GetChildItems(nullptr, all);
+        QStringList cams;
+        for (TreeItem* item : all)
+            if (IsCameraNode(item))
+                cams << item->bean.name;
+        QCOMPARE(cams, (QStringList{"A-Cam 05", "A-Cam 06", "A-Cam 07", "A-Cam 08"}));
+    }
+
+    void resultsComeTwelveAPage()
+    {
+        const QDateTime t0(QDate::currentDate().addDays(-20), QTime(10, 0));
+        QCOMPARE(SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(5), t0.toSecsSinceEpoch(), 30, 60), 30);
+        Notes notes;
+        BehaviorForm page;
+        Search(page, {Cam(5)}, t0, t0.addSecs(3600), true);
+        QCOMPARE(page.PagingBar()->GetTotalCount(), 30);
+        QCOMPARE(int(page.Records().size()), 12);
+        QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime), t0.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QCOMPARE(QString::fromStdString(page.Records().front().strChnName), QStringLiteral("A-Cam 05"));
+        QCOMPARE(QString::fromStdString(page.Records().front().strDevName), QStringLiteral("NVR Building A"));
+        QCOMPARE(Tiles(page), 12);
+        QCOMPARE(page.Grid()->rowCount(), 3);
+        auto* first = qobject_cast<BehaviorShowPicture*>(page.Grid()->cellWidget(0, 0));
+        QVERIFY(first && first->IsSelected());
+        QVERIFY(page.SaveButton()->isEnabled());
+
+        // The third page, fetched in the background.
+        page.OnPageChangeSearch(24, 12);
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.Records().size()), 6, 10000);
+        QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime),
+                 t0.addSecs(24 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QTRY_COMPARE(Tiles(page), 6);
+        QCOMPARE(page.Grid()->rowCount(), 2);
+
+        // The table shows the same page; sorting it reorders the records.
+        page.ListButton()->click();
+        QCOMPARE(page.Table()->model()->rowCount(), 6);
+        page.Table()->model()->sort(2, Qt::DescendingOrder);
+        QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime),
+                 t0.addSecs(29 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QVERIFY(notes.texts.isEmpty());
+    }
+
+    void nothingFoundSaysNoImage()
+    {
+        Notes notes;
+        BehaviorForm page;
+        const QDateTime t0(QDate::currentDate().addDays(-30), QTime(0, 0));
+        Search(page, {Cam(6)}, t0, t0.addSecs(3600), false);
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("No image.")));
+        QCOMPARE(page.SearchId(), 0xFFFFFFFFu); // released
+        QVERIFY(page.PagingBar()->isHidden());
+        QVERIFY(page.Records().empty());
+    }
+
+    void failedPollIsAnError()
+    {
+        const QDateTime t0(QDate::currentDate().addDays(-20), QTime(10, 0));
+        SimControl::InjectBehaviorEvents(ALARM_TYPE_CROSS_LINE, Cam(7), t0.toSecsSinceEpoch(), 3, 60);
+        Notes notes;
+        BehaviorForm page;
+        SimControl::FailNext("BehaviorGetSearchPro", 1001);
+        Search(page, {Cam(7)}, t0, t0.addSecs(3600), false);
+        QTRY_COMPARE(notes.texts.size(), 1);
+        QCOMPARE(notes.texts.front(), QStringLiteral("Failed to operate database."));
+        QVERIFY(page.Records().empty()); // not taken for a finished search
+        QCOMPARE(page.SearchId(), 0xFFFFFFFFu);
+    }
+
+    void eventLinksItsRecording()
+    {
+        // An event in the middle of a recording of yesterday.
+        const QDateTime day(QDate::currentDate().addDays(-1), QTime(0, 0));
+        std::list<CRecordBean> recordings;
+        QCOMPARE(CServiceManager::GetInstance()->AvSearchRecord(Cam(8), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day.toSecsSinceEpoch(),
+                                                                day.toSecsSinceEpoch() + 86399, recordings),
+                 0);
+        auto long_enough = std::find_if(recordings.begin(), recordings.end(),
+                                        [](const CRecordBean& r) { return r.nEndTime - r.nBeginTime > 60; });
+        QVERIFY(long_enough != recordings.end());
+        const QDateTime t = QDateTime::fromSecsSinceEpoch(long_enough->nBeginTime + 30);
+        QCOMPARE(SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(8), t.toSecsSinceEpoch()), 1);
+        BehaviorForm page;
+        SimControl::ClearCallLog();
+        Search(page, {Cam(8)}, t.addSecs(-1), t.addSecs(1), true);
+        QCOMPARE(int(page.Records().size()), 1);
+        const CRecordBean& r = page.PlaybackPane()->GetRecord();
+        QCOMPARE(r.lChnId, Cam(8));
+        QCOMPARE(r.nBeginTime, N_TIME_T(t.toSecsSinceEpoch() - 5));
+        QCOMPARE(r.nEndTime, N_TIME_T(t.toSecsSinceEpoch() + 5));
+        QCOMPARE(r.nRecordSrc, 2);
+        bool searched = false;
+        for (const SimControl::CallRecord& call : SimControl::CallLog())
+            searched = searched || (call.strOp == "AvSearchRecord" && call.nCode == 0);
+        QVERIFY(searched);
+        QVERIFY(page.PlaybackPane()->findChild<QPushButton*>(QStringLiteral("btnPlayPanel"))->isEnabled());
+    }
+
+    void exportWritesEveryRecordWithItsPicture()
+    {
+        const QDateTime t0(QDate::currentDate().addDays(-20), QTime(9, 0));
+        QCOMPARE(SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(5), t0.toSecsSinceEpoch(), 30, 60), 30);
+        Notes notes;
+        BehaviorForm page;
+        Search(page, {Cam(5)}, t0, t0.addSecs(3600), true);
+        QTemporaryDir dir;
+        page.ExportInto(dir.path());
+        const QStringList folders = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        const QString folder = dir.path() + QLatin1Char('/') + folders.front();
+        bool bom = false;
+        QList<QStringList> rows;
+        QTRY_VERIFY((rows = ReadCsv(folder + QStringLiteral("/Behavior Records.csv"), &bom)).size() == 31);
+        QVERIFY(bom);
+        QCOMPARE(rows.front(), (QStringList{"Device", "Channel", "Alarm Time", "Alarm Type", "Image Path"}));
+        for (int i = 1; i <= 30; ++i) {
+            QCOMPARE(rows[i].size(), 5); // as wide as the header
+            QCOMPARE(rows[i][2], t0.addSecs((i - 1) * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            QCOMPARE(rows[i][3], QStringLiteral("Intrusion Detection"));
+            QVERIFY2(rows[i][4].startsWith(folder + QStringLiteral("/Image/")), qPrintable(rows[i][4]));
+            QImage picture;
+            QVERIFY(picture.load(rows[i][4]));
+        }
+        QTRY_VERIFY(notes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Export finished.")));
+
+        // A second export right after goes into a folder of its own.
+        page.ExportInto(dir.path());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    }
+
+    void offlineDeviceExportSaysWhatItWrote()
+    {
+        const QDateTime t0(QDate::currentDate().addDays(-20), QTime(9, 0));
+        SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(6), t0.toSecsSinceEpoch(), 20, 60);
+        Notes notes;
+        BehaviorForm page;
+        Search(page, {Cam(6)}, t0, t0.addSecs(3600), true);
+        QCOMPARE(page.PagingBar()->GetTotalCount(), 20);
+        QCOMPARE(SimControl::SetDeviceStatus(nvrA, 2005), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(page.ChannelPanel()->GetCurDevStatus(), 2005, 5000);
+        QTemporaryDir dir;
+        page.ExportInto(dir.path());
+        const QString folder = dir.path() + QLatin1Char('/') + QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front();
+        QTRY_COMPARE(ReadCsv(folder + QStringLiteral("/Behavior Records.csv")).size(), 13);
+        QTRY_VERIFY(notes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("only the 12 records of the page shown")));
+    }
+};
+
+CORVANE_TEST(TestBehaviorPage)
+
+#include "tst_behavior.moc"
