@@ -2740,6 +2740,152 @@
     </message>
 </context>
 <context>
+    <name>BehaviorForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Search Time：</source>
+        <translation>查询时间：</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation>近3天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>近7天</translation>
+    </message>
+    <message>
+        <source>Alarm Type：</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵检测</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Alarm Image</source>
+        <translation>报警图片</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture.</source>
+        <translation>保存图片失败。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Behavior Search Alarm Records</source>
+        <translation>导出行为检索报警记录</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹%1失败。</translation>
+    </message>
+    <message>
+        <source>Behavior Records.csv</source>
+        <translation>行为记录.csv</translation>
+    </message>
+    <message>
+        <source>The device is offline: only the %1 records of the page shown were exported.</source>
+        <translation>设备离线：仅导出了当前页显示的%1条记录。</translation>
+    </message>
+    <message>
+        <source>Export Behavior Records</source>
+        <translation>导出行为记录</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorFormModelEx</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastForm</name>
     <message>
         <source>Audio Channel</source>
@@ -3947,6 +4093,17 @@
     <message>
         <source>Add To Face Lib</source>
         <translation>添加到人脸库</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
     </message>
 </context>
 <context>
@@ -6962,6 +7119,49 @@
     </message>
 </context>
 <context>
+    <name>ImportAccessBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>空文件。</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation>失败记录(门禁)</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>IC Card</source>
+        <translation>IC卡</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+</context>
+<context>
     <name>ImportFaceBackground</name>
     <message>
         <source>Please select a valid file.</source>
@@ -8829,6 +9029,181 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>画面分割</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>近30天</translation>
+    </message>
+    <message>
+        <source>(People)</source>
+        <translation>（人）</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 <context>
@@ -16031,381 +16406,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>BehaviorForm</name>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Alarm Type</source>
-        <translation>报警类型</translation>
-    </message>
-    <message>
-        <source>Image Path</source>
-        <translation>图片路径</translation>
-    </message>
-    <message>
-        <source>Search Time：</source>
-        <translation>查询时间：</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 3 days</source>
-        <translation>近3天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>近7天</translation>
-    </message>
-    <message>
-        <source>Alarm Type：</source>
-        <translation>报警类型：</translation>
-    </message>
-    <message>
-        <source>Cross Line Detection</source>
-        <translation>越界检测</translation>
-    </message>
-    <message>
-        <source>Intrusion Detection</source>
-        <translation>区域入侵检测</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>列表</translation>
-    </message>
-    <message>
-        <source>Alarm Image</source>
-        <translation>报警图片</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Please select at least one channel.</source>
-        <translation>请至少选择一个通道。</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Failed to save the picture.</source>
-        <translation>保存图片失败。</translation>
-    </message>
-    <message>
-        <source>Image saved successfully (%1).</source>
-        <translation>图片保存成功（%1）。</translation>
-    </message>
-    <message>
-        <source>Exit Full Screen</source>
-        <translation>退出全屏</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
-        <source>Export Behavior Search Alarm Records</source>
-        <translation>导出行为检索报警记录</translation>
-    </message>
-    <message>
-        <source>Failed to create the folder %1.</source>
-        <translation>创建文件夹%1失败。</translation>
-    </message>
-    <message>
-        <source>Behavior Records.csv</source>
-        <translation>行为记录.csv</translation>
-    </message>
-    <message>
-        <source>The device is offline: only the %1 records of the page shown were exported.</source>
-        <translation>设备离线：仅导出了当前页显示的%1条记录。</translation>
-    </message>
-    <message>
-        <source>Export Behavior Records</source>
-        <translation>导出行为记录</translation>
-    </message>
-</context>
-<context>
-    <name>BehaviorFormModelEx</name>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Alarm Type</source>
-        <translation>报警类型</translation>
-    </message>
-</context>
-<context>
-    <name>CustomPlotEx</name>
-    <message>
-        <source>Total People Entered: %1</source>
-        <translation>进入总人数：%1</translation>
-    </message>
-    <message>
-        <source>Total People Left: %1</source>
-        <translation>离开总人数：%1</translation>
-    </message>
-</context>
-<context>
-    <name>ImportAccessBackground</name>
-    <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
-        <translation>空文件。</translation>
-    </message>
-    <message>
-        <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation>导入的文件无效，请下载模板后重试。</translation>
-    </message>
-    <message>
-        <source>Failure Records(Access Control)</source>
-        <translation>失败记录(门禁)</translation>
-    </message>
-    <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
-    </message>
-    <message>
-        <source>ID Card</source>
-        <translation>身份证</translation>
-    </message>
-    <message>
-        <source>IC Card</source>
-        <translation>IC卡</translation>
-    </message>
-    <message>
-        <source>Passport</source>
-        <translation>护照</translation>
-    </message>
-    <message>
-        <source>Driver&apos;s License</source>
-        <translation>驾驶证</translation>
-    </message>
-    <message>
-        <source>Error Info</source>
-        <translation>错误信息</translation>
-    </message>
-</context>
-<context>
-    <name>PassengerForm</name>
-    <message>
-        <source>Realtime Statistics</source>
-        <translation>实时统计</translation>
-    </message>
-    <message>
-        <source>Report Statistics</source>
-        <translation>报表统计</translation>
-    </message>
-</context>
-<context>
-    <name>PassengerProgress</name>
-    <message>
-        <source>Progress</source>
-        <translation>进度</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-</context>
-<context>
-    <name>PassengerReal</name>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>统计</translation>
-    </message>
-    <message>
-        <source>People Remaining</source>
-        <translation>滞留人数</translation>
-    </message>
-    <message>
-        <source>People Entered</source>
-        <translation>进入人数</translation>
-    </message>
-    <message>
-        <source>People Left</source>
-        <translation>离开人数</translation>
-    </message>
-    <message>
-        <source>Please select at least one video channel.</source>
-        <translation>请至少选择一个视频通道。</translation>
-    </message>
-</context>
-<context>
-    <name>PassengerRealPlayCtrl</name>
-    <message>
-        <source>Layout</source>
-        <translation>画面分割</translation>
-    </message>
-    <message>
-        <source>Close All Windows</source>
-        <translation>关闭所有窗口</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Exit Full Screen</source>
-        <translation>退出全屏</translation>
-    </message>
-</context>
-<context>
-    <name>PassengerReport</name>
-    <message>
-        <source>Channel Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Statistics Time</source>
-        <translation>统计时间</translation>
-    </message>
-    <message>
-        <source>People Entered</source>
-        <translation>进入人数</translation>
-    </message>
-    <message>
-        <source>People Left</source>
-        <translation>离开人数</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>结果</translation>
-    </message>
-    <message>
-        <source>By Minute</source>
-        <translation>按分钟</translation>
-    </message>
-    <message>
-        <source>By Hour</source>
-        <translation>按小时</translation>
-    </message>
-    <message>
-        <source>By Day</source>
-        <translation>按天</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>按月</translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Counting Type</source>
-        <translation>统计类型</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>统计</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>近7天</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>近30天</translation>
-    </message>
-    <message>
-        <source>(People)</source>
-        <translation>（人）</translation>
-    </message>
-    <message>
-        <source>Switch to line chart</source>
-        <translation>切换为折线图</translation>
-    </message>
-    <message>
-        <source>Switch to bar chart</source>
-        <translation>切换为柱状图</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
-        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Please select at least one video channel.</source>
-        <translation>请至少选择一个视频通道。</translation>
-    </message>
-    <message>
-        <source>Succeeded</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Export failed.</source>
-        <translation>导出失败。</translation>
-    </message>
-    <message>
-        <source>People counting statistics exported successfully.</source>
-        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 </TS>
