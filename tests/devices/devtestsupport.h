@@ -39,10 +39,17 @@ inline int DeviceCount(tagDeviceType nDevType)
     return static_cast<int>(ids.size());
 }
 
-// Adds devices of a kind, the i-th built by make(i), until the site holds
-// nCount of them.
+// Brings the site to nCount devices of a kind: the newest beyond it are
+// deleted (the site seeds some kinds), the i-th missing one is added as
+// make(i) builds it.
 inline void FillTo(tagDeviceType nDevType, int nCount, const std::function<CDeviceBean(int)>& make)
 {
+    std::list<long long> ids;
+    QCOMPARE(svc()->DevGetDeviceList(nDevType, ids), 0);
+    while (static_cast<int>(ids.size()) > nCount) {
+        QCOMPARE(svc()->DevDelElement(ids.back()), 0);
+        ids.pop_back();
+    }
     for (int i = DeviceCount(nDevType); i < nCount; ++i) {
         CDeviceBean dev = make(i);
         if (dev.nPort == 0)

@@ -163,11 +163,13 @@ private slots:
         const QStringList lines = Lines(panel.GetModel());
         const QStringList all = {"NVR Building A", "Entrance Counter", "Reception Face Camera", "NVR Building B",
                                  "Service Desk Audio Camera", "Gate LPR Camera", "Yard Analytics Camera", "Loading Bay Camera",
-                                 "Lobby PTZ Dome", "Hall Fisheye"};
+                                 "Lobby PTZ Dome", "Hall Fisheye", "Main Gate Face Terminal", "Lobby Face Terminal",
+                                 "Door Controller"};
         // The service's order: sub-organisations first, then the devices; a
         // one-channel camera hangs under its organisation without a device node.
         QCOMPARE(lines.at(0), QStringLiteral("root") + Counts(all));
-        QCOMPARE(lines.at(1), QStringLiteral("  Building A") + Counts({"NVR Building A", "Entrance Counter", "Reception Face Camera"}));
+        QCOMPARE(lines.at(1), QStringLiteral("  Building A")
+                                       + Counts({"NVR Building A", "Entrance Counter", "Reception Face Camera", "Main Gate Face Terminal"}));
         QCOMPARE(lines.at(2), QStringLiteral("    NVR Building A") + Counts({"NVR Building A"}));
         QCOMPARE(lines.at(3), QStringLiteral("      NVR Building A Alarm In 1"));
         QVERIFY(lines.contains(QStringLiteral("    Entrance Counter")));

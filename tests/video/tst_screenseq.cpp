@@ -42,16 +42,22 @@ private slots:
             QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(id, chn), 0);
             names << QString::fromStdString(chn.strChnName);
         }
-        // IPCs by name first, then the recorders by name, then group members.
+        // IPCs by name first, then the other devices by name (the two face
+        // terminals' cameras, the recorders), then group members.
         QCOMPARE(names.mid(0, 3), (QStringList{"Entrance Counter", "Gate LPR Camera", "Hall Fisheye"}));
         QCOMPARE(names.at(7), QStringLiteral("Yard Analytics Camera"));
-        CDeviceBean nvr;
-        QCOMPARE(CServiceManager::GetInstance()->DevGetElement(all.at(8) & 0xffffffff, nvr), 0);
-        QCOMPARE(QString::fromStdString(nvr.strName), QStringLiteral("NVR Building A"));
+        auto deviceAt = [&all](int i) {
+            CDeviceBean dev;
+            CServiceManager::GetInstance()->DevGetElement(all.at(i) & 0xffffffff, dev);
+            return QString::fromStdString(dev.strName);
+        };
+        QCOMPARE(deviceAt(8), QStringLiteral("Lobby Face Terminal"));
+        QCOMPARE(deviceAt(9), QStringLiteral("Main Gate Face Terminal"));
+        QCOMPARE(deviceAt(10), QStringLiteral("NVR Building A"));
         // Group members are listed only while on line: the offline loading bay camera is not among them.
-        const int groupPart = all.size() - 8 - 16 - 8;
+        const int groupPart = all.size() - 8 - 2 - 16 - 8;
         QVERIFY(groupPart > 0);
-        QCOMPARE(all.mid(8 + 24).count(all.at(3)), 0); // "Loading Bay Camera" (offline)
+        QCOMPARE(all.mid(8 + 2 + 24).count(all.at(3)), 0); // "Loading Bay Camera" (offline)
     }
 
     void defaultPages()
