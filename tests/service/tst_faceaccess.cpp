@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include "access/FaceAccess.h"
+#include "core/Store.h"
 
 #include "Beans.h"
 #include "Observer.h"
@@ -19,6 +20,8 @@
 #include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <sqlite3.h>
 
 namespace FaceAccessTests {
 
@@ -325,6 +328,100 @@ private slots:
         QCOMPARE(results.back().nResult, SVC_ERR_OBJECT_NOT_FOUND);
         QCOMPARE(asvc()->FaceQueryElement(-1, AccessCond(lib.lLibId, 1, 0), total), 0);
         QCOMPARE(total, 16u);
+    }
+
+    // A terminal's capacity holds through batches, refusals, deletes and a
+    // deleted library: what is free always matches the persons stored.
+    void capacity()
+    {
+        const auto libs = AccessLibraries(lobby);
+        const long long employees = libs.value(QStringLiteral("Employees")).lLibId;
+        CFaceLibInfo extra;
+        extra.strName = QStringLiteral("Extra");
+        QCOMPARE(asvc()->AccessAddLib(lobby, extra), 0);
+        CFaceLibCapacity cap;
+        QCOMPARE(asvc()->GetAccessLibCap(lobby, cap), 0);
+        const int used = cap.nUsedSpace;
+        QCOMPARE(used, 14);
+        // Room for 4 more.
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+            Svc::Stmt st(db, "UPDATE access_terminals SET max_persons=?2 WHERE device_id=?1");
+            st.Bind(1, lobby).Bind(2, used + 4);
+            return st.Exec() ? 0 : 1001;
+        }),
+                 0);
+        const auto batchOf = [](const QString& strPrefix, int nCount) {
+            std::list<CFaceInfo> batch;
+            for (int i = 0; i < nCount; ++i)
+                batch.push_back(AccessPerson("Person", QStringLiteral("%1%2").arg(strPrefix).arg(i), i));
+            return batch;
+        };
+        const auto resultCodes = [](const std::list<CBatchTaskResult>& results) {
+            QList<int> codes;
+            for (const CBatchTaskResult& r : results)
+                codes << r.nResult;
+            return codes;
+        };
+        const auto freeSpace = [this] {
+            CFaceLibCapacity c;
+            return asvc()->GetAccessLibCap(lobby, c) == 0 ? c.nFreeSpace : -1;
+        };
+        const auto stored = [](long long lLib) {
+            unsigned int total = 0;
+            return asvc()->FaceQueryElement(-1, AccessCond(lLib, 1, 0), total) == 0 ? static_cast<int>(total) : -1;
+        };
+        const int full = SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
+
+        // A refused person takes no room; the batch stops adding at the limit.
+        std::list<CFaceInfo> first = batchOf(QStringLiteral("A"), 6);
+        std::next(first.begin())->strName.clear();
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(asvc()->AccessBatchAddFace(extra.lLibId, first, results), 0);
+        QCOMPARE(resultCodes(results), (QList<int>{0, SVC_ERR_NAME_EMPTY, 0, 0, 0, full}));
+        QCOMPARE(freeSpace(), 0);
+        QCOMPARE(AccessLibraries(lobby).value(QStringLiteral("Extra")).nCount, 4);
+        results.clear();
+        std::list<CFaceInfo> more = batchOf(QStringLiteral("B"), 1);
+        QCOMPARE(asvc()->AccessBatchAddFace(employees, more, results), 0);
+        QCOMPARE(resultCodes(results), QList<int>{full});
+
+        // Deleting persons gives their room back, and only theirs.
+        QList<CFaceInfo> page;
+        unsigned int total = 0;
+        QCOMPARE(asvc()->FaceQueryLib(-1, AccessCond(extra.lLibId, 2, 0), total, page), 0);
+        std::list<long long> ids{page.at(0).lFaceId, page.at(1).lFaceId, 99};
+        results.clear();
+        QCOMPARE(asvc()->AccessBatchFaceDel(extra.lLibId, ids, results), 0);
+        QCOMPARE(freeSpace(), 2);
+        results.clear();
+        more = batchOf(QStringLiteral("C"), 3);
+        QCOMPARE(asvc()->AccessBatchAddFace(employees, more, results), 0);
+        QCOMPARE(resultCodes(results), (QList<int>{0, 0, full}));
+        QCOMPARE(AccessLibraries(lobby).value(QStringLiteral("Employees")).nCount, 16);
+        QCOMPARE(stored(employees), 16);
+
+        // An off-line terminal refuses each person and keeps its count.
+        QCOMPARE(SimControl::SetDeviceStatus(lobby, 2005), 0);
+        results.clear();
+        more = batchOf(QStringLiteral("D"), 2);
+        QCOMPARE(asvc()->AccessBatchAddFace(extra.lLibId, more, results), 0);
+        QCOMPARE(resultCodes(results), (QList<int>{2005, 2005}));
+        QCOMPARE(SimControl::SetDeviceStatus(lobby, 0), 0);
+
+        // A deleted library frees what it held.
+        QCOMPARE(asvc()->AccessDeleteLib(extra.lLibId, 1), 0);
+        QCOMPARE(freeSpace(), 2);
+        QCOMPARE(asvc()->AccessDeleteLib(employees, 1), 0);
+        QCOMPARE(freeSpace(), 4 + used);
+        CFaceLibInfo again;
+        again.strName = QStringLiteral("Again");
+        QCOMPARE(asvc()->AccessAddLib(lobby, again), 0);
+        results.clear();
+        more = batchOf(QStringLiteral("E"), 2);
+        QCOMPARE(asvc()->AccessBatchAddFace(again.lLibId, more, results), 0);
+        QCOMPARE(resultCodes(results), (QList<int>{0, 0}));
+        QCOMPARE(AccessLibraries(lobby).value(QStringLiteral("Again")).nCount, 2);
+        QCOMPARE(freeSpace(), 2 + used);
     }
 
     // Changes need permission 39; reading needs a session.

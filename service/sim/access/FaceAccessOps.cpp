@@ -56,7 +56,7 @@ int LoadWorkingTerminal(sqlite3* db, long long lDevId, Terminal& out)
     return Devices::IsOnline(out.dev.nStatus) ? 0 : out.dev.nStatus;
 }
 
-const char* const kLibColumns = "l.id, l.name, l.type, (SELECT COUNT(*) FROM access_persons p WHERE p.lib_id=l.id)";
+const char* const kLibColumns = "l.id, l.name, l.type, l.person_count";
 
 void FillLib(const Stmt& st, CFaceLibInfo& lib)
 {
@@ -88,7 +88,7 @@ int CheckLibName(sqlite3* db, long long lDevId, long long lSelf, const QString& 
 
 int CountPersons(sqlite3* db, long long lDevId, int& nCount)
 {
-    Stmt st(db, "SELECT COUNT(*) FROM access_persons p JOIN access_libs l ON l.id=p.lib_id WHERE l.device_id=?1");
+    Stmt st(db, "SELECT COALESCE(SUM(person_count), 0) FROM access_libs WHERE device_id=?1");
     st.Bind(1, lDevId);
     if (!st.Step())
         return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
@@ -368,31 +368,35 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
     return Run("AccessBatchAddFace", [&]() -> int {
         std::list<CBatchTaskResult> results;
         int added = 0;
-        // Each person is its own write: one refused person leaves the others stored.
-        sqlite3* db = nullptr;
-        if (const int rc = ReadConnection(db))
-            return rc;
-        CFaceLibInfo lib;
-        if (const int rc = LoadLib(db, lLibId, lib))
-            return rc;
-        for (const CFaceInfo& face : listFace) {
-            CBatchTaskResult r(lLibId, 0);
-            r.lIndex = face.lIndex;
-            r.nResult = CheckPerson(face);
-            if (r.nResult == 0) {
-                r.nResult = Store::Instance().Write([&](sqlite3* w) -> int {
-                    Terminal t;
-                    if (const int c = LoadWorkingTerminal(w, DeviceOfLibrary(lLibId), t))
-                        return c;
-                    int persons = 0;
-                    if (const int c = CountPersons(w, t.dev.lDevId, persons))
-                        return c;
-                    if (persons >= t.nMaxPersons)
-                        return SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
-                    if (const int c = CheckNoFree(w, lLibId, 0, face.strPersonCode))
-                        return c;
-                    Stmt st(w, "INSERT INTO access_persons(lib_id, name, code, id_type, id_no, ic_card, remarks, photo, photo_name)"
-                               " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        // One transaction for the batch; each person in a savepoint of its
+        // own, so one refused person leaves the others stored.
+        const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            results.clear();
+            added = 0;
+            CFaceLibInfo lib;
+            if (const int r = LoadLib(db, lLibId, lib))
+                return r;
+            Terminal t;
+            if (const int r = LoadTerminal(db, DeviceOfLibrary(lLibId), t))
+                return r;
+            // A terminal off line refuses each person with its state.
+            const int offline = Devices::IsOnline(t.dev.nStatus) ? 0 : t.dev.nStatus;
+            int persons = 0;
+            if (const int r = CountPersons(db, t.dev.lDevId, persons))
+                return r;
+            for (const CFaceInfo& face : listFace) {
+                CBatchTaskResult r(lLibId, 0);
+                r.lIndex = face.lIndex;
+                r.nResult = offline ? offline : CheckPerson(face);
+                if (r.nResult == 0 && persons >= t.nMaxPersons)
+                    r.nResult = SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
+                if (r.nResult == 0)
+                    r.nResult = CheckNoFree(db, lLibId, 0, face.strPersonCode);
+                if (r.nResult == 0) {
+                    if (!Store::Exec(db, "SAVEPOINT person"))
+                        return SVC_ERR_DB_OPERATION_FAILED;
+                    Stmt st(db, "INSERT INTO access_persons(lib_id, name, code, id_type, id_no, ic_card, remarks, photo, photo_name)"
+                                " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
                     st.Bind(1, lLibId).Bind(2, face.strName).Bind(3, face.strPersonCode).Bind(4, face.nIdType)
                         .Bind(5, face.strIdNo).Bind(6, face.strICCard).Bind(7, face.strRemarks);
                     if (face.oPic.baData.isEmpty())
@@ -400,13 +404,24 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
                     else
                         st.BindBlob(8, face.oPic.baData);
                     st.Bind(9, face.oPic.strFileName);
-                    return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
-                });
+                    if (st.Exec()) {
+                        ++persons;
+                    } else {
+                        r.nResult = SVC_ERR_DB_OPERATION_FAILED;
+                        if (!Store::Exec(db, "ROLLBACK TO person"))
+                            return SVC_ERR_DB_OPERATION_FAILED;
+                    }
+                    if (!Store::Exec(db, "RELEASE person"))
+                        return SVC_ERR_DB_OPERATION_FAILED;
+                }
+                if (r.nResult == 0)
+                    ++added;
+                results.push_back(r);
             }
-            if (r.nResult == 0)
-                ++added;
-            results.push_back(r);
-        }
+            return 0;
+        });
+        if (rc != 0)
+            return rc;
         listResult = results;
         if (added > 0)
             Service::Instance().Raise(SVC_EVENT_PERSONS_CHANGED, lLibId);

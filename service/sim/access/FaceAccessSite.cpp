@@ -276,5 +276,22 @@ SVC_MIGRATION("faceaccess", 1,
               // Ids above 2^32 from the first row on.
               "INSERT INTO sqlite_sequence(name, seq) VALUES('access_persons', 4294967296), ('access_passes', 8589934592);");
 
+// Each library keeps its person count, so that a terminal's capacity check
+// reads a few library rows instead of counting all its persons on every
+// add. Triggers keep it right whoever writes the persons, and a rolled back
+// write takes its change of the count with it. (lib_id, code) finds a taken
+// No. without walking the library.
+SVC_MIGRATION("faceaccess", 2,
+              "ALTER TABLE access_libs ADD COLUMN person_count INTEGER NOT NULL DEFAULT 0;"
+              "UPDATE access_libs SET person_count=(SELECT COUNT(*) FROM access_persons p WHERE p.lib_id=access_libs.id);"
+              "CREATE TRIGGER access_persons_added AFTER INSERT ON access_persons BEGIN"
+              " UPDATE access_libs SET person_count=person_count+1 WHERE id=NEW.lib_id; END;"
+              "CREATE TRIGGER access_persons_removed AFTER DELETE ON access_persons BEGIN"
+              " UPDATE access_libs SET person_count=person_count-1 WHERE id=OLD.lib_id; END;"
+              "CREATE TRIGGER access_persons_moved AFTER UPDATE OF lib_id ON access_persons BEGIN"
+              " UPDATE access_libs SET person_count=person_count-1 WHERE id=OLD.lib_id;"
+              " UPDATE access_libs SET person_count=person_count+1 WHERE id=NEW.lib_id; END;"
+              "CREATE INDEX access_persons_code ON access_persons(lib_id, code);");
+
 } // namespace FaceAccess
 } // namespace Svc
