@@ -66,10 +66,15 @@ void FaceCustomProperty::Refresh()
 
 void FaceCustomProperty::LoadProperties()
 {
-    m_pModel->Clear(false);
     std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAllCustomProperty(props) : kSvcMissing;
+    // A failed read keeps the rows shown and says why, never an empty list.
+    if (rc != SVC_OK) {
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    m_pModel->Clear(false);
     for (const CCustomProperty& p : props) {
         TreeItem item;
         item.bean.id = QVariant(static_cast<int>(p.lId));

@@ -729,13 +729,18 @@ QVariant LiveTreeModel::data(const QModelIndex& index, int role) const
 QVariant CustomTreeModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::ForegroundRole) {
-        const TreeItem* item = ItemOf(index);
-        if (!item)
+        if (!ItemOf(index))
             return QVariant();
-        if (item->bean.status == 0)
+        if (IsMuted(index))
             return QColor(0x93, 0x9F, 0xB1);
     }
     return TreeModel::data(index, role);
+}
+
+bool CustomTreeModel::IsMuted(const QModelIndex& index) const
+{
+    const TreeItem* item = ItemOf(index);
+    return item && item->bean.status == 0;
 }
 
 void PlayWndMapAdd(PlayWndMap& map, CHN_ID lChnId, N_HWND hWnd)

@@ -256,4 +256,6 @@ class CustomTreeModel : public TreeModel
 public:
     using TreeModel::TreeModel;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A row that is switched off, drawn in the muted foreground colour.
+    bool IsMuted(const QModelIndex& index) const;
 };

@@ -394,7 +394,13 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     int right = r.right();
     if (selected || hover)
         right -= kButtonSize * item->buttons.size();
-    pPainter->setPen(QColor(TreeViewStyle(selected ? 90 : (hover ? 91 : 89))));
+    // The skin's text colour, except for a row its model mutes (an item
+    // switched off), which keeps the model's colour unless selected.
+    const auto* custom = dynamic_cast<const CustomTreeModel*>(index.model());
+    if (!selected && custom && custom->IsMuted(index))
+        pPainter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    else
+        pPainter->setPen(QColor(TreeViewStyle(selected ? 90 : (hover ? 91 : 89))));
     const QFontMetrics fm(option.font);
     const QRect textArea(QPoint(left, r.top()), QPoint(std::max(left, right), r.bottom()));
     const QString text = PlainText::Isolated(fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textArea.width()));

@@ -20,6 +20,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
+#include "framework/treeviewex.h"
 #include "widgets/customcheck.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
@@ -425,6 +426,44 @@ private slots:
         index = model->index(0, 0);
         list.on_pushTreeItemButton(-1, index);
         QVERIFY(watch.Noted(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+
+        // A list that cannot be read says so and keeps the rows it shows.
+        watch.notes.clear();
+        SimControl::FailNext("GetAllCustomProperty", SVC_ERR_DB_OPERATION_FAILED);
+        list.Refresh();
+        QVERIFY(watch.Noted(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        QCOMPARE(model->rowCount(), 5);
+        QCOMPARE(model->data(model->index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("Badge"));
+    }
+
+    // An attribute switched off is painted in the muted colour, one switched
+    // on in the skin's text colour.
+    void attributeMutedPaint()
+    {
+        FaceCustomProperty list(nullptr);
+        list.resize(300, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        CustomTreeModel* model = list.Model();
+        int off = -1;
+        int on = -1;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const bool muted = model->IsMuted(model->index(r, 0));
+            (muted ? off : on) = r;
+        }
+        QVERIFY(off >= 0 && on >= 0);
+        const QColor mutedColour(147, 159, 177);
+        const QImage shot = list.View()->viewport()->grab().toImage();
+        const auto mutedPixels = [&](int nRow) {
+            const QRect rect = list.View()->visualRect(model->index(nRow, 0)) & shot.rect();
+            int n = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    n += QColor(shot.pixel(x, y)) == mutedColour ? 1 : 0;
+            return n;
+        };
+        QVERIFY2(mutedPixels(off) > 0, "a switched-off attribute is drawn muted");
+        QCOMPARE(mutedPixels(on), 0);
     }
 
     // Assign: the page's library, library 1 and libraries in use are not
