@@ -15,13 +15,21 @@ void QuickRange(const QDate& today, int nDaysBack, QDateTime& begin, QDateTime& 
     end = QDateTime(today, QTime(0, 0, 0)).addSecs(86399);
 }
 
-QPoint TileOf(int nRecords, int nRow)
+int TilesPerRow(int nWidth, int nTileWidth)
 {
+    if (nTileWidth <= 0)
+        return 1;
+    return qBound(1, nWidth / nTileWidth, 4);
+}
+
+QPoint TileOf(int nRecords, int nRow, int nPerRow)
+{
+    nPerRow = qMax(1, nPerRow);
     if (nRecords <= 0 || nRow >= nRecords)
         return QPoint(0, 0);
     if (nRow < 0)
-        return nRecords % 4 == 0 ? QPoint(3, nRecords / 4 - 1) : QPoint(nRecords % 4 - 1, nRecords / 4);
-    return QPoint(nRow % 4, nRow / 4);
+        nRow = nRecords - 1;
+    return QPoint(nRow % nPerRow, nRow / nPerRow);
 }
 
 int WrapRow(int nRecords, int nRow)

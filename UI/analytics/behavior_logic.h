@@ -15,9 +15,12 @@ namespace BehaviorLogic {
 
 // From nDaysBack days before today at 00:00:00 to today at 23:59:59.
 void QuickRange(const QDate& today, int nDaysBack, QDateTime& begin, QDateTime& end);
-// The grid cell (x column, y row) of a linked row, with 4 tiles a row: a
-// negative row means the last tile, a row at or past nRecords the first.
-QPoint TileOf(int nRecords, int nRow);
+// Tiles a row of the picture grid: as many whole tiles as its width holds,
+// at least 1 and at most 4.
+int TilesPerRow(int nWidth, int nTileWidth);
+// The grid cell (x column, y row) of a linked row, with nPerRow tiles a row:
+// a negative row means the last tile, a row at or past nRecords the first.
+QPoint TileOf(int nRecords, int nRow, int nPerRow = 4);
 // The row the viewer's previous / next lands on: before the first is the
 // last, past the last the first.
 int WrapRow(int nRecords, int nRow);

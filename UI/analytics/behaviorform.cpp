@@ -125,6 +125,7 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsA
     connect(m_pViewer, &CShowPictureWidget::linkPictureRow, m_pTable, &BehaviorFormViewEx::linkPictureSignal);
     connect(m_pViewer, &CShowPictureWidget::linkPictureRow, m_pGrid, &BehaviorFormPicTableWidget::OnLinkSlot);
     connect(m_pGrid, &QTableWidget::cellClicked, this, &BehaviorForm::OnCellClicked);
+    connect(m_pGrid, &BehaviorFormPicTableWidget::widthChanged, this, &BehaviorForm::OnGridWidthChanged);
     connect(m_pBtnSave, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicDownloadClicked);
     connect(m_pBtnFull, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicFullScreenClicked);
     connect(m_pWatcher, &QFutureWatcher<PageFetch>::finished, this, &BehaviorForm::OnRefreshList);
@@ -750,36 +751,48 @@ void BehaviorForm::RefreshPicTable()
 {
     if (m_pPaging->GetTotalCount() < 1 || m_records.empty())
         return;
-    m_pGrid->clear();
+    LayTiles();
     const int n = static_cast<int>(m_records.size());
-    m_pGrid->setRowCount(1);
-    m_pGrid->setColumnCount(qMin(n, 4));
-    for (int i = 0; i < n; ++i) {
-        if (i % 4 == 0 && i / 4 >= m_pGrid->rowCount())
-            m_pGrid->insertRow(i / 4);
-        auto* tile = new BehaviorShowPicture(m_pGrid);
-        const CBehaviorBean& r = m_records[static_cast<size_t>(i)];
-        tile->SetBehaviorInfo(r);
-        tile->SetSelected(false);
-        m_pGrid->setCellWidget(i / 4, i % 4, tile);
-        tile->SetPicToolTip(QString::fromStdString(r.strChnName));
-    }
-    m_pGrid->setRowCount((n + 3) / 4);
-    m_pGrid->resizeRowsToContents();
-    m_pGrid->resizeColumnsToContents();
-    if (m_bSelected && m_nSelectedRow >= 0 && m_nSelectedRow < n) {
-        if (auto* tile = qobject_cast<BehaviorShowPicture*>(m_pGrid->cellWidget(m_nSelectedRow / 4, m_nSelectedRow % 4)))
-            tile->SetSelected(true);
+    if (m_bSelected && m_nSelectedRow >= 0 && m_nSelectedRow < n)
         return;
-    }
-    if (auto* tile = qobject_cast<BehaviorShowPicture*>(m_pGrid->cellWidget(0, 0)))
-        tile->SetSelected(true);
     m_pViewer->SetPictureData(0, m_records.front().oPic.baData);
     const int r = OnLinkPlayBack(0);
     m_pPlayback->ResetCtrls(r == 0);
     m_pBtnSave->setEnabled(r != 20);
     m_pBtnFull->setEnabled(r != 20);
     m_pViewer->SetPrevNextButtons(r != 20, true);
+}
+
+void BehaviorForm::LayTiles()
+{
+    m_pGrid->clear();
+    const int n = static_cast<int>(m_records.size());
+    // As many tiles a row as the grid's width holds, so it never scrolls sideways.
+    const int perRow = m_pGrid->TilesPerRow();
+    m_nTilesPerRow = perRow;
+    m_pGrid->setRowCount((n + perRow - 1) / perRow);
+    m_pGrid->setColumnCount(qMin(n, perRow));
+    for (int i = 0; i < n; ++i) {
+        auto* tile = new BehaviorShowPicture(m_pGrid);
+        const CBehaviorBean& r = m_records[static_cast<size_t>(i)];
+        tile->SetBehaviorInfo(r);
+        tile->SetSelected(false);
+        m_pGrid->setCellWidget(i / perRow, i % perRow, tile);
+        tile->SetPicToolTip(QString::fromStdString(r.strChnName));
+    }
+    m_pGrid->resizeRowsToContents();
+    for (int c = 0; c < m_pGrid->columnCount(); ++c)
+        m_pGrid->setColumnWidth(c, BehaviorFormPicTableWidget::kTileWidth);
+    const int selected = m_bSelected && m_nSelectedRow >= 0 && m_nSelectedRow < n ? m_nSelectedRow : 0;
+    if (auto* tile = qobject_cast<BehaviorShowPicture*>(m_pGrid->cellWidget(selected / perRow, selected % perRow)))
+        tile->SetSelected(true);
+}
+
+void BehaviorForm::OnGridWidthChanged()
+{
+    // Only the tiles move: the linked record and its playback stay.
+    if (m_pGrid->rowCount() > 0 && !m_records.empty() && m_pGrid->TilesPerRow() != m_nTilesPerRow)
+        LayTiles();
 }
 
 void BehaviorForm::OnBtnPicClicked()
@@ -867,7 +880,7 @@ void BehaviorForm::OnCellClicked(int row, int column)
         for (int c = 0; c < m_pGrid->columnCount(); ++c)
             if (auto* tile = qobject_cast<BehaviorShowPicture*>(m_pGrid->cellWidget(r, c)))
                 tile->SetSelected(false);
-    const int lRow = row * 4 + column;
+    const int lRow = row * qMax(1, m_pGrid->columnCount()) + column;
     auto clearLinked = [this] {
         m_pViewer->ClearPicture();
         m_pPlayback->ClosePlay();

@@ -128,6 +128,9 @@ private:
     void ClearResults();
     void ResetSearchCond();
     void RefreshPicTable();
+    // Puts the page's tiles into the grid, as many a row as its width holds.
+    void LayTiles();
+    void OnGridWidthChanged();
     void RefreshVisibleView();
     void ShowOverlay(bool bShow);
     void DisableLinked();
@@ -181,6 +184,7 @@ private:
     bool m_bSelected = false;
     int m_nSelectedRow = -1;
     bool m_bRightShown = true;
+    int m_nTilesPerRow = 0; // of the tiles laid last
     bool m_bPicFullScreen = false;
     bool m_bBackFullScreen = false;
     bool m_bResumePending = false;

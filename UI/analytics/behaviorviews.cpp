@@ -5,6 +5,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 
 BehaviorFormModelEx::BehaviorFormModelEx(QTableView* pView, BehaviorRecords* pRecords, QObject* parent)
     : ModelEx(pView, parent), m_pRecords(pRecords)
@@ -83,10 +84,32 @@ BehaviorFormPicTableWidget::BehaviorFormPicTableWidget(QWidget* parent) : QTable
     verticalHeader()->hide();
 }
 
+int BehaviorFormPicTableWidget::TilesPerRow() const
+{
+    if (!isVisible())
+        return 4;
+    // Room for the vertical scroll bar is kept whether it shows or not, so
+    // its coming does not push the last column out of view.
+    const int bar = verticalScrollBar()->sizeHint().width();
+    return BehaviorLogic::TilesPerRow(maximumViewportSize().width() - bar, kTileWidth);
+}
+
+void BehaviorFormPicTableWidget::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    emit widthChanged();
+}
+
+void BehaviorFormPicTableWidget::showEvent(QShowEvent* event)
+{
+    QTableWidget::showEvent(event);
+    emit widthChanged();
+}
+
 void BehaviorFormPicTableWidget::OnLinkSlot(int lRow)
 {
     const int n = m_pRecords ? static_cast<int>(m_pRecords->size()) : 0;
-    const QPoint cell = BehaviorLogic::TileOf(n, lRow);
+    const QPoint cell = BehaviorLogic::TileOf(n, lRow, qMax(1, columnCount()));
     setCurrentCell(cell.y(), cell.x());
     emit cellClicked(cell.y(), cell.x());
 }

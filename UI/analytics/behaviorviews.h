@@ -53,9 +53,22 @@ class BehaviorFormPicTableWidget : public QTableWidget
 public:
     explicit BehaviorFormPicTableWidget(QWidget* parent = nullptr);
     void SetRecords(const BehaviorRecords* pRecords) { m_pRecords = pRecords; }
+    // Tiles a row for the grid's present width; 4 while it is not shown.
+    int TilesPerRow() const;
+
+    // The width of a tile's column.
+    static const int kTileWidth = 300;
+
+signals:
+    // Shown or resized: the number of tiles a row may have changed.
+    void widthChanged();
 
 public slots:
     void OnLinkSlot(int lRow);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const BehaviorRecords* m_pRecords = nullptr;

@@ -261,9 +261,10 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
     m_pTable->setModel(m_pModel);
     m_pTable->SetCheckable(false);
     m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable));
-    for (int c = 0; c < 4; ++c)
-        m_pTable->setColumnWidth(c, 250);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    // The five columns share the table's width: at 250 px each the Result
+    // column left the view of a 1280 px window.
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTable->horizontalHeader()->setSortIndicatorShown(false);
     m_pTable->setSortingEnabled(true);
     m_pTable->setMouseTracking(true);

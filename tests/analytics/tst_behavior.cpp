@@ -12,13 +12,18 @@
 #include "framework/commonpagewdt.h"
 #include "playback/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
+#include "widgets/cshowpicturewidget.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -54,19 +59,41 @@ private slots:
     {
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("row");
+        QTest::addColumn<int>("perRow");
         QTest::addColumn<QPoint>("cell"); // column, row
-        QTest::newRow("5 records, before the first") << 5 << -1 << QPoint(0, 1);
-        QTest::newRow("8 records, before the first") << 8 << -1 << QPoint(3, 1);
-        QTest::newRow("past the last") << 5 << 5 << QPoint(0, 0);
-        QTest::newRow("row 6") << 12 << 6 << QPoint(2, 1);
+        QTest::newRow("5 records, before the first") << 5 << -1 << 4 << QPoint(0, 1);
+        QTest::newRow("8 records, before the first") << 8 << -1 << 4 << QPoint(3, 1);
+        QTest::newRow("past the last") << 5 << 5 << 4 << QPoint(0, 0);
+        QTest::newRow("row 6") << 12 << 6 << 4 << QPoint(2, 1);
+        QTest::newRow("row 6, 3 a row") << 12 << 6 << 3 << QPoint(0, 2);
+        QTest::newRow("12 records, 3 a row, before the first") << 12 << -1 << 3 << QPoint(2, 3);
+        QTest::newRow("7 records, 2 a row, before the first") << 7 << -1 << 2 << QPoint(0, 3);
     }
 
     void tiles()
     {
         QFETCH(int, records);
         QFETCH(int, row);
+        QFETCH(int, perRow);
         QFETCH(QPoint, cell);
-        QCOMPARE(BehaviorLogic::TileOf(records, row), cell);
+        QCOMPARE(BehaviorLogic::TileOf(records, row, perRow), cell);
+    }
+
+    void tilesPerRow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("perRow");
+        QTest::newRow("narrower than a tile") << 120 << 1;
+        QTest::newRow("just short of three") << 899 << 2;
+        QTest::newRow("three exactly") << 900 << 3;
+        QTest::newRow("wide, still four") << 2400 << 4;
+    }
+
+    void tilesPerRow()
+    {
+        QFETCH(int, width);
+        QFETCH(int, perRow);
+        QCOMPARE(BehaviorLogic::TilesPerRow(width, 300), perRow);
     }
 
     void wrapping()
@@ -201,6 +228,97 @@ private slots:
         QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime),
                  t0.addSecs(29 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QVERIFY(notes.texts.isEmpty());
+    }
+
+    // At 1280 px the tiles fit the grid's width without a sideways scroll
+    // bar; a wider page takes more a row and keeps the linked record.
+    void gridFitsItsWidth()
+    {
+        const QDateTime t0(QDate::currentDate().addDays(-20), QTime(10, 0));
+        QCOMPARE(SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(5), t0.toSecsSinceEpoch(), 12, 60), 12);
+        BehaviorForm page;
+        page.resize(1280, 760);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Search(page, {Cam(5)}, t0, t0.addSecs(3600), true);
+        QCOMPARE(Tiles(page), 12);
+        const auto fits = [&page] {
+            QApplication::processEvents();
+            const int columns = page.Grid()->columnCount();
+            return columns * BehaviorFormPicTableWidget::kTileWidth <= page.Grid()->viewport()->width()
+                   && !page.Grid()->horizontalScrollBar()->isVisible();
+        };
+        QVERIFY(fits());
+        const int narrow = page.Grid()->columnCount();
+        QVERIFY(narrow >= 1 && narrow < 4);
+        QCOMPARE(page.Grid()->rowCount(), (12 + narrow - 1) / narrow);
+
+        // A click on the first tile of the second row links record "narrow".
+        page.OnCellClicked(1, 0);
+        QCOMPARE(page.SelectedRow(), narrow);
+        QCOMPARE(page.Viewer()->GetPictureRow(), narrow);
+
+        page.resize(1280 + 4 * BehaviorFormPicTableWidget::kTileWidth, 760);
+        QTRY_COMPARE(page.Grid()->columnCount(), 4);
+        QVERIFY(fits());
+        QCOMPARE(Tiles(page), 12);
+        QCOMPARE(page.SelectedRow(), narrow);
+        auto* tile = qobject_cast<BehaviorShowPicture*>(page.Grid()->cellWidget(narrow / 4, narrow % 4));
+        QVERIFY(tile && tile->IsSelected());
+        // The viewer's next lands on the tile of the following record.
+        page.Grid()->OnLinkSlot(narrow + 1);
+        QCOMPARE(page.SelectedRow(), narrow + 1);
+    }
+
+    // Save writes the linked picture into the snapshot folder and says
+    // where; each full-screen mode hides the rest of the page and Escape
+    // brings it back.
+    void saveAndFullScreen()
+    {
+        const QDateTime t0(QDate::currentDate().addDays(-20), QTime(10, 0));
+        QCOMPARE(SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(6), t0.toSecsSinceEpoch(), 2, 60), 2);
+        QTemporaryDir pictures;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CSnapshotParam snap;
+        QCOMPARE(svc->GetSysConfig(SYS_CFG_SNAPSHOT, &snap), 0);
+        snap.strPicPath = pictures.path() + QStringLiteral("/shots");
+        QCOMPARE(svc->SetSysConfig(SYS_CFG_SNAPSHOT, &snap), 0);
+        Notes notes;
+        QWidget host;
+        auto* page = new BehaviorForm(&host);
+        host.resize(1280, 760);
+        page->resize(1280, 760);
+        host.show();
+        Search(*page, {Cam(6)}, t0, t0.addSecs(3600), true);
+        QCOMPARE(page->Viewer()->GetPictureRow(), 0);
+
+        page->SaveButton()->click();
+        const QString file = QDir(snap.strPicPath).absoluteFilePath(
+            BehaviorLogic::PictureFileName(page->Records().front().oPic.strFileName));
+        // The note may be cut to fit; the file is there under its clean name.
+        QTRY_VERIFY(!notes.texts.isEmpty());
+        QVERIFY(notes.texts.front().startsWith(QStringLiteral("Image saved successfully (")));
+        QCOMPARE(QDir(snap.strPicPath).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+        QImage saved(file);
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved.size(), QImage::fromData(page->Records().front().oPic.baData).size());
+
+        QList<bool> full;
+        connect(page, &BehaviorForm::sig_full_screen, this, [&full](TAB_PAGE_E, bool bFull) { full << bFull; });
+        using Toggle = void (BehaviorForm::*)();
+        for (Toggle toggle : {&BehaviorForm::OnBtnPicFullScreenClicked, &BehaviorForm::OnBtnBackFullScreenClicked}) {
+            full.clear();
+            (page->*toggle)();
+            QVERIFY(page->isWindow());
+            QCOMPARE(page->geometry(), host.screen()->geometry());
+            QVERIFY(!page->ChannelPanel()->isVisibleTo(page));
+            QVERIFY(!page->Grid()->isVisibleTo(page));
+            QTest::keyClick(page, Qt::Key_Escape);
+            QVERIFY(!page->isWindow());
+            QVERIFY(page->ChannelPanel()->isVisibleTo(page));
+            QVERIFY(page->Grid()->isVisibleTo(page));
+            QCOMPARE(full, (QList<bool>{true, false}));
+        }
     }
 
     void nothingFoundSaysNoImage()

@@ -21,6 +21,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
@@ -294,6 +295,49 @@ private slots:
         QString why;
         QVERIFY(!report.ExportCsv(dir.filePath(QStringLiteral("missing/folder/x.csv")), QStringLiteral("x"), &why));
         QVERIFY(!why.isEmpty());
+    }
+
+    // The rows of each camera carry what the service answered for it: A-Cam
+    // 01 counts; A-Cam 02, a counting camera the site has off line, reads
+    // "Failed" with zeros in every row; and the Result column is in view.
+    void reportRowsFollowEachCamera()
+    {
+        SimControl::SetClock(At(QDate::currentDate(), 12));
+        const CHN_ID nvrCam2 = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 2);
+        CChannelBean cam2;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(nvrCam2, cam2), 0);
+        QVERIFY(cam2.oVideoChn.bPassengerFlow);
+        QVERIFY(cam2.nStatus != 0);
+        PassengerReport report;
+        report.resize(1010, 700);
+        report.show();
+        QVERIFY(CheckChannel(report.ChannelPanel()->GetModel(), nvrCam1));
+        QVERIFY(CheckChannel(report.ChannelPanel()->GetModel(), nvrCam2));
+        const QDate first = QDate::currentDate().addDays(-6);
+        report.RangeField()->SetTimeRange(QDateTime(first, QTime(0, 0)), QDateTime(first.addDays(6), QTime(0, 0)));
+        report.on_btn_Statistics_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!report.IsSearching(), 10000);
+        QMap<QString, QStringList> results;
+        QMap<QString, unsigned> entered;
+        for (const CPassengerInfo& row : report.Rows()) {
+            const QString name = QString::fromStdString(row.strChnName);
+            results[name] << QString::fromStdString(row.strResult);
+            entered[name] += static_cast<unsigned>(std::stoul(row.strEnter));
+        }
+        QCOMPARE(results.keys(), (QStringList{QStringLiteral("A-Cam 01"), QStringLiteral("A-Cam 02")}));
+        QCOMPARE(results.value(QStringLiteral("A-Cam 01")), QVector<QString>(7, QStringLiteral("Succeeded")).toList());
+        QVERIFY(entered.value(QStringLiteral("A-Cam 01")) > 0);
+        QCOMPARE(results.value(QStringLiteral("A-Cam 02")), QVector<QString>(7, QStringLiteral("Failed")).toList());
+        QCOMPARE(entered.value(QStringLiteral("A-Cam 02")), 0u);
+
+        // Every column, the Result too, fits the table's width.
+        QTableView* table = report.findChild<QTableView*>(QStringLiteral("oListgraph"));
+        QVERIFY(table);
+        QApplication::processEvents();
+        const int last = table->horizontalHeader()->sectionViewportPosition(4) + table->columnWidth(4);
+        QVERIFY2(last <= table->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(last).arg(table->viewport()->width())));
+        QVERIFY(table->columnWidth(4) >= 60);
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
     }
 
     void reportLimitsAndScrolling()
