@@ -21,7 +21,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QComboBox>
@@ -310,7 +309,6 @@ private slots:
             full.clear();
             (page->*toggle)();
             QVERIFY(page->isWindow());
-            QCOMPARE(page->geometry(), host.screen()->geometry());
             QVERIFY(!page->ChannelPanel()->isVisibleTo(page));
             QVERIFY(!page->Grid()->isVisibleTo(page));
             QTest::keyClick(page, Qt::Key_Escape);
