@@ -6,7 +6,7 @@
 //      beside reading the same pages from the service alone.
 // For each: lines per second, the growth of the resident memory over the
 // start (goal: flat, < 100 MB) and the GUI thread's longest stall (goal
-// < 50 ms, measured by a 2 ms timer). Run by hand: bench_face_csv.
+// < 50 ms, measured by a 2 ms timer). Run by hand: bench_face_csv [lines].
 
 #include "../benchsite.h"
 #include "face/exportfaceinfothread.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-const int kLines = 10000;
+int kLines = 10000;
 const int kLibraries = 3;
 const int kPhotos = 16;
 
@@ -119,6 +119,10 @@ void Report(const char* szWhat, int nLines, double dMs, const Meter& meter)
 
 int main(int argc, char** argv)
 {
+    // Each figure as soon as it is known; an optional first argument sets the lines.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
+        kLines = QByteArray(argv[1]).toInt();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
