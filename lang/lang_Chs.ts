@@ -7059,6 +7059,26 @@
         <source>The login could not be remembered.</source>
         <translation>无法记住登录信息。</translation>
     </message>
+    <message>
+        <source>Video Wall Controller</source>
+        <translation>视频墙控制器</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Alarm Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Face Access Terminal</source>
+        <translation>人脸门禁终端</translation>
+    </message>
+    <message>
+        <source>Access Controller</source>
+        <translation>门禁控制器</translation>
+    </message>
 </context>
 <context>
     <name>IdCheckTablePage</name>

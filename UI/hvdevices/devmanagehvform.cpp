@@ -40,7 +40,8 @@ QString DevManageHVModel::CellText(const CDeviceBean& dev, int nColumn) const
     case ColName:
         return QString::fromUtf8(dev.strName.c_str());
     case ColType:
-        return dev.nDevType == DEVICE_TYPE_ENCODER ? HvDev::SubTypeText(dev.nDevSubType) : QString();
+        // Decoders and access devices name their kind too, not an empty cell.
+        return HvDev::DeviceTypeText(dev.nDevType, dev.nDevSubType, dev.nFaceCapability);
     case ColProtocol:
         return HvDev::ProtocolText(dev.nProtocol);
     case ColModel:

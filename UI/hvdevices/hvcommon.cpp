@@ -30,6 +30,24 @@ QString HvDev::SubTypeText(int nSubType)
     return QString();
 }
 
+QString HvDev::DeviceTypeText(int nDevType, int nSubType, int nFaceCapability)
+{
+    const int kAlarmPanel = 3;
+    const int kPersonLibraries = 0x04;
+    switch (nDevType) {
+    case DEVICE_TYPE_ENCODER:
+        return SubTypeText(nSubType);
+    case DEVICE_TYPE_DECODER:
+        return nSubType == DEVICE_TYPE_WALL_CONTROLLER ? tr("Video Wall Controller") : tr("Decoder");
+    case DEVICE_TYPE_ACCESS:
+        if (nSubType == kAlarmPanel)
+            return tr("Alarm Panel");
+        return nFaceCapability & kPersonLibraries ? tr("Face Access Terminal") : tr("Access Controller");
+    default:
+        return QString();
+    }
+}
+
 bool HvDev::IsOnline(long long nStatus)
 {
     return SvcStatusIsOnline(nStatus);

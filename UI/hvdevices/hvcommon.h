@@ -22,6 +22,9 @@ public:
     static QString ProtocolText(int nProtocol);
     // 1 "NVR", 2 "IPC" (not translated); empty otherwise.
     static QString SubTypeText(int nSubType);
+    // The type shown in the device list: an encoder's sub-type, or the kind
+    // of a decoding or access device (translated).
+    static QString DeviceTypeText(int nDevType, int nSubType, int nFaceCapability);
     // 0, 5095 and 5116 are on line.
     static bool IsOnline(long long nStatus);
     // Adding nBatch more encoders to the nHeld the site has would pass the limit.

@@ -444,6 +444,27 @@ private slots:
         QCOMPARE(devices.back().strAddress, std::string("10.0.0.2"));
     }
 
+    // Every device of the list names its type, decoders and access devices too.
+    void listNamesEveryDeviceType()
+    {
+        DevManageHVForm page;
+        QMap<QString, QString> types;
+        for (int i = 0; i < page.Devices().size(); ++i)
+            types.insert(QString::fromStdString(page.Devices().at(i).strName),
+                         page.Model()->index(i, DevManageHVModel::ColType).data(ModelEx::kTextRole).toString());
+        const QList<QPair<QString, QString>> expected = {
+            {"NVR Building B", "NVR"},
+            {"Lobby PTZ Dome", "IPC"},
+            {"Lobby Decoder", "Decoder"},
+            {"Control Room Controller", "Video Wall Controller"},
+            {"Perimeter Alarm Panel", "Alarm Panel"},
+            {"Main Gate Face Terminal", "Face Access Terminal"},
+            {"Door Controller", "Access Controller"},
+        };
+        for (const auto& e : expected)
+            QCOMPARE(types.value(e.first, QStringLiteral("(not listed)")), e.second);
+    }
+
     void listFollowsEventsAndRepaintsStatusOncePerBurst()
     {
         DevManageHVForm page;
