@@ -205,6 +205,7 @@ void FaceLiveForm::BuildForm()
     hide->addStretch();
     btnHideDown = LiveNamed<QPushButton>(hideFrame, "btnHideDown");
     btnHideDown->setFixedHeight(10);
+    btnHideDown->setMinimumWidth(80);
     hide->addWidget(btnHideDown);
     hide->addStretch();
     centre->addWidget(hideFrame);

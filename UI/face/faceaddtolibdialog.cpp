@@ -43,7 +43,7 @@ FaceAddToLibDialog::FaceAddToLibDialog(const CPicFile& oSnapshot, QWidget* paren
     for (CustomBtn* b : {btnPre, btnNext, btnOK, btnCancel})
         buttons->addWidget(b);
     main->addWidget(bottom);
-    SetTitle(tr("Add To Face Lib"));
+    setWindowTitle(tr("Add To Face Lib"));
     InitPages();
     InitConnections();
 }

@@ -33,7 +33,7 @@ QFrame* DetailMarker(QWidget* parent)
 FaceLiveDetail::FaceLiveDetail(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("FaceLiveDetail"));
-    SetTitle(tr("View Details"));
+    setWindowTitle(tr("View Details"));
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_5"));
     outer->setSpacing(0);

@@ -95,7 +95,7 @@ QLineEdit* DetailValueField(QWidget* parent, const char* szName)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(szName));
-    e->setMinimumSize(200, 25);
+    e->setMinimumSize(160, 25);
     e->setReadOnly(true);
     return e;
 }

@@ -41,7 +41,7 @@ QLabel* CardPlainLabel(QWidget* parent, const char* szName)
 }
 
 // A badge picture with a translated word written on it.
-QPixmap CardBadge(const QString& strPic, const QSize& size, const QString& strText)
+QPixmap CardBadge(const QString& strPic, const QSize& size, const QString& strText, int nPixelSize = 12)
 {
     QPixmap pix;
     if (!pix.load(strPic)) {
@@ -51,7 +51,7 @@ QPixmap CardBadge(const QString& strPic, const QSize& size, const QString& strTe
     pix = pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter p(&pix);
     QFont font = p.font();
-    font.setPixelSize(12);
+    font.setPixelSize(nPixelSize);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QPoint(2, 12), strText);
@@ -88,10 +88,10 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     m_pSnapLabel->SetLabelType(9);
     left->addWidget(m_pSnapLabel);
     auto* maskRow = new QHBoxLayout;
-    maskRow->setSpacing(2);
+    maskRow->setSpacing(0);
     m_pFrameMask = new QFrame(m_pFrameLeft);
     m_pFrameMask->setObjectName(QStringLiteral("frame_Mask"));
-    m_pFrameMask->setMaximumSize(60, 19);
+    m_pFrameMask->setMaximumSize(58, 19);
     auto* ml = new QHBoxLayout(m_pFrameMask);
     ml->setContentsMargins(0, 0, 0, 0);
     m_pMask = CardPlainLabel(m_pFrameMask, "label_Mask");
@@ -100,19 +100,20 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     ml->addWidget(m_pMask);
     m_pFrameTemp = new QFrame(m_pFrameLeft);
     m_pFrameTemp->setObjectName(QStringLiteral("frame_Temperature"));
-    m_pFrameTemp->setMaximumSize(60, 19);
+    m_pFrameTemp->setMaximumSize(44, 19);
     auto* tl = new QHBoxLayout(m_pFrameTemp);
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
     m_pTemperature = CardPlainLabel(m_pFrameTemp, "label_Temperature");
-    m_pTemperature->setMaximumSize(60, 17);
+    m_pTemperature->setMaximumHeight(17);
+    m_pTemperature->setMinimumWidth(30);
     m_pTemperature->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pUnitC = CardPlainLabel(m_pFrameTemp, "label_C");
     m_pUnitC->setText(QStringLiteral("℃"));
-    m_pUnitC->setFixedHeight(kCardLineHeight);
+    m_pUnitC->setFixedSize(14, kCardLineHeight);
     m_pUnitF = CardPlainLabel(m_pFrameTemp, "label_F");
     m_pUnitF->setText(QStringLiteral("℉"));
-    m_pUnitF->setFixedHeight(kCardLineHeight);
+    m_pUnitF->setFixedSize(14, kCardLineHeight);
     m_pUnitF->hide();
     tl->addWidget(m_pTemperature);
     tl->addWidget(m_pUnitC);
@@ -291,7 +292,7 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
     const bool hot = param.nTempDetect == 1 && (oRecord.fTemperature == 0.0f || Epidemic::IsFever(oRecord, param));
     m_pFrameTemp->setStyleSheet(ss->GetStyle(hot ? 603 : 602));
     if (oRecord.fTemperature != 0.0f) {
-        FitText(m_pTemperature, Epidemic::TemperatureText(oRecord.fTemperature, celsius));
+        m_pTemperature->setText(Epidemic::TemperatureText(oRecord.fTemperature, celsius));
     } else if (records) {
         FitText(m_pTemperature, tr("Unknown"));
         m_pUnitC->hide();
@@ -310,7 +311,8 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
         mask = tr("Mask");
     else if (records)
         mask = tr("Unknown");
-    FitText(m_pMask, mask);
+    // A word or two: shown whole, the frame is sized for it.
+    m_pMask->setText(mask);
 }
 
 void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode, bool bNotMatchBadge)
@@ -330,7 +332,7 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
     QPixmap pix = Scaled(oRecord.oFacePic.baData, Placeholder(), large ? kCardLargeSnap : kCardPicSize);
     if (bNotMatchBadge && !pix.isNull()) {
         QPainter p(&pix);
-        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(609), QSize(54, 17), tr("Not Match")));
+        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(609), QSize(54, 17), tr("Not Match"), 9));
     }
     m_pSnapLabel->setPixmap(pix);
     FillMaskTemperature(oRecord, nMode);

@@ -15,6 +15,7 @@
 #include "video/livevideomanager.h"
 
 #include "Observer.h"
+#include "SvcConfigIds.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QElapsedTimer>

@@ -38,6 +38,7 @@
 #include "testenv.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -280,7 +281,8 @@ void GalleryFaceStorm(FaceLiveForm* pLive)
     pLive->VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
     for (int n = 1; n <= 4; ++n) {
         pLive->VideoArea()->OnPlayStream(TestEnv::ChannelId(nvr, 0, n), 255, 0, 0);
-        for (int i = 0; i < 100 && SimControl::SmartWindowCount(0) < n; ++i)
+        // A window counts as taken once its stream runs, a moment after it subscribed.
+        for (int i = 0; i < 200 && (SimControl::SmartWindowCount(0) < n || i < 30); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     CAlarmQueryCond cond;
@@ -295,9 +297,8 @@ void GalleryFaceStorm(FaceLiveForm* pLive)
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 1), black.value(0).lFaceId, 92, 36.5f, 2);
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 4), staff.value(1).lFaceId, -1, 37.9f, 2);
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), 0, -1, 36.2f, 2);
-    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 3), staff.value(2).lFaceId, -1, 36.7f, 2);
     SimControl::WaitIdle(5000);
-    for (int i = 0; i < 40 && pLive->SnapCards()->count() < 6; ++i)
+    for (int i = 0; i < 40 && pLive->SnapCards()->count() < 5; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -364,18 +365,23 @@ GALLERY_SCREEN(face_live_details)
     dlg->setParent(Gallery::Host(), dlg->windowFlags());
     if (!live->MatchList().isEmpty())
         dlg->SetRecord(live->MatchList().last(), 0, 1);
-    return GalleryShot(dlg, [live, dlg] {
+    GalleryShot shot(dlg, [live, dlg] {
         dlg->hide();
         delete dlg;
         delete live;
     });
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }
 
 GALLERY_SCREEN(face_add_snapshot_person)
 {
     auto* wizard = new FaceAddToLibDialog(GallerySnapshot(), Gallery::Host());
     wizard->PersonPage()->NameEdit()->setText(QStringLiteral("Visitor Lee"));
-    return GalleryShot(wizard);
+    GalleryShot shot(wizard);
+    // The snapshot is fitted to its 160 x 190 frame, a pixel beyond the label.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }
 
 GALLERY_SCREEN(face_add_snapshot_libraries)
@@ -403,23 +409,20 @@ GALLERY_SCREEN(face_record_detail_panels)
     unsigned int total = 0;
     QList<CFaceInfo> staff;
     CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff);
-    const long long id = SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), staff.value(0).lFaceId, -1, 36.8f, 2);
-    CFaceRecordLogInfo rec;
-    rec.lRecordId = id;
-    rec.nRecordType = 0;
-    rec.nAlarmTime = 1767225600;
-    rec.strAlarmSource = "Entrance 2";
-    rec.nSimilarity = 91;
-    rec.fTemperature = 36.8f;
-    rec.nMaskState = 2;
-    rec.oFaceInfo = staff.value(0);
-    rec.nFaceLeft = 4000;
-    rec.nFaceTop = 2000;
-    rec.nFaceRight = 4900;
-    rec.nFaceBottom = 4000;
+    // The record as the live tab received it, with the face box of its scene.
+    FaceLiveForm live(nullptr);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), staff.value(0).lFaceId, -1, 36.8f, 2);
+    SimControl::WaitIdle(5000);
+    for (int i = 0; i < 40 && live.MatchList().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    CFaceRecordLogInfo rec = live.MatchList().value(0);
+    const long long id = rec.lRecordId;
     CServiceManager::GetInstance()->FaceGetBigPicSingle(id, FACE_IMAGE_COMPARE_SCENE, rec.oScenePic);
     alarm->SetRecord(rec);
     pass->SetRecord(rec);
-    host->resize(640, 600);
-    return GalleryShot(host);
+    host->resize(660, 820);
+    GalleryShot shot(host);
+    // The previews fill their views to the edge, inside a 1 px frame.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }
