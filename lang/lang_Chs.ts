@@ -8925,6 +8925,10 @@
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
     </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
 </context>
 <context>
     <name>ModelEx</name>
