@@ -8544,18 +8544,6 @@
         <source>Add</source>
         <translation>添加</translation>
     </message>
-    <message>
-        <source>Please enter the map name.</source>
-        <translation>请输入地图名称。</translation>
-    </message>
-    <message>
-        <source>Please select a picture.</source>
-        <translation>请选择图片。</translation>
-    </message>
-    <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation>加载图片失败（内存不足）。</translation>
-    </message>
 </context>
 <context>
     <name>MapForm</name>
