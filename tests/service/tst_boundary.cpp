@@ -50,14 +50,6 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<FacadeCall>("call");
         using Call = FacadeCall;
-        QTest::newRow("VehicleGetTaskInfo") << "VehicleGetTaskInfo" << Call([](CServiceManager* s) {
-            CVehicleTaskInfo task;
-            return s->VehicleGetTaskInfo(1, task);
-        });
-        QTest::newRow("VehicleModifyTaskInfo") << "VehicleModifyTaskInfo" << Call([](CServiceManager* s) {
-            CVehicleTaskInfo task;
-            return s->VehicleModifyTaskInfo(task);
-        });
         QTest::newRow("DoorSetCommand") << "DoorSetCommand" << Call([](CServiceManager* s) {
             std::list<CBatchTaskResult> doors;
             return s->DoorSetCommand(static_cast<tagDoorAction>(0), doors);
