@@ -279,12 +279,11 @@ void GalleryFaceStorm(FaceLiveForm* pLive)
     CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_PREVENTION, &p);
     const long long nvr = TestEnv::DeviceId("NVR Building A");
     pLive->VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
-    for (int n = 1; n <= 4; ++n) {
-        pLive->VideoArea()->OnPlayStream(TestEnv::ChannelId(nvr, 0, n), 255, 0, 0);
-        // A window counts as taken once its stream runs, a moment after it subscribed.
-        for (int i = 0; i < 200 && (SimControl::SmartWindowCount(0) < n || i < 30); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    // Each camera into its own window, as if dropped there.
+    for (int n = 1; n <= 4; ++n)
+        pLive->VideoArea()->OnPlayDragVideoChn(n - 1, TestEnv::ChannelId(nvr, 0, n), 0);
+    for (int i = 0; i < 200 && SimControl::SmartWindowCount(0) < 4; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     CAlarmQueryCond cond;
     cond.nPageSize = 3;
     unsigned int total = 0;
