@@ -1,6 +1,7 @@
 #include "Service.h"
 #include "config/ConfigCodec.h"
 #include "access/FaceAccess.h"
+#include "face/Faces.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
 #include "core/Crypto.h"
@@ -19,6 +20,7 @@
 #include "walls/WallStore.h"
 #include "walls/WallTimers.h"
 #include "ptz/PtzMotion.h"
+#include "smart/Smart.h"
 #include "views/ViewPlans.h"
 
 #include "SimControl.h"
@@ -89,6 +91,8 @@ int Service::Startup()
     Media::OnServiceStarted();
     Alarms::StartEngine();
     FaceAccess::StartEngine();
+    Faces::InstallLiveProducer();
+    Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.
     if (!ControlEnabled())
@@ -112,6 +116,7 @@ void Service::Cleanup()
     RecPlans::Shutdown();
     Alarms::StopEngine();
     FaceAccess::StopEngine();
+    Smart::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();
     Devices::StopRestarts();
@@ -153,6 +158,8 @@ void Service::SetUser(const SessionUser& user)
 
 void Service::ClearUser()
 {
+    // Subscriptions belong to the session's windows.
+    Smart::Clear();
     Media::VoiceSessionEnded();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = SessionUser();
