@@ -65,6 +65,7 @@ struct ReadSite
     long long lMapDome = 0;    // the dome's hot spot on it
     long long lAlarm = 0;      // an open alarm of the dome
     long long lCloudDev = 0;   // an own device of the logged-in cloud account, managed
+    long long lFaceRecord = 0; // a live face record of a recorder's face camera
 };
 
 // The code a value operation's call ended with, from the call log: its
@@ -408,6 +409,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"BehaviorGetSearchData", [now] { return BehaviorRead(now); }},
         {"AvSearchPassengerFlow", [now] { return CountingRead(now); }},
         {"AvGetTrafficData", [now] { return CountingRead(now); }},
+        {"FaceGetBigPicSingle", [site] { CPicFile p; int rc = svc()->FaceGetBigPicSingle(site.lFaceRecord, FACE_IMAGE_SNAPSHOT, p); return Answer{rc, QString::number(p.baData.size())}; }},
         {"FaceGetAllLib", [] { QList<CFaceLibInfo> l; int rc = svc()->FaceGetAllLib(kReadNvrA, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
         {"FaceGetLibCap", [] { CFaceLibCapacity c; int rc = svc()->FaceGetLibCap(kReadNvrA, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeLib).arg(c.nMaxLib)}; }},
         {"FaceGetLibInfo", [] { CFaceLibInfo i; int rc = svc()->FaceGetLibInfo((kReadNvrA << 32) | 1, i); return Answer{rc, i.strName}; }},
@@ -671,6 +673,9 @@ private slots:
         CEmapPointBean dome;
         QCOMPARE(svc()->EmapGetRelatedPoint(kReadDome, dome), 0);
         m_site.lMapDome = dome.lId;
+        const long long faceNvr = TestEnv::DeviceId("NVR Building A");
+        m_site.lFaceRecord = SimControl::InjectFaceRecord(TestEnv::ChannelId(faceNvr, CHN_TYPE_VIDEO, 1), 0, -1, 36.5f, 1);
+        QVERIFY(m_site.lFaceRecord > 0);
 
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {
             const Answer a = read.fn();
@@ -704,6 +709,8 @@ private slots:
             "BehaviorGetSearchPro", "BehaviorSearchStop", "AvGetTreafficSearchPro", "AvStopTrafficSearch",
             // The progress of applying task changes, and the makes the cameras know.
             "FaceGetTaskProgress", "VehicleGetCarLogoIdList", "VehicleGetCarLogoName",
+            // The session's analysis subscriptions.
+            "SmartSubscribeGetList",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))
