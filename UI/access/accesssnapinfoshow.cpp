@@ -1,6 +1,6 @@
 #include "access/accesssnapinfoshow.h"
 #include "access/access_common.h"
-#include "access/accessrecordform.h"
+#include "access/exportsnaprecordthread.h"
 
 #include "core/svc.h"
 #include "widgets/customlabel.h"
@@ -127,7 +127,7 @@ void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHide
 
     m_pCamera->setText(QString::fromStdString(oInfo.strAlarmSource));
     m_pTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oInfo.nAlarmTime)));
-    m_pMask->setText(AccessRecordForm::GetMaskText(oInfo.nMaskState));
+    m_pMask->setText(GetMaskTypeText(oInfo.nMaskState));
     const bool maskAlarm = oInfo.nMaskState == 1 && param.nMaskDetect == 1;
     CPreventionParam tempOnly = param;
     tempOnly.nMaskDetect = 0;

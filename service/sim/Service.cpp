@@ -1,5 +1,6 @@
 #include "Service.h"
 #include "config/ConfigCodec.h"
+#include "access/Doors.h"
 #include "access/FaceAccess.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
@@ -89,6 +90,7 @@ int Service::Startup()
     Media::OnServiceStarted();
     Alarms::StartEngine();
     FaceAccess::StartEngine();
+    Doors::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.
     if (!ControlEnabled())
@@ -112,6 +114,7 @@ void Service::Cleanup()
     RecPlans::Shutdown();
     Alarms::StopEngine();
     FaceAccess::StopEngine();
+    Doors::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();
     Devices::StopRestarts();

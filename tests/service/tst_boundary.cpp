@@ -58,10 +58,6 @@ private slots:
             CVehicleTaskInfo task;
             return s->VehicleModifyTaskInfo(task);
         });
-        QTest::newRow("DoorSetCommand") << "DoorSetCommand" << Call([](CServiceManager* s) {
-            std::list<CBatchTaskResult> doors;
-            return s->DoorSetCommand(static_cast<tagDoorAction>(0), doors);
-        });
     }
     void unbuiltOperationAnswersNotSupported()
     {
