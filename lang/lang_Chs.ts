@@ -978,6 +978,18 @@
         <source>Library Photo</source>
         <translation>底库照片</translation>
     </message>
+    <message>
+        <source>Temperature Abnormal</source>
+        <translation>体温异常</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
 </context>
 <context>
     <name>AccessSelectLibDlg</name>
@@ -8893,6 +8905,10 @@
     <message>
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>

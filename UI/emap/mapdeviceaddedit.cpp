@@ -2,6 +2,7 @@
 
 #include "emap/mappicmanage.h"
 #include "emap/mappointedit.h"
+#include "emap/mapzoneedit.h"
 #include "core/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -14,7 +15,6 @@
 #include "widgets/customedit.h"
 #include "widgets/customstep.h"
 
-#include <QtGui/QImage>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -304,39 +304,8 @@ void MapDeviceAddEdit::slotOkBtnclicked()
         accept();
         return;
     }
-    m_oZone.strName = mapNameEdit->text().toUtf8().toStdString();
-    if (m_oZone.strName.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the map name.")));
-        return;
-    }
-    const qint64 picId = oPicList->GetCurPicId();
-    if (picId == -1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a picture.")));
-        return;
-    }
-    m_oZone.lLinkId = picId;
-    m_oZone.nColor = cbxColor->currentIndex() < 0 ? 0 : cbxColor->currentData().toInt();
-    CServiceManager* svc = Svc();
-    CEmapPic pic;
-    if (!svc)
-        return;
-    // The picture may have gone since the list was read: say why nothing is saved.
-    if (const int rc = svc->PicGetElement(picId, pic)) {
-        ShowSvcError(rc);
-        return;
-    }
-    QImage image;
-    if (!image.load(pic.strLocalFileName)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image (insufficient memory).")));
-        return;
-    }
-    // A failed add keeps the record new, so a second OK adds it again.
-    const int rc = m_bAdd ? svc->EmapAddElement(m_oZone) : svc->EmapModifyElement(m_oZone);
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
-        return;
-    }
-    accept();
+    if (MapZoneEdit::SaveZone(m_oZone, m_bAdd, mapNameEdit, cbxColor, oPicList, false))
+        accept();
 }
 
 void MapDeviceAddEdit::slotCancleBtnclicked()

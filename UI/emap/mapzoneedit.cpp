@@ -106,40 +106,49 @@ MapZoneEdit::MapZoneEdit(const CEmapPointBean& oZone, QWidget* parent) : DialogE
 
 MapZoneEdit::~MapZoneEdit() = default;
 
-void MapZoneEdit::on_okBtn_clicked()
+bool MapZoneEdit::SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit, CustomBaseComboBox* color,
+                           MapPicManage* pics, bool bPathInFailure)
 {
-    m_oZone.strName = mapNameEdit->text().toUtf8().toStdString();
-    if (m_oZone.strName.empty()) {
+    zone.strName = nameEdit->text().toUtf8().toStdString();
+    if (zone.strName.empty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the map name.")));
-        return;
+        return false;
     }
-    const qint64 picId = oPicList->GetCurPicId();
+    const qint64 picId = pics->GetCurPicId();
     if (picId == -1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a picture.")));
-        return;
+        return false;
     }
-    m_oZone.lLinkId = picId;
-    m_oZone.nColor = cbxColor->currentIndex() < 0 ? 0 : cbxColor->currentData().toInt();
+    zone.lLinkId = picId;
+    zone.nColor = color->currentIndex() < 0 ? 0 : color->currentData().toInt();
     CServiceManager* svc = Svc();
     CEmapPic pic;
     if (!svc)
-        return;
+        return false;
     // The picture may have gone since the list was read: say why nothing is saved.
     if (const int rc = svc->PicGetElement(picId, pic)) {
         ShowSvcError(rc);
-        return;
+        return false;
     }
     QImage image;
     if (!image.load(pic.strLocalFileName)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
-        return;
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, bPathInFailure ? tr("Failed to load the image: %1.").arg(pic.strLocalFileName)
+                                                                  : tr("Failed to load the image (insufficient memory).")));
+        return false;
     }
-    const int rc = m_bAdd ? svc->EmapAddElement(m_oZone) : svc->EmapModifyElement(m_oZone);
+    // A failed add keeps the record new, so a second OK adds it again.
+    const int rc = bAdd ? svc->EmapAddElement(zone) : svc->EmapModifyElement(zone);
     if (rc != SVC_OK) {
         ShowSvcError(rc);
-        return;
+        return false;
     }
-    accept();
+    return true;
+}
+
+void MapZoneEdit::on_okBtn_clicked()
+{
+    if (SaveZone(m_oZone, m_bAdd, mapNameEdit, cbxColor, oPicList, true))
+        accept();
 }
 
 void MapZoneEdit::on_cancleBtn_clicked()

@@ -24,6 +24,12 @@ public:
     MapPicManage* PicList() const { return oPicList; }
     QPushButton* OkButton() const { return okBtn; }
 
+    // Checks the name and picture of a map as both map dialogs take them, then
+    // adds or changes the record; false (with the reason shown) leaves it as it was.
+    // The picture failure's text differs between the two dialogs.
+    static bool SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit, CustomBaseComboBox* color,
+                         MapPicManage* pics, bool bPathInFailure);
+
 private slots:
     void on_okBtn_clicked();
     void on_cancleBtn_clicked();

@@ -113,7 +113,10 @@ int main(int argc, char** argv)
         const long rss = StatusKb("VmRSS:");
         if (minute == 5)
             rssAt5 = rss;
-        std::printf("minute %3d: RSS %ld KiB (%+ld KiB since play began), %zu service calls logged\n", minute, rss, rss - rss0, calls);
+        int connections = 0;
+        const long long storeBytes = SimControl::StoreMemoryBytes(&connections);
+        std::printf("minute %3d: RSS %ld KiB (%+ld KiB since play began), %zu service calls logged, store engine %lld KiB on %d connections\n",
+                    minute, rss, rss - rss0, calls, storeBytes / 1024, connections);
         std::fflush(stdout);
     }
     const double elapsed = t.elapsed() / 1000.0;

@@ -159,6 +159,9 @@ public:
     // Observation.
     static std::vector<CallRecord> CallLog();
     static void ClearCallLog();
+    // Heap the store's database engine holds now, in bytes, and the
+    // connections open to it (one per thread that has used the store).
+    static long long StoreMemoryBytes(int* pConnections = nullptr);
 
     // Clock: fixed at a time (0 goes back to real time), or moved.
     static void SetClock(long long nEpochSeconds);

@@ -288,6 +288,13 @@ void SimControl::ClearCallLog()
     State().calls.clear();
 }
 
+long long SimControl::StoreMemoryBytes(int* pConnections)
+{
+    if (pConnections)
+        *pConnections = Svc::Store::OpenConnections();
+    return sqlite3_memory_used();
+}
+
 int SimEdition::SetInternational(bool bInternational)
 {
     if (!Svc::ControlEnabled())

@@ -262,20 +262,30 @@ int Migrations::Apply(sqlite3* pDb, QString* pError)
 
 namespace {
 
+// Connections open now, for the memory figures of the long-run benchmark.
+std::atomic<int> g_openConnections{0};
+
+void CloseConnection(sqlite3* db)
+{
+    if (db && sqlite3_close_v2(db) == SQLITE_OK)
+        --g_openConnections;
+}
+
 struct ThreadConnection
 {
     sqlite3* db = nullptr;
     int generation = 0;
     ~ThreadConnection()
     {
-        if (db)
-            sqlite3_close_v2(db);
+        CloseConnection(db);
     }
 };
 
 thread_local ThreadConnection t_connection;
 
 } // namespace
+
+int Store::OpenConnections() { return g_openConnections.load(); }
 
 Store& Store::Instance()
 {
@@ -309,6 +319,7 @@ sqlite3* Store::OpenConnection(QString* pError, int* pCode)
         sqlite3_close_v2(db);
         return nullptr;
     }
+    ++g_openConnections;
     sqlite3_busy_timeout(db, 10000);
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "PRAGMA synchronous=FULL");
@@ -469,7 +480,7 @@ int Store::Open()
         if (!row || verdict != QLatin1String("ok")) {
             // Closing must not checkpoint into the file or drop its WAL.
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            sqlite3_close_v2(db);
+            CloseConnection(db);
             if (row || IsCorruption(rc))
                 return SetAside(verdict.left(200));
             return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be read (%1)").arg(verdict));
@@ -479,13 +490,13 @@ int Store::Open()
     // folder, another process holding it) is not usable either.
     if (sqlite3_db_readonly(db, "main") == 1 || !Exec(db, "BEGIN IMMEDIATE") || !Exec(db, "ROLLBACK")) {
         error = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
+        CloseConnection(db);
         return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be written (%1)").arg(error));
     }
     std::lock_guard<std::mutex> writeLock(m_writeMutex);
     const int rc = Migrations::Apply(db, &error);
     if (rc != 0) {
-        sqlite3_close_v2(db);
+        CloseConnection(db);
         return Fail(STARTUP_STAGE_STORE, rc, Path(), QStringLiteral("the store's tables cannot be brought up to date (%1)").arg(error));
     }
     QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
@@ -497,7 +508,7 @@ int Store::Open()
     }
     // Hand this connection to the opening thread.
     if (t_connection.db)
-        sqlite3_close_v2(t_connection.db);
+        CloseConnection(t_connection.db);
     t_connection.db = db;
     t_connection.generation = m_generation;
     m_openResult = 0;
@@ -523,7 +534,7 @@ void Store::Close()
         ++m_generation;
     }
     if (t_connection.db) {
-        sqlite3_close_v2(t_connection.db);
+        CloseConnection(t_connection.db);
         t_connection.db = nullptr;
     }
 }
@@ -549,7 +560,7 @@ sqlite3* Store::Db()
     if (t_connection.db && t_connection.generation == m_generation)
         return t_connection.db;
     if (t_connection.db)
-        sqlite3_close_v2(t_connection.db);
+        CloseConnection(t_connection.db);
     t_connection.db = OpenConnection(nullptr, nullptr);
     t_connection.generation = m_generation;
     return t_connection.db;

@@ -101,6 +101,9 @@ public:
     // The result of the last Open: 0, or why the store is unusable.
     int OpenResult() const { return m_openResult.load(); }
 
+    // Connections open now, on all threads.
+    static int OpenConnections();
+
     // This thread's connection, opened on demand; null when the store is unusable.
     sqlite3* Db();
 
