@@ -978,18 +978,6 @@
         <source>Library Photo</source>
         <translation>底库照片</translation>
     </message>
-    <message>
-        <source>Temperature Abnormal</source>
-        <translation>体温异常</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>结果</translation>
-    </message>
 </context>
 <context>
     <name>AccessSelectLibDlg</name>
@@ -8524,18 +8512,6 @@
     <message>
         <source>Add</source>
         <translation>添加</translation>
-    </message>
-    <message>
-        <source>Please enter the map name.</source>
-        <translation>请输入地图名称。</translation>
-    </message>
-    <message>
-        <source>Please select a picture.</source>
-        <translation>请选择图片。</translation>
-    </message>
-    <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>

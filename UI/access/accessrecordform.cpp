@@ -617,19 +617,20 @@ void AccessRecordForm::FillTable()
     if (CServiceManager* svc = Svc())
         svc->DevGetElement(m_lDevId, dev);
     const QString device = QString::fromStdString(dev.strName);
+    const bool centigrade = Centigrade();
     for (const CFaceRecordLogInfo& r : m_listRecord) {
         if (tableWidget->rowCount() >= kRecPageSize)
             break;
         const int row = tableWidget->rowCount();
         tableWidget->insertRow(row);
         tableWidget->setRowHeight(row, kRecRowHeight);
-        AddRecordRow(row, r, device);
+        AddRecordRow(row, r, device, centigrade);
     }
 }
 
-void AccessRecordForm::AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice)
+void AccessRecordForm::AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
 {
-    const QStringList texts = PassRecordTexts(oRecord, strDevice, Centigrade());
+    const QStringList texts = PassRecordTexts(oRecord, strDevice, bCentigrade);
     for (int c = 0; c < texts.size(); ++c)
         tableWidget->setItem(nRow, c, new TableWidgetItemEx(texts.at(c)));
     tableWidget->SetCellWidget(nRow, 8, PassPictureCell(tableWidget, oRecord.oFacePic.baData), false);

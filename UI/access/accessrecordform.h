@@ -106,7 +106,7 @@ private:
     void SearchRecords();
     void QueryRecords();
     void FillTable();
-    void AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice);
+    void AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
     void SetHeaders();
     void SetBusy(bool bBusy);
     void ResetQueryCond();

@@ -20,6 +20,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <cstdio>
+#include <map>
 
 #include <sqlite3.h>
 
@@ -31,6 +32,18 @@ const int kRuns = 5;
 int Calls()
 {
     return static_cast<int>(SimControl::CallLog().size());
+}
+
+// The operations of the calls logged, with their counts and time.
+void PrintCalls()
+{
+    std::map<std::string, std::pair<int, long long>> ops;
+    for (const SimControl::CallRecord& c : SimControl::CallLog()) {
+        ops[c.strOp].first += 1;
+        ops[c.strOp].second += c.nMicroseconds;
+    }
+    for (const auto& o : ops)
+        std::printf("    %-28s %3d calls %8.1f ms\n", o.first.c_str(), o.second.first, o.second.second / 1000.0);
 }
 
 long long Terminal(CServiceManager* svc, const char* szName)
@@ -131,6 +144,7 @@ int main(int argc, char** argv)
     for (int r = 0; r < kRuns; ++r)
         best = std::min(best, FirstPage(page, now, calls, rows));
     std::printf("first page of a filtered search: %.1f ms (goal < 100 ms), %d rows, %d service calls\n", best, rows, calls);
+    PrintCalls();
 
     // Baseline 1: the per-row look-ups of the same page (device name once
     // per row, library photo twice per row).
