@@ -29,9 +29,21 @@ namespace {
 int kPasses = 1000000;
 const int kRuns = 5;
 
-int Calls()
+// The data calls logged (the picture widgets' event attachments aside) and
+// the time the service spent in them.
+int Calls(double* pServiceMs = nullptr)
 {
-    return static_cast<int>(SimControl::CallLog().size());
+    int n = 0;
+    long long us = 0;
+    for (const SimControl::CallRecord& c : SimControl::CallLog()) {
+        if (c.strOp == "AttachServiceEvent" || c.strOp == "DetachServiceEvent")
+            continue;
+        ++n;
+        us += c.nMicroseconds;
+    }
+    if (pServiceMs)
+        *pServiceMs = us / 1000.0;
+    return n;
 }
 
 // The operations of the calls logged, with their counts and time.
@@ -98,7 +110,7 @@ bool SeedPasses(long long lDev, long long nNow)
 
 // The tab's search of the last day, masks worn, matched persons: its time
 // in ms and the service calls it made.
-double FirstPage(AccessRecordForm& page, long long nNow, int& nCalls, int& nRows)
+double FirstPage(AccessRecordForm& page, long long nNow, int& nCalls, int& nRows, double& dServiceMs)
 {
     page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(nNow - 86400), QDateTime::fromSecsSinceEpoch(nNow));
     page.StatusButton(1)->setChecked(true);
@@ -109,7 +121,7 @@ double FirstPage(AccessRecordForm& page, long long nNow, int& nCalls, int& nRows
     t.start();
     page.slotBtnQueryClicked();
     const double ms = t.nsecsElapsed() / 1e6;
-    nCalls = Calls();
+    nCalls = Calls(&dServiceMs);
     nRows = page.Records().size();
     return ms;
 }
@@ -139,11 +151,14 @@ int main(int argc, char** argv)
 
     AccessRecordForm page;
     page.DeviceCombo()->RefreshDevices();
-    double best = 1e9;
+    double best = 1e9, service = 1e9, one = 0;
     int calls = 0, rows = 0;
-    for (int r = 0; r < kRuns; ++r)
-        best = std::min(best, FirstPage(page, now, calls, rows));
-    std::printf("first page of a filtered search: %.1f ms (goal < 100 ms), %d rows, %d service calls\n", best, rows, calls);
+    for (int r = 0; r < kRuns; ++r) {
+        best = std::min(best, FirstPage(page, now, calls, rows, one));
+        service = std::min(service, one);
+    }
+    std::printf("first page of a filtered search: %.1f ms on the page (goal < 100 ms), %.1f ms in the service, %d rows,"
+                " %d service calls\n", best, service, rows, calls);
     PrintCalls();
 
     // Baseline 1: the per-row look-ups of the same page (device name once
@@ -170,10 +185,13 @@ int main(int argc, char** argv)
 
     // Baseline 2: the same search without the pass index.
     Svc::Store::Instance().Write([](sqlite3* db) { return Svc::Store::Exec(db, "DROP INDEX access_passes_device_time") ? 0 : 1; });
-    double scan = 1e9;
-    for (int r = 0; r < 2; ++r)
-        scan = std::min(scan, FirstPage(page, now, calls, rows));
-    std::printf("without the index (baseline): %.1f ms; time ratio %.3f\n", scan, best / scan);
+    double scan = 1e9, scanService = 1e9;
+    for (int r = 0; r < 2; ++r) {
+        scan = std::min(scan, FirstPage(page, now, calls, rows, one));
+        scanService = std::min(scanService, one);
+    }
+    std::printf("without the index (baseline): %.1f ms on the page, %.1f ms in the service; service time ratio %.3f\n", scan,
+                scanService, service / scanService);
     svc->CleanupService();
     return 0;
 }
