@@ -152,7 +152,11 @@ void CCustomTabWidget::RemoveVisible(MainTabButton* pBtn)
 
 PageForm* CCustomTabWidget::PageOf(TAB_PAGE_E id) const
 {
-    return (m_pPages && id >= 0 && id < TAB_PAGE_NONE) ? m_pPages[id] : nullptr;
+    if (id < 0 || id >= TAB_PAGE_NONE)
+        return nullptr;
+    if (m_fnPage)
+        return m_fnPage(id);
+    return m_pPages ? m_pPages[id] : nullptr;
 }
 
 PageForm* CCustomTabWidget::FindInArea(TAB_PAGE_E id) const

@@ -7,6 +7,8 @@
 #include "core/app_types.h"
 
 #include <QtCore/QList>
+
+#include <functional>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
@@ -46,6 +48,9 @@ public:
     void SetPageArea(QStackedLayout* pLayout, QWidget* pParkWindow);
     // pPages: the main window's table of 26 pages. bHomeTab: page 0 stays first.
     void InitTabs(PageForm** pPages, bool bHomeTab);
+    // Where a page not built yet is built when this bar opens it (the main
+    // window's); without it the table is read as it stands.
+    void SetPageSource(std::function<PageForm*(TAB_PAGE_E)> fnPage) { m_fnPage = std::move(fnPage); }
     // The action group of the overflow menu (main window only).
     void InitMenuActions();
 
@@ -103,6 +108,7 @@ private:
     TabCtrlWidget* m_pTabCtrl = nullptr;
     MainTabButton* m_arrButton[TAB_PAGE_NONE] = {};
     PageForm** m_pPages = nullptr;
+    std::function<PageForm*(TAB_PAGE_E)> m_fnPage;
     QList<MainTabButton*> m_listVisible;
     QList<MainTabButton*> m_listMenu;
     bool m_bHomeTab = true;

@@ -86,6 +86,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     CCustomTabWidget* tabs = TabBar();
     tabs->SetPageArea(m_pBody->GetPageLayout(), this);
     tabs->InitTabs(m_arrPages, true);
+    tabs->SetPageSource([this](TAB_PAGE_E id) { return EnsurePage(id); });
     tabs->InitMenuActions();
 
     m_pClearTimer = new QTimer(this);
@@ -157,6 +158,9 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
 
 Frame::~Frame()
 {
+    // Nothing taken down from here may build a page that waits for its turn.
+    m_vecDeferredPages.clear();
+    m_bSessionPages = false;
     if (CServiceManager* svc = Svc())
         for (tagEventGroup group : kEventGroups)
             svc->DetachServiceEvent(this, group);

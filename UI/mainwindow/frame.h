@@ -5,7 +5,9 @@
 //
 // Hand-over with the login side, in the order of a login:
 //   new Frame (first login only) -> InitPages() (progress steps 1..16 through
-//   LoginDlg::ReportLoginProgress) -> the service's per-user initialisation ->
+//   LoginDlg::ReportLoginProgress; the home and live pages are built there,
+//   the others one per turn of the event loop once the window is up, or at
+//   once when first asked for) -> the service's per-user initialisation ->
 //   ShowFrame(true) (steps 27 and 28, after-login set-up, maximised) ->
 //   ShowAddDevGuide().
 // Leaving a session: ShowFrame(false) (hide, save the session, close tabs).
@@ -121,7 +123,10 @@ public:
     QProcess* AttendanceProcess() const { return m_pAttendance; }
     GuideAddDev* AddDeviceGuide() const { return m_pGuide; }
 
-    PageForm* Page(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
+    // The page, built now if it is offered and still waits for its turn.
+    PageForm* Page(int id);
+    // The page as it stands, null while it waits for its turn.
+    PageForm* BuiltPage(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
     FrameTitle* TitleBar() const { return m_pTitle; }
     FrameCentral* Body() const { return m_pBody; }
     FrameStatue* StatusBar() const { return m_pStatus; }
@@ -182,6 +187,8 @@ private:
     bool ConfirmExit();
     bool HasActiveDownload() const;
     void BuildPage(const PageDescriptor& desc);
+    PageForm* EnsurePage(TAB_PAGE_E id);
+    void BuildNextDeferredPage();
     void ReportProgress(int nStep);
     void ShowAlarmView();
     void ShowLinkageFailure(const CEventBean& oEvent);
@@ -200,6 +207,10 @@ private:
     FrameStatue* m_pStatus = nullptr;
 
     PageForm* m_arrPages[TAB_PAGE_NONE] = {};
+    // Offered pages not built yet, in table order.
+    std::vector<TAB_PAGE_E> m_vecDeferredPages;
+    // The session's InitPage has run: a page built from now on runs its own.
+    bool m_bSessionPages = false;
     FramePop* m_pFramePop = nullptr;
     Celebrate* m_pCelebrate = nullptr;
     GuideAddDev* m_pGuide = nullptr;

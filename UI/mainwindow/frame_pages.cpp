@@ -5,6 +5,7 @@
 #include "frame.h"
 
 #include "auxiliarymonitorform.h"
+#include "auxiliarytitleform.h"
 #include "ccustomtabwidget.h"
 #include "pagetable.h"
 
@@ -25,6 +26,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,35 +99,83 @@ void Frame::ReportProgress(int nStep)
         m_pLoginDlg->ReportLoginProgress(nStep);
 }
 
-void Frame::BuildPage(const PageDescriptor& desc)
+namespace {
+
+// Built on the capability alone; permissions decide later whether the
+// page's button is offered.
+bool PageOffered(const PageDescriptor& desc)
 {
-    // Built on the capability alone; permissions decide later whether the
-    // page's button is offered.
     CServiceManager* svc = Svc();
     const ModuleRule* rule = FindModuleRule(desc.eButton);
-    const bool offered = svc && rule && svc->GetUiCapability(rule->nCapability) != 0;
+    return svc && rule && svc->GetUiCapability(rule->nCapability) != 0;
+}
+
+// The home and first live page are what the window shows at once; the
+// others wait for their turn after the login, so the first login does not
+// build two dozen pages before the window appears.
+bool BuiltAtLogin(const PageDescriptor& desc) { return desc.eId <= TAB_PAGE_LIVE_1; }
+
+} // namespace
+
+void Frame::BuildPage(const PageDescriptor& desc)
+{
     const TAB_PAGE_E id = desc.eId;
-    if (offered && !m_arrPages[id]) {
+    if (PageOffered(desc) && !m_arrPages[id]) {
         if (PageForm* page = CreatePage(id)) {
             m_arrPages[id] = page;
             page->m_ePageId = id;
+            if (m_bSessionPages)
+                page->InitPage();
         }
-    } else if (!offered && m_arrPages[id]) {
+    } else if (!PageOffered(desc) && m_arrPages[id]) {
         delete m_arrPages[id];
         m_arrPages[id] = nullptr;
     }
-    QCoreApplication::processEvents();
+}
+
+PageForm* Frame::EnsurePage(TAB_PAGE_E id)
+{
+    if (id < 0 || id >= TAB_PAGE_NONE)
+        return nullptr;
+    auto it = std::find(m_vecDeferredPages.begin(), m_vecDeferredPages.end(), id);
+    if (it != m_vecDeferredPages.end()) {
+        m_vecDeferredPages.erase(it);
+        if (const PageDescriptor* desc = FindPage(id))
+            BuildPage(*desc);
+    }
+    return m_arrPages[id];
+}
+
+PageForm* Frame::Page(int id)
+{
+    return EnsurePage(static_cast<TAB_PAGE_E>(id));
+}
+
+void Frame::BuildNextDeferredPage()
+{
+    // Paused while no one is logged in; the next login carries on.
+    if (!m_bSessionPages || m_vecDeferredPages.empty())
+        return;
+    EnsurePage(m_vecDeferredPages.front());
+    if (!m_vecDeferredPages.empty())
+        QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
 }
 
 void Frame::InitPages()
 {
+    m_vecDeferredPages.clear();
     int step = -1;
     for (const PageDescriptor& desc : PageTable()) {
         if (desc.nBuildStep != step) {
             step = desc.nBuildStep;
             ReportProgress(step);
         }
-        BuildPage(desc);
+        if (BuiltAtLogin(desc) || !PageOffered(desc) || m_arrPages[desc.eId]) {
+            BuildPage(desc);
+            QCoreApplication::processEvents();
+        } else {
+            m_vecDeferredPages.push_back(desc.eId);
+        }
     }
     if (m_arrPages[TAB_PAGE_HOME]) {
         TabBar()->AddPage(TAB_PAGE_HOME, m_arrPages[TAB_PAGE_HOME]);
@@ -143,6 +195,7 @@ void Frame::OpenTab(TAB_PAGE_E id)
             return;
         }
     }
+    EnsurePage(id);
     CCustomTabWidget* tabs = TabBar();
     if (tabs->GetTabList().contains(id)) {
         tabs->ShowOpenTab(id, false, true);
@@ -185,7 +238,7 @@ void Frame::showTab_slot(int nBtn)
 void Frame::OnShowLive()
 {
     for (int id = TAB_PAGE_LIVE_1; id <= TAB_PAGE_LIVE_4; ++id) {
-        PageForm* page = m_arrPages[id];
+        PageForm* page = EnsurePage(static_cast<TAB_PAGE_E>(id));
         if (page && !page->m_bOpened) {
             m_nLastLivePage = id;
             OpenTab(static_cast<TAB_PAGE_E>(id));
@@ -247,6 +300,7 @@ void Frame::slotStartFailed()
 AuxiliaryMonitorForm* Frame::NewAuxWindow()
 {
     auto* aux = new AuxiliaryMonitorForm(m_arrPages, nullptr, this);
+    aux->TitleBar()->GetTabWidget()->SetPageSource([this](TAB_PAGE_E id) { return EnsurePage(id); });
     m_listAux.append(aux);
     connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
     connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
@@ -255,7 +309,7 @@ AuxiliaryMonitorForm* Frame::NewAuxWindow()
 
 void Frame::OnDragTabOut(TAB_PAGE_E id)
 {
-    if (id < 0 || id >= TAB_PAGE_NONE || !m_arrPages[id])
+    if (!EnsurePage(id))
         return;
     AuxiliaryMonitorForm* aux = NewAuxWindow();
     aux->OpenTab(id);
@@ -309,7 +363,7 @@ void Frame::OnVideoFullScreen(TAB_PAGE_E id, bool bFull)
 void Frame::OnLocateChnOnMap(CHN_ID lChnId)
 {
     // The whole 64-bit id: channel ids carry their kind and index above 32 bits.
-    auto* map = qobject_cast<MapForm*>(m_arrPages[TAB_PAGE_EMAP]);
+    auto* map = qobject_cast<MapForm*>(EnsurePage(TAB_PAGE_EMAP));
     if (map && map->LocateChannel(lChnId))
         OpenTab(TAB_PAGE_EMAP);
 }
@@ -317,7 +371,7 @@ void Frame::OnLocateChnOnMap(CHN_ID lChnId)
 void Frame::resetAlarmRecordTab()
 {
     OpenTab(TAB_PAGE_ALARM_RECORD);
-    if (auto* records = qobject_cast<AlarmRecordForm*>(m_arrPages[TAB_PAGE_ALARM_RECORD]))
+    if (auto* records = qobject_cast<AlarmRecordForm*>(EnsurePage(TAB_PAGE_ALARM_RECORD)))
         records->SetCurrentTab(0);
     activateWindow();
 }

@@ -4,6 +4,8 @@
 
 #include "frame.h"
 
+#include <QtCore/QTimer>
+
 #include "auxiliarymonitorform.h"
 #include "ccustomtabwidget.h"
 #include "customform.h"
@@ -112,6 +114,7 @@ void Frame::ShowFrame(bool bShow)
         if (!isVisible())
             return;
         hide();
+        m_bSessionPages = false;
         SaveSession();
         CloseAuxWindows();
         CloseAllTabs();
@@ -173,6 +176,8 @@ void Frame::InitAfterLogin()
     for (PageForm* page : m_arrPages)
         if (page)
             page->InitPage();
+    m_bSessionPages = true;
+    QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
     m_pFramePop->ClearAlarms();
     m_pAlarmView->ResetView();
     m_pAlarmView->hide();
@@ -347,7 +352,9 @@ void Frame::RestoreLiveScreens()
     for (int id = 0; id < TAB_PAGE_NONE; ++id) {
         if (!screenRestore && auxPages.contains(id))
             continue;
-        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+        // A live page still waiting for its turn is built for the view it keeps.
+        const bool hasView = views.count(id == TAB_PAGE_LIVE_1 ? 0 : id) != 0;
+        if (auto* live = qobject_cast<LiveForm*>(hasView ? EnsurePage(static_cast<TAB_PAGE_E>(id)) : m_arrPages[id])) {
             auto it = views.find(live->GetScreenId());
             if (it != views.end())
                 live->OnPlayView(it->second);

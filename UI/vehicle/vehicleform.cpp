@@ -1,5 +1,8 @@
 #include "vehicleform.h"
+#include "vehicle/vehicle_configform.h"
 #include "vehicle/vehicle_libform.h"
+
+#include "core/svc.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
@@ -8,6 +11,8 @@
 namespace {
 
 const char* const kContext = "VehicleForm";
+// Who sets up vehicle monitoring tasks.
+const int kTaskPermission = USER_PERM_VEHICLE_FIRST + 2;
 
 // Plate and vehicle colours share their codes; the vehicle colour of 18 ends
 // in a blank of its own (see GetVehicleColorText).
@@ -111,10 +116,13 @@ VehicleForm::VehicleForm(QWidget* parent) : PageForm(parent)
     layout->addWidget(tabWidget);
     m_pLibForm = new VehicleLibForm(tabWidget);
     m_pLibForm->hide();
+    m_pConfigForm = new VehicleConfigForm(tabWidget);
+    m_pConfigForm->hide();
 }
 
 VehicleForm::~VehicleForm()
 {
+    delete m_pConfigForm;
     delete m_pLibForm;
 }
 
@@ -126,6 +134,14 @@ void VehicleForm::InitPage()
     m_pLibForm->show();
     m_pLibForm->InitPage();
     tabWidget->addTab(m_pLibForm, tr("Vehicle Library Management"));
+    CServiceManager* svc = Svc();
+    if (svc && svc->SessionQueryUserPermission(kTaskPermission)) {
+        m_pConfigForm->show();
+        m_pConfigForm->ReloadTaskList();
+        tabWidget->addTab(m_pConfigForm, tr("Monitoring Task"));
+    } else {
+        m_pConfigForm->hide();
+    }
     tabWidget->setCurrentIndex(0);
 }
 

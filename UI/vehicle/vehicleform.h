@@ -1,12 +1,14 @@
 #pragma once
 // The LPR page and the texts of the vehicle attribute codes every vehicle
 // screen shows. The page holds its tabs in one tab widget; after every
-// login it rebuilds them for the user. The library tab is always there; the
-// monitoring, live and record tabs come with their own pages.
+// login it rebuilds them for the user. The library tab is always there, the
+// monitoring task tab for those who set tasks up (permission 27); the live
+// and record tabs come with their own pages.
 
 #include "framework/pageform.h"
 
 class QTabWidget;
+class VehicleConfigForm;
 class VehicleLibForm;
 
 class VehicleForm : public PageForm
@@ -21,6 +23,7 @@ public:
 
     QTabWidget* Tabs() const { return tabWidget; }
     VehicleLibForm* LibraryPage() const { return m_pLibForm; }
+    VehicleConfigForm* TaskPage() const { return m_pConfigForm; }
 
     // Code -> translated text; codes without a text of their own read "Other".
     static QString GetPlateColorText(int nCode);
@@ -39,4 +42,5 @@ public:
 private:
     QTabWidget* tabWidget = nullptr;
     VehicleLibForm* m_pLibForm = nullptr;
+    VehicleConfigForm* m_pConfigForm = nullptr;
 };

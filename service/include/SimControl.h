@@ -156,6 +156,11 @@ public:
     // empty text: none), instead of the one of res/update/update.json.
     static void SetUpgradeAvailable(const std::string& strVersion);
 
+    // How long applying a vehicle task change to the cameras takes on the
+    // service clock (FaceGetTaskProgress counts it up to 100); 0 at once,
+    // negative the site's own time. A run under way is shortened to it.
+    static void SetVehicleTaskApplyMs(int nMilliseconds);
+
     // Observation.
     static std::vector<CallRecord> CallLog();
     static void ClearCallLog();

@@ -1,10 +1,17 @@
 // Gallery screens of the vehicle library: the page on "Staff cars", the
 // Vehicle Info dialog adding and editing, the Assign dialog and the import
-// dialog with failed lines.
+// dialog with failed lines; the monitoring task tab, its dialogs and
+// progress, and the make picker.
 
 #include "gallery.h"
 
+#include "framework/progressbardialog.h"
 #include "framework/treemodel.h"
+#include "vehicle/vehicle_carlogo.h"
+#include "vehicle/vehicle_configdlg.h"
+#include "vehicle/vehicle_configform.h"
+#include "vehicle/vehicle_configsel.h"
+#include "widgets/customedit.h"
 #include "vehicle/vehicle_importdlg.h"
 #include "vehicle/vehicle_libbatchadddlg.h"
 #include "vehicle/vehicle_libform.h"
@@ -14,7 +21,9 @@
 
 #include "ServiceManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include <list>
 
@@ -84,4 +93,118 @@ GALLERY_SCREEN(vehicle_import_dialog)
     refused.strPlateNo = "SH-9021";
     dlg->OnShowImportMsg(new CVehicleInfo(refused), QStringLiteral("The image size exceeded the limit."));
     return GalleryShot(dlg);
+}
+
+// ---- Vehicle monitoring tasks and the make picker
+
+namespace {
+
+// A second task, of picked vehicles and switched off, beside the site's own.
+long long GalleryVehicleTask()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CVehicleTaskInfo> tasks;
+    svc->VehicleGetTaskList(tasks);
+    for (const CVehicleTaskInfo& t : tasks)
+        if (t.lLibId == 0)
+            return t.lTaskId;
+    CAlarmQueryCond cond;
+    cond.nPageSize = 3;
+    int total = 0;
+    std::list<CVehicleInfo> vehicles;
+    svc->VehicleQueryLib(cond, GalleryVehicleLibrary("Staff cars"), total, vehicles);
+    CVehicleTaskInfo task;
+    task.strTaskName = "Night shift cars";
+    task.strRemarks = "Only between the evening and the morning rounds";
+    task.nStatus = 0;
+    task.nStartTime = VehicleTaskForm::PeriodStart();
+    task.nEndTime = VehicleTaskForm::PeriodEnd();
+    task.nAlarmType = 1;
+    task.lLibId = 0;
+    for (const CVehicleInfo& v : vehicles)
+        task.mapVehicles[v.lVehicleId] = "";
+    return svc->VehicleAddTaskInfo(task) == 0 ? task.lTaskId : -1;
+}
+
+long long GallerySiteTask()
+{
+    std::list<CVehicleTaskInfo> tasks;
+    CServiceManager::GetInstance()->VehicleGetTaskList(tasks);
+    for (const CVehicleTaskInfo& t : tasks)
+        if (t.lLibId > 0)
+            return t.lTaskId;
+    return -1;
+}
+
+} // namespace
+
+GALLERY_SCREEN(vehicle_task_page)
+{
+    GalleryVehicleTask();
+    auto* page = new VehicleForm(nullptr);
+    page->resize(1440, 760);
+    page->InitPage();
+    page->Tabs()->setCurrentWidget(page->TaskPage());
+    page->show();
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(vehicle_task_add)
+{
+    auto* dlg = new VehicleConfigDialog(Gallery::Host());
+    const VehicleTaskForm& form = dlg->Page()->Form();
+    form.oNameEdit->setText(QStringLiteral("Blacklist at the exit"));
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(vehicle_task_edit_library)
+{
+    return GalleryShot(new VehicleConfigModifyDlg(GallerySiteTask(), Gallery::Host()));
+}
+
+GALLERY_SCREEN(vehicle_task_edit_vehicles)
+{
+    return GalleryShot(new VehicleConfigModifyDlg(GalleryVehicleTask(), Gallery::Host()));
+}
+
+GALLERY_SCREEN(vehicle_task_pick_vehicles)
+{
+    auto* dlg = new VehicleSelMemberDlg(Gallery::Host());
+    CVehicleTaskInfo task;
+    CServiceManager::GetInstance()->VehicleGetTaskInfo(GalleryVehicleTask(), task);
+    QList<CVehicleInfo> list;
+    for (const auto& v : task.mapVehicles) {
+        CVehicleInfo vehicle;
+        vehicle.lVehicleId = v.first;
+        vehicle.strPlateNo = v.second;
+        list << vehicle;
+    }
+    dlg->SetList(list);
+    dlg->LibForm()->OnQueryLib(GalleryVehicleLibrary("Staff cars"));
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(vehicle_task_progress)
+{
+    auto* dlg = new ProgressBarDialog(Gallery::Host(), 100);
+    dlg->setWindowTitle(QCoreApplication::translate("VehicleConfigForm", "Monitoring Task"));
+    dlg->InitProgress(100, true);
+    dlg->OnChangeProgressByCurrentPos(40);
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(vehicle_make_picker)
+{
+    auto* host = new QWidget(nullptr);
+    host->setObjectName(QStringLiteral("VehicleMakeHost"));
+    host->resize(400, 520);
+    auto* layout = new QVBoxLayout(host);
+    auto* picker = new VehicleCarLogo(host);
+    picker->OnSetBrand(QStringLiteral("volvo"));
+    layout->addWidget(picker);
+    auto* dlg = new VehicleCarLogoDlg(host);
+    dlg->setWindowFlags(Qt::Widget);
+    dlg->Model()->SetCurItem(QVariant(QStringLiteral("volvo")), TREE_NODE_NONE);
+    layout->addWidget(dlg, 1);
+    return GalleryShot(host);
 }

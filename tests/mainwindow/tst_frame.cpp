@@ -215,6 +215,34 @@ private slots:
         QVERIFY(m_pFrame->Page(2));
     }
 
+    void pagesBeyondTheLiveOnesAreBuiltOnceTheWindowIsUp()
+    {
+        // The face page is taken away, then given back for the next login:
+        // it is built after the window shows, in its turn or at once when asked for.
+        for (const bool bAsked : {false, true}) {
+            SimControl::SetCapability(UI_CAP_FACE, false);
+            Relogin("admin");
+            QVERIFY(!m_pFrame->BuiltPage(TAB_PAGE_FACE));
+            SimControl::SetCapability(UI_CAP_FACE, true);
+            m_pFrame->ShowFrame(false);
+            CServiceManager::GetInstance()->SessionLogout();
+            QCOMPARE(TestEnv::Login("admin"), 0);
+            m_pFrame->InitPages();
+            QVERIFY(!m_pFrame->BuiltPage(TAB_PAGE_FACE));
+            QVERIFY(m_pFrame->BuiltPage(TAB_PAGE_LIVE_1));
+            m_pFrame->ShowFrame(true);
+            if (bAsked) {
+                m_pFrame->OpenTab(TAB_PAGE_FACE);
+                QVERIFY(m_pFrame->BuiltPage(TAB_PAGE_FACE));
+                QCOMPARE(m_pFrame->TabBar()->m_nCurPage, int(TAB_PAGE_FACE));
+                m_pFrame->TabBar()->CloseTab(TAB_PAGE_FACE, true);
+            } else {
+                QTRY_VERIFY(m_pFrame->BuiltPage(TAB_PAGE_FACE));
+            }
+        }
+        QTRY_VERIFY(m_pFrame->BuiltPage(TAB_PAGE_OPERATION_LOG));
+    }
+
     void pagesExistByCapabilityWhatever_the_permissions()
     {
         // The operator may not use the devices page, but it exists: the

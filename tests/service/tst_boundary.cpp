@@ -50,13 +50,8 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<FacadeCall>("call");
         using Call = FacadeCall;
-        QTest::newRow("VehicleGetTaskInfo") << "VehicleGetTaskInfo" << Call([](CServiceManager* s) {
-            CVehicleTaskInfo task;
-            return s->VehicleGetTaskInfo(1, task);
-        });
-        QTest::newRow("VehicleModifyTaskInfo") << "VehicleModifyTaskInfo" << Call([](CServiceManager* s) {
-            CVehicleTaskInfo task;
-            return s->VehicleModifyTaskInfo(task);
+        QTest::newRow("SetImageMarks") << "SetImageMarks" << Call([](CServiceManager* s) {
+            return s->SetImageMarks(QStringLiteral("mark.jpg"), QString());
         });
     }
     void unbuiltOperationAnswersNotSupported()

@@ -490,6 +490,8 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"VehicleGetElement", [] { std::list<CVehicleInfo> l; int rc = svc()->VehicleGetElement(0, 1, 1, l); return Answer{rc, Describe(l, [](const CVehicleInfo& v) { return Name(v.strPlateNo); })}; }},
         {"VehicleGetMemberInfo", [] { CVehicleInfo v; int rc = svc()->VehicleGetMemberInfo((1LL << 32) + 1, v); return Answer{rc, Name(v.strPlateNo)}; }},
         {"VehicleGetPlateProvince", [] { std::list<std::string> l; int rc = svc()->VehicleGetPlateProvince(l); return Answer{rc, QString::number(l.size())}; }},
+        {"VehicleGetTaskList", [] { std::list<CVehicleTaskInfo> l; int rc = svc()->VehicleGetTaskList(l); return Answer{rc, Describe(l, [](const CVehicleTaskInfo& t) { return Name(t.strTaskName) + QString::number(t.lLibId); })}; }},
+        {"VehicleGetTaskInfo", [] { CVehicleTaskInfo t; int rc = svc()->VehicleGetTaskInfo((1LL << 32) + 1, t); return Answer{rc, Name(t.strTaskName) + QString::number(t.nVehicleCount)}; }},
         {"PicGetElement", [site] { CEmapPic p; int rc = svc()->PicGetElement(site.lMapPicture, p); return Answer{rc, p.strName}; }},
         {"PicQueryElement", [] { std::list<CEmapPic> l; int rc = svc()->PicQueryElement(l); return Answer{rc, Describe(l, [](const CEmapPic& p) { return p.strName; })}; }},
         {"AlarmGetElement", [site] { CAlarmBean a; int rc = svc()->AlarmGetElement(site.lAlarm, a); return Answer{rc, Name(a.strSourceName)}; }},
@@ -722,6 +724,8 @@ private slots:
             "GetCruDiskFreeSpace", "GetCruDiskTotalSpace", "GetDirFileSize", "GetWndRecordMapSize",
             // The progress and the release of a search the service holds.
             "BehaviorGetSearchPro", "BehaviorSearchStop", "AvGetTreafficSearchPro", "AvStopTrafficSearch",
+            // The progress of applying task changes, and the makes the cameras know.
+            "FaceGetTaskProgress", "VehicleGetCarLogoIdList", "VehicleGetCarLogoName",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))

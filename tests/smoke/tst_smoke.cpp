@@ -78,6 +78,8 @@
 #include "playback/playbacktimelineform.h"
 #include "ptz/cfisheyeex.h"
 #include "admin/logform.h"
+#include "vehicle/vehicle_configform.h"
+#include "vehicle/vehicleform.h"
 #include "admin/userform.h"
 #include "recplan/recplan_edit.h"
 #include "recplan/recplanform.h"
@@ -119,10 +121,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
@@ -715,6 +719,24 @@ const PageActions kPageActions[] = {
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
     // Views: the same, with the view editor.
     {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
+    // LPR: the monitoring task tab (where the user may set tasks up) with
+    // its add dialog and each row's editor opened and closed.
+    {TAB_PAGE_VEHICLE,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<VehicleForm*>(pPage);
+         VehicleConfigForm* tasks = page->TaskPage();
+         if (page->Tabs()->indexOf(tasks) < 0)
+             return;
+         page->Tabs()->setCurrentWidget(tasks);
+         CloseNextModal();
+         tasks->on_btnAdd_clicked();
+         for (int row = 0; row < tasks->Table()->rowCount(); ++row) {
+             CloseNextModal();
+             tasks->Table()->cellWidget(row, 7)->findChild<QPushButton*>(QStringLiteral("ScenebtnEdit"))->click();
+         }
+         page->Tabs()->setCurrentIndex(0);
+         Settle();
+     }},
 };
 
 // What a page shows its user besides its own title: texts of its visible

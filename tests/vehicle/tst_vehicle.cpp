@@ -289,7 +289,7 @@ private slots:
     {
         VehicleForm page;
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 1);
+        QCOMPARE(page.Tabs()->count(), 2); // and the monitoring tasks
         QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Vehicle Library Management"));
         QCOMPARE(page.LibraryPage()->CurrentLibId(), -1LL);
         // The tree: the root with every vehicle, the libraries under it.

@@ -109,7 +109,11 @@ int CServiceManager::ReportEvent(const CEventBean& oEvent)
         }
         // A client tells the others of its own doings only: the service's
         // events (a forced logout, devices, alarms) come from the service.
-        if (oEvent.nType != SVC_EVENT_THEME_SWITCHED) {
+        // The vehicle task page tells the library trees and the other task
+        // pages when a change has been applied.
+        const bool own = oEvent.nType == SVC_EVENT_THEME_SWITCHED || oEvent.nType == SVC_EVENT_VEHICLE_LIBRARY_TREE
+                         || oEvent.nType == SVC_EVENT_VEHICLE_TASKS_CHANGED;
+        if (!own) {
             SVC_LOG(3, QStringLiteral("Event type not for clients to report [%1]").arg(oEvent.nType));
             return SVC_ERR_INVALID_PARAMETER;
         }

@@ -602,6 +602,17 @@ const RightRow kRights[] = {
     {"BatchVehicleDelete",          kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
     {"VehicleWipeInfoCancel",       kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
     {"VehicleWipeVehicleInfo",      kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    // Vehicle monitoring tasks: read by any session (the record pages name
+    // them), set up by permission 27. The progress of applying them and the
+    // makes are read by any session.
+    {"VehicleGetTaskList",          kAnyKey, kSession},
+    {"VehicleGetTaskInfo",          kAnyKey, kSession},
+    {"VehicleAddTaskInfo",          kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleModifyTaskInfo",       kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"VehicleDeleteTaskInfoList",   kAnyKey, Perm(USER_PERM_VEHICLE_FIRST + 2)},
+    {"FaceGetTaskProgress",         kAnyKey, kSession},
+    {"VehicleGetCarLogoIdList",     kAnyKey, kSession},
+    {"VehicleGetCarLogoName",       kAnyKey, kSession},
     // Person libraries of face access terminals: read by any session (the
     // library chooser of the live and record pages lists them), changed by
     // the library managers (permission 39). Their persons are read through

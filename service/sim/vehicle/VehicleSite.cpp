@@ -202,14 +202,16 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
         const long long dev = DeviceNamed(db, devName);
         if (dev < 0 || !libs.contains(libName))
             return Refuse(QStringLiteral("task of %1 on %2").arg(devName, libName));
-        Stmt st(db, "INSERT INTO vehicle_tasks(name, chn_id, lib_id, alarm_type, cause, remarks)"
-                    " SELECT ?1, id, ?3, ?4, ?5, ?6 FROM channels WHERE id=?2");
+        Stmt st(db, "INSERT INTO vehicle_tasks(name, chn_id, lib_id, alarm_type, cause, remarks, start_time, end_time)"
+                    " SELECT ?1, id, ?3, ?4, ?5, ?6, ?7, ?8 FROM channels WHERE id=?2");
         st.Bind(1, t.value(QStringLiteral("name")).toString())
             .Bind(2, SiteGenerator::ChannelId(dev, CHN_TYPE_VIDEO, t.value(QStringLiteral("channel")).toInt(1)))
             .Bind(3, libs.value(libName))
             .Bind(4, t.value(QStringLiteral("alarmType")).toInt(0))
             .Bind(5, t.value(QStringLiteral("cause")).toInt(0xFFFF))
-            .Bind(6, t.value(QStringLiteral("remarks")).toString());
+            .Bind(6, t.value(QStringLiteral("remarks")).toString())
+            .Bind(7, kTaskPeriodStart)
+            .Bind(8, kTaskPeriodEnd);
         if (!st.Exec() || sqlite3_changes(db) != 1)
             return Refuse(QStringLiteral("task of %1").arg(devName));
     }
@@ -241,6 +243,37 @@ SVC_MIGRATION("vehicle", 1,
               "CREATE INDEX vehicle_tasks_lib ON vehicle_tasks(lib_id);"
               "CREATE TABLE vehicle_task_members(task_id INTEGER NOT NULL REFERENCES vehicle_tasks(id) ON DELETE CASCADE,"
               " vehicle_id INTEGER NOT NULL REFERENCES vehicles(id) ON DELETE CASCADE, PRIMARY KEY(task_id, vehicle_id));"
+              "CREATE INDEX vehicle_task_members_vehicle ON vehicle_task_members(vehicle_id);");
+
+// A task may name no channel (it then watches every LPR channel), and one
+// stored without a period runs for the period the client writes. The tables
+// are built anew: a column's NOT NULL cannot be dropped in place, and the
+// members move to a table that references the new one before the old goes,
+// so that dropping it cascades to nothing.
+SVC_MIGRATION("vehicle", 2,
+              "CREATE TABLE vehicle_tasks_new(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
+              " chn_id INTEGER REFERENCES channels(id) ON DELETE CASCADE, status INTEGER NOT NULL DEFAULT 1,"
+              " start_time INTEGER NOT NULL DEFAULT 0, end_time INTEGER NOT NULL DEFAULT 0,"
+              " alarm_type INTEGER NOT NULL DEFAULT 0, cause INTEGER NOT NULL DEFAULT 65535,"
+              " remarks TEXT NOT NULL DEFAULT '', lib_id INTEGER NOT NULL DEFAULT 0);"
+              "INSERT INTO vehicle_tasks_new(id, name, chn_id, status, start_time, end_time, alarm_type, cause, remarks, lib_id)"
+              " SELECT id, name, chn_id, status,"
+              " CASE WHEN start_time=0 AND end_time=0 THEN 978307200 ELSE start_time END,"
+              " CASE WHEN start_time=0 AND end_time=0 THEN 2114380799 ELSE end_time END,"
+              " alarm_type, cause, remarks, lib_id FROM vehicle_tasks;"
+              "INSERT INTO sqlite_sequence(name, seq) SELECT 'vehicle_tasks_new', 0"
+              " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name='vehicle_tasks_new');"
+              "UPDATE sqlite_sequence SET seq=(SELECT MAX(seq) FROM sqlite_sequence"
+              " WHERE name IN ('vehicle_tasks', 'vehicle_tasks_new')) WHERE name='vehicle_tasks_new';"
+              "CREATE TABLE vehicle_task_members_new(task_id INTEGER NOT NULL REFERENCES vehicle_tasks_new(id) ON DELETE CASCADE,"
+              " vehicle_id INTEGER NOT NULL REFERENCES vehicles(id) ON DELETE CASCADE, PRIMARY KEY(task_id, vehicle_id));"
+              "INSERT INTO vehicle_task_members_new(task_id, vehicle_id) SELECT task_id, vehicle_id FROM vehicle_task_members;"
+              "DROP TABLE vehicle_task_members;"
+              "DROP TABLE vehicle_tasks;"
+              "DELETE FROM sqlite_sequence WHERE name='vehicle_tasks';"
+              "ALTER TABLE vehicle_tasks_new RENAME TO vehicle_tasks;"
+              "ALTER TABLE vehicle_task_members_new RENAME TO vehicle_task_members;"
+              "CREATE INDEX vehicle_tasks_lib ON vehicle_tasks(lib_id);"
               "CREATE INDEX vehicle_task_members_vehicle ON vehicle_task_members(vehicle_id);");
 
 } // namespace Vehicles

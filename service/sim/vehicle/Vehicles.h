@@ -6,13 +6,15 @@
 // A vehicle deleted leaves every library; a vehicle removed from a library
 // stays in the root. Monitoring tasks (vehicle_tasks) name a library or
 // single vehicles; what they name is "in use" and cannot be deleted,
-// removed or cleared.
+// removed or cleared. A task watches one LPR channel, or every LPR channel
+// when it names none (those the client adds).
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <list>
 #include <string>
+#include <vector>
 
 class QJsonObject;
 struct sqlite3;
@@ -38,6 +40,16 @@ const int kMaxPlateColor = 19;
 const int kMaxPlateType = 22;
 const int kMaxVehicleType = 28;
 const int kMaxVehicleColor = 19;
+// Monitoring tasks.
+const int kMaxTasks = 64;
+const int kMaxTaskVehicles = 32;
+const int kMaxTaskName = 64;
+const int kMaxTaskRemarks = 128;
+const int kNoCause = 0xFFFF;
+// The period every task the client writes carries: 2001-01-01 00:00:00 to
+// 2036-12-31 23:59:59 (UTC here; the client reads them in local time).
+const long long kTaskPeriodStart = 978307200;
+const long long kTaskPeriodEnd = 2114380799;
 
 // The province prefixes in display order, UTF-8.
 const std::list<std::string>& Provinces();
@@ -51,6 +63,33 @@ bool InternationalEdition(sqlite3* db);
 // A vehicle photo drawn from the seed and the vehicle's number: a car of
 // its own colour and shape on a street, 480 x 320 JPEG, far below 2 MiB.
 QByteArray DrawPhoto(unsigned long long nSeed, int nIndex, int nColorCode);
+
+// One enabled task a plate read on a channel raises an alarm for: a match
+// task watching a vehicle of that plate (lVehicleId), or a not-match task
+// watching none.
+struct TaskMatch
+{
+    long long lTaskId = 0;
+    std::string strTaskName;
+    int nAlarmType = 0;     // 0 match, 1 not match
+    int nCause = kNoCause;  // the task's cause, 1..5 or kNoCause
+    long long lVehicleId = 0;
+};
+
+// The enabled tasks of the channel, in force at nTime (seconds since 1970),
+// that a plate read there raises an alarm for, by task id. 0 (none on a
+// channel that reads no plates), 2 for an empty plate, 2018 for an unknown
+// channel, or 1001.
+int MatchPlate(long long lChnId, const std::string& strPlate, long long nTime, std::vector<TaskMatch>& vecMatch);
+
+// MatchPlate, then one alarm per match through the alarm store and its
+// observers: 918 for a match, 923 for a not-match, from the channel, at
+// nTime. The ids of the stored alarms in pAlarmIds.
+int RaiseMatchAlarms(long long lChnId, const std::string& strPlate, long long nTime, std::vector<TaskMatch>& vecMatch,
+                     std::vector<long long>* pAlarmIds = nullptr);
+
+// The name of a make id, or null for an id the cameras do not know.
+const char* MakeName(const std::string& strId);
 
 // Site build (inside its transaction): the libraries with their vehicles and
 // drawn photos and the monitoring tasks that name them, from the

@@ -1,0 +1,462 @@
+#include "vehicle/vehicle_configdlg.h"
+#include "vehicle/vehicle_common.h"
+#include "vehicle/vehicle_configsel.h"
+
+#include "core/svc.h"
+#include "core/txt_rc.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/customedit.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const char* const kContext = "VehicleConfigInfo";
+const int kMaxTaskName = 64;
+const int kMaxRemarks = 128;
+const int kNoCause = 0xFFFF;
+const int kCauseCount = 5;
+const char* const kCauses[kCauseCount] = {
+    QT_TRANSLATE_NOOP("VehicleConfigInfo", "Robbed Vehicle"), QT_TRANSLATE_NOOP("VehicleConfigInfo", "Stolen Vehicle"),
+    QT_TRANSLATE_NOOP("VehicleConfigInfo", "Suspect Vehicle"), QT_TRANSLATE_NOOP("VehicleConfigInfo", "Traffic Violation"),
+    QT_TRANSLATE_NOOP("VehicleConfigInfo", "Emergency Control")};
+const char* const kPeriodStart = "2001-01-01 00:00:00";
+const char* const kPeriodEnd = "2036-12-31 23:59:59";
+
+QString Tr(const char* szText)
+{
+    return QCoreApplication::translate(kContext, szText);
+}
+
+QLabel* Star(QWidget* pHost, const char* szName)
+{
+    auto* star = new QLabel(pHost);
+    star->setObjectName(QLatin1String(szName));
+    star->setPixmap(QPixmap(QStringLiteral(":/pic/status/star.png")));
+    return star;
+}
+
+QLabel* Caption(QWidget* pHost, const char* szName, const QString& strText)
+{
+    auto* label = new QLabel(strText, pHost);
+    label->setObjectName(QLatin1String(szName));
+    return label;
+}
+
+CustomDateTimeEdit* PeriodEdit(QWidget* pHost, const char* szName, const QTime& time)
+{
+    auto* edit = new CustomDateTimeEdit(pHost);
+    edit->setObjectName(QLatin1String(szName));
+    edit->SetPopupAbove(false);
+    edit->SetCalendarMode(2);
+    edit->SetTimeType(0);
+    edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    edit->setCalendarPopup(true);
+    edit->setDateTime(QDateTime(QDate::currentDate(), time));
+    edit->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+    return edit;
+}
+
+N_TIME_T LocalSeconds(const char* szText)
+{
+    return static_cast<N_TIME_T>(
+        QDateTime::fromString(QLatin1String(szText), QStringLiteral("yyyy-MM-dd HH:mm:ss")).toTime_t());
+}
+
+} // namespace
+
+// ---- VehicleTaskForm
+
+void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* pStack, bool bEdit)
+{
+    // The edit dialog's grid leaves rows free where the add page has none.
+    const int rowName = bEdit ? 1 : 0;
+    const int rowPeriod = bEdit ? 2 : 1;
+    const int rowType = bEdit ? 3 : 2;
+    const int rowCause = bEdit ? 7 : 3;
+    const int rowRemarks = bEdit ? 8 : 4;
+    const int rowObject = bEdit ? 9 : 5;
+
+    pGrid->addWidget(Star(pHost, "label"), rowName, 0);
+    pGrid->addWidget(Caption(pHost, "label_taskname", QCoreApplication::translate("VehicleConfigInfo", "Task Name")), rowName, 1);
+    oNameEdit = new CustomEdit(pHost);
+    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    oNameEdit->SetInputRule(1, kMaxTaskName, 0);
+    pGrid->addWidget(oNameEdit, rowName, 2);
+
+    labelPeriodStar = Star(pHost, bEdit ? "label_6" : "label_2");
+    pGrid->addWidget(labelPeriodStar, rowPeriod, 0);
+    label_validtime = Caption(pHost, "label_validtime", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Time"));
+    pGrid->addWidget(label_validtime, rowPeriod, 1);
+    auto* period = new QHBoxLayout;
+    dateTimeEdit_start = PeriodEdit(pHost, "dateTimeEdit_start", QTime(0, 0, 0));
+    label_4 = Caption(pHost, "label_4", QStringLiteral("~"));
+    label_4->setMaximumWidth(10);
+    dateTimeEdit_end = PeriodEdit(pHost, "dateTimeEdit_end", QTime(23, 59, 59));
+    period->addWidget(dateTimeEdit_start);
+    period->addWidget(label_4);
+    period->addWidget(dateTimeEdit_end);
+    pGrid->addLayout(period, rowPeriod, 2);
+    // The period is not offered: every task runs for the fixed one.
+    for (QWidget* w : {static_cast<QWidget*>(labelPeriodStar), static_cast<QWidget*>(label_validtime),
+                       static_cast<QWidget*>(dateTimeEdit_start), static_cast<QWidget*>(label_4),
+                       static_cast<QWidget*>(dateTimeEdit_end)})
+        w->hide();
+
+    pGrid->addWidget(Star(pHost, bEdit ? "label_2" : "label_6"), rowType, 0);
+    pGrid->addWidget(Caption(pHost, "label_3", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Type")), rowType, 1);
+    auto* types = new QGridLayout;
+    types->setHorizontalSpacing(20);
+    RadioMatch = new QRadioButton(bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Match"), pHost);
+    RadioMatch->setObjectName(QStringLiteral("RadioMatch"));
+    RadioNoMatch = new QRadioButton(bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Not Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Not Match"), pHost);
+    RadioNoMatch->setObjectName(QStringLiteral("RadioNoMatch"));
+    btnExplain = new QPushButton(pHost);
+    btnExplain->setObjectName(QStringLiteral("Help"));
+    btnExplain->setToolTip(QCoreApplication::translate("VehicleConfigInfo", "Match Alarm: Alarm when a match is found for the snapshot.") + QLatin1Char('\n')
+                           + QCoreApplication::translate("VehicleConfigInfo", "Not Match Alarm: Alarm when no matches are found for the snapshot."));
+    types->addWidget(RadioMatch, 0, 0);
+    types->addWidget(RadioNoMatch, 0, 1);
+    types->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
+    types->addWidget(btnExplain, 0, 3);
+    // The two choices side by side at the left, the help at the right end.
+    types->setColumnStretch(2, 1);
+    pGrid->addLayout(types, rowType, 2);
+    typeGroup = new QButtonGroup(pHost);
+    typeGroup->addButton(RadioMatch, 0);
+    typeGroup->addButton(RadioNoMatch, 1);
+    RadioMatch->setChecked(true);
+
+    labelCause = Caption(pHost, bEdit ? "label_9" : "label_8", QCoreApplication::translate("VehicleConfigInfo", "Cause"));
+    labelCause->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pGrid->addWidget(labelCause, rowCause, 1);
+    reasonBox = new CustomBaseComboBox(pHost);
+    reasonBox->setObjectName(QStringLiteral("reasonBox"));
+    for (int code = 1; code <= kCauseCount; ++code)
+        reasonBox->addItem(CauseText(code), code);
+    reasonBox->setCurrentIndex(0);
+    pGrid->addWidget(reasonBox, rowCause, 2);
+
+    auto* remarksLabel = Caption(pHost, "label_configReason", QCoreApplication::translate("VehicleConfigInfo", "Remarks"));
+    remarksLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    remarksLabel->setFocusPolicy(Qt::NoFocus);
+    pGrid->addWidget(remarksLabel, rowRemarks, 1);
+    discript_textEdit = new MulitLineEdit(pHost);
+    discript_textEdit->setObjectName(QStringLiteral("discript_textEdit"));
+    discript_textEdit->setMaximumHeight(40);
+    discript_textEdit->SetLengthRange(kMaxRemarks, 0);
+    pGrid->addWidget(discript_textEdit, rowRemarks, 2);
+
+    pGrid->addWidget(Star(pHost, "label_7"), rowObject, 0);
+    pGrid->addWidget(Caption(pHost, "label_5", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Object")), rowObject, 1);
+    auto* objectFrame = new QFrame(pHost);
+    objectFrame->setObjectName(QStringLiteral("frame"));
+    objectFrame->setFrameShape(QFrame::NoFrame);
+    auto* objects = new QGridLayout(objectFrame);
+    objects->setContentsMargins(0, 0, 0, 0);
+    objects->setHorizontalSpacing(20);
+    radioLib = new QRadioButton(QCoreApplication::translate("VehicleConfigInfo", "Vehicle Library"), objectFrame);
+    radioLib->setObjectName(QStringLiteral("radioLib"));
+    radioVehicle = new QRadioButton(QCoreApplication::translate("VehicleConfigInfo", "Vehicle"), objectFrame);
+    radioVehicle->setObjectName(QStringLiteral("radioVehicle"));
+    objects->addWidget(radioLib, 0, 0);
+    objects->addWidget(radioVehicle, 0, 1);
+    objects->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
+    objects->setColumnStretch(2, 1);
+    pGrid->addWidget(objectFrame, rowObject, 2);
+    pGrid->setColumnStretch(2, 1);
+
+    stackedWidget = pStack;
+    selLib = new VehicleConfigSelLib(pHost);
+    selVehicle = new VehicleConfigSelVehicle(pHost);
+    stackedWidget->addWidget(selLib);
+    stackedWidget->addWidget(selVehicle);
+    radioLib->setChecked(true);
+    stackedWidget->setCurrentIndex(0);
+}
+
+QString VehicleTaskForm::CauseText(int nCause)
+{
+    return nCause >= 1 && nCause <= kCauseCount ? Tr(kCauses[nCause - 1]) : QString();
+}
+
+N_TIME_T VehicleTaskForm::PeriodStart()
+{
+    return LocalSeconds(kPeriodStart);
+}
+
+N_TIME_T VehicleTaskForm::PeriodEnd()
+{
+    return LocalSeconds(kPeriodEnd);
+}
+
+void VehicleTaskForm::RefreshStack()
+{
+    if (radioLib->isChecked()) {
+        selLib->RefreshLibList();
+        stackedWidget->setCurrentIndex(0);
+        radioLib->setChecked(true);
+    } else {
+        stackedWidget->setCurrentIndex(1);
+        radioVehicle->setChecked(true);
+    }
+    const bool match = RadioMatch->isChecked();
+    labelCause->setVisible(match);
+    reasonBox->setVisible(match);
+}
+
+bool VehicleTaskForm::Fill(CVehicleTaskInfo& oTask) const
+{
+    const QString name = oNameEdit->text();
+    if (name.isEmpty()) {
+        VehicleUi::Note(0, QCoreApplication::translate("VehicleConfigInfo", "Please enter a task name."));
+        return false;
+    }
+    oTask.nAlarmType = RadioMatch->isChecked() ? 0 : 1;
+    if (radioLib->isChecked())
+        selLib->GetTaskInfo(oTask);
+    else
+        selVehicle->GetTaskInfo(oTask);
+    if (oTask.mapVehicles.empty() && oTask.lLibId <= 0) {
+        VehicleUi::Note(0, QCoreApplication::translate("VehicleConfigInfo", "Please select at least one vehicle library or one vehicle."));
+        return false;
+    }
+    // A hidden cause list is not read: the record keeps its own.
+    if (!reasonBox->isHidden()) {
+        const int code = reasonBox->currentData(Qt::UserRole).toInt();
+        oTask.nCause = code >= 1 && code <= kCauseCount ? code : kNoCause;
+    }
+    oTask.nStartTime = PeriodStart();
+    oTask.nEndTime = PeriodEnd();
+    oTask.strTaskName = name.toStdString();
+    oTask.strRemarks = discript_textEdit->toPlainText().toStdString();
+    return true;
+}
+
+void VehicleTaskForm::Show(const CVehicleTaskInfo& oTask)
+{
+    oNameEdit->setText(QString::fromStdString(oTask.strTaskName));
+    discript_textEdit->setPlainText(QString::fromStdString(oTask.strRemarks));
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    dateTimeEdit_start->setDateTime(
+        QDateTime::fromString(QString::fromStdString(CCommonUtil::GetLocalTimeString(int(oTask.nStartTime))), format));
+    dateTimeEdit_end->setDateTime(
+        QDateTime::fromString(QString::fromStdString(CCommonUtil::GetLocalTimeString(int(oTask.nEndTime))), format));
+    reasonBox->setCurrentIndex(reasonBox->findData(oTask.nCause, Qt::UserRole));
+    const bool match = oTask.nAlarmType == 0;
+    (match ? RadioMatch : RadioNoMatch)->setChecked(true);
+    labelCause->setVisible(match);
+    reasonBox->setVisible(match);
+    if (oTask.lLibId < 1) {
+        radioVehicle->setChecked(true);
+        stackedWidget->setCurrentIndex(1);
+        selVehicle->SetTaskInfo(oTask.mapVehicles);
+    } else {
+        radioLib->setChecked(true);
+        stackedWidget->setCurrentIndex(0);
+        selLib->SetSelectedLib(oTask.lLibId);
+    }
+}
+
+// ---- VehicleConfigInfo
+
+VehicleConfigInfo::VehicleConfigInfo(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleConfigInfo"));
+    resize(446, 599);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(6);
+    outer->setContentsMargins(11, 0, 11, 11);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(10);
+    auto* stack = new QStackedWidget(this);
+    stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_form.Build(this, grid, stack, false);
+    outer->addLayout(grid);
+    outer->addWidget(stack, 1);
+    connect(m_form.radioLib, &QRadioButton::clicked, this, &VehicleConfigInfo::OnRefreshStack);
+    connect(m_form.radioVehicle, &QRadioButton::clicked, this, &VehicleConfigInfo::OnRefreshStack);
+    connect(m_form.typeGroup, &QButtonGroup::idClicked, this, &VehicleConfigInfo::OnRefreshStack);
+}
+
+void VehicleConfigInfo::OnRefreshStack()
+{
+    m_form.RefreshStack();
+}
+
+bool VehicleConfigInfo::GetTaskInfo(CVehicleTaskInfo& oTask)
+{
+    if (!m_form.Fill(oTask))
+        return false;
+    oTask.lTaskId = -1;
+    oTask.nStatus = 1;
+    return true;
+}
+
+// ---- VehicleConfigDialog
+
+VehicleConfigDialog::VehicleConfigDialog(QWidget* parent) : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("VehicleConfigDialog"));
+    resize(518, 712);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 40, 0, 0);
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    outer->addWidget(stackedWidget, 1);
+    auto* buttons = new QFrame(this);
+    buttons->setObjectName(QStringLiteral("oFrameButton"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(6);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->addStretch();
+    btnOK = new CustomMainBtn(buttons);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(tr("OK"));
+    btnCancel = new CustomComBtn(buttons);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    row->addWidget(btnOK);
+    row->addWidget(btnCancel);
+    outer->addWidget(buttons);
+    QMetaObject::connectSlotsByName(this);
+    setWindowTitle(tr("Add Monitoring Task"));
+    buttons->setObjectName(QStringLiteral("PanelBackgroud8"));
+    TxtRc::SetDefaultBtn(btnOK);
+    m_pInfo = new VehicleConfigInfo(this);
+    stackedWidget->insertWidget(0, m_pInfo);
+    stackedWidget->setCurrentIndex(0);
+}
+
+void VehicleConfigDialog::on_btnOK_clicked()
+{
+    CVehicleTaskInfo task;
+    if (!m_pInfo->GetTaskInfo(task))
+        return;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleAddTaskInfo(task) : kSvcMissing;
+    if (rc != SVC_OK) {
+        VehicleUi::NoteCode(rc);
+        return;
+    }
+    accept();
+    emit task_start(QString::fromStdString(task.strTaskName), task.lTaskId);
+}
+
+void VehicleConfigDialog::on_btnCancel_clicked()
+{
+    reject();
+}
+
+// ---- VehicleConfigModifyDlg
+
+VehicleConfigModifyDlg::VehicleConfigModifyDlg(long long lTaskId, QWidget* parent) : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("VehicleConfigModifyDlg"));
+    resize(500, 682);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(10);
+    outer->setContentsMargins(0, 40, 0, 0);
+    auto* formRow = new QHBoxLayout;
+    formRow->setSpacing(10);
+    formRow->setContentsMargins(10, 0, 10, 0);
+    auto* form = new QVBoxLayout;
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    auto* stack = new QStackedWidget(this);
+    stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_form.Build(this, grid, stack, true);
+    form->addLayout(grid);
+    form->addWidget(stack, 1);
+    formRow->addLayout(form);
+    outer->addLayout(formRow, 1);
+    auto* buttons = new QFrame(this);
+    buttons->setObjectName(QStringLiteral("oFrameButton"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setSpacing(6);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->addStretch();
+    btnok = new CustomMainBtn(buttons);
+    btnok->setObjectName(QStringLiteral("btnok"));
+    btnok->setText(tr("OK"));
+    btncancel = new CustomComBtn(buttons);
+    btncancel->setObjectName(QStringLiteral("btncancel"));
+    btncancel->setText(tr("Cancel"));
+    row->addWidget(btnok);
+    row->addWidget(btncancel);
+    outer->addWidget(buttons);
+    QMetaObject::connectSlotsByName(this);
+    setWindowTitle(tr("Edit Monitoring Task"));
+    buttons->setObjectName(QStringLiteral("PanelBackgroud8"));
+    TxtRc::SetDefaultBtn(btnok);
+
+    CVehicleTaskInfo task;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleGetTaskInfo(lTaskId, task) : kSvcMissing;
+    if (rc != SVC_OK) {
+        // Nothing to write back: the form stays as it is and OK is off.
+        VehicleUi::NoteCode(rc);
+        btnok->setEnabled(false);
+        return;
+    }
+    setTaskInfo(task);
+    connect(m_form.radioLib, &QRadioButton::clicked, this, &VehicleConfigModifyDlg::OnRefreshStack);
+    connect(m_form.radioVehicle, &QRadioButton::clicked, this, &VehicleConfigModifyDlg::OnRefreshStack);
+    connect(m_form.typeGroup, &QButtonGroup::idClicked, this, &VehicleConfigModifyDlg::OnRefreshStack);
+}
+
+void VehicleConfigModifyDlg::OnRefreshStack()
+{
+    m_form.RefreshStack();
+}
+
+void VehicleConfigModifyDlg::setTaskInfo(CVehicleTaskInfo oTaskInfo)
+{
+    m_form.Show(oTaskInfo);
+    m_lTaskId = oTaskInfo.lTaskId;
+    m_nStatus = oTaskInfo.nStatus;
+    m_bLoaded = true;
+    btnok->setEnabled(true);
+}
+
+void VehicleConfigModifyDlg::on_btnok_clicked()
+{
+    if (!m_bLoaded)
+        return;
+    CVehicleTaskInfo task;
+    task.lTaskId = m_lTaskId;
+    task.nStatus = m_nStatus;
+    if (!m_form.Fill(task))
+        return;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleModifyTaskInfo(task) : kSvcMissing;
+    if (rc != SVC_OK) {
+        VehicleUi::NoteCode(rc);
+        return;
+    }
+    accept();
+    emit task_start(QString::fromStdString(task.strTaskName), m_lTaskId);
+}
+
+void VehicleConfigModifyDlg::on_btncancel_clicked()
+{
+    reject();
+}

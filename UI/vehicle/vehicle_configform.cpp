@@ -1,0 +1,394 @@
+#include "vehicle/vehicle_configform.h"
+#include "vehicle/vehicle_common.h"
+#include "vehicle/vehicle_configdlg.h"
+#include "vehicle/vehicleform.h"
+
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "framework/mymessagbox.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/progressbardialog.h"
+#include "widgets/custombtn.h"
+
+#include "CommonUtil.h"
+#include "SvcEvents.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+enum Column
+{
+    ColCheck = 0,
+    ColName = 1,
+    ColStart = 2,
+    ColEnd = 3,
+    ColRemarks = 4,
+    ColAlarmType = 5,
+    ColStatus = 6,
+    ColOperation = 7,
+    ColCount = 8
+};
+
+const int kProgressDone = 100;
+
+// The inline look of the switch button; the picture says what a click does.
+QString SwitchStyle(bool bInUse)
+{
+    const QString name = bInUse ? QStringLiteral("disable") : QStringLiteral("enable");
+    return QStringLiteral("QPushButton{min-width:24px;max-width:24px;min-height:24px;max-height:24px;border:none;"
+                          "background-image:url(:/pic/button/%1_normal.png);background-position:center;"
+                          "background-repeat:no-repeat;}"
+                          "QPushButton:hover{background-color:#5498E6;background-image:url(:/pic/button/%1_active.png);}"
+                          "QPushButton:pressed{background-color:#3C7DC7;}")
+        .arg(name);
+}
+
+QTableWidgetItem* CentredItem(const QString& strText)
+{
+    auto* item = new QTableWidgetItem(strText);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleConfigForm"));
+    resize(943, 573);
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frameLeft = new QFrame(this);
+    frameLeft->setObjectName(QStringLiteral("frameLeft"));
+    auto* left = new QVBoxLayout(frameLeft);
+    left->setContentsMargins(6, 6, 0, 6);
+    auto* bar = new QHBoxLayout;
+    btnAdd = MakeToolbarButton(frameLeft, "btnAdd", tr("Add"), 12, 13, 14);
+    btnDel = MakeToolbarButton(frameLeft, "btnDel", tr("Delete"), 18, 19, 20);
+    bar->addWidget(btnAdd);
+    bar->addWidget(btnDel);
+    bar->addStretch();
+    left->addLayout(bar);
+    tableWidget = new QTableWidget(frameLeft);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget->setFrameShape(QFrame::NoFrame);
+    left->addWidget(tableWidget, 1);
+    outer->addWidget(frameLeft);
+    QMetaObject::connectSlotsByName(this);
+
+    tableWidget->setColumnCount(ColCount);
+    tableWidget->setHorizontalHeaderLabels({QStringLiteral("√"), tr("Name"), tr("Start time"), tr("End time"), tr("Remarks"),
+                                            tr("Alarm Type"), tr("Status"), tr("Operation")});
+    // Narrower name and remarks than a wide screen allows, so that the row
+    // buttons stay in view on the page of a 1440-pixel main window.
+    const int widths[ColCount] = {30, 240, 200, 200, 420, 180, 140, 200};
+    for (int c = 0; c < ColCount; ++c)
+        tableWidget->setColumnWidth(c, widths[c]);
+    tableWidget->setMouseTracking(true);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
+    tableWidget->setItemDelegate(new NoFocusDelegate(nullptr, this));
+    tableWidget->horizontalHeader()->setStretchLastSection(true);
+    tableWidget->horizontalHeader()->setHighlightSections(false);
+    tableWidget->verticalHeader()->hide();
+    tableWidget->verticalHeader()->setDefaultSectionSize(36);
+    connect(tableWidget->horizontalHeader(), &QHeaderView::sectionClicked, this, &VehicleConfigForm::checkAll);
+    connect(this, &VehicleConfigForm::report_event, this, &VehicleConfigForm::OnReportEvent, Qt::QueuedConnection);
+    connect(this, &VehicleConfigForm::task_start, this, &VehicleConfigForm::OnStartProgress);
+    tableWidget->setColumnHidden(ColStart, true);
+    tableWidget->setColumnHidden(ColEnd, true);
+    m_pTimer = new QTimer(this);
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
+}
+
+VehicleConfigForm::~VehicleConfigForm()
+{
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
+    QueuedCalls::Discard(this);
+    m_pTimer->stop();
+    delete m_pProgress.data();
+}
+
+// A service thread: a plain copy of the task list's event.
+void VehicleConfigForm::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == SVC_EVENT_VEHICLE_TASKS_CHANGED)
+        emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+}
+
+void VehicleConfigForm::OnReportEvent(CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> owned(pEvent);
+    if (!pEvent || QueuedCalls::Discarding(this))
+        return;
+    RefreshTaskList();
+}
+
+void VehicleConfigForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
+    // Focus only: a page is no dialog, and a default button there would
+    // only change the button's look.
+    btnAdd->setFocus(Qt::OtherFocusReason);
+}
+
+void VehicleConfigForm::ReloadTaskList()
+{
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    RefreshTaskList();
+}
+
+void VehicleConfigForm::RefreshTaskList()
+{
+    std::list<CVehicleTaskInfo> tasks;
+    if (CServiceManager* svc = Svc())
+        svc->VehicleGetTaskList(tasks);
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    int row = 0;
+    for (const CVehicleTaskInfo& task : tasks) {
+        tableWidget->setRowCount(row + 1);
+        FillRow(row++, task);
+    }
+}
+
+void VehicleConfigForm::FillRow(int nRow, const CVehicleTaskInfo& oTask)
+{
+    tableWidget->setCellWidget(nRow, ColCheck, new QCheckBox(tableWidget));
+    // Names and remarks come from outside: plain text in items.
+    QTableWidgetItem* name = CentredItem(QString::fromStdString(oTask.strTaskName));
+    name->setData(Qt::UserRole, QVariant(qlonglong(oTask.lTaskId)));
+    tableWidget->setItem(nRow, ColName, name);
+    tableWidget->setItem(nRow, ColStart, CentredItem(QString::fromStdString(CCommonUtil::GetLocalTimeString(int(oTask.nStartTime)))));
+    tableWidget->setItem(nRow, ColEnd, CentredItem(QString::fromStdString(CCommonUtil::GetLocalTimeString(int(oTask.nEndTime)))));
+    tableWidget->setItem(nRow, ColRemarks, CentredItem(QString::fromStdString(oTask.strRemarks)));
+    tableWidget->setItem(nRow, ColAlarmType, CentredItem(VehicleForm::GetAlarmCauseText(oTask.nAlarmType)));
+    QTableWidgetItem* status = CentredItem(oTask.nStatus == 1 ? tr("In Use") : tr("Not In Use"));
+    status->setData(Qt::UserRole, oTask.nStatus);
+    tableWidget->setItem(nRow, ColStatus, status);
+
+    auto* cell = new QWidget(tableWidget);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setAlignment(Qt::AlignCenter);
+    auto* edit = new QPushButton(cell);
+    edit->setObjectName(QStringLiteral("ScenebtnEdit"));
+    edit->setToolTip(tr("Edit"));
+    auto* del = new QPushButton(cell);
+    del->setObjectName(QStringLiteral("ScenebtnDel"));
+    del->setToolTip(tr("Delete"));
+    auto* onOff = new QPushButton(cell);
+    onOff->setObjectName(QStringLiteral("btnSwitch"));
+    onOff->setStyleSheet(SwitchStyle(oTask.nStatus == 1));
+    onOff->setToolTip(oTask.nStatus == 1 ? tr("Disable") : tr("Enable"));
+    layout->addWidget(edit);
+    layout->addWidget(del);
+    layout->addWidget(onOff);
+    connect(edit, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEdit);
+    connect(del, &QPushButton::clicked, this, &VehicleConfigForm::OnClickDelete);
+    connect(onOff, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEnable);
+    tableWidget->setCellWidget(nRow, ColOperation, cell);
+}
+
+ProgressBarDialog* VehicleConfigForm::Progress() const
+{
+    return m_pProgress;
+}
+
+COMMON_ID VehicleConfigForm::TaskIdOfRow(int nRow) const
+{
+    const QTableWidgetItem* item = nRow >= 0 ? tableWidget->item(nRow, ColName) : nullptr;
+    return item ? item->data(Qt::UserRole).toLongLong() : -1;
+}
+
+int VehicleConfigForm::RowOfSender() const
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    if (!button)
+        return -1;
+    for (int row = 0; row < tableWidget->rowCount(); ++row)
+        if (tableWidget->cellWidget(row, ColOperation) == button->parentWidget())
+            return row;
+    return -1;
+}
+
+void VehicleConfigForm::checkAll(int col)
+{
+    if (col != ColCheck)
+        return;
+    QList<QCheckBox*> boxes;
+    for (int row = 0; row < tableWidget->rowCount(); ++row)
+        if (auto* box = qobject_cast<QCheckBox*>(tableWidget->cellWidget(row, ColCheck)))
+            boxes << box;
+    const bool allChecked = std::all_of(boxes.cbegin(), boxes.cend(), [](QCheckBox* b) { return b->isChecked(); });
+    for (QCheckBox* box : qAsConst(boxes))
+        box->setChecked(!allChecked);
+}
+
+void VehicleConfigForm::OnClickEdit()
+{
+    const int row = RowOfSender();
+    if (row < 0 || !tableWidget->item(row, ColName))
+        return;
+    VehicleConfigModifyDlg dlg(TaskIdOfRow(row), nullptr);
+    connect(&dlg, &VehicleConfigModifyDlg::task_start, this, &VehicleConfigForm::OnStartProgress);
+    dlg.exec();
+}
+
+void VehicleConfigForm::on_btnAdd_clicked()
+{
+    VehicleConfigDialog dlg(this);
+    connect(&dlg, &VehicleConfigDialog::task_start, this, &VehicleConfigForm::OnStartProgress);
+    dlg.exec();
+}
+
+void VehicleConfigForm::DeleteTasks(std::list<CBatchTaskResult>& listTask)
+{
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        return;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VehicleDeleteTaskInfoList(listTask) : kSvcMissing;
+    if (rc != SVC_OK) {
+        VehicleUi::NoteCode(rc);
+        return;
+    }
+    PopInfo::GetInstance()->ShowBatchResult(listTask, false);
+    emit task_start(QString(), -1);
+}
+
+void VehicleConfigForm::OnClickDelete()
+{
+    const int row = RowOfSender();
+    if (row < 0 || !tableWidget->item(row, ColName))
+        return;
+    std::list<CBatchTaskResult> tasks;
+    tasks.emplace_back(TaskIdOfRow(row), 0);
+    DeleteTasks(tasks);
+}
+
+void VehicleConfigForm::on_btnDel_clicked()
+{
+    if (tableWidget->rowCount() == 0)
+        return;
+    std::list<CBatchTaskResult> tasks;
+    for (int row = 0; row < tableWidget->rowCount(); ++row) {
+        auto* box = qobject_cast<QCheckBox*>(tableWidget->cellWidget(row, ColCheck));
+        if (box && box->isChecked() && tableWidget->item(row, ColName))
+            tasks.emplace_back(TaskIdOfRow(row), 0);
+    }
+    if (tasks.empty()) {
+        VehicleUi::Note(1, tr("Please select at least one monitoring task."));
+        return;
+    }
+    DeleteTasks(tasks);
+}
+
+void VehicleConfigForm::OnClickEnable()
+{
+    if (!qobject_cast<QPushButton*>(sender()))
+        return;
+    const int row = RowOfSender();
+    if (row < 0) {
+        SYS_LOG(3, QStringLiteral("Invalid row [%1]").arg(row));
+        return;
+    }
+    if (!tableWidget->item(row, ColName) || !tableWidget->item(row, ColStatus)) {
+        SYS_LOG(3, QStringLiteral("pItem is null"));
+        return;
+    }
+    const int shown = tableWidget->item(row, ColStatus)->data(Qt::UserRole).toInt();
+    CServiceManager* svc = Svc();
+    CVehicleTaskInfo task;
+    if (!svc || svc->VehicleGetTaskInfo(TaskIdOfRow(row), task) != SVC_OK)
+        return;
+    task.nStatus = shown == 0 ? 1 : 0;
+    if (svc->VehicleModifyTaskInfo(task) != SVC_OK)
+        return;
+    emit task_start(QString::fromStdString(task.strTaskName), task.lTaskId);
+}
+
+void VehicleConfigForm::OnStartProgress(QString strTaskName, COMMON_ID lTaskId)
+{
+    m_pTimer->stop();
+    m_pTimer->start(kPollIntervalMs);
+    m_pollClock.start();
+    if (!m_pProgress) {
+        m_pProgress = new ProgressBarDialog(this, kProgressDone);
+        m_pProgress->SetTaskInfo(strTaskName, lTaskId);
+        // The title bar shows the window title again when the dialog shows.
+        m_pProgress->setWindowTitle(tr("Monitoring Task"));
+        m_pProgress->SetTitle(tr("Monitoring Task"));
+        connect(m_pTimer, &QTimer::timeout, this, &VehicleConfigForm::OnRefreshProgress, Qt::UniqueConnection);
+    }
+    // Cancel and the title bar's close stay: the operator may stop watching
+    // an apply that takes long, which goes on in the service all the same.
+    m_pProgress->InitProgress(kProgressDone, true);
+    m_pProgress->setModal(true);
+    QPointer<ProgressBarDialog> dialog = m_pProgress;
+    dialog->exec();
+    m_pTimer->stop();
+}
+
+void VehicleConfigForm::EndPoll(bool bReport)
+{
+    m_pTimer->stop();
+    if (m_pProgress) {
+        ProgressBarDialog* dialog = m_pProgress;
+        m_pProgress = nullptr;
+        dialog->reject();
+        dialog->deleteLater();
+    }
+    if (!bReport)
+        return;
+    if (CServiceManager* svc = Svc()) {
+        svc->ReportEvent(CEventBean(SVC_EVENT_VEHICLE_LIBRARY_TREE, -1, 0, -1));
+        svc->ReportEvent(CEventBean(SVC_EVENT_VEHICLE_TASKS_CHANGED, -1, 0, -1));
+    }
+}
+
+void VehicleConfigForm::OnRefreshProgress()
+{
+    int position = 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceGetTaskProgress(position) : kSvcMissing;
+    if (rc != SVC_OK) {
+        VehicleUi::NoteCode(rc);
+        EndPoll(true);
+        return;
+    }
+    if (position >= kProgressDone) {
+        if (m_pProgress)
+            m_pProgress->OnChangeProgressByCurrentPos(kProgressDone);
+        EndPoll(true);
+        return;
+    }
+    if (!m_pProgress || !m_pProgress->isVisible()) {
+        m_pTimer->stop();
+        return;
+    }
+    // An apply that never ends must not hold the operator: give up, say so,
+    // and let the tables show what the service holds.
+    if (m_pollClock.elapsed() >= m_nPollTimeoutMs) {
+        VehicleUi::Note(0, tr("The monitoring task was not applied in time."));
+        EndPoll(true);
+        return;
+    }
+    m_pProgress->OnChangeProgressByCurrentPos(position);
+}

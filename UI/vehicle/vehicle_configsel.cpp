@@ -1,0 +1,406 @@
+#include "vehicle/vehicle_configsel.h"
+#include "vehicle/vehicle_common.h"
+#include "vehicle/vehicle_libform.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/txt_rc.h"
+#include "framework/mymessagbox.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "widgets/custombtn.h"
+
+#include "ServiceManager.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kDeleteButton = 0;
+
+} // namespace
+
+// ---- VehicleConfigSelLib
+
+VehicleConfigSelLib::VehicleConfigSelLib(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleConfigSelLib"));
+    resize(400, 300);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(10, 0, 10, 10);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("PanelBackgroud2_1"));
+    auto* inner = new QVBoxLayout(frame);
+    inner->setSpacing(0);
+    inner->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QPushButton(tr("Vehicle Library"), frame);
+    header->setObjectName(QStringLiteral("PanelCtrl"));
+    listWidget = new QListWidget(frame);
+    listWidget->setObjectName(QStringLiteral("listWidget"));
+    listWidget->setFrameShape(QFrame::NoFrame);
+    listWidget->setFrameShadow(QFrame::Plain);
+    // Rows follow the list's width (a skin with another scroll bar).
+    listWidget->setResizeMode(QListView::Adjust);
+    inner->addWidget(header);
+    inner->addWidget(listWidget, 1);
+    outer->addWidget(frame);
+    m_pBtnGroup = new QButtonGroup(this);
+    m_pBtnGroup->setExclusive(true);
+    if (CServiceManager* svc = Svc())
+        svc->VehicleGetAllLib(m_listLib);
+    if (!m_listLib.empty())
+        RefreshLibList();
+}
+
+VehicleConfigSelLib::~VehicleConfigSelLib()
+{
+    delete m_pBtnGroup;
+}
+
+void VehicleConfigSelLib::RefreshLibList()
+{
+    for (QAbstractButton* b : m_pBtnGroup->buttons())
+        m_pBtnGroup->removeButton(b);
+    listWidget->clear();
+    for (const CVehicleLibInfo& lib : m_listLib) {
+        if (lib.nMemberCount == 0)
+            continue;
+        auto* item = new QListWidgetItem(listWidget);
+        item->setSizeHint(QSize(50, 38));
+        item->setData(Qt::UserRole, QVariant(qlonglong(lib.lLibId)));
+        auto* row = new QWidget(listWidget);
+        auto* layout = new QHBoxLayout(row);
+        auto* radio = new QRadioButton(row);
+        radio->setChecked(lib.lLibId == m_lSelLibId);
+        m_pBtnGroup->addButton(radio);
+        auto* icon = new QLabel(row);
+        icon->setPixmap(QPixmap(QStringLiteral(":/pic/widget/folder_unexpand.png")));
+        auto* text = new QLabel(row);
+        text->setTextFormat(Qt::PlainText);
+        text->setText(lib.lLibId == VehicleUi::kRootLibrary
+                          ? tr("Root Library(%1)").arg(lib.nMemberCount)
+                          : QStringLiteral("%1(%2)").arg(QString::fromStdString(lib.strName)).arg(lib.nMemberCount));
+        layout->addWidget(radio);
+        layout->addWidget(icon);
+        layout->addWidget(text);
+        layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        listWidget->setItemWidget(item, row);
+    }
+}
+
+void VehicleConfigSelLib::SetSelectedLib(const long long& lLibId)
+{
+    if (lLibId <= 0)
+        return;
+    m_lSelLibId = lLibId;
+    RefreshLibList();
+}
+
+void VehicleConfigSelLib::GetTaskInfo(CVehicleTaskInfo& oTask) const
+{
+    for (int row = 0; row < listWidget->count(); ++row) {
+        QListWidgetItem* item = listWidget->item(row);
+        QWidget* widget = listWidget->itemWidget(item);
+        auto* radio = widget ? widget->findChild<QRadioButton*>() : nullptr;
+        if (radio && radio->isChecked()) {
+            oTask.lLibId = item->data(Qt::UserRole).toLongLong();
+            return;
+        }
+    }
+}
+
+void VehicleConfigSelLib::GetVehicleCount(int& nCount) const
+{
+    nCount = 0;
+    CVehicleTaskInfo task;
+    GetTaskInfo(task);
+    for (const CVehicleLibInfo& lib : m_listLib)
+        if (task.lLibId > 0 && lib.lLibId == task.lLibId)
+            nCount = lib.nMemberCount;
+}
+
+// ---- VehicleMonitorList
+
+VehicleMonitorList::VehicleMonitorList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleMonitorList"));
+    resize(400, 300);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("PanelFrame5"));
+    auto* inner = new QVBoxLayout(frame);
+    inner->setSpacing(0);
+    inner->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QPushButton(tr("Selected"), frame);
+    header->setObjectName(QStringLiteral("PanelCtrl"));
+    treeView = new TreeViewEx(frame);
+    treeView->setObjectName(QStringLiteral("treeView"));
+    treeView->setFrameShape(QFrame::NoFrame);
+    treeView->setFrameShadow(QFrame::Plain);
+    inner->addWidget(header);
+    inner->addWidget(treeView, 1);
+    outer->addWidget(frame);
+    m_pVehicleModel = new TreeModel(treeView, false);
+    treeView->setModel(m_pVehicleModel);
+    m_pDelegate = new TreeItemDelegate(false, true);
+    treeView->setItemDelegate(m_pDelegate);
+    connect(treeView, &TreeViewEx::click_left_button, this, &VehicleMonitorList::on_pushTreeItemButton);
+    connect(treeView, &TreeViewEx::mouse_over_button, this, &VehicleMonitorList::OnMouseOverTreeButton);
+}
+
+VehicleMonitorList::~VehicleMonitorList()
+{
+    treeView->setItemDelegate(nullptr);
+    treeView->setModel(nullptr);
+    delete m_pDelegate;
+    delete m_pVehicleModel;
+}
+
+void VehicleMonitorList::SetList(const QList<CVehicleInfo>& listVehicle)
+{
+    if (&listVehicle != &m_listVehicle)
+        m_listVehicle = listVehicle;
+    Rebuild();
+}
+
+void VehicleMonitorList::GetList(QList<CVehicleInfo>& listVehicle) const
+{
+    listVehicle = m_listVehicle;
+}
+
+void VehicleMonitorList::Rebuild()
+{
+    m_pVehicleModel->Clear(false);
+    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(18);
+    for (const CVehicleInfo& v : qAsConst(m_listVehicle)) {
+        TreeItem item;
+        item.bean.id = QVariant(qlonglong(v.lVehicleId));
+        item.bean.name = QString::fromStdString(v.strPlateNo);
+        item.icon = QStringLiteral(":/piccommon/tree_node/vehicle_normal.png");
+        item.buttons.append(TreeButton{kDeleteButton, deletePicture});
+        item.hoverPictures << StyleSheet::GetInstance()->GetStyle(19);
+        m_pVehicleModel->AddItem(item, nullptr);
+    }
+    m_pVehicleModel->Refresh();
+}
+
+void VehicleMonitorList::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
+{
+    if (lBtnId != kDeleteButton)
+        return;
+    const TreeItem* item = m_pVehicleModel->ItemOf(index);
+    if (!item)
+        return;
+    const long long id = item->bean.id.toLongLong();
+    for (int i = 0; i < m_listVehicle.size(); ++i) {
+        if (m_listVehicle.at(i).lVehicleId == id) {
+            m_listVehicle.removeAt(i);
+            break;
+        }
+    }
+    Rebuild();
+}
+
+void VehicleMonitorList::OnMouseOverTreeButton(int nBtnId)
+{
+    if (nBtnId == kDeleteButton)
+        QToolTip::showText(QCursor::pos(), tr("Delete"));
+}
+
+// ---- VehicleSelMemberDlg
+
+VehicleSelMemberDlg::VehicleSelMemberDlg(QWidget* parent) : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("VehicleSelMemberDlg"));
+    resize(1170, 780);
+    setWindowTitle(tr("Select Vehicle"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addSpacing(30);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* row = new QHBoxLayout(frame);
+    row->setSpacing(0);
+    row->setContentsMargins(0, 10, 10, 10);
+    vehicleLibForm = new VehicleLibForm(frame);
+    vehicleLibForm->setObjectName(QStringLiteral("vehicleLibForm"));
+    row->addWidget(vehicleLibForm, 1);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addStretch();
+    btnAdd = new QPushButton(frame);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd->setIconSize(QSize(60, 24));
+    btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
+    btnAdd->setToolTip(tr("Add"));
+    column->addWidget(btnAdd);
+    column->addStretch();
+    row->addLayout(column);
+    row->addSpacing(10);
+    m_pMonitorList = new VehicleMonitorList(frame);
+    m_pMonitorList->setObjectName(QStringLiteral("MonitorList"));
+    m_pMonitorList->setMinimumWidth(180);
+    row->addWidget(m_pMonitorList);
+    outer->addWidget(frame, 1);
+    auto* frame2 = new QFrame(this);
+    frame2->setObjectName(QStringLiteral("frame_2"));
+    auto* buttons = new QHBoxLayout(frame2);
+    buttons->setSpacing(6);
+    buttons->setContentsMargins(11, 11, 11, 11);
+    buttons->addStretch();
+    btnOk = new CustomMainBtn(frame2);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setText(tr("OK"));
+    btnCancel = new CustomComBtn(frame2);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(frame2);
+    QMetaObject::connectSlotsByName(this);
+    frame2->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    btnAdd->setObjectName(QStringLiteral("btnStep1"));
+    vehicleLibForm->SetEditable(false);
+    vehicleLibForm->InitPage();
+    TxtRc::SetDefaultBtn(btnOk);
+}
+
+void VehicleSelMemberDlg::SetList(const QList<CVehicleInfo>& listVehicle)
+{
+    m_pMonitorList->SetList(listVehicle);
+}
+
+void VehicleSelMemberDlg::GetList(QList<CVehicleInfo>& listVehicle) const
+{
+    m_pMonitorList->GetList(listVehicle);
+}
+
+bool VehicleSelMemberDlg::MergeVehicles(QList<CVehicleInfo>& listTo, const QList<CVehicleInfo>& listChecked, int nMax)
+{
+    QList<CVehicleInfo> merged = listTo;
+    for (const CVehicleInfo& v : listChecked) {
+        const bool listed = std::any_of(merged.cbegin(), merged.cend(),
+                                        [&v](const CVehicleInfo& m) { return m.lVehicleId == v.lVehicleId; });
+        if (!listed)
+            merged.append(v);
+    }
+    if (merged.size() > nMax)
+        return false;
+    listTo = merged;
+    return true;
+}
+
+void VehicleSelMemberDlg::on_btnAdd_clicked()
+{
+    QList<CVehicleInfo> checked;
+    vehicleLibForm->GetCheckedVehicles(checked);
+    QList<CVehicleInfo> list;
+    m_pMonitorList->GetList(list);
+    if (!MergeVehicles(list, checked, VehicleUi::kMaxTaskVehicles)) {
+        VehicleUi::Note(1, tr("Up to %1 vehicles are allowed.").arg(VehicleUi::kMaxTaskVehicles));
+        return;
+    }
+    m_pMonitorList->SetList(list);
+    vehicleLibForm->ClearChecked();
+}
+
+void VehicleSelMemberDlg::on_btnOk_clicked()
+{
+    QList<CVehicleInfo> checked;
+    vehicleLibForm->GetCheckedVehicles(checked);
+    if (!checked.isEmpty()
+        && MyMessagBox::ShowMessage(0, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
+                                          "cancel the selection and continue the current operation?"),
+                                    tr("OK"), tr("Cancel"))
+               != 1)
+        return;
+    accept();
+}
+
+void VehicleSelMemberDlg::on_btnCancel_clicked()
+{
+    reject();
+}
+
+// ---- VehicleConfigSelVehicle
+
+VehicleConfigSelVehicle::VehicleConfigSelVehicle(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleConfigSelVehicle"));
+    resize(400, 300);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(5);
+    outer->setContentsMargins(10, 0, 10, 0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    btnSelVehicle = new QPushButton(tr("Select Vehicle"), this);
+    btnSelVehicle->setObjectName(QStringLiteral("btnSelVehicle"));
+    labelNote = new QLabel(tr("Note: Up to 32 vehicles are allowed."), this);
+    labelNote->setObjectName(QStringLiteral("labelNote"));
+    labelNote->setMargin(5);
+    row->addWidget(btnSelVehicle);
+    row->addWidget(labelNote);
+    row->addStretch();
+    outer->addLayout(row);
+    m_pMonitorList = new VehicleMonitorList(this);
+    m_pMonitorList->setObjectName(QStringLiteral("MonitorList"));
+    outer->addWidget(m_pMonitorList, 1);
+    QMetaObject::connectSlotsByName(this);
+    btnSelVehicle->setObjectName(QStringLiteral("btnStep"));
+    labelNote->setObjectName(QStringLiteral("TipText"));
+}
+
+void VehicleConfigSelVehicle::SetTaskInfo(const std::map<long long, std::string>& mapVehicles)
+{
+    QList<CVehicleInfo> list;
+    for (const auto& entry : mapVehicles) {
+        CVehicleInfo v;
+        v.lVehicleId = entry.first;
+        v.strPlateNo = entry.second;
+        list.append(v);
+    }
+    m_pMonitorList->SetList(list);
+}
+
+void VehicleConfigSelVehicle::GetTaskInfo(CVehicleTaskInfo& oTask) const
+{
+    oTask.lLibId = 0;
+    QList<CVehicleInfo> list;
+    m_pMonitorList->GetList(list);
+    for (const CVehicleInfo& v : qAsConst(list))
+        oTask.mapVehicles.emplace(v.lVehicleId, std::string());
+    oTask.nVehicleCount = static_cast<int>(oTask.mapVehicles.size());
+}
+
+void VehicleConfigSelVehicle::GetVehicleCount(int& nCount) const
+{
+    QList<CVehicleInfo> list;
+    m_pMonitorList->GetList(list);
+    nCount = list.size();
+}
+
+void VehicleConfigSelVehicle::on_btnSelVehicle_clicked()
+{
+    QList<CVehicleInfo> list;
+    m_pMonitorList->GetList(list);
+    VehicleSelMemberDlg dlg(this);
+    dlg.SetList(list);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.GetList(list);
+    m_pMonitorList->SetList(list);
+}
