@@ -6,7 +6,9 @@
 #include "access/accesssnapinfoshow.h"
 
 #include "alarms/sendemailthread.h"
+#include "core/epidemic.h"
 #include "core/pop_info.h"
+#include "core/popupthrottle.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "face/videoctrlpanelbtn.h"
@@ -88,9 +90,7 @@ AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
 
     m_pMail = new SendEmailThread;
     m_pMail->start();
-    m_pThrottle = new QTimer(this);
-    m_pThrottle->setInterval(kPopupThrottleMs);
-    m_pThrottle->setSingleShot(true);
+    m_pThrottle = new PopupThrottle(this, kPopupThrottleMs);
     if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_ACCESS_LIVE);
         svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
@@ -491,10 +491,9 @@ void AccessLiveForm::CheckAlarm(const CFaceRecordLogInfo& oRecord)
         svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
     if (!AccessSnapInfoShow::IsAlarm(oRecord, param))
         return;
-    if (param.nPopupAlarm == 1 && m_pThrottle->remainingTime() <= 0) {
+    if (param.nPopupAlarm == 1 && m_pThrottle->TryPass()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), oRecord));
         ++m_nPopups;
-        m_pThrottle->start();
     }
     // The throttle holds back pop-ups only, never mail.
     if (param.nSendEmail == 1 && m_pMail)
@@ -504,7 +503,7 @@ void AccessLiveForm::CheckAlarm(const CFaceRecordLogInfo& oRecord)
 CEmailLetter AccessLiveForm::BuildLetter(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)
 {
     auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
-    const bool celsius = oParam.nTempUnit != 0;
+    const bool celsius = Epidemic::IsCelsius(oParam);
     const CFaceInfo& p = oRecord.oFaceInfo;
     const bool matched = oRecord.nVerifyResult == 1;
     const QString unknown = tr("Unknown");

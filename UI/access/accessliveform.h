@@ -19,7 +19,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
+class PopupThrottle;
 class SendEmailThread;
 class VideoCtrlPanelBtn;
 
@@ -48,7 +48,7 @@ public:
     AccessRecordDetail* DetailDialog() const { return m_pDetail; }
     AccessLiveChnPanel* ChannelPanel() const { return oGroup; }
     LiveVideoManager* VideoManager() const { return oVideoPlay; }
-    QTimer* PopupThrottle() const { return m_pThrottle; }
+    PopupThrottle* Throttle() const { return m_pThrottle; }
     SendEmailThread* MailThread() const { return m_pMail; }
     bool IsFullScreen() const { return m_bFullScreen; }
     // Face pop-ups raised so far (the throttle lets one through every 3 s).
@@ -90,7 +90,7 @@ private:
     int m_nPopups = 0;
     AccessRecordDetail* m_pDetail = nullptr;
     SendEmailThread* m_pMail = nullptr;
-    QTimer* m_pThrottle = nullptr;
+    PopupThrottle* m_pThrottle = nullptr;
 
     QFrame* frameleft = nullptr;
     QFrame* frameHideDown = nullptr;

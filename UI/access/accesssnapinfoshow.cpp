@@ -1,4 +1,5 @@
 #include "access/accesssnapinfoshow.h"
+#include "core/epidemic.h"
 #include "access/access_common.h"
 #include "access/exportsnaprecordthread.h"
 
@@ -88,20 +89,7 @@ AccessSnapInfoShow::AccessSnapInfoShow(QWidget* parent) : QFrame(parent)
 
 bool AccessSnapInfoShow::IsAlarm(const CFaceRecordLogInfo& oInfo, const CPreventionParam& oParam)
 {
-    if (oInfo.nMaskState == 1 && oParam.nMaskDetect == 1)
-        return true;
-    if (oParam.nTempDetect != 1)
-        return false;
-    bool number = false;
-    const float threshold = oParam.strTempThreshold.trimmed().toFloat(&number);
-    // A threshold that is not a number raises no temperature alarm; read
-    // as 0 it would raise one at every pass.
-    if (!number)
-        return false;
-    float t = oInfo.fTemperature;
-    if (oParam.nTempUnit == 0)
-        t = t * 9.0f / 5.0f + 32.0f;
-    return t * 100.0f >= threshold * 100.0f;
+    return Epidemic::IsAlarm(oInfo, oParam);
 }
 
 void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHideAdd)
@@ -128,10 +116,8 @@ void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHide
     m_pCamera->setText(QString::fromStdString(oInfo.strAlarmSource));
     m_pTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oInfo.nAlarmTime)));
     m_pMask->setText(GetMaskTypeText(oInfo.nMaskState));
-    const bool maskAlarm = oInfo.nMaskState == 1 && param.nMaskDetect == 1;
-    CPreventionParam tempOnly = param;
-    tempOnly.nMaskDetect = 0;
-    m_bAlarmTemp = IsAlarm(oInfo, tempOnly);
+    const bool maskAlarm = Epidemic::IsNoMask(oInfo, param);
+    m_bAlarmTemp = Epidemic::IsFever(oInfo, param);
     CardColour(m_pMask, maskAlarm);
     if (oInfo.nVerifyResult == 1) {
         m_pName->setText(QString::fromStdString(oInfo.oFaceInfo.strName));

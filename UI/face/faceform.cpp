@@ -1,6 +1,7 @@
 #include "faceform.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
+#include "face/face_liveform.h"
 
 #include "core/svc.h"
 #include "framework/placeholderpage.h"
@@ -38,13 +39,14 @@ FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
 
     m_pLibForm = new FaceLibForm(tabWidget);
     m_pConfigForm = new FaceConfigForm(tabWidget);
-    m_pLiveForm = MakePendingTab(tabWidget, "FaceLiveForm", tr("Realtime Monitoring"));
+    m_pLiveForm = new FaceLiveForm(tabWidget);
     m_pRecordForm = MakePendingTab(tabWidget, "FaceRecordForm", tr("Alarm Records"));
     m_pRecordPassing = MakePendingTab(tabWidget, "FaceRecordPassing", tr("Pass-Thru Records"));
-    for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), m_pLiveForm, m_pRecordForm,
+    for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), static_cast<QWidget*>(m_pLiveForm), m_pRecordForm,
                           m_pRecordPassing})
         page->hide();
     connect(tabWidget, &QTabWidget::currentChanged, this, &FaceForm::slotTabChange);
+    connect(m_pLiveForm, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
 }
 
 FaceForm::~FaceForm()
@@ -109,7 +111,9 @@ void FaceForm::InitPage()
             continue;
         }
         page->show();
-        if (tab.ePermission == MENU_FACE_LIBRARY)
+        if (tab.ePermission == MENU_FACE_REALTIME)
+            m_pLiveForm->InitPage();
+        else if (tab.ePermission == MENU_FACE_LIBRARY)
             m_pLibForm->InitPage();
         else if (tab.ePermission == MENU_FACE_TASK)
             m_pConfigForm->InitPage();
@@ -120,7 +124,8 @@ void FaceForm::InitPage()
 
 void FaceForm::OnPageClose()
 {
-    // The real-time tab stops its work here once it exists.
+    // Every window of the real-time tab closes and its face subscriptions end.
+    m_pLiveForm->OnPageClose();
 }
 
 void FaceForm::slotJumpMenu(MENU_PERMISSION_E eMenu)

@@ -9,6 +9,7 @@
 class QTabWidget;
 class FaceConfigForm;
 class FaceLibForm;
+class FaceLiveForm;
 
 // The module's menu ids: the user permission ids of its tabs.
 enum MENU_PERMISSION_E
@@ -34,6 +35,7 @@ public:
     QTabWidget* Tabs() const { return tabWidget; }
     FaceLibForm* LibraryPage() const { return m_pLibForm; }
     FaceConfigForm* TaskPage() const { return m_pConfigForm; }
+    FaceLiveForm* LivePage() const { return m_pLiveForm; }
     // The tab pages in the order of their permissions 20 to 24.
     QWidget* PageOf(MENU_PERMISSION_E ePermission) const;
 
@@ -47,8 +49,8 @@ private:
     QTabWidget* tabWidget = nullptr;
     FaceLibForm* m_pLibForm = nullptr;
     FaceConfigForm* m_pConfigForm = nullptr;
-    // The real-time and record tabs, which come with their own pages.
-    QWidget* m_pLiveForm = nullptr;
+    FaceLiveForm* m_pLiveForm = nullptr;
+    // The record tabs, which come with their own pages.
     QWidget* m_pRecordForm = nullptr;
     QWidget* m_pRecordPassing = nullptr;
 };

@@ -8,6 +8,12 @@
 
 namespace {
 CustomLabel::AccessAddHandler s_accessAdd = nullptr;
+CustomLabel::FaceAddHandler s_faceAdd = nullptr;
+}
+
+void CustomLabel::SetFaceAddHandler(FaceAddHandler fn)
+{
+    s_faceAdd = fn;
 }
 
 void CustomLabel::SetAccessAddHandler(AccessAddHandler fn)
@@ -98,7 +104,10 @@ void CustomLabel::slotAddFaceToLib()
         emit sigBtnAddFaceToLibClick(m_oPic);
         return;
     }
-    // The face-library wizard belongs to the face pages, which this build does not have yet.
+    if (s_faceAdd) {
+        s_faceAdd(m_oPic, this);
+        return;
+    }
     SYS_LOG(4, QStringLiteral("Face library wizard not available [%1]").arg(m_nLabelType));
 }
 

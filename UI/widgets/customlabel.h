@@ -29,6 +29,9 @@ public:
     // pages register it when they are loaded.
     using AccessAddHandler = void (*)(CFaceInfo& oFace, QWidget* pParent);
     static void SetAccessAddHandler(AccessAddHandler fn);
+    // The face pages' wizard for a snapshot; registered the same way.
+    using FaceAddHandler = void (*)(const CPicFile& oPic, QWidget* pParent);
+    static void SetFaceAddHandler(FaceAddHandler fn);
 
 signals:
     void sigBtnAddFaceToLibClick(CPicFile& oSnaplittlePic);

@@ -1,48 +1,80 @@
 #include "facesnapinfowdt.h"
+
+#include "core/epidemic.h"
 #include "core/plain_text.h"
-#include "core/svc.h"
-
 #include "core/style_sheet.h"
+#include "core/svc.h"
+#include "widgets/customlabel.h"
 
-#include "Beans.h"
+#include "CommonUtil.h"
 #include "SvcConfigIds.h"
+#include "SvcEvents.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-QLabel* AddLine(QFrame* pFrame, QVBoxLayout* pLayout, const char* szName)
+const QSize kCardPicSize(100, 102);
+const QSize kCardLargeSnap(140, 140);
+const int kCardLineHeight = 17;
+
+void CardRepolish(QWidget* w)
 {
-    auto* label = new QLabel(pFrame);
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+QLabel* CardPlainLabel(QWidget* parent, const char* szName)
+{
+    auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText); // names from the records
-    label->setObjectName(QString::fromLatin1(szName));
-    label->setFixedHeight(16);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pLayout->addWidget(label);
+    label->setObjectName(QLatin1String(szName));
     return label;
+}
+
+// A badge picture with a translated word written on it.
+QPixmap CardBadge(const QString& strPic, const QSize& size, const QString& strText, int nPixelSize = 12)
+{
+    QPixmap pix;
+    if (!pix.load(strPic)) {
+        pix = QPixmap(size);
+        pix.fill(QColor(0x4b, 0x90, 0xde));
+    }
+    pix = pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter p(&pix);
+    QFont font = p.font();
+    font.setPixelSize(nPixelSize);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(2, 12), strText);
+    return pix;
 }
 
 } // namespace
 
-FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent) : QWidget(parent)
+FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FaceSnapInfoWdt"));
     resize(239, 200);
     auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_7"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     m_pPicFrame = new QFrame(this);
     m_pPicFrame->setObjectName(QStringLiteral("picFrame"));
     outer->addWidget(m_pPicFrame);
-    auto* row = new QHBoxLayout(m_pPicFrame);
-    row->setSpacing(5);
-    row->setContentsMargins(10, 5, 10, 5);
-    row->addStretch();
+    m_pRow = new QHBoxLayout(m_pPicFrame);
+    m_pRow->setSpacing(5);
+    m_pRow->setContentsMargins(10, 5, 10, 5);
+    m_pRow->addStretch();
 
     m_pFrameLeft = new QFrame(m_pPicFrame);
     m_pFrameLeft->setObjectName(QStringLiteral("frameLeft"));
@@ -50,13 +82,45 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent) : QWidget(parent)
     auto* left = new QVBoxLayout(m_pFrameLeft);
     left->setSpacing(5);
     left->setContentsMargins(0, 0, 0, 0);
-    m_pSnapLabel = new QLabel(m_pFrameLeft);
+    m_pSnapLabel = new CustomLabel(m_pFrameLeft);
     m_pSnapLabel->setObjectName(QStringLiteral("snapLabel"));
-    m_pSnapLabel->setFixedSize(100, 102);
+    m_pSnapLabel->setFixedSize(kCardPicSize);
+    m_pSnapLabel->SetLabelType(9);
     left->addWidget(m_pSnapLabel);
-    m_pLabel1_1 = AddLine(m_pFrameLeft, left, "Label1_1");
-    m_pLabel2_1 = AddLine(m_pFrameLeft, left, "Label2_1");
-    row->addWidget(m_pFrameLeft);
+    auto* maskRow = new QHBoxLayout;
+    maskRow->setSpacing(0);
+    m_pFrameMask = new QFrame(m_pFrameLeft);
+    m_pFrameMask->setObjectName(QStringLiteral("frame_Mask"));
+    m_pFrameMask->setMaximumSize(58, 19);
+    auto* ml = new QHBoxLayout(m_pFrameMask);
+    ml->setContentsMargins(0, 0, 0, 0);
+    m_pMask = CardPlainLabel(m_pFrameMask, "label_Mask");
+    m_pMask->setMaximumSize(60, 17);
+    m_pMask->setAlignment(Qt::AlignCenter);
+    ml->addWidget(m_pMask);
+    m_pFrameTemp = new QFrame(m_pFrameLeft);
+    m_pFrameTemp->setObjectName(QStringLiteral("frame_Temperature"));
+    m_pFrameTemp->setMaximumSize(44, 19);
+    auto* tl = new QHBoxLayout(m_pFrameTemp);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->setSpacing(0);
+    m_pTemperature = CardPlainLabel(m_pFrameTemp, "label_Temperature");
+    m_pTemperature->setMaximumHeight(17);
+    m_pTemperature->setMinimumWidth(30);
+    m_pTemperature->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pUnitC = CardPlainLabel(m_pFrameTemp, "label_C");
+    m_pUnitC->setText(QStringLiteral("℃"));
+    m_pUnitC->setFixedSize(14, kCardLineHeight);
+    m_pUnitF = CardPlainLabel(m_pFrameTemp, "label_F");
+    m_pUnitF->setText(QStringLiteral("℉"));
+    m_pUnitF->setFixedSize(14, kCardLineHeight);
+    m_pUnitF->hide();
+    tl->addWidget(m_pTemperature);
+    tl->addWidget(m_pUnitC);
+    tl->addWidget(m_pUnitF);
+    maskRow->addWidget(m_pFrameMask);
+    maskRow->addWidget(m_pFrameTemp);
+    left->addLayout(maskRow);
 
     m_pFrameRight = new QFrame(m_pPicFrame);
     m_pFrameRight->setObjectName(QStringLiteral("frameRight"));
@@ -64,19 +128,72 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent) : QWidget(parent)
     auto* right = new QVBoxLayout(m_pFrameRight);
     right->setSpacing(5);
     right->setContentsMargins(0, 0, 0, 0);
-    m_pPicLabel = new QLabel(m_pFrameRight);
-    m_pPicLabel->setObjectName(QStringLiteral("picLabel"));
-    m_pPicLabel->setFixedSize(100, 102);
+    m_pPicLabel = CardPlainLabel(m_pFrameRight, "picLabel");
+    m_pPicLabel->setFixedSize(kCardPicSize);
     right->addWidget(m_pPicLabel);
-    m_pLabel1_2 = AddLine(m_pFrameRight, right, "Label1_2");
-    m_pLabel2_2 = AddLine(m_pFrameRight, right, "Label2_2");
-    row->addWidget(m_pFrameRight);
-    row->addStretch();
+    m_pBlank = CardPlainLabel(m_pFrameRight, "label_blank");
+    m_pBlank->setFixedHeight(23);
+    right->addWidget(m_pBlank);
 
-    for (QLabel* label : {m_pLabel1_1, m_pLabel2_1, m_pLabel1_2, m_pLabel2_2}) {
-        label->setObjectName(QStringLiteral("CommonPropertyLabelColor"));
-        label->setProperty("enPane", QStringLiteral("card"));
+    const char* icons[4] = {"FaceSnapInfoWdtChanel", "FaceSnapInfoWdtTime", "FaceSnapInfoWdtName", "FaceSnapInfoWdtLib"};
+    for (int i = 0; i < 4; ++i) {
+        QFrame* side = i < 2 ? m_pFrameLeft : m_pFrameRight;
+        auto* line = new QHBoxLayout;
+        line->setSpacing(3);
+        m_pIcons[i] = new QPushButton(side);
+        m_pIcons[i]->setObjectName(QLatin1String(icons[i]));
+        m_pIcons[i]->setFixedSize(16, 16);
+        m_pIcons[i]->setFocusPolicy(Qt::NoFocus);
+        m_pLines[i] = CardPlainLabel(side, "CommonPropertyLabelColor");
+        m_pLines[i]->setFixedHeight(16);
+        m_pLines[i]->setProperty("enPane", QStringLiteral("card"));
+        line->addWidget(m_pIcons[i]);
+        line->addWidget(m_pLines[i], 1);
+        static_cast<QVBoxLayout*>(side->layout())->addLayout(line);
     }
+    m_pRow->addWidget(m_pFrameLeft);
+    m_pRow->addWidget(m_pFrameRight);
+    m_pRow->addStretch();
+
+    m_pSimilarityLabel = new QLabel(this);
+    m_pSimilarityLabel->setObjectName(QStringLiteral("labelSimilarity"));
+    m_pSimilarityLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(606));
+    m_pSimilarityLabel->setAlignment(Qt::AlignCenter);
+    m_pSimilarityLabel->hide();
+
+    connect(m_pSnapLabel, QOverload<CPicFile&>::of(&CustomLabel::sigBtnAddFaceToLibClick), this,
+            &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
+    connect(this, &FaceSnapInfoWdt::report_event, this, &FaceSnapInfoWdt::OnReportEvent, Qt::QueuedConnection);
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+}
+
+FaceSnapInfoWdt::~FaceSnapInfoWdt()
+{
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+}
+
+QLabel* FaceSnapInfoWdt::Line(int nSlot) const
+{
+    return nSlot >= 0 && nSlot < 4 ? m_pLines[nSlot] : nullptr;
+}
+
+void FaceSnapInfoWdt::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void FaceSnapInfoWdt::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
+        ApplyFrameStyle();
+        SetSelected(m_bSelected);
+    }
+    delete pEvent;
 }
 
 void FaceSnapInfoWdt::SetPaneType(int nPaneType)
@@ -98,24 +215,28 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
     }
     if (pane.isEmpty())
         return;
-    for (QLabel* label : {m_pLabel1_1, m_pLabel2_1, m_pLabel1_2, m_pLabel2_2}) {
+    for (QLabel* label : m_pLines) {
         label->setProperty("enPane", pane);
-        label->style()->unpolish(label);
-        label->style()->polish(label);
+        CardRepolish(label);
     }
 }
 
-QPixmap FaceSnapInfoWdt::LoadPicture(const QByteArray& baData, const QString& strFallback) const
+QString FaceSnapInfoWdt::Placeholder() const
+{
+    return StyleSheet::GetInstance()->GetStyle(m_nPaneType >= 7 && m_nPaneType <= 9 ? 599 : 600);
+}
+
+QPixmap FaceSnapInfoWdt::Scaled(const QByteArray& baData, const QString& strFallback, const QSize& size) const
 {
     QPixmap pix;
     if (baData.isEmpty() || !pix.loadFromData(baData))
         pix.load(strFallback);
     if (pix.isNull())
         return pix;
-    return pix.scaled(100, 102, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void FaceSnapInfoWdt::SetLine(QLabel* pLabel, const QString& strText)
+void FaceSnapInfoWdt::FitText(QLabel* pLabel, const QString& strText)
 {
     // Cut to the label, with the full text as tool tip.
     const int width = pLabel->width() - 10;
@@ -129,31 +250,239 @@ void FaceSnapInfoWdt::SetLine(QLabel* pLabel, const QString& strText)
     }
 }
 
-void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
+void FaceSnapInfoWdt::SetLine(Slot eSlot, const QString& strText, const char* szIcon, bool bIcon)
 {
-    if (nMode != 4)
-        return;
-    const int kind = oRecord.nRecordType;
-    const QString placeholder = StyleSheet::GetInstance()->GetStyle(m_nPaneType >= 7 && m_nPaneType <= 9 ? 599 : 600);
-    m_strPlaceholderPic = kind == 2 ? QStringLiteral(":/pic/status/face_unknown_window.png") : placeholder;
+    m_pIcons[eSlot]->setObjectName(QLatin1String(szIcon));
+    m_pIcons[eSlot]->setVisible(bIcon);
+    CardRepolish(m_pIcons[eSlot]);
+    m_pLines[eSlot]->show();
+    m_pLines[eSlot]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FitText(m_pLines[eSlot], strText);
+}
 
-    m_pSnapLabel->setPixmap(LoadPicture(oRecord.oFacePic.baData, placeholder));
-    switch (kind) {
-    case 0:
-        m_pPicLabel->setPixmap(LoadPicture(oRecord.oFaceInfo.oPic.baData, placeholder));
-        break;
-    case 2:
-        m_pPicLabel->setPixmap(LoadPicture(oRecord.oFaceInfo.oPic.baData, QStringLiteral(":/piccommon/face/face_unknown_snap.png")));
-        break;
-    default:
-        m_pPicLabel->setPixmap(LoadPicture(QByteArray(), m_strPlaceholderPic));
-        break;
+void FaceSnapInfoWdt::HideLine(Slot eSlot)
+{
+    m_pIcons[eSlot]->hide();
+    m_pLines[eSlot]->hide();
+}
+
+void FaceSnapInfoWdt::ResetLayout()
+{
+    m_nHiddenRows = 0;
+    for (int i = 0; i < 4; ++i) {
+        m_pIcons[i]->show();
+        m_pLines[i]->show();
+        m_pLines[i]->clear();
+        m_pLines[i]->setToolTip(QString());
+    }
+    m_pFrameMask->show();
+    m_pFrameTemp->show();
+    m_pBlank->show();
+    m_pSimilarityLabel->hide();
+}
+
+void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode)
+{
+    const CPreventionParam param = Epidemic::Read();
+    const bool celsius = Epidemic::IsCelsius(param);
+    const bool records = nMode >= 1 && nMode <= 3;
+    m_pUnitC->setVisible(celsius);
+    m_pUnitF->setVisible(!celsius);
+    StyleSheet* ss = StyleSheet::GetInstance();
+    const bool hot = param.nTempDetect == 1 && (oRecord.fTemperature == 0.0f || Epidemic::IsFever(oRecord, param));
+    m_pFrameTemp->setStyleSheet(ss->GetStyle(hot ? 603 : 602));
+    if (oRecord.fTemperature != 0.0f) {
+        m_pTemperature->setText(Epidemic::TemperatureText(oRecord.fTemperature, celsius));
+    } else if (records) {
+        FitText(m_pTemperature, tr("Unknown"));
+        m_pUnitC->hide();
+        m_pUnitF->hide();
+    } else {
+        m_pTemperature->clear();
+        m_pUnitC->hide();
+        m_pUnitF->hide();
+    }
+    const bool maskAlarm = param.nMaskDetect == 1 && oRecord.nMaskState != 2;
+    m_pMask->setStyleSheet(ss->GetStyle(maskAlarm ? 603 : 602));
+    QString mask;
+    if (oRecord.nMaskState == 1)
+        mask = tr("No mask");
+    else if (oRecord.nMaskState == 2)
+        mask = tr("Mask");
+    else if (records)
+        mask = tr("Unknown");
+    // A word or two: shown whole, the frame is sized for it.
+    m_pMask->setText(mask);
+}
+
+void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode, bool bNotMatchBadge)
+{
+    const bool large = nMode == 1 || nMode == 3;
+    m_pSnapLabel->clear();
+    m_pSnapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (large) {
+        setFixedSize(190, 230);
+        m_pFrameLeft->setFixedSize(140, 216);
+        m_pFrameLeft->setMaximumWidth(140);
+        m_pSnapLabel->setFixedSize(kCardLargeSnap);
+        for (QWidget* w : {static_cast<QWidget*>(m_pFrameMask), static_cast<QWidget*>(m_pMask), static_cast<QWidget*>(m_pFrameTemp)})
+            w->setFixedWidth(69);
+        m_pPicFrame->setFixedSize(180, 220);
+    }
+    QPixmap pix = Scaled(oRecord.oFacePic.baData, Placeholder(), large ? kCardLargeSnap : kCardPicSize);
+    if (bNotMatchBadge && !pix.isNull()) {
+        QPainter p(&pix);
+        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(609), QSize(54, 17), tr("Not Match"), 9));
+    }
+    m_pSnapLabel->setPixmap(pix);
+    FillMaskTemperature(oRecord, nMode);
+    m_pSnapLabel->SetPicSize(large ? kCardLargeSnap.width() : kCardPicSize.width(), large ? kCardLargeSnap.height() : kCardPicSize.height());
+    m_pSnapLabel->SetPicFile(oRecord.oFacePic);
+    m_pSnapLabel->SetAccessMode(false);
+    m_pFrameLeft->show();
+    m_pFrameRight->hide();
+}
+
+void FaceSnapInfoWdt::FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode)
+{
+    const int kind = oRecord.nRecordType;
+    if (nMode == 2 || kind == 0 || kind == 2) {
+        QPixmap pix;
+        const bool photo = !oRecord.oFaceInfo.oPic.baData.isEmpty() && pix.loadFromData(oRecord.oFaceInfo.oPic.baData);
+        if (!photo)
+            pix.load(kind == 2 ? QStringLiteral(":/piccommon/face/face_unknown_snap.png") : Placeholder());
+        if (!pix.isNull()) {
+            pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            if (kind != 2 || photo) {
+                QPainter p(&pix);
+                p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(608), QSize(32, 29), tr("Lib")));
+            }
+        }
+        m_pPicLabel->setPixmap(pix);
+        if (kind != 2) {
+            m_pSimilarityLabel->setText(QStringLiteral("%1%").arg(oRecord.nSimilarity));
+            m_pSimilarityLabel->move(m_ptSimilarity);
+            m_pSimilarityLabel->raise();
+            m_pSimilarityLabel->show();
+        }
+    } else if (kind == 1 || kind == 4) {
+        m_pPicLabel->setPixmap(Scaled(QByteArray(), m_strPlaceholderPic, kCardPicSize));
     }
     m_pFrameLeft->show();
     m_pFrameRight->show();
+}
 
-    SetLine(m_pLabel1_1, QString::fromStdString(oRecord.strAlarmSource));
-    SetLine(m_pLabel2_1, QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).time().toString());
+// Which of the information lines the attribute display settings keep, and
+// how many 17-px lines the card loses. nForm: 0 match, 1 not match, 2 snapshot.
+void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMode, int nForm)
+{
+    CAttributeParam a;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a);
+    m_nHiddenRows = 0;
+    const QString channel = QString::fromStdString(oRecord.strAlarmSource);
+    const QString time = nMode >= 1 && nMode <= 3
+                             ? QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime))
+                             : QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).time().toString();
+    bool showMask = true;
+    bool showTemp = true;
+    QList<int> items;
+    if (nForm == 0) {
+        if (a.nMatchChnName) items << 1;
+        if (a.nMatchName) items << 2;
+        if (a.nMatchTime) items << 3;
+        if (a.nMatchLibName) items << 4;
+        showMask = a.nMatchMask;
+        showTemp = a.nMatchTemp;
+        m_pSimilarityLabel->setVisible(m_pSimilarityLabel->isVisible() && a.nMatchSimilarity);
+    } else if (nForm == 1 || nMode == 3) {
+        if (a.nNoMatchChnName) items << 1;
+        if (a.nNoMatchTime) items << 3;
+        showMask = a.nNoMatchMask;
+        showTemp = a.nNoMatchTemp;
+    } else {
+        if (a.nSnapChnName) items << 1;
+        if (a.nSnapTime) items << 3;
+        showMask = a.nSnapMask;
+        showTemp = a.nSnapTemp;
+    }
+    if (!showMask && !showTemp) {
+        m_pFrameMask->hide();
+        m_pFrameTemp->hide();
+        if (nForm != 2)
+            m_pBlank->hide();
+        ++m_nHiddenRows;
+    } else {
+        if (!showMask)
+            m_pMask->clear();
+        if (!showTemp) {
+            m_pTemperature->clear();
+            m_pUnitC->hide();
+            m_pUnitF->hide();
+        }
+    }
+    auto fill = [&](Slot slot, int item) {
+        switch (item) {
+        case 1: SetLine(slot, channel, "FaceSnapInfoWdtChanel"); break;
+        case 2: SetLine(slot, QString::fromStdString(oRecord.oFaceInfo.strName), "FaceSnapInfoWdtName"); break;
+        case 3: SetLine(slot, time, "FaceSnapInfoWdtTime"); break;
+        default: {
+            QString lib;
+            CFaceLibInfo info;
+            if (CServiceManager* svc = Svc(); svc && oRecord.oFaceInfo.lLibId && svc->FaceGetLibInfo(oRecord.oFaceInfo.lLibId, info) == 0)
+                lib = info.strName;
+            SetLine(slot, lib, "FaceSnapInfoWdtLib", false);
+        }
+        }
+    };
+    const Slot order[4] = {L1, R1, L2, R2};
+    if (nForm == 0) {
+        for (int i = 0; i < items.size(); ++i)
+            fill(order[i], items[i]);
+        switch (items.size()) {
+        case 0: HideLine(L1); HideLine(R1); HideLine(L2); HideLine(R2); m_nHiddenRows += 2; break;
+        case 1: m_pIcons[R1]->hide(); m_pLines[R1]->clear(); HideLine(L2); HideLine(R2); ++m_nHiddenRows; break;
+        case 2: HideLine(L2); HideLine(R2); ++m_nHiddenRows; break;
+        case 3: m_pIcons[R2]->hide(); m_pLines[R2]->clear(); break;
+        default: break;
+        }
+        return;
+    }
+    if (items.size() == 2) {
+        fill(L1, 1);
+        fill(L2, 3);
+    } else if (items.size() == 1) {
+        fill(L1, items[0]);
+    }
+    if (nForm == 1) {
+        // Strangers carry the word in R1 of the comparison side.
+        if (!items.isEmpty()) {
+            SetLine(R1, tr("Stranger"), "FaceSnapInfoWdtName", false);
+            m_pLines[R1]->setProperty("enPane", QStringLiteral("stranger"));
+            CardRepolish(m_pLines[R1]);
+        }
+        if (items.size() == 2)
+            m_pIcons[R2]->hide();
+    }
+    if (items.size() == 1) {
+        HideLine(L2);
+        if (nForm == 1)
+            HideLine(R2);
+        ++m_nHiddenRows;
+    } else if (items.isEmpty()) {
+        HideLine(L1);
+        HideLine(L2);
+        HideLine(R1);
+        HideLine(R2);
+        m_nHiddenRows += 2;
+    }
+}
+
+void FaceSnapInfoWdt::FillFixedLines(const CFaceRecordLogInfo& oRecord)
+{
+    SetLine(L2, QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).time().toString(), "FaceSnapInfoWdtTime");
+    SetLine(L1, QString::fromStdString(oRecord.strAlarmSource), "FaceSnapInfoWdtChanel");
+    const int kind = oRecord.nRecordType;
     QString name;
     QString library;
     if (kind == 0) {
@@ -161,14 +490,152 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
     } else if (kind == 1) {
         name = tr("Stranger");
     } else if (kind == 2) {
+        name = tr("Unknown");
+        library = tr("Not Found");
         if (oRecord.nVerifyResult == 1) {
             name = QString::fromStdString(oRecord.oFaceInfo.strName);
-        } else {
-            name = tr("Unknown");
-            library = tr("Not Found");
+            CFaceLibInfo info;
+            if (CServiceManager* svc = Svc(); svc && svc->GetAccessLibInfo(oRecord.oFaceInfo.lLibId, info) == 0)
+                library = info.strName;
         }
     }
-    SetLine(m_pLabel1_2, name);
-    SetLine(m_pLabel2_2, library);
-    m_pLabel1_2->setVisible(!oRecord.bSnapshot);
+    if (oRecord.bSnapshot && kind != 2) {
+        HideLine(R1);
+    } else {
+        SetLine(R1, name, "FaceSnapInfoWdtName", kind != 1 && kind != 4);
+    }
+    SetLine(R2, library, "FaceSnapInfoWdtLib", kind == 2);
+}
+
+void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
+{
+    ResetLayout();
+    m_ptSimilarity = nMode == 2 ? QPoint(118, 55) : QPoint(111, 50);
+    const int kind = oRecord.nRecordType;
+    if (nMode == 4) {
+        // The notification pop-up.
+        m_pSnapLabel->SetLabelType(10);
+        m_ptSimilarity = QPoint(108, 45);
+        m_strPlaceholderPic = kind == 2 ? QStringLiteral(":/pic/status/face_unknown_window.png") : Placeholder();
+        FillSnapSide(oRecord, 4, kind == 1 || (kind == 2 && oRecord.nVerifyResult != 1));
+        FillMatchSide(oRecord, 4);
+        FillFixedLines(oRecord);
+        if (oRecord.bSnapshot)
+            HideLine(R1);
+        return;
+    }
+    if (oRecord.bSnapshot || nMode == 1 || nMode == 3) {
+        m_pSnapLabel->SetLabelType(oRecord.bSnapshot ? 9 : nMode == 3 ? 2 : 3);
+        FillSnapSide(oRecord, nMode, false);
+        ApplyAttributes(oRecord, nMode, nMode == 3 ? 1 : 2);
+        // Snapshot lines live on the left only.
+        HideLine(R1);
+        HideLine(R2);
+    } else if (nMode == 2 || kind == 0) {
+        m_pSnapLabel->SetLabelType(kind == 0 ? 7 : 1);
+        FillSnapSide(oRecord, nMode, false);
+        FillMatchSide(oRecord, nMode);
+        if (nMode == 2) {
+            setFixedSize(size() + QSize(50, 20));
+            m_pFrameLeft->setFixedSize(122, 200);
+            m_pFrameRight->setFixedSize(122, 200);
+            m_pPicFrame->setFixedSize(272, 210);
+        }
+        ApplyAttributes(oRecord, nMode, 0);
+    } else if (kind == 4 || kind == 1) {
+        m_pSnapLabel->SetLabelType(8);
+        m_strPlaceholderPic = Placeholder();
+        FillSnapSide(oRecord, kind == 4 ? 0 : nMode, kind == 1);
+        FillMatchSide(oRecord, 0);
+        ApplyAttributes(oRecord, nMode, 1);
+        if (kind == 4) {
+            m_pIcons[R1]->hide();
+            m_pLines[R1]->clear();
+        }
+    }
+}
+
+void FaceSnapInfoWdt::SetDetailRecord(const CFaceRecordLogInfo& oRecord)
+{
+    ResetLayout();
+    m_ptSimilarity = QPoint(98, 45);
+    const int kind = oRecord.nRecordType;
+    if (kind == 0 || kind == 1 || (kind == 4 && !oRecord.bSnapshot)) {
+        m_pRow->setSpacing(10);
+        m_pSnapLabel->SetLabelType(kind == 0 ? 4 : 5);
+        m_strPlaceholderPic = Placeholder();
+        FillSnapSide(oRecord, 0, kind == 1);
+        FillMatchSide(oRecord, 0);
+        CFaceRecordLogInfo shown = oRecord;
+        shown.bSnapshot = false;
+        FillFixedLines(shown);
+    } else if (oRecord.bSnapshot) {
+        m_pSnapLabel->SetLabelType(6);
+        FillSnapSide(oRecord, 0, false);
+        FillFixedLines(oRecord);
+    }
+}
+
+void FaceSnapInfoWdt::SetSelected(bool bSelected)
+{
+    m_bSelected = bSelected;
+    if (m_nPaneType >= 1 && m_nPaneType <= 3)
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? 564 : 562));
+}
+
+void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
+{
+    if (m_pUnitC->isHidden() && m_pUnitF->isHidden())
+        return;
+    if ((bCelsius && !m_pUnitC->isHidden()) || (!bCelsius && !m_pUnitF->isHidden()))
+        return;
+    bool ok = false;
+    const double t = m_pTemperature->text().toDouble(&ok);
+    if (!ok)
+        return;
+    const double v = bCelsius ? (t - 32.0) * 5.0 / 9.0 : t * 9.0 / 5.0 + 32.0;
+    m_pTemperature->setText(QString::number(v, 'f', 1));
+    m_pUnitC->setVisible(bCelsius);
+    m_pUnitF->setVisible(!bCelsius);
+}
+
+void FaceSnapInfoWdt::ShrinkByHiddenRows(int nLines, int nMode)
+{
+    const int dy = kCardLineHeight * nLines;
+    if (dy <= 0)
+        return;
+    setFixedHeight(height() - dy);
+    m_pFrameLeft->setFixedHeight(m_pFrameLeft->height() - dy);
+    if (nMode == 2)
+        m_pFrameRight->setFixedHeight(m_pFrameRight->height() - dy);
+    m_pPicFrame->setFixedHeight(m_pPicFrame->height() - dy);
+    resize(width(), height());
+}
+
+void FaceSnapInfoWdt::ApplyFrameStyle()
+{
+    if (m_nPaneType >= 1 && m_nPaneType <= 3)
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(562));
+    else if (m_nPaneType == 6)
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(607));
+}
+
+void FaceSnapInfoWdt::showEvent(QShowEvent* event)
+{
+    ApplyFrameStyle();
+    QWidget::showEvent(event);
+}
+
+void FaceSnapInfoWdt::enterEvent(QEvent* event)
+{
+    if (m_nPaneType >= 1 && m_nPaneType <= 3)
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(563));
+    QWidget::enterEvent(event);
+}
+
+void FaceSnapInfoWdt::leaveEvent(QEvent* event)
+{
+    if (m_nPaneType >= 1 && m_nPaneType <= 3 && !m_bSelected)
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(562));
+    QWidget::leaveEvent(event);
 }

@@ -1,39 +1,99 @@
 #pragma once
-// The face snapshot card: the captured face with its time and channel, and
-// for a record that matched a library the library photo and the person.
-// So far it fills the notification pop-up's form (pane 10, mode 4); the face
-// pages' forms come with them.
+// The face snapshot card: the captured face with its time, channel, mask
+// and temperature, and for a record that matched a library the library
+// photo with the person, a "Lib" badge and the similarity. The real-time
+// face lists (mode 0), the record pages (modes 1 to 3), the details dialog
+// and the notification pop-up (mode 4) fill it. Which lines show follows
+// the attribute display settings (record 204); colours and units follow
+// the epidemic settings (record 203).
+
+#include "Beans.h"
+#include "Observer.h"
 
 #include <QtWidgets/QWidget>
 
-class CFaceRecordLogInfo;
+class CustomLabel;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 
-class FaceSnapInfoWdt : public QWidget
+class FaceSnapInfoWdt : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    explicit FaceSnapInfoWdt(QWidget* parent = nullptr);
+    explicit FaceSnapInfoWdt(QWidget* parent = nullptr, int nUnused = 0);
+    ~FaceSnapInfoWdt() override;
 
-    // Where the card is shown; 10 is the notification pop-up, whose look
-    // follows the skin of the theme record.
+    // Where the card is shown (table of pane types); 10 is the notification
+    // pop-up, whose look follows the skin of the theme record.
     void SetPaneType(int nPaneType);
     void SetRecord(const CFaceRecordLogInfo& oRecord, int nMode);
+    void SetDetailRecord(const CFaceRecordLogInfo& oRecord);
+    void SetSelected(bool bSelected);
+    void SetTemperatureUnit(bool bCelsius);
+    int GetHiddenRowCount() const { return m_nHiddenRows; }
+    int GetHiddenLineCount() const { return m_nHiddenRows; }
+    void ShrinkByHiddenRows(int nLines, int nMode);
+
+    void OnNotify(CEventBean* pEvent) override;
+
+    // For tests and the pages that read what the card shows.
+    QLabel* TemperatureLabel() const { return m_pTemperature; }
+    QLabel* MaskLabel() const { return m_pMask; }
+    QLabel* CelsiusLabel() const { return m_pUnitC; }
+    QLabel* FahrenheitLabel() const { return m_pUnitF; }
+    QLabel* SimilarityBadge() const { return m_pSimilarityLabel; }
+    CustomLabel* SnapLabel() const { return m_pSnapLabel; }
+    QLabel* Line(int nSlot) const; // 0 L1, 1 L2, 2 R1, 3 R2
+    QFrame* RightSide() const { return m_pFrameRight; }
+
+signals:
+    void sigBtnAddFaceToLibClick(CPicFile& oPic);
+    void report_event(CEventBean* pEvent);
+
+private slots:
+    void OnReportEvent(CEventBean* pEvent);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void SetLine(QLabel* pLabel, const QString& strText);
-    QPixmap LoadPicture(const QByteArray& baData, const QString& strFallback) const;
+    enum Slot { L1, L2, R1, R2 };
+    void FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode, bool bNotMatchBadge);
+    void FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode);
+    void FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode);
+    void ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMode, int nForm);
+    void FillFixedLines(const CFaceRecordLogInfo& oRecord);
+    void SetLine(Slot eSlot, const QString& strText, const char* szIcon, bool bIcon = true);
+    void HideLine(Slot eSlot);
+    void FitText(QLabel* pLabel, const QString& strText);
+    QPixmap Scaled(const QByteArray& baData, const QString& strFallback, const QSize& size) const;
+    QString Placeholder() const;
+    void ApplyFrameStyle();
+    void ResetLayout();
 
-    int m_nPaneType = 9;
-    QString m_strPlaceholderPic;
     QFrame* m_pPicFrame = nullptr;
+    QHBoxLayout* m_pRow = nullptr;
     QFrame* m_pFrameLeft = nullptr;
     QFrame* m_pFrameRight = nullptr;
-    QLabel* m_pSnapLabel = nullptr;
+    CustomLabel* m_pSnapLabel = nullptr;
     QLabel* m_pPicLabel = nullptr;
-    QLabel* m_pLabel1_1 = nullptr;
-    QLabel* m_pLabel2_1 = nullptr;
-    QLabel* m_pLabel1_2 = nullptr;
-    QLabel* m_pLabel2_2 = nullptr;
+    QLabel* m_pBlank = nullptr;
+    QFrame* m_pFrameMask = nullptr;
+    QFrame* m_pFrameTemp = nullptr;
+    QLabel* m_pMask = nullptr;
+    QLabel* m_pTemperature = nullptr;
+    QLabel* m_pUnitC = nullptr;
+    QLabel* m_pUnitF = nullptr;
+    QPushButton* m_pIcons[4] = {};
+    QLabel* m_pLines[4] = {};
+    QLabel* m_pSimilarityLabel = nullptr;
+    QPoint m_ptSimilarity;
+    QString m_strPlaceholderPic;
+    int m_nHiddenRows = 0;
+    bool m_bSelected = false;
+    int m_nPaneType = 9;
 };

@@ -119,6 +119,22 @@ public:
     // and raised as event 86: its id, or -1 when refused.
     static long long InjectPassRecord(long long lDevId, long long lPersonId, float fTemperature, int nMask);
     static void SetPassActivity(bool bOn);
+    // Live face records of the face channels. The background records of
+    // subscribed windows are off while the control is enabled, until a test
+    // turns them on (SetSmartActivity). A face of a member (lFaceId; 0 a
+    // stranger) seen by a face channel, with a similarity (-1: the
+    // comparison's own), a temperature in Celsius (0 not measured) and a
+    // mask state (0 unknown, 1 none, 2 worn): stored and raised as event 97;
+    // its id, or -1 when refused.
+    static long long InjectFaceRecord(long long lChnId, long long lFaceId, int nSimilarity, float fTemperature, int nMask);
+    // nCount strangers at once, in turn on the channels subscribed to face
+    // analysis; every fifth without a mask at 38.2 degrees: how many were
+    // made (0 with no subscription).
+    static int FaceStorm(int nCount);
+    // Analysis subscriptions: background records on or off, and the windows
+    // subscribed for a kind (0 face, 1 vehicle, 3 mixed).
+    static void SetSmartActivity(bool bOn);
+    static int SmartWindowCount(int nKind);
     // The letters SendMail wrote into the outbox, oldest first.
     static std::vector<std::string> Outbox();
 

@@ -2,6 +2,7 @@
 #include "config/ConfigCodec.h"
 #include "access/Doors.h"
 #include "access/FaceAccess.h"
+#include "face/Faces.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
 #include "core/Crypto.h"
@@ -20,6 +21,7 @@
 #include "walls/WallStore.h"
 #include "walls/WallTimers.h"
 #include "ptz/PtzMotion.h"
+#include "smart/Smart.h"
 #include "views/ViewPlans.h"
 
 #include "SimControl.h"
@@ -91,6 +93,8 @@ int Service::Startup()
     Alarms::StartEngine();
     FaceAccess::StartEngine();
     Doors::StartEngine();
+    Faces::InstallLiveProducer();
+    Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.
     if (!ControlEnabled())
@@ -115,6 +119,7 @@ void Service::Cleanup()
     Alarms::StopEngine();
     FaceAccess::StopEngine();
     Doors::StopEngine();
+    Smart::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();
     Devices::StopRestarts();
@@ -156,6 +161,8 @@ void Service::SetUser(const SessionUser& user)
 
 void Service::ClearUser()
 {
+    // Subscriptions belong to the session's windows.
+    Smart::Clear();
     Media::VoiceSessionEnded();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = SessionUser();

@@ -12,6 +12,7 @@
 #include "access/accesssnapinfoshow.h"
 #include "alarms/sendemailthread.h"
 #include "core/pop_info.h"
+#include "core/popupthrottle.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -130,8 +131,8 @@ private slots:
         QVERIFY(WaitCards(page, 3));
         QCOMPARE(page.PopupCount(), 1);
         QCOMPARE(box->Count(), 2);
-        QVERIFY(page.PopupThrottle()->isActive());
-        page.PopupThrottle()->stop(); // as if 3 s had passed
+        QVERIFY(page.Throttle()->IsHolding());
+        page.Throttle()->Release(); // as if 3 s had passed
         SimControl::InjectPassRecord(gate, 0, 38.0f, 2);
         QVERIFY(WaitCards(page, 4));
         QCOMPARE(page.PopupCount(), 2);

@@ -22,16 +22,29 @@
 #include "face/facewipeindlg.h"
 #include "face/facelibdlg.h"
 #include "face/faceliblistdlg.h"
+#include "face/face_addtolibsnapinfo.h"
+#include "face/face_liveform.h"
+#include "face/faceaddtolibdialog.h"
+#include "face/facelivedetail.h"
+#include "face/facerecorddetail.h"
+#include "video/livevideomanager.h"
+#include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
 #include "framework/treemodel.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcConfigIds.h"
 #include "testenv.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTabWidget>
 
 namespace {
@@ -250,4 +263,165 @@ GALLERY_SCREEN(face_attribute_name)
     CCustomProperty prop;
     CServiceManager::GetInstance()->FaceGetPropertyInfo(1, prop);
     return GalleryShot(new FaceCustomPropertyDlg(prop, Gallery::Host()));
+}
+
+namespace {
+
+// The live tab of the recorder's first four face cameras with faces of the
+// site: members of its libraries, strangers, one without a mask and one
+// with a fever, as the service pushes them.
+void GalleryFaceStorm(FaceLiveForm* pLive)
+{
+    CPreventionParam p;
+    p.nMaskDetect = 1;
+    p.nTempDetect = 1;
+    p.strTempThreshold = QStringLiteral("37.3");
+    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_PREVENTION, &p);
+    const long long nvr = TestEnv::DeviceId("NVR Building A");
+    pLive->VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+    // Each camera into its own window, as if dropped there.
+    for (int n = 1; n <= 4; ++n)
+        pLive->VideoArea()->OnPlayDragVideoChn(n - 1, TestEnv::ChannelId(nvr, 0, n), 0);
+    for (int i = 0; i < 200 && SimControl::SmartWindowCount(0) < 4; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    CAlarmQueryCond cond;
+    cond.nPageSize = 3;
+    unsigned int total = 0;
+    QList<CFaceInfo> staff;
+    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff);
+    QList<CFaceInfo> black;
+    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Blacklist")), cond, total, black);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), staff.value(0).lFaceId, -1, 36.4f, 2);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 3), 0, -1, 36.6f, 1);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 1), black.value(0).lFaceId, 92, 36.5f, 2);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 4), staff.value(1).lFaceId, -1, 37.9f, 2);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), 0, -1, 36.2f, 2);
+    SimControl::WaitIdle(5000);
+    for (int i = 0; i < 40 && pLive->SnapCards()->count() < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+FaceLiveForm* GalleryLiveTab(FaceForm* pPage)
+{
+    return pPage->LivePage();
+}
+
+CPicFile GallerySnapshot()
+{
+    CPicFile pic;
+    QImage image(400, 500, QImage::Format_RGB32);
+    image.fill(QColor(120, 130, 140));
+    QPainter painter(&image);
+    painter.setBrush(QColor(224, 186, 156));
+    painter.drawEllipse(QRect(110, 110, 180, 240));
+    painter.end();
+    QBuffer buffer(&pic.baData);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 92);
+    pic.strFileName = QStringLiteral("snapshot.jpg");
+    return pic;
+}
+
+} // namespace
+
+GALLERY_SCREEN(face_live_page)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_REALTIME);
+    GalleryFaceStorm(GalleryLiveTab(page));
+    return GalleryShot(page, [page] {
+        page->OnPageClose();
+        delete page;
+    });
+}
+
+GALLERY_SCREEN(face_live_epidemic_view)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_REALTIME);
+    FaceLiveForm* live = GalleryLiveTab(page);
+    live->RecordKindCombo()->setCurrentIndex(1);
+    GalleryFaceStorm(live);
+    return GalleryShot(page, [page] {
+        page->OnPageClose();
+        delete page;
+    });
+}
+
+GALLERY_SCREEN(face_live_details)
+{
+    // A blacklisted member matched at the entrance, as the tab received it.
+    auto* live = new FaceLiveForm(nullptr);
+    const long long nvr = TestEnv::DeviceId("NVR Building A");
+    CAlarmQueryCond cond;
+    cond.nPageSize = 1;
+    unsigned int total = 0;
+    QList<CFaceInfo> black;
+    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Blacklist")), cond, total, black);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 1), black.value(0).lFaceId, 93, 37.1f, 2);
+    SimControl::WaitIdle(5000);
+    for (int i = 0; i < 40 && live->MatchList().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    FaceLiveDetail* dlg = live->DetailDialog();
+    dlg->setParent(Gallery::Host(), dlg->windowFlags());
+    if (!live->MatchList().isEmpty())
+        dlg->SetRecord(live->MatchList().last(), 0, 1);
+    GalleryShot shot(dlg, [live, dlg] {
+        dlg->hide();
+        delete dlg;
+        delete live;
+    });
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+GALLERY_SCREEN(face_add_snapshot_person)
+{
+    auto* wizard = new FaceAddToLibDialog(GallerySnapshot(), Gallery::Host());
+    wizard->PersonPage()->NameEdit()->setText(QStringLiteral("Visitor Lee"));
+    GalleryShot shot(wizard);
+    // The snapshot is fitted to its 160 x 190 frame, a pixel beyond the label.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+GALLERY_SCREEN(face_add_snapshot_libraries)
+{
+    auto* wizard = new FaceAddToLibDialog(GallerySnapshot(), Gallery::Host());
+    wizard->PersonPage()->NameEdit()->setText(QStringLiteral("Visitor Lee"));
+    wizard->PersonPage()->IdNoEdit()->setText(QStringLiteral("A1234567"));
+    wizard->slotBtnNextClicked();
+    return GalleryShot(wizard);
+}
+
+GALLERY_SCREEN(face_record_detail_panels)
+{
+    // The two record panels side by side with a matched record of the site.
+    auto* host = new QWidget(nullptr);
+    host->setObjectName(QStringLiteral("FaceRecordPanels"));
+    auto* row = new QHBoxLayout(host);
+    auto* alarm = new FaceRecordDetail(host);
+    auto* pass = new FaceRecordPassingDetial(host);
+    row->addWidget(alarm);
+    row->addWidget(pass);
+    const long long nvr = TestEnv::DeviceId("NVR Building A");
+    CAlarmQueryCond cond;
+    cond.nPageSize = 1;
+    unsigned int total = 0;
+    QList<CFaceInfo> staff;
+    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff);
+    // The record as the live tab received it, with the face box of its scene.
+    FaceLiveForm live(nullptr);
+    SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), staff.value(0).lFaceId, -1, 36.8f, 2);
+    SimControl::WaitIdle(5000);
+    for (int i = 0; i < 40 && live.MatchList().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    CFaceRecordLogInfo rec = live.MatchList().value(0);
+    const long long id = rec.lRecordId;
+    CServiceManager::GetInstance()->FaceGetBigPicSingle(id, FACE_IMAGE_COMPARE_SCENE, rec.oScenePic);
+    alarm->SetRecord(rec);
+    pass->SetRecord(rec);
+    host->resize(660, 820);
+    GalleryShot shot(host);
+    // The previews fill their views to the edge, inside a 1 px frame.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }

@@ -65,27 +65,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(TestEnv::ReadServiceLog().contains(marker), 5000);
     }
 
-    // A value operation not built yet answers the value meaning "none / not
-    // available", under which the client offers and does nothing: never a
-    // plausible answer, never the code 4 read as a value.
-    void unbuiltValueOperationAnswersNone_data()
+    // A value operation that is refused (here: an analysis subscription of a
+    // kind that is no analysis, or of no window) answers the value meaning
+    // "none", under which the client offers and does nothing: never a
+    // plausible answer, never a code read as a value.
+    void refusedValueOperationAnswersNone_data()
     {
-        QTest::addColumn<QString>("op");
         QTest::addColumn<std::function<long long()>>("call");
         QTest::addColumn<long long>("none");
         CServiceManager* s = CServiceManager::GetInstance();
         using Call = std::function<long long()>;
-        QTest::newRow("no subscription made") << "SmartSubscribe"
-                                              << Call([s] { return (long long)s->SmartSubscribe(SMART_SUBSCRIBE_FACE, 1, 0); }) << 0LL;
-        QTest::newRow("no subscription change") << "SmartUnsubscribe"
-                                                << Call([s] { return (long long)s->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, 0); }) << 0LL;
+        QTest::newRow("no subscription made")
+            << Call([s] { return (long long)s->SmartSubscribe(BoundaryRawEnum<tagSmartSubscribeInfo>(2), 1, reinterpret_cast<N_HWND>(1)); })
+            << 0LL;
+        QTest::newRow("no subscription change") << Call([s] { return (long long)s->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, 0); }) << 0LL;
     }
-    void unbuiltValueOperationAnswersNone()
+    void refusedValueOperationAnswersNone()
     {
-        QFETCH(QString, op);
         QFETCH(std::function<long long()>, call);
         QTEST(call(), "none");
-        QTRY_VERIFY_WITH_TIMEOUT(TestEnv::ReadServiceLog().contains(QStringLiteral("Not simulated yet [%1]").arg(op)), 5000);
     }
 
     // Enum arguments outside their range are refused (or answer "none")

@@ -141,7 +141,19 @@ int VehicleLibraryInUse(long long nKey)
     CServiceManager::GetInstance()->isVehicleLibMonitor(nKey);
     return LoggedCode("isVehicleLibMonitor");
 }
+int Subscribe(long long nKey)
+{
+    CServiceManager::GetInstance()->SmartSubscribe(SMART_SUBSCRIBE_FACE, nKey, reinterpret_cast<N_HWND>(1));
+    return LoggedCode("SmartSubscribe");
+}
+int Unsubscribe(long long)
+{
+    CServiceManager::GetInstance()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, reinterpret_cast<N_HWND>(1));
+    return LoggedCode("SmartUnsubscribe");
+}
 const OperationProbe kValueProbes[] = {
+    {"SmartSubscribe", Subscribe},
+    {"SmartUnsubscribe", Unsubscribe},
     {"MyCloudGetAlias", CloudAlias},
     {"GetDirFileSize", FolderSize},
     {"GetWndRecordMapSize", RecordingWindows},

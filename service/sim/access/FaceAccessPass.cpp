@@ -42,7 +42,6 @@ namespace {
 const uint64_t kHashPace = 0xACC0101;
 const uint64_t kHashPass = 0xACC0102;
 const int kTickMs = 200;
-const int kPictureRing = 256;
 
 int SiteSeed(sqlite3* db, unsigned long long& nSeed)
 {
@@ -63,20 +62,6 @@ int Camera(sqlite3* db, long long lDevId, long long& lChnId, std::string& strNam
     lChnId = st.Int64(0);
     strName = st.Text(1);
     return 0;
-}
-
-QString WriteRingPicture(const QString& strKind, long long lId, const QByteArray& data)
-{
-    if (data.isEmpty())
-        return QString();
-    const QString dir = DataDir() + QStringLiteral("EmailPic/");
-    if (!QDir(dir).exists() && !MakePrivateDir(dir))
-        return QString();
-    const QString path = dir + QStringLiteral("%1_%2.jpg").arg(strKind).arg(lId % kPictureRing);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
-        return QString();
-    return path;
 }
 
 } // namespace
@@ -147,8 +132,8 @@ void Deliver(const CFaceRecordLogInfo& rec)
 {
     auto shared = std::make_shared<CFaceRecordLogInfo>(rec);
     shared->nRecordType = 2;
-    shared->oFacePic.strPath = WriteRingPicture(QStringLiteral("face"), rec.lRecordId, rec.oFacePic.baData).toStdString();
-    shared->oFaceInfo.oPic.strPath = WriteRingPicture(QStringLiteral("lib"), rec.lRecordId, rec.oFaceInfo.oPic.baData).toStdString();
+    shared->oFacePic.strPath = WriteMailPicture(QStringLiteral("face"), rec.lRecordId, rec.oFacePic.baData).toStdString();
+    shared->oFaceInfo.oPic.strPath = WriteMailPicture(QStringLiteral("lib"), rec.lRecordId, rec.oFaceInfo.oPic.baData).toStdString();
     // Every observer owns the record it gets.
     Service::Instance().Events().Post(
         EVENT_GROUP_ACCESS_LIVE, CEventBean(SVC_EVENT_FACE_ACCESS_RECORD, 0, 0, 0),

@@ -90,7 +90,9 @@ QByteArray HtmlPart(const std::string& strContent)
 }
 
 // A picture the letter refers to, when it is one: a readable image file of
-// reasonable size; anything else is left out and logged.
+// reasonable size inside the service's own data folder (a letter's paths
+// come from records and callers: never a file elsewhere on the machine);
+// anything else is left out and logged.
 bool PicturePart(const std::string& strPath, QByteArray& part)
 {
     if (strPath.empty())
@@ -100,7 +102,8 @@ bool PicturePart(const std::string& strPath, QByteArray& part)
     const bool image = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png")
                        || suffix == QLatin1String("bmp");
     QFile file(info.absoluteFilePath());
-    if (!image || !info.isFile() || info.size() > kMaxPicture || !file.open(QIODevice::ReadOnly)) {
+    if (!image || !info.isFile() || info.size() > kMaxPicture || !InsideDataDir(info.absoluteFilePath())
+        || !file.open(QIODevice::ReadOnly)) {
         SVC_LOG(3, QStringLiteral("Mail picture left out [%1]").arg(info.fileName()));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
@@ -37,6 +38,28 @@ QString ModuleDir()
         return QDir::currentPath() + QLatin1Char('/');
     }();
     return dir;
+}
+
+QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray& data)
+{
+    const int kRing = 256;
+    if (data.isEmpty())
+        return QString();
+    const QString dir = DataDir() + QStringLiteral("EmailPic/");
+    if (!QDir(dir).exists() && !MakePrivateDir(dir))
+        return QString();
+    const QString path = dir + QStringLiteral("%1_%2.jpg").arg(strKind).arg(lId % kRing);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+        return QString();
+    return path;
+}
+
+bool InsideDataDir(const QString& strPath)
+{
+    const QString file = QFileInfo(strPath).canonicalFilePath();
+    const QString root = QFileInfo(DataDir()).canonicalFilePath();
+    return !file.isEmpty() && !root.isEmpty() && file.startsWith(root + QLatin1Char('/'));
 }
 
 } // namespace Svc

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 namespace Svc {
@@ -10,5 +11,12 @@ QString DataDir();
 QString ModuleDir();
 // Creates a folder (and its parents) readable by its owner only.
 bool MakePrivateDir(const QString& strPath);
+// Writes a picture that alarm mail may attach into "EmailPic/" of the data
+// folder, named by its kind and a ring of 256 numbers per kind (the folder
+// keeps the pictures of the last records only): its path, or empty.
+QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray& data);
+// Whether a path names a file inside the data folder (after resolving links
+// and ".."): the only files a letter may attach.
+bool InsideDataDir(const QString& strPath);
 
 } // namespace Svc

@@ -583,6 +583,14 @@ const RightRow kRights[] = {
     {"FaceAddTaskInfo",             kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     {"FaceModifyTaskInfo",          kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
     {"FaceDeleteTaskInfoList",      kAnyKey, Perm(USER_PERM_FACE_FIRST + 1)},
+    // Live analysis records: any session subscribes the windows it plays
+    // (the face, vehicle and mixed-detection live pages); the scene picture
+    // of a record is read by whoever shows the record.
+    {"SmartSubscribe",              kAnyKey, kSession},
+    {"SmartUnsubscribe",            kAnyKey, kSession},
+    {"SmartSubscribeGetList",       kAnyKey, kSession},
+    {"SmartSubscribeClear",         kAnyKey, kSession},
+    {"FaceGetBigPicSingle",         kAnyKey, kSession},
     // Vehicle libraries: read by any session (the record pages name their
     // vehicles too), changed by those who set up vehicle monitoring (27):
     // the libraries are what its tasks watch.

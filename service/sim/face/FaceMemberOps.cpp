@@ -253,6 +253,21 @@ void RaiseMembersChanged(const QSet<long long>& libs)
 
 } // namespace
 
+namespace Svc {
+namespace Faces {
+
+int LoadMember(sqlite3* db, long long lFaceId, long long lLibId, CFaceInfo& face)
+{
+    Stmt st(db, (std::string("SELECT ") + kFaceColumns + " FROM faces f WHERE f.id=?1").c_str());
+    st.Bind(1, lFaceId);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    return FillFace(db, st, lLibId, face);
+}
+
+} // namespace Faces
+} // namespace Svc
+
 int CServiceManager::FaceQueryElement(long long lLibId, const CAlarmQueryCond& oCond, unsigned int& nTotal)
 {
     return Run("FaceQueryElement", [&]() -> int {

@@ -14,7 +14,9 @@
 #include <list>
 #include <string>
 
+class CFaceInfo;
 class CFaceLibInfo;
+class CFaceRecordLogInfo;
 class QJsonObject;
 struct sqlite3;
 
@@ -48,6 +50,35 @@ int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib);
 // A member photo drawn from the seed and the member's number: a distinct
 // face, 400 x 500, JPEG between 10 and 512 KiB.
 QByteArray DrawPhoto(unsigned long long nSeed, int nIndex);
+
+// One member with its photo and libraries (lLibId as the record names it):
+// 0, 8 or a store code.
+int LoadMember(sqlite3* db, long long lFaceId, long long lLibId, CFaceInfo& face);
+
+// Live face records, made for channels whose windows subscribed to face
+// analysis (smart subscriptions of kind 0). A face seen by a channel is
+// compared with the libraries of the channel's monitoring tasks, or, on a
+// channel without tasks, with every library of its device. It is stored
+// (face_records) and delivered on group 20 as event 97: first the snapshot
+// (bSnapshot set, nRecordType 0 matched or 1 stranger), then, when a task
+// of the channel alarms on that result (every result on a channel without
+// tasks), the comparison of the same id. Each observer owns the record it
+// gets. Pictures are drawn from the record id: same id, same JPEG.
+const long long kFirstRecordId = 17179869185LL; // 2^34 + 1
+
+// lFaceId a member (0 a stranger); nSimilarity -1 lets the comparison
+// choose; fTemperature Celsius (0 not measured); nMask 0 unknown, 1 none,
+// 2 worn. The record id, or a negative code.
+long long RecordLiveFace(long long lChnId, long long lFaceId, int nSimilarity, float fTemperature, int nMask);
+// A stored record with its face snapshot (not the scene): 0, 8 or 1001.
+int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord);
+// The scene picture of a record, with the face where the record's box says.
+QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId);
+// The face box of a record's scene, in 1/10000 of its size (left, top,
+// right, bottom).
+void RecordFaceBox(unsigned long long nSeed, long long lRecordId, unsigned int nBox[4]);
+// Installs the producer of face analysis records.
+void InstallLiveProducer();
 
 // Site build (inside its transaction): face-capable devices and channels,
 // libraries with members, monitoring tasks and the custom attributes, from

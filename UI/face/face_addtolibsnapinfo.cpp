@@ -1,0 +1,276 @@
+#include "face/face_addtolibsnapinfo.h"
+#include "face/face_common.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "widgets/clickedlabel.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/customedit.h"
+
+#include <QtGui/QRegExpValidator>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kSnapFrameWidth = 160;
+const int kSnapFrameHeight = 190;
+
+QLabel* SnapGridLabel(QWidget* parent, const char* szName, const QString& strText)
+{
+    auto* l = new QLabel(strText, parent);
+    l->setObjectName(QLatin1String(szName));
+    return l;
+}
+
+CustomEdit* SnapGridEdit(QWidget* parent, const char* szName)
+{
+    auto* e = new CustomEdit(parent);
+    e->setObjectName(QLatin1String(szName));
+    e->setMinimumHeight(25);
+    return e;
+}
+
+} // namespace
+
+FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* parent) : QWidget(parent), m_oSnapshot(oSnapshot)
+{
+    setObjectName(QStringLiteral("FaceAddToLibSnapInfo"));
+    resize(680, 355);
+    auto* main = new QVBoxLayout(this);
+    main->setSpacing(0);
+    main->setContentsMargins(0, 25, 0, 70);
+    auto* oFrame = new QFrame(this);
+    oFrame->setObjectName(QStringLiteral("oFrame"));
+    auto* frameLayout = new QVBoxLayout(oFrame);
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(20, 0, 20, 0);
+    auto* frame2 = new QFrame(oFrame);
+    frame2->setObjectName(QStringLiteral("frame_2"));
+    auto* row = new QHBoxLayout(frame2);
+    row->setSpacing(10);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* frame3 = new QFrame(frame2);
+    frame3->setObjectName(QStringLiteral("frame_3"));
+    auto* picColumn = new QVBoxLayout(frame3);
+    picColumn->setSpacing(0);
+    picColumn->setContentsMargins(0, 0, 0, 0);
+    framepic = new QFrame(frame3);
+    framepic->setObjectName(QStringLiteral("framepic"));
+    framepic->setFixedSize(kSnapFrameWidth, kSnapFrameHeight);
+    auto* picLayout = new QVBoxLayout(framepic);
+    picLayout->setContentsMargins(3, 2, 3, 2);
+    labelPic = new ClickedLabel(framepic);
+    labelPic->setObjectName(QStringLiteral("labelPic"));
+    labelPic->setFixedSize(154, 186);
+    // A picture shown here, not one to open or remove.
+    labelPic->m_bClickable = false;
+    labelPic->m_bShowClose = false;
+    picLayout->addWidget(labelPic);
+    picColumn->addWidget(framepic);
+    picColumn->addStretch();
+    row->addWidget(frame3);
+
+    auto* frame = new QFrame(frame2);
+    frame->setObjectName(QStringLiteral("frame"));
+    gridLayout = new QGridLayout(frame);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setHorizontalSpacing(5);
+    gridLayout->setVerticalSpacing(10);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lblLib = SnapGridLabel(frame, "lblFaceLib", tr("Library"));
+    auto* lineLib = new QLineEdit(frame);
+    lineLib->setObjectName(QStringLiteral("lineFaceLib"));
+    gridLayout->addWidget(lblLib, 0, 1);
+    gridLayout->addWidget(lineLib, 0, 2, 1, 4);
+    lblLib->hide();
+    lineLib->hide();
+    auto star = [frame](const char* szName) {
+        auto* l = SnapGridLabel(frame, szName, QStringLiteral("*"));
+        l->setAlignment(Qt::AlignCenter);
+        l->setObjectName(QStringLiteral("FaceMemberLabel"));
+        return l;
+    };
+    gridLayout->addWidget(star("label_8"), 1, 0);
+    gridLayout->addWidget(SnapGridLabel(frame, "label", tr("Name")), 1, 1);
+    oName = SnapGridEdit(frame, "oName");
+    gridLayout->addWidget(oName, 1, 2);
+    gridLayout->addWidget(SnapGridLabel(frame, "label_11", tr("Date of Birth")), 1, 4);
+    dateTimeEdit = new CustomDateTimeEdit(frame);
+    dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
+    dateTimeEdit->setDisplayFormat(QStringLiteral("yyyy/M/d"));
+    dateTimeEdit->setCalendarPopup(true);
+    dateTimeEdit->setDate(QDate(2000, 1, 1));
+    gridLayout->addWidget(dateTimeEdit, 1, 5);
+
+    gridLayout->addWidget(SnapGridLabel(frame, "label_2", tr("Gender")), 2, 1);
+    auto* genders = new QHBoxLayout;
+    genders->setSpacing(6);
+    radioUnidentified = new QRadioButton(tr("Unidentified"), frame);
+    radioUnidentified->setObjectName(QStringLiteral("radioUnidentified"));
+    radioMale = new QRadioButton(tr("Male"), frame);
+    radioMale->setObjectName(QStringLiteral("radioMale"));
+    radioFemale = new QRadioButton(tr("Female"), frame);
+    radioFemale->setObjectName(QStringLiteral("radioFemale"));
+    genders->addWidget(radioUnidentified);
+    genders->addWidget(radioMale);
+    genders->addWidget(radioFemale);
+    gridLayout->addLayout(genders, 2, 2);
+    gridLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 3);
+    gridLayout->addWidget(SnapGridLabel(frame, "label_12", tr("Nationality")), 2, 4);
+    oCountry = SnapGridEdit(frame, "oCountry");
+    gridLayout->addWidget(oCountry, 2, 5);
+
+    gridLayout->addWidget(star("label_9"), 3, 0);
+    gridLayout->addWidget(SnapGridLabel(frame, "label_5", tr("ID Type")), 3, 1);
+    comboIdType = new CustomBaseComboBox(frame);
+    comboIdType->setObjectName(QStringLiteral("comboIdType"));
+    comboIdType->setMinimumHeight(25);
+    gridLayout->addWidget(comboIdType, 3, 2);
+    gridLayout->addWidget(SnapGridLabel(frame, "label_6", tr("Province")), 3, 4);
+    oProvince = SnapGridEdit(frame, "oProvince");
+    gridLayout->addWidget(oProvince, 3, 5);
+
+    gridLayout->addWidget(star("label_10"), 4, 0);
+    gridLayout->addWidget(SnapGridLabel(frame, "label_7", tr("ID No.")), 4, 1);
+    oIdNo = SnapGridEdit(frame, "oIdNo");
+    gridLayout->addWidget(oIdNo, 4, 2);
+    gridLayout->addWidget(SnapGridLabel(frame, "label_3", tr("City")), 4, 4);
+    oCity = SnapGridEdit(frame, "oCity");
+    gridLayout->addWidget(oCity, 4, 5);
+    for (int i = 0; i < 5; ++i) {
+        m_pCustomLabel[i] = new QLabel(frame);
+        m_pCustomLabel[i]->setTextFormat(Qt::PlainText); // names typed by users
+        m_pCustomLabel[i]->setObjectName(QStringLiteral("lab_custom%1").arg(i + 1));
+        m_pCustomEdit[i] = new QLineEdit(frame);
+        m_pCustomEdit[i]->setObjectName(QStringLiteral("edit_custom%1").arg(i + 1));
+    }
+    gridLayout->setRowStretch(8, 1);
+    row->addWidget(frame, 1);
+    frameLayout->addWidget(frame2);
+    main->addWidget(oFrame);
+
+    InitForm();
+    dateTimeEdit->SetCalendarMode(1);
+    ShowPicture();
+}
+
+QRadioButton* FaceAddToLibSnapInfo::GenderButton(int nGender) const
+{
+    return nGender == 1 ? radioMale : nGender == 2 ? radioFemale : radioUnidentified;
+}
+
+void FaceAddToLibSnapInfo::InitForm()
+{
+    radioUnidentified->setChecked(true);
+    oIdNo->SetInputRule(1, 19, 1);
+    for (CustomEdit* e : {oName, oCountry, oProvince, oCity})
+        e->SetInputRule(1, 63, 1);
+    comboIdType->setView(new QListView(comboIdType));
+    InitIdTypes();
+    for (int i = 0; i < 5; ++i) {
+        m_pCustomLabel[i]->hide();
+        m_pCustomEdit[i]->hide();
+    }
+    std::list<CCustomProperty> props;
+    if (CServiceManager* svc = Svc())
+        svc->GetAllCustomProperty(props);
+    // Switched-on attributes are packed two a row from row 5, in list order.
+    int row = 5;
+    int col = 1;
+    for (const CCustomProperty& p : props) {
+        if (p.lId < 1 || p.lId > 5) {
+            SYS_LOG(3, QStringLiteral("Invalid face custom attribute [%1]").arg(p.lId));
+            continue;
+        }
+        QLabel* label = m_pCustomLabel[p.lId - 1];
+        QLineEdit* edit = m_pCustomEdit[p.lId - 1];
+        if (!p.bEnable) {
+            label->hide();
+            edit->hide();
+            continue;
+        }
+        label->setText(QString::fromStdString(p.strName));
+        gridLayout->addWidget(label, row, col);
+        gridLayout->addWidget(edit, row, col + 1);
+        label->show();
+        edit->show();
+        if ((col + 1) % 5 == 0) {
+            ++row;
+            col = 1;
+        } else {
+            col += 3;
+        }
+    }
+}
+
+void FaceAddToLibSnapInfo::InitIdTypes()
+{
+    comboIdType->addItem(tr("ID Card"), 0);
+    comboIdType->addItem(tr("Passport"), 2);
+    comboIdType->addItem(tr("Driver's License"), 3);
+    comboIdType->addItem(tr("Other"), 99);
+    oIdNo->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[A-Za-z0-9]+$")), oIdNo));
+}
+
+QSize FaceAddToLibSnapInfo::FitSize(const QSize& picture)
+{
+    if (picture.height() <= 0)
+        return picture;
+    const double pic = double(picture.width()) / double(picture.height());
+    const double box = double(kSnapFrameWidth) / double(kSnapFrameHeight);
+    if (pic > box)
+        return QSize(158, picture.height() * 158 / picture.width());
+    return QSize(picture.width() * 188 / picture.height(), 188);
+}
+
+void FaceAddToLibSnapInfo::ShowPicture()
+{
+    QPixmap pix;
+    if (!pix.loadFromData(m_oSnapshot.baData))
+        pix.load(StyleSheet::GetInstance()->GetStyle(601));
+    if (pix.height() > 0 && labelPic->height() > 0)
+        pix = pix.scaled(FitSize(pix.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    labelPic->setPixmap(pix);
+    labelPic->setAlignment(Qt::AlignCenter);
+}
+
+bool FaceAddToLibSnapInfo::GetFaceInfo(CFaceInfo& oFace)
+{
+    oFace.mapProperty.clear();
+    if (oName->text().isEmpty()) {
+        FaceUi::Note(0, tr("Please enter a name."));
+        return false;
+    }
+    if (oIdNo->text().isEmpty()) {
+        FaceUi::Note(0, tr("Please enter an ID number."));
+        return false;
+    }
+    oFace.strName = oName->text().toStdString();
+    oFace.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2 : 0;
+    oFace.lFaceId = 0;
+    oFace.strBirthday = dateTimeEdit->date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    oFace.strNationality = oCountry->text().toStdString();
+    oFace.strProvince = oProvince->text().toStdString();
+    oFace.strCity = oCity->text().toStdString();
+    oFace.nIdType = comboIdType->currentData().toInt();
+    oFace.strIdNo = oIdNo->text().toStdString();
+    if (!m_oSnapshot.strFileName.isEmpty())
+        oFace.oPic.strFileName = m_oSnapshot.strFileName;
+    if (oFace.oPic.strFileName.isEmpty())
+        oFace.oPic.strFileName = oName->text();
+    if (!m_oSnapshot.baData.isEmpty())
+        oFace.oPic.baData = m_oSnapshot.baData;
+    for (int n = 1; n <= 5; ++n)
+        if (!m_pCustomLabel[n - 1]->isHidden())
+            oFace.mapProperty[n] = m_pCustomEdit[n - 1]->text().toStdString();
+    return true;
+}

@@ -1,0 +1,632 @@
+// The real-time face tab: its form, life, windows and their analysis
+// subscriptions, full screen, and the day's counters with the epidemic
+// alarm. The record lists and the details are in face_liveform_lists.cpp.
+#include "face/face_liveform.h"
+#include "face/facelivechnpanel.h"
+#include "face/facelivedetail.h"
+#include "face/videoctrlpanelbtn.h"
+
+#include "alarms/sendemailthread.h"
+#include "core/app_types.h"
+#include "core/epidemic.h"
+#include "core/pop_info.h"
+#include "core/popupthrottle.h"
+#include "core/settingsfile.h"
+#include "core/svc.h"
+#include "sysconfig/sysconfigdlg.h"
+#include "video/livevideomanager.h"
+#include "video/playareas.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+
+#include "CommonUtil.h"
+#include "SvcEvents.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QCursor>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+template <class T>
+T* LiveNamed(QWidget* parent, const char* szName)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(szName));
+    return w;
+}
+
+QString LiveConfigIni()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+} // namespace
+
+FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    LoadStatistics();
+    ShowStatistics();
+    m_pDayTimer = new QTimer(this);
+    m_pDayTimer->setTimerType(Qt::PreciseTimer);
+    m_pDayTimer->setSingleShot(true);
+    StartDayTimer();
+    m_pRecordView = new QListView(cbx_record);
+    InitUi();
+    InitStyle();
+    InitConnect();
+    m_pMail = new SendEmailThread;
+    m_pMail->start();
+    m_pThrottle = new PopupThrottle(this);
+    oVideoPlay->SetSelPane(0);
+    if (CServiceManager* svc = Svc()) {
+        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
+        svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+    }
+}
+
+FaceLiveForm::~FaceLiveForm()
+{
+    if (CServiceManager* svc = Svc()) {
+        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
+        svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+    }
+    m_pDayTimer->stop();
+    SaveStatistics();
+    // The windows go with the tab; a later tab starts from an empty registry.
+    FaceLiveChnPanel::ClearPlayWindows();
+    // Stopped cooperatively and joined: a thread is never terminated.
+    if (m_pMail) {
+        m_pMail->StopAndWait();
+        delete m_pMail;
+        m_pMail = nullptr;
+    }
+    const QString data = CCommonUtil::GetDefaultDataPath();
+    // An empty data path would name a folder of the working directory.
+    if (!data.trimmed().isEmpty()) {
+        QDir pics(QDir(data).absoluteFilePath(QStringLiteral("EmailPic")));
+        if (pics.exists())
+            pics.removeRecursively();
+    }
+}
+
+void FaceLiveForm::SetMailThread(SendEmailThread* pThread)
+{
+    if (m_pMail) {
+        m_pMail->StopAndWait();
+        delete m_pMail;
+    }
+    m_pMail = pThread;
+}
+
+void FaceLiveForm::BuildForm()
+{
+    setObjectName(QStringLiteral("FaceLiveForm"));
+    setWindowTitle(QStringLiteral("FaceLiveForm"));
+    resize(968, 687);
+    auto* page = new QHBoxLayout(this);
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = LiveNamed<QSplitter>(this, "splitter");
+    splitter->setOrientation(Qt::Horizontal);
+    splitter->setHandleWidth(0);
+    page->addWidget(splitter);
+
+    frameleft = LiveNamed<QFrame>(splitter, "frameleft");
+    auto* left = new QVBoxLayout(frameleft);
+    left->setSpacing(0);
+    left->setContentsMargins(10, 0, 10, 0);
+    btnGroup = LiveNamed<QPushButton>(frameleft, "btnGroup");
+    btnGroup->setText(tr("Video Channel"));
+    left->addWidget(btnGroup);
+    oGroup = new FaceLiveChnPanel(frameleft);
+    left->addWidget(oGroup);
+
+    auto* layoutWidget = LiveNamed<QWidget>(splitter, "layoutWidget");
+    auto* right = new QHBoxLayout(layoutWidget);
+    right->setSpacing(0);
+    right->setContentsMargins(0, 0, 0, 0);
+    framesnapbkg = LiveNamed<QFrame>(layoutWidget, "framesnapbkg");
+    auto* centre = new QVBoxLayout(framesnapbkg);
+    centre->setSpacing(0);
+    centre->setContentsMargins(0, 0, 0, 0);
+
+    framepeopleStatistics = LiveNamed<QFrame>(framesnapbkg, "framepeopleStatistics");
+    framepeopleStatistics->setMinimumHeight(30);
+    auto* stats = new QHBoxLayout(framepeopleStatistics);
+    stats->setContentsMargins(0, 0, 0, 0);
+    btnDisplayPic = LiveNamed<CustomBtn>(framepeopleStatistics, "btnDisplayPic");
+    btnDisplayPic->setFixedSize(24, 24);
+    btnDisplayPic->setIconSize(QSize(24, 24));
+    stats->addWidget(btnDisplayPic);
+    auto statLabel = [this, stats](const char* szName, const QString& strText, bool bNumber) {
+        auto* l = LiveNamed<QLabel>(framepeopleStatistics, szName);
+        l->setText(strText);
+        if (bNumber)
+            l->setMinimumWidth(50);
+        stats->addWidget(l);
+        return l;
+    };
+    labTotalLabel = statLabel("labTotalLabel", tr("Total:"), false);
+    labTotalNum = statLabel("labTotalNum", QString(), true);
+    labNomask = statLabel("labNomask", tr("No Mask:"), false);
+    labNomaknum = statLabel("labNomaknum", QString(), true);
+    labTemperatureAnomaly = statLabel("labTemperatureAnomaly", tr("Abnormal Temperature:"), false);
+    labTempAnomalynum = statLabel("labTempAnomalynum", QString(), true);
+    stats->addStretch();
+    btnZeroClear = LiveNamed<CustomMainBtn>(framepeopleStatistics, "btnZeroClear");
+    btnZeroClear->setText(tr("Clear Statistics"));
+    btnZeroClear->setMaximumHeight(25);
+    stats->addWidget(btnZeroClear);
+    centre->addWidget(framepeopleStatistics);
+
+    oVideoPlay = LiveNamed<LiveVideoManager>(framesnapbkg, "oVideoPlay");
+    oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    centre->addWidget(oVideoPlay, 1);
+
+    frameLayout = LiveNamed<QFrame>(framesnapbkg, "frameLayout");
+    frameLayout->setFixedHeight(40);
+    auto* bar = new QHBoxLayout(frameLayout);
+    bar->setSpacing(6);
+    bar->setContentsMargins(0, 0, 0, 0);
+    auto ctrl = [this, bar](const char* szName) {
+        auto* b = LiveNamed<VideoCtrlPanelBtn>(frameLayout, szName);
+        b->setFixedSize(40, 40);
+        bar->addWidget(b);
+        return b;
+    };
+    btnLayout01 = ctrl("btnLayout01");
+    btnLayout04 = ctrl("btnLayout04");
+    btnCloseAll = ctrl("btnCloseAll");
+    bar->addStretch();
+    btnTempconfig = ctrl("btnTempconfig");
+    btnTempconfig->setIconSize(QSize(16, 16));
+    btnAttribute = ctrl("btnAttribute");
+    centre->addWidget(frameLayout);
+
+    hideFrame = LiveNamed<QFrame>(framesnapbkg, "hideFrame");
+    hideFrame->setLineWidth(0);
+    auto* hide = new QHBoxLayout(hideFrame);
+    hide->setContentsMargins(0, 0, 0, 0);
+    hide->addStretch();
+    btnHideDown = LiveNamed<QPushButton>(hideFrame, "btnHideDown");
+    btnHideDown->setFixedHeight(10);
+    btnHideDown->setMinimumWidth(80);
+    hide->addWidget(btnHideDown);
+    hide->addStretch();
+    centre->addWidget(hideFrame);
+
+    frameSnapRecord = LiveNamed<QFrame>(framesnapbkg, "frameSnapRecord");
+    frameSnapRecord->setLineWidth(0);
+    auto* snaps = new QVBoxLayout(frameSnapRecord);
+    snaps->setSpacing(0);
+    snaps->setContentsMargins(0, 0, 0, 0);
+    framesnap = LiveNamed<QFrame>(frameSnapRecord, "framesnap");
+    auto* snapTitle = new QHBoxLayout(framesnap);
+    snapTitle->setContentsMargins(10, 0, 10, 0);
+    label = LiveNamed<QLabel>(framesnap, "label");
+    label->setText(tr("Snapshots"));
+    label->setMargin(10);
+    snapTitle->addWidget(label);
+    snapTitle->addStretch();
+    btnMoreSnap = LiveNamed<CustomLinkBtn>(framesnap, "btnMoreSnap");
+    btnMoreSnap->setText(tr("More >"));
+    snapTitle->addWidget(btnMoreSnap);
+    snaps->addWidget(framesnap);
+    auto* snapList = new QHBoxLayout;
+    snapList->setContentsMargins(8, 0, 0, 0);
+    listSnapWdt = LiveNamed<QListWidget>(frameSnapRecord, "listSnapWdt");
+    listSnapWdt->setMinimumHeight(220);
+    listSnapWdt->setFrameShape(QFrame::NoFrame);
+    listSnapWdt->setAutoScrollMargin(14);
+    listSnapWdt->setSpacing(8);
+    snapList->addWidget(listSnapWdt);
+    snaps->addLayout(snapList);
+    centre->addWidget(frameSnapRecord);
+    right->addWidget(framesnapbkg, 1);
+
+    frameRecord = LiveNamed<QFrame>(layoutWidget, "frameRecord");
+    frameRecord->setFixedWidth(280);
+    auto* column = new QVBoxLayout(frameRecord);
+    column->setSpacing(0);
+    column->setContentsMargins(1, 0, 0, 0);
+    auto* frameRecordTitle = LiveNamed<QFrame>(frameRecord, "frameRecordTitle");
+    auto* titleColumn = new QVBoxLayout(frameRecordTitle);
+    titleColumn->setSpacing(0);
+    titleColumn->setContentsMargins(0, 0, 0, 0);
+    framecompare = LiveNamed<QFrame>(frameRecordTitle, "framecompare");
+    auto* compare = new QHBoxLayout(framecompare);
+    compare->setSpacing(10);
+    compare->setContentsMargins(5, 10, 10, 5);
+    cbx_record = LiveNamed<CustomBaseComboBox>(framecompare, "cbx_record");
+    cbx_record->setMaximumWidth(110);
+    compare->addWidget(cbx_record);
+    btnMatch = LiveNamed<CustomBtn>(framecompare, "btnMatch");
+    btnNoMatch = LiveNamed<CustomBtn>(framecompare, "btnNoMatch");
+    for (CustomBtn* b : {btnMatch, btnNoMatch}) {
+        b->setCheckable(true);
+        b->setChecked(true);
+        compare->addWidget(b);
+    }
+    compare->addStretch();
+    btnMoreAlarm = LiveNamed<CustomLinkBtn>(framecompare, "btnMoreAlarm");
+    btnMoreAlarm->setText(tr("More >"));
+    btnMoreAlarm->setMinimumWidth(75);
+    compare->addWidget(btnMoreAlarm);
+    titleColumn->addWidget(framecompare);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setContentsMargins(10, 8, 10, 8);
+    cbxAlarmFilter = LiveNamed<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
+    cbxAlarmFilter->setMinimumWidth(150);
+    filterRow->addWidget(cbxAlarmFilter);
+    filterRow->addStretch();
+    titleColumn->addLayout(filterRow);
+    column->addWidget(frameRecordTitle);
+    auto* framedown = LiveNamed<QFrame>(frameRecord, "framedown");
+    auto* down = new QVBoxLayout(framedown);
+    down->setContentsMargins(5, 0, 5, 0);
+    auto* frameRecordList = LiveNamed<QFrame>(framedown, "frameRecordList");
+    auto* lists = new QVBoxLayout(frameRecordList);
+    lists->setContentsMargins(0, 0, 0, 0);
+    listMatchWdt = LiveNamed<QListWidget>(frameRecordList, "listMatchWdt");
+    listAllWdt = LiveNamed<QListWidget>(frameRecordList, "listAllWdt");
+    listNoMatchWdt = LiveNamed<QListWidget>(frameRecordList, "listNoMatchWdt");
+    for (QListWidget* l : {listMatchWdt, listAllWdt, listNoMatchWdt}) {
+        l->setFrameShape(QFrame::NoFrame);
+        lists->addWidget(l);
+    }
+    down->addWidget(frameRecordList);
+    column->addWidget(framedown, 1);
+    right->addWidget(frameRecord);
+    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(1, 8);
+}
+
+void FaceLiveForm::InitUi()
+{
+    m_nCameraFilter = 0;
+    FaceLiveChnPanel::SetRefreshTarget(oGroup);
+    oVideoPlay->Init(PLAY_AREA_FACE_LIVE, true, 0);
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+    oVideoPlay->SetMaxPaneCount(4);
+    framepeopleStatistics->hide();
+    m_pDetail = new FaceLiveDetail(this);
+    connect(m_pDetail, &FaceLiveDetail::show_pre, this, &FaceLiveForm::OnAlarmPreDetailShow);
+    connect(m_pDetail, &FaceLiveDetail::show_next, this, &FaceLiveForm::OnAlarmNextDetailShow);
+    connect(m_pDetail, &FaceLiveDetail::snap_changed, oVideoPlay, &LiveVideoManager::OnSelPaneByDev);
+
+    btnLayout01->setToolTip(tr("1-Window"));
+    btnLayout04->setToolTip(tr("4-Window"));
+    btnCloseAll->setToolTip(tr("Close All Windows"));
+    btnTempconfig->setToolTip(tr("Epidemic Control Config"));
+    btnAttribute->setToolTip(tr("Attribute Config"));
+    btnMatch->setToolTip(tr("Match Alarm"));
+    btnNoMatch->setToolTip(tr("Not Match Alarm"));
+    btnDisplayPic->setToolTip(
+        tr("The counting statistics are based on the live view snapshot data in this page. The statistics are cleared at 0:00 every day."));
+    btnHideDown->setCheckable(true);
+    btnHideDown->setChecked(true);
+
+    listSnapWdt->setViewMode(QListView::ListMode);
+    listSnapWdt->setFlow(QListView::LeftToRight);
+    listSnapWdt->setIconSize(QSize(120, 120));
+    listSnapWdt->setMovement(QListView::Static);
+    listSnapWdt->setResizeMode(QListView::Adjust);
+    for (QListWidget* l : {listMatchWdt, listNoMatchWdt, listAllWdt}) {
+        l->setViewMode(QListView::ListMode);
+        l->setFlow(QListView::TopToBottom);
+        l->setIconSize(QSize(150, 150));
+        l->setMovement(QListView::Static);
+    }
+    listAllWdt->show();
+    listMatchWdt->hide();
+    listNoMatchWdt->hide();
+
+    cbxAlarmFilter->setView(new QListView(cbxAlarmFilter));
+    cbxAlarmFilter->addItem(tr("All Cameras"), 0);
+    cbxAlarmFilter->addItem(tr("Live Cameras"), 1);
+    cbxAlarmFilter->setCurrentIndex(cbxAlarmFilter->findData(0));
+    cbx_record->setView(m_pRecordView);
+    cbx_record->addItem(tr("Comparison Record"), 0);
+    cbx_record->addItem(tr("Mask&Temperature Records"), 1);
+    cbx_record->setCurrentIndex(0);
+}
+
+void FaceLiveForm::InitStyle()
+{
+    const struct
+    {
+        QWidget* w;
+        const char* name;
+    } styles[] = {{btnGroup, "PanelCtrl"},
+                  {btnLayout01, "btnScreen1"},
+                  {btnLayout04, "btnScreen4"},
+                  {btnCloseAll, "btnClosePanel"},
+                  {btnTempconfig, "btnTempConfig"},
+                  {btnAttribute, "btnAttributeConfig"},
+                  {frameleft, "BehPanelBackgroud"},
+                  {framesnap, "FaceSnapRcdFrame"},
+                  {framecompare, "FaceSnapRcdFrame"},
+                  {listSnapWdt, "FaceSnapList"},
+                  {frameRecord, "FaceRightFrame"},
+                  {listMatchWdt, "FaceSnapListRight"},
+                  {listAllWdt, "FaceSnapListRight"},
+                  {listNoMatchWdt, "FaceSnapListRight"},
+                  {frameSnapRecord, "FaceLivebottomFrame"},
+                  {framesnapbkg, "FaceLivebottomFrame"},
+                  {hideFrame, "FaceHideFrame"},
+                  {frameLayout, "PlayCtrlPanel"},
+                  {framepeopleStatistics, "FaceStatisticsFrame"},
+                  {labTotalLabel, "FaceTotalLabel"},
+                  {labNomask, "FaceTotalLabel"},
+                  {labTemperatureAnomaly, "FaceTotalLabel"},
+                  {labTotalNum, "FaceTotalNumLabel"},
+                  {labNomaknum, "FaceNomaskNumLabel"},
+                  {labTempAnomalynum, "FaceTempAbnLabel"},
+                  {btnHideDown, "FaceLiveHideBtn"},
+                  {btnNoMatch, "Icon_NoMatchAlarm"},
+                  {btnMatch, "Icon_MatchAlarm"},
+                  {btnDisplayPic, "FaceDisplayPic"},
+                  {label, "FaceSnapShotLabel"},
+                  {cbx_record, "PatrolWall"},
+                  {cbxAlarmFilter, "PatrolWall"}};
+    for (const auto& s : styles)
+        s.w->setObjectName(QLatin1String(s.name));
+}
+
+void FaceLiveForm::InitConnect()
+{
+    connect(this, &FaceLiveForm::report_event, this, &FaceLiveForm::OnReportEvent, Qt::QueuedConnection);
+    connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
+    connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
+    // Queued: a window reports its status before it updates the registry of
+    // playing windows itself, and a window still waiting for its stream
+    // leaves it; the tab's own entry must come after that.
+    connect(oVideoPlay, &VideoManager::playstatus_changed, this, [this](VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd) {
+        QTimer::singleShot(0, this, [=] { OnPanelPlayChange(eState, lChnId, hWnd); });
+    });
+    connect(oVideoPlay, &VideoManager::sig_full_screen, this, &FaceLiveForm::OnFullScreen);
+    connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
+    connect(btnLayout01, &QPushButton::clicked, this, &FaceLiveForm::on_btnLayout01_clicked);
+    connect(btnLayout04, &QPushButton::clicked, this, &FaceLiveForm::on_btnLayout04_clicked);
+    connect(btnCloseAll, &QPushButton::clicked, this, &FaceLiveForm::on_btnCloseAll_clicked);
+    connect(btnHideDown, &QPushButton::clicked, this, &FaceLiveForm::on_btnHideDown_clicked);
+    connect(btnTempconfig, &QPushButton::clicked, this, &FaceLiveForm::slotTempConfig);
+    connect(btnAttribute, &QPushButton::clicked, this, &FaceLiveForm::slotAttributeConfig);
+    connect(btnZeroClear, &QPushButton::clicked, this, &FaceLiveForm::slotZeroClear);
+    connect(m_pDayTimer, &QTimer::timeout, this, &FaceLiveForm::slotTimeOut);
+    connect(cbxAlarmFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FaceLiveForm::OnAlarmFilter);
+    connect(cbx_record, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FaceLiveForm::slotRecordFilter);
+    connect(btnMatch, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
+    connect(btnNoMatch, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
+    connect(listSnapWdt, &QListWidget::itemClicked, this, &FaceLiveForm::slotSnapWdtPicClicked);
+    for (QListWidget* l : {listMatchWdt, listNoMatchWdt, listAllWdt})
+        connect(l, &QListWidget::itemClicked, this, &FaceLiveForm::slotWdtPicClicked);
+    connect(btnMoreSnap, &QPushButton::clicked, this, &FaceLiveForm::slotSnapJmpToMore);
+    connect(btnMoreAlarm, &QPushButton::clicked, this, &FaceLiveForm::slotAlarmJmpToMore);
+    connect(m_pRecordView, &QListView::entered, this, [this](const QModelIndex& index) {
+        QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString(), m_pRecordView);
+    });
+    m_pRecordView->setMouseTracking(true);
+}
+
+void FaceLiveForm::InitPage()
+{
+    for (QList<CFaceRecordLogInfo>* l : {&m_listMatch, &m_listNotMatch, &m_listShownMatch, &m_listShownNotMatch, &m_listTemp,
+                                         &m_listSnap, &m_listMerged})
+        l->clear();
+    for (QListWidget* l : {listSnapWdt, listMatchWdt, listNoMatchWdt, listAllWdt})
+        ClearCards(l);
+    oGroup->ReloadTree();
+    btnMatch->setChecked(true);
+    btnNoMatch->setChecked(true);
+}
+
+void FaceLiveForm::OnPageClose()
+{
+    if (CServiceManager* svc = Svc())
+        svc->SmartSubscribeClear();
+    oVideoPlay->ResetScreen();
+    oGroup->ReloadTree();
+}
+
+// ---- events
+
+void FaceLiveForm::OnNotify(CEventBean* pEvent)
+{
+    // Service thread: copy and queue, touch nothing else. The payload
+    // pointer travels with the copy; the slot owns the record.
+    if (pEvent && (pEvent->nType == SVC_EVENT_LIVE_FACE_RECORD || pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT))
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void FaceLiveForm::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
+        SetCardsTemperatureUnit(pEvent->lParam2 != 0);
+    } else if (auto* record = reinterpret_cast<CFaceRecordLogInfo*>(pEvent->lParam2)) {
+        AddLiveRecord(*record);
+        delete record;
+    }
+    delete pEvent;
+}
+
+void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
+{
+    CServiceManager* svc = Svc();
+    if (eState == VIDEO_PLAY_TYPE_LIVE || eState == VIDEO_PLAY_TYPE_IDLE) {
+        const int changed = !svc ? 0
+                            : eState == VIDEO_PLAY_TYPE_LIVE ? svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, lChnId, hWnd)
+                                                             : svc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, hWnd);
+        if (changed) {
+            std::list<long long> list;
+            svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, list);
+            m_listLiveChn = QList<CHN_ID>(list.begin(), list.end());
+            OnAlarmFilter();
+        }
+        m_listLiveChn.clear();
+        if (eState == VIDEO_PLAY_TYPE_LIVE)
+            FaceLiveChnPanel::AddPlayWindow(lChnId, hWnd);
+        else
+            FaceLiveChnPanel::RemovePlayWindow(hWnd);
+    } else {
+        m_listLiveChn.clear();
+    }
+    m_listLiveChn.append(FaceLiveChnPanel::PlayingChannels());
+    OnAlarmFilter();
+}
+
+// ---- windows and full screen
+
+void FaceLiveForm::on_btnLayout01_clicked()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+}
+
+void FaceLiveForm::on_btnLayout04_clicked()
+{
+    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+}
+
+void FaceLiveForm::on_btnCloseAll_clicked()
+{
+    oVideoPlay->OnCloseAllInThread();
+}
+
+void FaceLiveForm::on_btnHideDown_clicked()
+{
+    frameSnapRecord->setVisible(btnHideDown->isChecked());
+}
+
+void FaceLiveForm::slotTempConfig()
+{
+    SysConfigDlg dlg(SYSCFG_PAGE_PREVENTION, this);
+    dlg.exec();
+}
+
+void FaceLiveForm::slotAttributeConfig()
+{
+    SysConfigDlg dlg(SYSCFG_PAGE_ATTRIBUTE, this);
+    dlg.exec();
+}
+
+void FaceLiveForm::OnFullScreen()
+{
+    if (!m_bFullScreen) {
+        m_bFullScreen = true;
+        frameleft->hide();
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        QTimer::singleShot(100, this, &FaceLiveForm::OnFullScreenTimeout);
+    } else {
+        m_bFullScreen = false;
+        frameleft->show();
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+        emit sig_full_screen(TAB_PAGE_FACE, false);
+    }
+    oVideoPlay->SetFullScreenState(m_bFullScreen);
+}
+
+void FaceLiveForm::OnFullScreenTimeout()
+{
+    if (!m_bFullScreen)
+        return;
+    showFullScreen();
+    QWidget* p = parentWidget();
+    QScreen* screen = p && p->screen() ? p->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
+    emit sig_full_screen(TAB_PAGE_FACE, true);
+}
+
+void FaceLiveForm::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    if (m_bFullScreen && pEvent->key() == Qt::Key_Escape) {
+        OnFullScreen();
+        return;
+    }
+    QWidget::keyReleaseEvent(pEvent);
+}
+
+// ---- counters and the epidemic alarm
+
+void FaceLiveForm::LoadStatistics()
+{
+    QSettings ini(LiveConfigIni(), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    m_counters = FaceLive::LoadCounters(ini, QDate::currentDate());
+}
+
+void FaceLiveForm::SaveStatistics()
+{
+    const FaceLive::Counters c = m_counters;
+    SettingsFile::Write(LiveConfigIni(), [c](QSettings& ini) {
+        ini.setIniCodec("UTF-8");
+        FaceLive::SaveCounters(ini, c, QDate::currentDate());
+    });
+}
+
+void FaceLiveForm::ShowStatistics()
+{
+    labTotalNum->setText(QStringLiteral("%1").arg(m_counters.nTotal));
+    labNomaknum->setText(QStringLiteral("%1").arg(m_counters.nNoMask));
+    labTempAnomalynum->setText(QStringLiteral("%1").arg(m_counters.nAbnormal));
+}
+
+void FaceLiveForm::StartDayTimer()
+{
+    m_pDayTimer->setInterval(static_cast<int>(FaceLive::MsToEndOfDay(QDateTime::currentDateTime())));
+    m_pDayTimer->start();
+}
+
+void FaceLiveForm::slotZeroClear()
+{
+    m_counters = FaceLive::Counters();
+    ShowStatistics();
+}
+
+void FaceLiveForm::slotTimeOut()
+{
+    m_counters = FaceLive::Counters();
+    ShowStatistics();
+    m_pDayTimer->stop();
+    StartDayTimer();
+}
+
+void FaceLiveForm::CountStatistics(const CFaceRecordLogInfo& oRecord)
+{
+    if (!m_listLiveChn.contains(oRecord.lChannelId))
+        return;
+    FaceLive::Count(m_counters, oRecord, Epidemic::Read());
+}
+
+void FaceLiveForm::CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord)
+{
+    const CPreventionParam param = Epidemic::Read();
+    if (!Epidemic::IsAlarm(oRecord, param))
+        return;
+    if (param.nPopupAlarm == 1 && m_pThrottle->TryPass()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), oRecord));
+        ++m_nPopups;
+    }
+    // The throttle holds back pop-ups only, never mail.
+    if (param.nSendEmail == 1 && m_pMail)
+        m_pMail->AddLetter(FaceLive::BuildLetter(oRecord, param));
+}

@@ -1,0 +1,377 @@
+// The real-time face tab's record lists: the snapshot strip and the record
+// column with its views and camera filter, the cards, the detail dialog
+// with Previous / Next, adding a face to libraries and the jumps.
+#include "face/face_liveform.h"
+#include "face/faceaddtolibdialog.h"
+#include "face/facelivedetail.h"
+
+#include "core/epidemic.h"
+#include "core/syslog.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customtablewdt.h"
+#include "widgets/facesnapinfowdt.h"
+
+#include <QtCore/QItemSelectionModel>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QListWidget>
+
+void FaceLiveForm::AddLiveRecord(const CFaceRecordLogInfo& oRecord)
+{
+    if (cbx_record->currentIndex() == 1) {
+        AddTempRecord(oRecord);
+    } else if (oRecord.nRecordType == 0) {
+        AddMatchRecord(oRecord);
+    } else if (oRecord.nRecordType == 1) {
+        AddNotMatchRecord(oRecord);
+    }
+    if (oRecord.bSnapshot) {
+        AddSnapRecord(oRecord);
+        CountStatistics(oRecord);
+    }
+    ShowStatistics();
+    CheckEpidemicAlarm(oRecord);
+}
+
+void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& oRecord)
+{
+    // The snapshot delivery of a face goes to the strip; the comparison to the column.
+    if (oRecord.bSnapshot)
+        return;
+    FaceLive::KeepNewest(m_listMatch, oRecord);
+    if (m_nCameraFilter == 1 && !m_listLiveChn.contains(oRecord.lChannelId))
+        return;
+    FaceLive::KeepNewest(m_listShownMatch, oRecord);
+    ShowNewRecord(oRecord, true);
+}
+
+void FaceLiveForm::AddNotMatchRecord(const CFaceRecordLogInfo& oRecord)
+{
+    if (oRecord.bSnapshot)
+        return;
+    FaceLive::KeepNewest(m_listNotMatch, oRecord);
+    if (m_nCameraFilter == 1 && !m_listLiveChn.contains(oRecord.lChannelId))
+        return;
+    FaceLive::KeepNewest(m_listShownNotMatch, oRecord);
+    ShowNewRecord(oRecord, false);
+}
+
+void FaceLiveForm::AddTempRecord(const CFaceRecordLogInfo& oRecord)
+{
+    // One face comes as snapshot and comparison: it is listed once.
+    if (!oRecord.bSnapshot || !FaceLive::ForTemperatureView(oRecord, Epidemic::Read()))
+        return;
+    FaceLive::KeepNewest(m_listTemp, oRecord);
+    CFaceRecordLogInfo shown = oRecord;
+    shown.bSnapshot = false;
+    ShowNewRecord(shown, false);
+}
+
+void FaceLiveForm::AddSnapRecord(const CFaceRecordLogInfo& oRecord)
+{
+    FaceLive::KeepNewest(m_listSnap, oRecord);
+    AddCard(listSnapWdt, oRecord);
+}
+
+void FaceLiveForm::ShowNewRecord(const CFaceRecordLogInfo& oRecord, bool bMatch)
+{
+    if (cbx_record->currentIndex() == 1) {
+        if (cbxAlarmFilter->currentData().toInt() == 1 && !m_listLiveChn.contains(oRecord.lChannelId))
+            return;
+        FaceLive::KeepNewest(m_listMerged, oRecord);
+        AddCard(listAllWdt, oRecord);
+        return;
+    }
+    const bool match = btnMatch->isChecked();
+    const bool noMatch = btnNoMatch->isChecked();
+    if (match && noMatch) {
+        m_listMerged = FaceLive::MergeByTime(m_listShownMatch, m_listShownNotMatch);
+        AddCard(listAllWdt, oRecord);
+    } else if (match && bMatch && oRecord.nRecordType == 0) {
+        AddCard(listMatchWdt, oRecord);
+    } else if (noMatch && !bMatch && oRecord.nRecordType == 1) {
+        AddCard(listNoMatchWdt, oRecord);
+    } else if (!match && !noMatch) {
+        ClearCards(listAllWdt);
+    }
+}
+
+QList<CFaceRecordLogInfo>* FaceLiveForm::RecordsBehind(QListWidget* pList)
+{
+    if (pList == listSnapWdt)
+        return &m_listSnap;
+    if (pList == listMatchWdt)
+        return &m_listShownMatch;
+    if (pList == listNoMatchWdt)
+        return &m_listShownNotMatch;
+    return &m_listMerged;
+}
+
+void FaceLiveForm::AddCard(QListWidget* pList, const CFaceRecordLogInfo& oRecord)
+{
+    auto* item = new CustomListWidgetItem(nullptr, oRecord);
+    auto* card = new FaceSnapInfoWdt(this, 0);
+    card->SetRecord(oRecord, 0);
+    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(oRecord.lRecordId));
+    item->setData(Qt::InitialSortOrderRole, static_cast<int>(oRecord.nAlarmTime));
+    if (pList == listSnapWdt) {
+        item->setSizeHint(QSize(150, 175));
+    } else if (pList == listAllWdt) {
+        item->setSizeHint(QSize(242, 190 - 17 * card->GetHiddenLineCount()));
+        card->setContentsMargins(10, 5, 10, 5);
+    } else {
+        item->setSizeHint(QSize(230, 190));
+    }
+    // Strangers and snapshots offer their face to the libraries; a match
+    // is in a library already.
+    if (pList != listMatchWdt)
+        connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceLiveForm::slotAddFaceToLib);
+    pList->insertItem(0, item);
+    pList->setItemWidget(item, card);
+    pList->setCurrentRow(0, QItemSelectionModel::Deselect);
+    while (pList->count() > FaceLive::kMaxRecords) {
+        QListWidgetItem* last = pList->takeItem(pList->count() - 1);
+        if (last == m_pCurrentCard)
+            m_pCurrentCard = nullptr;
+        delete last;
+    }
+    emit sigRefreshBtnStatus(RecordsBehind(pList));
+}
+
+void FaceLiveForm::ClearCards(QListWidget* pList)
+{
+    for (int i = 0; i < pList->count(); ++i)
+        if (pList->item(i) == m_pCurrentCard)
+            m_pCurrentCard = nullptr;
+    pList->clear();
+}
+
+void FaceLiveForm::FillAllList()
+{
+    ClearCards(listAllWdt);
+    for (const CFaceRecordLogInfo& r : m_listMerged)
+        AddCard(listAllWdt, r);
+}
+
+void FaceLiveForm::FillCompareList(int nWhich)
+{
+    QListWidget* list = nWhich == 0 ? listMatchWdt : listNoMatchWdt;
+    ClearCards(list);
+    for (const CFaceRecordLogInfo& r : nWhich == 0 ? m_listShownMatch : m_listShownNotMatch)
+        AddCard(list, r);
+}
+
+void FaceLiveForm::SelectFirstRow(QListWidget* pList)
+{
+    if (pList->count() > 0)
+        pList->setCurrentRow(0, QItemSelectionModel::Deselect);
+}
+
+void FaceLiveForm::FilterCompareRecords()
+{
+    if (m_nCameraFilter == 1) {
+        m_listShownMatch = FaceLive::OfChannels(m_listMatch, m_listLiveChn);
+        m_listShownNotMatch = FaceLive::OfChannels(m_listNotMatch, m_listLiveChn);
+    } else {
+        m_listShownMatch = m_listMatch;
+        m_listShownNotMatch = m_listNotMatch;
+    }
+    const bool match = btnMatch->isChecked();
+    const bool noMatch = btnNoMatch->isChecked();
+    if (match && noMatch) {
+        m_listMerged = FaceLive::MergeByTime(m_listShownMatch, m_listShownNotMatch);
+        FillAllList();
+        SelectFirstRow(listAllWdt);
+    } else if (match) {
+        FillCompareList(0);
+        SelectFirstRow(listMatchWdt);
+    } else if (noMatch) {
+        FillCompareList(1);
+        SelectFirstRow(listNoMatchWdt);
+    } else {
+        ClearCards(listAllWdt);
+    }
+}
+
+void FaceLiveForm::FilterTempRecords()
+{
+    m_listMerged.clear();
+    for (CFaceRecordLogInfo r : m_listTemp) {
+        r.bSnapshot = false;
+        m_listMerged.append(r);
+    }
+    if (m_nCameraFilter == 1)
+        m_listMerged = FaceLive::OfChannels(m_listMerged, m_listLiveChn);
+    FillAllList();
+}
+
+void FaceLiveForm::OnAlarmFilter()
+{
+    const int filter = cbxAlarmFilter->currentData().toInt();
+    if (m_nCameraFilter == 0 && filter == 0)
+        return;
+    m_nCameraFilter = filter;
+    if (cbx_record->currentIndex() == 1)
+        FilterTempRecords();
+    else
+        FilterCompareRecords();
+}
+
+void FaceLiveForm::slotRecordFilter(int nIndex)
+{
+    framepeopleStatistics->setVisible(nIndex == 1);
+    listAllWdt->show();
+    ClearCards(listAllWdt);
+    listMatchWdt->hide();
+    listNoMatchWdt->hide();
+    if (nIndex == 1) {
+        btnMatch->hide();
+        btnNoMatch->hide();
+        m_listMerged.clear();
+        for (CFaceRecordLogInfo r : m_listTemp) {
+            r.bSnapshot = false;
+            m_listMerged.append(r);
+        }
+    } else {
+        btnMatch->show();
+        btnNoMatch->show();
+        btnMatch->setChecked(true);
+        btnNoMatch->setChecked(true);
+        m_listMerged = FaceLive::MergeByTime(m_listShownMatch, m_listShownNotMatch);
+    }
+    if (cbxAlarmFilter->currentIndex() == 1)
+        m_listMerged = FaceLive::OfChannels(m_listMerged, m_listLiveChn);
+    FillAllList();
+}
+
+void FaceLiveForm::slotSetCurrentAlarmRecord(bool)
+{
+    const bool match = btnMatch->isChecked();
+    const bool noMatch = btnNoMatch->isChecked();
+    listAllWdt->setVisible(match == noMatch);
+    listMatchWdt->setVisible(match && !noMatch);
+    listNoMatchWdt->setVisible(noMatch && !match);
+    if (match && noMatch) {
+        m_listMerged = FaceLive::MergeByTime(m_listShownMatch, m_listShownNotMatch);
+        FillAllList();
+        SelectFirstRow(listAllWdt);
+    } else if (match) {
+        FillCompareList(0);
+        SelectFirstRow(listMatchWdt);
+    } else if (noMatch) {
+        FillCompareList(1);
+        SelectFirstRow(listNoMatchWdt);
+    } else {
+        ClearCards(listAllWdt);
+    }
+}
+
+QListWidget* FaceLiveForm::ShownRecordCards() const
+{
+    const bool match = btnMatch->isChecked();
+    const bool noMatch = btnNoMatch->isChecked();
+    if (cbx_record->currentIndex() == 1 || (match && noMatch))
+        return listAllWdt;
+    if (match)
+        return listMatchWdt;
+    if (noMatch)
+        return listNoMatchWdt;
+    return nullptr;
+}
+
+void FaceLiveForm::ShowDetail(QListWidget* pList, QListWidgetItem* pItem)
+{
+    auto* card = dynamic_cast<CustomListWidgetItem*>(pItem);
+    if (!card) {
+        SYS_LOG(4, QStringLiteral("pItem is null"));
+        return;
+    }
+    const int row = pList ? pList->currentRow() : -1;
+    const int count = pList ? pList->count() : -1;
+    if (!m_bDetailConnected) {
+        connect(this, &FaceLiveForm::sigRefreshBtnStatus, m_pDetail, &FaceLiveDetail::slotRefreshBtnStatus);
+        m_bDetailConnected = true;
+    }
+    m_pCurrentCard = card;
+    m_pDetail->SetCurrentItem(card);
+    m_pDetail->SetRecord(card->m_oInfo, row, count);
+    m_pDetail->exec();
+    if (m_pCurrentCard && m_pCurrentCard->listWidget())
+        m_pCurrentCard->setSelected(false);
+}
+
+void FaceLiveForm::slotSnapWdtPicClicked(QListWidgetItem* pItem)
+{
+    ShowDetail(listSnapWdt, pItem);
+}
+
+void FaceLiveForm::slotWdtPicClicked(QListWidgetItem* pItem)
+{
+    ShowDetail(ShownRecordCards(), pItem);
+}
+
+void FaceLiveForm::ShowNeighbourDetail(QListWidget* pList, bool bPrevious)
+{
+    if (!pList || pList->count() == 0)
+        return;
+    const int current = m_pCurrentCard && m_pCurrentCard->listWidget() == pList ? pList->row(m_pCurrentCard) : -1;
+    const int target = FaceLive::NeighbourRow(current, pList->count(), bPrevious);
+    auto* card = dynamic_cast<CustomListWidgetItem*>(pList->item(target));
+    if (!card)
+        return;
+    pList->setCurrentItem(card);
+    m_pCurrentCard = card;
+    m_pDetail->SetCurrentItem(card);
+    m_pDetail->SetRecord(card->m_oInfo, target, pList->count());
+}
+
+void FaceLiveForm::OnAlarmPreDetailShow(COMMON_ID, int lEventType, bool bIsSnapped, CustomListWidgetItem*)
+{
+    QListWidget* list = nullptr;
+    if (bIsSnapped)
+        list = listSnapWdt;
+    else if (cbx_record->currentIndex() == 1 || (btnMatch->isChecked() && btnNoMatch->isChecked()))
+        list = listAllWdt;
+    else if (lEventType == 1)
+        list = listNoMatchWdt;
+    else if (lEventType == 0)
+        list = listMatchWdt;
+    ShowNeighbourDetail(list, true);
+}
+
+void FaceLiveForm::OnAlarmNextDetailShow(COMMON_ID, int lEventType, bool bIsSnapped, CustomListWidgetItem*)
+{
+    QListWidget* list = nullptr;
+    if (bIsSnapped)
+        list = listSnapWdt;
+    else if (cbx_record->currentIndex() == 1 || (btnMatch->isChecked() && btnNoMatch->isChecked()))
+        list = listAllWdt;
+    else if (lEventType == 1)
+        list = listNoMatchWdt;
+    else if (lEventType == 0)
+        list = listMatchWdt;
+    ShowNeighbourDetail(list, false);
+}
+
+void FaceLiveForm::slotAddFaceToLib(CPicFile& oPic)
+{
+    FaceAddToLibDialog::Run(oPic, this);
+}
+
+void FaceLiveForm::slotSnapJmpToMore()
+{
+    emit sigJmpMenu(MENU_FACE_PASS_RECORDS);
+}
+
+void FaceLiveForm::slotAlarmJmpToMore()
+{
+    emit sigJmpMenu(MENU_FACE_ALARM_RECORDS);
+}
+
+void FaceLiveForm::SetCardsTemperatureUnit(bool bCelsius)
+{
+    for (QListWidget* l : {listMatchWdt, listAllWdt, listNoMatchWdt, listSnapWdt})
+        for (int i = 0; i < l->count(); ++i)
+            if (auto* card = qobject_cast<FaceSnapInfoWdt*>(l->itemWidget(l->item(i))))
+                card->SetTemperatureUnit(bCelsius);
+}

@@ -1,0 +1,104 @@
+#include "face/facelivechnpanel.h"
+#include "face/face_common.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "video/playareas.h"
+#include "video/playwindows.h"
+
+namespace {
+const int kPanelPlayingSign = 286;
+// The channel-list filter of video channels that analyse faces.
+const unsigned int kFaceChannelMask = 0x80000;
+} // namespace
+
+FaceLiveChnPanel* FaceLiveChnPanel::s_pTarget = nullptr;
+
+FaceLiveChnPanel::FaceLiveChnPanel(QWidget* parent) : LiveVideoChnPanel(parent)
+{
+    setObjectName(QStringLiteral("oGroup"));
+}
+
+FaceLiveChnPanel::~FaceLiveChnPanel()
+{
+    if (s_pTarget == this)
+        SetRefreshTarget(nullptr);
+}
+
+void FaceLiveChnPanel::SetRefreshTarget(FaceLiveChnPanel* pPanel)
+{
+    s_pTarget = pPanel;
+    PlayWindows::OnChange(PLAY_AREA_FACE_LIVE, [] {
+        if (s_pTarget)
+            s_pTarget->DelayRefresh();
+    });
+}
+
+void FaceLiveChnPanel::AddPlayWindow(CHN_ID lChnId, N_HWND hWnd)
+{
+    PlayWindows::Add(PLAY_AREA_FACE_LIVE, lChnId, hWnd);
+}
+
+void FaceLiveChnPanel::RemovePlayWindow(N_HWND hWnd)
+{
+    PlayWindows::Remove(PLAY_AREA_FACE_LIVE, hWnd);
+}
+
+void FaceLiveChnPanel::ClearPlayWindows()
+{
+    const PlayWndMap windows = *PlayWindows::Of(PLAY_AREA_FACE_LIVE);
+    for (const QList<N_HWND>& list : windows)
+        for (N_HWND h : list)
+            PlayWindows::Remove(PLAY_AREA_FACE_LIVE, h);
+}
+
+bool FaceLiveChnPanel::IsChnPlaying(CHN_ID lChnId)
+{
+    return PlayWindows::Of(PLAY_AREA_FACE_LIVE)->contains(lChnId);
+}
+
+QList<CHN_ID> FaceLiveChnPanel::PlayingChannels()
+{
+    return PlayWindows::Of(PLAY_AREA_FACE_LIVE)->keys();
+}
+
+int FaceLiveChnPanel::GetFaceChannels(DEV_ID lDevId, std::list<CChannelBean>& listChn)
+{
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, kFaceChannelMask, listChn) : SVC_ERR_SYSTEM_FAILED;
+    if (rc != 0)
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    return rc;
+}
+
+bool FaceLiveChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
+{
+    if (!(oDev.nFaceCapability & FaceUi::kFaceCapability) || oDev.nDevType == FaceUi::kLeftOutDeviceType)
+        return false;
+    const bool keep = DevicePanel::FilterDevice(oDev, bKeepNode);
+    bKeepNode = false;
+    return keep;
+}
+
+bool FaceLiveChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
+{
+    if (!oChn.nFaceRecognition && !oChn.nFaceCapture)
+        return false;
+    listExtraIcon.clear();
+    if (IsChnPlaying(oChn.lChnId))
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kPanelPlayingSign);
+    if (oChn.nFaceLiveExcluded)
+        return false;
+    return DevicePanel::FilterChannel(oChn, listExtraIcon);
+}
+
+bool FaceLiveChnPanel::GetChannelButtons(const CChannelBean&, QList<TreeButton>&, QStringList&)
+{
+    return false;
+}
+
+bool FaceLiveChnPanel::GetDeviceButtons(const CDeviceBean&, QList<TreeButton>&, QStringList&)
+{
+    return false;
+}

@@ -1,0 +1,207 @@
+#include "face/facelivedetail.h"
+#include "face/faceaddtolibdialog.h"
+#include "face/facerecorddetail.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txt_rc.h"
+#include "widgets/custombtn.h"
+#include "widgets/customtablewdt.h"
+#include "widgets/facesnapinfowdt.h"
+#include "widgets/picture_enlarge.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+const int kLivePreviewWidth = 618;
+const int kLivePreviewHeight = 418;
+
+QFrame* DetailMarker(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QStringLiteral("FaceDetailFrame"));
+    f->setFixedSize(4, 14);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+} // namespace
+
+FaceLiveDetail::FaceLiveDetail(QWidget* parent) : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("FaceLiveDetail"));
+    setWindowTitle(tr("View Details"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_5"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 30, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(20);
+    body->setContentsMargins(25, 16, 25, 9);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(10);
+    auto* head = new QHBoxLayout;
+    head->addWidget(DetailMarker(this));
+    auto* largeInfo = new QLabel(tr("Snapshot"), this);
+    largeInfo->setObjectName(QStringLiteral("label_largePicInfo"));
+    head->addWidget(largeInfo, 1);
+    left->addLayout(head);
+    widget = new PictureEnlarge(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setFixedSize(kLivePreviewWidth, kLivePreviewHeight);
+    left->addWidget(widget);
+    left->addStretch();
+    body->addLayout(left);
+
+    auto* frameSnapInfo = new QFrame(this);
+    frameSnapInfo->setObjectName(QStringLiteral("frameSnapInfo"));
+    auto* right = new QVBoxLayout(frameSnapInfo);
+    right->setContentsMargins(0, 0, 0, 0);
+    auto* head2 = new QHBoxLayout;
+    head2->addWidget(DetailMarker(frameSnapInfo));
+    label_littleInfo = new QLabel(frameSnapInfo);
+    label_littleInfo->setObjectName(QStringLiteral("label_littleInfo"));
+    head2->addWidget(label_littleInfo, 1);
+    right->addLayout(head2);
+    faceCardWdt = new FaceSnapInfoWdt(frameSnapInfo);
+    faceCardWdt->setObjectName(QStringLiteral("faceCardWdt"));
+    faceCardWdt->SetPaneType(6);
+    right->addWidget(faceCardWdt);
+    auto* addRow = new QHBoxLayout;
+    addRow->setContentsMargins(0, 10, 0, 0);
+    btnAddToLib = new CustomComBtn(frameSnapInfo);
+    btnAddToLib->setObjectName(QStringLiteral("btnAddtoLib"));
+    btnAddToLib->setText(tr("Add To Face Lib"));
+    btnAddToLib->setMinimumSize(120, 30);
+    addRow->addWidget(btnAddToLib);
+    addRow->addStretch();
+    right->addLayout(addRow);
+    right->addStretch();
+    body->addWidget(frameSnapInfo);
+    outer->addLayout(body);
+
+    auto* down = new QFrame(this);
+    down->setObjectName(QStringLiteral("FaceBottomFrame"));
+    auto* buttons = new QHBoxLayout(down);
+    buttons->setContentsMargins(0, 8, 25, 8);
+    buttons->addStretch();
+    btnPre = new CustomSecBtn(down);
+    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnPre->setText(tr("Previous"));
+    btnNext = new CustomMainBtn(down);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setText(tr("Next"));
+    btnCancel = new CustomComBtn(down);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnPre);
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(down);
+    TxtRc::SetDefaultBtn(btnNext);
+
+    connect(btnAddToLib, &QPushButton::clicked, this, &FaceLiveDetail::slotAddFaceToLib);
+    connect(btnPre, &QPushButton::clicked, this, &FaceLiveDetail::on_btnPre_clicked);
+    connect(btnNext, &QPushButton::clicked, this, &FaceLiveDetail::on_btnNext_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &FaceLiveDetail::on_btnCancel_clicked);
+}
+
+FaceLiveDetail::~FaceLiveDetail() = default;
+
+void FaceLiveDetail::SetCurrentItem(CustomListWidgetItem* pItem)
+{
+    m_pItem = pItem;
+}
+
+void FaceLiveDetail::SetRecord(const CFaceRecordLogInfo& oRecord, int nRow, int nCount)
+{
+    btnPre->setEnabled(nRow != nCount - 1);
+    btnNext->setEnabled(nRow != 0);
+    const int kind = oRecord.nRecordType;
+    if (kind == 0) {
+        label_littleInfo->setText(tr("Match Info"));
+        btnAddToLib->hide();
+    } else if (kind == 1 || (kind == 4 && !oRecord.bSnapshot)) {
+        label_littleInfo->setText(tr("Not Match Info"));
+        btnAddToLib->show();
+    } else if (oRecord.bSnapshot) {
+        label_littleInfo->setText(tr("Snap Info"));
+        btnAddToLib->show();
+    } else {
+        return;
+    }
+    LoadRecord(oRecord);
+}
+
+void FaceLiveDetail::LoadRecord(const CFaceRecordLogInfo& oRecord)
+{
+    m_oShown = oRecord;
+    m_bIsSnapped = oRecord.bSnapshot;
+    m_lAlarmId = oRecord.lRecordId;
+    m_lEventType = oRecord.nRecordType;
+    m_oSnapPic = oRecord.oFacePic;
+    CFaceRecordLogInfo copy = oRecord;
+    const int kind = oRecord.nRecordType;
+    int type = -1;
+    if (kind == 0 || kind == 1 || (kind == 4 && !oRecord.bSnapshot))
+        type = FACE_IMAGE_COMPARE_SCENE;
+    else if (oRecord.bSnapshot)
+        type = FACE_IMAGE_SNAPSHOT;
+    if (type >= 0) {
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->FaceGetBigPicSingle(copy.lRecordId, static_cast<tagFaceImageType>(type), copy.oScenePic) : -1;
+        if (rc != 0)
+            SYS_LOG(2, QStringLiteral("Get face bigpic failed"));
+    }
+    QPixmap full, preview;
+    m_rcSceneBox = QRect();
+    if (FaceRecordView::DrawFaceBox(copy, copy.oScenePic.baData, kLivePreviewWidth, kLivePreviewHeight, full, preview, &m_rcSceneBox)) {
+        widget->m_bFullScreen = true;
+        widget->SetPixmaps(preview, full);
+    } else {
+        QPixmap placeholder(StyleSheet::GetInstance()->GetStyle(599));
+        widget->SetPixmaps(placeholder.scaled(kLivePreviewWidth, kLivePreviewHeight), placeholder);
+        widget->m_bFullScreen = false;
+    }
+    faceCardWdt->SetPaneType(6);
+    faceCardWdt->SetDetailRecord(oRecord);
+    emit snap_changed(oRecord.lChannelId);
+}
+
+void FaceLiveDetail::slotRefreshBtnStatus(QList<CFaceRecordLogInfo>* pList)
+{
+    if (!pList || pList->isEmpty())
+        return;
+    const CFaceRecordLogInfo& first = pList->first();
+    if (first.nRecordType != m_oShown.nRecordType || first.bSnapshot != m_oShown.bSnapshot)
+        return;
+    int index = pList->indexOf(m_oShown);
+    if (index < 0)
+        index = 0;
+    btnPre->setEnabled(index > 0);
+    btnNext->setEnabled(index + 1 < pList->size());
+}
+
+void FaceLiveDetail::on_btnPre_clicked()
+{
+    emit show_pre(m_lAlarmId, m_lEventType, m_bIsSnapped, m_pItem);
+}
+
+void FaceLiveDetail::on_btnNext_clicked()
+{
+    emit show_next(m_lAlarmId, m_lEventType, m_bIsSnapped, m_pItem);
+}
+
+void FaceLiveDetail::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void FaceLiveDetail::slotAddFaceToLib()
+{
+    FaceAddToLibDialog::Run(m_oSnapPic, this);
+}

@@ -1,0 +1,299 @@
+#include "face/facerecorddetail.h"
+#include "face/face_libform.h"
+
+#include "core/epidemic.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "widgets/picture_enlarge.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace FaceRecordView {
+
+namespace {
+QRect DetailBoxIn(const CFaceRecordLogInfo& r, int w, int h)
+{
+    const unsigned int uw = static_cast<unsigned>(w), uh = static_cast<unsigned>(h);
+    return QRect(QPoint(int(uw * r.nFaceLeft / 10000), int(uh * r.nFaceTop / 10000)),
+                 QPoint(int(uw * r.nFaceRight / 10000), int(uh * r.nFaceBottom / 10000)));
+}
+
+void DetailDrawBox(QPixmap& pix, const QRect& box)
+{
+    QPainter p(&pix);
+    p.setPen(QPen(QColor(0xFF, 0, 0), 2));
+    p.drawRect(box);
+}
+} // namespace
+
+bool DrawFaceBox(const CFaceRecordLogInfo& oRecord, const QByteArray& baScene, int nPreviewWidth, int nPreviewHeight, QPixmap& full,
+                 QPixmap& preview, QRect* pFullBox, QRect* pPreviewBox)
+{
+    full = QPixmap();
+    preview = QPixmap();
+    if (baScene.isEmpty() || !full.loadFromData(baScene) || full.width() <= 0) {
+        full = QPixmap();
+        return false;
+    }
+    const int ph = nPreviewHeight > 0 ? nPreviewHeight : full.height() * nPreviewWidth / full.width();
+    preview = full.scaled(nPreviewWidth, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect fullBox = DetailBoxIn(oRecord, full.width(), full.height());
+    const QRect previewBox = DetailBoxIn(oRecord, nPreviewWidth, ph);
+    DetailDrawBox(full, fullBox);
+    DetailDrawBox(preview, previewBox);
+    if (pFullBox)
+        *pFullBox = fullBox;
+    if (pPreviewBox)
+        *pPreviewBox = previewBox;
+    return true;
+}
+
+QString TemperatureText(float fCelsius)
+{
+    if (fCelsius == 0.0f)
+        return QCoreApplication::translate("FaceRecordDetail", "Unknown");
+    const bool celsius = Epidemic::IsCelsius(Epidemic::Read());
+    return Epidemic::TemperatureText(fCelsius, celsius) + Epidemic::UnitSign(celsius);
+}
+
+QString ConvertTemperatureText(const QString& strText, bool bCelsius)
+{
+    if (strText.isEmpty())
+        return strText;
+    const QString sign = strText.right(1);
+    const bool isC = sign == Epidemic::UnitSign(true);
+    const bool isF = sign == Epidemic::UnitSign(false);
+    if ((!isC && !isF) || isC == bCelsius)
+        return strText;
+    const double t = strText.left(strText.size() - 1).toDouble();
+    const double v = bCelsius ? (t - 32.0) * 5.0 / 9.0 : t * 9.0 / 5.0 + 32.0;
+    return QString::number(v, 'f', 1) + Epidemic::UnitSign(bCelsius);
+}
+
+QString MaskText(int nMaskState)
+{
+    switch (nMaskState) {
+    case 2: return QCoreApplication::translate("FaceRecordDetail", "Mask");
+    case 1: return QCoreApplication::translate("FaceRecordDetail", "No mask");
+    default: return QCoreApplication::translate("FaceRecordDetail", "Unknown");
+    }
+}
+
+} // namespace FaceRecordView
+
+namespace {
+
+QLineEdit* DetailValueField(QWidget* parent, const char* szName)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(szName));
+    e->setMinimumSize(160, 25);
+    e->setReadOnly(true);
+    return e;
+}
+
+QLabel* DetailCaption(QWidget* parent, const char* szName, const QString& strText)
+{
+    auto* l = new QLabel(strText, parent);
+    l->setObjectName(QLatin1String(szName));
+    return l;
+}
+
+} // namespace
+
+// ---- face alarm record
+
+FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FaceRecordDetail"));
+    setWindowTitle(tr("Details"));
+    resize(300, 574);
+    setFixedWidth(300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    oPic = new PictureEnlarge(this);
+    oPic->setObjectName(QStringLiteral("oPic"));
+    oPic->setFixedSize(300, 200);
+    layout->addWidget(oPic);
+    frameInfo = new QFrame(this);
+    frameInfo->setObjectName(QStringLiteral("frameInfo"));
+    auto* info = new QGridLayout(frameInfo);
+    info->setContentsMargins(10, 0, 10, 0);
+    const struct
+    {
+        const char* label;
+        QString text;
+        const char* value;
+    } rows[] = {{"label_2", tr("Name       "), "oName"}, {"label_4", tr("Gender"), "oGender"},
+                {"label_6", tr("Date of Birth"), "oBirth"}, {"label_10", tr("Native Place"), "oOrigo"},
+                {"label_8", tr("ID No."), "oId"},          {"label_17", tr("Match"), "oSimilar"}};
+    int r = 0;
+    for (const auto& row : rows) {
+        info->addWidget(DetailCaption(frameInfo, row.label, row.text), r, 0);
+        auto* v = DetailValueField(frameInfo, row.value);
+        v->setEnabled(false);
+        info->addWidget(v, r++, 1);
+    }
+    for (int i = 0; i < 5; ++i) {
+        m_pPropLabel[i] = DetailCaption(frameInfo, "labelProperty", QString());
+        m_pPropLabel[i]->setObjectName(QStringLiteral("labelProperty%1").arg(i + 1));
+        m_pPropValue[i] = DetailValueField(frameInfo, "oProperty");
+        m_pPropValue[i]->setObjectName(QStringLiteral("oProperty%1").arg(i + 1));
+        info->addWidget(m_pPropLabel[i], r, 0);
+        info->addWidget(m_pPropValue[i], r++, 1);
+        m_pPropLabel[i]->hide();
+        m_pPropValue[i]->hide();
+    }
+    layout->addWidget(frameInfo);
+    auto* capture = new QGridLayout;
+    capture->setContentsMargins(10, 0, 10, 0);
+    capture->addWidget(DetailCaption(this, "Detials", tr("Snapshot Details")), 0, 0);
+    const struct
+    {
+        const char* label;
+        QString text;
+        const char* value;
+    } caps[] = {{"label_5", tr("Alarm Source"), "oAlarmSrc"}, {"label_7", tr("Snapshot Time"), "oTime"},
+                {"label_9", tr("Mask"), "oMask"},             {"label_11", tr("Temperature"), "oTemperature"}};
+    r = 1;
+    for (const auto& row : caps) {
+        capture->addWidget(DetailCaption(this, row.label, row.text), r, 0);
+        auto* v = DetailValueField(this, row.value);
+        v->setEnabled(false);
+        capture->addWidget(v, r++, 1);
+    }
+    layout->addLayout(capture);
+    layout->addStretch();
+}
+
+QLineEdit* FaceRecordDetail::Field(const char* szName) const
+{
+    return findChild<QLineEdit*>(QLatin1String(szName));
+}
+
+void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& oRecord)
+{
+    frameInfo->setVisible(oRecord.nRecordType != 1);
+    QPixmap full, preview;
+    if (FaceRecordView::DrawFaceBox(oRecord, oRecord.oScenePic.baData, 300, 200, full, preview)) {
+        oPic->m_bFullScreen = true;
+        oPic->SetPixmaps(preview, full);
+    } else {
+        oPic->SetDefaultPicture(0);
+    }
+    oPic->SetBtnToolTip(tr("Show Original Snapshot"));
+    const CFaceInfo& p = oRecord.oFaceInfo;
+    Field("oName")->setText(QString::fromStdString(p.strName));
+    Field("oGender")->setText(FaceLibForm::GetGenderText(p.nGender));
+    Field("oBirth")->setText(QString::fromStdString(p.strBirthday));
+    Field("oId")->setText(QString::fromStdString(p.strIdNo));
+    Field("oOrigo")->setText(QStringLiteral("%1 %2 %3")
+                                 .arg(QString::fromStdString(p.strNationality), QString::fromStdString(p.strProvince),
+                                      QString::fromStdString(p.strCity)));
+    Field("oAlarmSrc")->setText(QString::fromStdString(oRecord.strAlarmSource));
+    Field("oTime")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)));
+    Field("oSimilar")->setText(QStringLiteral("%1%").arg(oRecord.nSimilarity));
+    Field("oMask")->setText(FaceRecordView::MaskText(oRecord.nMaskState));
+    Field("oTemperature")->setText(FaceRecordView::TemperatureText(oRecord.fTemperature));
+    std::list<CCustomProperty> props;
+    if (CServiceManager* svc = Svc())
+        svc->GetAllCustomProperty(props);
+    for (const CCustomProperty& prop : props) {
+        if (prop.lId < 1 || prop.lId > 5) {
+            SYS_LOG(3, QStringLiteral("Invalid face custom attribute [%1]").arg(prop.lId));
+            continue;
+        }
+        const int i = static_cast<int>(prop.lId) - 1;
+        auto it = p.mapProperty.find(prop.lId);
+        const bool shown = prop.bEnable && it != p.mapProperty.end();
+        m_pPropLabel[i]->setText(QString::fromStdString(prop.strName));
+        m_pPropValue[i]->setText(shown ? QString::fromStdString(it->second) : QString());
+        m_pPropLabel[i]->setVisible(shown);
+        m_pPropValue[i]->setVisible(shown);
+    }
+}
+
+void FaceRecordDetail::SetTemperatureUnit(bool bCelsius)
+{
+    QLineEdit* t = Field("oTemperature");
+    t->setText(FaceRecordView::ConvertTemperatureText(t->text(), bCelsius));
+}
+
+// ---- pass-through record
+
+FaceRecordPassingDetial::FaceRecordPassingDetial(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FaceRecordPassingDetial"));
+    resize(300, 570);
+    setFixedWidth(300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("BehFrame"));
+    frame->setFixedWidth(300);
+    auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(0, 0, 0, 0);
+    oPic = new PictureEnlarge(frame);
+    oPic->setObjectName(QStringLiteral("oPic"));
+    oPic->setMinimumSize(300, 170);
+    inner->addWidget(oPic);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    grid->setContentsMargins(10, 0, 10, 9);
+    grid->addWidget(DetailCaption(frame, "Detials", tr("Details")), 0, 0);
+    const struct
+    {
+        const char* label;
+        QString text;
+        const char* value;
+    } rows[] = {{"label_13", tr("Alarm Source"), "oAlarmSrc"}, {"label_15", tr("Time"), "oTime"},
+                {"label_16", tr("Mask"), "oMask"},             {"label_17", tr("Temperature"), "oTemperature"}};
+    int r = 1;
+    for (const auto& row : rows) {
+        grid->addWidget(DetailCaption(frame, row.label, row.text), r, 0);
+        auto* v = DetailValueField(frame, row.value);
+        v->setFixedHeight(25);
+        v->setEnabled(false);
+        grid->addWidget(v, r++, 1);
+    }
+    inner->addLayout(grid);
+    inner->addStretch();
+    layout->addWidget(frame);
+}
+
+QLineEdit* FaceRecordPassingDetial::Field(const char* szName) const
+{
+    return findChild<QLineEdit*>(QLatin1String(szName));
+}
+
+void FaceRecordPassingDetial::SetRecord(const CFaceRecordLogInfo& oRecord)
+{
+    QPixmap preview;
+    if (FaceRecordView::DrawFaceBox(oRecord, oRecord.oScenePic.baData, 300, 0, m_pixScene, preview)) {
+        oPic->m_bFullScreen = true;
+        oPic->SetPixmaps(preview, m_pixScene);
+    } else {
+        m_pixScene = QPixmap();
+        oPic->SetDefaultPicture(0);
+    }
+    oPic->SetBtnToolTip(tr("Show Original Snapshot"));
+    Field("oAlarmSrc")->setText(QString::fromStdString(oRecord.strAlarmSource));
+    Field("oTime")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)));
+    Field("oMask")->setText(FaceRecordView::MaskText(oRecord.nMaskState));
+    Field("oTemperature")->setText(FaceRecordView::TemperatureText(oRecord.fTemperature));
+}
+
+void FaceRecordPassingDetial::SetTemperatureUnit(bool bCelsius)
+{
+    QLineEdit* t = Field("oTemperature");
+    t->setText(FaceRecordView::ConvertTemperatureText(t->text(), bCelsius));
+}
