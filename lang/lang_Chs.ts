@@ -978,18 +978,6 @@
         <source>Library Photo</source>
         <translation>底库照片</translation>
     </message>
-    <message>
-        <source>Temperature Abnormal</source>
-        <translation>体温异常</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>结果</translation>
-    </message>
 </context>
 <context>
     <name>AccessSelectLibDlg</name>
@@ -5900,6 +5888,116 @@
     </message>
 </context>
 <context>
+    <name>FaceAddToLibDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation>添加到人脸库</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation>该库正在使用中，对其成员的操作（添加、删除、导入、移除）将同步到监控设备上的库并影响相关监控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceAddToLibSnapInfo</name>
+    <message>
+        <source>Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+</context>
+<context>
     <name>FaceBatchAdddlg</name>
     <message>
         <source>Batch Add</source>
@@ -6806,6 +6904,242 @@
     <message>
         <source>Not In Use</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveDetail</name>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation>添加到人脸库</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Match Info</source>
+        <translation>比对信息</translation>
+    </message>
+    <message>
+        <source>Not Match Info</source>
+        <translation>未比对成功信息</translation>
+    </message>
+    <message>
+        <source>Snap Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总数：</translation>
+    </message>
+    <message>
+        <source>No Mask:</source>
+        <translation>未戴口罩：</translation>
+    </message>
+    <message>
+        <source>Abnormal Temperature:</source>
+        <translation>体温异常：</translation>
+    </message>
+    <message>
+        <source>Clear Statistics</source>
+        <translation>清除统计</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>More &gt;</source>
+        <translation>更多 &gt;</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Epidemic Control Config</source>
+        <translation>防疫配置</translation>
+    </message>
+    <message>
+        <source>Attribute Config</source>
+        <translation>属性配置</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比对成功报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>比对失败报警</translation>
+    </message>
+    <message>
+        <source>The counting statistics are based on the live view snapshot data in this page. The statistics are cleared at 0:00 every day.</source>
+        <translation>统计数据基于本页面实时预览的抓拍数据，每天0:00清零。</translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation>全部通道</translation>
+    </message>
+    <message>
+        <source>Live Cameras</source>
+        <translation>预览通道</translation>
+    </message>
+    <message>
+        <source>Comparison Record</source>
+        <translation>比对记录</translation>
+    </message>
+    <message>
+        <source>Mask&amp;Temperature Records</source>
+        <translation>口罩与体温记录</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Mask Type: %1</source>
+        <translation>口罩类型：%1</translation>
+    </message>
+    <message>
+        <source>Temperature: %1%2</source>
+        <translation>温度：%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordDetail</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>No mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Name       </source>
+        <translation>姓名       </translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓拍详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
     </message>
 </context>
 <context>
@@ -17039,352 +17373,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>FaceAddToLibDialog</name>
-    <message>
-        <source>Previous</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Add To Face Lib</source>
-        <translation>添加到人脸库</translation>
-    </message>
-    <message>
-        <source>Please select at least one face library.</source>
-        <translation>请至少选择一个人脸库。</translation>
-    </message>
-    <message>
-        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
-        <translation>该库正在使用中，对其成员的操作（添加、删除、导入、移除）将同步到监控设备上的库并影响相关监控任务。是否继续？</translation>
-    </message>
-    <message>
-        <source>Imported successfully.</source>
-        <translation>导入成功。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceAddToLibSnapInfo</name>
-    <message>
-        <source>Library</source>
-        <translation>人脸库</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Unidentified</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>Nationality</source>
-        <translation>国籍</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>Province</source>
-        <translation>省份</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>ID Card</source>
-        <translation>身份证</translation>
-    </message>
-    <message>
-        <source>Passport</source>
-        <translation>护照</translation>
-    </message>
-    <message>
-        <source>Driver&apos;s License</source>
-        <translation>驾驶证</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
-    </message>
-    <message>
-        <source>Please enter an ID number.</source>
-        <translation>请输入证件号。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceLiveDetail</name>
-    <message>
-        <source>View Details</source>
-        <translation>查看详情</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓拍图</translation>
-    </message>
-    <message>
-        <source>Add To Face Lib</source>
-        <translation>添加到人脸库</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Match Info</source>
-        <translation>比对信息</translation>
-    </message>
-    <message>
-        <source>Not Match Info</source>
-        <translation>未比对成功信息</translation>
-    </message>
-    <message>
-        <source>Snap Info</source>
-        <translation>抓拍信息</translation>
-    </message>
-</context>
-<context>
-    <name>FaceLiveForm</name>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>总数：</translation>
-    </message>
-    <message>
-        <source>No Mask:</source>
-        <translation>未戴口罩：</translation>
-    </message>
-    <message>
-        <source>Abnormal Temperature:</source>
-        <translation>体温异常：</translation>
-    </message>
-    <message>
-        <source>Clear Statistics</source>
-        <translation>清除统计</translation>
-    </message>
-    <message>
-        <source>Snapshots</source>
-        <translation>抓拍</translation>
-    </message>
-    <message>
-        <source>More &gt;</source>
-        <translation>更多 &gt;</translation>
-    </message>
-    <message>
-        <source>1-Window</source>
-        <translation>1画面</translation>
-    </message>
-    <message>
-        <source>4-Window</source>
-        <translation>4画面</translation>
-    </message>
-    <message>
-        <source>Close All Windows</source>
-        <translation>关闭所有窗口</translation>
-    </message>
-    <message>
-        <source>Epidemic Control Config</source>
-        <translation>防疫配置</translation>
-    </message>
-    <message>
-        <source>Attribute Config</source>
-        <translation>属性配置</translation>
-    </message>
-    <message>
-        <source>Match Alarm</source>
-        <translation>比对成功报警</translation>
-    </message>
-    <message>
-        <source>Not Match Alarm</source>
-        <translation>比对失败报警</translation>
-    </message>
-    <message>
-        <source>The counting statistics are based on the live view snapshot data in this page. The statistics are cleared at 0:00 every day.</source>
-        <translation>统计数据基于本页面实时预览的抓拍数据，每天0:00清零。</translation>
-    </message>
-    <message>
-        <source>All Cameras</source>
-        <translation>全部通道</translation>
-    </message>
-    <message>
-        <source>Live Cameras</source>
-        <translation>预览通道</translation>
-    </message>
-    <message>
-        <source>Comparison Record</source>
-        <translation>比对记录</translation>
-    </message>
-    <message>
-        <source>Mask&amp;Temperature Records</source>
-        <translation>口罩与体温记录</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>No Mask</source>
-        <translation>未戴口罩</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Alarm Time: %1</source>
-        <translation>报警时间：%1</translation>
-    </message>
-    <message>
-        <source>Alarm Source: %1</source>
-        <translation>报警源：%1</translation>
-    </message>
-    <message>
-        <source>Mask Type: %1</source>
-        <translation>口罩类型：%1</translation>
-    </message>
-    <message>
-        <source>Temperature: %1%2</source>
-        <translation>温度：%1%2</translation>
-    </message>
-</context>
-<context>
-    <name>FaceRecordDetail</name>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>No mask</source>
-        <translation>未戴口罩</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Name       </source>
-        <translation>姓名       </translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Native Place</source>
-        <translation>籍贯</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>Match</source>
-        <translation>相似度</translation>
-    </message>
-    <message>
-        <source>Snapshot Details</source>
-        <translation>抓拍详情</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
-    </message>
-</context>
-<context>
-    <name>FaceRecordPassingDetial</name>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
     </message>
 </context>
 </TS>
