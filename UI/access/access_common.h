@@ -11,7 +11,20 @@
 
 #include <QtCore/QString>
 
+class QObject;
+class QTableWidget;
+
 namespace AccessUi {
+
+// The door channels of a device (DevGetChannelList selector).
+const unsigned int kDoorSelector = 128;
+
+// The table row whose cell holds the container of a sending row button (the
+// row at the container's top-left corner), or -1.
+int RowOfCellButton(QTableWidget* pTable, QObject* pSender);
+
+// The door access devices: access controllers of the site that carry doors.
+inline bool IsDoorDevice(const CDeviceBean& dev);
 
 // The tabs of the face access page.
 const int kPermLibrary = USER_PERM_ACCESS_CONTROL_FIRST + 1;  // 39
@@ -28,6 +41,11 @@ const int kPersonLibCapability = 0x04;
 inline bool IsAccessDevice(const CDeviceBean& dev)
 {
     return dev.nDevCategory == kAccessCategory && (dev.nDevType == kAccessFamily || dev.nDevSubType == kAccessFamily);
+}
+
+inline bool IsDoorDevice(const CDeviceBean& dev)
+{
+    return IsAccessDevice(dev);
 }
 
 // A face access terminal that can be worked with now: on line, with person libraries.

@@ -1,11 +1,73 @@
-#include "accessctrlform.h"
+#include "access/accessctrlform.h"
 
-#include "framework/placeholderpage.h"
+#include "access/accessctrl_chnform.h"
+#include "access/accessctrl_visitorcfg.h"
+#include "core/svc.h"
+
+#include "SvcTypes.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// The module's tabs in their order: "Manual Control" (17), "Visitor
+// Management" (18), "Records Search" (16), "Visitor Config" (19). The
+// visitor records and the record searches join this list as they come.
+struct DoorTab
+{
+    const char* szTitle;
+    int nPermission;
+};
+const DoorTab kManualTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Manual Control"), USER_PERM_DOOR_ACCESS_FIRST + 1};
+const DoorTab kVisitorCfgTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Visitor Config"), USER_PERM_DOOR_ACCESS_LAST};
+
+bool Holds(int nPermission)
+{
+    CServiceManager* svc = Svc();
+    return svc && svc->SessionQueryUserPermission(nPermission) != 0;
+}
+
+} // namespace
 
 AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("AccessCtrlForm"));
-    FillPlaceholderPage(this, QCoreApplication::translate("ModuleBtn", "Door Access Control"));
+    resize(400, 300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(5, 5, 5, 5);
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(tabWidget);
+    m_pChn = new AccessCtrlChnForm(tabWidget);
+    m_pVisitorCfg = new AccessctrlVisitorCfg(tabWidget);
+    m_pChn->hide();
+    m_pVisitorCfg->hide();
+}
+
+AccessCtrlForm::~AccessCtrlForm() = default;
+
+void AccessCtrlForm::InitPage()
+{
+    // Rebuilt, not amended: the tabs are those of the user now logged in.
+    tabWidget->clear();
+    const QList<QPair<QWidget*, DoorTab>> tabs = {{m_pChn, kManualTab}, {m_pVisitorCfg, kVisitorCfgTab}};
+    for (const auto& t : tabs) {
+        if (Holds(t.second.nPermission)) {
+            t.first->show();
+            tabWidget->addTab(t.first, QCoreApplication::translate("AccessCtrlForm", t.second.szTitle));
+        } else {
+            t.first->hide();
+        }
+    }
+    tabWidget->setCurrentIndex(0);
+}
+
+void AccessCtrlForm::OnPageClose()
+{
+    // The door table stays as it was; the configuration lists start empty.
+    m_pVisitorCfg->ResetForm();
+    tabWidget->setCurrentIndex(0);
 }

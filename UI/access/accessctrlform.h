@@ -1,14 +1,30 @@
 #pragma once
-// The Door Access Control page. Its own task builds the page; until then it shows its
-// title, so the main window can open, close and move it like any page.
+// The door access control page (page 16): one tab per part of the module the
+// user holds the permission of, in a fixed order. The tab pages are made
+// once and live as long as the page; a login only changes which are shown.
 
 #include "framework/pageform.h"
+
+class AccessCtrlChnForm;
+class AccessctrlVisitorCfg;
+class QTabWidget;
 
 class AccessCtrlForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit AccessCtrlForm(QWidget* parent = nullptr);
+    ~AccessCtrlForm() override;
 
-    void InitPage() override {}
+    void InitPage() override;
+    void OnPageClose() override;
+
+    QTabWidget* Tabs() const { return tabWidget; }
+    AccessCtrlChnForm* DoorPage() const { return m_pChn; }
+    AccessctrlVisitorCfg* VisitorConfigPage() const { return m_pVisitorCfg; }
+
+private:
+    QTabWidget* tabWidget = nullptr;
+    AccessCtrlChnForm* m_pChn = nullptr;
+    AccessctrlVisitorCfg* m_pVisitorCfg = nullptr;
 };

@@ -68,6 +68,6 @@ void AccessForm::OnPageClose()
 {
     m_pLive->OnPageClose();
     m_pLib->ResetPage();
-    m_pRecord->ResetPage();
+    m_pRecord->ResetView();
     tabWidget->setCurrentIndex(0);
 }

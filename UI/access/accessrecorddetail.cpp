@@ -1,6 +1,6 @@
 #include "access/accessrecorddetail.h"
 #include "access/access_common.h"
-#include "access/accessrecordform.h"
+#include "access/exportsnaprecordthread.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -293,7 +293,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     }
     oICNumberEdit->setText(p.strICCard.empty() ? tr("Unknown") : QString::fromStdString(p.strICCard));
     oRemark->setText(p.strRemarks);
-    oMaskEdit->setText(AccessRecordForm::GetMaskText(oRecord.nMaskState));
+    oMaskEdit->setText(GetMaskTypeText(oRecord.nMaskState));
 
     const bool celsius = DetailCentigrade();
     labelCelsius->setVisible(celsius);

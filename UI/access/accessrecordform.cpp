@@ -1,83 +1,804 @@
 #include "access/accessrecordform.h"
 
+#include "access/access_common.h"
+#include "access/accessaddface.h"
+#include "access/accessfacelist.h"
+#include "access/accessrecorddetail.h"
+#include "access/exportsnaprecordthread.h"
+#include "core/svc.h"
 #include "core/syslog.h"
+#include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
+#include "framework/progressbardialog.h"
+#include "framework/waitingdlg.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
+#include "widgets/picture_enlarge.h"
 
-#include <QtCore/QDateTime>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDateTimeEdit>
+#include "CommonUtil.h"
+#include "SvcConfigIds.h"
+#include "SvcEvents.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+namespace {
+
+const int kRecPageSize = 12;
+const int kRecRowHeight = 120;
+const int kRecMaxText = 20;
+const QSize kRecPictureSize(100, 118);
+// The picture inside the view's frame.
+const QSize kRecPictureShown(98, 116);
+
+// Condition keys and relations of a pass search.
+const int kRecKeyTime = 5;
+const int kRecKeyCard = 16;
+const int kRecKeyMask = 27;
+const int kRecKeyTemperature = 28;
+const int kRecKeyResult = 31;
+const int kRecKeyName = 34;
+const int kRecRelEqual = 0;
+const int kRecRelFrom = 3;
+const int kRecRelTo = 4;
+const int kRecRelEnd = 7;
+
+void AppendItem(CAlarmQueryCond& c, int nKey, int nRel, const QString& strValue)
+{
+    c.listItem.push_back(CAlarmQueryCondItem(nKey, nRel, strValue.toStdString()));
+}
+
+// A picture cell: the picture scaled to the cell, or the placeholder.
+QWidget* PassPictureCell(QWidget* pTable, const QByteArray& data)
+{
+    auto* cell = new QFrame;
+    cell->setFrameShape(QFrame::NoFrame);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(20, 0, 0, 0);
+    row->setAlignment(Qt::AlignLeft);
+    auto* pic = new PictureEnlarge(pTable);
+    pic->m_bFullScreen = false;
+    QPixmap pixmap;
+    pixmap.loadFromData(data);
+    if (pixmap.isNull() || pixmap.width() == 0) {
+        pic->SetDefaultPicture(1);
+    } else {
+        pic->setFixedSize(kRecPictureSize);
+        pic->SetPixmaps(pixmap.scaled(kRecPictureShown, Qt::IgnoreAspectRatio, Qt::FastTransformation), QPixmap());
+    }
+    row->addWidget(pic);
+    return cell;
+}
+
+QDateTime RecDayStart(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0, 0));
+}
+
+QDateTime RecDayEnd(const QDate& d)
+{
+    return QDateTime(d, QTime(23, 59, 59));
+}
+
+} // namespace
+
 AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    frameRightB->SetPerPageList({kRecPageSize});
+    frameRightB->SetPerPageVisible(false);
+    oNameEdit->SetInputRule(1, kRecMaxText, 1);
+    oICCardtEdit->SetInputRule(1, kRecMaxText, 1);
+    slotTempTypeChanged(Centigrade());
+    oTempStartEdit->clear();
+    oTempEndEdit->clear();
+
+    m_pStatusGroup = new QButtonGroup(this);
+    for (QRadioButton* b : {radioBtn_All, radioBtn_Mask, radioBtn_NoMask, radioBtn_Unknown})
+        m_pStatusGroup->addButton(b);
+    radioBtn_All->setChecked(true);
+    m_pResultGroup = new QButtonGroup(this);
+    m_pResultGroup->addButton(radioBtn_Success);
+    m_pResultGroup->addButton(radioBtn_Failure);
+    radioBtn_Success->setChecked(true);
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month}) {
+        b->setCheckable(true);
+        b->installEventFilter(this);
+    }
+
+    m_pDetail = new AccessRecordDetail(this);
+    // Previous and Next step through the page on show.
+    m_pDetail->InitForm(true);
+    m_pExportMenu = new QMenu(this);
+    QAction* text = m_pExportMenu->addAction(tr("Export Text "));
+    QAction* images = m_pExportMenu->addAction(tr("Export Text and Image"));
+    exportBtn->setMenu(m_pExportMenu);
+
+    ResetView();
+    slotCbxTempChecked();
+    slotCbxNameChecked();
+    slotCbxICCardChecked();
+    slotCbxResultChecked();
+    exportBtn->SetIconIds(487, 488, 671);
+
+    connect(btnToday, &QPushButton::clicked, this, &AccessRecordForm::slotBtnTodayClicked);
+    connect(btnLast7Days, &QPushButton::clicked, this, &AccessRecordForm::slotBtnLast7DaysClicked);
+    connect(btnLast1Month, &QPushButton::clicked, this, &AccessRecordForm::slotBtnLast1MonthClicked);
+    connect(cbxChkResult, qOverload<>(&CustomCheck::clicked), this, &AccessRecordForm::slotCbxResultChecked);
+    connect(cbxTemperature, qOverload<>(&CustomCheck::clicked), this, &AccessRecordForm::slotCbxTempChecked);
+    connect(cbxName, qOverload<>(&CustomCheck::clicked), this, &AccessRecordForm::slotCbxNameChecked);
+    connect(cbxICCard, qOverload<>(&CustomCheck::clicked), this, &AccessRecordForm::slotCbxICCardChecked);
+    connect(frameRightB, &CommonPageWdt::sigPageChange, this, &AccessRecordForm::slotPageChanged);
+    connect(radioBtn_Success, &QRadioButton::clicked, this, &AccessRecordForm::slotHideQueryCond);
+    connect(radioBtn_Failure, &QRadioButton::clicked, this, &AccessRecordForm::slotHideQueryCond);
+    connect(oDateTimeWgt, &CScopeSelectWgt::timeChanged, this, &AccessRecordForm::slotTimeChanged);
+    connect(m_pDetail, &AccessRecordDetail::sigShowRecordDetail, this, &AccessRecordForm::slotRecordDetailShow);
+    connect(text, &QAction::triggered, this, &AccessRecordForm::slotExportText);
+    connect(images, &QAction::triggered, this, &AccessRecordForm::slotExportTextAndImage);
+    connect(m_pExportMenu, &QMenu::aboutToHide, exportBtn, &CustomIconBtn::slotHideMenu);
+    connect(m_pExportMenu, &QMenu::aboutToShow, exportBtn, &CustomIconBtn::slotShowMenu);
+    connect(this, &AccessRecordForm::sigReportEvent, this, &AccessRecordForm::slotReportEvent, Qt::QueuedConnection);
+
+    m_pWait = new WaitWidget(false);
+    m_pWait->SetHost(this);
+    m_pWait->hide();
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE});
+}
+
+AccessRecordForm::~AccessRecordForm()
+{
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE});
+    // A running export is stopped and joined before its thread object goes.
+    delete m_pExport;
+    delete m_pWait;
+}
+
+void AccessRecordForm::BuildForm()
 {
     setObjectName(QStringLiteral("AccessRecordForm"));
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QFrame(this);
-    search->setObjectName(QStringLiteral("AccSearchFrame"));
-    auto* row = new QHBoxLayout(search);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(8);
-    m_pFrom = new QDateTimeEdit(search);
-    m_pTo = new QDateTimeEdit(search);
-    for (QDateTimeEdit* e : {m_pFrom, m_pTo})
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    m_pOption = new QCheckBox(tr("Temperature Abnormal"), search);
-    m_pName = new QLineEdit(search);
-    m_pName->setFixedWidth(170);
-    m_pCard = new QLineEdit(search);
-    m_pCard->setFixedWidth(170);
-    row->addWidget(new QLabel(tr("Time"), search));
-    row->addWidget(m_pFrom);
-    row->addWidget(new QLabel(QStringLiteral("-"), search));
-    row->addWidget(m_pTo);
-    row->addWidget(m_pOption);
-    row->addWidget(new QLabel(tr("Name"), search));
-    row->addWidget(m_pName);
-    row->addWidget(new QLabel(tr("IC Card No."), search));
-    row->addWidget(m_pCard);
-    row->addStretch();
-    outer->addWidget(search);
-    m_pTable = new QTableWidget(0, 7, this);
-    m_pTable->setObjectName(QStringLiteral("tableView"));
-    m_pTable->setHorizontalHeaderLabels({tr("Name"), tr("No."), tr("Camera"), tr("Time"), tr("Temperature"), tr("Mask"), tr("Result")});
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    outer->addWidget(m_pTable, 1);
-    m_pPaging = new CommonPageWdt(this);
-    outer->addWidget(m_pPaging);
-    ResetPage();
-}
 
-void AccessRecordForm::ResetPage()
-{
-    const QDate today = QDate::currentDate();
-    m_pFrom->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_pTo->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    m_pOption->setChecked(false);
-    m_pName->clear();
-    m_pCard->clear();
-    m_pTable->setRowCount(0);
-    m_pPaging->ResetPaging();
-    m_pPaging->SetTotalCount(0);
-}
-
-QString AccessRecordForm::GetMaskText(int nMaskType)
-{
-    switch (nMaskType) {
-    case 2: return tr("Mask");
-    case 1: return tr("No Mask");
-    case 0: return tr("Unknown");
-    default:
-        SYS_LOG(3, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
-        return tr("Unknown");
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(6);
+    grid->setContentsMargins(10, 0, 0, 0);
+    grid->setRowMinimumHeight(0, 40);
+    grid->setRowMinimumHeight(1, 40);
+    auto labelled = [this](const QString& strText, QWidget* pField) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(10);
+        row->addWidget(new QLabel(strText, this));
+        row->addWidget(pField, 1);
+        return row;
+    };
+    oDevBox = new AccessDevComboBox(this);
+    oDevBox->setObjectName(QStringLiteral("oDevBox"));
+    grid->addLayout(labelled(tr("Access Control Device"), oDevBox), 0, 0);
+    auto* timeRow = new QHBoxLayout;
+    timeRow->setSpacing(10);
+    timeRow->addWidget(new QLabel(tr("Time"), this));
+    oDateTimeWgt = new CScopeSelectWgt(this);
+    oDateTimeWgt->setObjectName(QStringLiteral("oDateTimeWgt"));
+    oDateTimeWgt->setMaximumWidth(287);
+    timeRow->addWidget(oDateTimeWgt);
+    auto* quick = new QWidget(this);
+    quick->setObjectName(QStringLiteral("widget"));
+    auto* quickRow = new QHBoxLayout(quick);
+    quickRow->setSpacing(20);
+    quickRow->setContentsMargins(0, 0, 0, 0);
+    btnToday = new CustomLinkBtn(quick);
+    btnToday->setText(tr("Today"));
+    btnLast7Days = new CustomLinkBtn(quick);
+    btnLast7Days->setText(tr("Last 7 days"));
+    btnLast1Month = new CustomLinkBtn(quick);
+    btnLast1Month->setText(tr("Last 30 days"));
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month}) {
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        quickRow->addWidget(b);
     }
+    timeRow->addWidget(quick);
+    timeRow->addStretch();
+    grid->addLayout(timeRow, 0, 1, 1, 5);
+
+    auto* status = new QHBoxLayout;
+    status->setSpacing(10);
+    status->addWidget(new QLabel(tr("Status"), this));
+    radioBtn_All = new QRadioButton(tr("All"), this);
+    radioBtn_Mask = new QRadioButton(tr("Mask"), this);
+    radioBtn_NoMask = new QRadioButton(tr("No Mask"), this);
+    radioBtn_Unknown = new QRadioButton(tr("Unknown"), this);
+    for (QRadioButton* b : {radioBtn_All, radioBtn_Mask, radioBtn_NoMask, radioBtn_Unknown})
+        status->addWidget(b);
+    status->addStretch();
+    grid->addLayout(status, 1, 0);
+
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(50);
+    auto* temp = new QHBoxLayout;
+    temp->setSpacing(6);
+    cbxTemperature = new CustomCheck(this);
+    cbxTemperature->setObjectName(QStringLiteral("cbxTemperature"));
+    oTempStartEdit = new TemperatureEdit(this);
+    oTempEndEdit = new TemperatureEdit(this);
+    for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit})
+        e->setFixedSize(90, 25);
+    auto* tilde = new QLabel(QStringLiteral("~"), this);
+    tilde->setAlignment(Qt::AlignCenter);
+    temp->addWidget(cbxTemperature);
+    temp->addWidget(oTempStartEdit);
+    temp->addWidget(tilde);
+    temp->addWidget(oTempEndEdit);
+    filters->addLayout(temp);
+    auto* result = new QHBoxLayout;
+    result->setSpacing(10);
+    cbxChkResult = new CustomCheck(this);
+    cbxChkResult->setObjectName(QStringLiteral("cbxChkResult"));
+    cbxChkResult->SetText(tr("Authentication Result"));
+    radioBtn_Success = new QRadioButton(tr("Succeeded"), this);
+    radioBtn_Failure = new QRadioButton(tr("Failed"), this);
+    result->addWidget(cbxChkResult);
+    result->addWidget(radioBtn_Success);
+    result->addWidget(radioBtn_Failure);
+    filters->addLayout(result);
+    filters->addStretch();
+    grid->addLayout(filters, 1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 10, 0);
+    buttons->addStretch();
+    auto* query = new CustomMainBtn(this);
+    query->setObjectName(QStringLiteral("queryBtn"));
+    query->setText(tr("Search"));
+    auto* reset = new CustomComBtn(this);
+    reset->setObjectName(QStringLiteral("resetBtn"));
+    reset->setText(tr("Reset"));
+    buttons->addWidget(query);
+    buttons->addWidget(reset);
+    grid->addLayout(buttons, 1, 5);
+
+    auto textFilter = [this](const QString& strName, const QString& strText, CustomCheck*& pCheck, CustomEdit*& pEdit) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(strName);
+        auto* row = new QHBoxLayout(frame);
+        row->setSpacing(10);
+        row->setContentsMargins(0, 0, 0, 0);
+        pCheck = new CustomCheck(frame);
+        pCheck->SetText(strText);
+        pEdit = new CustomEdit(frame);
+        pEdit->setFixedSize(160, 25);
+        row->addWidget(pCheck);
+        row->addWidget(pEdit);
+        row->addStretch();
+        return frame;
+    };
+    frame_Name = textFilter(QStringLiteral("frame_Name"), tr("Name"), cbxName, oNameEdit);
+    frame_ICCard = textFilter(QStringLiteral("frame_ICCard"), tr("IC Card No."), cbxICCard, oICCardtEdit);
+    cbxName->setObjectName(QStringLiteral("cbxName"));
+    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    cbxICCard->setObjectName(QStringLiteral("cbxICCard"));
+    oICCardtEdit->setObjectName(QStringLiteral("oICCardtEdit"));
+    grid->addWidget(frame_Name, 2, 0);
+    grid->addWidget(frame_ICCard, 2, 1);
+    grid->setColumnStretch(1, 1);
+    outer->addLayout(grid, 1);
+
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("framePanelAccessRec"));
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setSpacing(10);
+    barRow->setContentsMargins(10, 1, 10, 1);
+    exportBtn = new CustomIconBtn(bar);
+    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    exportBtn->setText(tr("Export"));
+    exportBtn->setIconSize(QSize(24, 24));
+    exportBtn->setMinimumWidth(90);
+    barRow->addWidget(exportBtn);
+    barRow->addStretch();
+    outer->addWidget(bar, 1);
+
+    tableWidget = new CustomTableWdt(this);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget->setColumnCount(11);
+    SetHeaders();
+    const int widths[] = {150, 100, 120, 120, 120, 100, 120, 180, 150, 150, 150};
+    for (int c = 0; c < 11; ++c)
+        tableWidget->setColumnWidth(c, widths[c]);
+    tableWidget->verticalHeader()->setDefaultSectionSize(kRecRowHeight);
+    tableWidget->verticalHeader()->hide();
+    tableWidget->horizontalHeader()->setStretchLastSection(true);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    outer->addWidget(tableWidget, 10);
+    frameRightB = new CommonPageWdt(this);
+    frameRightB->setObjectName(QStringLiteral("frameRightB"));
+    frameRightB->setMinimumHeight(20);
+    outer->addWidget(frameRightB);
+
+    connect(query, &QPushButton::clicked, this, &AccessRecordForm::slotBtnQueryClicked);
+    connect(reset, &QPushButton::clicked, this, &AccessRecordForm::slotBtnResetClicked);
+    connect(exportBtn, &QPushButton::clicked, this, &AccessRecordForm::slotBtnExportClicked);
+}
+
+QRadioButton* AccessRecordForm::StatusButton(int nIndex) const
+{
+    const QList<QRadioButton*> all = {radioBtn_All, radioBtn_Mask, radioBtn_NoMask, radioBtn_Unknown};
+    return all.value(nIndex);
+}
+
+bool AccessRecordForm::Centigrade() const
+{
+    CPreventionParam p;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_PREVENTION, &p);
+    return p.nTempUnit == 1;
+}
+
+void AccessRecordForm::SetHeaders()
+{
+    QList<int> columns;
+    GetPassRecordColumns(true, columns);
+    QStringList labels;
+    const bool centigrade = Centigrade();
+    for (int c : columns)
+        labels << GetPassRecordColumnName(c, centigrade);
+    labels << tr("Operation");
+    tableWidget->SetHeaderLabels(labels);
+}
+
+void AccessRecordForm::ResetView()
+{
+    oDateTimeWgt->SetTimeRange(RecDayStart(QDate::currentDate()), RecDayEnd(QDate::currentDate()));
+    cbxTemperature->SetChecked(false);
+    oTempStartEdit->clear();
+    oTempEndEdit->clear();
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    frameRightB->ResetPaging();
+}
+
+void AccessRecordForm::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent && (pEvent->nType == SVC_EVENT_DEVICE_STATUS || pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT))
+        emit sigReportEvent(new CEventBean(*pEvent));
+}
+
+void AccessRecordForm::slotReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
+        oDevBox->RefreshDevices();
+    else if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT)
+        slotTempTypeChanged(pEvent->lParam2 != 0);
+    delete pEvent;
+}
+
+bool AccessRecordForm::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::MouseButtonPress && (pWatched == btnToday || pWatched == btnLast7Days || pWatched == btnLast1Month)) {
+        const QDate today = QDate::currentDate();
+        const int back = pWatched == btnLast7Days ? 6 : pWatched == btnLast1Month ? 29 : 0;
+        oDateTimeWgt->SetTimeRange(RecDayStart(today.addDays(-back)), RecDayEnd(today));
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void AccessRecordForm::slotTimeChanged()
+{
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month})
+        b->setChecked(false);
+}
+
+void AccessRecordForm::slotBtnTodayClicked()
+{
+    slotTimeChanged();
+    btnToday->setChecked(true);
+}
+
+void AccessRecordForm::slotBtnLast7DaysClicked()
+{
+    slotTimeChanged();
+    btnLast7Days->setChecked(true);
+}
+
+void AccessRecordForm::slotBtnLast1MonthClicked()
+{
+    slotTimeChanged();
+    btnLast1Month->setChecked(true);
+}
+
+void AccessRecordForm::slotCbxTempChecked()
+{
+    oTempStartEdit->setEnabled(cbxTemperature->IsChecked());
+    oTempEndEdit->setEnabled(cbxTemperature->IsChecked());
+}
+
+void AccessRecordForm::slotCbxResultChecked()
+{
+    radioBtn_Success->setEnabled(cbxChkResult->IsChecked());
+    radioBtn_Failure->setEnabled(cbxChkResult->IsChecked());
+    slotHideQueryCond();
+}
+
+void AccessRecordForm::slotCbxNameChecked()
+{
+    oNameEdit->setEnabled(cbxName->IsChecked());
+}
+
+void AccessRecordForm::slotCbxICCardChecked()
+{
+    oICCardtEdit->setEnabled(cbxICCard->IsChecked());
+}
+
+void AccessRecordForm::slotHideQueryCond()
+{
+    const bool show = cbxChkResult->IsChecked() && radioBtn_Success->isChecked();
+    frame_Name->setVisible(show);
+    frame_ICCard->setVisible(show);
+}
+
+void AccessRecordForm::slotTempTypeChanged(bool bCentigrade)
+{
+    for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit}) {
+        e->SetTemperatureUnit(!bCentigrade);
+        const float v = e->text().toFloat();
+        const float converted = bCentigrade ? (v - 32.0f) * 5.0f / 9.0f : v * 9.0f / 5.0f + 32.0f;
+        e->setText(QString::number(converted, 'f', 1));
+    }
+    cbxTemperature->SetText(tr("Temperature") + (bCentigrade ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)")));
+    SetHeaders();
+    for (int r = 0; r < tableWidget->rowCount() && r < m_listRecord.size(); ++r)
+        if (auto* item = dynamic_cast<TableWidgetItemEx*>(tableWidget->item(r, 6)))
+            item->SetText(PassTemperatureText(m_listRecord.at(r).fTemperature, bCentigrade));
+}
+
+bool AccessRecordForm::CheckQueryCond()
+{
+    const long long dev = oDevBox->CurrentDeviceId();
+    m_lDevId = dev > 0 ? dev : -1;
+    if (m_lDevId == -1) {
+        AccessUi::Note(0, tr("Please choose an access controller."));
+        return false;
+    }
+    QDateTime begin, end;
+    oDateTimeWgt->GetTimeRange(begin, end);
+    if (!(begin < end)) {
+        AccessUi::Note(0, tr("The start time should be earlier than the end time."));
+        return false;
+    }
+    if (cbxTemperature->IsChecked()) {
+        if (oTempStartEdit->text().isEmpty() || oTempEndEdit->text().isEmpty()) {
+            AccessUi::Note(0, tr("Please set the temperature range."));
+            return false;
+        }
+        if (oTempStartEdit->text().toFloat() * 100.0f >= oTempEndEdit->text().toFloat() * 100.0f) {
+            AccessUi::Note(0, tr("The temperature range is invalid."));
+            return false;
+        }
+    }
+    if (cbxChkResult->IsChecked() && radioBtn_Success->isChecked()) {
+        if (cbxName->IsChecked() && oNameEdit->text().isEmpty()) {
+            AccessUi::Note(0, tr("Please enter the name."));
+            return false;
+        }
+        if (cbxICCard->IsChecked() && oICCardtEdit->text().isEmpty()) {
+            AccessUi::Note(0, tr("Please enter the IC card number."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void AccessRecordForm::slotBtnQueryClicked()
+{
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    frameRightB->ResetPaging();
+    SearchRecords();
+}
+
+void AccessRecordForm::SetBusy(bool bBusy)
+{
+    m_bBusy = bBusy;
+    if (bBusy) {
+        m_pWait->setGeometry(0, 0, width(), height());
+        m_pWait->show();
+        m_pWait->raise();
+    } else {
+        m_pWait->hide();
+    }
+}
+
+void AccessRecordForm::SearchRecords()
+{
+    if (!CheckQueryCond())
+        return;
+    SetBusy(true);
+    QDateTime begin, end;
+    oDateTimeWgt->GetTimeRange(begin, end);
+    CAlarmQueryCond cond;
+    AppendItem(cond, kRecKeyTime, kRecRelFrom, QString::number(begin.toTime_t()));
+    AppendItem(cond, kRecKeyTime, kRecRelTo, QString::number(end.toTime_t()));
+    if (!radioBtn_All->isChecked())
+        AppendItem(cond, kRecKeyMask, kRecRelEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
+    if (cbxChkResult->IsChecked()) {
+        if (radioBtn_Success->isChecked()) {
+            if (cbxName->IsChecked())
+                AppendItem(cond, kRecKeyName, kRecRelEqual, oNameEdit->text());
+            if (cbxICCard->IsChecked())
+                AppendItem(cond, kRecKeyCard, kRecRelEqual, oICCardtEdit->text());
+            AppendItem(cond, kRecKeyResult, kRecRelEqual, QStringLiteral("1"));
+        } else {
+            AppendItem(cond, kRecKeyResult, kRecRelEqual, QStringLiteral("2"));
+        }
+    }
+    if (cbxTemperature->IsChecked()) {
+        float low = oTempStartEdit->text().toFloat();
+        float high = oTempEndEdit->text().toFloat() + 0.09f;
+        if (!Centigrade()) {
+            auto toCelsius = [](float f) { return static_cast<double>(static_cast<long long>((f - 32.0f) * 5.0f / 9.0f * 100.0f)) / 100.0; };
+            AppendItem(cond, kRecKeyTemperature, kRecRelFrom, QString("%1").arg(toCelsius(low)));
+            AppendItem(cond, kRecKeyTemperature, kRecRelTo, QString("%1").arg(toCelsius(high)));
+        } else {
+            AppendItem(cond, kRecKeyTemperature, kRecRelFrom, QString("%1").arg(static_cast<double>(low)));
+            AppendItem(cond, kRecKeyTemperature, kRecRelTo, QString("%1").arg(static_cast<double>(high)));
+        }
+    }
+    AppendItem(cond, kRecKeyTime, kRecRelEnd, QString());
+    cond.nPageSize = kRecPageSize;
+    cond.nStartIndex = static_cast<unsigned int>(std::max(0, frameRightB->GetCurPage() - 1) * kRecPageSize);
+    m_oCond = cond;
+    m_listRecord.clear();
+
+    CServiceManager* svc = Svc();
+    unsigned int total = 0;
+    const int code = svc ? svc->QueryAccessRcdInfo(m_lDevId, m_oCond, total) : kSvcMissing;
+    if (code != 0) {
+        SetBusy(false);
+        ShowSvcError(code);
+        return;
+    }
+    m_nTotal = total;
+    if (total == 0) {
+        SetBusy(false);
+        AccessUi::Note(1, tr("No matches found."));
+        return;
+    }
+    QueryRecords();
+}
+
+void AccessRecordForm::slotPageChanged(int, int)
+{
+    QueryRecords();
+}
+
+void AccessRecordForm::QueryRecords()
+{
+    if (!m_bBusy)
+        SetBusy(true);
+    m_oCond.nPageSize = kRecPageSize;
+    m_oCond.nStartIndex = static_cast<unsigned int>(std::max(0, frameRightB->GetCurPage() - 1) * kRecPageSize);
+    QList<CFaceRecordLogInfo> page;
+    CServiceManager* svc = Svc();
+    const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page) : kSvcMissing;
+    if (code != 0) {
+        SetBusy(false);
+        ShowSvcError(code);
+        return;
+    }
+    m_listRecord = page;
+    frameRightB->SetTotalCount(static_cast<int>(m_nTotal));
+    FillTable();
+    SetBusy(false);
+}
+
+void AccessRecordForm::FillTable()
+{
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    // The device's name once for the page, not once per row.
+    CDeviceBean dev;
+    if (CServiceManager* svc = Svc())
+        svc->DevGetElement(m_lDevId, dev);
+    const QString device = QString::fromStdString(dev.strName);
+    const bool centigrade = Centigrade();
+    for (const CFaceRecordLogInfo& r : m_listRecord) {
+        if (tableWidget->rowCount() >= kRecPageSize)
+            break;
+        const int row = tableWidget->rowCount();
+        tableWidget->insertRow(row);
+        tableWidget->setRowHeight(row, kRecRowHeight);
+        AddRecordRow(row, r, device, centigrade);
+    }
+}
+
+void AccessRecordForm::AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
+{
+    const QStringList texts = PassRecordTexts(oRecord, strDevice, bCentigrade);
+    for (int c = 0; c < texts.size(); ++c)
+        tableWidget->setItem(nRow, c, new TableWidgetItemEx(texts.at(c)));
+    tableWidget->SetCellWidget(nRow, 8, PassPictureCell(tableWidget, oRecord.oFacePic.baData), false);
+    const QByteArray& photo = oRecord.oFaceInfo.oPic.baData;
+    tableWidget->SetCellWidget(nRow, 9, PassPictureCell(tableWidget, photo), false);
+
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(20, 0, 10, 0);
+    row->setAlignment(Qt::AlignLeft);
+    QPixmap check;
+    const bool hasPhoto = oRecord.nVerifyResult == 1 && check.loadFromData(photo) && check.width() > 0;
+    if (!hasPhoto) {
+        auto* add = new CustomTranPicBtn(cell);
+        add->setObjectName(QStringLiteral("btnAddToLib"));
+        add->SetIconIds(12, 13, 671);
+        add->setToolTip(tr("Add To Lib"));
+        connect(add, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 0); });
+        row->addWidget(add);
+    }
+    auto* details = new CustomTranPicBtn(cell);
+    details->setObjectName(QStringLiteral("btnDetails"));
+    details->SetIconIds(503, 504, 671);
+    details->setToolTip(tr("details"));
+    connect(details, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 1); });
+    row->addWidget(details);
+    tableWidget->SetCellWidget(nRow, 10, cell, false);
+}
+
+void AccessRecordForm::RowButton(int nRow, int nButton)
+{
+    if (nRow < 0 || nRow >= m_listRecord.size())
+        return;
+    CFaceRecordLogInfo& rec = m_listRecord[nRow];
+    if (nButton == 1) {
+        CFaceRecordLogInfo copy = rec;
+        m_pDetail->SetRecordInfo(copy, 1);
+        m_pDetail->setModal(true);
+        m_pDetail->show();
+        return;
+    }
+    CFaceInfo person = rec.oFaceInfo;
+    person.oPic = rec.oFacePic;
+    AccessUi::AddFaceToLib(person, this);
+}
+
+void AccessRecordForm::slotRecordDetailShow(bool bShowPreNext, COMMON_ID lRecordId, int lEventType)
+{
+    if (!(lEventType & 8) || m_listRecord.isEmpty())
+        return;
+    const int n = m_listRecord.size();
+    int i = -1;
+    for (int k = 0; k < n && i < 0; ++k)
+        if (m_listRecord.at(k).lRecordId == lRecordId)
+            i = k;
+    if (i < 0)
+        return;
+    const int next = (n + i + 2 * (bShowPreNext ? 1 : 0) - 1) % n;
+    if (!tableWidget->item(next, 0))
+        return;
+    tableWidget->setCurrentCell(next, 0);
+    CFaceRecordLogInfo copy = m_listRecord.at(next);
+    m_pDetail->SetRecordInfo(copy, 1);
+}
+
+void AccessRecordForm::slotBtnResetClicked()
+{
+    ResetQueryCond();
+}
+
+void AccessRecordForm::ResetQueryCond()
+{
+    oDateTimeWgt->SetTimeRange(RecDayStart(QDate::currentDate()), RecDayEnd(QDate::currentDate()));
+    slotTimeChanged();
+    cbxTemperature->SetChecked(false);
+    radioBtn_All->setChecked(true);
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    cbxName->SetChecked(false);
+    oNameEdit->clear();
+    cbxICCard->SetChecked(false);
+    oICCardtEdit->clear();
+    cbxChkResult->SetChecked(false);
+    radioBtn_Success->setChecked(true);
+    frameRightB->ResetPaging();
+    m_listRecord.clear();
+    const bool centigrade = Centigrade();
+    oTempStartEdit->setText(centigrade ? QStringLiteral("35.5") : QStringLiteral("95.9"));
+    oTempEndEdit->setText(centigrade ? QStringLiteral("39.5") : QStringLiteral("103.1"));
+    slotCbxTempChecked();
+    slotCbxNameChecked();
+    slotCbxICCardChecked();
+    slotCbxResultChecked();
+}
+
+// ---- export
+
+void AccessRecordForm::slotExportText()
+{
+    m_bExportPictures = false;
+    slotBtnExportClicked();
+}
+
+void AccessRecordForm::slotExportTextAndImage()
+{
+    m_bExportPictures = true;
+    slotBtnExportClicked();
+}
+
+void AccessRecordForm::slotBtnExportClicked()
+{
+    if (m_listRecord.isEmpty()) {
+        AccessUi::Note(1, tr("Please search first."));
+        return;
+    }
+    const QString suggested = CCommonUtil::GetDefaultDataPath() + tr("Pass Records");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Pass Records"), suggested, tr("Pass Records(*.csv)"));
+    if (path.isEmpty())
+        return;
+    StartExport(path, m_bExportPictures);
+}
+
+void AccessRecordForm::StartExport(const QString& strPath, bool bPictures)
+{
+    if (!m_pExport) {
+        m_pExport = new ExportSnapRecordThread;
+        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &AccessRecordForm::slotExprotFinished, Qt::QueuedConnection);
+        connect(m_pExport, &ExportSnapRecordThread::sigHideProgressDlgExport, this, &AccessRecordForm::slotHideProgressDlgExport,
+                Qt::QueuedConnection);
+    }
+    m_pExport->SetDeviceId(m_lDevId);
+    m_pExport->SetQueryCond(m_oCond);
+    m_pExport->strFile = strPath;
+    m_pExport->nTotal = 0xFFFFFFFF;
+    m_pExport->SetExportPicture(bPictures);
+    if (!m_pProgress) {
+        m_pProgress = new ProgressBarDialog(parentWidget(), 100);
+        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
+                Qt::QueuedConnection);
+        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &AccessRecordForm::slotStopExport, Qt::DirectConnection);
+        m_pProgress->setWindowTitle(tr("Export Access Passing Records"));
+    }
+    m_pProgress->InitProgress(100, true);
+    m_pProgress->setModal(true);
+    m_pExport->start(QThread::InheritPriority);
+}
+
+void AccessRecordForm::slotHideProgressDlgExport(bool bHide, QString strText, int nCode)
+{
+    if (!m_pProgress)
+        return;
+    if (!bHide) {
+        m_pProgress->exec();
+        return;
+    }
+    AccessUi::Note(0, strText.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(nCode) : strText);
+    m_pProgress->hide();
+}
+
+void AccessRecordForm::slotExprotFinished(QString strPathFile, QString strFilePath, QString strCovertPath, int nResult)
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    SuperExportThread::AnnounceFinished(strPathFile, strFilePath, strCovertPath, nResult);
+}
+
+void AccessRecordForm::slotStopExport()
+{
+    if (m_pExport)
+        m_pExport->OnSetExportStop(true);
 }

@@ -1,38 +1,153 @@
 #pragma once
-// The "Entry/Exit Records" tab of the face access page: the pass record
-// search (time range, options, name and card fields, a table of records,
-// paging). The search itself arrives with the pass record pages; this tab
-// offers its fields and resets them when the page closes.
+// The pass-record tab of the face access page: one terminal's passes by
+// time, mask, temperature range, authentication result, name and card, 12
+// a page with the snapshot and the library photo, each row with "details"
+// and (for a face without a library photo) "Add To Lib", and an export of
+// every match as CSV, text only or with pictures.
+//
+// A page change and an export use the condition of the last search, never
+// what the fields show later. A page costs a constant number of service
+// calls (the page, the device's name, the temperature unit): the library
+// photo comes with each record.
+
+#include "Beans.h"
+#include "Observer.h"
 
 #include <QtWidgets/QWidget>
 
+class AccessDevComboBox;
+class AccessRecordDetail;
 class CommonPageWdt;
-class CustomMainBtn;
-class QCheckBox;
-class QDateTimeEdit;
-class QLineEdit;
-class QTableWidget;
+class CScopeSelectWgt;
+class CustomCheck;
+class CustomEdit;
+class CustomIconBtn;
+class CustomLinkBtn;
+class CustomTableWdt;
+class ExportSnapRecordThread;
+class ProgressBarDialog;
+class QButtonGroup;
+class QFrame;
+class QMenu;
+class QRadioButton;
+class TemperatureEdit;
+class WaitWidget;
 
-class AccessRecordForm : public QWidget
+class AccessRecordForm : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit AccessRecordForm(QWidget* parent = nullptr);
+    ~AccessRecordForm() override;
 
-    // Today from 00:00:00 to 23:59:59, option unchecked, fields and table empty, paging reset.
-    void ResetPage();
-    // 2 "Mask", 1 "No Mask", 0 "Unknown"; any other value "Unknown", logged.
-    static QString GetMaskText(int nMaskType);
+    // Today's range, temperature filter off with empty edits, table and paging empty.
+    void ResetView();
+    void OnNotify(CEventBean* pEvent) override;
 
-    QDateTimeEdit* FromEdit() const { return m_pFrom; }
-    QDateTimeEdit* ToEdit() const { return m_pTo; }
+    // The export of the records that match the last search to this file.
+    void StartExport(const QString& strPath, bool bPictures);
+
+    // For the tests and the gallery.
+    AccessDevComboBox* DeviceCombo() const { return oDevBox; }
+    CScopeSelectWgt* TimeRange() const { return oDateTimeWgt; }
+    CustomTableWdt* Table() const { return tableWidget; }
+    CommonPageWdt* Paging() const { return frameRightB; }
+    const QList<CFaceRecordLogInfo>& Records() const { return m_listRecord; }
+    AccessRecordDetail* Detail() const { return m_pDetail; }
+    QRadioButton* StatusButton(int nIndex) const;
+    CustomCheck* TemperatureCheck() const { return cbxTemperature; }
+    TemperatureEdit* TemperatureFrom() const { return oTempStartEdit; }
+    TemperatureEdit* TemperatureTo() const { return oTempEndEdit; }
+    CustomCheck* ResultCheck() const { return cbxChkResult; }
+    QRadioButton* SucceededButton() const { return radioBtn_Success; }
+    QRadioButton* FailedButton() const { return radioBtn_Failure; }
+    CustomCheck* NameCheck() const { return cbxName; }
+    CustomEdit* NameEdit() const { return oNameEdit; }
+    CustomCheck* CardCheck() const { return cbxICCard; }
+    CustomEdit* CardEdit() const { return oICCardtEdit; }
+    const CAlarmQueryCond& LastCondition() const { return m_oCond; }
+    // Runs a row's button as its click does: 0 "Add To Lib", 1 "details".
+    void RowButton(int nRow, int nButton);
+
+signals:
+    void sigReportEvent(CEventBean* pEvent);
+
+public slots:
+    void slotBtnQueryClicked();
+    void slotBtnResetClicked();
+
+private slots:
+    void slotReportEvent(CEventBean* pEvent);
+    void slotBtnTodayClicked();
+    void slotBtnLast7DaysClicked();
+    void slotBtnLast1MonthClicked();
+    void slotBtnExportClicked();
+    void slotStopExport();
+    void slotExprotFinished(QString strPathFile, QString strFilePath, QString strCovertPath, int nResult);
+    void slotRecordDetailShow(bool bShowPreNext, COMMON_ID lRecordId, int lEventType);
+    void slotCbxTempChecked();
+    void slotCbxResultChecked();
+    void slotCbxNameChecked();
+    void slotCbxICCardChecked();
+    void slotPageChanged(int nStart, int nPerPage);
+    void slotHideProgressDlgExport(bool bHide, QString strText, int nCode);
+    void slotTempTypeChanged(bool bCentigrade);
+    void slotHideQueryCond();
+    void slotExportText();
+    void slotExportTextAndImage();
+    void slotTimeChanged();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    QDateTimeEdit* m_pFrom = nullptr;
-    QDateTimeEdit* m_pTo = nullptr;
-    QCheckBox* m_pOption = nullptr;
-    QLineEdit* m_pName = nullptr;
-    QLineEdit* m_pCard = nullptr;
-    QTableWidget* m_pTable = nullptr;
-    CommonPageWdt* m_pPaging = nullptr;
+    void BuildForm();
+    bool CheckQueryCond();
+    void SearchRecords();
+    void QueryRecords();
+    void FillTable();
+    void AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
+    void SetHeaders();
+    void SetBusy(bool bBusy);
+    void ResetQueryCond();
+    bool Centigrade() const;
+
+    AccessDevComboBox* oDevBox = nullptr;
+    CScopeSelectWgt* oDateTimeWgt = nullptr;
+    CustomLinkBtn* btnToday = nullptr;
+    CustomLinkBtn* btnLast7Days = nullptr;
+    CustomLinkBtn* btnLast1Month = nullptr;
+    QRadioButton* radioBtn_All = nullptr;
+    QRadioButton* radioBtn_Mask = nullptr;
+    QRadioButton* radioBtn_NoMask = nullptr;
+    QRadioButton* radioBtn_Unknown = nullptr;
+    CustomCheck* cbxTemperature = nullptr;
+    TemperatureEdit* oTempStartEdit = nullptr;
+    TemperatureEdit* oTempEndEdit = nullptr;
+    CustomCheck* cbxChkResult = nullptr;
+    QRadioButton* radioBtn_Success = nullptr;
+    QRadioButton* radioBtn_Failure = nullptr;
+    QFrame* frame_Name = nullptr;
+    CustomCheck* cbxName = nullptr;
+    CustomEdit* oNameEdit = nullptr;
+    QFrame* frame_ICCard = nullptr;
+    CustomCheck* cbxICCard = nullptr;
+    CustomEdit* oICCardtEdit = nullptr;
+    CustomIconBtn* exportBtn = nullptr;
+    CustomTableWdt* tableWidget = nullptr;
+    CommonPageWdt* frameRightB = nullptr;
+
+    CAlarmQueryCond m_oCond;
+    long long m_lDevId = -1;
+    unsigned int m_nTotal = 0;
+    QList<CFaceRecordLogInfo> m_listRecord;
+    QButtonGroup* m_pStatusGroup = nullptr;
+    QButtonGroup* m_pResultGroup = nullptr;
+    AccessRecordDetail* m_pDetail = nullptr;
+    QMenu* m_pExportMenu = nullptr;
+    bool m_bExportPictures = false;
+    ExportSnapRecordThread* m_pExport = nullptr;
+    ProgressBarDialog* m_pProgress = nullptr;
+    WaitWidget* m_pWait = nullptr;
+    bool m_bBusy = false;
 };

@@ -1,7 +1,7 @@
 #include "access/accesssnapinfoshow.h"
 #include "core/epidemic.h"
 #include "access/access_common.h"
-#include "access/accessrecordform.h"
+#include "access/exportsnaprecordthread.h"
 
 #include "core/svc.h"
 #include "widgets/customlabel.h"
@@ -115,7 +115,7 @@ void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHide
 
     m_pCamera->setText(QString::fromStdString(oInfo.strAlarmSource));
     m_pTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oInfo.nAlarmTime)));
-    m_pMask->setText(AccessRecordForm::GetMaskText(oInfo.nMaskState));
+    m_pMask->setText(GetMaskTypeText(oInfo.nMaskState));
     const bool maskAlarm = Epidemic::IsNoMask(oInfo, param);
     m_bAlarmTemp = Epidemic::IsFever(oInfo, param);
     CardColour(m_pMask, maskAlarm);

@@ -69,6 +69,10 @@ public:
     // Stores a channel's rights word (CChannelBean::nRights; 0x2 and 0x4 are
     // the playback rights). 0, 8 for an unknown channel, or the store's code.
     static int SetChannelRights(long long lChnId, unsigned int nRights);
+    // Stores a channel's own status (a door or a camera that fails while its
+    // device answers) and raises event 35. 0, 8 for an unknown channel, or
+    // the store's code.
+    static int SetChannelStatus(long long lChnId, int nStatus);
     // The start-up record (100) as the site's own set-up writes it, with no
     // session and no check of whose server or user it names; and read back
     // with its passwords, which GetSysConfig never hands out.

@@ -1,5 +1,6 @@
 #include "Service.h"
 #include "config/ConfigCodec.h"
+#include "access/Doors.h"
 #include "access/FaceAccess.h"
 #include "face/Faces.h"
 #include "alarms/Alarms.h"
@@ -91,6 +92,7 @@ int Service::Startup()
     Media::OnServiceStarted();
     Alarms::StartEngine();
     FaceAccess::StartEngine();
+    Doors::StartEngine();
     Faces::InstallLiveProducer();
     Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
@@ -116,6 +118,7 @@ void Service::Cleanup()
     RecPlans::Shutdown();
     Alarms::StopEngine();
     FaceAccess::StopEngine();
+    Doors::StopEngine();
     Smart::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();

@@ -50,9 +50,8 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<FacadeCall>("call");
         using Call = FacadeCall;
-        QTest::newRow("DoorSetCommand") << "DoorSetCommand" << Call([](CServiceManager* s) {
-            std::list<CBatchTaskResult> doors;
-            return s->DoorSetCommand(static_cast<tagDoorAction>(0), doors);
+        QTest::newRow("SetImageMarks") << "SetImageMarks" << Call([](CServiceManager* s) {
+            return s->SetImageMarks(QStringLiteral("mark.jpg"), QString());
         });
     }
     void unbuiltOperationAnswersNotSupported()

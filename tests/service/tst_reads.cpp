@@ -433,6 +433,28 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"AccessGetDevLib", [] { QList<CFaceLibInfo> l; int rc = svc()->AccessGetDevLib(kReadGate, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
         {"GetAccessLibCap", [] { CFaceLibCapacity c; int rc = svc()->GetAccessLibCap(kReadGate, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeSpace).arg(c.nFreeLib)}; }},
         {"GetAccessLibInfo", [] { CFaceLibInfo i; int rc = svc()->GetAccessLibInfo((kReadGate << 32) | 1, i); return Answer{rc, i.strName}; }},
+        {"QueryAccessRcdInfo", [] {
+             CAlarmQueryCond c;
+             c.listItem.push_back(CAlarmQueryCondItem(27, 0, "2"));
+             unsigned int total = 0;
+             int rc = svc()->QueryAccessRcdInfo(kReadGate, c, total);
+             return Answer{rc, QString::number(total)};
+         }},
+        {"GetAccessRcdInfoList", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 5;
+             QList<CFaceRecordLogInfo> l;
+             int rc = svc()->GetAccessRcdInfoList(kReadGate, c, l);
+             return Answer{rc, Describe(l, [](const CFaceRecordLogInfo& r) { return Name(r.oFaceInfo.strName) + QString::number(r.oFacePic.baData.size()); })};
+         }},
+        {"GetAllAcsTemplate", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->GetAllAcsTemplate(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
+        {"AcsGetPermissionGroupList", [] {
+             QList<CAcsPermissionGroupInfo> l;
+             int rc = svc()->AcsGetPermissionGroupList(l);
+             return Answer{rc, Describe(l, [](const CAcsPermissionGroupInfo& g) { return g.strName + QString::number(g.listChnId.size()); })};
+         }},
+        {"AcsGetPermissionGroupInfo", [] { CAcsPermissionGroupInfo g; int rc = svc()->AcsGetPermissionGroupInfo(1, g); return Answer{rc, g.strName + QString::number(g.listChnId.size())}; }},
+        {"AcsGetBlackListList", [] { QList<CAcsBlackListInfo> l; int rc = svc()->AcsGetBlackListList(l); return Answer{rc, Describe(l, [](const CAcsBlackListInfo& e) { return Name(e.strIdNo); })}; }},
         {"FaceQueryLib access", [] {
              CAlarmQueryCond c;
              c.nPageSize = 16;

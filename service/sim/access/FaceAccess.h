@@ -28,6 +28,7 @@ class QJsonObject;
 struct sqlite3;
 
 namespace Svc {
+class Stmt;
 namespace FaceAccess {
 
 const int kMaxLibName = 20;
@@ -70,6 +71,11 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root);
 // not measured; nMask 0 unknown, 1 none, 2 worn. The pass id, or a
 // negative code.
 long long RecordPass(long long lDevId, long long lPersonId, float fTemperature, int nMask);
+// The columns of a stored pass, in the order FillPass reads them.
+extern const char* const kPassColumns;
+// A pass from a row of kPassColumns, with its face snapshot and the
+// person's photo; the scene picture only when bScene. 0 or 1001.
+int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene);
 // Reads a stored pass with its pictures: 0, 8 or 1001.
 int LoadPass(long long lPassId, CFaceRecordLogInfo& oRecord);
 

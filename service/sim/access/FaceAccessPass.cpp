@@ -64,7 +64,9 @@ int Camera(sqlite3* db, long long lDevId, long long& lChnId, std::string& strNam
     return 0;
 }
 
-int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec)
+} // namespace
+
+int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene)
 {
     rec = CFaceRecordLogInfo();
     rec.lRecordId = st.Int64(0);
@@ -106,10 +108,13 @@ int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec)
     // A registered person's snapshot is the photo; a stranger's is drawn.
     rec.oFacePic.baData = f.oPic.baData.isEmpty() ? DrawFace(seed, rec.lRecordId) : f.oPic.baData;
     rec.oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec.lRecordId);
-    int box[4] = {0, 0, 0, 0};
-    rec.oScenePic.baData = DrawScene(seed, rec.lRecordId, box);
     rec.oScenePic.strFileName = QStringLiteral("scene_%1.jpg").arg(rec.lRecordId);
     rec.oScenePic.strPath = "access/scene/" + std::to_string(rec.lRecordId);
+    // A list of passes leaves the scene to be asked for (GetPersonVerifyPic).
+    if (!bScene)
+        return 0;
+    int box[4] = {0, 0, 0, 0};
+    rec.oScenePic.baData = DrawScene(seed, rec.lRecordId, box);
     rec.nFaceLeft = static_cast<unsigned>(box[0]);
     rec.nFaceTop = static_cast<unsigned>(box[1]);
     rec.nFaceRight = static_cast<unsigned>(box[2]);
@@ -120,6 +125,8 @@ int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec)
 const char* const kPassColumns =
     "id, device_id, time, person_id, lib_id, matched, temperature, mask, name, code, id_no,"
     " ic_card, remarks";
+
+namespace {
 
 void Deliver(const CFaceRecordLogInfo& rec)
 {
@@ -255,7 +262,7 @@ int LoadPass(long long lPassId, CFaceRecordLogInfo& oRecord)
     st.Bind(1, lPassId);
     if (!st.Step())
         return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    return Fill(db, st, oRecord);
+    return FillPass(db, st, oRecord, true);
 }
 
 void StartEngine()

@@ -6,6 +6,7 @@
 #include "Store.h"
 #include "Unsupported.h"
 #include "../Service.h"
+#include "SvcEvents.h"
 #include "../alarms/Alarms.h"
 #include "../devices/DeviceStore.h"
 #include "../media/LocalRecord.h"
@@ -249,6 +250,22 @@ int SimControl::SetChannelRights(long long lChnId, unsigned int nRights)
             return int(SVC_ERR_DB_OPERATION_FAILED);
         return sqlite3_changes(db) == 1 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
     });
+}
+
+int SimControl::SetChannelStatus(long long lChnId, int nStatus)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    const int rc = Svc::Store::Instance().Write([&](sqlite3* db) {
+        Svc::Stmt st(db, "UPDATE channels SET status=?2 WHERE id=?1");
+        st.Bind(1, lChnId).Bind(2, nStatus);
+        if (!st.Exec())
+            return int(SVC_ERR_DB_OPERATION_FAILED);
+        return sqlite3_changes(db) == 1 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
+    });
+    if (rc == SVC_OK)
+        Svc::Service::Instance().Raise(SVC_EVENT_CHANNELS_CHANGED, 0);
+    return rc;
 }
 
 bool SimControl::WaitIdle(int nTimeoutMs)

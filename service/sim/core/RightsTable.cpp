@@ -638,6 +638,23 @@ const RightRow kRights[] = {
     {"AccessFaceEditInfo",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 1, USER_PERM_ACCESS_CONTROL_LAST)},
     // The scene picture of a pass: the live page's details (41) and the record page (40).
     {"GetPersonVerifyPic",          kAnyKey, PermEither(USER_PERM_ACCESS_CONTROL_FIRST + 2, USER_PERM_ACCESS_CONTROL_LAST)},
+    // A terminal's stored passes: the record page (40).
+    {"QueryAccessRcdInfo",          kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
+    {"GetAccessRcdInfoList",        kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
+    // Doors: opened and closed under manual control (17); the groups and the
+    // black list are read by every session (visitors are given groups) and
+    // changed under the visitor configuration (19).
+    {"DoorSetCommand",              kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 1)},
+    {"GetAllAcsTemplate",           kAnyKey, kSession},
+    {"AcsGetPermissionGroupList",   kAnyKey, kSession},
+    {"AcsGetPermissionGroupInfo",   kAnyKey, kSession},
+    {"AcsAddPermissionGroup",       kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
+    {"AcsModifyPermissionGroup",    kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
+    {"AcsDeleteAcsPermissionGroup", kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
+    {"AcsGetBlackListList",         kAnyKey, kSession},
+    {"AcsAddPersonBlackList",       kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
+    {"AcsModifyPersonBlackList",    kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
+    {"AcsDeletePersonBlackList",    kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
 };
 
 } // namespace

@@ -38,7 +38,8 @@ const char* const kChannelColumns =
     "c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status,"
     " EXISTS(SELECT 1 FROM org_channels fc JOIN orgs fo ON fo.id=fc.org_id WHERE fc.channel_id=c.id AND fo.kind=3),"
     " (SELECT speed FROM ptz_speed WHERE chn_id=c.id),"
-    " EXISTS(SELECT 1 FROM face_channels fch WHERE fch.chn_id=c.id)";
+    " EXISTS(SELECT 1 FROM face_channels fch WHERE fch.chn_id=c.id),"
+    " (SELECT ds.state FROM door_states ds WHERE ds.channel_id=c.id)";
 
 int InitialClockDrift(long long lDevId)
 {
@@ -202,6 +203,10 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         for (const QJsonValue& code : flags.value(QStringLiteral("resolutions")).toArray())
             oChn.oDecodeChn.listResolution.push_back(code.toInt());
         oChn.oDecodeChn.nStatus = oChn.nStatus;
+        break;
+    case CHN_TYPE_DOOR:
+        // A door nobody opened yet is closed.
+        oChn.oDoorChn.nDoorState = st.IsNull(15) ? 1 : st.Int(15);
         break;
     case CHN_TYPE_LOCAL_INPUT:
         oChn.oAduEncChn.nInterface = flags.value(QStringLiteral("interface")).toInt();

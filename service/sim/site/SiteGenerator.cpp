@@ -15,6 +15,7 @@
 #include "../core/Store.h"
 #include "../config/RecPlans.h"
 #include "../core/WideIds.h"
+#include "../access/Doors.h"
 #include "../access/FaceAccess.h"
 #include "../face/Faces.h"
 #include "../vehicle/Vehicles.h"
@@ -417,6 +418,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Analytics::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Doors::SeedSite(db))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;

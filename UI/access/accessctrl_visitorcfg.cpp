@@ -1,0 +1,74 @@
+#include "access/accessctrl_visitorcfg.h"
+
+#include "access/accessctrl_blacklist.h"
+#include "access/accessctrl_permgroup.h"
+#include "core/svc.h"
+
+#include "SvcEvents.h"
+#include "SvcTypes.h"
+
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AccessctrlVisitorCfg"));
+    resize(400, 300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(10, 10, 10, 10);
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(tabWidget);
+    m_pGroups = new AccessctrlPermissionGroupInfo(tabWidget);
+    m_pBlackList = new AccessctrlBlackListInfo(tabWidget);
+    tabWidget->addTab(m_pGroups, tr("Permission Group"));
+    tabWidget->addTab(m_pBlackList, tr("Black List"));
+    tabWidget->setCurrentIndex(0);
+    connect(this, &AccessctrlVisitorCfg::report_event, this, &AccessctrlVisitorCfg::OnReportEvent, Qt::QueuedConnection);
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_ACS);
+}
+
+AccessctrlVisitorCfg::~AccessctrlVisitorCfg()
+{
+    // No callback arrives once this returns.
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_ACS);
+}
+
+void AccessctrlVisitorCfg::OnNotify(CEventBean* pEvent)
+{
+    if (pEvent)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void AccessctrlVisitorCfg::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    if (pEvent->nType == SVC_EVENT_PERMISSION_GROUPS_CHANGED)
+        m_pGroups->RefreshPermissionGroups();
+    else if (pEvent->nType == SVC_EVENT_BLACKLIST_CHANGED)
+        m_pBlackList->RefreshBlackList();
+    delete pEvent;
+}
+
+void AccessctrlVisitorCfg::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    if (m_bLoaded)
+        return;
+    m_bLoaded = true;
+    m_pGroups->RefreshPermissionGroups();
+    m_pBlackList->RefreshBlackList();
+}
+
+void AccessctrlVisitorCfg::ResetForm()
+{
+    m_pGroups->ClearPermissionGroups();
+    m_pBlackList->ClearBlackList();
+    tabWidget->setCurrentIndex(0);
+    m_bLoaded = false;
+}

@@ -1,0 +1,223 @@
+#include "access/exportsnaprecordthread.h"
+
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "framework/filenames.h"
+
+#include "CommonUtil.h"
+#include "SvcConfigIds.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+const unsigned int kPassExportPage = 12;
+
+QString PassText(const char* szText)
+{
+    return QCoreApplication::translate("AccessRecordForm", szText);
+}
+
+bool ExportCentigrade()
+{
+    CPreventionParam p;
+    if (CServiceManager* svc = Svc())
+        svc->GetSysConfig(SYS_CFG_PREVENTION, &p);
+    return p.nTempUnit != 0;
+}
+
+} // namespace
+
+void GetPassRecordColumns(bool bWithPictures, QList<int>& listColumns)
+{
+    for (int c = 0; c <= (bWithPictures ? 9 : 7); ++c)
+        listColumns << c;
+}
+
+QString GetPassRecordColumnName(int nColumn, bool bCentigrade)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("AccessRecordForm", "Time"),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "Name"),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "No."),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "ID No."),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "IC Card No."),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "Status"),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "Temperature"),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "Device Name"),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "Snapshot"),
+                                        QT_TRANSLATE_NOOP("AccessRecordForm", "Library Photo")};
+    if (nColumn < 0 || nColumn > 9) {
+        SYS_LOG(3, QStringLiteral("Invalid template col [%1]").arg(nColumn));
+        return QString();
+    }
+    const QString name = PassText(names[nColumn]);
+    if (nColumn == 6)
+        return name + (bCentigrade ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)"));
+    return name;
+}
+
+QString GetMaskTypeText(int nMaskType)
+{
+    switch (nMaskType) {
+    case 2: return PassText("Mask");
+    case 1: return PassText("No Mask");
+    case 0: return PassText("Unknown");
+    default:
+        SYS_LOG(3, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
+        return PassText("Unknown");
+    }
+}
+
+QString PassTemperatureText(float fCelsius, bool bCentigrade)
+{
+    const float t = bCentigrade ? fCelsius : fCelsius * 9.0f / 5.0f + 32.0f;
+    const double cut = static_cast<double>(static_cast<long long>(t * 10.0f)) / 10.0;
+    return QString::number(cut, 'g', 6);
+}
+
+QStringList PassRecordTexts(const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
+{
+    const CFaceInfo& f = oRecord.oFaceInfo;
+    const bool matched = oRecord.nVerifyResult == 1;
+    const QString unknown = PassText("Unknown");
+    auto value = [&](const QString& s) { return matched ? s : unknown; };
+    const QString card = QString::fromStdString(f.strICCard);
+    return {QString::fromStdString(CCommonUtil::GetLocalTimeString(static_cast<int>(oRecord.nAlarmTime))),
+            value(QString::fromStdString(f.strName)),
+            value(f.strPersonCode),
+            value(QString::fromStdString(f.strIdNo)),
+            card.isEmpty() ? unknown : card,
+            GetMaskTypeText(oRecord.nMaskState),
+            PassTemperatureText(oRecord.fTemperature, bCentigrade),
+            strDevice};
+}
+
+// ---- PassPictureFolder
+
+PassPictureFolder::PassPictureFolder(const QString& strFolder) : m_strFolder(strFolder)
+{
+}
+
+QString PassPictureFolder::WriteNew(const QString& strFolder, const QString& strStem, const QByteArray& data)
+{
+    if (data.isEmpty() || !QDir().mkpath(strFolder))
+        return QString();
+    QString stem = FileNames::Clean(strStem);
+    if (stem.endsWith(QLatin1String(".jpg")))
+        stem.chop(4);
+    QString path = FileNames::PathInside(strFolder, stem, QStringLiteral(".jpg"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = FileNames::PathInside(strFolder, QStringLiteral("%1_%2").arg(stem).arg(n), QStringLiteral(".jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        return QString();
+    }
+    return QDir::toNativeSeparators(path);
+}
+
+QString PassPictureFolder::SaveSnapshot(const CFaceRecordLogInfo& oRecord, bool bCentigrade)
+{
+    const QString name = oRecord.nVerifyResult == 1 ? QString::fromStdString(oRecord.oFaceInfo.strName)
+                                                    : QCoreApplication::translate("ExportSnapRecordThread", "Unknown");
+    const QString stamp = QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).toString(QStringLiteral("yyyyMMddHHmmss"));
+    const bool none = oRecord.fTemperature > -0.000001f && oRecord.fTemperature < 0.000001f;
+    const QString temp = none ? QStringLiteral("0.0")
+                              : PassTemperatureText(oRecord.fTemperature, bCentigrade)
+                                    + (bCentigrade ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)"));
+    if (oRecord.oFacePic.baData.isEmpty()) {
+        SYS_LOG(4, QStringLiteral("Create Pic failed [%1]").arg(oRecord.oFacePic.strFileName));
+        return QString();
+    }
+    return WriteNew(m_strFolder + QStringLiteral("/SnapPic"), stamp + QLatin1Char('_') + name + QLatin1Char('_') + temp,
+                    oRecord.oFacePic.baData);
+}
+
+QString PassPictureFolder::SaveLibraryPhoto(const CFaceInfo& oPerson)
+{
+    const auto known = m_personFiles.constFind(oPerson.lFaceId);
+    if (known != m_personFiles.constEnd())
+        return known.value();
+    if (oPerson.oPic.baData.isEmpty() || oPerson.oPic.strFileName.isEmpty())
+        return QString();
+    const QString path = WriteNew(m_strFolder + QStringLiteral("/LibPic"), oPerson.oPic.strFileName, oPerson.oPic.baData);
+    if (!path.isEmpty())
+        m_personFiles.insert(oPerson.lFaceId, path);
+    return path;
+}
+
+// ---- ExportSnapRecordThread
+
+ExportSnapRecordThread::ExportSnapRecordThread() = default;
+
+ExportSnapRecordThread::~ExportSnapRecordThread()
+{
+    // The export reads this object's members: it ends before they go.
+    OnSetExportStop(true);
+    wait();
+}
+
+void ExportSnapRecordThread::DoExport()
+{
+    CServiceManager* svc = Svc();
+    CAlarmQueryCond cond = m_oCond;
+    unsigned int total = 0;
+    const int rc = svc ? svc->QueryAccessRcdInfo(m_lDevId, cond, total) : kSvcMissing;
+    if (rc != 0) {
+        emit sigHideProgressDlgExport(true, QString(), rc);
+        SYS_LOG(4, QStringLiteral("QueryAccessRcdInfo failed, lRet %1").arg(rc));
+        // No file was written: no end of export is announced after the error.
+        OnSetExportStop(true);
+        return;
+    }
+    nTotal = total;
+    SetCsvUtf8Bom(true);
+    if (!OpenCsv()) {
+        emit sigHideProgressDlgExport(true, tr("Failed to open file."), -1);
+        OnSetExportStop(true);
+        return;
+    }
+    emit sigHideProgressDlgExport(false, QString(), -1);
+    const bool centigrade = ExportCentigrade();
+    QList<int> columns;
+    GetPassRecordColumns(m_bPictures, columns);
+    QStringList header;
+    for (int c : columns)
+        header << GetPassRecordColumnName(c, centigrade);
+    WriteRow(header);
+    UpdateProgress(0);
+    CDeviceBean dev;
+    svc->DevGetElement(m_lDevId, dev);
+    const QString device = QString::fromStdString(dev.strName);
+    PassPictureFolder pictures(QFileInfo(strFile).absolutePath() + QStringLiteral("/Image"));
+    for (unsigned int start = 0; start < total; start += kPassExportPage) {
+        if (IsStop())
+            break;
+        cond.nStartIndex = start;
+        cond.nPageSize = kPassExportPage;
+        QList<CFaceRecordLogInfo> page;
+        const int code = svc->GetAccessRcdInfoList(m_lDevId, cond, page);
+        if (code != 0) {
+            // A page that cannot be read fails the export: no silent gap.
+            emit sigHideProgressDlgExport(true, QString(), code);
+            CancelCsv();
+            OnSetExportStop(true);
+            return;
+        }
+        for (const CFaceRecordLogInfo& r : page) {
+            QStringList line = PassRecordTexts(r, device, centigrade);
+            if (m_bPictures) {
+                line << pictures.SaveSnapshot(r, centigrade);
+                line << (r.nVerifyResult == 1 ? pictures.SaveLibraryPhoto(r.oFaceInfo) : QString());
+            }
+            if (!WriteRow(line))
+                break;
+        }
+        UpdateProgress(start + kPassExportPage);
+    }
+    CloseCsv();
+}

@@ -1,0 +1,324 @@
+// The pass-record tab over the real service: a search paged 12 at a time
+// with a constant number of service calls per page, the checks that stop a
+// search, the temperature texts in both units, and an export with pictures
+// read back by a CSV reader of the test's own (colliding picture names, a
+// formula in a name, a comma in the folder).
+#include "testenv.h"
+#include "testmain.h"
+
+#include "access/accessfacelist.h"
+#include "access/accessrecordform.h"
+#include "access/exportsnaprecordthread.h"
+#include "core/pop_info.h"
+#include "framework/commonpagewdt.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcConfigIds.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QRadioButton>
+#include <QtTest/QtTest>
+
+namespace PassRecordTests {
+
+CServiceManager* psvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// RFC 4180 as a spreadsheet reads it: quoted fields with doubled quotes,
+// CRLF between records; written apart from the client's writer.
+QList<QStringList> ReadCsv(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
+QList<CFaceInfo> Employees(long long lDev, int nCount)
+{
+    QList<CFaceLibInfo> libs;
+    psvc()->AccessGetDevLib(lDev, libs);
+    long long lib = 0;
+    for (const CFaceLibInfo& l : libs)
+        if (l.lLibId != 0 && l.strName == QStringLiteral("Employees"))
+            lib = l.lLibId;
+    CAlarmQueryCond cond;
+    cond.nPageSize = nCount;
+    cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lib)));
+    unsigned int total = 0;
+    QList<CFaceInfo> persons;
+    psvc()->FaceQueryLib(-1, cond, total, persons);
+    return persons;
+}
+
+int Calls(const char* szOp)
+{
+    int n = 0;
+    for (const SimControl::CallRecord& c : SimControl::CallLog())
+        n += c.strOp == szOp;
+    return n;
+}
+
+} // namespace PassRecordTests
+
+using namespace PassRecordTests;
+
+class TestPassRecords : public QObject
+{
+    Q_OBJECT
+
+    QWidget m_host;
+    QStringList notes;
+    long long gate = -1;
+    const long long t0 = 1900000000;
+
+    void SearchToday(AccessRecordForm& page)
+    {
+        page.DeviceCombo()->RefreshDevices();
+        page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0 - 60), QDateTime::fromSecsSinceEpoch(t0 + 3600));
+        page.slotBtnQueryClicked();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PopInfo::GetInstance()->pMainFrame = &m_host;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& m) { notes << m.strText; });
+    }
+    void cleanupTestCase() { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        gate = TestEnv::DeviceId("Main Gate Face Terminal");
+        notes.clear();
+        SimControl::SetClock(t0);
+    }
+
+    // 13 passes: 12 and 1 on two pages, newest first, both pictures in every
+    // row; the cost of a page does not grow with its rows.
+    void pagesOfTwelve()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 2);
+        for (int i = 0; i < 13; ++i) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, i % 3 == 0 ? 0 : persons.at(i % 2).lFaceId, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SimControl::ClearCallLog();
+        SearchToday(page);
+        QCOMPARE(page.Records().size(), 12);
+        QCOMPARE(page.Table()->rowCount(), 12);
+        QCOMPARE(page.Paging()->GetTotalCount(), 13);
+        QVERIFY(page.Records().first().nAlarmTime > page.Records().last().nAlarmTime);
+        QVERIFY(page.Table()->cellWidget(0, 8) && page.Table()->cellWidget(0, 9));
+        // One count, one page, the device's name once: never a look-up per row.
+        QCOMPARE(Calls("QueryAccessRcdInfo"), 1);
+        QCOMPARE(Calls("GetAccessRcdInfoList"), 1);
+        QCOMPARE(Calls("FaceQueryLib"), 0);
+        QCOMPARE(Calls("DevGetElement"), 1);
+
+        page.Paging()->SetCurPage(2);
+        SimControl::ClearCallLog();
+        emit page.Paging()->sigPageChange(12, 12);
+        QCOMPARE(page.Table()->rowCount(), 1);
+        QCOMPARE(Calls("GetAccessRcdInfoList"), 1);
+        QCOMPARE(Calls("QueryAccessRcdInfo"), 0);
+
+        // A stranger offers "Add To Lib", a matched person with a photo does not.
+        for (int r = 0; r < page.Records().size(); ++r) {
+            const bool stranger = page.Records().at(r).nVerifyResult != 1;
+            QCOMPARE(page.Table()->cellWidget(r, 10)->findChild<QWidget*>(QStringLiteral("btnAddToLib")) != nullptr, stranger);
+        }
+    }
+
+    // Failed checks stop a search before the service is asked; the mask and
+    // result filters reach the service as the operator set them.
+    void checksAndFilters()
+    {
+        SimControl::AdvanceClock(5);
+        SimControl::InjectPassRecord(gate, 0, 37.8f, 1);
+        SimControl::AdvanceClock(5);
+        SimControl::InjectPassRecord(gate, 0, 36.2f, 2);
+        AccessRecordForm page;
+        page.DeviceCombo()->RefreshDevices();
+        page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0 + 100), QDateTime::fromSecsSinceEpoch(t0));
+        page.slotBtnQueryClicked();
+        QTRY_VERIFY(notes.contains(QStringLiteral("The start time should be earlier than the end time.")));
+
+        page.TemperatureCheck()->SetChecked(true);
+        page.slotBtnResetClicked();
+        page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0), QDateTime::fromSecsSinceEpoch(t0 + 100));
+        page.TemperatureCheck()->SetChecked(true);
+        page.TemperatureFrom()->setText(QStringLiteral("38"));
+        page.TemperatureTo()->setText(QStringLiteral("37"));
+        page.slotBtnQueryClicked();
+        QTRY_VERIFY(notes.contains(QStringLiteral("The temperature range is invalid.")));
+
+        page.TemperatureFrom()->setText(QStringLiteral("37.5"));
+        page.TemperatureTo()->setText(QStringLiteral("39"));
+        page.slotBtnQueryClicked();
+        QCOMPARE(page.Records().size(), 1);
+        QCOMPARE(page.Records().first().nMaskState, 1);
+
+        page.TemperatureCheck()->SetChecked(false);
+        page.StatusButton(1)->setChecked(true); // "Mask"
+        page.slotBtnQueryClicked();
+        QCOMPARE(page.Records().size(), 1);
+        QCOMPARE(page.Records().first().nMaskState, 2);
+
+        page.StatusButton(0)->setChecked(true);
+        page.ResultCheck()->SetChecked(true);
+        page.SucceededButton()->setChecked(true);
+        page.NameCheck()->SetChecked(true);
+        page.slotBtnQueryClicked();
+        QTRY_VERIFY(notes.contains(QStringLiteral("Please enter the name.")));
+        page.NameCheck()->SetChecked(false);
+        page.slotBtnQueryClicked();
+        QTRY_VERIFY(notes.contains(QStringLiteral("No matches found.")));
+        QVERIFY(page.Records().isEmpty());
+    }
+
+    void temperatureTexts_data()
+    {
+        QTest::addColumn<float>("celsius");
+        QTest::addColumn<bool>("centigrade");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cut, not rounded") << 36.99f << true << "36.9";
+        QTest::newRow("whole degrees lose the zero") << 37.0f << true << "37";
+        QTest::newRow("not measured") << 0.0f << true << "0";
+        QTest::newRow("fahrenheit cut") << 36.99f << false << "98.5";
+        QTest::newRow("fahrenheit of 36.6") << 36.6f << false << "97.8";
+    }
+    void temperatureTexts()
+    {
+        QFETCH(float, celsius);
+        QFETCH(bool, centigrade);
+        QFETCH(QString, text);
+        QCOMPARE(PassTemperatureText(celsius, centigrade), text);
+    }
+
+    // Two persons whose photos carry one picture name, one of them with a
+    // formula for a name, a stranger; exported with pictures into a folder
+    // with a comma, and read back.
+    void exportWithPictures()
+    {
+        QList<CFaceInfo> persons = Employees(gate, 2);
+        QCOMPARE(persons.size(), 2);
+        persons[0].strName = "Ann Lee";
+        persons[1].strName = "=Max Ode";
+        for (CFaceInfo& p : persons) {
+            p.oPic.strFileName = QStringLiteral("photo.jpg");
+            QCOMPARE(psvc()->AccessFaceEditInfo(p), 0);
+        }
+        const QList<long long> who = {persons[0].lFaceId, persons[1].lFaceId, 0, persons[0].lFaceId};
+        for (long long id : who) {
+            SimControl::AdvanceClock(10);
+            QVERIFY(SimControl::InjectPassRecord(gate, id, 36.6f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SearchToday(page);
+        QCOMPARE(page.Records().size(), 4);
+
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + QStringLiteral("/Gate, North");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/passes.csv");
+        page.StartExport(file, true);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(notes.join(QLatin1Char('\n')).contains(QStringLiteral("Export finished.")), 10000);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QList<QStringList> rows = ReadCsv(bytes);
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.at(0).size(), 10);
+        QCOMPARE(rows.at(0).at(6), QStringLiteral("Temperature(\u2103)"));
+        for (const QStringList& r : rows)
+            QCOMPARE(r.size(), 10);
+        // Newest first: Ann again, the stranger, Max, Ann.
+        QCOMPARE(rows.at(1).at(1), QStringLiteral("Ann Lee"));
+        QCOMPARE(rows.at(2).at(1), QStringLiteral("Unknown"));
+        QCOMPARE(rows.at(3).at(1), QStringLiteral("'=Max Ode"));
+        QCOMPARE(rows.at(1).at(6), QStringLiteral("36.6"));
+        QCOMPARE(rows.at(1).at(7), QStringLiteral("Main Gate Face Terminal"));
+        QCOMPARE(rows.at(2).at(9), QString());
+
+        // Every snapshot a file of its own; each person's photo one file,
+        // shared by that person's lines, apart from the other person's.
+        QStringList snaps;
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY2(QFile::exists(rows.at(i).at(8)), qPrintable(rows.at(i).at(8)));
+            QVERIFY(rows.at(i).at(8).contains(QStringLiteral("/Image/SnapPic/")));
+            snaps << rows.at(i).at(8);
+        }
+        QCOMPARE(QSet<QString>(snaps.begin(), snaps.end()).size(), 4);
+        const QString ann = rows.at(1).at(9);
+        const QString max = rows.at(3).at(9);
+        QCOMPARE(rows.at(4).at(9), ann);
+        QVERIFY(ann != max);
+        QVERIFY(ann.contains(QStringLiteral("/Image/LibPic/")) && max.contains(QStringLiteral("/Image/LibPic/")));
+        QFile annFile(ann), maxFile(max);
+        QVERIFY(annFile.open(QIODevice::ReadOnly) && maxFile.open(QIODevice::ReadOnly));
+        QCOMPARE(annFile.readAll(), persons[0].oPic.baData);
+        QCOMPARE(maxFile.readAll(), persons[1].oPic.baData);
+
+        // Text only: eight columns, no pictures.
+        const QString textFile = folder + QStringLiteral("/text.csv");
+        notes.clear();
+        page.StartExport(textFile, false);
+        QTRY_VERIFY_WITH_TIMEOUT(notes.join(QLatin1Char('\n')).contains(QStringLiteral("Export finished.")), 10000);
+        QFile t(textFile);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        const QList<QStringList> textRows = ReadCsv(t.readAll());
+        QCOMPARE(textRows.size(), 5);
+        QCOMPARE(textRows.at(1).size(), 8);
+    }
+};
+
+CORVANE_TEST(TestPassRecords)
+#include "tst_passrecords.moc"
