@@ -162,6 +162,95 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation>门状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <source>Manual Control</source>
+        <translation>手动控制</translation>
+    </message>
+    <message>
+        <source>Visitor Config</source>
+        <translation>访客配置</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlListPage</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>AccessDevModelEx</name>
     <message>
         <source>Name</source>
@@ -726,10 +815,6 @@
 <context>
     <name>AccessRecordForm</name>
     <message>
-        <source>Temperature Abnormal</source>
-        <translation>体温异常</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -746,20 +831,12 @@
         <translation>编号</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
         <source>Temperature</source>
         <translation>温度</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation>口罩</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>结果</translation>
     </message>
     <message>
         <source>No Mask</source>
@@ -938,6 +1015,117 @@
     <message>
         <source>Not Found</source>
         <translation>未找到</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListDetail</name>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListInfo</name>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupDetail</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Copy From</source>
+        <translation>复制自</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Selected Channel</source>
+        <translation>已选通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Permission Group</source>
+        <translation>添加权限组</translation>
+    </message>
+    <message>
+        <source>Please enter the permission group name.</source>
+        <translation>请输入权限组名称。</translation>
+    </message>
+    <message>
+        <source>Please add at least one door channel.</source>
+        <translation>请至少添加一个门通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupInfo</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorCfg</name>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名单</translation>
     </message>
 </context>
 <context>
@@ -5683,6 +5871,17 @@
 </context>
 <context>
     <name>ExportAccessFaceInfoThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSnapRecordThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
     <message>
         <source>Failed to open file.</source>
         <translation>打开文件失败。</translation>
@@ -17194,217 +17393,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>AccessCtrlChnForm</name>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Open Door</source>
-        <translation>开门</translation>
-    </message>
-    <message>
-        <source>Close Door</source>
-        <translation>关门</translation>
-    </message>
-    <message>
-        <source>Channel Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Door Status</source>
-        <translation>门状态</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>在线</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-</context>
-<context>
-    <name>AccessCtrlForm</name>
-    <message>
-        <source>Manual Control</source>
-        <translation>手动控制</translation>
-    </message>
-    <message>
-        <source>Visitor Config</source>
-        <translation>访客配置</translation>
-    </message>
-</context>
-<context>
-    <name>AccessCtrlListPage</name>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete it?</source>
-        <translation>确定要删除吗？</translation>
-    </message>
-</context>
-<context>
-    <name>AccessctrlBlackListDetail</name>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Blacklist</source>
-        <translation>黑名单</translation>
-    </message>
-    <message>
-        <source>Please enter the ID number.</source>
-        <translation>请输入证件号。</translation>
-    </message>
-</context>
-<context>
-    <name>AccessctrlBlackListInfo</name>
-    <message>
-        <source>ID Type</source>
-        <translation>证件类型</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作</translation>
-    </message>
-</context>
-<context>
-    <name>AccessctrlPermissionGroupDetail</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Copy From</source>
-        <translation>复制自</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>模板</translation>
-    </message>
-    <message>
-        <source>Select Channel</source>
-        <translation>选择通道</translation>
-    </message>
-    <message>
-        <source>Selected Channel</source>
-        <translation>已选通道</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Add Permission Group</source>
-        <translation>添加权限组</translation>
-    </message>
-    <message>
-        <source>Please enter the permission group name.</source>
-        <translation>请输入权限组名称。</translation>
-    </message>
-    <message>
-        <source>Please add at least one door channel.</source>
-        <translation>请至少添加一个门通道。</translation>
-    </message>
-</context>
-<context>
-    <name>AccessctrlPermissionGroupInfo</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>模板</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作</translation>
-    </message>
-</context>
-<context>
-    <name>AccessctrlVisitorCfg</name>
-    <message>
-        <source>Permission Group</source>
-        <translation>权限组</translation>
-    </message>
-    <message>
-        <source>Black List</source>
-        <translation>黑名单</translation>
-    </message>
-</context>
-<context>
-    <name>ExportSnapRecordThread</name>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
     </message>
 </context>
 </TS>
