@@ -978,12 +978,10 @@ void BehaviorForm::UpdatePicFullScreenBtn()
     m_pBtnFull->setToolTip(m_bPicFullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
 }
 
-void BehaviorForm::OnBtnPicFullScreenClicked()
+void BehaviorForm::SetPageFullScreen(bool bFull)
 {
-    QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!m_bPicFullScreen) {
-        m_picCtrlFlags = m_pPicCtrl->windowFlags();
-        m_bPicFullScreen = true;
+    if (bFull) {
+        QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         UpdateFullScreenLayout();
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         emit sig_full_screen(TAB_PAGE_BEHAVIOR, true);
@@ -991,10 +989,21 @@ void BehaviorForm::OnBtnPicFullScreenClicked()
         if (screen)
             setGeometry(screen->geometry());
     } else {
-        m_bPicFullScreen = false;
         setWindowFlags(Qt::SubWindow);
         setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
         showNormal();
+    }
+}
+
+void BehaviorForm::OnBtnPicFullScreenClicked()
+{
+    if (!m_bPicFullScreen) {
+        m_picCtrlFlags = m_pPicCtrl->windowFlags();
+        m_bPicFullScreen = true;
+        SetPageFullScreen(true);
+    } else {
+        m_bPicFullScreen = false;
+        SetPageFullScreen(false);
         m_pPicCtrl->setWindowFlags(m_picCtrlFlags);
         UpdateFullScreenLayout();
         emit sig_full_screen(TAB_PAGE_BEHAVIOR, false);
@@ -1004,21 +1013,13 @@ void BehaviorForm::OnBtnPicFullScreenClicked()
 
 void BehaviorForm::OnBtnBackFullScreenClicked()
 {
-    QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!m_bBackFullScreen) {
         m_bBackFullScreen = true;
         m_backCtrlFlags = m_pPlayback->GetCtrlWindowFlags();
-        UpdateFullScreenLayout();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        emit sig_full_screen(TAB_PAGE_BEHAVIOR, true);
-        showFullScreen();
-        if (screen)
-            setGeometry(screen->geometry());
+        SetPageFullScreen(true);
     } else {
         m_bBackFullScreen = false;
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        SetPageFullScreen(false);
         m_pPlayback->SetCtrlWindowFlags(m_backCtrlFlags);
         UpdateFullScreenLayout();
         emit sig_full_screen(TAB_PAGE_BEHAVIOR, false);

@@ -122,6 +122,8 @@ public:
     };
 
 private:
+    // The page as a frameless full-screen window, or back in its tab.
+    void SetPageFullScreen(bool bFull);
     void BuildForm();
     bool CheckSearchCond();
     void GetSearchCond();
