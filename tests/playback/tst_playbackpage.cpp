@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "playbackday.h"
 
 #include "core/pop_info.h"
 #include "core/txt_rc.h"
@@ -737,7 +738,9 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const CHN_ID chn = Chn(5, 1); // the counter camera, device recordings only
-        emit page.GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
+        // Yesterday: a whole day of recordings, whatever the hour.
+        const QDate day = QDate::currentDate().addDays(-1);
+        ChoosePlaybackDay(page, day);
         page.SetCheckedChnList({chn});
         QSignalSpy answers(page.GetVideoManager()->GetPane(0)->GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
         page.GetQueryButton()->click();
@@ -754,11 +757,16 @@ private slots:
 
         // A click on the timeline seeks there: a minute into the day's last
         // recording that lasts two minutes or more (event pieces can be
-        // shorter, and a minute past one's end lies in the next piece or a gap).
+        // shorter, and a minute past one's end lies in the next piece or a
+        // gap), within the camera's day the timeline shows (the day searched
+        // is this machine's and may reach into the camera's next day).
         const RECORD_LIST list = timeline->GetRecords().value(RECORD_SRC_DEVICE);
+        int dayBegin = 0;
+        int dayEnd = 0;
+        TxtRc::GetDevDayBeginEndTime(chn, day, dayBegin, dayEnd, static_cast<RECORD_SRC_E>(0));
         N_TIME_T target = -1;
         for (const CRecordBean& r : list)
-            if (r.nEndTime - r.nBeginTime >= 120)
+            if (r.nEndTime - r.nBeginTime >= 120 && r.nBeginTime + 60 >= dayBegin && r.nBeginTime + 60 <= dayEnd)
                 target = r.nBeginTime + 60;
         QVERIFY(target > 0);
         page.OnPlayRecord(target, RECORD_SRC_DEVICE);
@@ -912,21 +920,6 @@ class TestPlaybackDay : public QObject
 {
     Q_OBJECT
 private:
-    // Clicks a day in the page's calendar as the user does.
-    static void ChooseDay(PlayBackForm& page, const QDate& day)
-    {
-        CustomCalendar* cal = page.GetCalendar();
-        QDateTime at(day, QTime(12, 0));
-        cal->ShowDateTime(at);
-        CalendarDate* grid = cal->DayGrid();
-        for (int i = 0; i < CalendarDate::kCells; ++i)
-            if (grid->CellDate(i) == day) {
-                QTest::mouseClick(grid->Button(i), Qt::LeftButton);
-                break;
-            }
-        QCOMPARE(cal->GetSelectedDate(), day);
-    }
-
     // Searches the channels for the day chosen; in synchronous playback
     // presses Play once the windows have their records. Fails when any window
     // plays another day at any moment until every window plays.
@@ -1002,9 +995,9 @@ private slots:
         const QList<CHN_ID> four = SiteChannels(4);
         const QDate today = QDate::currentDate();
         const QDate yesterday = today.addDays(-1);
-        ChooseDay(page, today);
+        ChoosePlaybackDay(page, today);
         SearchAndWatch(page, four, today, sync);
-        ChooseDay(page, yesterday);
+        ChoosePlaybackDay(page, yesterday);
         SearchAndWatch(page, four, yesterday, sync);
 
         // The same day searched again is searched again, not kept.

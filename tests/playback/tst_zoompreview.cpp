@@ -1,9 +1,11 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "playbackday.h"
 
 #include "playback/playbackform.h"
 #include "playback/playbacktimelineform.h"
 #include "playback/zoompreviewwidget.h"
+#include "core/txt_rc.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/custom_calendar.h"
@@ -40,12 +42,17 @@ bool ZpPaused(VideoPlay* video)
     return CServiceManager::GetInstance()->AvPlayGetStatus(video->GetPlayWnd(), status) == 0 && status.bPaused != 0;
 }
 
-// A minute into a recording of two minutes or more, the n-th from the end.
-N_TIME_T ZpTimeInRecording(const RECORD_LIST& list, int nFromEnd)
+// A minute into a recording of two minutes or more, the n-th from the end,
+// within the day the timeline shows: the day searched is this machine's, in
+// the camera's time, and may reach into the camera's next day.
+N_TIME_T ZpTimeInRecording(const RECORD_LIST& list, CHN_ID chn, const QDate& day, int nFromEnd)
 {
+    int begin = 0;
+    int end = 0;
+    TxtRc::GetDevDayBeginEndTime(chn, day, begin, end, static_cast<RECORD_SRC_E>(0));
     QList<N_TIME_T> times;
     for (const CRecordBean& r : list)
-        if (r.nEndTime - r.nBeginTime >= 120)
+        if (r.nEndTime - r.nBeginTime >= 120 && r.nBeginTime + 60 >= begin && r.nBeginTime + 60 <= end)
             times << r.nBeginTime + 60;
     return times.size() > nFromEnd ? times.at(times.size() - 1 - nFromEnd) : -1;
 }
@@ -110,7 +117,9 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const CHN_ID chn = ZpChn(5, 1); // device recordings only
-        emit page.GetCalendar()->calendar_clicked(QDate::currentDate().addDays(-1));
+        // Yesterday: a whole day of recordings, whatever the hour.
+        const QDate day = QDate::currentDate().addDays(-1);
+        ChoosePlaybackDay(page, day);
         page.SetCheckedChnList({chn});
         page.GetQueryButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!page.GetTimeline()->GetRecords().value(RECORD_SRC_DEVICE).empty(), 10000);
@@ -132,8 +141,8 @@ private slots:
 
         // The frame of the hovered time, shown after the seek, not at once.
         const RECORD_LIST list = page.GetTimeline()->GetRecords().value(RECORD_SRC_DEVICE);
-        const N_TIME_T t1 = ZpTimeInRecording(list, 0);
-        const N_TIME_T t2 = ZpTimeInRecording(list, 1);
+        const N_TIME_T t1 = ZpTimeInRecording(list, chn, day, 0);
+        const N_TIME_T t2 = ZpTimeInRecording(list, chn, day, 1);
         QVERIFY(t1 > 0 && t2 > 0);
         ZpRequests requests(device->GetVideo()->GetPlaybackMgr());
         page.OnPlayRecordZoomPreview(t1, RECORD_SRC_DEVICE);

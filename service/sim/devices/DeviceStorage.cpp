@@ -75,8 +75,11 @@ bool ChannelRecording(const Rec::Archive& archive, long long lChnId, long long n
     sqlite3* db = Store::Instance().Db();
     if (!db || !Devices::ReadChannel(db, lChnId, chn) || chn.nChnType != kKindVideo || !Devices::IsOnline(chn.nStatus))
         return false;
-    // The recordings are stamped in the device's time.
+    // The recordings are stamped in the device's time; without its clock the
+    // moment asked about is unknown, and the failure is the answer.
     const long long devTime = nTime + (Rec::DeviceNow(archive, lChnId) - archive.now);
+    if (archive.nFailed)
+        return false;
     for (int src : {Rec::SrcDevice, Rec::SrcCenter})
         if (!Rec::Available(archive, lChnId, src, devTime, devTime).empty())
             return true;
