@@ -119,6 +119,10 @@ public:
     // and raised as event 86: its id, or -1 when refused.
     static long long InjectPassRecord(long long lDevId, long long lPersonId, float fTemperature, int nMask);
     static void SetPassActivity(bool bOn);
+    // A visitor (lPersonId) presents themselves at a door channel now: 0 when
+    // the door lets them through, else the refusal's code; a refusal raises
+    // "Access Denied" on the door.
+    static int DoorPass(long long lDoorChnId, long long lPersonId);
     // Live face records of the face channels. The background records of
     // subscribed windows are off while the control is enabled, until a test
     // turns them on (SetSmartActivity). A face of a member (lFaceId; 0 a

@@ -455,6 +455,25 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
          }},
         {"AcsGetPermissionGroupInfo", [] { CAcsPermissionGroupInfo g; int rc = svc()->AcsGetPermissionGroupInfo(1, g); return Answer{rc, g.strName + QString::number(g.listChnId.size())}; }},
         {"AcsGetBlackListList", [] { QList<CAcsBlackListInfo> l; int rc = svc()->AcsGetBlackListList(l); return Answer{rc, Describe(l, [](const CAcsBlackListInfo& e) { return Name(e.strIdNo); })}; }},
+        {"AcsFindPersonRegisterRecord", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 20;
+             std::list<CAcsPersonRegisterRecord> l;
+             unsigned int total = 0;
+             int rc = svc()->AcsFindPersonRegisterRecord(c, l, total);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CAcsPersonRegisterRecord& r) { return Name(r.strName); })};
+         }},
+        {"AcsGetPersonInfo", [] {
+             CAcsPersonInfo p;
+             p.lPersonId = 1000001;
+             int rc = svc()->AcsGetPersonInfo(p);
+             return Answer{rc, Name(p.strName) + QString::number(p.listPic.size())};
+         }},
+        {"AcsGetPersonPermission", [] {
+             CAcsPersonPermissionInfo p;
+             int rc = svc()->AcsGetPersonPermission(1000001, p);
+             return Answer{rc, QString::number(p.nValidTo) + QString::number(p.listGroup.size())};
+         }},
         {"FaceQueryLib access", [] {
              CAlarmQueryCond c;
              c.nPageSize = 16;

@@ -113,13 +113,24 @@ int CheckEntry(sqlite3* db, const CAcsBlackListInfo& oEntry, long long lSelf)
     return same.Clash(SVC_ERR_NAME_EXISTS);
 }
 
-// Deletes the rows named by a batch, one result per item: 0, 8, or the
-// store's code (which fails the whole batch).
-int DeleteEach(std::list<CBatchTaskResult>& listItem, const char* szSql, bool& bAny)
+// Deletes the rows named by a batch, one result per item: 0, 8, the code
+// of szInUse when it finds the row still used, or the store's code (which
+// fails the whole batch).
+int DeleteEach(std::list<CBatchTaskResult>& listItem, const char* szSql, bool& bAny, const char* szInUse = nullptr,
+               int nInUse = 0)
 {
     return Store::Instance().Write([&](sqlite3* db) -> int {
         bAny = false;
         for (CBatchTaskResult& item : listItem) {
+            if (szInUse) {
+                Stmt used(db, szInUse);
+                used.Bind(1, item.lId);
+                item.nResult = used.Clash(nInUse);
+                if (item.nResult == SVC_ERR_DB_OPERATION_FAILED)
+                    return item.nResult;
+                if (item.nResult != 0)
+                    continue;
+            }
             Stmt st(db, szSql);
             st.Bind(1, item.lId);
             if (!st.Exec())
@@ -287,7 +298,9 @@ int CServiceManager::AcsDeleteAcsPermissionGroup(std::list<CBatchTaskResult>& li
         if (listGroup.empty())
             return SVC_ERR_INVALID_PARAMETER;
         bool any = false;
-        if (const int rc = Doors::DeleteEach(listGroup, "DELETE FROM acs_groups WHERE id=?1", any))
+        // A group that still opens doors for a visitor stays.
+        if (const int rc = Doors::DeleteEach(listGroup, "DELETE FROM acs_groups WHERE id=?1", any,
+                                             "SELECT 1 FROM acs_visitor_groups WHERE group_id=?1", SVC_ERR_PERMISSION_GROUP_ASSIGNED))
             return rc;
         if (any)
             Service::Instance().Raise(SVC_EVENT_PERMISSION_GROUPS_CHANGED, 0);

@@ -655,6 +655,15 @@ const RightRow kRights[] = {
     {"AcsAddPersonBlackList",       kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
     {"AcsModifyPersonBlackList",    kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
     {"AcsDeletePersonBlackList",    kAnyKey, Perm(USER_PERM_DOOR_ACCESS_LAST)},
+    // Visitors: signed in, edited, looked up and signed out under visitor
+    // management (18).
+    {"AcsFindPersonRegisterRecord", kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    {"AcsGetPersonInfo",            kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    {"AcsGetPersonPermission",      kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    {"AcsAddPersonInfo",            kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    {"AcsModifyPersonInfo",         kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    {"AcsSetPersonPermission",      kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    {"AcsBatchDeletePerson",        kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
 };
 
 } // namespace

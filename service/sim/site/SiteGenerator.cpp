@@ -17,6 +17,8 @@
 #include "../core/WideIds.h"
 #include "../access/Doors.h"
 #include "../access/FaceAccess.h"
+#include "../access/Visitors.h"
+#include "../core/Clock.h"
 #include "../face/Faces.h"
 #include "../vehicle/Vehicles.h"
 #include "../maps/Maps.h"
@@ -420,6 +422,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Doors::SeedSite(db))
+        return rc;
+    if (const int rc = Visitors::SeedSite(db, Clock::NowMs() / 1000))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;
