@@ -222,6 +222,14 @@
         <source>Visitor Config</source>
         <translation>访客配置</translation>
     </message>
+    <message>
+        <source>Visitor Management</source>
+        <translation>访客管理</translation>
+    </message>
+    <message>
+        <source>Records Search</source>
+        <translation>记录查询</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlListPage</name>
@@ -248,6 +256,218 @@
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorAppointDetail</name>
+    <message>
+        <source>Sign In</source>
+        <translation>访客登记</translation>
+    </message>
+    <message>
+        <source>Complete Basic Info</source>
+        <translation>完善基本信息</translation>
+    </message>
+    <message>
+        <source>Assign Access Permission</source>
+        <translation>分配通行权限</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorBasicInfo</name>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1～%2个字符</translation>
+    </message>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Total Visitors</source>
+        <translation>来访人数</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Photo of Visitor</source>
+        <translation>访客照片</translation>
+    </message>
+    <message>
+        <source>(Up to 6 photos)</source>
+        <translation>(最多6张照片)</translation>
+    </message>
+    <message>
+        <source>Please enter the visitor&apos;s name.</source>
+        <translation>请输入访客姓名。</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please enter a full name to narrow down search results.</source>
+        <translation>请输入完整姓名以缩小查询范围。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>访客登记</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>签离</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation>访客信息</translation>
+    </message>
+    <message>
+        <source>Export Visitor Info</source>
+        <translation>导出访客信息</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation>有效时间</translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select a permission group.</source>
+        <translation>请选择权限组。</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1335,21 @@
     <message>
         <source>Operator</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorBasicInfoDisplay</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation>访客信息</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>签离</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +8033,29 @@
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation>删除后可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAddWdt</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 512 K.</source>
+        <translation>文件过大，请使用512K以内的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation>加载图片失败。</translation>
     </message>
 </context>
 <context>
@@ -16120,6 +16378,29 @@ Install the client again.</source>
     <message>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorRecordExportThread</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
     </message>
 </context>
 <context>

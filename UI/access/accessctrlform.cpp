@@ -2,6 +2,7 @@
 
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_visitorcfg.h"
+#include "access/accessctrl_visitorinfo.h"
 #include "core/svc.h"
 
 #include "SvcTypes.h"
@@ -12,15 +13,15 @@
 
 namespace {
 
-// The module's tabs in their order: "Manual Control" (17), "Visitor
-// Management" (18), "Records Search" (16), "Visitor Config" (19). The
-// visitor records and the record searches join this list as they come.
+// The module's tabs in their order and the permission each needs.
 struct DoorTab
 {
     const char* szTitle;
     int nPermission;
 };
 const DoorTab kManualTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Manual Control"), USER_PERM_DOOR_ACCESS_FIRST + 1};
+const DoorTab kVisitorTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Visitor Management"), USER_PERM_DOOR_ACCESS_FIRST + 2};
+const DoorTab kRecordsTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Records Search"), USER_PERM_DOOR_ACCESS_FIRST};
 const DoorTab kVisitorCfgTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Visitor Config"), USER_PERM_DOOR_ACCESS_LAST};
 
 bool Holds(int nPermission)
@@ -42,9 +43,13 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(tabWidget);
     m_pChn = new AccessCtrlChnForm(tabWidget);
+    m_pVisitor = new AccessCtrlVisitorInfo(tabWidget);
+    m_pRecords = nullptr; // the records search tabs
     m_pVisitorCfg = new AccessctrlVisitorCfg(tabWidget);
-    m_pChn->hide();
-    m_pVisitorCfg->hide();
+    for (QWidget* page : {static_cast<QWidget*>(m_pChn), static_cast<QWidget*>(m_pVisitor), m_pRecords,
+                          static_cast<QWidget*>(m_pVisitorCfg)})
+        if (page)
+            page->hide();
 }
 
 AccessCtrlForm::~AccessCtrlForm() = default;
@@ -53,8 +58,11 @@ void AccessCtrlForm::InitPage()
 {
     // Rebuilt, not amended: the tabs are those of the user now logged in.
     tabWidget->clear();
-    const QList<QPair<QWidget*, DoorTab>> tabs = {{m_pChn, kManualTab}, {m_pVisitorCfg, kVisitorCfgTab}};
+    const QList<QPair<QWidget*, DoorTab>> tabs = {
+        {m_pChn, kManualTab}, {m_pVisitor, kVisitorTab}, {m_pRecords, kRecordsTab}, {m_pVisitorCfg, kVisitorCfgTab}};
     for (const auto& t : tabs) {
+        if (!t.first)
+            continue;
         if (Holds(t.second.nPermission)) {
             t.first->show();
             tabWidget->addTab(t.first, QCoreApplication::translate("AccessCtrlForm", t.second.szTitle));
@@ -67,7 +75,10 @@ void AccessCtrlForm::InitPage()
 
 void AccessCtrlForm::OnPageClose()
 {
-    // The door table stays as it was; the configuration lists start empty.
+    // The door table stays as it was; searches and the configuration lists start empty.
+    m_pVisitor->ResetForm();
+    if (m_pRecords)
+        QMetaObject::invokeMethod(m_pRecords, "ResetForm");
     m_pVisitorCfg->ResetForm();
     tabWidget->setCurrentIndex(0);
 }

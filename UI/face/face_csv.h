@@ -14,5 +14,3 @@ QString CsvTextField(const QString& strText);
 QString CsvQuotedValue(const QString& strText);
 // Removes every double quote from the text, in place; returns the result.
 QString CsvStripQuotes(QString& strText);
-// The decimal text of the number (also written to standard output).
-std::string ToStdString(int nValue);

@@ -17,8 +17,6 @@
 #include <QtCore/QDate>
 #include <QtWidgets/QFileDialog>
 
-#include <iostream>
-#include <sstream>
 
 namespace {
 const char* const kCsvSource = "UI/face_libform";
@@ -41,13 +39,6 @@ QString CsvStripQuotes(QString& strText)
     return strText;
 }
 
-std::string ToStdString(int nValue)
-{
-    std::ostringstream out;
-    out << nValue;
-    std::cout << out.str() << std::endl;
-    return out.str();
-}
 
 QString FaceLibForm::GetTemplateColText(int nCol)
 {

@@ -9,6 +9,7 @@
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_permgroup.h"
 #include "access/accessctrl_visitorcfg.h"
+#include "access/accessctrl_visitorinfo.h"
 #include "access/accessctrlform.h"
 #include "core/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -17,6 +18,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
+#include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
 
 #include "ServiceManager.h"
@@ -146,10 +148,9 @@ private slots:
     {
         AccessCtrlForm page;
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 2);
         QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Manual Control"));
-        QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Visitor Config"));
-        page.Tabs()->setCurrentIndex(1);
+        QCOMPARE(page.Tabs()->tabText(page.Tabs()->count() - 1), QStringLiteral("Visitor Config"));
+        page.Tabs()->setCurrentWidget(page.VisitorConfigPage());
         page.show();
         AccessctrlVisitorCfg* cfg = page.VisitorConfigPage();
         QTRY_COMPARE(cfg->GroupPage()->Table()->rowCount(), 3);
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(cfg->BlackListPage()->Table()->rowCount(), 0);
         page.hide();
         page.show();
-        page.Tabs()->setCurrentIndex(1);
+        page.Tabs()->setCurrentWidget(cfg);
         QTRY_COMPARE(cfg->GroupPage()->Table()->rowCount(), 3);
     }
 
@@ -253,17 +254,54 @@ private slots:
         QTRY_COMPARE(list->Table()->rowCount(), 1);
     }
 
-    // Tabs by permission: manual control only for a user holding 17 alone.
+    // Tabs by permission, in their fixed order and without gaps; every
+    // login builds the set again.
+    void tabsByPermission_data()
+    {
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("17 only") << QList<int>{17} << QStringList{"Manual Control"};
+        QTest::newRow("18 only") << QList<int>{18} << QStringList{"Visitor Management"};
+        QTest::newRow("18 and 19") << QList<int>{18, 19} << QStringList{"Visitor Management", "Visitor Config"};
+        QTest::newRow("none") << QList<int>{} << QStringList{};
+    }
     void tabsByPermission()
     {
-        SimControl::SetPermissionOverride(USER_PERM_DOOR_ACCESS_LAST, false);
+        QFETCH(QList<int>, held);
+        QFETCH(QStringList, tabs);
         AccessCtrlForm page;
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 1);
-        QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Manual Control"));
+        const int all = page.Tabs()->count();
+        QCOMPARE(all, page.RecordsPage() ? 4 : 3);
+        for (int perm = USER_PERM_DOOR_ACCESS_FIRST; perm <= USER_PERM_DOOR_ACCESS_LAST; ++perm)
+            SimControl::SetPermissionOverride(perm, held.contains(perm));
+        page.InitPage();
+        QStringList shown;
+        for (int i = 0; i < page.Tabs()->count(); ++i)
+            shown << page.Tabs()->tabText(i);
+        QCOMPARE(shown, tabs);
+        QCOMPARE(page.Tabs()->currentIndex(), tabs.isEmpty() ? -1 : 0);
+        QCOMPARE(page.VisitorPage()->isHidden(), !held.contains(18));
         SimControl::ClearPermissionOverrides();
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 2);
+        QCOMPARE(page.Tabs()->count(), all);
+    }
+
+    // Closing the page empties the visitor search but keeps the door table.
+    void closeResetsSearches()
+    {
+        AccessCtrlForm page;
+        page.InitPage();
+        page.DoorPage()->LoadDevice(ctrl);
+        page.VisitorPage()->NameEdit()->setText(QStringLiteral("Marco Rossi"));
+        page.VisitorPage()->SearchButton()->click();
+        QCOMPARE(page.VisitorPage()->Table()->rowCount(), 1);
+        page.Tabs()->setCurrentIndex(1);
+        page.OnPageClose();
+        QCOMPARE(page.VisitorPage()->Table()->rowCount(), 0);
+        QVERIFY(page.VisitorPage()->NameEdit()->text().isEmpty());
+        QCOMPARE(page.DoorPage()->Table()->rowCount(), 4);
+        QCOMPARE(page.Tabs()->currentIndex(), 0);
     }
 };
 

@@ -1,0 +1,418 @@
+#include "access/accessctrl_visitorbasicinfo.h"
+
+#include "access/access_common.h"
+#include "access/image_addwdt.h"
+#include "core/svc.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customedit.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kNameChars = 20;
+const int kMajorWidth = 180;
+const int kMajorHeight = 230;
+// The person-to-visit search: employees (key 33 = "1") by name (key 34).
+const int kKeyPersonType = 33;
+const int kKeyPersonName = 34;
+const int kRelationContains = 5;
+const int kSearchPage = 20;
+
+QString Utf8(const std::string& s)
+{
+    return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
+}
+
+std::string Std(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+QLabel* Star(QWidget* parent, const char* szName)
+{
+    auto* star = new QLabel(parent);
+    star->setObjectName(QLatin1String(szName));
+    const QPixmap pic(QStringLiteral(":/pic/status/star.png"));
+    star->setPixmap(pic);
+    if (pic.isNull()) {
+        star->setText(QStringLiteral("*"));
+        star->setStyleSheet(QStringLiteral("QLabel{color:#E02020;}"));
+    }
+    return star;
+}
+
+// The major photo when there is none: the picture of the resources, or a
+// drawn head and shoulders where the resources have no such picture.
+QPixmap NoPhoto()
+{
+    QPixmap pic(QStringLiteral(":/pic/bigbtn/no_facepic.png"));
+    if (!pic.isNull())
+        return pic;
+    QImage img(kMajorWidth, kMajorHeight, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0xE6, 0xE9, 0xED));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xB8, 0xBF, 0xC8));
+    p.drawEllipse(QPointF(kMajorWidth / 2.0, 88), 38, 44);
+    p.drawRoundedRect(QRectF(30, 145, kMajorWidth - 60, 110), 50, 50);
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
+AccessCtrlVisitorBasicInfo::AccessCtrlVisitorBasicInfo(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    m_nPersonId = 0;
+    m_nShowType = 0;
+    frameTop->hide();
+    radioButton_male->setChecked(true);
+    lineEdit_name->SetInputRule(1, kNameChars, 1);
+    lineEdit_name->setToolTip(tr("%1 to %2 characters").arg(1).arg(kNameChars));
+    btnSearchByName->setObjectName(QStringLiteral("IconToolBtn_Search"));
+    connect(cbx_intervieweeName, qOverload<int>(&QComboBox::activated), this, &AccessCtrlVisitorBasicInfo::OnCbxItemSelect);
+    connect(btnSearchByName, &QPushButton::clicked, this, &AccessCtrlVisitorBasicInfo::OnBtnSearchByName);
+    connect(PicWdt, &ImageAddWdt::sig_remove_majorpic, this, &AccessCtrlVisitorBasicInfo::OnInitMajorPic);
+    connect(PicWdt, &ImageAddWdt::sig_setmajorpic, this, &AccessCtrlVisitorBasicInfo::OnChangeMajorPic);
+    OnInitMajorPic();
+}
+
+AccessCtrlVisitorBasicInfo::~AccessCtrlVisitorBasicInfo()
+{
+    m_listFound.clear();
+}
+
+void AccessCtrlVisitorBasicInfo::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessCtrlVisitorBasicInfo"));
+    resize(1060, 548);
+    setMinimumSize(0, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(frame);
+    auto* column = new QVBoxLayout(frame);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(10);
+    column->setContentsMargins(10, 10, 10, 10);
+
+    frameTop = new QFrame(frame);
+    frameTop->setObjectName(QStringLiteral("frameTop"));
+    frameTop->setFrameShape(QFrame::NoFrame);
+    auto* top = new QHBoxLayout(frameTop);
+    top->setObjectName(QStringLiteral("horizontalLayout_2"));
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addStretch();
+    column->addWidget(frameTop);
+
+    auto* basic = new QFrame(frame);
+    basic->setObjectName(QStringLiteral("frame_basicInfo"));
+    auto* basicColumn = new QVBoxLayout(basic);
+    basicColumn->setObjectName(QStringLiteral("verticalLayout_3"));
+    basicColumn->setSpacing(0);
+    basicColumn->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(10);
+    basicColumn->addLayout(grid);
+    column->addWidget(basic);
+    column->addStretch();
+
+    auto caption = [basic](const char* szName, const QString& strText) {
+        auto* l = new QLabel(strText, basic);
+        l->setObjectName(QLatin1String(szName));
+        return l;
+    };
+
+    // Row 0: name, number of visitors.
+    grid->addWidget(Star(basic, "label"), 0, 0);
+    grid->addWidget(caption("labelVisitorName", tr("Visitor's Name")), 0, 1);
+    lineEdit_name = new CustomEdit(basic);
+    lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
+    lineEdit_name->setMinimumWidth(200);
+    grid->addWidget(lineEdit_name, 0, 2);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 3);
+    grid->addWidget(caption("labelVisitorNum", tr("Total Visitors")), 0, 4);
+    lineEdit_visitorNum = new QLineEdit(basic);
+    lineEdit_visitorNum->setObjectName(QStringLiteral("lineEdit_visitorNum"));
+    lineEdit_visitorNum->setMinimumWidth(200);
+    grid->addWidget(lineEdit_visitorNum, 0, 5);
+
+    // Row 1: ID type, organisation.
+    grid->addWidget(Star(basic, "label_IdTypeStar"), 1, 0);
+    grid->addWidget(caption("labelIdType", tr("ID Type")), 1, 1);
+    comboBox_IdType = new CbxIdType(basic);
+    comboBox_IdType->setObjectName(QStringLiteral("comboBox_IdType"));
+    grid->addWidget(comboBox_IdType, 1, 2);
+    grid->addWidget(caption("labelCompany", tr("Organization")), 1, 4);
+    lineEdit_visitorCom = new QLineEdit(basic);
+    lineEdit_visitorCom->setObjectName(QStringLiteral("lineEdit_visitorCom"));
+    grid->addWidget(lineEdit_visitorCom, 1, 5);
+
+    // Row 2: ID number, person to visit with its search.
+    grid->addWidget(Star(basic, "label_IdNoStar"), 2, 0);
+    grid->addWidget(caption("labelId", tr("ID No.")), 2, 1);
+    auto* idRow = new QHBoxLayout;
+    idRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    idRow->setSpacing(4);
+    lineEdit_IdNumber = new QLineEdit(basic);
+    lineEdit_IdNumber->setObjectName(QStringLiteral("lineEdit_IdNumber"));
+    idRow->addWidget(lineEdit_IdNumber);
+    grid->addLayout(idRow, 2, 2);
+    grid->addWidget(caption("labelIntervieweeName", tr("Person to Visit")), 2, 4);
+    auto* visitRow = new QHBoxLayout;
+    visitRow->setObjectName(QStringLiteral("horizontalLayout_5"));
+    visitRow->setSpacing(4);
+    cbx_intervieweeName = new CustomBaseComboBox(basic);
+    cbx_intervieweeName->setObjectName(QStringLiteral("cbx_intervieweeName"));
+    cbx_intervieweeName->setEditable(true);
+    cbx_intervieweeName->setInsertPolicy(QComboBox::NoInsert);
+    cbx_intervieweeName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    visitRow->addWidget(cbx_intervieweeName);
+    btnSearchByName = new QPushButton(basic);
+    btnSearchByName->setObjectName(QStringLiteral("btnSearchByName"));
+    btnSearchByName->setToolTip(tr("Search"));
+    visitRow->addWidget(btnSearchByName);
+    grid->addLayout(visitRow, 2, 5);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 6);
+
+    // Row 3: gender, department.
+    grid->addWidget(caption("labelSex", tr("Gender")), 3, 1);
+    auto* genderRow = new QHBoxLayout;
+    genderRow->setObjectName(QStringLiteral("horizontalLayout_6"));
+    radioButton_male = new QRadioButton(tr("Male"), basic);
+    radioButton_male->setObjectName(QStringLiteral("radioButton_male"));
+    radioButton_female = new QRadioButton(tr("Female"), basic);
+    radioButton_female->setObjectName(QStringLiteral("radioButton_female"));
+    genderRow->addWidget(radioButton_male);
+    genderRow->addWidget(radioButton_female);
+    genderRow->addStretch();
+    grid->addLayout(genderRow, 3, 2);
+    grid->addWidget(caption("labelDept", tr("Department")), 3, 4);
+    lineEdit_IntervieweeDepart = new QLineEdit(basic);
+    lineEdit_IntervieweeDepart->setObjectName(QStringLiteral("lineEdit_IntervieweeDepart"));
+    lineEdit_IntervieweeDepart->setReadOnly(true);
+    grid->addWidget(lineEdit_IntervieweeDepart, 3, 5);
+
+    // Row 4: phone.
+    grid->addWidget(caption("labelTel", tr("Phone No.")), 4, 1);
+    lineEdit_TelNumber = new QLineEdit(basic);
+    lineEdit_TelNumber->setObjectName(QStringLiteral("lineEdit_TelNumber"));
+    grid->addWidget(lineEdit_TelNumber, 4, 2);
+
+    // Row 5: remarks.
+    QLabel* remarks = caption("labelDes", tr("Remarks"));
+    remarks->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(remarks, 5, 1);
+    textEdit_describe = new QTextEdit(basic);
+    textEdit_describe->setObjectName(QStringLiteral("textEdit_describe"));
+    textEdit_describe->setMaximumHeight(70);
+    textEdit_describe->setAcceptRichText(false);
+    grid->addWidget(textEdit_describe, 5, 2, 1, 4);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 6, 1);
+
+    // Rows 7 and 8: the photos.
+    grid->addWidget(caption("label_VisitorPhoto", tr("Photo of Visitor")), 7, 1);
+    grid->addWidget(caption("label_3", tr("(Up to 6 photos)")), 7, 2, 1, 3);
+    PicWdt = new ImageAddWdt(basic);
+    PicWdt->setObjectName(QStringLiteral("PicWdt"));
+    PicWdt->setMinimumSize(680, 140);
+    PicWdt->setMaximumHeight(140);
+    grid->addWidget(PicWdt, 8, 1, 1, 5);
+
+    // Column 7: the major photo.
+    label_mainPic = new QLabel(basic);
+    label_mainPic->setObjectName(QStringLiteral("label_mainPic"));
+    label_mainPic->setMinimumSize(200, 250);
+    label_mainPic->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(label_mainPic, 0, 7, 6, 1, Qt::AlignTop);
+    grid->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 8);
+}
+
+void AccessCtrlVisitorBasicInfo::SetShowType(int type)
+{
+    m_nShowType = type;
+    if (type == 1) {
+        btnSearchByName->hide();
+        SetReadOnly();
+    }
+}
+
+void AccessCtrlVisitorBasicInfo::SetReadOnly()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lineEdit_name, comboBox_IdType, lineEdit_IdNumber, lineEdit_TelNumber,
+                                                       radioButton_male, radioButton_female, textEdit_describe, lineEdit_visitorNum,
+                                                       lineEdit_visitorCom, cbx_intervieweeName, lineEdit_IntervieweeDepart})
+        w->setEnabled(false);
+    PicWdt->SetReadOnly();
+}
+
+void AccessCtrlVisitorBasicInfo::SetPersonInfo(const CAcsPersonInfo& info)
+{
+    m_nPersonId = static_cast<unsigned int>(info.lPersonId);
+    lineEdit_name->setText(Utf8(info.strName));
+    if (info.nGender == 2)
+        radioButton_female->setChecked(true);
+    else if (info.nGender == 1)
+        radioButton_male->setChecked(true);
+    comboBox_IdType->SetIdType(info.nIdType);
+    m_nKeptIdType = comboBox_IdType->currentIndex() < 0 ? info.nIdType : -1;
+    lineEdit_IdNumber->setText(Utf8(info.strIdNo));
+    lineEdit_TelNumber->setText(Utf8(info.strPhone));
+    lineEdit_visitorCom->setText(Utf8(info.strOrganization));
+    if (info.nVisitorCount != 0)
+        lineEdit_visitorNum->setText(QString::number(info.nVisitorCount));
+    textEdit_describe->setPlainText(Utf8(info.strRemarks));
+    cbx_intervieweeName->clear();
+    cbx_intervieweeName->addItem(Utf8(info.strVisitPersonName), QVariant::fromValue<uint>(info.nVisitPersonId));
+    cbx_intervieweeName->setEditText(Utf8(info.strVisitPersonName));
+    lineEdit_IntervieweeDepart->setText(Utf8(info.strVisitDepartment));
+    PicWdt->ShowPictures(info.listPic, info.nMajorPic);
+}
+
+void AccessCtrlVisitorBasicInfo::GetPersonInfo(CAcsPersonInfo& info)
+{
+    info.lPersonId = static_cast<long long>(m_nPersonId);
+    info.strName = Std(lineEdit_name->text());
+    info.nGender = radioButton_male->isChecked() ? 1 : radioButton_female->isChecked() ? 2 : 255;
+    // A code the list does not offer stays as the record had it.
+    info.nIdType = comboBox_IdType->currentIndex() < 0 && m_nKeptIdType >= 0 ? m_nKeptIdType : comboBox_IdType->GetIdType();
+    info.strIdNo = Std(lineEdit_IdNumber->text());
+    info.strPhone = Std(lineEdit_TelNumber->text());
+    if (!lineEdit_visitorNum->text().isEmpty())
+        info.nVisitorCount = lineEdit_visitorNum->text().toUInt();
+    info.strOrganization = Std(lineEdit_visitorCom->text());
+    info.strRemarks = Std(textEdit_describe->toPlainText());
+    if (cbx_intervieweeName->currentIndex() >= 0) {
+        info.nVisitPersonId = cbx_intervieweeName->currentData().toUInt();
+        info.strVisitPersonName = Std(cbx_intervieweeName->currentText());
+        info.strVisitDepartment = Std(lineEdit_IntervieweeDepart->text());
+    }
+    PicWdt->GetPictures(info.listPic, info.nMajorPic);
+}
+
+bool AccessCtrlVisitorBasicInfo::CheckInput()
+{
+    if (lineEdit_name->text().isEmpty()) {
+        AccessUi::Note(0, tr("Please enter the visitor's name."));
+        return false;
+    }
+    if (lineEdit_IdNumber->text().isEmpty()) {
+        AccessUi::Note(0, tr("Please enter the ID number."));
+        return false;
+    }
+    return true;
+}
+
+void AccessCtrlVisitorBasicInfo::GetVisitorName(QString& name) const
+{
+    name = lineEdit_name->text();
+}
+
+void AccessCtrlVisitorBasicInfo::ResetData()
+{
+    m_nPersonId = 0;
+    m_nKeptIdType = -1;
+    lineEdit_name->clear();
+    lineEdit_IdNumber->clear();
+    lineEdit_TelNumber->clear();
+    lineEdit_visitorNum->clear();
+    lineEdit_visitorCom->clear();
+    lineEdit_IntervieweeDepart->clear();
+    cbx_intervieweeName->clear();
+    textEdit_describe->clear();
+    OnInitMajorPic();
+    PicWdt->ClearPictures();
+    comboBox_IdType->SetIdType(0);
+    m_listFound.clear();
+    cbx_intervieweeName->clear();
+    cbx_intervieweeName->setEditText(QString());
+}
+
+void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
+{
+    const QString text = cbx_intervieweeName->currentText();
+    if (text.isEmpty()) {
+        AccessUi::Note(1, tr("The name cannot be empty."));
+        return;
+    }
+    CAlarmQueryCond cond;
+    cond.listItem.push_back(CAlarmQueryCondItem(kKeyPersonType, 0, "1"));
+    cond.listItem.push_back(CAlarmQueryCondItem(kKeyPersonName, kRelationContains, Std(text)));
+    cond.nPageSize = kSearchPage;
+    cond.nStartIndex = 0;
+    unsigned int total = 0;
+    std::list<CAcsPersonBasicInfo> found;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AcsFindPersonList(cond, total, found) : int(SVC_ERR_NOT_SUPPORTED);
+    if (rc != 0) {
+        ShowSvcError(rc);
+        lineEdit_IntervieweeDepart->clear();
+        return;
+    }
+    if (total == 0) {
+        AccessUi::Note(1, tr("No matches found."));
+        return;
+    }
+    if (total > kSearchPage)
+        AccessUi::Note(1, tr("Please enter a full name to narrow down search results."));
+    ShowPersonsToVisit(found);
+}
+
+void AccessCtrlVisitorBasicInfo::ShowPersonsToVisit(const std::list<CAcsPersonBasicInfo>& listPerson)
+{
+    cbx_intervieweeName->clear();
+    lineEdit_IntervieweeDepart->clear();
+    m_listFound = listPerson;
+    for (const CAcsPersonBasicInfo& p : listPerson)
+        cbx_intervieweeName->addItem(Utf8(p.strName), QVariant::fromValue<qlonglong>(p.lPersonId));
+    if (cbx_intervieweeName->count() > 0)
+        cbx_intervieweeName->setCurrentIndex(0);
+    if (listPerson.size() == 1)
+        lineEdit_IntervieweeDepart->setText(Utf8(listPerson.front().strDepartment));
+    else if (isVisible())
+        cbx_intervieweeName->showPopup();
+}
+
+void AccessCtrlVisitorBasicInfo::OnCbxItemSelect(int index)
+{
+    Q_UNUSED(index)
+    const unsigned int id = cbx_intervieweeName->currentData().toUInt();
+    for (const CAcsPersonBasicInfo& p : m_listFound)
+        if (static_cast<unsigned int>(p.lPersonId) == id)
+            lineEdit_IntervieweeDepart->setText(Utf8(p.strDepartment));
+}
+
+void AccessCtrlVisitorBasicInfo::OnInitMajorPic()
+{
+    label_mainPic->setPixmap(NoPhoto().scaled(kMajorWidth, kMajorHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void AccessCtrlVisitorBasicInfo::OnChangeMajorPic(QByteArray bytes)
+{
+    QImage image;
+    if (!image.loadFromData(bytes)) {
+        label_mainPic->setPixmap(QPixmap());
+        return;
+    }
+    label_mainPic->setPixmap(QPixmap::fromImage(image.scaled(kMajorWidth, kMajorHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}

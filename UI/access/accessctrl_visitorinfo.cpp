@@ -1,0 +1,495 @@
+#include "access/accessctrl_visitorinfo.h"
+
+#include "access/access_common.h"
+#include "access/accessctrl_visitorappoint.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "framework/progressbardialog.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kKeyVisitorName = 1;
+const int kKeyPersonToVisit = 38;
+const int kRelationContains = 5;
+const int kFieldChars = 20;
+const quint32 kExportPage = 20;
+const int kColumnWidths[] = {20, 160, 200, 160, 160, 200, 120};
+
+QString Utf8(const std::string& s)
+{
+    return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
+}
+
+QTableWidgetItem* Cell(const QString& strText)
+{
+    auto* item = new QTableWidgetItem(strText);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setToolTip(strText);
+    return item;
+}
+
+} // namespace
+
+// ---- VisitorRecordExportThread
+
+VisitorRecordExportThread::VisitorRecordExportThread() = default;
+
+VisitorRecordExportThread::~VisitorRecordExportThread()
+{
+    OnSetExportStop(true);
+    wait();
+}
+
+QStringList VisitorRecordExportThread::HeaderTexts()
+{
+    return {tr("Visitor's Name"), tr("Organization"), tr("Phone No."), tr("Person to Visit"), tr("Department")};
+}
+
+QStringList VisitorRecordExportThread::RecordValues(const CAcsPersonRegisterRecord& r)
+{
+    return {Utf8(r.strName), Utf8(r.strOrganization), Utf8(r.strPhone), Utf8(r.strVisitPerson), Utf8(r.strVisitDepartment)};
+}
+
+void VisitorRecordExportThread::DoExport()
+{
+    CServiceManager* svc = Svc();
+    if (!svc) {
+        emit sig_ShowErrMsg(int(SVC_ERR_NOT_SUPPORTED));
+        return;
+    }
+    PagedExport paged;
+    paged.listHeader = HeaderTexts();
+    paged.nPerQuery = kExportPage;
+    paged.strPageFailLog = QStringLiteral("get visitor record fail [startNum:%1][per page:%2]");
+    paged.fnCount = [this, svc](quint32& nTotal) {
+        CAlarmQueryCond cond = oCond;
+        cond.nPageSize = 1;
+        cond.nStartIndex = 0;
+        std::list<CAcsPersonRegisterRecord> none;
+        unsigned int total = 0;
+        const int rc = svc->AcsFindPersonRegisterRecord(cond, none, total);
+        nTotal = total;
+        return rc;
+    };
+    paged.fnPage = [this, svc](quint32 nStart, quint32 nCount) {
+        CAlarmQueryCond cond = oCond;
+        cond.nStartIndex = static_cast<int>(nStart);
+        cond.nPageSize = static_cast<int>(nCount);
+        std::list<CAcsPersonRegisterRecord> page;
+        unsigned int total = 0;
+        const int rc = svc->AcsFindPersonRegisterRecord(cond, page, total);
+        if (rc != 0)
+            return rc;
+        for (const CAcsPersonRegisterRecord& r : page)
+            if (!WriteRow(RecordValues(r)))
+                break;
+        return 0;
+    };
+    SetCsvUtf8Bom(true);
+    RunPagedExport(paged);
+}
+
+// ---- AccessCtrlVisitorInfo
+
+AccessCtrlVisitorInfo::AccessCtrlVisitorInfo(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    InitCtrl();
+    InitStyle();
+    InitConnect();
+    InitTable();
+}
+
+AccessCtrlVisitorInfo::~AccessCtrlVisitorInfo()
+{
+    // The thread's destructor stops and joins a running export.
+    delete m_pExport;
+    m_pExport = nullptr;
+    delete m_pProgress.data();
+}
+
+void AccessCtrlVisitorInfo::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessCtrlVisitorInfo"));
+    resize(947, 594);
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setSpacing(10);
+    outer->setContentsMargins(10, 10, 10, 0);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    auto* cond = new QHBoxLayout(frame);
+    cond->setObjectName(QStringLiteral("horizontalLayout_3"));
+    cond->setSpacing(10);
+    cond->setContentsMargins(0, 0, 0, 0);
+    auto field = [frame](const char* szLabel, const QString& strText, const char* szEdit, const char* szLayout, CustomEdit*& pEdit) {
+        auto* row = new QHBoxLayout;
+        row->setObjectName(QLatin1String(szLayout));
+        row->setSpacing(10);
+        auto* label = new QLabel(strText, frame);
+        label->setObjectName(QLatin1String(szLabel));
+        pEdit = new CustomEdit(frame);
+        pEdit->setObjectName(QLatin1String(szEdit));
+        pEdit->setMinimumWidth(200);
+        row->addWidget(label);
+        row->addWidget(pEdit);
+        return row;
+    };
+    cond->addLayout(field("label", tr("Visitor's Name"), "lineEditName", "horizontalLayout", lineEditName));
+    cond->addLayout(field("label_4", tr("Person to Visit"), "lineEditIntervieweeName", "horizontalLayout_2", lineEditIntervieweeName));
+    cond->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout_7"));
+    buttons->setSpacing(10);
+    auto* search = new CustomMainBtn(frame);
+    search->setObjectName(QStringLiteral("btnSearch"));
+    search->setText(tr("Search"));
+    btnSearch = search;
+    auto* reset = new CustomComBtn(frame);
+    reset->setObjectName(QStringLiteral("btnReset"));
+    reset->setText(tr("Reset"));
+    btnReset = reset;
+    buttons->addWidget(btnSearch);
+    buttons->addWidget(btnReset);
+    cond->addLayout(buttons);
+    outer->addWidget(frame);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(line);
+
+    auto* body = new QVBoxLayout;
+    body->setObjectName(QStringLiteral("verticalLayout_2"));
+    auto* tools = new QHBoxLayout;
+    tools->setObjectName(QStringLiteral("horizontalLayout_6"));
+    tools->setSpacing(10);
+    auto icon = [this](const char* szName, const QString& strText) {
+        auto* b = new CustomIconBtn(this);
+        b->setObjectName(QLatin1String(szName));
+        b->setText(strText);
+        b->setIconSize(QSize(24, 24));
+        return b;
+    };
+    btnEntry = icon("btnEntry", tr("Sign In"));
+    btnSigout = icon("btnSigout", tr("Sign Out"));
+    btnExport = icon("btnExport", tr("Export"));
+    tools->addWidget(btnEntry);
+    tools->addWidget(btnSigout);
+    tools->addWidget(btnExport);
+    tools->addStretch();
+    body->addLayout(tools);
+    tableWdtVistorRecord = new CustomTableWdt(this);
+    tableWdtVistorRecord->setObjectName(QStringLiteral("tableWdtVistorRecord"));
+    body->addWidget(tableWdtVistorRecord);
+    outer->addLayout(body, 1);
+    wdt_bottom = new CommonPageControlWdt(this);
+    wdt_bottom->setObjectName(QStringLiteral("wdt_bottom"));
+    outer->addWidget(wdt_bottom);
+}
+
+QPushButton* AccessCtrlVisitorInfo::SearchButton() const { return btnSearch; }
+QPushButton* AccessCtrlVisitorInfo::SignInButton() const { return btnEntry; }
+QPushButton* AccessCtrlVisitorInfo::SignOutButton() const { return btnSigout; }
+QPushButton* AccessCtrlVisitorInfo::ExportButton() const { return btnExport; }
+
+void AccessCtrlVisitorInfo::InitCtrl()
+{
+    btnEntry->SetIconFiles(QStringLiteral(":/pic/button/visitor_entry_normal.png"), QStringLiteral(":/pic/button/visitor_entry_active.png"),
+                           QString());
+    btnSigout->SetIconFiles(QStringLiteral(":/pic/button/visitor_sigout_normal.png"),
+                            QStringLiteral(":/pic/button/visitor_sigout_active.png"), QString());
+    btnExport->SetIconIds(487, 488, 671);
+    lineEditName->SetInputRule(1, kFieldChars, 0);
+    lineEditIntervieweeName->SetInputRule(1, kFieldChars, 0);
+    wdt_bottom->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+    m_nRememberedRow = 0;
+}
+
+void AccessCtrlVisitorInfo::InitStyle()
+{
+    for (QPushButton* b : {static_cast<QPushButton*>(btnEntry), static_cast<QPushButton*>(btnSigout), static_cast<QPushButton*>(btnExport)})
+        b->setObjectName(QStringLiteral("btnIcon"));
+}
+
+void AccessCtrlVisitorInfo::InitConnect()
+{
+    connect(btnSearch, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnBtnSearch);
+    connect(btnReset, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnResetCond);
+    connect(btnEntry, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnVisitorEntry);
+    connect(btnSigout, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnBtnSignout);
+    connect(btnExport, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnExportVisitorRecord);
+    connect(wdt_bottom, &CommonPageControlWdt::page_search, this, &AccessCtrlVisitorInfo::OnPageChangeSearch);
+}
+
+void AccessCtrlVisitorInfo::InitTable()
+{
+    tableWdtVistorRecord->SetCheckAllEnabled(true);
+    tableWdtVistorRecord->setColumnCount(7);
+    tableWdtVistorRecord->SetHeaderLabels({QStringLiteral("\u221A"), tr("Visitor's Name"), tr("Organization"), tr("Phone No."),
+                                           tr("Person to Visit"), tr("Department"), tr("Operation")});
+    for (int c = 0; c < 7; ++c)
+        tableWdtVistorRecord->setColumnWidth(c, kColumnWidths[c]);
+}
+
+void AccessCtrlVisitorInfo::BuildQueryCond()
+{
+    m_oCond.listItem.clear();
+    if (!lineEditName->text().isEmpty())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kKeyVisitorName, kRelationContains, lineEditName->text().toUtf8().toStdString()));
+    if (!lineEditIntervieweeName->text().isEmpty())
+        m_oCond.listItem.push_back(
+            CAlarmQueryCondItem(kKeyPersonToVisit, kRelationContains, lineEditIntervieweeName->text().toUtf8().toStdString()));
+    m_oCond.nStartIndex = 0;
+    m_oCond.nPageSize = static_cast<int>(wdt_bottom->GetPerPageNum());
+}
+
+void AccessCtrlVisitorInfo::ClearTable()
+{
+    tableWdtVistorRecord->clearContents();
+    tableWdtVistorRecord->setRowCount(0);
+    tableWdtVistorRecord->slotAllCheckedChanged(0, false);
+    wdt_bottom->ResetPage(wdt_bottom->GetPerPageNum());
+}
+
+void AccessCtrlVisitorInfo::QueryRecords()
+{
+    std::list<CAcsPersonRegisterRecord> records;
+    unsigned int total = 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AcsFindPersonRegisterRecord(m_oCond, records, total) : int(SVC_ERR_NOT_SUPPORTED);
+    tableWdtVistorRecord->clearContents();
+    tableWdtVistorRecord->setRowCount(0);
+    if (rc != 0) {
+        tableWdtVistorRecord->slotAllCheckedChanged(0, false);
+        wdt_bottom->ResetPage(wdt_bottom->GetPerPageNum());
+        ShowSvcError(rc);
+        return;
+    }
+    tableWdtVistorRecord->slotAllCheckedChanged(0, true);
+    for (const CAcsPersonRegisterRecord& r : records)
+        AddRecordRow(r);
+    wdt_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(records.size()), total);
+}
+
+void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
+{
+    const int row = tableWdtVistorRecord->rowCount();
+    tableWdtVistorRecord->insertRow(row);
+    auto* box = new QCheckBox;
+    tableWdtVistorRecord->SetCellWidget(row, 0, box, false);
+    connect(box, &QCheckBox::stateChanged, tableWdtVistorRecord, [t = tableWdtVistorRecord](int s) { t->slotAllCheckedChanged(s); });
+    QTableWidgetItem* name = Cell(Utf8(r.strName));
+    name->setData(Qt::UserRole, static_cast<uint>(r.lPersonId));
+    tableWdtVistorRecord->setItem(row, 1, name);
+    const QStringList values = VisitorRecordExportThread::RecordValues(r);
+    for (int c = 1; c < values.size(); ++c)
+        tableWdtVistorRecord->setItem(row, c + 1, Cell(values[c]));
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setSpacing(10);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setAlignment(Qt::AlignCenter);
+    auto* edit = new QPushButton(holder);
+    edit->setObjectName(QStringLiteral("IconBtn_Detail"));
+    edit->setToolTip(tr("Edit"));
+    layout->addWidget(edit);
+    connect(edit, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnBtnEditVisitorInfo);
+    tableWdtVistorRecord->SetCellWidget(row, 6, holder, false);
+}
+
+void AccessCtrlVisitorInfo::OnBtnSearch()
+{
+    BuildQueryCond();
+    ClearTable();
+    QueryRecords();
+}
+
+void AccessCtrlVisitorInfo::OnPageChangeSearch(uint ulStartNum, uint ulPageNumber)
+{
+    m_oCond.nPageSize = static_cast<int>(ulPageNumber);
+    m_oCond.nStartIndex = static_cast<int>(ulStartNum);
+    QueryRecords();
+}
+
+void AccessCtrlVisitorInfo::OnResetCond()
+{
+    lineEditName->clear();
+    lineEditIntervieweeName->clear();
+}
+
+void AccessCtrlVisitorInfo::ResetForm()
+{
+    lineEditName->clear();
+    lineEditIntervieweeName->clear();
+    ClearTable();
+}
+
+void AccessCtrlVisitorInfo::OnVisitorEntry()
+{
+    AccessCtrlVisitorAppointDetail wizard;
+    wizard.SetShowType(0);
+    if (wizard.exec() == QDialog::Accepted) {
+        BuildQueryCond();
+        ClearTable();
+        QueryRecords();
+    }
+}
+
+void AccessCtrlVisitorInfo::OnBtnEditVisitorInfo()
+{
+    if (!qobject_cast<QPushButton*>(sender()))
+        return;
+    const int row = AccessUi::RowOfCellButton(tableWdtVistorRecord, sender());
+    if (row < 0)
+        return;
+    QTableWidgetItem* item = tableWdtVistorRecord->GetItem(row, 1);
+    if (!item) {
+        SYS_LOG(4, QStringLiteral("Item is null"));
+        return;
+    }
+    OpenVisitorDialog(item->data(Qt::UserRole).toUInt(), 1);
+}
+
+void AccessCtrlVisitorInfo::OnBtnSignout()
+{
+    if (tableWdtVistorRecord->rowCount() == 0) {
+        AccessUi::Note(0, tr("Please select one item."));
+        return;
+    }
+    int checked = 0;
+    uint personId = 0;
+    for (int r = 0; r < tableWdtVistorRecord->rowCount(); ++r) {
+        if (!tableWdtVistorRecord->IsRowChecked(r))
+            continue;
+        QTableWidgetItem* item = tableWdtVistorRecord->GetItem(r, 1);
+        if (!item) {
+            SYS_LOG(4, QStringLiteral("pItem is null"));
+            return;
+        }
+        ++checked;
+        m_nRememberedRow = r;
+        personId = item->data(Qt::UserRole).toUInt();
+    }
+    if (checked == 1)
+        OpenVisitorDialog(personId, 0);
+    else
+        AccessUi::Note(0, tr("Please select one item."));
+}
+
+void AccessCtrlVisitorInfo::OpenVisitorDialog(const uint& personId, int type)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    CAcsPersonInfo person;
+    person.lPersonId = static_cast<long long>(personId);
+    if (const int rc = svc->AcsGetPersonInfo(person)) {
+        ShowSvcError(rc);
+        return;
+    }
+    if (type == 1) {
+        CAcsPersonPermissionInfo permission;
+        if (const int rc = svc->AcsGetPersonPermission(personId, permission)) {
+            ShowSvcError(rc);
+            return;
+        }
+        AccessCtrlVisitorAppointDetail wizard;
+        wizard.SetShowType(0);
+        wizard.SetVisitorInfo(person, permission);
+        if (wizard.exec() == QDialog::Accepted) {
+            BuildQueryCond();
+            ClearTable();
+            QueryRecords();
+        }
+        return;
+    }
+    AccessctrlVisitorBasicInfoDisplay dialog(type, this);
+    dialog.SetPersonInfo(person);
+    if (dialog.exec() == QDialog::Accepted && m_nRememberedRow < tableWdtVistorRecord->rowCount())
+        tableWdtVistorRecord->removeRow(m_nRememberedRow);
+}
+
+void AccessCtrlVisitorInfo::OnExportVisitorRecord()
+{
+    if (wdt_bottom->GetTotalCount() == 0) {
+        AccessUi::Note(1, tr("Please search first."));
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, tr("Visitor Info"), tr("Visitor Info"), QStringLiteral("*.csv"));
+    if (path.isEmpty())
+        return;
+    StartExport(path);
+}
+
+void AccessCtrlVisitorInfo::StartExport(const QString& filePath)
+{
+    if (wdt_bottom->GetTotalCount() == 0)
+        return;
+    if (!m_pExport) {
+        // Texts the thread reads are made here first, on the GUI thread.
+        TxtErrCode::GetInstance();
+        m_pExport = new VisitorRecordExportThread;
+        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &AccessCtrlVisitorInfo::OnExprotFinished, Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, qOverload<int>(&AccessCtrlVisitorInfo::slot_ShowErrMsg),
+                Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int, QString>(&AccessCtrlVisitorInfo::slot_ShowErrMsg), Qt::QueuedConnection);
+    }
+    // A new export waits for the last one: its condition and file are the thread's until it ends.
+    if (m_pExport->isRunning())
+        return;
+    m_pExport->oCond = m_oCond;
+    m_pExport->strFile = filePath;
+    m_pExport->nTotal = 0xFFFFFFFFu;
+    if (!m_pProgress) {
+        m_pProgress = new ProgressBarDialog(this, 100);
+        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress.data(), &ProgressBarDialog::OnChangeProgressByCurrentPos,
+                Qt::QueuedConnection);
+        connect(m_pProgress.data(), &ProgressBarDialog::sig_stop, this, &AccessCtrlVisitorInfo::OnStopExport);
+        m_pProgress->setWindowTitle(tr("Export Visitor Info"));
+    }
+    m_pProgress->InitProgress(100, true);
+    m_pProgress->show();
+    m_pProgress->setWindowModality(Qt::WindowModal);
+    m_pExport->start();
+}
+
+void AccessCtrlVisitorInfo::OnStopExport()
+{
+    if (m_pExport)
+        m_pExport->OnSetExportStop(true);
+}
+
+void AccessCtrlVisitorInfo::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+}
+
+void AccessCtrlVisitorInfo::slot_ShowErrMsg(int nCode)
+{
+    AccessUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+void AccessCtrlVisitorInfo::slot_ShowErrMsg(int lRet, QString strMsg)
+{
+    AccessUi::Note(lRet, strMsg);
+}

@@ -1,0 +1,231 @@
+#include "access/accessctrl_visitorpermission.h"
+
+#include "access/access_common.h"
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "framework/pinyin_manager.h"
+#include "framework/searchedit.h"
+#include "framework/treemodel.h"
+#include "framework/treeviewex.h"
+#include "widgets/commondatetimeedit.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+const int kGroupIconStyle = 152;
+
+QDateTime FromSeconds(unsigned int nSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(nSeconds));
+}
+
+unsigned int ToSeconds(const QDateTime& dt)
+{
+    return static_cast<unsigned int>(dt.toSecsSinceEpoch());
+}
+} // namespace
+
+AccessCtrlVisitorPermissionInfo::AccessCtrlVisitorPermissionInfo(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    InitTree();
+    tree_GroupPermission->setObjectName(QStringLiteral("TreeShowLine"));
+    frameWdt->setObjectName(QStringLiteral("PanelFrame5"));
+    btn_GroupPermission->setObjectName(QStringLiteral("BtnDoorPermission"));
+    LoadPermissionGroups();
+    oSearchEdit->SetInGroup(true);
+}
+
+AccessCtrlVisitorPermissionInfo::~AccessCtrlVisitorPermissionInfo()
+{
+    tree_GroupPermission->setItemDelegate(nullptr);
+    tree_GroupPermission->setModel(nullptr);
+    delete m_pDelegate;
+}
+
+void AccessCtrlVisitorPermissionInfo::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessCtrlVisitorPermissionInfo"));
+    resize(774, 527);
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_3"));
+    outer->setSpacing(20);
+    outer->setContentsMargins(30, 10, 30, 10);
+
+    auto* frameTop = new QFrame(this);
+    frameTop->setObjectName(QStringLiteral("frameTop"));
+    auto* topRow = new QHBoxLayout(frameTop);
+    topRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    topRow->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(10);
+    topRow->addLayout(grid);
+    topRow->addStretch();
+    auto* nameLabel = new QLabel(tr("Visitor's Name"), frameTop);
+    nameLabel->setObjectName(QStringLiteral("label"));
+    grid->addWidget(nameLabel, 0, 0);
+    lineEdit_name = new QLineEdit(frameTop);
+    lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
+    lineEdit_name->setReadOnly(true);
+    grid->addWidget(lineEdit_name, 0, 1);
+    auto* timeLabel = new QLabel(tr("Valid Time"), frameTop);
+    timeLabel->setObjectName(QStringLiteral("label_2"));
+    grid->addWidget(timeLabel, 1, 0);
+    auto* timeRow = new QHBoxLayout;
+    timeRow->setObjectName(QStringLiteral("horizontalLayout"));
+    timeRow->setSpacing(4);
+    dateTimeEdit_Begin = new CommonDateTimeEdit(frameTop);
+    dateTimeEdit_Begin->setObjectName(QStringLiteral("dateTimeEdit_Begin"));
+    timeRow->addWidget(dateTimeEdit_Begin);
+    auto* tilde = new QLabel(QStringLiteral("~"), frameTop);
+    tilde->setObjectName(QStringLiteral("label_4"));
+    tilde->setAlignment(Qt::AlignCenter);
+    timeRow->addWidget(tilde);
+    dateTimeEdit_End = new CommonDateTimeEdit(frameTop);
+    dateTimeEdit_End->setObjectName(QStringLiteral("dateTimeEdit_End"));
+    timeRow->addWidget(dateTimeEdit_End);
+    grid->addLayout(timeRow, 1, 1);
+    outer->addWidget(frameTop);
+
+    auto* groupColumn = new QVBoxLayout;
+    groupColumn->setObjectName(QStringLiteral("verticalLayout_2"));
+    groupColumn->setSpacing(0);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    captionRow->setSpacing(4);
+    btn_GroupPermission = new QPushButton(tr("Permission Group"), this);
+    btn_GroupPermission->setObjectName(QStringLiteral("btn_GroupPermission"));
+    captionRow->addWidget(btn_GroupPermission);
+    captionRow->addStretch();
+    groupColumn->addLayout(captionRow);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frameWdt"));
+    frameWdt = frame;
+    auto* frameRow = new QHBoxLayout(frame);
+    frameRow->setObjectName(QStringLiteral("horizontalLayout_4"));
+    frameRow->setSpacing(0);
+    frameRow->setContentsMargins(0, 0, 0, 0);
+    auto* treeColumn = new QVBoxLayout;
+    treeColumn->setObjectName(QStringLiteral("verticalLayout"));
+    treeColumn->setSpacing(0);
+    oSearchEdit = new SearchEdit(frame);
+    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    treeColumn->addWidget(oSearchEdit);
+    tree_GroupPermission = new TreeViewEx(frame);
+    tree_GroupPermission->setObjectName(QStringLiteral("tree_GroupPermission"));
+    tree_GroupPermission->setMinimumWidth(220);
+    tree_GroupPermission->setFrameShape(QFrame::NoFrame);
+    treeColumn->addWidget(tree_GroupPermission);
+    frameRow->addLayout(treeColumn);
+    groupColumn->addWidget(frame);
+    outer->addLayout(groupColumn);
+}
+
+void AccessCtrlVisitorPermissionInfo::InitTree()
+{
+    m_pModel = new TreeModel(tree_GroupPermission, true, this);
+    m_pDelegate = new TreeItemDelegate(true, false);
+    tree_GroupPermission->setItemDelegate(m_pDelegate);
+    tree_GroupPermission->setModel(m_pModel);
+    tree_GroupPermission->SetDragEnable(true, true, false);
+    tree_GroupPermission->SetExpandAll(true);
+    connect(oSearchEdit, &SearchEdit::input_changed, this, &AccessCtrlVisitorPermissionInfo::on_Filter);
+    SetDefaultValidTime();
+}
+
+void AccessCtrlVisitorPermissionInfo::SetDefaultValidTime()
+{
+    const QDate today = QDate::currentDate();
+    dateTimeEdit_Begin->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    dateTimeEdit_End->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
+void AccessCtrlVisitorPermissionInfo::LoadPermissionGroups()
+{
+    m_pModel->BeginRefresh(true);
+    QList<CAcsPermissionGroupInfo> groups;
+    if (CServiceManager* svc = Svc())
+        svc->AcsGetPermissionGroupList(groups);
+    for (const CAcsPermissionGroupInfo& g : groups)
+        AddGroupNode(g, nullptr);
+    m_pModel->EndRefresh(true, true);
+    if (!oSearchEdit->GetText().isEmpty())
+        m_pModel->SetFilterText(oSearchEdit->GetText());
+}
+
+void AccessCtrlVisitorPermissionInfo::AddGroupNode(const CAcsPermissionGroupInfo& group, TreeItem* parent)
+{
+    TreeItem item;
+    item.bean.id = QVariant(static_cast<int>(group.lGroupId));
+    item.bean.nodeType = TREE_NODE_PERMISSION_GROUP;
+    item.bean.name = group.strName;
+    PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
+    item.icon = StyleSheet::GetInstance()->GetStyle(kGroupIconStyle);
+    m_pModel->AddItem(item, parent);
+}
+
+void AccessCtrlVisitorPermissionInfo::SetVisitorName(const QString& name)
+{
+    lineEdit_name->setText(name);
+}
+
+void AccessCtrlVisitorPermissionInfo::SetPermissionInfo(const CAcsPersonPermissionInfo& info)
+{
+    dateTimeEdit_Begin->setDateTime(FromSeconds(info.nValidFrom));
+    dateTimeEdit_End->setDateTime(FromSeconds(info.nValidTo));
+    QList<qint64> ids;
+    for (const CAcsPermissionGroup& g : info.listGroup)
+        ids << g.lGroupId;
+    m_pModel->ClearChecked();
+    m_pModel->SetCheckedIdList(ids, TREE_NODE_PERMISSION_GROUP);
+}
+
+void AccessCtrlVisitorPermissionInfo::GetPermissionInfo(CAcsPersonPermissionInfo& info)
+{
+    info.nValidFrom = ToSeconds(dateTimeEdit_Begin->dateTime());
+    info.nValidTo = ToSeconds(dateTimeEdit_End->dateTime());
+    QList<TreeItem*> checked;
+    m_pModel->GetCheckedItems(checked, TREE_NODE_PERMISSION_GROUP);
+    for (TreeItem* item : checked) {
+        CAcsPermissionGroup g;
+        g.lGroupId = static_cast<qint64>(item->bean.id.toInt());
+        g.strGroupName = item->bean.name.toUtf8().toStdString();
+        info.listGroup << g;
+    }
+}
+
+bool AccessCtrlVisitorPermissionInfo::CheckInput()
+{
+    if (dateTimeEdit_Begin->dateTime() >= dateTimeEdit_End->dateTime()) {
+        AccessUi::Note(0, tr("The start time should be earlier than the end time."));
+        dateTimeEdit_End->setFocus();
+        return false;
+    }
+    QList<qint64> ids;
+    m_pModel->GetCheckedIdList(ids, TREE_NODE_PERMISSION_GROUP, false, true);
+    if (ids.isEmpty()) {
+        AccessUi::Note(0, tr("Please select a permission group."));
+        return false;
+    }
+    return true;
+}
+
+void AccessCtrlVisitorPermissionInfo::ResetData()
+{
+    lineEdit_name->clear();
+    SetDefaultValidTime();
+    m_pModel->ClearChecked();
+}
+
+void AccessCtrlVisitorPermissionInfo::on_Filter(QString strKeyword)
+{
+    m_pModel->SetFilterText(strKeyword);
+}
