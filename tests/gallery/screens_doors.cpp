@@ -1,13 +1,19 @@
 // Gallery screens of the door access control page and the pass records:
 // manual control on the door controller (two doors open, one off line),
-// the permission groups, the black list, the group editor with a copied
-// group, the black-list dialog, and the pass-record search with a page of
-// results.
+// the visitor records, the sign-in wizard's two steps with photos, the
+// sign-out dialog, the permission groups, the black list, the group editor
+// with a copied group, the black-list dialog, and the pass-record search
+// with a page of results.
 #include "gallery.h"
 
 #include "access/accessctrl_blacklist.h"
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_permgroup.h"
+#include "access/accessctrl_visitorappoint.h"
+#include "access/accessctrl_visitorbasicinfo.h"
+#include "access/accessctrl_visitorinfo.h"
+#include "access/accessctrl_visitorpermission.h"
+#include "access/image_addwdt.h"
 #include "access/accessctrl_visitorcfg.h"
 #include "access/accessctrlform.h"
 #include "access/accessfacelist.h"
@@ -18,12 +24,19 @@
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "testenv.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
@@ -37,6 +50,65 @@ AccessCtrlForm* GalleryDoorPage(int nTab)
     page->Tabs()->setCurrentIndex(nTab);
     page->show();
     return page;
+}
+
+AccessCtrlForm* GalleryDoorPage(QWidget* (*fnTab)(AccessCtrlForm*))
+{
+    AccessCtrlForm* page = GalleryDoorPage(0);
+    page->Tabs()->setCurrentWidget(fnTab(page));
+    return page;
+}
+
+QWidget* VisitorConfigTab(AccessCtrlForm* page)
+{
+    return page->VisitorConfigPage();
+}
+
+QWidget* VisitorTab(AccessCtrlForm* page)
+{
+    return page->VisitorPage();
+}
+
+// A visitor's photo: a drawn head and shoulders in the visitor's colour.
+QByteArray GalleryVisitorPhoto(int nShade)
+{
+    QImage img(300, 370, QImage::Format_RGB32);
+    img.fill(QColor(220, 226, 232));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(nShade, 110 + nShade / 4, 150));
+    p.drawRoundedRect(QRectF(40, 230, 220, 200), 90, 90);
+    p.setBrush(QColor(236, 200, 170));
+    p.drawEllipse(QPointF(150, 150), 70, 85);
+    p.end();
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG", 85);
+    return out;
+}
+
+void GalleryFillVisitor(AccessCtrlVisitorBasicInfo* form)
+{
+    CAcsPersonInfo p;
+    p.strName = "Grace Hopper";
+    p.nGender = 2;
+    p.nIdType = 2;
+    p.strIdNo = "G19061209";
+    p.strPhone = "13912345678";
+    p.nVisitorCount = 2;
+    p.strOrganization = "Harbour Elevators";
+    p.strVisitPersonName = "Zhang Min";
+    p.strVisitDepartment = "Security";
+    p.strRemarks = "Annual lift inspection, building A";
+    for (int shade : {60, 140, 210}) {
+        CPicFile pic;
+        pic.baData = GalleryVisitorPhoto(shade);
+        p.listPic << pic;
+    }
+    p.nMajorPic = 0;
+    form->SetPersonInfo(p);
 }
 
 // Two doors of the controller open, its third door off line.
@@ -73,13 +145,13 @@ GALLERY_SCREEN(door_manual_control)
 
 GALLERY_SCREEN(door_permission_groups)
 {
-    AccessCtrlForm* page = GalleryDoorPage(1);
+    AccessCtrlForm* page = GalleryDoorPage(VisitorConfigTab);
     return GalleryShot(page);
 }
 
 GALLERY_SCREEN(door_black_list)
 {
-    AccessCtrlForm* page = GalleryDoorPage(1);
+    AccessCtrlForm* page = GalleryDoorPage(VisitorConfigTab);
     page->VisitorConfigPage()->Tabs()->setCurrentIndex(1);
     return GalleryShot(page);
 }
@@ -144,4 +216,46 @@ GALLERY_SCREEN(access_pass_records)
     records->TimeRange()->SetTimeRange(now.addDays(-1), now.addSecs(3600));
     records->slotBtnQueryClicked();
     return GalleryShot(page);
+}
+
+GALLERY_SCREEN(door_visitor_records)
+{
+    AccessCtrlForm* page = GalleryDoorPage(VisitorTab);
+    AccessCtrlVisitorInfo* visitors = page->VisitorPage();
+    visitors->SearchButton()->click();
+    if (auto* box = qobject_cast<QCheckBox*>(visitors->Table()->cellWidget(1, 0)))
+        box->setChecked(true);
+    return GalleryShot(page);
+}
+
+GALLERY_SCREEN(door_visitor_signin)
+{
+    auto* dlg = new AccessCtrlVisitorAppointDetail(Gallery::Host());
+    GalleryFillVisitor(dlg->BasicForm());
+    dlg->show();
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(door_visitor_permission)
+{
+    auto* dlg = new AccessCtrlVisitorAppointDetail(Gallery::Host());
+    GalleryFillVisitor(dlg->BasicForm());
+    dlg->NextButton()->click();
+    QList<CAcsPermissionGroupInfo> groups;
+    CServiceManager::GetInstance()->AcsGetPermissionGroupList(groups);
+    if (!groups.isEmpty())
+        dlg->PermissionForm()->GroupModel()->SetCheckedIdList({groups.first().lGroupId}, TREE_NODE_PERMISSION_GROUP);
+    dlg->show();
+    return GalleryShot(dlg);
+}
+
+GALLERY_SCREEN(door_visitor_signout)
+{
+    auto* dlg = new AccessctrlVisitorBasicInfoDisplay(0, Gallery::Host());
+    CAcsPersonInfo p;
+    p.lPersonId = 1000001;
+    CServiceManager::GetInstance()->AcsGetPersonInfo(p);
+    dlg->SetPersonInfo(p);
+    dlg->show();
+    return GalleryShot(dlg);
 }
