@@ -6,6 +6,8 @@
 #include "core/txt_rc.h"
 
 #include <QtWidgets/QFrame>
+
+#include <cstring>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -13,7 +15,8 @@
 
 namespace {
 const char* const kCurrentStep = "QLabel{color:#FF9933;}";
-const char* const kOtherStep = "QLabel{color:#000000;}";
+// The other step in the skin's own text colour: black would vanish on the dark skin.
+const char* const kOtherStep = "";
 
 QPushButton* Button(QWidget* parent, const char* szName, const QString& strText)
 {
@@ -29,7 +32,7 @@ QPushButton* Button(QWidget* parent, const char* szName, const QString& strText)
 AccessCtrlVisitorAppointDetail::AccessCtrlVisitorAppointDetail(QWidget* parent) : DialogEx(parent)
 {
     BuildForm();
-    SetTitle(tr("Sign In"));
+    setWindowTitle(tr("Sign In"));
     btnBaiscInfo->setCheckable(true);
     btnPer->setCheckable(true);
     TxtRc::SetDefaultBtn(btn_next);
@@ -74,6 +77,8 @@ void AccessCtrlVisitorAppointDetail::BuildForm()
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(4);
         pBtn = Button(block, szBtn, QString());
+        // The step's number inside its circle.
+        pBtn->setText(QString::number(std::strcmp(szBtn, "btnPer") == 0 ? 2 : 1));
         pBtn->setFixedSize(33, 33);
         v->addWidget(pBtn, 0, Qt::AlignHCenter);
         pLabel = new QLabel(strText, block);
@@ -312,7 +317,7 @@ AccessctrlVisitorBasicInfoDisplay::AccessctrlVisitorBasicInfoDisplay(int type, Q
     row->addWidget(btnCancel);
     row->addWidget(btnOk);
     column->addWidget(frame);
-    SetTitle(tr("Visitor Info"));
+    setWindowTitle(tr("Visitor Info"));
     TxtRc::SetDefaultBtn(btnOk);
     connect(btnOk, &QPushButton::clicked, this, &AccessctrlVisitorBasicInfoDisplay::OnBtnOkClicked);
     connect(btnCancel, &QPushButton::clicked, this, &AccessctrlVisitorBasicInfoDisplay::OnBtnCancelClicked);

@@ -17,6 +17,7 @@
 namespace {
 const int kPhotoWidth = 100;
 const int kPhotoHeight = 123;
+const int kBorder = 2;
 const char* const kIdleBorder = "QLabel{border: 2px transparent;border-style: solid;}";
 const char* const kHoverBorder = "QLabel{border-width: 2px;border-style: solid;border-color: #b0b0b0;}";
 } // namespace
@@ -104,9 +105,9 @@ void ImageAddWdt::CreateAddTile(int index)
 {
     m_pAddTile = new MapPicAdd(this);
     connect(m_pAddTile, &MapPicAdd::pressAddPic, this, &ImageAddWdt::OnAddImageClicked);
-    m_pAddTile->setFixedSize(kPhotoWidth, kPhotoHeight);
+    m_pAddTile->setFixedSize(kPhotoWidth + 2 * kBorder, kPhotoHeight + 2 * kBorder);
     for (QFrame* f : m_pAddTile->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        f->setFixedSize(kPhotoWidth, kPhotoHeight);
+        f->setFixedSize(kPhotoWidth + 2 * kBorder, kPhotoHeight + 2 * kBorder);
     m_pAddTile->SetFrameObjectName(QStringLiteral("frameVisitorPicAdd"));
     m_pAddTile->SetText(tr("Add Picture"));
     AddPicLayout->insertWidget(index, m_pAddTile);
@@ -176,8 +177,9 @@ CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& bytes)
     connect(label, &CloseBtnLabel::sig_doubleclicked, this, &ImageAddWdt::OnDoubleClickPic);
     label->SetPicture(bytes);
     label->setPixmap(QPixmap::fromImage(image.scaled(kPhotoWidth, kPhotoHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    label->setMaximumWidth(kPhotoWidth);
-    label->setMinimumHeight(kPhotoHeight);
+    // The picture inside the label's 2-pixel border (the hover frame).
+    label->setFixedSize(kPhotoWidth + 2 * kBorder, kPhotoHeight + 2 * kBorder);
+    label->setAlignment(Qt::AlignCenter);
     if (m_bReadOnly) {
         label->SetClosable(false);
         label->SetDoubleClickable(false);

@@ -127,6 +127,8 @@ void CustomIconBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
 
 void CustomIconBtn::SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled)
 {
+    // Pictures of their own: a theme switch keeps them (no style ids to reload).
+    m_nNormalId = m_nActiveId = m_nDisabledId = -1;
     m_iconNormal.addFile(strNormal, m_sizePic, QIcon::Normal, QIcon::Off);
     m_iconActive.addFile(strActive.isEmpty() ? strNormal : strActive, m_sizePic, QIcon::Active, QIcon::Off);
     m_iconDisabled.addFile(strDisabled.isEmpty() ? strNormal : strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
@@ -135,6 +137,10 @@ void CustomIconBtn::SetIconFiles(const QString& strNormal, const QString& strAct
 
 void CustomIconBtn::RebuildIcons()
 {
+    if (m_nNormalId < 0) {
+        ShowLeaveIcon();
+        return;
+    }
     m_iconNormal = IconFromStyle(m_nNormalId, m_sizePic, QIcon::Normal);
     m_iconActive = IconFromStyle(m_nActiveId, m_sizePic, QIcon::Active);
     m_iconDisabled = IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
