@@ -222,6 +222,137 @@
         <source>Visitor Config</source>
         <translation>访客配置</translation>
     </message>
+    <message>
+        <source>Records Search</source>
+        <translation>记录查询</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlInoutRecord</name>
+    <message>
+        <source>In</source>
+        <translation>进</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>最近90天</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Fewer conditions</source>
+        <translation>收起条件</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>进出时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation>注册照片</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Entry Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出仍在进行中。</translation>
+    </message>
+    <message>
+        <source>Export Access Control Records</source>
+        <translation>导出门禁记录</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlListPage</name>
@@ -248,6 +379,17 @@
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRecordForm</name>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics</source>
+        <translation>考勤统计</translation>
     </message>
 </context>
 <context>
@@ -3289,6 +3431,159 @@
     </message>
 </context>
 <context>
+    <name>CAccessCtrlAttendance</name>
+    <message>
+        <source>Please select department</source>
+        <translation>请选择部门</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics Records</source>
+        <translation>导出考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records</source>
+        <translation>考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records(*.csv)</source>
+        <translation>考勤统计记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出仍在进行中。</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics</source>
+        <translation>导出考勤统计</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessctrlAttendanceDetail</name>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person No</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+</context>
+<context>
+    <name>CAttendanceModelEx</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>停留时长</translation>
+    </message>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
@@ -5877,6 +6172,41 @@
     </message>
 </context>
 <context>
+    <name>ExportAttendanceRecordThread</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>停留时长</translation>
+    </message>
+</context>
+<context>
     <name>ExportSnapRecordThread</name>
     <message>
         <source>Unknown</source>
@@ -7899,6 +8229,45 @@
     <message>
         <source>Error Info</source>
         <translation>错误信息</translation>
+    </message>
+</context>
+<context>
+    <name>InoutRecordExportThread</name>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>进出时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation>注册照片</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "access/accessctrlform.h"
 
 #include "access/accessctrl_chnform.h"
+#include "access/accessctrl_recordform.h"
 #include "access/accessctrl_visitorcfg.h"
 #include "core/svc.h"
 
@@ -21,6 +22,7 @@ struct DoorTab
     int nPermission;
 };
 const DoorTab kManualTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Manual Control"), USER_PERM_DOOR_ACCESS_FIRST + 1};
+const DoorTab kRecordsTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Records Search"), USER_PERM_DOOR_ACCESS_FIRST};
 const DoorTab kVisitorCfgTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Visitor Config"), USER_PERM_DOOR_ACCESS_LAST};
 
 bool Holds(int nPermission)
@@ -43,6 +45,8 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     layout->addWidget(tabWidget);
     m_pChn = new AccessCtrlChnForm(tabWidget);
     m_pVisitorCfg = new AccessctrlVisitorCfg(tabWidget);
+    m_pRecords = new AccessCtrlRecordForm(tabWidget);
+    m_pRecords->hide();
     m_pChn->hide();
     m_pVisitorCfg->hide();
 }
@@ -53,7 +57,7 @@ void AccessCtrlForm::InitPage()
 {
     // Rebuilt, not amended: the tabs are those of the user now logged in.
     tabWidget->clear();
-    const QList<QPair<QWidget*, DoorTab>> tabs = {{m_pChn, kManualTab}, {m_pVisitorCfg, kVisitorCfgTab}};
+    const QList<QPair<QWidget*, DoorTab>> tabs = {{m_pChn, kManualTab}, {m_pRecords, kRecordsTab}, {m_pVisitorCfg, kVisitorCfgTab}};
     for (const auto& t : tabs) {
         if (Holds(t.second.nPermission)) {
             t.first->show();
@@ -69,5 +73,6 @@ void AccessCtrlForm::OnPageClose()
 {
     // The door table stays as it was; the configuration lists start empty.
     m_pVisitorCfg->ResetForm();
+    m_pRecords->ResetForm();
     tabWidget->setCurrentIndex(0);
 }

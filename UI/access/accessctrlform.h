@@ -6,6 +6,7 @@
 #include "framework/pageform.h"
 
 class AccessCtrlChnForm;
+class AccessCtrlRecordForm;
 class AccessctrlVisitorCfg;
 class QTabWidget;
 
@@ -22,9 +23,11 @@ public:
     QTabWidget* Tabs() const { return tabWidget; }
     AccessCtrlChnForm* DoorPage() const { return m_pChn; }
     AccessctrlVisitorCfg* VisitorConfigPage() const { return m_pVisitorCfg; }
+    AccessCtrlRecordForm* RecordsPage() const { return m_pRecords; }
 
 private:
     QTabWidget* tabWidget = nullptr;
     AccessCtrlChnForm* m_pChn = nullptr;
     AccessctrlVisitorCfg* m_pVisitorCfg = nullptr;
+    AccessCtrlRecordForm* m_pRecords = nullptr;
 };

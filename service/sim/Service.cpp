@@ -2,6 +2,7 @@
 #include "config/ConfigCodec.h"
 #include "access/Doors.h"
 #include "access/FaceAccess.h"
+#include "access/Inout.h"
 #include "face/Faces.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
@@ -93,6 +94,7 @@ int Service::Startup()
     Alarms::StartEngine();
     FaceAccess::StartEngine();
     Doors::StartEngine();
+    Inout::StartEngine();
     Faces::InstallLiveProducer();
     Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
@@ -119,6 +121,7 @@ void Service::Cleanup()
     Alarms::StopEngine();
     FaceAccess::StopEngine();
     Doors::StopEngine();
+    Inout::StopEngine();
     Smart::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();

@@ -146,10 +146,11 @@ private slots:
     {
         AccessCtrlForm page;
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 2);
+        QCOMPARE(page.Tabs()->count(), 3);
         QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Manual Control"));
-        QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Visitor Config"));
-        page.Tabs()->setCurrentIndex(1);
+        QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Records Search"));
+        QCOMPARE(page.Tabs()->tabText(2), QStringLiteral("Visitor Config"));
+        page.Tabs()->setCurrentWidget(page.VisitorConfigPage());
         page.show();
         AccessctrlVisitorCfg* cfg = page.VisitorConfigPage();
         QTRY_COMPARE(cfg->GroupPage()->Table()->rowCount(), 3);
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(cfg->BlackListPage()->Table()->rowCount(), 0);
         page.hide();
         page.show();
-        page.Tabs()->setCurrentIndex(1);
+        page.Tabs()->setCurrentWidget(page.VisitorConfigPage());
         QTRY_COMPARE(cfg->GroupPage()->Table()->rowCount(), 3);
     }
 
@@ -256,6 +257,7 @@ private slots:
     // Tabs by permission: manual control only for a user holding 17 alone.
     void tabsByPermission()
     {
+        SimControl::SetPermissionOverride(USER_PERM_DOOR_ACCESS_FIRST, false);
         SimControl::SetPermissionOverride(USER_PERM_DOOR_ACCESS_LAST, false);
         AccessCtrlForm page;
         page.InitPage();
@@ -263,7 +265,7 @@ private slots:
         QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Manual Control"));
         SimControl::ClearPermissionOverrides();
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 2);
+        QCOMPARE(page.Tabs()->count(), 3);
     }
 };
 

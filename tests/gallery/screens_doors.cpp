@@ -73,13 +73,13 @@ GALLERY_SCREEN(door_manual_control)
 
 GALLERY_SCREEN(door_permission_groups)
 {
-    AccessCtrlForm* page = GalleryDoorPage(1);
+    AccessCtrlForm* page = GalleryDoorPage(2);
     return GalleryShot(page);
 }
 
 GALLERY_SCREEN(door_black_list)
 {
-    AccessCtrlForm* page = GalleryDoorPage(1);
+    AccessCtrlForm* page = GalleryDoorPage(2);
     page->VisitorConfigPage()->Tabs()->setCurrentIndex(1);
     return GalleryShot(page);
 }

@@ -17,6 +17,7 @@
 #include "../core/WideIds.h"
 #include "../access/Doors.h"
 #include "../access/FaceAccess.h"
+#include "../access/Inout.h"
 #include "../face/Faces.h"
 #include "../vehicle/Vehicles.h"
 #include "../maps/Maps.h"
@@ -420,6 +421,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Doors::SeedSite(db))
+        return rc;
+    if (const int rc = Inout::SeedSite(db, static_cast<uint64_t>(site.seed)))
         return rc;
     if (const int rc = BuildAccounts(db, root))
         return rc;
