@@ -117,6 +117,8 @@ void CAccessctrlAttendanceDetail::InitCtrl()
     tableWidget->setShowGrid(false);
     tableWidget->setFrameShape(QFrame::NoFrame);
     tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The captured photo keeps its width when the dialog is made small.
+    tableWidget->horizontalHeader()->setMinimumSectionSize(kDetailPictureWidth + 12);
     tableWidget->horizontalHeader()->setVisible(true);
     tableWidget->horizontalHeader()->setHighlightSections(false);
     tableWidget->verticalHeader()->setVisible(false);

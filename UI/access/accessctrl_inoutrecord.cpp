@@ -191,7 +191,7 @@ void AccessCtrlInoutRecord::BuildForm()
     grid->addLayout(type, 1, 3);
     btnShrink = InoutButton(frame_more, "btnShrink", QString(), false);
     btnShrink->setToolTip(tr("Fewer conditions"));
-    btnShrink->setFixedSize(24, 16);
+    btnShrink->setFixedSize(24, 24);
     grid->addWidget(btnShrink, 2, 3, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(3, 1);
     outer->addWidget(frame_more);
@@ -457,8 +457,15 @@ void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& oRecord)
     const int row = tableWidgetRcd->rowCount();
     tableWidgetRcd->insertRow(row);
     tableWidgetRcd->setRowHeight(row, kInoutRowHeight);
-    auto* check = new QCheckBox(tableWidgetRcd);
-    tableWidgetRcd->SetCellWidget(row, 0, check, false);
+    // Centred in a holder of its own size, so that a row cut by the table's
+    // edge shows the box or nothing of it.
+    auto* holder = new QWidget(tableWidgetRcd);
+    auto* holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->setAlignment(Qt::AlignCenter);
+    auto* check = new QCheckBox(holder);
+    holderLayout->addWidget(check);
+    tableWidgetRcd->SetCellWidget(row, 0, holder, false);
     connect(check, &QCheckBox::stateChanged, tableWidgetRcd, [this](int s) { tableWidgetRcd->slotAllCheckedChanged(s); });
     QString direction;
     QString type;

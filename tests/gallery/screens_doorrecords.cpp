@@ -53,7 +53,10 @@ GALLERY_SCREEN(door_inout_records)
     AccessCtrlInoutRecord* records = page->RecordsPage()->InoutPage();
     records->QuickButtons().at(0)->click();
     QMetaObject::invokeMethod(records, "on_btnQuery_clicked");
-    return GalleryShot(page);
+    GalleryShot shot(page);
+    // Photos are fitted to their width with a frame of their own, a pixel beyond the label.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }
 
 GALLERY_SCREEN(door_attendance)
@@ -76,8 +79,10 @@ GALLERY_SCREEN(door_attendance_details)
         }
     auto* dlg = new CAccessctrlAttendanceDetail(record, Gallery::Host());
     dlg->show();
-    return GalleryShot(dlg, [page, dlg] {
+    GalleryShot shot(dlg, [page, dlg] {
         delete dlg;
         delete page;
     });
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }
