@@ -4,6 +4,7 @@
 #include "access/FaceAccess.h"
 #include "access/Inout.h"
 #include "face/Faces.h"
+#include "structured/Structured.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
 #include "core/Crypto.h"
@@ -96,6 +97,7 @@ int Service::Startup()
     Doors::StartEngine();
     Inout::StartEngine();
     Faces::InstallLiveProducer();
+    Structured::InstallLiveProducer();
     Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.
