@@ -1,6 +1,7 @@
 #include "access/accessctrlform.h"
 
 #include "access/accessctrl_chnform.h"
+#include "access/accessctrl_recordform.h"
 #include "access/accessctrl_visitorcfg.h"
 #include "access/accessctrl_visitorinfo.h"
 #include "core/svc.h"
@@ -44,12 +45,11 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     layout->addWidget(tabWidget);
     m_pChn = new AccessCtrlChnForm(tabWidget);
     m_pVisitor = new AccessCtrlVisitorInfo(tabWidget);
-    m_pRecords = nullptr; // the records search tabs
+    m_pRecords = new AccessCtrlRecordForm(tabWidget);
     m_pVisitorCfg = new AccessctrlVisitorCfg(tabWidget);
-    for (QWidget* page : {static_cast<QWidget*>(m_pChn), static_cast<QWidget*>(m_pVisitor), m_pRecords,
+    for (QWidget* page : {static_cast<QWidget*>(m_pChn), static_cast<QWidget*>(m_pVisitor), static_cast<QWidget*>(m_pRecords),
                           static_cast<QWidget*>(m_pVisitorCfg)})
-        if (page)
-            page->hide();
+        page->hide();
 }
 
 AccessCtrlForm::~AccessCtrlForm() = default;
@@ -61,8 +61,6 @@ void AccessCtrlForm::InitPage()
     const QList<QPair<QWidget*, DoorTab>> tabs = {
         {m_pChn, kManualTab}, {m_pVisitor, kVisitorTab}, {m_pRecords, kRecordsTab}, {m_pVisitorCfg, kVisitorCfgTab}};
     for (const auto& t : tabs) {
-        if (!t.first)
-            continue;
         if (Holds(t.second.nPermission)) {
             t.first->show();
             tabWidget->addTab(t.first, QCoreApplication::translate("AccessCtrlForm", t.second.szTitle));
@@ -77,8 +75,7 @@ void AccessCtrlForm::OnPageClose()
 {
     // The door table stays as it was; searches and the configuration lists start empty.
     m_pVisitor->ResetForm();
-    if (m_pRecords)
-        QMetaObject::invokeMethod(m_pRecords, "ResetForm");
+    m_pRecords->ResetForm();
     m_pVisitorCfg->ResetForm();
     tabWidget->setCurrentIndex(0);
 }

@@ -7,6 +7,7 @@
 
 class AccessCtrlChnForm;
 class AccessCtrlVisitorInfo;
+class AccessCtrlRecordForm;
 class AccessctrlVisitorCfg;
 class QTabWidget;
 
@@ -23,15 +24,13 @@ public:
     QTabWidget* Tabs() const { return tabWidget; }
     AccessCtrlChnForm* DoorPage() const { return m_pChn; }
     AccessCtrlVisitorInfo* VisitorPage() const { return m_pVisitor; }
-    QWidget* RecordsPage() const { return m_pRecords; }
     AccessctrlVisitorCfg* VisitorConfigPage() const { return m_pVisitorCfg; }
+    AccessCtrlRecordForm* RecordsPage() const { return m_pRecords; }
 
 private:
     QTabWidget* tabWidget = nullptr;
     AccessCtrlChnForm* m_pChn = nullptr;
     AccessCtrlVisitorInfo* m_pVisitor = nullptr;
-    // The records search tabs (entry and exit records, attendance); a page
-    // with a ResetForm slot, or none yet.
-    QWidget* m_pRecords = nullptr;
     AccessctrlVisitorCfg* m_pVisitorCfg = nullptr;
+    AccessCtrlRecordForm* m_pRecords = nullptr;
 };

@@ -124,6 +124,23 @@ public:
     // the door lets them through, else the refusal's code; a refusal raises
     // "Access Denied" on the door.
     static int DoorPass(long long lDoorChnId, long long lPersonId);
+    // Departments and their entry and exit passes. A department under
+    // lParentId (0: under the root), raising event 36: its id, or -1. A
+    // person of a department with a person ID of its own: its id, or -1.
+    static long long AddDepartment(long long lParentId, const std::string& strName);
+    static int RenameDepartment(long long lDeptId, const std::string& strName);
+    static long long AddAccessPerson(long long lDeptId, const std::string& strName, const std::string& strPersonNo);
+    // A pass at a door: of a person (lPersonId), or with nPersonType 0 / 2
+    // and lPersonId 0 of a visitor (strName) or somebody unidentified; the
+    // attendance of its days follows. Its id, or -1 when refused. The passes
+    // the site makes by itself are off while the control is enabled, until
+    // a test turns them on.
+    static long long InjectInoutPass(long long lPersonId, const std::string& strDoor, int nDirection, long long nTime,
+                                     int nPersonType = 1, const std::string& strName = std::string());
+    static void SetInoutActivity(bool bOn);
+    // Adds nDepartments (a tree ten wide) with nPersons and nPasses over the
+    // last nDays, in one transaction (benchmarks): 0 or a code.
+    static int BuildAccessScale(int nDepartments, int nPersons, int nPasses, int nDays);
     // Live face records of the face channels. The background records of
     // subscribed windows are off while the control is enabled, until a test
     // turns them on (SetSmartActivity). A face of a member (lFaceId; 0 a

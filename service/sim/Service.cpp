@@ -2,6 +2,7 @@
 #include "config/ConfigCodec.h"
 #include "access/Doors.h"
 #include "access/FaceAccess.h"
+#include "access/Inout.h"
 #include "face/Faces.h"
 #include "structured/Structured.h"
 #include "alarms/Alarms.h"
@@ -94,6 +95,7 @@ int Service::Startup()
     Alarms::StartEngine();
     FaceAccess::StartEngine();
     Doors::StartEngine();
+    Inout::StartEngine();
     Faces::InstallLiveProducer();
     Structured::InstallLiveProducer();
     Smart::StartEngine();
@@ -121,6 +123,7 @@ void Service::Cleanup()
     Alarms::StopEngine();
     FaceAccess::StopEngine();
     Doors::StopEngine();
+    Inout::StopEngine();
     Smart::StopEngine();
     ViewPlans::StopRunner();
     Walls::StopTimers();

@@ -148,8 +148,11 @@ private slots:
     {
         AccessCtrlForm page;
         page.InitPage();
+        QCOMPARE(page.Tabs()->count(), 4);
         QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Manual Control"));
-        QCOMPARE(page.Tabs()->tabText(page.Tabs()->count() - 1), QStringLiteral("Visitor Config"));
+        QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Visitor Management"));
+        QCOMPARE(page.Tabs()->tabText(2), QStringLiteral("Records Search"));
+        QCOMPARE(page.Tabs()->tabText(3), QStringLiteral("Visitor Config"));
         page.Tabs()->setCurrentWidget(page.VisitorConfigPage());
         page.show();
         AccessctrlVisitorCfg* cfg = page.VisitorConfigPage();
@@ -263,6 +266,9 @@ private slots:
         QTest::newRow("17 only") << QList<int>{17} << QStringList{"Manual Control"};
         QTest::newRow("18 only") << QList<int>{18} << QStringList{"Visitor Management"};
         QTest::newRow("18 and 19") << QList<int>{18, 19} << QStringList{"Visitor Management", "Visitor Config"};
+        QTest::newRow("16 and 17") << QList<int>{16, 17} << QStringList{"Manual Control", "Records Search"};
+        QTest::newRow("all") << QList<int>{16, 17, 18, 19}
+                             << QStringList{"Manual Control", "Visitor Management", "Records Search", "Visitor Config"};
         QTest::newRow("none") << QList<int>{} << QStringList{};
     }
     void tabsByPermission()
@@ -272,7 +278,7 @@ private slots:
         AccessCtrlForm page;
         page.InitPage();
         const int all = page.Tabs()->count();
-        QCOMPARE(all, page.RecordsPage() ? 4 : 3);
+        QCOMPARE(all, 4);
         for (int perm = USER_PERM_DOOR_ACCESS_FIRST; perm <= USER_PERM_DOOR_ACCESS_LAST; ++perm)
             SimControl::SetPermissionOverride(perm, held.contains(perm));
         page.InitPage();

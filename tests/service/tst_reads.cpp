@@ -497,6 +497,32 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->AcsGetPersonPermission(1000001, p);
              return Answer{rc, QString::number(p.nValidTo) + QString::number(p.listGroup.size())};
          }},
+        {"AcsFindInoutRecord", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 5;
+             std::list<CAcsPersonInoutRrecord> l;
+             unsigned int total = 0;
+             int rc = svc()->AcsFindInoutRecord(c, l, total);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CAcsPersonInoutRrecord& r) { return Name(r.strPersonName + r.strDepartment); })};
+         }},
+        {"AcsQueryAttendanceRecord", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 5;
+             c.listItem.push_back(CAlarmQueryCondItem(2, 9, "Software"));
+             std::list<CAttendanceRecord> l;
+             unsigned int total = 0;
+             int rc = svc()->AcsQueryAttendanceRecord(c, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CAttendanceRecord& r) { return Name(r.strPersonName + r.strDepartment + r.strLastOut); })};
+         }},
+        {"GetDeptRoot", [] { COrgBean o; int rc = svc()->GetDeptRoot(o); return Answer{rc, Name(o.strOrgName)}; }},
+        {"GetSubDeptOrgList", [] {
+             COrgBean root;
+             if (const int rc = svc()->GetDeptRoot(root))
+                 return Answer{rc, QString()};
+             std::list<COrgBean> l;
+             int rc = svc()->GetSubDeptOrgList(root.lOrgId, 6, l);
+             return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })};
+         }},
         {"FaceQueryLib access", [] {
              CAlarmQueryCond c;
              c.nPageSize = 16;

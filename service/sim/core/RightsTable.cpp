@@ -646,6 +646,12 @@ const RightRow kRights[] = {
     // A terminal's stored passes: the record page (40).
     {"QueryAccessRcdInfo",          kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
     {"GetAccessRcdInfoList",        kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
+    // Entry and exit records and attendance: the records search (16); the
+    // department tree is read by every session.
+    {"AcsFindInoutRecord",          kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST)},
+    {"AcsQueryAttendanceRecord",    kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST)},
+    {"GetDeptRoot",                 kAnyKey, kSession},
+    {"GetSubDeptOrgList",           kAnyKey, kSession},
     // Doors: opened and closed under manual control (17); the groups and the
     // black list are read by every session (visitors are given groups) and
     // changed under the visitor configuration (19).

@@ -19,6 +19,7 @@
 #include "../access/FaceAccess.h"
 #include "../access/Visitors.h"
 #include "../core/Clock.h"
+#include "../access/Inout.h"
 #include "../face/Faces.h"
 #include "../structured/Structured.h"
 #include "../vehicle/Vehicles.h"
@@ -425,6 +426,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Doors::SeedSite(db))
+        return rc;
+    if (const int rc = Inout::SeedSite(db, static_cast<uint64_t>(site.seed)))
         return rc;
     if (const int rc = Visitors::SeedSite(db, Clock::NowMs() / 1000))
         return rc;

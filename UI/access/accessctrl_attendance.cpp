@@ -1,0 +1,612 @@
+#include "access/accessctrl_attendance.h"
+
+#include "access/accessctrl_attendancedep.h"
+#include "access/accessctrl_attendancedetail.h"
+#include "access/exportattendancerecordthread.h"
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "framework/progressbardialog.h"
+#include "framework/treemodel.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+
+#include "CommonUtil.h"
+#include "SvcEvents.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kAttendanceColumns = 9;
+const int kAttendanceRowHeight = 40;
+const int kAttendanceIconSize = 16;
+const char* const kAttendanceDetailIcon = ":/pic/button/visitor_detail_normal.png";
+// Organisation changes come in bursts: the tree reloads once after them.
+const int kAttendanceTreeReloadMs = 500;
+
+const int kAttendanceKeyName = 1;
+const int kAttendanceKeyDepartment = 2;
+const int kAttendanceKeyTime = 5;
+const int kAttendanceKeyPersonId = 32;
+
+void AttendancePop(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+QDateTime AttendanceDayStart(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
+
+} // namespace
+
+// ---- CAttendanceModelEx
+
+CAttendanceModelEx::CAttendanceModelEx(QTableView* pView, QList<CAttendanceRecord>* pRecords, QObject* pParent)
+    : ModelEx(pView, pParent), m_pRecords(pRecords)
+{
+    bCheckable = false;
+    headerList = {tr("Date"),     tr("Name"),     tr("Person ID"), tr("Department"),      tr("Door"),
+                  tr("First In"), tr("Last Out"), tr("Duration"),  tr("In & Out Details")};
+}
+
+int CAttendanceModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_pRecords->size();
+}
+
+int CAttendanceModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kAttendanceColumns;
+}
+
+QString CAttendanceModelEx::CellText(const CAttendanceRecord& oRecord, int nColumn)
+{
+    switch (nColumn) {
+    case 0: return QString::fromStdString(oRecord.strDate);
+    case 1: return QString::fromStdString(oRecord.strPersonName);
+    case 2: return QString::fromStdString(oRecord.strPersonId);
+    case 3: return QString::fromStdString(oRecord.strDepartment);
+    case 4: return QString::fromStdString(oRecord.strDoor);
+    case 5: return QString::fromStdString(oRecord.strFirstIn);
+    case 6: return QString::fromStdString(oRecord.strLastOut);
+    case 7: {
+        std::string text;
+        CCommonUtil::SecCountToString2(oRecord.nDuration, text);
+        return QString::fromStdString(text);
+    }
+    default: return QString();
+    }
+}
+
+QVariant CAttendanceModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_pRecords->size())
+        return QVariant();
+    if (role == Qt::DisplayRole || role == kTextRole) {
+        if (index.column() >= kAttendanceColumns - 1)
+            return QVariant();
+        return CellText(m_pRecords->at(index.row()), index.column());
+    }
+    if (role == Qt::ToolTipRole && index.column() < kAttendanceColumns - 1)
+        return CellText(m_pRecords->at(index.row()), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return ModelEx::data(index, role);
+}
+
+bool CAttendanceModelEx::setData(const QModelIndex& index, const QVariant&, int)
+{
+    return index.isValid();
+}
+
+// ---- CAttendanceTableView
+
+CAttendanceTableView::CAttendanceTableView(QWidget* pParent) : TableViewEx(pParent), m_iconRects(kIconRects)
+{
+    verticalHeader()->setDefaultSectionSize(kAttendanceRowHeight);
+    setMouseTracking(true);
+}
+
+void CAttendanceTableView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton || pEvent->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(pEvent->pos());
+        if (!index.isValid()) {
+            if (selectionModel())
+                selectionModel()->clearCurrentIndex();
+            return;
+        }
+        if (index.column() == kDetailColumn)
+            emit show_detail(index.row());
+    }
+    TableViewEx::mousePressEvent(pEvent);
+}
+
+void CAttendanceTableView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    // The plain item view's handling: no hovered row of the common table.
+    QTableView::mouseMoveEvent(pEvent);
+    const QModelIndex index = indexAt(pEvent->pos());
+    if (!index.isValid())
+        return;
+    if (index.column() == kDetailColumn) {
+        const bool onIcon = index.row() < kIconRects && m_iconRects.at(index.row()).contains(pEvent->pos());
+        setCursor(onIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update(index);
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+// ---- CAttendanceDelegate
+
+CAttendanceDelegate::CAttendanceDelegate(QObject* pParent, CAttendanceTableView* pView)
+    : QStyledItemDelegate(pParent), m_pView(pView)
+{
+}
+
+void CAttendanceDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    opt.state &= ~QStyle::State_HasFocus;
+    const QVariant fg = index.data(Qt::ForegroundRole);
+    if (fg.canConvert<QBrush>() || fg.canConvert<QColor>()) {
+        const QColor c = fg.canConvert<QBrush>() ? fg.value<QBrush>().color() : fg.value<QColor>();
+        opt.palette.setColor(QPalette::All, QPalette::HighlightedText, c);
+    }
+    QStyledItemDelegate::paint(pPainter, opt, index);
+    const QPen pen = pPainter->pen();
+    pPainter->setPen(QColor(QStringLiteral("#263040")));
+    pPainter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+    pPainter->setPen(pen);
+    if (index.column() != CAttendanceTableView::kDetailColumn || !m_pView)
+        return;
+    QVector<QRect>& rects = m_pView->IconRects();
+    for (QRect& r : rects)
+        r = QRect();
+    const QRect icon(opt.rect.left() + (opt.rect.width() - kAttendanceIconSize) / 2, opt.rect.top() + (opt.rect.height() - kAttendanceIconSize) / 2,
+                     kAttendanceIconSize, kAttendanceIconSize);
+    if (index.row() < rects.size())
+        rects[index.row()] = icon;
+    pPainter->drawPixmap(icon.topLeft(), QPixmap(QLatin1String(kAttendanceDetailIcon)).scaled(kAttendanceIconSize, kAttendanceIconSize, Qt::KeepAspectRatio,
+                                                                                      Qt::SmoothTransformation));
+}
+
+// ---- CAccessCtrlAttendance
+
+CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    InitCtrl();
+    InitConnect();
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+CAccessCtrlAttendance::~CAccessCtrlAttendance()
+{
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // Stopped and joined before its condition goes.
+    delete m_pExport;
+    tableView->setModel(nullptr);
+    delete m_pModel;
+}
+
+void CAccessCtrlAttendance::BuildForm()
+{
+    setObjectName(QStringLiteral("CAccessCtrlAttendance"));
+    resize(1128, 620);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 10, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = new QSplitter(Qt::Horizontal, frame);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(8);
+    frameLayout->addWidget(splitter);
+    outer->addWidget(frame);
+
+    auto* left = new QFrame(splitter);
+    left->setObjectName(QStringLiteral("frame_2"));
+    left->setFrameShape(QFrame::NoFrame);
+    // Room for the department names a site uses.
+    left->setMinimumWidth(240);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setSpacing(0);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    titelButton = new QPushButton(tr("Please select department"), left);
+    titelButton->setObjectName(QStringLiteral("titelButton"));
+    titelButton->setMinimumHeight(30);
+    titelButton->setFocusPolicy(Qt::NoFocus);
+    titelButton->setStyleSheet(QStringLiteral("margin-left:0px;"));
+    titelButton->setCheckable(false);
+    leftLayout->addWidget(titelButton);
+    widget = new CAccessctrlAttendanceDep(left);
+    widget->setObjectName(QStringLiteral("widget"));
+    leftLayout->addWidget(widget);
+
+    auto* right = new QFrame(splitter);
+    right->setObjectName(QStringLiteral("frame_3"));
+    right->setFrameShape(QFrame::NoFrame);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setSpacing(6);
+    rightLayout->setContentsMargins(5, 0, 0, 0);
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
+
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(10);
+    auto* label = new QLabel(tr("Start and End Time"), right);
+    label->setObjectName(QStringLiteral("label"));
+    label->setAlignment(Qt::AlignCenter);
+    oDateTimeBegin = new CustomDateTimeEdit(right);
+    oDateTimeBegin->setObjectName(QStringLiteral("oDateTimeBegin"));
+    auto* tilde = new QLabel(QStringLiteral("~"), right);
+    tilde->setObjectName(QStringLiteral("label_2"));
+    tilde->setAlignment(Qt::AlignCenter);
+    oDateTimeEnd = new CustomDateTimeEdit(right);
+    oDateTimeEnd->setObjectName(QStringLiteral("oDateTimeEnd"));
+    btnToday = new CustomLinkBtn(right);
+    btnToday->setObjectName(QStringLiteral("btnToday"));
+    btnToday->setText(tr("Today"));
+    btnLastSeven = new CustomLinkBtn(right);
+    btnLastSeven->setObjectName(QStringLiteral("btnLastSeven"));
+    btnLastSeven->setText(tr("Last 7 days"));
+    btnLastThirty = new CustomLinkBtn(right);
+    btnLastThirty->setObjectName(QStringLiteral("btnLastThirty"));
+    btnLastThirty->setText(tr("Last 30 days"));
+    rangeRow->addWidget(label);
+    rangeRow->addWidget(oDateTimeBegin);
+    rangeRow->addWidget(tilde);
+    rangeRow->addWidget(oDateTimeEnd);
+    for (CustomLinkBtn* b : QuickButtons()) {
+        rangeRow->addSpacing(10);
+        rangeRow->addWidget(b);
+    }
+    rangeRow->addStretch();
+    rightLayout->addLayout(rangeRow);
+    rightLayout->addSpacing(6);
+
+    auto* personRow = new QHBoxLayout;
+    personRow->setSpacing(10);
+    auto* labelName = new QLabel(tr("Name"), right);
+    labelName->setObjectName(QStringLiteral("label_4"));
+    labelName->setAlignment(Qt::AlignCenter);
+    lineEdit_Name = new QLineEdit(right);
+    lineEdit_Name->setObjectName(QStringLiteral("lineEdit_Name"));
+    auto* labelNo = new QLabel(tr("Person ID"), right);
+    labelNo->setObjectName(QStringLiteral("label_5"));
+    labelNo->setAlignment(Qt::AlignCenter);
+    lineEdit_No = new QLineEdit(right);
+    lineEdit_No->setObjectName(QStringLiteral("lineEdit_No"));
+    for (QLineEdit* e : {lineEdit_Name, lineEdit_No}) {
+        e->setFixedHeight(25);
+        e->setMinimumWidth(160);
+    }
+    personRow->addWidget(labelName);
+    personRow->addWidget(lineEdit_Name);
+    personRow->addWidget(labelNo);
+    personRow->addWidget(lineEdit_No);
+    personRow->addStretch();
+    rightLayout->addLayout(personRow);
+    rightLayout->addSpacing(6);
+
+    auto* actionRow = new QHBoxLayout;
+    actionRow->addStretch();
+    btnQuery = new QPushButton(tr("Search"), right);
+    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnReset = new QPushButton(tr("Reset"), right);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    actionRow->addWidget(btnQuery);
+    actionRow->addWidget(btnReset);
+    rightLayout->addLayout(actionRow);
+    auto* line = new QFrame(right);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    rightLayout->addWidget(line);
+    auto* exportRow = new QHBoxLayout;
+    btnExport = new CustomIconBtn(right);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setText(tr("Export"));
+    exportRow->addWidget(btnExport);
+    exportRow->addStretch();
+    rightLayout->addLayout(exportRow);
+    tableView = new CAttendanceTableView(right);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    rightLayout->addWidget(tableView, 1);
+    widget_bottom = new CommonPageControlWdt(right);
+    widget_bottom->setObjectName(QStringLiteral("widget_bottom"));
+    rightLayout->addWidget(widget_bottom);
+}
+
+QList<CustomLinkBtn*> CAccessCtrlAttendance::QuickButtons() const
+{
+    return {btnToday, btnLastSeven, btnLastThirty};
+}
+
+void CAccessCtrlAttendance::InitCtrl()
+{
+    const QDate today = QDate::currentDate();
+    for (CustomDateTimeEdit* e : {oDateTimeBegin, oDateTimeEnd}) {
+        e->SetPopupAbove(false);
+        e->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+        e->SetCalendarMode(1);
+        e->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        e->SetTimeType(0);
+    }
+    oDateTimeBegin->setDateTime(AttendanceDayStart(today));
+    oDateTimeEnd->setDateTime(AttendanceDayStart(today.addDays(1)));
+    for (CustomLinkBtn* b : QuickButtons()) {
+        b->installEventFilter(this);
+        b->setCheckable(true);
+        b->setEnabled(true);
+    }
+
+    m_pModel = new CAttendanceModelEx(tableView, &m_listRecord, nullptr);
+    tableView->setModel(m_pModel);
+    tableView->setItemDelegate(new CAttendanceDelegate(this, tableView));
+    tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tableView->horizontalHeader()->setStretchLastSection(true);
+    tableView->horizontalHeader()->setHighlightSections(false);
+
+    widget_bottom->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+    widget_bottom->ResetPage(20);
+
+    titelButton->setObjectName(QStringLiteral("PanelCtrl"));
+    btnQuery->setObjectName(QStringLiteral("btnFirst"));
+    btnReset->setObjectName(QStringLiteral("btnFour"));
+    btnExport->SetIconIds(487, 488, 671);
+
+    m_pTreeTimer = new QTimer(this);
+    m_pTreeTimer->setSingleShot(true);
+    m_pTreeTimer->setInterval(kAttendanceTreeReloadMs);
+    connect(m_pTreeTimer, &QTimer::timeout, widget, &CAccessctrlAttendanceDep::LoadDeptTree);
+}
+
+void CAccessCtrlAttendance::InitConnect()
+{
+    connect(btnQuery, &QPushButton::clicked, this, &CAccessCtrlAttendance::OnQueryClicked);
+    connect(btnReset, &QPushButton::clicked, this, &CAccessCtrlAttendance::OnResetClicked);
+    connect(btnExport, &QPushButton::clicked, this, &CAccessCtrlAttendance::OnExportClicked);
+    connect(tableView, &CAttendanceTableView::show_detail, this, &CAccessCtrlAttendance::OnShowDetail);
+    connect(widget_bottom, &CommonPageControlWdt::page_search, this, &CAccessCtrlAttendance::OnPageChangeSearch);
+    connect(this, &CAccessCtrlAttendance::report_event, this, &CAccessCtrlAttendance::OnReportEvent, Qt::QueuedConnection);
+    connect(btnToday, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotBtnTodayClicked);
+    connect(btnLastSeven, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotbtnLastSevenClicked);
+    connect(btnLastThirty, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotbtnLastThirtyClicked);
+}
+
+bool CAccessCtrlAttendance::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::MouseButtonPress) {
+        int back = -1;
+        if (pWatched == btnToday)
+            back = 0;
+        else if (pWatched == btnLastSeven)
+            back = 6;
+        else if (pWatched == btnLastThirty)
+            back = 29;
+        if (back >= 0) {
+            // Only the dates change; each edit keeps its time of day.
+            const QDate today = QDate::currentDate();
+            oDateTimeBegin->setDateTime(QDateTime(today.addDays(-back), oDateTimeBegin->dateTime().time()));
+            oDateTimeEnd->setDateTime(QDateTime(today.addDays(1), oDateTimeEnd->dateTime().time()));
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CAccessCtrlAttendance::CheckOnly(CustomLinkBtn* pButton)
+{
+    for (CustomLinkBtn* b : QuickButtons())
+        b->setChecked(b == pButton);
+}
+
+void CAccessCtrlAttendance::slotBtnTodayClicked()
+{
+    CheckOnly(btnToday);
+}
+
+void CAccessCtrlAttendance::slotbtnLastSevenClicked()
+{
+    CheckOnly(btnLastSeven);
+}
+
+void CAccessCtrlAttendance::slotbtnLastThirtyClicked()
+{
+    CheckOnly(btnLastThirty);
+}
+
+void CAccessCtrlAttendance::ResetCondition()
+{
+    const QDate today = QDate::currentDate();
+    oDateTimeBegin->setDateTime(AttendanceDayStart(today));
+    oDateTimeEnd->setDateTime(AttendanceDayStart(today.addDays(1)));
+    lineEdit_Name->clear();
+    lineEdit_No->clear();
+    CheckOnly(nullptr);
+    widget->Model()->ClearChecked();
+}
+
+void CAccessCtrlAttendance::OnResetClicked()
+{
+    ResetCondition();
+}
+
+void CAccessCtrlAttendance::ResetForm()
+{
+    ResetCondition();
+    m_listRecord.clear();
+    widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+    m_pModel->RefreshAll();
+}
+
+void CAccessCtrlAttendance::OnQueryClicked()
+{
+    if (!(oDateTimeBegin->dateTime() < oDateTimeEnd->dateTime())) {
+        AttendancePop(0, tr("The start time should be earlier than the end time."));
+        return;
+    }
+    BuildQueryCond();
+    QueryRecords();
+}
+
+void CAccessCtrlAttendance::BuildQueryCond()
+{
+    CAlarmQueryCond cond;
+    cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyTime, 3, std::to_string(oDateTimeBegin->dateTime().toSecsSinceEpoch())));
+    cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyTime, 4, std::to_string(oDateTimeEnd->dateTime().toSecsSinceEpoch())));
+    const QString depts = widget->GetCheckedDeptNames();
+    if (!depts.isEmpty())
+        cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyDepartment, 9, depts.toStdString()));
+    if (!lineEdit_Name->text().isEmpty())
+        cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyName, 5, lineEdit_Name->text().toStdString()));
+    if (!lineEdit_No->text().isEmpty())
+        cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyPersonId, 5, lineEdit_No->text().toStdString()));
+    cond.nPageSize = static_cast<int>(widget_bottom->GetPerPageNum());
+    cond.nStartIndex = 0;
+    m_oCond = cond;
+}
+
+void CAccessCtrlAttendance::QueryRecords()
+{
+    widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+    CServiceManager* svc = Svc();
+    std::list<CAttendanceRecord> rows;
+    const int rc = svc ? svc->AcsQueryAttendanceRecord(m_oCond, m_nTotal, rows) : kSvcMissing;
+    m_listRecord.clear();
+    if (rc != SVC_OK) {
+        widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+        m_pModel->RefreshAll();
+        AttendancePop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    for (const CAttendanceRecord& r : rows)
+        m_listRecord.append(r);
+    widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(m_listRecord.size()), m_nTotal);
+    m_pModel->RefreshAll();
+}
+
+void CAccessCtrlAttendance::OnPageChangeSearch(uint ulStartNum, uint ulPageNumber)
+{
+    m_oCond.nPageSize = static_cast<int>(ulPageNumber);
+    m_oCond.nStartIndex = static_cast<int>(ulStartNum);
+    QueryRecords();
+}
+
+void CAccessCtrlAttendance::OnNotify(CEventBean* pEvent)
+{
+    // The service's thread: only a signal crosses to the GUI thread.
+    if (pEvent && pEvent->nType == SVC_EVENT_ORGS_CHANGED)
+        emit report_event();
+}
+
+void CAccessCtrlAttendance::OnReportEvent()
+{
+    if (!m_pTreeTimer->isActive())
+        m_pTreeTimer->start();
+}
+
+void CAccessCtrlAttendance::OnShowDetail(int nRow)
+{
+    if (nRow < 0 || nRow >= m_listRecord.size())
+        return;
+    CAccessctrlAttendanceDetail dlg(m_listRecord.at(nRow), this);
+    dlg.exec();
+}
+
+void CAccessCtrlAttendance::OnExportClicked()
+{
+    if (widget_bottom->GetTotalCount() == 0) {
+        AttendancePop(1, tr("Please search first."));
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Attendance Statistics Records"),
+                                                      tr("Attendance Statistics Records"),
+                                                      tr("Attendance Statistics Records(*.csv)"));
+    if (path.isEmpty())
+        return;
+    StartExport(path);
+}
+
+void CAccessCtrlAttendance::StartExport(const QString& strPath)
+{
+    if (m_pExport && m_pExport->isRunning()) {
+        AttendancePop(1, tr("An export is still running."));
+        return;
+    }
+    if (!m_pExport) {
+        m_pExport = new ExportAttendanceRecordThread;
+        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &CAccessCtrlAttendance::OnExprotFinished,
+                Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int>(&CAccessCtrlAttendance::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int, QString>(&CAccessCtrlAttendance::slot_ShowErrMsg), Qt::QueuedConnection);
+    }
+    m_pExport->SetQueryCond(m_oCond);
+    m_pExport->strFile = strPath;
+    m_pExport->nTotal = 0xFFFFFFFF;
+    if (!m_pProgress) {
+        m_pProgress = new ProgressBarDialog(this, 100);
+        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
+                Qt::QueuedConnection);
+        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &CAccessCtrlAttendance::OnStopExport);
+        m_pProgress->setWindowTitle(tr("Export Attendance Statistics"));
+    }
+    m_pProgress->InitProgress(100, true);
+    m_pProgress->show();
+    m_pProgress->setWindowModality(Qt::ApplicationModal);
+    m_pExport->start(QThread::InheritPriority);
+}
+
+void CAccessCtrlAttendance::OnStopExport()
+{
+    if (m_pExport)
+        m_pExport->OnSetExportStop(true);
+}
+
+void CAccessCtrlAttendance::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+}
+
+void CAccessCtrlAttendance::slot_ShowErrMsg(int nCode)
+{
+    AttendancePop(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+void CAccessCtrlAttendance::slot_ShowErrMsg(int lRet, QString strMsg)
+{
+    AttendancePop(lRet, strMsg);
+}

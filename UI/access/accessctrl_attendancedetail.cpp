@@ -1,0 +1,204 @@
+#include "access/accessctrl_attendancedetail.h"
+
+#include "access/accessctrl_inoutrecord.h"
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "widgets/picture_enlarge.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kDetailRowHeight = 100;
+const int kDetailPictureWidth = 80;
+const int kDetailPhotoWidth = 120;
+const char* const kDetailNoPhoto = ":/pic/bigbtn/no_facepic.png";
+
+std::string DetailDaySeconds(const std::string& strDate, const char* szTime)
+{
+    const QDateTime t = QDateTime::fromString(QString::fromStdString(strDate) + QLatin1String(szTime),
+                                              QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return std::to_string(t.toSecsSinceEpoch());
+}
+
+} // namespace
+
+CAccessctrlAttendanceDetail::CAccessctrlAttendanceDetail(const CAttendanceRecord& oRecord, QWidget* parent)
+    : DialogEx(parent), m_oRecord(oRecord)
+{
+    BuildForm();
+    SetMaximizable(false);
+    InitCtrl();
+    widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+    BuildQueryCond();
+    QueryRecords();
+    connect(widget_bottom, &CommonPageControlWdt::page_search, this, &CAccessctrlAttendanceDetail::OnPageChangeSearch);
+}
+
+CAccessctrlAttendanceDetail::~CAccessctrlAttendanceDetail() = default;
+
+void CAccessctrlAttendanceDetail::BuildForm()
+{
+    setObjectName(QStringLiteral("CAccessctrlAttendanceDetail"));
+    resize(897, 546);
+    setWindowTitle(tr("In & Out Details"));
+    SetTitle(tr("In & Out Details"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 30, 0, 0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(20, 0, 20, 10);
+    outer->addLayout(row);
+
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("frame_left"));
+    left->setFrameShape(QFrame::NoFrame);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setSpacing(6);
+    leftLayout->setContentsMargins(0, 10, 0, 0);
+    widget = new PictureEnlarge(left);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setFixedWidth(130);
+    leftLayout->addWidget(widget);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    auto label = [left](const char* szName, const QString& strText) {
+        auto* l = new QLabel(strText, left);
+        l->setObjectName(QLatin1String(szName));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    label_Name1 = label("label_Name1", QString());
+    label_No1 = label("label_No1", QString());
+    label_Dep1 = label("label_Dep1", QString());
+    grid->addWidget(label("label_Name", tr("Name")), 0, 0);
+    grid->addWidget(label_Name1, 0, 1);
+    grid->addWidget(label("label_No", tr("Person No")), 1, 0);
+    grid->addWidget(label_No1, 1, 1);
+    grid->addWidget(label("label_Dep", tr("Department")), 2, 0);
+    grid->addWidget(label_Dep1, 2, 1);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    leftLayout->addLayout(grid);
+    leftLayout->addStretch();
+
+    auto* right = new QFrame(this);
+    right->setObjectName(QStringLiteral("frame_right"));
+    right->setFrameShape(QFrame::NoFrame);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setSpacing(10);
+    rightLayout->setContentsMargins(20, 10, 0, 0);
+    tableWidget = new QTableWidget(right);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    widget_bottom = new CommonPageControlWdt(right);
+    widget_bottom->setObjectName(QStringLiteral("widget_bottom"));
+    rightLayout->addWidget(tableWidget, 1);
+    rightLayout->addWidget(widget_bottom);
+    row->addWidget(left, 1);
+    row->addWidget(right, 5);
+}
+
+void CAccessctrlAttendanceDetail::InitCtrl()
+{
+    widget->ClearPicture();
+    tableWidget->setColumnCount(6);
+    tableWidget->setHorizontalHeaderLabels({tr("No."), tr("Date"), tr("Time"), tr("Device"), tr("Direction"), tr("Captured Photo")});
+    tableWidget->setShowGrid(false);
+    tableWidget->setFrameShape(QFrame::NoFrame);
+    tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The captured photo keeps its width when the dialog is made small.
+    tableWidget->horizontalHeader()->setMinimumSectionSize(kDetailPictureWidth + 12);
+    tableWidget->horizontalHeader()->setVisible(true);
+    tableWidget->horizontalHeader()->setHighlightSections(false);
+    tableWidget->verticalHeader()->setVisible(false);
+    tableWidget->setEnabled(true);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget_bottom->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+    QPixmap placeholder;
+    if (placeholder.load(QLatin1String(kDetailNoPhoto)))
+        widget->SetPixMapFixedWidth(placeholder, kDetailPhotoWidth);
+}
+
+void CAccessctrlAttendanceDetail::BuildQueryCond()
+{
+    m_oCond.listItem.clear();
+    m_oCond.listItem.push_back(CAlarmQueryCondItem(5, 3, DetailDaySeconds(m_oRecord.strDate, " 00:00:00")));
+    m_oCond.listItem.push_back(CAlarmQueryCondItem(5, 4, DetailDaySeconds(m_oRecord.strDate, " 23:59:59")));
+    m_oCond.listItem.push_back(CAlarmQueryCondItem(32, 5, m_oRecord.strPersonId));
+    m_oCond.listItem.push_back(CAlarmQueryCondItem(5, 6, std::string()));
+}
+
+void CAccessctrlAttendanceDetail::QueryRecords()
+{
+    CServiceManager* svc = Svc();
+    std::list<CAcsPersonInoutRrecord> list;
+    unsigned int total = 0;
+    const int rc = svc ? svc->AcsFindInoutRecord(m_oCond, list, total) : kSvcMissing;
+    if (rc != SVC_OK) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    m_listPass.swap(list);
+    widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(m_listPass.size()), total);
+    ShowRecords();
+}
+
+void CAccessctrlAttendanceDetail::ShowRecords()
+{
+    label_Name1->setText(QString::fromStdString(m_oRecord.strPersonName));
+    label_No1->setText(QString::fromStdString(m_oRecord.strPersonId));
+    label_Dep1->setText(QString::fromStdString(m_oRecord.strDepartment));
+    QPixmap photo;
+    if (m_listPass.empty() || !photo.loadFromData(m_listPass.front().oRegisterPic.baData) || photo.width() == 0)
+        photo.load(QLatin1String(kDetailNoPhoto));
+    widget->SetPixMapFixedWidth(photo, kDetailPhotoWidth);
+    tableWidget->clearContents();
+    tableWidget->setRowCount(0);
+    int row = 0;
+    for (const CAcsPersonInoutRrecord& p : m_listPass) {
+        tableWidget->setRowCount(row + 1);
+        tableWidget->setRowHeight(row, kDetailRowHeight);
+        AddRecordRow(row, p);
+        ++row;
+    }
+}
+
+void CAccessctrlAttendanceDetail::AddRecordRow(int nRow, const CAcsPersonInoutRrecord& oPass)
+{
+    QString direction;
+    AccessCtrlInoutRecord::GetDirectionText(oPass.nDirection, direction);
+    const QStringList texts = {QString::number(nRow + 1), QString::fromStdString(m_oRecord.strDate),
+                               QString::fromStdString(CCommonUtil::GetLocalTimeString3(static_cast<int>(oPass.nPassTime))),
+                               QString::fromStdString(oPass.strDoorName), direction};
+    for (int c = 0; c < texts.size(); ++c) {
+        auto* item = new QTableWidgetItem(texts.at(c));
+        item->setTextAlignment(Qt::AlignCenter);
+        tableWidget->setItem(nRow, c, item);
+    }
+    tableWidget->setCellWidget(nRow, 5, InoutPictureCell(tableWidget, oPass.oCapturePic.baData, kDetailPictureWidth));
+}
+
+void CAccessctrlAttendanceDetail::OnPageChangeSearch(uint ulStartNum, uint ulPageNumber)
+{
+    m_oCond.nPageSize = static_cast<int>(ulPageNumber);
+    m_oCond.nStartIndex = static_cast<int>(ulStartNum);
+    QueryRecords();
+}
+
+QStringList CAccessctrlAttendanceDetail::LabelTexts() const
+{
+    return {label_Name1->text(), label_No1->text(), label_Dep1->text()};
+}

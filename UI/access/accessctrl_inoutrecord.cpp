@@ -1,0 +1,566 @@
+#include "access/accessctrl_inoutrecord.h"
+
+#include "access/inoutrecordexportthread.h"
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "framework/progressbardialog.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/custombtn.h"
+#include "widgets/customedit.h"
+#include "widgets/customtablewdt.h"
+#include "widgets/picture_enlarge.h"
+
+#include "CommonUtil.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kInoutRowHeight = 100;
+const int kInoutPictureWidth = 80;
+const char* const kInoutNoPhoto = ":/pic/bigbtn/no_facepic.png";
+
+// Condition items of the search.
+const int kInoutKeyName = 1;
+const int kInoutKeyDoor = 4;
+const int kInoutKeyTime = 5;
+const int kInoutKeyPersonType = 33;
+const int kInoutKeyDirection = 35;
+const int kInoutRelFrom = 3;
+const int kInoutRelTo = 4;
+const int kInoutRelMatch = 5;
+const int kInoutRelLast = 7;
+
+void InoutPop(int nType, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
+}
+
+QPushButton* InoutButton(QWidget* parent, const char* szName, const QString& strText, bool bCheckable)
+{
+    auto* b = new QPushButton(strText, parent);
+    b->setObjectName(QLatin1String(szName));
+    b->setCheckable(bCheckable);
+    return b;
+}
+
+std::string InoutSeconds(const QDateTime& t)
+{
+    return std::to_string(t.toMSecsSinceEpoch() / 1000);
+}
+
+} // namespace
+
+QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth)
+{
+    QPixmap pixmap;
+    bool real = !data.isEmpty() && pixmap.loadFromData(data) && pixmap.width() > 0;
+    if (!real)
+        pixmap.load(QLatin1String(kInoutNoPhoto));
+    auto* view = new PictureEnlarge(pTable);
+    if (!real)
+        view->m_bFullScreen = false;
+    view->SetPixMapFixedWidth(pixmap, nWidth);
+    auto* cell = new QWidget(pTable);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setAlignment(Qt::AlignCenter);
+    layout->addWidget(view);
+    return cell;
+}
+
+AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    InitCtrl();
+    InitStyle();
+    InitConnect();
+}
+
+AccessCtrlInoutRecord::~AccessCtrlInoutRecord()
+{
+    // The thread reads its own copy of the condition; it is stopped and
+    // joined before it goes.
+    delete m_pExport;
+}
+
+void AccessCtrlInoutRecord::GetDirectionText(int nCode, QString& strText)
+{
+    switch (nCode) {
+    case 0: strText = QCoreApplication::translate("AccessCtrlInoutRecord", "In"); break;
+    case 1: strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Out"); break;
+    default: strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Unknown"); break;
+    }
+}
+
+void AccessCtrlInoutRecord::GetPersonTypeText(int nCode, QString& strText)
+{
+    switch (nCode) {
+    case 0: strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Visitor"); break;
+    case 1: strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Employee"); break;
+    default: strText = QCoreApplication::translate("AccessCtrlInoutRecord", "Unidentified"); break;
+    }
+}
+
+void AccessCtrlInoutRecord::BuildForm()
+{
+    setObjectName(QStringLiteral("AccessCtrlInoutRecord"));
+    resize(1128, 620);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 0);
+    outer->setSpacing(10);
+
+    auto* range = new QHBoxLayout;
+    range->setSpacing(10);
+    labelStartTime = new QLabel(tr("Start and End Time"), this);
+    labelStartTime->setObjectName(QStringLiteral("labelStartTime"));
+    oDateTimeWgt = new CScopeSelectWgt(this);
+    oDateTimeWgt->setObjectName(QStringLiteral("oDateTimeWgt"));
+    oDateTimeWgt->setMaximumWidth(287);
+    oDateTimeWgt->setMinimumWidth(287);
+    BtnLast7Days = InoutButton(this, "BtnLast7Days", tr("Last 7 days"), true);
+    BtnLast30Days = InoutButton(this, "BtnLast30Days", tr("Last 30 days"), true);
+    BtnLast3Months = InoutButton(this, "BtnLast3Months", tr("Last 90 days"), true);
+    range->addWidget(labelStartTime);
+    range->addWidget(oDateTimeWgt);
+    range->addSpacing(20);
+    for (QPushButton* b : {BtnLast7Days, BtnLast30Days, BtnLast3Months}) {
+        b->setMinimumWidth(100);
+        range->addWidget(b);
+    }
+    range->addStretch();
+    outer->addLayout(range);
+
+    frame_more = new QFrame(this);
+    frame_more->setObjectName(QStringLiteral("frame_more"));
+    auto* grid = new QGridLayout(frame_more);
+    grid->setSpacing(10);
+    grid->setContentsMargins(10, 10, 10, 10);
+    auto* labelDoor = new QLabel(tr("Door"), frame_more);
+    labelDoor->setObjectName(QStringLiteral("labelDoor"));
+    lineEdit_DoorName = new QLineEdit(frame_more);
+    lineEdit_DoorName->setObjectName(QStringLiteral("lineEdit_DoorName"));
+    lineEdit_DoorName->setMinimumWidth(200);
+    auto* labelName = new QLabel(tr("Name"), frame_more);
+    labelName->setObjectName(QStringLiteral("labelName"));
+    lineEditName = new CustomEdit(frame_more);
+    lineEditName->setObjectName(QStringLiteral("lineEditName"));
+    lineEditName->setMinimumWidth(200);
+    grid->addWidget(labelDoor, 0, 0);
+    grid->addWidget(lineEdit_DoorName, 0, 1);
+    grid->addWidget(labelName, 0, 2);
+    grid->addWidget(lineEditName, 0, 3);
+
+    auto* labelDirect = new QLabel(tr("Direction"), frame_more);
+    labelDirect->setObjectName(QStringLiteral("labelDirect"));
+    BtnDirectUnlimited = InoutButton(frame_more, "BtnDirectUnlimited", tr("All"), true);
+    btnIn = InoutButton(frame_more, "btnIn", tr("In"), true);
+    BtnOut = InoutButton(frame_more, "BtnOut", tr("Out"), true);
+    auto* direction = new QHBoxLayout;
+    direction->setSpacing(6);
+    for (QPushButton* b : {BtnDirectUnlimited, btnIn, BtnOut})
+        direction->addWidget(b);
+    direction->addStretch();
+    auto* labelPersonType = new QLabel(tr("Type"), frame_more);
+    labelPersonType->setObjectName(QStringLiteral("labelPersonType"));
+    BtnPersonUnlimited = InoutButton(frame_more, "BtnPersonUnlimited", tr("All"), true);
+    BtnStaff = InoutButton(frame_more, "BtnStaff", tr("Employee"), true);
+    BtnVisitor = InoutButton(frame_more, "BtnVisitor", tr("Visitor"), true);
+    btnStranger = InoutButton(frame_more, "btnStranger", tr("Unidentified"), true);
+    auto* type = new QHBoxLayout;
+    type->setSpacing(6);
+    for (QPushButton* b : {BtnPersonUnlimited, BtnStaff, BtnVisitor, btnStranger})
+        type->addWidget(b);
+    type->addStretch();
+    grid->addWidget(labelDirect, 1, 0);
+    grid->addLayout(direction, 1, 1);
+    grid->addWidget(labelPersonType, 1, 2);
+    grid->addLayout(type, 1, 3);
+    btnShrink = InoutButton(frame_more, "btnShrink", QString(), false);
+    btnShrink->setToolTip(tr("Fewer conditions"));
+    btnShrink->setFixedSize(24, 24);
+    grid->addWidget(btnShrink, 2, 3, Qt::AlignRight | Qt::AlignBottom);
+    grid->setColumnStretch(3, 1);
+    outer->addWidget(frame_more);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    btnQuery = InoutButton(this, "btnQuery", tr("Search"), false);
+    btnReset = InoutButton(this, "btnReset", tr("Reset"), false);
+    btnMore = InoutButton(this, "btnMore", tr("More"), false);
+    for (QPushButton* b : {btnQuery, btnReset, btnMore}) {
+        b->setMinimumWidth(80);
+        actions->addWidget(b);
+    }
+    outer->addLayout(actions);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(line);
+
+    auto* exportRow = new QHBoxLayout;
+    btnExport = new CustomIconBtn(this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setText(tr("Export"));
+    btnExport->setIconSize(QSize(24, 24));
+    exportRow->addWidget(btnExport);
+    exportRow->addStretch();
+    outer->addLayout(exportRow);
+
+    tableWidgetRcd = new CustomTableWdt(this);
+    tableWidgetRcd->setObjectName(QStringLiteral("tableWidgetRcd"));
+    tableWidgetRcd->setFocusPolicy(Qt::StrongFocus);
+    outer->addWidget(tableWidgetRcd, 1);
+    widget_bottom = new CommonPageControlWdt(this);
+    widget_bottom->setObjectName(QStringLiteral("widget_bottom"));
+    outer->addWidget(widget_bottom);
+
+    // The form's own connections by object name.
+    connect(btnQuery, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnQuery_clicked);
+    connect(btnReset, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnReset_clicked);
+    connect(btnExport, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnExport_clicked);
+}
+
+QList<QPushButton*> AccessCtrlInoutRecord::QuickButtons() const
+{
+    return {BtnLast7Days, BtnLast30Days, BtnLast3Months};
+}
+
+void AccessCtrlInoutRecord::InitCtrl()
+{
+    btnExport->SetIconIds(487, 488, 671);
+    lineEditName->SetInputRule(1, 20, 0);
+    for (QPushButton* b : QuickButtons())
+        b->setCheckable(true);
+    InitButtonGroup();
+    SetTimeByType(DATE_TIME_DEFAULT);
+    InitTable();
+    widget_bottom->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+    widget_bottom->ResetPage(20);
+}
+
+void AccessCtrlInoutRecord::InitButtonGroup()
+{
+    m_pDirection = new QButtonGroup(this);
+    m_pDirection->setExclusive(true);
+    int id = 0;
+    for (QPushButton* b : {BtnDirectUnlimited, btnIn, BtnOut}) {
+        b->setCheckable(true);
+        m_pDirection->addButton(b, id++);
+    }
+    m_pPersonType = new QButtonGroup(this);
+    m_pPersonType->setExclusive(true);
+    id = 0;
+    for (QPushButton* b : {BtnPersonUnlimited, BtnStaff, BtnVisitor, btnStranger}) {
+        b->setCheckable(true);
+        m_pPersonType->addButton(b, id++);
+    }
+    BtnDirectUnlimited->setChecked(true);
+    BtnPersonUnlimited->setChecked(true);
+}
+
+void AccessCtrlInoutRecord::InitTable()
+{
+    tableWidgetRcd->SetCheckAllEnabled(true);
+    tableWidgetRcd->setColumnCount(10);
+    tableWidgetRcd->SetHeaderLabels({QStringLiteral("\u221A"), tr("Door"), tr("Direction"), tr("Name"), tr("Type"),
+                                     tr("Entry/Exit Time"), tr("Phone No."), tr("Department"), tr("Captured Photo"),
+                                     tr("Registered Photo")});
+    const int widths[] = {20, 180, 100, 160, 100, 160, 160, 200, 120, 120};
+    for (int c = 0; c < 10; ++c)
+        tableWidgetRcd->setColumnWidth(c, widths[c]);
+    tableWidgetRcd->horizontalHeader()->setStretchLastSection(true);
+    tableWidgetRcd->verticalHeader()->hide();
+}
+
+void AccessCtrlInoutRecord::InitStyle()
+{
+    btnQuery->setObjectName(QStringLiteral("btnFirst"));
+    btnReset->setObjectName(QStringLiteral("btnFour"));
+    btnMore->setObjectName(QStringLiteral("btnFour"));
+    for (QPushButton* b : QuickButtons())
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+    frame_more->setObjectName(QStringLiteral("PanelBackground8"));
+    btnShrink->setObjectName(QStringLiteral("SearchOption"));
+    for (QPushButton* b : {BtnDirectUnlimited, btnIn, BtnOut, BtnPersonUnlimited, BtnStaff, BtnVisitor, btnStranger})
+        b->setObjectName(QStringLiteral("GroupBtn"));
+}
+
+void AccessCtrlInoutRecord::InitConnect()
+{
+    connect(oDateTimeWgt, &CScopeSelectWgt::timeChanged, this, &AccessCtrlInoutRecord::OnSetTimeOption);
+    connect(btnMore, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnMoreCondClicked);
+    connect(btnShrink, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnShrinkClicked);
+    connect(BtnLast7Days, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnLast7DayClicked);
+    connect(BtnLast30Days, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnLast30DayClicked);
+    connect(BtnLast3Months, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnLast3MonthClicked);
+    connect(widget_bottom, &CommonPageControlWdt::page_search, this, &AccessCtrlInoutRecord::OnPageChangeSearch);
+}
+
+void AccessCtrlInoutRecord::SetTimeByType(int nType)
+{
+    QDateTime begin;
+    QDateTime end;
+    CCommonUtil::SetDateTimeByType(static_cast<tagDateTimeType>(nType), begin, end);
+    oDateTimeWgt->SetTimeRange(begin, end);
+}
+
+void AccessCtrlInoutRecord::QuickRange(QPushButton* pButton, int nType)
+{
+    for (QPushButton* b : QuickButtons())
+        b->setChecked(b == pButton);
+    // The range the button sets itself leaves it checked.
+    m_bSettingRange = true;
+    SetTimeByType(nType);
+    m_bSettingRange = false;
+}
+
+void AccessCtrlInoutRecord::OnBtnLast7DayClicked()
+{
+    QuickRange(BtnLast7Days, DATE_TIME_LAST_7_DAYS);
+}
+
+void AccessCtrlInoutRecord::OnBtnLast30DayClicked()
+{
+    QuickRange(BtnLast30Days, DATE_TIME_LAST_30_DAYS);
+}
+
+void AccessCtrlInoutRecord::OnBtnLast3MonthClicked()
+{
+    QuickRange(BtnLast3Months, DATE_TIME_LAST_90_DAYS);
+}
+
+void AccessCtrlInoutRecord::OnSetTimeOption()
+{
+    if (m_bSettingRange)
+        return;
+    for (QPushButton* b : QuickButtons())
+        b->setChecked(false);
+}
+
+void AccessCtrlInoutRecord::ResetCondition()
+{
+    SetTimeByType(DATE_TIME_DEFAULT);
+    lineEditName->clear();
+    lineEdit_DoorName->clear();
+    BtnDirectUnlimited->setChecked(true);
+    BtnPersonUnlimited->setChecked(true);
+    for (QPushButton* b : QuickButtons())
+        b->setChecked(false);
+}
+
+void AccessCtrlInoutRecord::on_btnReset_clicked()
+{
+    ResetCondition();
+}
+
+void AccessCtrlInoutRecord::ResetForm()
+{
+    ResetCondition();
+    ClearTable();
+    widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+}
+
+void AccessCtrlInoutRecord::BuildQueryCond()
+{
+    m_oCond.listItem.clear();
+    QDateTime begin;
+    QDateTime end;
+    oDateTimeWgt->GetTimeRange(begin, end);
+    if (begin.isValid())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyTime, kInoutRelFrom, InoutSeconds(begin)));
+    if (end.isValid())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyTime, kInoutRelTo, InoutSeconds(end)));
+    if (!lineEdit_DoorName->text().isEmpty())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyDoor, kInoutRelMatch, lineEdit_DoorName->text().toStdString()));
+    if (!lineEditName->text().isEmpty())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyName, kInoutRelMatch, lineEditName->text().toStdString()));
+    if (btnIn->isChecked() || BtnOut->isChecked())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyDirection, 0, btnIn->isChecked() ? "0" : "1"));
+    if (BtnVisitor->isChecked())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyPersonType, 0, "0"));
+    else if (BtnStaff->isChecked())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyPersonType, 0, "1"));
+    else if (btnStranger->isChecked())
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyPersonType, 0, "2"));
+    m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyTime, kInoutRelLast, InoutSeconds(end)));
+    m_oCond.nPageSize = static_cast<int>(widget_bottom->GetPerPageNum());
+    m_oCond.nStartIndex = 0;
+}
+
+void AccessCtrlInoutRecord::on_btnQuery_clicked()
+{
+    QDateTime begin;
+    QDateTime end;
+    oDateTimeWgt->GetTimeRange(begin, end);
+    if (!(begin < end)) {
+        InoutPop(0, tr("The start time should be earlier than the end time."));
+        return;
+    }
+    BuildQueryCond();
+    ClearTable();
+    widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+    QueryRecords();
+}
+
+void AccessCtrlInoutRecord::ClearTable()
+{
+    tableWidgetRcd->clearContents();
+    tableWidgetRcd->setRowCount(0);
+    tableWidgetRcd->slotAllCheckedChanged(0, false);
+}
+
+void AccessCtrlInoutRecord::QueryRecords()
+{
+    CServiceManager* svc = Svc();
+    std::list<CAcsPersonInoutRrecord> list;
+    unsigned int total = 0;
+    const int rc = svc ? svc->AcsFindInoutRecord(m_oCond, list, total) : kSvcMissing;
+    if (rc != SVC_OK) {
+        ClearTable();
+        widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
+        InoutPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(list.size()), total);
+    ClearTable();
+    tableWidgetRcd->setUpdatesEnabled(false);
+    for (const CAcsPersonInoutRrecord& r : list)
+        AddRecordRow(r);
+    tableWidgetRcd->setUpdatesEnabled(true);
+}
+
+void AccessCtrlInoutRecord::OnPageChangeSearch(uint ulStartNum, uint ulPageNumber)
+{
+    m_oCond.nStartIndex = static_cast<int>(ulStartNum);
+    m_oCond.nPageSize = static_cast<int>(ulPageNumber);
+    QueryRecords();
+}
+
+void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& oRecord)
+{
+    const int row = tableWidgetRcd->rowCount();
+    tableWidgetRcd->insertRow(row);
+    tableWidgetRcd->setRowHeight(row, kInoutRowHeight);
+    // Centred in a holder of its own size, so that a row cut by the table's
+    // edge shows the box or nothing of it.
+    auto* holder = new QWidget(tableWidgetRcd);
+    auto* holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->setAlignment(Qt::AlignCenter);
+    auto* check = new QCheckBox(holder);
+    holderLayout->addWidget(check);
+    tableWidgetRcd->SetCellWidget(row, 0, holder, false);
+    connect(check, &QCheckBox::stateChanged, tableWidgetRcd, [this](int s) { tableWidgetRcd->slotAllCheckedChanged(s); });
+    QString direction;
+    QString type;
+    GetDirectionText(oRecord.nDirection, direction);
+    GetPersonTypeText(oRecord.nPersonType, type);
+    const QStringList texts = {QString::fromStdString(oRecord.strDoorName),
+                               direction,
+                               QString::fromStdString(oRecord.strPersonName),
+                               type,
+                               QDateTime::fromSecsSinceEpoch(oRecord.nPassTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+                               QString::fromStdString(oRecord.strPhone),
+                               QString::fromStdString(oRecord.strDepartment)};
+    for (int c = 0; c < texts.size(); ++c) {
+        auto* item = new QTableWidgetItem(texts.at(c));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(texts.at(c));
+        tableWidgetRcd->setItem(row, c + 1, item);
+    }
+    tableWidgetRcd->setCellWidget(row, 8, InoutPictureCell(tableWidgetRcd, oRecord.oCapturePic.baData, kInoutPictureWidth));
+    tableWidgetRcd->setCellWidget(row, 9, InoutPictureCell(tableWidgetRcd, oRecord.oRegisterPic.baData, kInoutPictureWidth));
+}
+
+void AccessCtrlInoutRecord::OnBtnMoreCondClicked()
+{
+    frame_more->show();
+}
+
+void AccessCtrlInoutRecord::OnBtnShrinkClicked()
+{
+    frame_more->hide();
+}
+
+void AccessCtrlInoutRecord::on_btnExport_clicked()
+{
+    if (widget_bottom->GetTotalCount() == 0) {
+        InoutPop(1, tr("Please search first."));
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, tr("Entry/Exit Records"), tr("Entry Exit Records"),
+                                                      QStringLiteral("*.csv"));
+    if (path.isEmpty())
+        return;
+    StartExport(path);
+}
+
+void AccessCtrlInoutRecord::StartExport(const QString& strPath)
+{
+    if (m_pExport && m_pExport->isRunning()) {
+        InoutPop(1, tr("An export is still running."));
+        return;
+    }
+    if (!m_pExport) {
+        m_pExport = new InoutRecordExportThread;
+        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &AccessCtrlInoutRecord::OnExprotFinished,
+                Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int>(&AccessCtrlInoutRecord::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int, QString>(&AccessCtrlInoutRecord::slot_ShowErrMsg), Qt::QueuedConnection);
+    }
+    m_pExport->SetQueryCond(m_oCond);
+    m_pExport->strFile = strPath;
+    m_pExport->nTotal = 0xFFFFFFFF;
+    if (!m_pProgress) {
+        m_pProgress = new ProgressBarDialog(this, 100);
+        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
+                Qt::QueuedConnection);
+        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &AccessCtrlInoutRecord::OnStopExport);
+        m_pProgress->setWindowTitle(tr("Export Access Control Records"));
+    }
+    m_pProgress->InitProgress(100, true);
+    m_pProgress->show();
+    m_pProgress->setWindowModality(Qt::ApplicationModal);
+    m_pExport->start(QThread::InheritPriority);
+}
+
+void AccessCtrlInoutRecord::OnStopExport()
+{
+    if (m_pExport)
+        m_pExport->OnSetExportStop(true);
+}
+
+void AccessCtrlInoutRecord::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+}
+
+void AccessCtrlInoutRecord::slot_ShowErrMsg(int nCode)
+{
+    InoutPop(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+void AccessCtrlInoutRecord::slot_ShowErrMsg(int lRet, QString strMsg)
+{
+    InoutPop(lRet, strMsg);
+}

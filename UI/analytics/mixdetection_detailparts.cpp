@@ -1,0 +1,171 @@
+#include "analytics/mixdetection_detailparts.h"
+#include "analytics/mixdetection_records.h"
+#include "analytics/mixdetectionform.h"
+
+#include "core/svc.h"
+#include "vehicle/vehicleform.h"
+#include "widgets/picture_enlarge.h"
+
+#include "Beans.h"
+#include "CommonUtil.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace MixDetect {
+namespace {
+
+const QColor kPictureGrey(187, 187, 187);
+const int kSceneWidth = 614;
+
+void Grey(QLabel* pLabel)
+{
+    QPalette pal = pLabel->palette();
+    pal.setColor(QPalette::All, QPalette::Window, kPictureGrey);
+    pLabel->setPalette(pal);
+    pLabel->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QString TimeText(unsigned int nTime)
+{
+    return QString::fromStdString(CCommonUtil::GetLocalTimeString(static_cast<int>(nTime)));
+}
+
+SceneColumn BuildSceneColumn(QWidget* parent, const QString& strCaption, const QString& strSource, const QString& strTime,
+                             bool bReadOnly)
+{
+    SceneColumn c;
+    c.pColumn = new QWidget(parent);
+    c.pColumn->setObjectName(QStringLiteral("frameSnapshot"));
+    auto* v = new QVBoxLayout(c.pColumn);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(strCaption, c.pColumn);
+    caption->setObjectName(QStringLiteral("TipText"));
+    v->addWidget(caption);
+    c.pScene = new PictureEnlarge(c.pColumn);
+    c.pScene->setMinimumSize(kSceneWidth, 335);
+    c.pScene->setMaximumWidth(kSceneWidth);
+    v->addWidget(c.pScene, 1);
+    auto* grid = new QGridLayout;
+    FieldRow source = AddFieldRow(c.pColumn, grid, 0, strSource);
+    FieldRow time = AddFieldRow(c.pColumn, grid, 1, strTime);
+    c.pSource = source.pField;
+    c.pTime = time.pField;
+    c.pSource->setReadOnly(bReadOnly);
+    c.pTime->setReadOnly(bReadOnly);
+    v->addLayout(grid);
+    return c;
+}
+
+void ShowScene(PictureEnlarge* pScene, const CAlarmSnapshotPic& oRef, const char* szPlaceholder)
+{
+    pScene->ClearPicture();
+    CPicFile pic;
+    if (CServiceManager* svc = Svc())
+        svc->GetSystemPicture(oRef, pic);
+    const QPixmap scene = Decode(pic.baData);
+    if (!scene.isNull()) {
+        pScene->SetPixMapFixedWidth(scene, kSceneWidth);
+        return;
+    }
+    pScene->SetBackgroundColor(kPictureGrey);
+    pScene->SetPixmap(QPixmap(QLatin1String(szPlaceholder)));
+}
+
+void ShowSourceAndTime(const SceneColumn& oColumn, const QString& strSource, unsigned int nTime)
+{
+    oColumn.pSource->setText(strSource);
+    oColumn.pTime->setText(TimeText(nTime));
+}
+
+void FieldRow::SetVisible(bool bVisible) const
+{
+    pCaption->setVisible(bVisible);
+    pField->setVisible(bVisible);
+}
+
+FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QString& strCaption)
+{
+    FieldRow r;
+    r.pCaption = new QLabel(strCaption, parent);
+    r.pCaption->setObjectName(QStringLiteral("TipText"));
+    r.pField = new QLineEdit(parent);
+    r.pField->setReadOnly(true);
+    r.pField->setMinimumWidth(40);
+    pGrid->addWidget(r.pCaption, nRow, 0);
+    pGrid->addWidget(r.pField, nRow, 1);
+    return r;
+}
+
+VehiclePane BuildVehiclePane(QWidget* parent, const QStringList& listCaptions, const QString& strTitle)
+{
+    VehiclePane p;
+    p.pPane = new QFrame(parent);
+    p.pPane->setObjectName(QStringLiteral("frameVehicle"));
+    auto* v = new QVBoxLayout(p.pPane);
+    auto* title = new QLabel(strTitle, p.pPane);
+    title->setObjectName(QStringLiteral("TipText"));
+    v->addWidget(title);
+    p.pVehicle = new QLabel(p.pPane);
+    p.pVehicle->setObjectName(QStringLiteral("VehiclePicLab"));
+    p.pVehicle->setFixedSize(140, 180);
+    p.pPlate = new QLabel(p.pPane);
+    p.pPlate->setObjectName(QStringLiteral("PlatePicLab"));
+    p.pPlate->setFixedSize(140, 60);
+    v->addWidget(p.pVehicle, 0, Qt::AlignHCenter);
+    v->addWidget(p.pPlate, 0, Qt::AlignHCenter);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 7; ++i)
+        p.rows[i] = AddFieldRow(p.pPane, grid, i, listCaptions.value(i));
+    v->addLayout(grid);
+    v->addStretch();
+    return p;
+}
+
+void ShowVehicle(const VehiclePane& oPane, const QByteArray& baVehicle, const QByteArray& baPlate, int nPlateColor,
+                 int nPlateType, int nVehicleType, int nVehicleColor, const QString& strLogo, int nDirection, int nSpeed)
+{
+    oPane.pVehicle->clear();
+    QPixmap vehicle = Decode(baVehicle);
+    if (vehicle.isNull())
+        vehicle = QPixmap(QStringLiteral(":/pic/status/vehicle_unidentified_snap.png"));
+    oPane.pVehicle->setPixmap(vehicle.scaled(140, 180, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmap plate = Decode(baPlate);
+    if (plate.isNull())
+        plate = QPixmap(QStringLiteral(":/pic/status/vehicle_unidentified_list.png"));
+    ShowFitted(oPane.pPlate, plate);
+    QString make;
+    CServiceManager* svc = Svc();
+    if (!svc || svc->VehicleGetCarLogoName(strLogo, make) != 0)
+        make.clear();
+    const QStringList values{VehicleForm::GetPlateColorText(nPlateColor), VehicleForm::GetPlateTypeText(nPlateType),
+                             VehicleForm::GetVehicleTypeText(nVehicleType), VehicleForm::GetVehicleColorText(nVehicleColor),
+                             make, MixDetectionForm::GetDirectionText(nDirection), MixDetectionForm::GetSpeedText(nSpeed)};
+    for (int i = 0; i < 7; ++i)
+        oPane.rows[i].pField->setText(values[i]);
+}
+
+void ShowCutout(QLabel* pLabel, const QByteArray& baData, int nHeight, const char* szPlaceholder, bool bStretchPlaceholder)
+{
+    const QPixmap pix = Decode(baData);
+    pLabel->clear();
+    if (pix.height() > 0) {
+        Grey(pLabel);
+        ShowScaled(pLabel, pix, AtHeight(pix.size(), nHeight));
+        return;
+    }
+    if (bStretchPlaceholder) {
+        ShowFitted(pLabel, QPixmap(QLatin1String(szPlaceholder)));
+        return;
+    }
+    Grey(pLabel);
+    ShowScaled(pLabel, QPixmap(QLatin1String(szPlaceholder)), QSize(60, 60));
+}
+
+} // namespace MixDetect

@@ -1,0 +1,61 @@
+#pragma once
+// What the two details dialogs of the page share: the left column (the
+// scene snapshot with its source and time), the motor-vehicle pane, rows of
+// caption and read-only field, and the cut-out pictures at a fixed height.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+class CAlarmSnapshotPic;
+class CPicFile;
+class PictureEnlarge;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace MixDetect {
+
+struct SceneColumn
+{
+    QWidget* pColumn = nullptr;
+    PictureEnlarge* pScene = nullptr;
+    QLineEdit* pSource = nullptr;
+    QLineEdit* pTime = nullptr;
+};
+// bReadOnly: whether source and time are read-only fields.
+SceneColumn BuildSceneColumn(QWidget* parent, const QString& strCaption, const QString& strSource,
+                             const QString& strTime, bool bReadOnly);
+// Fetches the scene of a record and shows it, or the placeholder on grey.
+void ShowScene(PictureEnlarge* pScene, const CAlarmSnapshotPic& oRef, const char* szPlaceholder);
+void ShowSourceAndTime(const SceneColumn& oColumn, const QString& strSource, unsigned int nTime);
+QString TimeText(unsigned int nTime);
+
+// A caption with a read-only field in row nRow of a grid.
+struct FieldRow
+{
+    QLabel* pCaption = nullptr;
+    QLineEdit* pField = nullptr;
+    void SetVisible(bool bVisible) const;
+};
+FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QString& strCaption);
+
+struct VehiclePane
+{
+    QFrame* pPane = nullptr;
+    QLabel* pVehicle = nullptr;
+    QLabel* pPlate = nullptr;
+    FieldRow rows[7];
+};
+VehiclePane BuildVehiclePane(QWidget* parent, const QStringList& listCaptions, const QString& strTitle);
+// Pictures and the seven values (plate colour, plate type, vehicle type,
+// vehicle colour, make code, direction, speed) of a motor vehicle.
+void ShowVehicle(const VehiclePane& oPane, const QByteArray& baVehicle, const QByteArray& baPlate, int nPlateColor,
+                 int nPlateType, int nVehicleType, int nVehicleColor, const QString& strLogo, int nDirection, int nSpeed);
+
+// A cut-out on grey at nHeight with its own proportions, or the
+// placeholder: stretched into the label (bStretchPlaceholder) or at 60 x 60.
+void ShowCutout(QLabel* pLabel, const QByteArray& baData, int nHeight, const char* szPlaceholder, bool bStretchPlaceholder);
+
+} // namespace MixDetect

@@ -1,0 +1,450 @@
+// The mixed-detection live tab: its form, its windows and their structured
+// subscriptions, the record lists with their cards, and the details.
+#include "analytics/mixdetectionliveform.h"
+#include "analytics/mixdetectionlivecards.h"
+#include "analytics/mixdetectionlivpanel.h"
+#include "analytics/mixdetectlivesnapdetail.h"
+
+#include "core/svc.h"
+#include "video/livevideomanager.h"
+#include "video/playareas.h"
+
+#include "SvcEvents.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kMaxPanes = 2;
+const int kRowHeight = 155;
+const int kColumnWidth = 240;
+const QColor kCellColor(48, 48, 48);
+
+template <class T>
+T* LiveNamed(QWidget* parent, const char* szName)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(szName));
+    return w;
+}
+
+} // namespace
+
+MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    btnCloseAll->setToolTip(tr("Close All"));
+    btnSnap->setToolTip(tr("Snapshot"));
+    oVideoPlay->Init(PLAY_AREA_MIX_DETECTION, true, 0);
+    oVideoPlay->SetPaneLayout(VIDEO_LAYOUT_2);
+    oVideoPlay->SetMaxPaneCount(kMaxPanes);
+    btnHideDown->setCheckable(true);
+    btnHideDown->setChecked(true);
+    listWidget->setViewMode(QListView::ListMode);
+    listWidget->setMovement(QListView::Static);
+    listWidget->setResizeMode(QListView::Adjust);
+    listWidget->setSpacing(5);
+    listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tableWidget->horizontalHeader()->hide();
+    tableWidget->verticalHeader()->hide();
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
+    tableWidget->setFocusPolicy(Qt::NoFocus);
+    tableWidget->setMouseTracking(true);
+    tableWidget->setRowCount(2);
+    // The style sheet draws these by name.
+    const struct
+    {
+        QWidget* w;
+        const char* name;
+    } styles[] = {{btnChannel, "PanelCtrl"},       {btnCloseAll, "CloseAll"},         {btnSnap, "SnapAll"},
+                  {btnHideDown, "btnHideVertical_Left"}, {frameLayout, "PlayCtrlPanel"}, {frameleft, "PanelBackgroud2_2"},
+                  {listWidget, "ListWidget"},      {labFace, "Record"},               {tableWidget, "TableWidget"},
+                  {labRecord, "TableWidgetLab"},   {frameRecordTitle, "FrameRecordListTitle"}};
+    for (const auto& s : styles)
+        s.w->setObjectName(QLatin1String(s.name));
+    m_pDetail = new MixDetectLiveFormSnapDetail(this);
+    m_pDetail->hide();
+
+    connect(this, &MixDetectionLiveForm::report_event, this, &MixDetectionLiveForm::OnReportEvent, Qt::QueuedConnection);
+    connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
+    connect(oGroup, &LiveVideoChnPanel::play_group, this, &MixDetectionLiveForm::OnPlayGroup);
+    connect(oVideoPlay, &VideoManager::playstatus_changed, this, &MixDetectionLiveForm::OnPanelPlayChange);
+    connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
+    connect(this, &MixDetectionLiveForm::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
+    connect(tableWidget, &QTableWidget::cellClicked, this, &MixDetectionLiveForm::OnInfoWidDoubleClick);
+    connect(listWidget, &QListWidget::itemClicked, this, &MixDetectionLiveForm::onFaceInfoClicked);
+    connect(m_pDetail, &MixDetectLiveFormSnapDetail::show_pre, this, &MixDetectionLiveForm::OnFaceSnapPre);
+    connect(m_pDetail, &MixDetectLiveFormSnapDetail::show_next, this, &MixDetectionLiveForm::OnFaceSnapNext);
+    connect(btnSnap, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnSnap_clicked);
+    connect(btnCloseAll, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnCloseAll_clicked);
+    connect(btnHideDown, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnHideDown_clicked);
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_STRUCT_LIVE);
+}
+
+MixDetectionLiveForm::~MixDetectionLiveForm()
+{
+    // No callback arrives once the detach has returned.
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_STRUCT_LIVE);
+}
+
+void MixDetectionLiveForm::BuildForm()
+{
+    setObjectName(QStringLiteral("MixDetectionLiveForm"));
+    resize(1109, 650);
+    auto* page = new QHBoxLayout(this);
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
+
+    frameleft = LiveNamed<QFrame>(this, "frameleft");
+    frameleft->setFixedWidth(240);
+    auto* left = new QVBoxLayout(frameleft);
+    left->setSpacing(0);
+    left->setContentsMargins(0, 0, 0, 0);
+    btnChannel = LiveNamed<QPushButton>(frameleft, "btnChannel");
+    btnChannel->setText(tr("Video Channel"));
+    left->addWidget(btnChannel);
+    oGroup = new MixDetectionLivPanel(frameleft);
+    left->addWidget(oGroup);
+    page->addWidget(frameleft);
+
+    btnHideDown = LiveNamed<QPushButton>(this, "btnHideDown");
+    btnHideDown->setFixedWidth(10);
+    btnHideDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    page->addWidget(btnHideDown);
+
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(0);
+    oVideoPlay = LiveNamed<LiveVideoManager>(this, "oVideoPlay");
+    oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    centre->addWidget(oVideoPlay, 1);
+    frameLayout = LiveNamed<QFrame>(this, "frameLayout");
+    frameLayout->setFixedHeight(40);
+    auto* bar = new QHBoxLayout(frameLayout);
+    bar->setContentsMargins(0, 0, 0, 0);
+    btnCloseAll = LiveNamed<QPushButton>(frameLayout, "btnCloseAll");
+    btnSnap = LiveNamed<QPushButton>(frameLayout, "btnSnap");
+    for (QPushButton* b : {btnCloseAll, btnSnap}) {
+        b->setFixedSize(40, 40);
+        bar->addWidget(b);
+    }
+    bar->addStretch();
+    centre->addWidget(frameLayout);
+    frameRecord = LiveNamed<QFrame>(this, "frameRecord");
+    frameRecord->setFixedHeight(350);
+    auto* record = new QVBoxLayout(frameRecord);
+    record->setSpacing(0);
+    record->setContentsMargins(0, 0, 0, 0);
+    frameRecordTitle = LiveNamed<QFrame>(frameRecord, "frameRecordTitle");
+    frameRecordTitle->setFixedHeight(30);
+    auto* title = new QHBoxLayout(frameRecordTitle);
+    title->setContentsMargins(10, 0, 10, 0);
+    labRecord = LiveNamed<QLabel>(frameRecordTitle, "labRecord");
+    labRecord->setText(tr("Pedestrian/Non-Motor Vehicle/Motor Vehicle"));
+    title->addWidget(labRecord);
+    record->addWidget(frameRecordTitle);
+    tableWidget = LiveNamed<QTableWidget>(frameRecord, "tableWidget");
+    record->addWidget(tableWidget);
+    centre->addWidget(frameRecord);
+    page->addLayout(centre, 1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    labFace = LiveNamed<QLabel>(this, "labFace");
+    labFace->setText(tr("Face Recognition"));
+    labFace->setMinimumHeight(30);
+    labFace->setMargin(10);
+    right->addWidget(labFace);
+    listWidget = LiveNamed<QListWidget>(this, "listWidget");
+    listWidget->setMinimumWidth(230);
+    right->addWidget(listWidget);
+    page->addLayout(right);
+}
+
+// ---- events
+
+void MixDetectionLiveForm::OnNotify(CEventBean* pEvent)
+{
+    // Service thread: copy event and payload (valid only now), queue, nothing else.
+    if (!pEvent || pEvent->nType != SVC_EVENT_LIVE_STRUCT_RECORD)
+        return;
+    auto* copy = new CEventBean(*pEvent);
+    copy->lParam2 = 0;
+    if (const auto* data = reinterpret_cast<const CStructDataInfo*>(pEvent->lParam2)) {
+        auto* payload = new CStructDataInfo;
+        *payload = *data;
+        copy->lParam2 = reinterpret_cast<long long>(payload);
+    }
+    emit report_event(copy);
+}
+
+void MixDetectionLiveForm::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    auto* data = reinterpret_cast<CStructDataInfo*>(pEvent->lParam2);
+    if (pEvent->nType != SVC_EVENT_LIVE_STRUCT_RECORD || !data) {
+        delete data;
+        delete pEvent;
+        return;
+    }
+    for (const CStructPersonInfo& p : data->listPerson)
+        MixDetect::PushFront(m_listPerson, MixDetectionRecord(p));
+    for (const CStructNonMotorVehicleInfo& v : data->listNonMotor)
+        MixDetect::PushFront(m_listPerson, MixDetectionRecord(v));
+    if (!data->listPerson.isEmpty() || !data->listNonMotor.isEmpty()) {
+        RefreshRow(0);
+        // Faces are shown with the person they belong to.
+        if (!data->listPerson.isEmpty() && !data->listFace.isEmpty()) {
+            for (const CStructFaceInfo& f : data->listFace)
+                MixDetect::PushFront(m_listFace, MixDetectionRecord(f));
+            AddFaceItem(data->listFace.first());
+        }
+    }
+    if (!data->listVehicle.isEmpty()) {
+        for (const CStructVehicleInfo& v : data->listVehicle)
+            MixDetect::PushFront(m_listVehicle, v);
+        RefreshRow(1);
+    }
+    delete data;
+    delete pEvent;
+}
+
+void MixDetectionLiveForm::RefreshRow(int nRow)
+{
+    const int count = nRow == 0 ? m_listPerson.size() : m_listVehicle.size();
+    tableWidget->setRowCount(2);
+    tableWidget->setColumnCount(qMax(m_listPerson.size(), m_listVehicle.size()));
+    tableWidget->setRowHeight(0, kRowHeight);
+    tableWidget->setRowHeight(1, kRowHeight);
+    for (int i = 0; i < tableWidget->columnCount() && i < count; ++i) {
+        const QVariant key = nRow == 0 ? QVariant(m_listPerson[i].strKey) : QVariant(m_listVehicle[i].lRecordId);
+        auto* card = qobject_cast<MixDetectionLiveFormInfo*>(tableWidget->cellWidget(nRow, i));
+        QTableWidgetItem* item = tableWidget->item(nRow, i);
+        const bool fresh = !card || !item;
+        if (fresh) {
+            item = new QTableWidgetItem;
+            item->setBackground(kCellColor);
+            card = new MixDetectionLiveFormInfo;
+        }
+        item->setData(Qt::UserRole, key);
+        if (nRow == 0)
+            card->SetRecord(m_listPerson[i]);
+        else
+            card->SetVehicleInfo(m_listVehicle[i]);
+        if (fresh) {
+            tableWidget->setItem(nRow, i, item);
+            tableWidget->setCellWidget(nRow, i, card);
+            tableWidget->setColumnWidth(i, kColumnWidth);
+        }
+    }
+    tableWidget->viewport()->update();
+}
+
+void MixDetectionLiveForm::AddFaceItem(const CStructFaceInfo& oFace)
+{
+    auto* item = new QListWidgetItem;
+    auto* card = new MixDetectionLiveFormFaceInfo;
+    card->SetFaceInfo(oFace);
+    item->setData(Qt::UserRole, QVariant(oFace.lRecordId));
+    item->setSizeHint(QSize(220, 160));
+    listWidget->insertItem(0, item);
+    listWidget->setItemWidget(item, card);
+    listWidget->setCurrentRow(0);
+    while (listWidget->count() > MixDetect::kLiveListMax)
+        delete listWidget->takeItem(listWidget->count() - 1);
+}
+
+void MixDetectionLiveForm::ClearFaceItems()
+{
+    // Deleting the items deletes their cards.
+    listWidget->clear();
+}
+
+// ---- details
+
+void MixDetectionLiveForm::PlaceDetail(int nWidth, int nHeight)
+{
+    if (m_pDetail->isVisible())
+        return;
+    m_pDetail->resize(nWidth, nHeight);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    m_pDetail->move(origin + QPoint((width() - m_pDetail->width()) / 2, (height() - m_pDetail->height()) / 2));
+    m_pDetail->show();
+}
+
+void MixDetectionLiveForm::OnInfoWidDoubleClick(int nRow, int nColumn)
+{
+    if (nRow == 0) {
+        m_nPersonColumn = nColumn;
+        RefreshNonMotorVehicleSnapDlg(0, nColumn);
+    } else if (nRow == 1) {
+        m_nVehicleColumn = nColumn;
+        RefreshMotorVehicleSnapDlg(1, nColumn);
+    }
+}
+
+void MixDetectionLiveForm::RefreshNonMotorVehicleSnapDlg(int nRow, int nColumn)
+{
+    const QTableWidgetItem* item = tableWidget->item(nRow, nColumn);
+    if (!item || nRow != 0)
+        return;
+    long long id = 0;
+    int kind = -1;
+    if (!MixDetect::ParseKey(item->data(Qt::UserRole).toString(), id, kind))
+        return;
+    const bool pre = nColumn != 0;
+    const bool next = nColumn != m_listPerson.size() - 1;
+    for (const MixDetectionRecord& r : m_listPerson) {
+        if (kind == MIXDETECTION_TYPE_NONMOTOR && r.nType == kind && r.stNonMotor.lRecordId == id) {
+            m_pDetail->ShowNonMotorVehicleInfo(r.stNonMotor, pre, next);
+            PlaceDetail(858, 551);
+            return;
+        }
+        if (kind == MIXDETECTION_TYPE_PERSON && r.nType == kind && r.stPerson.lRecordId == id) {
+            m_pDetail->ShowPersonInfo(r.stPerson, pre, next);
+            PlaceDetail(810, 551);
+            return;
+        }
+    }
+}
+
+void MixDetectionLiveForm::RefreshMotorVehicleSnapDlg(int nRow, int nColumn)
+{
+    const QTableWidgetItem* item = tableWidget->item(nRow, nColumn);
+    if (!item || nRow != 1)
+        return;
+    const long long id = item->data(Qt::UserRole).toLongLong();
+    for (const CStructVehicleInfo& v : m_listVehicle) {
+        if (v.lRecordId != id)
+            continue;
+        m_pDetail->ShowMotorVehicleInfo(v, nColumn != 0, nColumn != m_listVehicle.size() - 1);
+        PlaceDetail(924, 551);
+        return;
+    }
+}
+
+void MixDetectionLiveForm::onFaceInfoClicked(QListWidgetItem*)
+{
+    m_nFaceRow = listWidget->currentRow();
+    RefreshFaceSnapDlg(m_nFaceRow);
+}
+
+void MixDetectionLiveForm::RefreshFaceSnapDlg(int nRow)
+{
+    const QListWidgetItem* item = listWidget->item(nRow);
+    if (!item)
+        return;
+    const long long id = item->data(Qt::UserRole).toLongLong();
+    for (const MixDetectionRecord& r : m_listFace) {
+        if (r.stFace.lRecordId != id)
+            continue;
+        m_pDetail->ShowStructInfo(r, nRow != 0, nRow != m_listFace.size() - 1);
+        PlaceDetail(950, 551);
+        return;
+    }
+}
+
+void MixDetectionLiveForm::Step(MIXDETECTION_TYPE_E eType, int nDelta)
+{
+    switch (eType) {
+    case MIXDETECTION_TYPE_PERSON:
+    case MIXDETECTION_TYPE_NONMOTOR:
+        m_nPersonColumn += nDelta;
+        RefreshNonMotorVehicleSnapDlg(0, m_nPersonColumn);
+        break;
+    case MIXDETECTION_TYPE_FACE:
+        m_nFaceRow += nDelta;
+        RefreshFaceSnapDlg(m_nFaceRow);
+        break;
+    case MIXDETECTION_TYPE_VEHICLE:
+        m_nVehicleColumn += nDelta;
+        RefreshMotorVehicleSnapDlg(1, m_nVehicleColumn);
+        break;
+    default:
+        break;
+    }
+}
+
+void MixDetectionLiveForm::OnFaceSnapPre(MIXDETECTION_TYPE_E eType)
+{
+    Step(eType, -1);
+}
+
+void MixDetectionLiveForm::OnFaceSnapNext(MIXDETECTION_TYPE_E eType)
+{
+    Step(eType, 1);
+}
+
+// ---- windows
+
+void MixDetectionLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    if (eState == VIDEO_PLAY_TYPE_LIVE)
+        svc->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, lChnId, hWnd);
+    else if (eState == VIDEO_PLAY_TYPE_IDLE)
+        svc->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCT, hWnd);
+}
+
+void MixDetectionLiveForm::OnPlayGroup(std::list<CHN_ID>& listChn)
+{
+    if (listChn.empty())
+        return;
+    while (listChn.size() > static_cast<size_t>(kMaxPanes))
+        listChn.pop_back();
+    emit play_group(listChn);
+}
+
+void MixDetectionLiveForm::on_btnSnap_clicked()
+{
+    oVideoPlay->OnClickSnapAll();
+}
+
+void MixDetectionLiveForm::on_btnCloseAll_clicked()
+{
+    oVideoPlay->OnCloseAllInThread();
+}
+
+void MixDetectionLiveForm::on_btnHideDown_clicked()
+{
+    frameleft->setVisible(btnHideDown->isChecked());
+}
+
+void MixDetectionLiveForm::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    m_pDetail->move(mapToGlobal(QPoint(width() / 2 - 200, height() / 2 - 200)));
+}
+
+void MixDetectionLiveForm::ResetPage()
+{
+    oGroup->ReloadTree();
+    m_listFace.clear();
+    ClearFaceItems();
+    tableWidget->clear();
+    tableWidget->setRowCount(0);
+    tableWidget->setColumnCount(0);
+    m_listVehicle.clear();
+    m_listPerson.clear();
+}
+
+void MixDetectionLiveForm::ClosePage()
+{
+    if (CServiceManager* svc = Svc())
+        svc->SmartSubscribeClear();
+    oVideoPlay->ResetScreen();
+    oGroup->ReloadTree();
+}

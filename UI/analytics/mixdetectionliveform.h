@@ -1,0 +1,104 @@
+#pragma once
+// "Realtime Monitoring" of the mixed-detection page: the tree of structured
+// cameras, up to two live windows, each subscribed for structured analysis
+// while it plays, a table of record cards (persons and non-motor vehicles
+// in row 0, motor vehicles in row 1, newest left, 10 of each) and a list of
+// the newest 10 faces. A card or face opens the details dialog, which steps
+// through the records of the same kind.
+//
+// Records arrive as event 104 on a service thread with a payload valid only
+// during the callback: OnNotify copies event and payload and queues them;
+// the slot on the GUI thread alone touches lists and widgets and deletes both.
+
+#include "analytics/mixdetection_records.h"
+
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtWidgets/QWidget>
+
+#include <list>
+
+class LiveVideoManager;
+class MixDetectLiveFormSnapDetail;
+class MixDetectionLivPanel;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTableWidget;
+
+class MixDetectionLiveForm : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit MixDetectionLiveForm(QWidget* parent = nullptr);
+    ~MixDetectionLiveForm() override;
+
+    void ResetPage();
+    void ClosePage();
+    void OnNotify(CEventBean* pEvent) override;
+
+    const QList<CStructVehicleInfo>& VehicleList() const { return m_listVehicle; }
+    const QList<MixDetectionRecord>& PersonList() const { return m_listPerson; }
+    const QList<MixDetectionRecord>& FaceList() const { return m_listFace; }
+    QTableWidget* CardTable() const { return tableWidget; }
+    QListWidget* FaceCards() const { return listWidget; }
+    MixDetectLiveFormSnapDetail* DetailDialog() const { return m_pDetail; }
+    LiveVideoManager* VideoArea() const { return oVideoPlay; }
+    MixDetectionLivPanel* ChannelTree() const { return oGroup; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+    void play_group(std::list<CHN_ID>& listChn);
+
+public slots:
+    void on_btnSnap_clicked();
+    void on_btnCloseAll_clicked();
+    void on_btnHideDown_clicked();
+    void OnPlayGroup(std::list<CHN_ID>& listChn);
+    void OnReportEvent(CEventBean* pEvent);
+    void OnInfoWidDoubleClick(int nRow, int nColumn);
+    void onFaceInfoClicked(QListWidgetItem* pItem);
+    void OnFaceSnapPre(MIXDETECTION_TYPE_E eType);
+    void OnFaceSnapNext(MIXDETECTION_TYPE_E eType);
+    void RefreshFaceSnapDlg(int nRow);
+    void RefreshNonMotorVehicleSnapDlg(int nRow, int nColumn);
+    void RefreshMotorVehicleSnapDlg(int nRow, int nColumn);
+    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    void BuildForm();
+    void RefreshRow(int nRow);
+    void AddFaceItem(const CStructFaceInfo& oFace);
+    void ClearFaceItems();
+    void PlaceDetail(int nWidth, int nHeight);
+    void Step(MIXDETECTION_TYPE_E eType, int nDelta);
+
+    QList<CStructVehicleInfo> m_listVehicle;
+    QList<MixDetectionRecord> m_listPerson;
+    QList<MixDetectionRecord> m_listFace;
+    int m_nFaceRow = 0;
+    int m_nPersonColumn = 0;
+    int m_nVehicleColumn = 0;
+    MixDetectLiveFormSnapDetail* m_pDetail = nullptr;
+
+    QFrame* frameleft = nullptr;
+    QPushButton* btnChannel = nullptr;
+    MixDetectionLivPanel* oGroup = nullptr;
+    QPushButton* btnHideDown = nullptr;
+    LiveVideoManager* oVideoPlay = nullptr;
+    QFrame* frameLayout = nullptr;
+    QPushButton* btnCloseAll = nullptr;
+    QPushButton* btnSnap = nullptr;
+    QFrame* frameRecord = nullptr;
+    QFrame* frameRecordTitle = nullptr;
+    QLabel* labRecord = nullptr;
+    QTableWidget* tableWidget = nullptr;
+    QLabel* labFace = nullptr;
+    QListWidget* listWidget = nullptr;
+};

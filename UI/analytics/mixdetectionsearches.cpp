@@ -1,0 +1,390 @@
+#include "analytics/mixdetectionsearches.h"
+#include "analytics/mixdetection_detailparts.h"
+#include "analytics/mixdetection_records.h"
+#include "analytics/mixdetectionform.h"
+#include "analytics/mixdetectionnovehdetail.h"
+
+#include "core/svc.h"
+#include "face/face_libform.h"
+#include "vehicle/vehicle_carlogo.h"
+#include "vehicle/vehicleform.h"
+#include "vehicle/vehicleplate.h"
+#include "widgets/custombasecombobox.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+
+QString Gender(int n) { return FaceLibForm::GetGenderText(n); }
+
+// The white frame of a card and the grid of its caption / value rows.
+QFrame* CardFrame(QWidget* pCard, int nWidth, int nHeight)
+{
+    pCard->resize(nWidth, nHeight);
+    auto* outer = new QVBoxLayout(pCard);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(pCard);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
+    outer->addWidget(frame);
+    return frame;
+}
+
+QLabel* CardValue(QWidget* parent, const char* szName, const char* szStyle = "OptionValueLabel")
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(szName));
+    l->setTextFormat(Qt::PlainText);
+    l->setProperty("valueName", QLatin1String(szName));
+    l->setObjectName(QLatin1String(szStyle));
+    return l;
+}
+
+void CardRow(QGridLayout* pGrid, int nRow, const QString& strCaption, QLabel* pValue)
+{
+    auto* caption = new QLabel(strCaption, pValue->parentWidget());
+    caption->setObjectName(QStringLiteral("TipText"));
+    pGrid->addWidget(caption, nRow, 0);
+    pGrid->addWidget(pValue, nRow, 1);
+}
+
+QLabel* CardPictureLabel(QWidget* parent, const char* szName, int nWidth, int nHeight)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(szName));
+    l->setFixedSize(nWidth, nHeight);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// A face fitted into 154 x 186 by its longer side; the person at height 186.
+void ShowCardPicture(QLabel* pLabel, const QByteArray& baData, bool bFitWidth)
+{
+    const QPixmap pix = MixDetect::Decode(baData);
+    pLabel->clear();
+    pLabel->setAlignment(Qt::AlignCenter);
+    if (pix.isNull() || pix.height() <= 0) {
+        pLabel->setPixmap(QPixmap(QLatin1String(MixDetect::kPicPerson)).scaled(60, 60, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        return;
+    }
+    QSize size = MixDetect::AtHeight(pix.size(), 186);
+    if (bFitWidth && pix.width() * 186 > pix.height() * 154)
+        size = QSize(154, pix.height() * 154 / pix.width());
+    pLabel->setPixmap(pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+} // namespace
+
+// ---- faces
+
+MixDetectionFace::MixDetectionFace(QWidget* parent) : MixDetectionSearchPage(4, parent)
+{
+    setObjectName(QStringLiteral("page_Face"));
+    oGenderbox = AddCombo(tr("Gender"), "oGenderbox", 1, 0, 0, 2, Gender);
+    oAgeGroupBox = AddCombo(tr("Age"), "oAgeGroupBox", 1, 1, 0, 5, MixDetectionForm::GetAgeGroupText);
+    oGlassesBox = AddCombo(tr("Glasses Type"), "oGlassesBox", 1, 3, 0, 3, MixDetectionForm::GetGlassesText);
+    oJacketSytlebox = AddCombo(tr("Upper Garment Style"), "oJacketSytlebox", 2, 0, 0, 2, MixDetectionForm::GetSleeveText);
+    oJacketColorbox = AddCombo(tr("Upper Garment Color"), "oJacketColorbox", 2, 1, 0, 20, MixDetectionForm::GetColorText);
+    oPantsStylebox = AddCombo(tr("Lower Garment Style"), "oPantsStylebox", 2, 2, 0, 2, MixDetectionForm::GetLowerGarmentText);
+    oPantsColorbox = AddCombo(tr("Lower Garment Color"), "oPantsColorbox", 2, 3, 0, 20, MixDetectionForm::GetColorText);
+    oShoesbox = AddCombo(tr("Shoe Style"), "oShoesbox", 3, 0, 0, 2, MixDetectionForm::GetShoeStyleText);
+    oHairstylebox = AddCombo(tr("Hairstyle"), "oHairstylebox", 3, 1, 0, 2, MixDetectionForm::GetHairstyleText);
+    oCarryBagbox = AddCombo(tr("Bag Style"), "oCarryBagbox", 3, 2, 0, 2, MixDetectionForm::GetBagStyleText);
+    FinishSetup();
+}
+
+void MixDetectionFace::AppendCriteria(CAlarmQueryCond& c) const
+{
+    const struct
+    {
+        int key;
+        const CustomBaseComboBox* box;
+    } items[] = {{17, oGenderbox},      {41, oAgeGroupBox},   {42, oGlassesBox}, {43, oJacketSytlebox}, {44, oJacketColorbox},
+                 {45, oPantsStylebox},  {46, oPantsColorbox}, {48, oShoesbox},   {49, oHairstylebox},   {50, oCarryBagbox}};
+    for (const auto& i : items)
+        AppendCombo(c, i.key, i.box);
+}
+
+int MixDetectionFace::QueryService(int& nTotal)
+{
+    CServiceManager* svc = Svc();
+    QList<CStructFaceRecordLogInfo> list;
+    const int rc = svc ? svc->GetFaceRecordByDetail(QueryCond(), nTotal, list) : SVC_ERR_SYSTEM_FAILED;
+    if (rc == 0) {
+        lstRecord = list;
+        m_nRecords = lstRecord.size();
+    }
+    return rc;
+}
+
+QWidget* MixDetectionFace::MakeCard(int nIndex, QWidget* parent) const
+{
+    auto* card = new MixDetectionFaceWig(parent);
+    card->SetRecord(&lstRecord[nIndex]);
+    return card;
+}
+
+void MixDetectionFace::ShowRecord(int nIndex, bool bShowNext, bool bShowLast)
+{
+    DetailDialog()->ShowFaceRecord(lstRecord[nIndex], bShowNext, bShowLast);
+}
+
+// ---- persons and non-motor vehicles
+
+MixDetectionPerson::MixDetectionPerson(QWidget* parent) : MixDetectionSearchPage(5, parent)
+{
+    setObjectName(QStringLiteral("page_Persion"));
+    oAgeGroupBox = AddCombo(tr("Age"), "oAgeGroupBox", 1, 0, 0, 5, MixDetectionForm::GetAgeGroupText);
+    oGenderbox = AddCombo(tr("Gender"), "oGenderbox", 1, 1, 0, 2, Gender);
+    oJacketStyleBox = AddCombo(tr("Upper Garment Style"), "oJacketStyleBox", 1, 2, 0, 2, MixDetectionForm::GetSleeveText);
+    oJacketColorbox = AddCombo(tr("Upper Garment Color"), "oJacketColorbox", 1, 3, 0, 20, MixDetectionForm::GetColorText);
+    oSpeedbox = AddCombo(tr("Speed"), "oSpeedbox", 2, 0, 0, 4, MixDetectionForm::GetSpeedText);
+    oDirectionBox = AddCombo(tr("Direction"), "oDirectionBox", 2, 1, 0, 9, MixDetectionForm::GetDirectionText);
+    oDrivingTypebox = AddCombo(tr("Vehicle Type"), "oDrivingTypebox", 2, 2, 0, 5, MixDetectionForm::GetNonMotorTypeText);
+    oPantsStylebox = AddCombo(tr("Lower Garment Style"), "oPantsStylebox", 2, 3, 0, 2, MixDetectionForm::GetLowerGarmentText);
+    oPantsColorbox = AddCombo(tr("Lower Garment Color"), "oPantsColorbox", 3, 0, 0, 20, MixDetectionForm::GetColorText);
+    oShoesbox = AddCombo(tr("Shoe Style"), "oShoesbox", 3, 1, 0, 2, MixDetectionForm::GetShoeStyleText);
+    oHairstylebox = AddCombo(tr("Hairstyle"), "oHairstylebox", 3, 2, 0, 2, MixDetectionForm::GetHairstyleText);
+    oCarryBagbox = AddCombo(tr("Bag Style"), "oCarryBagbox", 3, 3, 0, 2, MixDetectionForm::GetBagStyleText);
+    FinishSetup();
+}
+
+void MixDetectionPerson::AppendCriteria(CAlarmQueryCond& c) const
+{
+    // Direction goes last, though its combo stands before the vehicle type.
+    const struct
+    {
+        int key;
+        const CustomBaseComboBox* box;
+    } items[] = {{17, oGenderbox},     {41, oAgeGroupBox}, {43, oJacketStyleBox}, {44, oJacketColorbox}, {45, oPantsStylebox},
+                 {46, oPantsColorbox}, {48, oShoesbox},    {49, oHairstylebox},   {50, oCarryBagbox},    {51, oSpeedbox},
+                 {52, oDrivingTypebox}, {40, oDirectionBox}};
+    for (const auto& i : items)
+        AppendCombo(c, i.key, i.box);
+}
+
+int MixDetectionPerson::QueryService(int& nTotal)
+{
+    CServiceManager* svc = Svc();
+    QList<CStructNoMotorVheicleRecordLogInfo> list;
+    const int rc = svc ? svc->GetNonVehicleRecordByDetail(QueryCond(), nTotal, list) : SVC_ERR_SYSTEM_FAILED;
+    if (rc == 0) {
+        lstRecord = list;
+        m_nRecords = lstRecord.size();
+    }
+    return rc;
+}
+
+QWidget* MixDetectionPerson::MakeCard(int nIndex, QWidget* parent) const
+{
+    auto* card = new MixDetectionPersonWig(parent);
+    card->SetRecord(&lstRecord[nIndex]);
+    return card;
+}
+
+void MixDetectionPerson::ShowRecord(int nIndex, bool bShowNext, bool bShowLast)
+{
+    DetailDialog()->ShowNonVehicleRecord(lstRecord[nIndex], bShowNext, bShowLast);
+}
+
+// ---- motor vehicles
+
+MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionSearchPage(5, parent)
+{
+    setObjectName(QStringLiteral("page_Vehicle"));
+    widplateid = new VehiclePlate(this);
+    widplateid->setObjectName(QStringLiteral("widplateid"));
+    widplateid->setMinimumSize(150, 27);
+    widplateid->setMaximumSize(200, 27);
+    widplateid->InitProvince(true);
+    AddField(tr("Plate No."), widplateid, 1, 0);
+    VehicleTypeBox = AddCombo(tr("Vehicle Type"), "VehicleTypeBox", 1, 1, 0, 28, VehicleForm::GetVehicleTypeText);
+    PlateCorBox = AddCombo(tr("Plate Color"), "PlateCorBox", 1, 2, 0, 19, VehicleForm::GetPlateColorText);
+    PlateBox = AddCombo(tr("Plate Type"), "PlateBox", 1, 3, 0, 22, VehicleForm::GetPlateTypeText);
+    brandwip = new VehicleCarLogo(this);
+    brandwip->setObjectName(QStringLiteral("brandwip"));
+    brandwip->setMinimumSize(150, 27);
+    brandwip->setMaximumSize(200, 27);
+    AddField(tr("Vehicle Logo"), brandwip, 2, 0);
+    DriDirectBox = AddCombo(tr("Direction"), "DriDirectBox", 2, 1, 0, 9, MixDetectionForm::GetDirectionText);
+    SpeedBox = AddCombo(tr("Speed"), "SpeedBox", 2, 2, 0, 4, MixDetectionForm::GetSpeedText);
+    VehicleCorBox = AddCombo(tr("Vehicle Color"), "VehicleCorBox", 3, 0, 0, 19, VehicleForm::GetVehicleColorText);
+    FinishSetup();
+}
+
+void MixDetectionVehicle::AppendLeadingItems(CAlarmQueryCond& c) const
+{
+    c.listItem.push_back(CAlarmQueryCondItem(54, 5, "1"));
+}
+
+void MixDetectionVehicle::AppendCriteria(CAlarmQueryCond& c) const
+{
+    AppendCombo(c, 21, VehicleTypeBox);
+    AppendCombo(c, 22, PlateCorBox);
+    AppendCombo(c, 23, PlateBox);
+    AppendCombo(c, 40, DriDirectBox);
+    AppendCombo(c, 51, SpeedBox);
+    AppendCombo(c, 24, VehicleCorBox);
+    std::string plate;
+    widplateid->GetPlateNo(plate);
+    if (!plate.empty())
+        c.listItem.push_back(CAlarmQueryCondItem(20, 5, plate));
+    QString make;
+    brandwip->GetBrand(make);
+    if (!make.isEmpty())
+        c.listItem.push_back(CAlarmQueryCondItem(53, 0, make.toUtf8().toStdString()));
+}
+
+void MixDetectionVehicle::ResetOwnFields()
+{
+    widplateid->Clear();
+    brandwip->Clear();
+}
+
+int MixDetectionVehicle::QueryService(int& nTotal)
+{
+    CServiceManager* svc = Svc();
+    QList<CStructVehicleRecordLogInfo> list;
+    const int rc = svc ? svc->GetVehicleRecordByDetail(QueryCond(), nTotal, list) : SVC_ERR_SYSTEM_FAILED;
+    if (rc == 0) {
+        lstRecord = list;
+        m_nRecords = lstRecord.size();
+    }
+    return rc;
+}
+
+QWidget* MixDetectionVehicle::MakeCard(int nIndex, QWidget* parent) const
+{
+    auto* card = new MixDetectionVehicleWig(parent);
+    card->SetRecord(lstRecord[nIndex]);
+    return card;
+}
+
+void MixDetectionVehicle::ShowRecord(int nIndex, bool bShowNext, bool bShowLast)
+{
+    DetailDialog()->ShowVehicleRecord(lstRecord[nIndex], bShowNext, bShowLast);
+}
+
+// ---- cards
+
+MixDetectionFaceWig::MixDetectionFaceWig(QWidget* parent) : QWidget(parent)
+{
+    QFrame* frame = CardFrame(this, 341, 318);
+    auto* v = new QVBoxLayout(frame);
+    auto* pics = new QHBoxLayout;
+    FacePicLab = CardPictureLabel(frame, "FacePicLab", 154, 186);
+    PersonPicLab = CardPictureLabel(frame, "PersonPicLab", 154, 186);
+    pics->addWidget(FacePicLab);
+    pics->addWidget(PersonPicLab);
+    v->addLayout(pics);
+    auto* grid = new QGridLayout;
+    oPassTimelab = CardValue(frame, "oPassTimelab");
+    ChnNamelab = CardValue(frame, "ChnNamelab");
+    AgeLab = CardValue(frame, "AgeLab");
+    GenderLab = CardValue(frame, "GenderLab");
+    CardRow(grid, 0, tr("Alarm Time"), oPassTimelab);
+    CardRow(grid, 1, tr("Camera Name"), ChnNamelab);
+    CardRow(grid, 2, tr("Age"), AgeLab);
+    CardRow(grid, 3, tr("Gender"), GenderLab);
+    v->addLayout(grid);
+}
+
+void MixDetectionFaceWig::SetRecord(const CStructFaceRecordLogInfo* r)
+{
+    ShowCardPicture(FacePicLab, r->oFacePic.baData, true);
+    ShowCardPicture(PersonPicLab, r->oPersonPic.baData, false);
+    oPassTimelab->setText(MixDetect::TimeText(r->nTime));
+    ChnNamelab->setText(r->strChnName);
+    AgeLab->setText(MixDetectionForm::GetAgeGroupText(r->nAgeGroup));
+    GenderLab->setText(FaceLibForm::GetGenderText(r->nGender));
+}
+
+MixDetectionPersonWig::MixDetectionPersonWig(QWidget* parent) : QWidget(parent)
+{
+    QFrame* frame = CardFrame(this, 400, 300);
+    auto* h = new QHBoxLayout(frame);
+    PersonPicLab = CardPictureLabel(frame, "PersonPicLab", 110, 154);
+    h->addWidget(PersonPicLab);
+    auto* v = new QVBoxLayout;
+    oPassTimeLab = CardValue(frame, "oPassTimeLab");
+    v->addWidget(oPassTimeLab);
+    auto* grid = new QGridLayout;
+    oChnNameLab = CardValue(frame, "oChnNameLab");
+    AgeLab = CardValue(frame, "AgeLab");
+    GenderLab = CardValue(frame, "GenderLab");
+    CoatLab = CardValue(frame, "CoatLab");
+    TrousersLab = CardValue(frame, "TrousersLab");
+    CardRow(grid, 0, tr("Camera Name"), oChnNameLab);
+    CardRow(grid, 1, tr("Age"), AgeLab);
+    CardRow(grid, 2, tr("Gender"), GenderLab);
+    CardRow(grid, 3, tr("Upper Garment"), CoatLab);
+    CardRow(grid, 4, tr("Lower Garment"), TrousersLab);
+    v->addLayout(grid);
+    v->addStretch();
+    h->addLayout(v);
+}
+
+void MixDetectionPersonWig::SetRecord(const CStructNoMotorVheicleRecordLogInfo* r)
+{
+    const QPixmap pix = MixDetect::Decode(r->oNonMotorPic.baData);
+    if (pix.height() > 0)
+        MixDetect::ShowScaled(PersonPicLab, pix, QSize(qMin(110, pix.width() * 154 / pix.height()), 154));
+    else
+        MixDetect::ShowFitted(PersonPicLab, QPixmap(QLatin1String(MixDetect::kPicPerson)));
+    oPassTimeLab->setText(MixDetect::TimeText(r->nTime));
+    oChnNameLab->setText(r->strChnName);
+    if (r->listPersonAttr.isEmpty())
+        return;
+    const CStructPersonAttrInfo& a = r->listPersonAttr.first();
+    AgeLab->setText(MixDetectionForm::GetAgeGroupText(a.nAgeGroup));
+    GenderLab->setText(FaceLibForm::GetGenderText(a.nGender));
+    CoatLab->setText(MixDetect::GarmentText(MixDetectionForm::GetColorText(a.nUpperColor), MixDetectionForm::GetSleeveText(a.nUpperSleeve)));
+    TrousersLab->setText(
+        MixDetect::GarmentText(MixDetectionForm::GetColorText(a.nLowerColor), MixDetectionForm::GetLowerGarmentText(a.nLowerType)));
+}
+
+MixDetectionVehicleWig::MixDetectionVehicleWig(QWidget* parent) : QWidget(parent)
+{
+    QFrame* frame = CardFrame(this, 400, 300);
+    auto* h = new QHBoxLayout(frame);
+    VehiclePicLab = CardPictureLabel(frame, "VehiclePicLab", 100, 160);
+    h->addWidget(VehiclePicLab);
+    auto* v = new QVBoxLayout;
+    label_time = CardValue(frame, "label_time");
+    v->addWidget(label_time);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(10);
+    label_plateno = CardValue(frame, "label_plateno", "PlateLabel");
+    label_cameraname = CardValue(frame, "label_cameraname");
+    label_vehicletype = CardValue(frame, "label_vehicletype");
+    label_vehiclecolor = CardValue(frame, "label_vehiclecolor");
+    label_direction = CardValue(frame, "label_direction");
+    CardRow(grid, 0, tr("Plate No."), label_plateno);
+    CardRow(grid, 1, tr("Camera Name"), label_cameraname);
+    CardRow(grid, 2, tr("Vehicle Type"), label_vehicletype);
+    CardRow(grid, 3, tr("Vehicle Color"), label_vehiclecolor);
+    CardRow(grid, 4, tr("Direction"), label_direction);
+    v->addLayout(grid);
+    v->addStretch();
+    h->addLayout(v);
+}
+
+void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& r)
+{
+    QPixmap pix = MixDetect::Decode(r.oVehiclePic.baData);
+    if (pix.isNull())
+        pix = QPixmap(QLatin1String(MixDetect::kPicVehicle));
+    MixDetect::ShowScaled(VehiclePicLab, pix, QSize(100, 160));
+    label_time->setText(MixDetect::TimeText(r.nTime));
+    label_plateno->setText(QString::fromStdString(r.strPlateNo));
+    label_cameraname->setText(r.strChnName);
+    label_vehicletype->setText(VehicleForm::GetVehicleTypeText(r.nVehicleType));
+    label_vehiclecolor->setText(VehicleForm::GetVehicleColorText(r.nVehicleColor));
+    label_direction->setText(MixDetectionForm::GetDirectionText(r.nDirection));
+}

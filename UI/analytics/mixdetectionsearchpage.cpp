@@ -1,0 +1,309 @@
+#include "analytics/mixdetectionsearchpage.h"
+#include "analytics/behavior_logic.h"
+#include "analytics/mixdetectionnovehdetail.h"
+
+#include "core/common_def.h"
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace MixDetect {
+
+RangeCheck CheckTimeRange(unsigned int nStart, unsigned int nEnd, int nLimit)
+{
+    const qint32 d = static_cast<qint32>(nEnd - nStart);
+    if (d <= 0)
+        return kRangeNotOrdered;
+    return d > nLimit ? kRangeTooLong : kRangeOk;
+}
+
+} // namespace MixDetect
+
+namespace {
+
+const int kWeekSecs = 604800;
+const int kDefaultPerPage = 20;
+
+} // namespace
+
+MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent) : QWidget(parent), m_nCardsPerRow(nCardsPerRow)
+{
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(20, 10, 20, 10);
+    m_pGrid = new QGridLayout;
+    m_pGrid->setHorizontalSpacing(30);
+    m_pGrid->setVerticalSpacing(10);
+    page->addLayout(m_pGrid);
+
+    ChnEdit = new QLineEdit(this);
+    ChnEdit->setObjectName(QStringLiteral("ChnEdit"));
+    ChnEdit->setMinimumSize(150, 25);
+    ChnEdit->setMaximumSize(200, 25);
+    AddField(tr("Channel"), ChnEdit, 0, 0);
+    auto* timeRow = new QHBoxLayout;
+    oStartTimeEdit = new CustomDateTimeEdit(this);
+    oEndTimeEdit = new CustomDateTimeEdit(this);
+    timeRow->addWidget(oStartTimeEdit);
+    timeRow->addWidget(new QLabel(QStringLiteral("~"), this));
+    timeRow->addWidget(oEndTimeEdit);
+    for (CustomDateTimeEdit* e : {oStartTimeEdit, oEndTimeEdit}) {
+        e->setMinimumSize(180, 25);
+        e->setMaximumSize(200, 25);
+        e->setDisplayFormat(QStringLiteral("yyyy/M/d HH:mm:ss"));
+        e->setCalendarPopup(true);
+        e->SetPopupAbove(false);
+        e->SetCalendarMode(2);
+        e->SetTimeType(0);
+        e->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+    }
+    auto link = [this, timeRow](const char* szName, const QString& strText) {
+        auto* b = new CustomLinkBtn(this);
+        b->setObjectName(QLatin1String(szName));
+        b->setText(strText);
+        b->setCheckable(true);
+        b->setEnabled(true);
+        timeRow->addWidget(b);
+        return b;
+    };
+    btnToday = link("btnToday", tr("Today"));
+    btnLast3Days = link("btnLast3Days", tr("Last 3 days"));
+    btnLast7Days = link("btnLast7Days", tr("Last 7 days"));
+    timeRow->addStretch();
+    auto* timeLabel = new QLabel(tr("Alarm Time"), this);
+    m_pGrid->addWidget(timeLabel, 0, 2);
+    m_pGrid->addLayout(timeRow, 0, 3, 1, 5);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    queryBtn = new CustomMainBtn(this);
+    queryBtn->setObjectName(QStringLiteral("queryBtn"));
+    queryBtn->setText(tr("Search"));
+    resetBtn = new CustomComBtn(this);
+    resetBtn->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn->setText(tr("Reset"));
+    buttons->addWidget(queryBtn);
+    buttons->addWidget(resetBtn);
+    page->addLayout(buttons);
+
+    tableWidget = new QTableWidget(this);
+    tableWidget->setObjectName(QStringLiteral("MixRecTableWidget"));
+    tableWidget->horizontalHeader()->hide();
+    tableWidget->verticalHeader()->hide();
+    tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableWidget->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tableWidget->setFocusPolicy(Qt::NoFocus);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setShowGrid(false);
+    page->addWidget(tableWidget, 1);
+    m_pPageControl = new CommonPageControlWdt(this);
+    m_pPageControl->setObjectName(QStringLiteral("PageControl"));
+    page->addWidget(m_pPageControl);
+    m_pPageControl->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+}
+
+void MixDetectionSearchPage::FinishSetup()
+{
+    for (CustomBaseComboBox* c : m_listCombos)
+        c->setView(new QListView(c));
+    connect(tableWidget, &QTableWidget::cellDoubleClicked, this, [this](int nRow, int nColumn) {
+        // Only a card's cell opens; empty cells of the last row do nothing.
+        if (!tableWidget->item(nRow, nColumn))
+            return;
+        nCurIndex = nRow * m_nCardsPerRow + nColumn;
+        ShowDetail();
+    });
+    connect(m_pPageControl, &CommonPageControlWdt::page_search, this, &MixDetectionSearchPage::PageSearch);
+    connect(btnToday, &QPushButton::clicked, this, &MixDetectionSearchPage::on_btnToday_clicked);
+    connect(btnLast3Days, &QPushButton::clicked, this, &MixDetectionSearchPage::on_btnLast3Days_clicked);
+    connect(btnLast7Days, &QPushButton::clicked, this, &MixDetectionSearchPage::on_btnLast7Days_clicked);
+    connect(queryBtn, &QPushButton::clicked, this, &MixDetectionSearchPage::on_queryBtn_clicked);
+    connect(resetBtn, &QPushButton::clicked, this, &MixDetectionSearchPage::on_resetBtn_clicked);
+    ResetCriteria();
+}
+
+void MixDetectionSearchPage::AddField(const QString& strLabel, QWidget* pField, int nRow, int nPair)
+{
+    m_pGrid->addWidget(new QLabel(strLabel, this), nRow, nPair * 2);
+    m_pGrid->addWidget(pField, nRow, nPair * 2 + 1);
+}
+
+CustomBaseComboBox* MixDetectionSearchPage::AddCombo(const QString& strLabel, const char* szName, int nRow, int nPair, int nFirst,
+                                                     int nLast, QString (*fnText)(int))
+{
+    auto* c = new CustomBaseComboBox(this);
+    c->setObjectName(QLatin1String(szName));
+    c->setMinimumSize(150, 25);
+    c->setMaximumSize(200, 25);
+    c->addItem(tr("All"), -1);
+    for (int code = nFirst; code <= nLast; ++code)
+        c->addItem(fnText(code), code);
+    AddField(strLabel, c, nRow, nPair);
+    m_listCombos << c;
+    return c;
+}
+
+void MixDetectionSearchPage::AppendCombo(CAlarmQueryCond& c, int nKey, const CustomBaseComboBox* pCombo)
+{
+    const int code = pCombo->currentData().toInt();
+    if (code != -1)
+        c.listItem.push_back(CAlarmQueryCondItem(nKey, 0, ToStdString(code)));
+}
+
+void MixDetectionSearchPage::ResetCriteria()
+{
+    for (CustomBaseComboBox* c : m_listCombos)
+        c->setCurrentIndex(0);
+    ChnEdit->clear();
+    for (CustomLinkBtn* b : {btnToday, btnLast3Days, btnLast7Days})
+        b->setChecked(false);
+    const QDateTime start(QDate::currentDate(), QTime(0, 0, 0));
+    oStartTimeEdit->setDateTime(start);
+    oEndTimeEdit->setDateTime(start.addSecs(86399));
+    ResetOwnFields();
+}
+
+void MixDetectionSearchPage::ClearResults()
+{
+    tableWidget->clear();
+    tableWidget->setRowCount(0);
+    ClearRecords();
+    m_nRecords = 0;
+    ResetCriteria();
+    m_pPageControl->ResetPage(m_pPageControl->GetPerPageNum() ? m_pPageControl->GetPerPageNum() : kDefaultPerPage);
+}
+
+void MixDetectionSearchPage::SetQuickRange(CustomLinkBtn* pButton, int nDaysBack)
+{
+    for (CustomLinkBtn* b : {btnToday, btnLast3Days, btnLast7Days})
+        b->setChecked(b == pButton);
+    QDateTime start;
+    QDateTime end;
+    BehaviorLogic::QuickRange(QDate::currentDate(), nDaysBack, start, end);
+    oStartTimeEdit->setDateTime(start);
+    oEndTimeEdit->setDateTime(end);
+}
+
+void MixDetectionSearchPage::on_btnToday_clicked() { SetQuickRange(btnToday, 0); }
+void MixDetectionSearchPage::on_btnLast3Days_clicked() { SetQuickRange(btnLast3Days, 2); }
+void MixDetectionSearchPage::on_btnLast7Days_clicked() { SetQuickRange(btnLast7Days, 6); }
+void MixDetectionSearchPage::on_resetBtn_clicked() { ResetCriteria(); }
+
+CAlarmQueryCond MixDetectionSearchPage::BuildQueryCond() const
+{
+    CAlarmQueryCond c;
+    c.nPageSize = static_cast<int>(m_pPageControl->GetPerPageNum());
+    if (c.nPageSize <= 0)
+        c.nPageSize = kDefaultPerPage;
+    AppendLeadingItems(c);
+    if (!ChnEdit->text().isEmpty())
+        c.listItem.push_back(CAlarmQueryCondItem(4, 5, ChnEdit->text().toUtf8().toStdString()));
+    AppendCriteria(c);
+    c.listItem.push_back(CAlarmQueryCondItem(5, 3, ToStdString(static_cast<int>(oStartTimeEdit->dateTime().toTime_t()))));
+    c.listItem.push_back(CAlarmQueryCondItem(5, 4, ToStdString(static_cast<int>(oEndTimeEdit->dateTime().toTime_t()))));
+    c.listItem.push_back(CAlarmQueryCondItem(5, 7, std::string()));
+    return c;
+}
+
+void MixDetectionSearchPage::on_queryBtn_clicked()
+{
+    const unsigned int start = oStartTimeEdit->dateTime().toTime_t();
+    const unsigned int end = oEndTimeEdit->dateTime().toTime_t();
+    switch (MixDetect::CheckTimeRange(start, end, kWeekSecs)) {
+    case MixDetect::kRangeNotOrdered:
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        return;
+    case MixDetect::kRangeTooLong:
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The search time should not exceed one week.")));
+        return;
+    default:
+        break;
+    }
+    oQueryCond = BuildQueryCond();
+    // The bar keeps its records-per-page choice: a reset to a size it does
+    // not offer would ask for a page of 0.
+    m_pPageControl->ResetPage(static_cast<quint32>(oQueryCond.nPageSize));
+    if (QueryRecords())
+        FillTable();
+}
+
+void MixDetectionSearchPage::PageSearch(uint ulStartItem, uint lPerNumber)
+{
+    if (lPerNumber == 0)
+        return;
+    oQueryCond.nPageSize = static_cast<int>(lPerNumber);
+    oQueryCond.nStartIndex = static_cast<int>(ulStartItem);
+    if (QueryRecords())
+        FillTable();
+}
+
+bool MixDetectionSearchPage::QueryRecords()
+{
+    // Before any Search the condition has no time range: nothing to page.
+    if (oQueryCond.listItem.empty())
+        return false;
+    int total = 0;
+    const int rc = QueryService(total);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return false;
+    }
+    m_pPageControl->SetPageInfo(static_cast<quint32>(oQueryCond.nStartIndex), static_cast<quint32>(m_nRecords),
+                                static_cast<quint32>(total));
+    return true;
+}
+
+void MixDetectionSearchPage::FillTable()
+{
+    tableWidget->clear();
+    tableWidget->setRowCount(0);
+    tableWidget->setColumnCount(m_nCardsPerRow);
+    tableWidget->setRowCount(m_nRecords / m_nCardsPerRow + 1);
+    for (int i = 0; i < m_nRecords; ++i) {
+        tableWidget->setItem(i / m_nCardsPerRow, i % m_nCardsPerRow, new QTableWidgetItem);
+        tableWidget->setCellWidget(i / m_nCardsPerRow, i % m_nCardsPerRow, MakeCard(i, tableWidget));
+    }
+    tableWidget->resizeRowsToContents();
+    tableWidget->resizeColumnsToContents();
+}
+
+void MixDetectionSearchPage::ShowDetail()
+{
+    if (nCurIndex < 0 || nCurIndex >= m_nRecords)
+        return;
+    if (!pDetailDlg) {
+        pDetailDlg = new MixDetectionNoVehDetail(this);
+        connect(pDetailDlg, &MixDetectionNoVehDetail::sig_next, this, &MixDetectionSearchPage::OnNextClicked);
+        connect(pDetailDlg, &MixDetectionNoVehDetail::sig_last, this, &MixDetectionSearchPage::OnLastClicked);
+    }
+    ShowRecord(nCurIndex, nCurIndex < m_nRecords - 1, nCurIndex > 0);
+    if (!pDetailDlg->isVisible()) {
+        pDetailDlg->show();
+        pDetailDlg->resize(DetailSize());
+    }
+}
+
+void MixDetectionSearchPage::OnNextClicked()
+{
+    ++nCurIndex;
+    ShowDetail();
+}
+
+void MixDetectionSearchPage::OnLastClicked()
+{
+    --nCurIndex;
+    ShowDetail();
+}

@@ -1,0 +1,79 @@
+#include "analytics/mixdetectionvideostructform.h"
+#include "analytics/mixdetectionsearches.h"
+
+#include "framework/panelctrl_btn.h"
+#include "widgets/custombtn.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+const int kPageVehicle = 0;
+const int kPagePerson = 1;
+const int kPageFace = 2;
+} // namespace
+
+MixDetectionVideoStructForm::MixDetectionVideoStructForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MixDetectionVideoStructForm"));
+    auto* page = new QVBoxLayout(this);
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* header = new PanelCtrlBtnGroup(this);
+    header->setObjectName(QStringLiteral("channel_collect"));
+    auto* bar = new QHBoxLayout(header);
+    bar->setSpacing(6);
+    bar->addWidget(new QLabel(tr("Search Object"), header));
+    auto button = [header, bar](const QString& strText) {
+        auto* b = new CustomIconBtn(header);
+        b->setText(strText);
+        bar->addWidget(b);
+        return b;
+    };
+    btnPerson = button(tr("Person"));
+    btnVehicle = button(tr("Vehicle"));
+    btnFace = button(tr("Face"));
+    bar->addStretch();
+    page->addWidget(header);
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_pVehicle = new MixDetectionVehicle;
+    m_pPerson = new MixDetectionPerson;
+    m_pFace = new MixDetectionFace;
+    stackedWidget->addWidget(m_pVehicle);
+    stackedWidget->addWidget(m_pPerson);
+    stackedWidget->addWidget(m_pFace);
+    page->addWidget(stackedWidget, 1);
+    connect(btnPerson, &QPushButton::clicked, this, &MixDetectionVideoStructForm::on_btnPerson_clicked);
+    connect(btnVehicle, &QPushButton::clicked, this, &MixDetectionVideoStructForm::on_btnVehicle_clicked);
+    connect(btnFace, &QPushButton::clicked, this, &MixDetectionVideoStructForm::on_btnFace_clicked);
+    // The style sheet draws the three by this name.
+    for (CustomIconBtn* b : {btnPerson, btnVehicle, btnFace})
+        b->setObjectName(QStringLiteral("btnFour"));
+    Choose(btnPerson, kPagePerson);
+}
+
+void MixDetectionVideoStructForm::Choose(CustomIconBtn* pButton, int nPage)
+{
+    stackedWidget->setCurrentIndex(nPage);
+    for (CustomIconBtn* b : {btnPerson, btnVehicle, btnFace}) {
+        if (b == pButton)
+            continue;
+        b->setCheckable(false);
+    }
+    pButton->setCheckable(true);
+    pButton->setChecked(true);
+}
+
+void MixDetectionVideoStructForm::on_btnPerson_clicked() { Choose(btnPerson, kPagePerson); }
+void MixDetectionVideoStructForm::on_btnVehicle_clicked() { Choose(btnVehicle, kPageVehicle); }
+void MixDetectionVideoStructForm::on_btnFace_clicked() { Choose(btnFace, kPageFace); }
+
+void MixDetectionVideoStructForm::ResetPages()
+{
+    m_pVehicle->ClearResults();
+    m_pPerson->ClearResults();
+    m_pFace->ClearResults();
+}

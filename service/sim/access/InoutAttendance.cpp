@@ -1,0 +1,274 @@
+// Attendance per person and day: paired from the passes (Compute), kept in
+// acs_attendance by every pass written, and searched page by page.
+//
+// Search items (key, relation, value):
+//   5, 3 / 4    the day overlaps the time from / to (seconds since 1970)
+//   2, 9        the person's department is one of the names, joined by ","
+//   1, 5        the person's name contains the value
+//   32, 5       the person ID is the value
+// Rows come newest day first, then by name.
+#include "Inout.h"
+#include "InoutQuery.h"
+
+#include "Beans.h"
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SvcResult.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <QtCore/QDateTime>
+
+#include <algorithm>
+#include <map>
+
+#include <sqlite3.h>
+
+namespace Svc {
+namespace Inout {
+namespace {
+
+const char* const kTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+long long StartOf(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+}
+
+// The recent day asked again and again (passes come in time order).
+struct DayCache
+{
+    long long nFrom = 1;
+    long long nTo = 0;
+    long long nStart = 0;
+};
+
+int InsertRows(sqlite3* db, long long lPersonId, const std::vector<DayRow>& rows, const long long* pOnly, int nOnly)
+{
+    Stmt st(db, "INSERT INTO acs_attendance(person_id, day, first_in, last_out, duration, door) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    for (const DayRow& r : rows) {
+        if (pOnly && std::find(pOnly, pOnly + nOnly, r.nDay) == pOnly + nOnly)
+            continue;
+        st.Reset();
+        st.Bind(1, lPersonId).Bind(2, r.nDay).Bind(3, r.nFirstIn).Bind(4, r.nLastOut).Bind(5, r.nDuration).Bind(6, r.strDoor);
+        if (!st.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+    }
+    return 0;
+}
+
+std::string TimeText(long long nTime)
+{
+    if (nTime <= 0)
+        return std::string();
+    return QDateTime::fromSecsSinceEpoch(nTime).toString(QLatin1String(kTimeFormat)).toStdString();
+}
+
+} // namespace
+
+long long DayOf(long long nTime)
+{
+    thread_local DayCache cache;
+    if (nTime >= cache.nFrom && nTime < cache.nTo)
+        return cache.nStart;
+    const QDate date = QDateTime::fromSecsSinceEpoch(nTime).date();
+    cache.nStart = StartOf(date);
+    cache.nFrom = cache.nStart;
+    cache.nTo = StartOf(date.addDays(1));
+    return cache.nStart;
+}
+
+std::vector<DayRow> Compute(const std::vector<Pass>& vecPass)
+{
+    std::map<long long, DayRow> rows;
+    auto row = [&rows](long long nTime) -> DayRow& {
+        const long long day = DayOf(nTime);
+        DayRow& r = rows[day];
+        r.nDay = day;
+        return r;
+    };
+    const Pass* open = nullptr;
+    for (const Pass& p : vecPass) {
+        if (p.nDirection == kDirectionIn) {
+            DayRow& r = row(p.nTime);
+            if (r.nFirstIn == 0 || p.nTime < r.nFirstIn) {
+                r.nFirstIn = p.nTime;
+                r.strDoor = p.strDoor;
+            }
+            // An entry before the last one was closed: that stay lost its exit.
+            open = &p;
+        } else if (p.nDirection == kDirectionOut) {
+            if (open && p.nTime - open->nTime <= kMaxStaySeconds) {
+                DayRow& r = row(open->nTime);
+                r.nLastOut = std::max(r.nLastOut, p.nTime);
+                r.nDuration += p.nTime - open->nTime;
+            } else {
+                // An exit without an entry: shown as the day's exit, no time spent.
+                DayRow& r = row(p.nTime);
+                r.nLastOut = std::max(r.nLastOut, p.nTime);
+                if (r.strDoor.empty())
+                    r.strDoor = p.strDoor;
+            }
+            open = nullptr;
+        }
+    }
+    std::vector<DayRow> out;
+    out.reserve(rows.size());
+    for (auto& r : rows)
+        out.push_back(r.second);
+    return out;
+}
+
+// The days a pass at nTime can change: its own and the two beside it (a
+// stay is shorter than a day). They are computed from every pass that can
+// reach them, which a window of kMaxStaySeconds around them holds.
+int RecomputeAround(sqlite3* db, long long lPersonId, long long nTime)
+{
+    const QDate date = QDateTime::fromSecsSinceEpoch(nTime).date();
+    const long long days[3] = {StartOf(date.addDays(-1)), StartOf(date), StartOf(date.addDays(1))};
+    const long long from = days[0] - kMaxStaySeconds;
+    const long long to = StartOf(date.addDays(2)) + kMaxStaySeconds;
+    std::vector<Pass> passes;
+    Stmt st(db, "SELECT time, direction, door FROM acs_inout WHERE person_id=?1 AND time>=?2 AND time<?3 ORDER BY time, id");
+    st.Bind(1, lPersonId).Bind(2, from).Bind(3, to);
+    while (st.Step())
+        passes.push_back({st.Int64(0), st.Int(1), st.Text(2)});
+    if (const int rc = st.Finished())
+        return rc;
+    Stmt del(db, "DELETE FROM acs_attendance WHERE person_id=?1 AND day IN (?2, ?3, ?4)");
+    del.Bind(1, lPersonId).Bind(2, days[0]).Bind(3, days[1]).Bind(4, days[2]);
+    if (!del.Exec())
+        return SVC_ERR_DB_OPERATION_FAILED;
+    return InsertRows(db, lPersonId, Compute(passes), days, 3);
+}
+
+int RebuildAttendance(sqlite3* db)
+{
+    if (!Store::Exec(db, "DELETE FROM acs_attendance"))
+        return SVC_ERR_DB_OPERATION_FAILED;
+    Stmt st(db, "SELECT person_id, time, direction, door FROM acs_inout WHERE person_id>0 ORDER BY person_id, time, id");
+    std::vector<Pass> passes;
+    long long person = 0;
+    auto flush = [&]() -> int {
+        if (passes.empty())
+            return 0;
+        const int rc = InsertRows(db, person, Compute(passes), nullptr, 0);
+        passes.clear();
+        return rc;
+    };
+    while (st.Step()) {
+        const long long p = st.Int64(0);
+        if (p != person) {
+            if (const int rc = flush())
+                return rc;
+            person = p;
+        }
+        passes.push_back({st.Int64(1), st.Int(2), st.Text(3)});
+    }
+    if (const int rc = st.Finished())
+        return rc;
+    return flush();
+}
+
+} // namespace Inout
+} // namespace Svc
+
+using namespace Svc;
+using namespace Svc::Inout;
+
+namespace {
+
+int BuildAttendanceQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
+{
+    for (const CAlarmQueryCondItem& item : oCond.listItem) {
+        long long n = 0;
+        switch (item.nFieldId) {
+        case kKeyTime:
+            if ((item.nOperator != kRelFrom && item.nOperator != kRelTo) || !ReadNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            // The day overlaps the range: it ends after the begin and starts before the end.
+            if (item.nOperator == kRelFrom)
+                q.Add("a.day>", n - 86400);
+            else
+                q.Add("a.day<", n);
+            break;
+        case kKeyDepartment:
+            if (item.nOperator != kRelInList)
+                return SVC_ERR_INVALID_PARAMETER;
+            if (!item.strValue.empty()) {
+                std::string ids;
+                if (const int rc = DepartmentsNamed(db, item.strValue, ids))
+                    return rc;
+                q.AddText("s.dept_id IN (SELECT value FROM json_each(", ids, "))");
+            }
+            break;
+        case kKeyName:
+            if (item.nOperator != kRelMatch)
+                return SVC_ERR_INVALID_PARAMETER;
+            if (!item.strValue.empty())
+                q.AddText("instr(s.name, ", item.strValue, ")>0");
+            break;
+        case kKeyPersonId:
+            if (item.nOperator != kRelMatch)
+                return SVC_ERR_INVALID_PARAMETER;
+            if (!item.strValue.empty())
+                q.AddText("s.person_no=", item.strValue);
+            break;
+        default:
+            return SVC_ERR_INVALID_PARAMETER;
+        }
+    }
+    return 0;
+}
+
+const char* const kAttendanceFrom =
+    " FROM acs_attendance a JOIN acs_staff s ON s.id=a.person_id LEFT JOIN acs_depts d ON d.id=s.dept_id WHERE 1";
+
+} // namespace
+
+int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& oCond, unsigned int& nTotal,
+                                              std::list<CAttendanceRecord>& listRecord)
+{
+    return Run("AcsQueryAttendanceRecord", [&]() -> int {
+        if (oCond.nPageSize < 0 || oCond.nPageSize > int(kMaxPage) || oCond.nStartIndex < 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        Query q;
+        if (const int rc = BuildAttendanceQuery(db, oCond, q))
+            return rc;
+        Stmt count(db, (std::string("SELECT COUNT(*)") + kAttendanceFrom + q.strWhere).c_str());
+        q.BindAll(count, 1);
+        if (!count.Step())
+            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        const long long total = count.Int64(0);
+        const int page = oCond.nPageSize > 0 ? oCond.nPageSize : int(kDefaultPage);
+        const std::string sql = std::string("SELECT a.day, s.name, s.person_no, COALESCE(d.name, ''), a.door, a.first_in,"
+                                            " a.last_out, a.duration")
+                                + kAttendanceFrom + q.strWhere + " ORDER BY a.day DESC, s.name, a.person_id LIMIT "
+                                + std::to_string(page) + " OFFSET " + std::to_string(oCond.nStartIndex);
+        Stmt st(db, sql.c_str());
+        q.BindAll(st, 1);
+        std::list<CAttendanceRecord> out;
+        while (st.Step()) {
+            CAttendanceRecord r;
+            r.strDate = QDateTime::fromSecsSinceEpoch(st.Int64(0)).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+            r.strPersonName = st.Text(1);
+            r.strPersonId = st.Text(2);
+            r.strDepartment = st.Text(3);
+            r.strDoor = st.Text(4);
+            r.strFirstIn = TimeText(st.Int64(5));
+            r.strLastOut = TimeText(st.Int64(6));
+            r.nDuration = static_cast<int>(st.Int64(7));
+            out.push_back(r);
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        nTotal = static_cast<unsigned int>(total);
+        listRecord.swap(out);
+        return 0;
+    });
+}

@@ -1,0 +1,431 @@
+// The Mixed-Traffic Detection page over the simulated service: its texts as
+// a table, the live lists and cards fed with payloads, the live details
+// stepping through one kind, the tree of structured cameras and its
+// registry outliving no tab, the tabs a user gets, and the searches: the
+// condition they send, a search of injected records on a card grid, and
+// the details stepping up to a page boundary and no further.
+#include "analyticstest.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "analytics/mixdetection_records.h"
+#include "analytics/mixdetectionform.h"
+#include "analytics/mixdetectionlivecards.h"
+#include "analytics/mixdetectionliveform.h"
+#include "analytics/mixdetectionlivpanel.h"
+#include "analytics/mixdetectionnovehdetail.h"
+#include "analytics/mixdetectionsearches.h"
+#include "analytics/mixdetectionvideostructform.h"
+#include "analytics/mixdetectlivesnapdetail.h"
+#include "framework/commonpagecontrolwdt.h"
+#include "video/playareas.h"
+#include "video/playwindows.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/custombtn.h"
+#include "widgets/customdatetimeedit.h"
+#include "widgets/picture_enlarge.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcEvents.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
+
+using namespace AnalyticsTest;
+
+namespace {
+
+const long long kBigId = 5000000000LL; // above 32 bits
+
+CStructPersonInfo Person(long long lId, int nUpperColor = 1)
+{
+    CStructPersonInfo p;
+    p.lRecordId = lId;
+    p.strChnName = QStringLiteral("Yard");
+    p.nGender = 1;
+    p.nUpperColor = nUpperColor;
+    p.nUpperSleeve = 2;
+    return p;
+}
+
+CStructFaceInfo Face(long long lId)
+{
+    CStructFaceInfo f;
+    f.lRecordId = lId;
+    f.nAgeGroup = 3;
+    return f;
+}
+
+// Hands the page an event as the service thread would.
+void Deliver(MixDetectionLiveForm& page, const CStructDataInfo& data)
+{
+    CEventBean e(SVC_EVENT_LIVE_STRUCT_RECORD, 0, reinterpret_cast<long long>(&data), 0);
+    page.OnNotify(&e);
+    QCoreApplication::sendPostedEvents(&page);
+}
+
+} // namespace
+
+class TestMixDetectionTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codesReadTheSameEverywhere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("colour 0") << MixDetectionForm::GetColorText(0) << "Unknown";
+        QTest::newRow("colour 20") << MixDetectionForm::GetColorText(20) << "Other";
+        QTest::newRow("colour 21") << MixDetectionForm::GetColorText(21) << "Unknown";
+        QTest::newRow("bag 0") << MixDetectionForm::GetBagStyleText(0) << "No";
+        QTest::newRow("bag 2") << MixDetectionForm::GetBagStyleText(2) << "Backpack";
+        QTest::newRow("bag -1") << MixDetectionForm::GetBagStyleText(-1) << "Unknown";
+        QTest::newRow("non-motor 2") << MixDetectionForm::GetNonMotorTypeText(2) << "3-wheel Vehicle";
+        QTest::newRow("non-motor 6") << MixDetectionForm::GetNonMotorTypeText(6) << "Unknown";
+        QTest::newRow("age 5") << MixDetectionForm::GetAgeGroupText(5) << "Senior";
+        QTest::newRow("age -3") << MixDetectionForm::GetAgeGroupText(-3) << "Unknown";
+        QTest::newRow("direction 9") << MixDetectionForm::GetDirectionText(9) << "Lower Right";
+        QTest::newRow("speed 0") << MixDetectionForm::GetSpeedText(0) << "Unknown";
+        QTest::newRow("glasses 3") << MixDetectionForm::GetGlassesText(3) << "Other";
+        QTest::newRow("hair 1") << MixDetectionForm::GetHairstyleText(1) << "Long Hair";
+    }
+    void codesReadTheSameEverywhere()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    void keysTellKindsApartAboveThirtyTwoBits()
+    {
+        const MixDetectionRecord person(Person(kBigId));
+        const MixDetectionRecord face(Face(kBigId));
+        QCOMPARE(person.strKey, QStringLiteral("5000000000$0"));
+        QCOMPARE(face.strKey, QStringLiteral("5000000000$1"));
+        long long id = 0;
+        int kind = -1;
+        QVERIFY(MixDetect::ParseKey(face.strKey, id, kind));
+        QCOMPARE(id, kBigId);
+        QCOMPARE(kind, 1);
+        QVERIFY(!MixDetect::ParseKey(QStringLiteral("1234"), id, kind));
+    }
+
+    void picturesKeepTheirProportions()
+    {
+        QCOMPARE(MixDetect::AtHeight(QSize(200, 100), 137), QSize(274, 137));
+        QCOMPARE(MixDetect::FitToLabel(QSize(300, 100), QSize(100, 100), 137), QSize(137, 45));
+        QCOMPARE(MixDetect::FitToLabel(QSize(100, 200), QSize(100, 100), 137), QSize(68, 137));
+        QVERIFY(!MixDetect::AtHeight(QSize(10, 0), 137).isValid());
+    }
+
+    void aSearchSpansAtMostOneWeek()
+    {
+        QCOMPARE(MixDetect::CheckTimeRange(1000, 1000, 604800), MixDetect::kRangeNotOrdered);
+        QCOMPARE(MixDetect::CheckTimeRange(1000, 1000 + 604800, 604800), MixDetect::kRangeOk);
+        QCOMPARE(MixDetect::CheckTimeRange(1000, 1000 + 604801, 604800), MixDetect::kRangeTooLong);
+        QCOMPARE(MixDetect::CheckTimeRange(1000, 1000 + 604799, 604800), MixDetect::kRangeOk);
+    }
+};
+
+class TestMixDetectionLive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void personsAndVehiclesFillTheirRowsNewestFirst()
+    {
+        MixDetectionLiveForm page;
+        CStructDataInfo three;
+        three.listPerson << Person(1) << Person(2) << Person(3);
+        Deliver(page, three);
+        QTableWidget* table = page.CardTable();
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->item(0, 0)->data(Qt::UserRole).toString(), QStringLiteral("3$0"));
+        QCOMPARE(page.FaceCards()->count(), 0);
+        // Faces without a person are not shown.
+        CStructDataInfo faces;
+        faces.listFace << Face(9);
+        Deliver(page, faces);
+        QCOMPARE(page.FaceList().size(), 0);
+        QCOMPARE(page.FaceCards()->count(), 0);
+        // Two faces with a person: both listed, one card for the first.
+        CStructDataInfo mixed;
+        mixed.listPerson << Person(4);
+        mixed.listFace << Face(kBigId) << Face(kBigId + 1);
+        Deliver(page, mixed);
+        QCOMPARE(page.FaceList().size(), 2);
+        QCOMPARE(page.FaceCards()->count(), 1);
+        QCOMPARE(page.FaceCards()->item(0)->data(Qt::UserRole).toLongLong(), kBigId);
+        // The eleventh drops the oldest; the row never exceeds ten cards.
+        CStructDataInfo more;
+        for (int i = 5; i <= 11; ++i)
+            more.listPerson << Person(i);
+        Deliver(page, more);
+        QCOMPARE(page.PersonList().size(), 10);
+        QCOMPARE(page.PersonList().last().stPerson.lRecordId, 2LL);
+        QCOMPARE(table->columnCount(), 10);
+        // Vehicles in row 1 only.
+        CStructDataInfo cars;
+        CStructVehicleInfo v;
+        v.lRecordId = kBigId + 7;
+        v.strPlateNo = QStringLiteral("A12345");
+        v.strLogoKey = QStringLiteral("no-such-make");
+        cars.listVehicle << v;
+        Deliver(page, cars);
+        QCOMPARE(table->item(1, 0)->data(Qt::UserRole).toLongLong(), kBigId + 7);
+        QVERIFY(!table->item(1, 1));
+        auto* card = qobject_cast<MixDetectionLiveFormInfo*>(table->cellWidget(1, 0));
+        QVERIFY(card);
+        QCOMPARE(card->Value(1)->text(), QStringLiteral("A12345"));
+        QCOMPARE(card->Value(4)->text(), QString()); // unknown make: empty
+        // A new login empties everything.
+        page.ResetPage();
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(page.FaceCards()->count(), 0);
+        QVERIFY(page.PersonList().isEmpty() && page.VehicleList().isEmpty() && page.FaceList().isEmpty());
+    }
+
+    void detailsStepThroughOneKind()
+    {
+        MixDetectionLiveForm page;
+        page.resize(1200, 800);
+        CStructDataInfo data;
+        CStructNonMotorVehicleInfo bike;
+        bike.lRecordId = kBigId;
+        bike.nNonMotorType = 2;
+        data.listPerson << Person(kBigId + 1, 4) << Person(kBigId + 2, 5);
+        data.listNonMotor << bike;
+        Deliver(page, data);
+        // Newest first: the bike, then person 2, then person 1.
+        MixDetectLiveFormSnapDetail* dlg = page.DetailDialog();
+        page.OnInfoWidDoubleClick(0, 0);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->Kind(), MIXDETECTION_TYPE_NONMOTOR);
+        QCOMPARE(dlg->NonMotorRow(6).pField->text(), QStringLiteral("3-wheel Vehicle"));
+        QVERIFY(dlg->NonMotorRow(1).pField->text().isEmpty()); // no rider
+        QVERIFY(!dlg->PreButton()->isVisibleTo(dlg));
+        QVERIFY(dlg->NextButton()->isVisibleTo(dlg));
+        emit dlg->show_next(dlg->Kind());
+        QCOMPARE(dlg->Kind(), MIXDETECTION_TYPE_PERSON);
+        QCOMPARE(dlg->PersonRow(3).pField->text(), QStringLiteral("Blue Long Sleeve"));
+        emit dlg->show_next(dlg->Kind());
+        QCOMPARE(dlg->PersonRow(3).pField->text(), QStringLiteral("Red Long Sleeve"));
+        QVERIFY(dlg->PreButton()->isVisibleTo(dlg));
+        QVERIFY(!dlg->NextButton()->isVisibleTo(dlg));
+        // Past the end: the dialog keeps what it shows.
+        emit dlg->show_next(dlg->Kind());
+        QCOMPARE(dlg->PersonRow(3).pField->text(), QStringLiteral("Red Long Sleeve"));
+        QCOMPARE(dlg->Scene().pSource->text(), QStringLiteral("Yard"));
+    }
+
+    void theTreeShowsStructuredCamerasAndOutlivesNoTab()
+    {
+        {
+            MixDetectionLiveForm page;
+            page.ResetPage();
+            QCOMPARE(MixDetectionLivPanel::RefreshTarget(), page.ChannelTree());
+            const QString names = TreeText(page.ChannelTree());
+            QVERIFY2(names.contains(QStringLiteral("Yard Analytics Camera")), qPrintable(names));
+            QVERIFY2(!names.contains(QStringLiteral("Gate LPR Camera")), qPrintable(names));
+        }
+        // The tab is gone: a window of its play area changing state reaches no tree.
+        QCOMPARE(MixDetectionLivPanel::RefreshTarget(), static_cast<MixDetectionLivPanel*>(nullptr));
+        PlayWindows::Add(PLAY_AREA_MIX_DETECTION, 77, reinterpret_cast<N_HWND>(0x77));
+        QVERIFY(MixDetectionLivPanel::IsChnPlaying(77));
+        PlayWindows::Remove(PLAY_AREA_MIX_DETECTION, reinterpret_cast<N_HWND>(0x77));
+        QVERIFY(!MixDetectionLivPanel::IsChnPlaying(77));
+    }
+
+    void aGroupPlaysAtMostTwoCameras()
+    {
+        MixDetectionLiveForm page;
+        std::list<CHN_ID> played;
+        connect(&page, &MixDetectionLiveForm::play_group, this, [&played](std::list<CHN_ID>& l) { played = l; });
+        std::list<CHN_ID> five{1, 2, 3, 4, 5};
+        page.OnPlayGroup(five);
+        QCOMPARE(played, (std::list<CHN_ID>{1, 2}));
+    }
+
+    void tabsFollowTheRights()
+    {
+        MixDetectionForm form;
+        form.InitPage();
+        QCOMPARE(form.TabWidget()->count(), 2);
+        QCOMPARE(form.TabWidget()->tabText(0), QStringLiteral("Realtime Monitoring"));
+        QCOMPARE(form.TabWidget()->currentIndex(), 0);
+        QCOMPARE(form.TabWidget()->tabText(1), QStringLiteral("Detection Records"));
+        MixDetectionVideoStructForm* records = form.RecordsPage();
+        QCOMPARE(records->Stack()->currentIndex(), 1);
+        QVERIFY(records->PersonButton()->isChecked());
+        records->VehicleButton()->click();
+        QCOMPARE(records->Stack()->currentIndex(), 0);
+        QVERIFY(records->VehicleButton()->isChecked());
+        QVERIFY(!records->PersonButton()->isChecked());
+        records->VehicleButton()->click();
+        QVERIFY(records->VehicleButton()->isChecked());
+    }
+
+private:
+    static QString TreeText(QWidget* pTree)
+    {
+        QStringList names;
+        for (QAbstractItemView* v : pTree->findChildren<QAbstractItemView*>()) {
+            QList<QModelIndex> stack{QModelIndex()};
+            while (!stack.isEmpty()) {
+                const QModelIndex parent = stack.takeLast();
+                for (int r = 0; v->model() && r < v->model()->rowCount(parent); ++r) {
+                    const QModelIndex i = v->model()->index(r, 0, parent);
+                    names << i.data().toString();
+                    stack << i;
+                }
+            }
+        }
+        return names.join(QLatin1Char('|'));
+    }
+};
+
+class TestMixDetectionSearch : public QObject
+{
+    Q_OBJECT
+
+    long long m_cam = -1;
+
+    long long Inject(int nKind, const std::map<int, std::string>& attrs, long long nTime)
+    {
+        return SimControl::InjectStructRecord(nKind, m_cam, nTime, attrs);
+    }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_cam = TestEnv::ChannelId(TestEnv::DeviceId("Yard Analytics Camera"), CHN_TYPE_VIDEO, 1);
+    }
+
+    void theConditionHoldsWhatIsChosen()
+    {
+        MixDetectionPerson person;
+        CAlarmQueryCond c = person.BuildQueryCond();
+        QCOMPARE(c.nPageSize, 20);
+        QCOMPARE(int(c.listItem.size()), 3);
+        QCOMPARE(c.listItem.front().nFieldId, 5);
+        // Direction goes after speed and type, whatever the grid's order.
+        person.findChild<CustomBaseComboBox*>(QStringLiteral("oDirectionBox"))->setCurrentIndex(3);
+        person.findChild<CustomBaseComboBox*>(QStringLiteral("oSpeedbox"))->setCurrentIndex(2);
+        person.ChannelEdit()->setText(QStringLiteral("  "));
+        c = person.BuildQueryCond();
+        QList<int> keys;
+        for (const CAlarmQueryCondItem& i : c.listItem)
+            keys << i.nFieldId;
+        QCOMPARE(keys, (QList<int>{4, 51, 40, 5, 5, 5}));
+        QCOMPARE(c.listItem.front().strValue, std::string("  "));
+        auto it = std::next(c.listItem.begin(), 2);
+        QCOMPARE(it->strValue, std::string("2")); // "All", then codes from 0
+
+        MixDetectionVehicle vehicle;
+        c = vehicle.BuildQueryCond();
+        QCOMPARE(c.listItem.front().nFieldId, 54);
+        QCOMPARE(int(c.listItem.size()), 4);
+    }
+
+    void aSearchFillsTheGridAndDetailsStopAtThePageBoundary()
+    {
+        Notes notes;
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        QList<long long> ids;
+        for (int i = 0; i < 23; ++i)
+            ids.prepend(Inject(1, {{42, "2"}, {48, "1"}, {50, "2"}}, now - 100 + i));
+        MixDetectionFace face;
+        face.findChild<CustomBaseComboBox*>(QStringLiteral("oGlassesBox"))->setCurrentIndex(3); // code 2
+        face.findChild<CustomBaseComboBox*>(QStringLiteral("oShoesbox"))->setCurrentIndex(2);   // code 1
+        face.findChild<CustomBaseComboBox*>(QStringLiteral("oCarryBagbox"))->setCurrentIndex(3); // code 2
+        face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
+        face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 60));
+        face.on_queryBtn_clicked();
+        QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
+        QCOMPARE(face.RecordCount(), 20);
+        QCOMPARE(face.PageControl()->GetTotalCount(), 23u);
+        QCOMPARE(face.ResultTable()->rowCount(), 20 / 4 + 1);
+        QVERIFY(!face.ResultTable()->item(5, 0));
+        QCOMPARE(face.Records().first().lRecordId, ids.first());
+
+        // The last card of the page: Next is not offered, and a step past it shows nothing new.
+        emit face.ResultTable()->cellDoubleClicked(4, 2);
+        QCOMPARE(face.CurrentIndex(), 18);
+        MixDetectionNoVehDetail* dlg = face.DetailDialog();
+        QVERIFY(dlg && dlg->isVisible());
+        QVERIFY(dlg->NextButton()->isVisibleTo(dlg));
+        emit dlg->sig_next();
+        QCOMPARE(face.CurrentIndex(), 19);
+        QVERIFY(!dlg->NextButton()->isVisibleTo(dlg));
+        QVERIFY(dlg->LastButton()->isVisibleTo(dlg));
+        QCOMPARE(dlg->FaceRow(3).pField->text(), QStringLiteral("Sunglasses"));
+        QCOMPARE(dlg->Scene().pSource->text(), QStringLiteral("Yard Analytics Camera"));
+        // The scene the service drew for the record, at the column's width.
+        QCOMPARE(dlg->Scene().pScene->KeptPicture().width(), 1280);
+        emit dlg->sig_next();
+        QCOMPARE(face.RecordCount(), 20); // no other page was asked for
+        // Page 2 holds the other three; a step counts in the new page.
+        face.PageSearch(20, 20);
+        QCOMPARE(face.RecordCount(), 3);
+        QCOMPARE(face.Records().last().lRecordId, ids.last());
+        emit face.ResultTable()->cellDoubleClicked(0, 0);
+        QVERIFY(!dlg->LastButton()->isVisibleTo(dlg));
+        // An empty cell opens nothing.
+        emit face.ResultTable()->cellDoubleClicked(1, 3);
+        QCOMPARE(face.CurrentIndex(), 0);
+    }
+
+    void resetsNeverAskForAPageOfNothing()
+    {
+        Notes notes;
+        MixDetectionVehicle vehicle;
+        QList<uint> sizes;
+        connect(vehicle.PageControl(), &CommonPageControlWdt::page_search, this, [&sizes](uint, uint n) { sizes << n; });
+        vehicle.PageControl()->SetPerPageNum(50);
+        vehicle.ClearResults();
+        vehicle.on_queryBtn_clicked();
+        QCOMPARE(vehicle.QueryCond().nPageSize, 50);
+        QVERIFY(!sizes.contains(0u));
+        QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
+        QVERIFY(vehicle.RecordCount() > 0);
+    }
+
+    void badRangesAndFailuresAreSaid()
+    {
+        Notes notes;
+        MixDetectionPerson person;
+        person.EndEdit()->setDateTime(person.StartEdit()->dateTime());
+        person.on_queryBtn_clicked();
+        person.EndEdit()->setDateTime(person.StartEdit()->dateTime().addSecs(604801));
+        person.on_queryBtn_clicked();
+        QTRY_COMPARE(notes.texts.size(), 2);
+        QCOMPARE(notes.texts[0], QStringLiteral("The start time should be earlier than the end time."));
+        QCOMPARE(notes.texts[1], QStringLiteral("The search time should not exceed one week."));
+        // A failed search leaves the previous page.
+        person.EndEdit()->setDateTime(person.StartEdit()->dateTime().addSecs(86399));
+        person.on_queryBtn_clicked();
+        const int shown = person.RecordCount();
+        SimControl::FailNext("GetNonVehicleRecordByDetail", 1001);
+        person.PageSearch(20, 20);
+        QTRY_COMPARE(notes.texts.size(), 3);
+        QCOMPARE(person.RecordCount(), shown);
+    }
+};
+
+CORVANE_TEST(TestMixDetectionTexts)
+CORVANE_TEST(TestMixDetectionLive)
+CORVANE_TEST(TestMixDetectionSearch)
+#include "tst_mixdetection.moc"

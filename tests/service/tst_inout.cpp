@@ -1,0 +1,409 @@
+// Departments, entry and exit passes and attendance in the service: the
+// department tree with its event, attendance figures for fixed sets of
+// passes (across midnight, without an exit, out of order), the kept
+// attendance equal to one rebuilt from every pass, the pass search by each
+// of its items, the department item with a comma in a name, and the rights
+// and failed reads of the four operations.
+#include "testenv.h"
+#include "testmain.h"
+
+#include "access/Inout.h"
+#include "core/Store.h"
+
+#include "Beans.h"
+#include "Observer.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMutex>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <random>
+
+namespace InoutTests {
+
+CServiceManager* isvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+struct OrgEvents : IObserver<CEventBean>
+{
+    QMutex mutex;
+    int nOrgs = 0;
+    void OnNotify(CEventBean* e) override
+    {
+        QMutexLocker lock(&mutex);
+        nOrgs += e->nType == SVC_EVENT_ORGS_CHANGED;
+    }
+    int Count()
+    {
+        QMutexLocker lock(&mutex);
+        return nOrgs;
+    }
+};
+
+// Local time on a fixed Monday: day 0 .. n, "HH:mm".
+long long At(int nDay, const char* szTime)
+{
+    const QTime t = QTime::fromString(QLatin1String(szTime), QStringLiteral("HH:mm"));
+    return QDateTime(QDate(2026, 3, 2).addDays(nDay), t).toSecsSinceEpoch();
+}
+
+QString Text(int nDay, const char* szTime)
+{
+    return QDateTime::fromSecsSinceEpoch(At(nDay, szTime)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+CAlarmQueryCond AttendanceCond(long long nFrom, long long nTo, const std::list<CAlarmQueryCondItem>& extra = {}, int nPage = 50)
+{
+    CAlarmQueryCond c;
+    c.nPageSize = nPage;
+    c.listItem.push_back(CAlarmQueryCondItem(5, 3, std::to_string(nFrom)));
+    c.listItem.push_back(CAlarmQueryCondItem(5, 4, std::to_string(nTo)));
+    c.listItem.insert(c.listItem.end(), extra.begin(), extra.end());
+    return c;
+}
+
+// Every attendance row of a condition, page after page, as one text each.
+QStringList AttendanceRows(const CAlarmQueryCond& oCond, int* pCode = nullptr)
+{
+    QStringList out;
+    CAlarmQueryCond c = oCond;
+    for (unsigned int start = 0;; start += static_cast<unsigned int>(c.nPageSize)) {
+        c.nStartIndex = static_cast<int>(start);
+        unsigned int total = 0;
+        std::list<CAttendanceRecord> rows;
+        const int rc = isvc()->AcsQueryAttendanceRecord(c, total, rows);
+        if (pCode)
+            *pCode = rc;
+        if (rc != 0)
+            return out;
+        for (const CAttendanceRecord& r : rows)
+            out << QString::fromStdString(r.strDate + "|" + r.strPersonId + "|" + r.strDoor + "|" + r.strFirstIn + "|"
+                                          + r.strLastOut + "|" + std::to_string(r.nDuration));
+        if (start + static_cast<unsigned int>(c.nPageSize) >= total)
+            return out;
+    }
+}
+
+struct P
+{
+    int nDay;
+    const char* szTime;
+    int nDirection;
+};
+using Passes = QList<P>;
+using Rows = QStringList;
+
+struct Item
+{
+    int nKey;
+    int nRelation;
+    std::string strValue;
+};
+using Items = QList<Item>;
+
+} // namespace InoutTests
+
+Q_DECLARE_METATYPE(InoutTests::Passes)
+Q_DECLARE_METATYPE(InoutTests::Items)
+using namespace InoutTests;
+
+class TestInout : public QObject
+{
+    Q_OBJECT
+
+    long long dept = -1;
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        dept = SimControl::AddDepartment(0, "Test Bench");
+        QVERIFY(dept > 0);
+    }
+    void cleanup() { Svc::Store::FailReads(std::string()); }
+
+    // The seeded tree read as the attendance page reads it, one level per
+    // call; a department added or renamed raises event 36 once and shows.
+    void departmentTree()
+    {
+        COrgBean root;
+        QCOMPARE(isvc()->GetDeptRoot(root), 0);
+        QCOMPARE(root.strOrgName, std::string("Head Office"));
+        QCOMPARE(root.nOrgType, 6);
+        std::list<COrgBean> subs;
+        QCOMPARE(isvc()->GetSubDeptOrgList(root.lOrgId, 6, subs), 0);
+        QStringList names;
+        for (const COrgBean& o : subs) {
+            names << QString::fromStdString(o.strOrgName);
+            QCOMPARE(o.lParentId, root.lOrgId);
+            QVERIFY2(o.lOrgId > 0xFFFFFFFFLL, "department ids do not fit 32 bits");
+        }
+        QCOMPARE(names, (QStringList{"Administration", "Engineering", "Operations", "Sales", "Test Bench"}));
+        QCOMPARE(isvc()->GetSubDeptOrgList(root.lOrgId, 3, subs), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(isvc()->GetSubDeptOrgList(12345, 6, subs), int(SVC_ERR_OBJECT_NOT_FOUND));
+
+        OrgEvents seen;
+        isvc()->AttachServiceEvent(&seen, EVENT_GROUP_DEVICE);
+        const long long sub = SimControl::AddDepartment(dept, "Night, Weekend");
+        QVERIFY(sub > 0);
+        QCOMPARE(SimControl::RenameDepartment(sub, "Night, Weekends"), 0);
+        QCOMPARE(SimControl::RenameDepartment(424242, "Nobody"), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QVERIFY(SimControl::WaitIdle(5000));
+        isvc()->DetachServiceEvent(&seen, EVENT_GROUP_DEVICE);
+        QCOMPARE(seen.Count(), 2);
+        QCOMPARE(isvc()->GetSubDeptOrgList(dept, 6, subs), 0);
+        QCOMPARE(subs.size(), size_t(1));
+        QCOMPARE(subs.front().strOrgName, std::string("Night, Weekends"));
+    }
+
+    void attendanceFromPasses_data()
+    {
+        QTest::addColumn<Passes>("passes");
+        QTest::addColumn<Rows>("rows");
+        const int in = Svc::Inout::kDirectionIn;
+        const int out = Svc::Inout::kDirectionOut;
+        auto row = [](int nDay, const QString& first, const QString& last, int nSeconds) {
+            return QDate(2026, 3, 2).addDays(nDay).toString(QStringLiteral("yyyy-MM-dd")) + "|T0001|Gate A|" + first + "|"
+                   + last + "|" + QString::number(nSeconds);
+        };
+        QTest::newRow("one day") << Passes{{0, "08:00", in}, {0, "17:00", out}}
+                                 << Rows{row(0, Text(0, "08:00"), Text(0, "17:00"), 9 * 3600)};
+        QTest::newRow("lunch break") << Passes{{0, "08:00", in}, {0, "12:00", out}, {0, "13:00", in}, {0, "17:30", out}}
+                                     << Rows{row(0, Text(0, "08:00"), Text(0, "17:30"), 8 * 3600 + 1800)};
+        QTest::newRow("across midnight")
+            << Passes{{0, "22:00", in}, {1, "06:00", out}} << Rows{row(0, Text(0, "22:00"), Text(1, "06:00"), 8 * 3600)};
+        QTest::newRow("across midnight, exit written first")
+            << Passes{{1, "06:00", out}, {0, "22:00", in}} << Rows{row(0, Text(0, "22:00"), Text(1, "06:00"), 8 * 3600)};
+        QTest::newRow("no exit") << Passes{{0, "08:00", in}} << Rows{row(0, Text(0, "08:00"), QString(), 0)};
+        QTest::newRow("no exit, then a whole day")
+            << Passes{{0, "08:00", in}, {1, "08:05", in}, {1, "17:00", out}}
+            << Rows{row(1, Text(1, "08:05"), Text(1, "17:00"), 8 * 3600 + 55 * 60), row(0, Text(0, "08:00"), QString(), 0)};
+        QTest::newRow("exit without entry") << Passes{{0, "17:00", out}} << Rows{row(0, QString(), Text(0, "17:00"), 0)};
+        QTest::newRow("stay too long to be one")
+            << Passes{{0, "08:00", in}, {1, "09:00", out}}
+            << Rows{row(1, QString(), Text(1, "09:00"), 0), row(0, Text(0, "08:00"), QString(), 0)};
+        QTest::newRow("a later entry closes nothing")
+            << Passes{{0, "08:00", in}, {0, "09:00", in}, {0, "10:00", out}}
+            << Rows{row(0, Text(0, "08:00"), Text(0, "10:00"), 3600)};
+    }
+
+    // One person's passes at "Gate A" give these rows, newest day first.
+    void attendanceFromPasses()
+    {
+        QFETCH(Passes, passes);
+        QFETCH(Rows, rows);
+        const long long person = SimControl::AddAccessPerson(dept, "Tess Tester", "T0001");
+        QVERIFY(person > 0);
+        for (const P& p : passes)
+            QVERIFY(SimControl::InjectInoutPass(person, "Gate A", p.nDirection, At(p.nDay, p.szTime)) > 0);
+        const CAlarmQueryCond cond = AttendanceCond(At(-1, "00:00"), At(3, "00:00"), {CAlarmQueryCondItem(32, 5, "T0001")});
+        QCOMPARE(AttendanceRows(cond), rows);
+    }
+
+    // The rows kept pass by pass, whatever order the passes came in, are
+    // those a rebuild from every pass gives.
+    void keptAttendanceEqualsRebuilt()
+    {
+        QList<long long> persons;
+        for (int i = 0; i < 3; ++i)
+            persons << SimControl::AddAccessPerson(dept, "Person " + std::to_string(i), "K00" + std::to_string(i));
+        // A shuffled week of passes: stays across midnight, missed exits and entries.
+        QList<std::tuple<long long, long long, int>> passes;
+        for (int day = 0; day < 6; ++day)
+            for (int i = 0; i < 3; ++i) {
+                const long long base = At(day, "07:00") + i * 3600 * 5;
+                passes << std::make_tuple(persons[i], base, 0) << std::make_tuple(persons[i], base + 3600 * (4 + day + i), 1);
+                if ((day + i) % 3 == 0)
+                    passes << std::make_tuple(persons[i], base + 3600 * (5 + day), (day + i) % 2);
+            }
+        std::mt19937 rng(7);
+        std::shuffle(passes.begin(), passes.end(), rng);
+        for (const auto& p : passes)
+            QVERIFY(SimControl::InjectInoutPass(std::get<0>(p), "Gate B", std::get<2>(p), std::get<1>(p)) > 0);
+
+        const CAlarmQueryCond cond = AttendanceCond(At(-2, "00:00"), At(9, "00:00"), {CAlarmQueryCondItem(1, 5, "Person ")}, 7);
+        const QStringList kept = AttendanceRows(cond);
+        QVERIFY(kept.size() >= 18);
+        QCOMPARE(Svc::Store::Instance().Write([](sqlite3* db) { return Svc::Inout::RebuildAttendance(db); }), 0);
+        QCOMPARE(AttendanceRows(cond), kept);
+    }
+
+    void passSearch_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("everything, newest first") << Items{{5, 7, ""}}
+                                                  << QStringList{"Unknown", "Vera Visitor", "Tess Tester", "Tess Tester"};
+        QTest::newRow("oldest first") << Items{{5, 6, ""}}
+                                      << QStringList{"Tess Tester", "Tess Tester", "Vera Visitor", "Unknown"};
+        QTest::newRow("door as typed") << Items{{4, 5, "Lab, East"}}
+                                       << QStringList{"Vera Visitor", "Tess Tester"};
+        QTest::newRow("door with blanks only") << Items{{4, 5, "  "}} << QStringList{};
+        QTest::newRow("name") << Items{{1, 5, "Tess"}}
+                              << QStringList{"Tess Tester", "Tess Tester"};
+        QTest::newRow("out") << Items{{35, 0, "1"}}
+                             << QStringList{"Unknown", "Tess Tester"};
+        QTest::newRow("visitors") << Items{{33, 0, "0"}} << QStringList{"Vera Visitor"};
+        QTest::newRow("unidentified") << Items{{33, 0, "2"}} << QStringList{"Unknown"};
+        QTest::newRow("person ID") << Items{{32, 5, "T0001"}, {5, 6, ""}}
+                                   << QStringList{"Tess Tester", "Tess Tester"};
+        QTest::newRow("until 09:30") << Items{{5, 4, std::to_string(At(0, "09:30"))}}
+                                     << QStringList{"Tess Tester"};
+    }
+
+    // Four passes of one morning found by each item of the search.
+    void passSearch()
+    {
+        QFETCH(Items, items);
+        QFETCH(QStringList, names);
+        const long long person = SimControl::AddAccessPerson(dept, "Tess Tester", "T0001");
+        QVERIFY(SimControl::InjectInoutPass(person, "Lab, East", 0, At(0, "09:00")) > 0);
+        QVERIFY(SimControl::InjectInoutPass(person, "Main Gate Face Terminal", 1, At(0, "10:00")) > 0);
+        QVERIFY(SimControl::InjectInoutPass(0, "Lab, East", 0, At(0, "11:00"), 0, "Vera Visitor") > 0);
+        QVERIFY(SimControl::InjectInoutPass(0, "Yard", 1, At(0, "12:00"), 2) > 0);
+
+        CAlarmQueryCond c;
+        c.nPageSize = 20;
+        c.listItem.push_back(CAlarmQueryCondItem(5, 3, std::to_string(At(0, "08:00"))));
+        c.listItem.push_back(CAlarmQueryCondItem(5, 4, std::to_string(At(0, "13:00"))));
+        for (const auto& i : items)
+            c.listItem.push_back(CAlarmQueryCondItem(i.nKey, i.nRelation, i.strValue));
+        std::list<CAcsPersonInoutRrecord> list;
+        unsigned int total = 99;
+        QCOMPARE(isvc()->AcsFindInoutRecord(c, list, total), 0);
+        QStringList got;
+        for (const CAcsPersonInoutRrecord& r : list)
+            got << (r.strPersonName.empty() ? QStringLiteral("Unknown") : QString::fromStdString(r.strPersonName));
+        QCOMPARE(got, names);
+        QCOMPARE(total, static_cast<unsigned int>(names.size()));
+    }
+
+    // What a pass carries: the person's department and ID as they were, a
+    // registered photo for a person, a capture only where a camera was.
+    void passRecordFields()
+    {
+        const long long person = SimControl::AddAccessPerson(dept, "Tess Tester", "T0001");
+        QVERIFY(SimControl::InjectInoutPass(person, "Card Door", 0, At(0, "09:00")) > 0);
+        QVERIFY(SimControl::InjectInoutPass(0, "Card Door", 1, At(0, "09:05"), 2) > 0);
+        CAlarmQueryCond c;
+        c.listItem.push_back(CAlarmQueryCondItem(4, 5, "Card Door"));
+        c.listItem.push_back(CAlarmQueryCondItem(5, 6, ""));
+        std::list<CAcsPersonInoutRrecord> list;
+        unsigned int total = 0;
+        // No page size: the service's page of 20.
+        QCOMPARE(isvc()->AcsFindInoutRecord(c, list, total), 0);
+        QCOMPARE(list.size(), size_t(2));
+        const CAcsPersonInoutRrecord& p = list.front();
+        QCOMPARE(p.strDepartment, std::string("Test Bench"));
+        QCOMPARE(p.strPersonId, std::string("T0001"));
+        QCOMPARE(p.nPersonType, 1);
+        QVERIFY(p.oCapturePic.baData.isEmpty());
+        QVERIFY(p.oRegisterPic.baData.startsWith("\xFF\xD8\xFF"));
+        QVERIFY(list.back().oRegisterPic.baData.isEmpty());
+
+        // The seeded passes at the terminals bring their captures.
+        c.listItem.clear();
+        c.listItem.push_back(CAlarmQueryCondItem(4, 5, "Face Terminal"));
+        c.nPageSize = 5;
+        QCOMPARE(isvc()->AcsFindInoutRecord(c, list, total), 0);
+        QVERIFY(total > 5);
+        for (const CAcsPersonInoutRrecord& r : list)
+            QVERIFY(r.oCapturePic.baData.startsWith("\xFF\xD8\xFF"));
+    }
+
+    // The department item names leaves joined by ","; a name holding a comma
+    // is one department, not two.
+    void departmentItem()
+    {
+        const long long from = QDateTime::currentDateTime().addDays(-20).toSecsSinceEpoch();
+        const long long to = QDateTime::currentDateTime().addDays(2).toSecsSinceEpoch();
+        auto departments = [&](const std::string& strNames) {
+            QSet<QString> out;
+            CAlarmQueryCond c = AttendanceCond(from, to, {CAlarmQueryCondItem(2, 9, strNames)}, 1000);
+            unsigned int total = 0;
+            std::list<CAttendanceRecord> rows;
+            if (isvc()->AcsQueryAttendanceRecord(c, total, rows) != 0)
+                return QSet<QString>{QStringLiteral("failed")};
+            for (const CAttendanceRecord& r : rows)
+                out << QString::fromStdString(r.strDepartment);
+            return out;
+        };
+        QCOMPARE(departments("Finance, Accounting"), (QSet<QString>{"Finance, Accounting"}));
+        QCOMPARE(departments("Software,Finance, Accounting"), (QSet<QString>{"Software", "Finance, Accounting"}));
+        QCOMPARE(departments("Finance"), QSet<QString>());
+        QCOMPARE(departments(""), (QSet<QString>{"Administration", "Human Resources", "Finance, Accounting", "Engineering",
+                                                 "Software", "Hardware", "Operations", "Security", "Facilities", "Sales"}));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("failingRead");
+        QTest::addColumn<int>("code");
+        for (const char* op : {"AcsFindInoutRecord", "AcsQueryAttendanceRecord", "GetDeptRoot", "GetSubDeptOrgList"}) {
+            const bool records = QByteArray(op).startsWith("Acs");
+            QTest::newRow(qPrintable(QStringLiteral("%1 operator").arg(op)))
+                << op << "operator" << "" << (records ? int(SVC_ERR_NO_DEVICE_PERMISSION) : 0);
+        }
+        QTest::newRow("passes unreadable") << "AcsFindInoutRecord" << "admin" << "acs_inout" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("attendance unreadable")
+            << "AcsQueryAttendanceRecord" << "admin" << "acs_attendance" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("root unreadable") << "GetDeptRoot" << "admin" << "acs_depts" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("level unreadable") << "GetSubDeptOrgList" << "admin" << "parent_id=" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("bad item") << "AcsFindInoutRecord" << "admin" << "" << int(SVC_ERR_INVALID_PARAMETER);
+    }
+
+    // Who may read, and a read that fails answers 1001 with the caller's
+    // list as it was, never an empty success.
+    void refusals()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, user);
+        QFETCH(QString, failingRead);
+        QFETCH(int, code);
+        COrgBean root;
+        QCOMPARE(isvc()->GetDeptRoot(root), 0);
+        QCOMPARE(isvc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        Svc::Store::FailReads(failingRead.toStdString());
+        CAlarmQueryCond cond;
+        cond.nPageSize = 20;
+        if (QTest::currentDataTag() == QByteArray("bad item"))
+            cond.listItem.push_back(CAlarmQueryCondItem(77, 0, "1"));
+        const CAcsPersonInoutRrecord marker;
+        std::list<CAcsPersonInoutRrecord> passes{marker};
+        std::list<CAttendanceRecord> rows(1);
+        std::list<COrgBean> subs(1);
+        unsigned int total = 77;
+        int rc = -1;
+        if (op == "AcsFindInoutRecord")
+            rc = isvc()->AcsFindInoutRecord(cond, passes, total);
+        else if (op == "AcsQueryAttendanceRecord")
+            rc = isvc()->AcsQueryAttendanceRecord(cond, total, rows);
+        else if (op == "GetDeptRoot")
+            rc = isvc()->GetDeptRoot(root);
+        else
+            rc = isvc()->GetSubDeptOrgList(root.lOrgId, 6, subs);
+        Svc::Store::FailReads(std::string());
+        QCOMPARE(rc, code);
+        if (code != 0) {
+            QCOMPARE(passes.size(), size_t(1));
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(subs.size(), size_t(1));
+            QCOMPARE(total, 77u);
+        }
+    }
+};
+
+CORVANE_TEST(TestInout)
+#include "tst_inout.moc"
