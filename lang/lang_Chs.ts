@@ -232,6 +232,133 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlInoutRecord</name>
+    <message>
+        <source>In</source>
+        <translation>进</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>最近90天</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Fewer conditions</source>
+        <translation>收起条件</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>进出时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation>注册照片</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Entry Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出仍在进行中。</translation>
+    </message>
+    <message>
+        <source>Export Access Control Records</source>
+        <translation>导出门禁记录</translation>
+    </message>
+</context>
+<context>
     <name>AccessCtrlListPage</name>
     <message>
         <source>Add</source>
@@ -256,6 +383,17 @@
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRecordForm</name>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics</source>
+        <translation>考勤统计</translation>
     </message>
 </context>
 <context>
@@ -3524,6 +3662,159 @@
     </message>
 </context>
 <context>
+    <name>CAccessCtrlAttendance</name>
+    <message>
+        <source>Please select department</source>
+        <translation>请选择部门</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics Records</source>
+        <translation>导出考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records</source>
+        <translation>考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records(*.csv)</source>
+        <translation>考勤统计记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出仍在进行中。</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics</source>
+        <translation>导出考勤统计</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessctrlAttendanceDetail</name>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person No</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+</context>
+<context>
+    <name>CAttendanceModelEx</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>停留时长</translation>
+    </message>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
@@ -6112,6 +6403,41 @@
     </message>
 </context>
 <context>
+    <name>ExportAttendanceRecordThread</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>停留时长</translation>
+    </message>
+</context>
+<context>
     <name>ExportSnapRecordThread</name>
     <message>
         <source>Unknown</source>
@@ -8160,6 +8486,45 @@
     </message>
 </context>
 <context>
+    <name>InoutRecordExportThread</name>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>进出时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation>注册照片</translation>
+    </message>
+</context>
+<context>
     <name>IntercomForm</name>
     <message>
         <source>Audio Channel</source>
@@ -9525,6 +9890,592 @@
     <message>
         <source>Failed to load the image (insufficient memory).</source>
         <translation>加载图片失败（内存不足）。</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectLiveFormSnapDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation>机动车信息</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Info</source>
+        <translation>非机动车信息</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation>非机动车类型</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation>行人信息</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFace</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation>上衣款式</translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation>下衣款式</translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation>下衣颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFaceWig</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionForm</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Detection Records</source>
+        <translation>检测记录</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveForm</name>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
+        <translation>行人/非机动车/机动车</translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation>人脸识别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormFaceInfo</name>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormInfo</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionNoVehDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation>机动车信息</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation>行人信息</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation>非机动车类型</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPerson</name>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation>上衣款式</translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation>下衣款式</translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation>下衣颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>背包款式</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPersonWig</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下衣</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionSearchPage</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation>近30天 {3 ?}</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>近30天 {7 ?}</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>查询时间不能超过一周。</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicle</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicleWig</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVideoStructForm</name>
+    <message>
+        <source>Search Object</source>
+        <translation>检索对象</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>行人</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
     </message>
 </context>
 <context>
@@ -17674,957 +18625,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>AccessCtrlInoutRecord</name>
-    <message>
-        <source>In</source>
-        <translation>进</translation>
-    </message>
-    <message>
-        <source>Out</source>
-        <translation>出</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Visitor</source>
-        <translation>访客</translation>
-    </message>
-    <message>
-        <source>Employee</source>
-        <translation>员工</translation>
-    </message>
-    <message>
-        <source>Unidentified</source>
-        <translation>未识别</translation>
-    </message>
-    <message>
-        <source>Start and End Time</source>
-        <translation>起止时间</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>最近7天</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>最近30天</translation>
-    </message>
-    <message>
-        <source>Last 90 days</source>
-        <translation>最近90天</translation>
-    </message>
-    <message>
-        <source>Door</source>
-        <translation>门</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>Fewer conditions</source>
-        <translation>收起条件</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Entry/Exit Time</source>
-        <translation>进出时间</translation>
-    </message>
-    <message>
-        <source>Phone No.</source>
-        <translation>电话号码</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>部门</translation>
-    </message>
-    <message>
-        <source>Captured Photo</source>
-        <translation>抓拍照片</translation>
-    </message>
-    <message>
-        <source>Registered Photo</source>
-        <translation>注册照片</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
-        <source>Entry/Exit Records</source>
-        <translation>出入记录</translation>
-    </message>
-    <message>
-        <source>Entry Exit Records</source>
-        <translation>出入记录</translation>
-    </message>
-    <message>
-        <source>An export is still running.</source>
-        <translation>导出仍在进行中。</translation>
-    </message>
-    <message>
-        <source>Export Access Control Records</source>
-        <translation>导出门禁记录</translation>
-    </message>
-</context>
-<context>
-    <name>AccessCtrlRecordForm</name>
-    <message>
-        <source>Entry/Exit Records</source>
-        <translation>出入记录</translation>
-    </message>
-    <message>
-        <source>Attendance Statistics</source>
-        <translation>考勤统计</translation>
-    </message>
-</context>
-<context>
-    <name>CAccessCtrlAttendance</name>
-    <message>
-        <source>Please select department</source>
-        <translation>请选择部门</translation>
-    </message>
-    <message>
-        <source>Start and End Time</source>
-        <translation>起止时间</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>最近7天</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>最近30天</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Person ID</source>
-        <translation>人员编号</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
-        <source>Export Attendance Statistics Records</source>
-        <translation>导出考勤统计记录</translation>
-    </message>
-    <message>
-        <source>Attendance Statistics Records</source>
-        <translation>考勤统计记录</translation>
-    </message>
-    <message>
-        <source>Attendance Statistics Records(*.csv)</source>
-        <translation>考勤统计记录(*.csv)</translation>
-    </message>
-    <message>
-        <source>An export is still running.</source>
-        <translation>导出仍在进行中。</translation>
-    </message>
-    <message>
-        <source>Export Attendance Statistics</source>
-        <translation>导出考勤统计</translation>
-    </message>
-</context>
-<context>
-    <name>CAccessctrlAttendanceDetail</name>
-    <message>
-        <source>In &amp; Out Details</source>
-        <translation>出入详情</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Person No</source>
-        <translation>人员编号</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>部门</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Captured Photo</source>
-        <translation>抓拍照片</translation>
-    </message>
-</context>
-<context>
-    <name>CAttendanceModelEx</name>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Person ID</source>
-        <translation>人员编号</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>部门</translation>
-    </message>
-    <message>
-        <source>Door</source>
-        <translation>门</translation>
-    </message>
-    <message>
-        <source>First In</source>
-        <translation>首次进入</translation>
-    </message>
-    <message>
-        <source>Last Out</source>
-        <translation>最后离开</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>停留时长</translation>
-    </message>
-    <message>
-        <source>In &amp; Out Details</source>
-        <translation>出入详情</translation>
-    </message>
-</context>
-<context>
-    <name>ExportAttendanceRecordThread</name>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Person ID</source>
-        <translation>人员编号</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>部门</translation>
-    </message>
-    <message>
-        <source>Door</source>
-        <translation>门</translation>
-    </message>
-    <message>
-        <source>First In</source>
-        <translation>首次进入</translation>
-    </message>
-    <message>
-        <source>Last Out</source>
-        <translation>最后离开</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>停留时长</translation>
-    </message>
-</context>
-<context>
-    <name>InoutRecordExportThread</name>
-    <message>
-        <source>Door</source>
-        <translation>门</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>Entry/Exit Time</source>
-        <translation>进出时间</translation>
-    </message>
-    <message>
-        <source>Phone No.</source>
-        <translation>电话号码</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>部门</translation>
-    </message>
-    <message>
-        <source>Captured Photo</source>
-        <translation>抓拍照片</translation>
-    </message>
-    <message>
-        <source>Registered Photo</source>
-        <translation>注册照片</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectLiveFormSnapDetail</name>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓拍图</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Vehicle Logo</source>
-        <translation>车辆品牌</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Motor Vehicle Info</source>
-        <translation>机动车信息</translation>
-    </message>
-    <message>
-        <source>Non-Motor Vehicle Info</source>
-        <translation>非机动车信息</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Upper Garment</source>
-        <translation>上衣</translation>
-    </message>
-    <message>
-        <source>Non-Motor Vehicle Type</source>
-        <translation>非机动车类型</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一个</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Face Info</source>
-        <translation>人脸信息</translation>
-    </message>
-    <message>
-        <source>Person Info</source>
-        <translation>行人信息</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>摄像机</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Glasses Type</source>
-        <translation>眼镜类型</translation>
-    </message>
-    <message>
-        <source>Lower Garment</source>
-        <translation>下衣</translation>
-    </message>
-    <message>
-        <source>Shoe Style</source>
-        <translation>鞋子款式</translation>
-    </message>
-    <message>
-        <source>Hairstyle</source>
-        <translation>发型</translation>
-    </message>
-    <message>
-        <source>Bag Style</source>
-        <translation>背包款式</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionFace</name>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Glasses Type</source>
-        <translation>眼镜类型</translation>
-    </message>
-    <message>
-        <source>Upper Garment Style</source>
-        <translation>上衣款式</translation>
-    </message>
-    <message>
-        <source>Upper Garment Color</source>
-        <translation>上衣颜色</translation>
-    </message>
-    <message>
-        <source>Lower Garment Style</source>
-        <translation>下衣款式</translation>
-    </message>
-    <message>
-        <source>Lower Garment Color</source>
-        <translation>下衣颜色</translation>
-    </message>
-    <message>
-        <source>Shoe Style</source>
-        <translation>鞋子款式</translation>
-    </message>
-    <message>
-        <source>Hairstyle</source>
-        <translation>发型</translation>
-    </message>
-    <message>
-        <source>Bag Style</source>
-        <translation>背包款式</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionFaceWig</name>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>摄像机名称</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionForm</name>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Realtime Monitoring</source>
-        <translation>实时监控</translation>
-    </message>
-    <message>
-        <source>Detection Records</source>
-        <translation>检测记录</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionLiveForm</name>
-    <message>
-        <source>Close All</source>
-        <translation>全部关闭</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓拍图</translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
-        <translation>行人/非机动车/机动车</translation>
-    </message>
-    <message>
-        <source>Face Recognition</source>
-        <translation>人脸识别</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionLiveFormFaceInfo</name>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Glasses Type</source>
-        <translation>眼镜类型</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionLiveFormInfo</name>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Upper Garment</source>
-        <translation>上衣</translation>
-    </message>
-    <message>
-        <source>Lower Garment</source>
-        <translation>下衣</translation>
-    </message>
-    <message>
-        <source>Shoe Style</source>
-        <translation>鞋子款式</translation>
-    </message>
-    <message>
-        <source>Hairstyle</source>
-        <translation>发型</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Vehicle Logo</source>
-        <translation>车辆品牌</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionNoVehDetail</name>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓拍图</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Vehicle Logo</source>
-        <translation>车辆品牌</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Motor Vehicle Info</source>
-        <translation>机动车信息</translation>
-    </message>
-    <message>
-        <source>Face Info</source>
-        <translation>人脸信息</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Glasses Type</source>
-        <translation>眼镜类型</translation>
-    </message>
-    <message>
-        <source>Person Info</source>
-        <translation>行人信息</translation>
-    </message>
-    <message>
-        <source>Upper Garment</source>
-        <translation>上衣</translation>
-    </message>
-    <message>
-        <source>Lower Garment</source>
-        <translation>下衣</translation>
-    </message>
-    <message>
-        <source>Shoe Style</source>
-        <translation>鞋子款式</translation>
-    </message>
-    <message>
-        <source>Hairstyle</source>
-        <translation>发型</translation>
-    </message>
-    <message>
-        <source>Bag Style</source>
-        <translation>背包款式</translation>
-    </message>
-    <message>
-        <source>Non-Motor Vehicle Type</source>
-        <translation>非机动车类型</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一个</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionPerson</name>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Upper Garment Style</source>
-        <translation>上衣款式</translation>
-    </message>
-    <message>
-        <source>Upper Garment Color</source>
-        <translation>上衣颜色</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Lower Garment Style</source>
-        <translation>下衣款式</translation>
-    </message>
-    <message>
-        <source>Lower Garment Color</source>
-        <translation>下衣颜色</translation>
-    </message>
-    <message>
-        <source>Shoe Style</source>
-        <translation>鞋子款式</translation>
-    </message>
-    <message>
-        <source>Hairstyle</source>
-        <translation>发型</translation>
-    </message>
-    <message>
-        <source>Bag Style</source>
-        <translation>背包款式</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionPersonWig</name>
-    <message>
-        <source>Camera Name</source>
-        <translation>摄像机名称</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>年龄</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Upper Garment</source>
-        <translation>上衣</translation>
-    </message>
-    <message>
-        <source>Lower Garment</source>
-        <translation>下衣</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionSearchPage</name>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 3 days</source>
-        <translation>近30天 {3 ?}</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>近30天 {7 ?}</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>The search time should not exceed one week.</source>
-        <translation>查询时间不能超过一周。</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionVehicle</name>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Logo</source>
-        <translation>车辆品牌</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionVehicleWig</name>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>摄像机名称</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>方向</translation>
-    </message>
-</context>
-<context>
-    <name>MixDetectionVideoStructForm</name>
-    <message>
-        <source>Search Object</source>
-        <translation>检索对象</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>行人</translation>
-    </message>
-    <message>
-        <source>Vehicle</source>
-        <translation>车辆</translation>
-    </message>
-    <message>
-        <source>Face</source>
-        <translation>人脸</translation>
     </message>
 </context>
 </TS>
