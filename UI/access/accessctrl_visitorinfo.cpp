@@ -23,12 +23,12 @@ namespace {
 
 const int kKeyVisitorName = 1;
 const int kKeyPersonToVisit = 38;
-const int kRelationContains = 5;
+const int kVisitorRelationContains = 5;
 const int kFieldChars = 20;
 const quint32 kExportPage = 20;
 const int kColumnWidths[] = {20, 160, 200, 160, 160, 200, 120};
 
-QString Utf8(const std::string& s)
+QString VisitorUtf8(const std::string& s)
 {
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
 }
@@ -60,7 +60,7 @@ QStringList VisitorRecordExportThread::HeaderTexts()
 
 QStringList VisitorRecordExportThread::RecordValues(const CAcsPersonRegisterRecord& r)
 {
-    return {Utf8(r.strName), Utf8(r.strOrganization), Utf8(r.strPhone), Utf8(r.strVisitPerson), Utf8(r.strVisitDepartment)};
+    return {VisitorUtf8(r.strName), VisitorUtf8(r.strOrganization), VisitorUtf8(r.strPhone), VisitorUtf8(r.strVisitPerson), VisitorUtf8(r.strVisitDepartment)};
 }
 
 void VisitorRecordExportThread::DoExport()
@@ -252,10 +252,10 @@ void AccessCtrlVisitorInfo::BuildQueryCond()
 {
     m_oCond.listItem.clear();
     if (!lineEditName->text().isEmpty())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kKeyVisitorName, kRelationContains, lineEditName->text().toUtf8().toStdString()));
+        m_oCond.listItem.push_back(CAlarmQueryCondItem(kKeyVisitorName, kVisitorRelationContains, lineEditName->text().toUtf8().toStdString()));
     if (!lineEditIntervieweeName->text().isEmpty())
         m_oCond.listItem.push_back(
-            CAlarmQueryCondItem(kKeyPersonToVisit, kRelationContains, lineEditIntervieweeName->text().toUtf8().toStdString()));
+            CAlarmQueryCondItem(kKeyPersonToVisit, kVisitorRelationContains, lineEditIntervieweeName->text().toUtf8().toStdString()));
     m_oCond.nStartIndex = 0;
     m_oCond.nPageSize = static_cast<int>(wdt_bottom->GetPerPageNum());
 }
@@ -295,7 +295,7 @@ void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
     auto* box = new QCheckBox;
     tableWdtVistorRecord->SetCellWidget(row, 0, box, false);
     connect(box, &QCheckBox::stateChanged, tableWdtVistorRecord, [t = tableWdtVistorRecord](int s) { t->slotAllCheckedChanged(s); });
-    QTableWidgetItem* name = Cell(Utf8(r.strName));
+    QTableWidgetItem* name = Cell(VisitorUtf8(r.strName));
     name->setData(Qt::UserRole, static_cast<uint>(r.lPersonId));
     tableWdtVistorRecord->setItem(row, 1, name);
     const QStringList values = VisitorRecordExportThread::RecordValues(r);
