@@ -591,6 +591,9 @@ const RightRow kRights[] = {
     {"SmartSubscribeGetList",       kAnyKey, kSession},
     {"SmartSubscribeClear",         kAnyKey, kSession},
     {"FaceGetBigPicSingle",         kAnyKey, kSession},
+    // Stored face records: alarm records (23) or pass-through records (24);
+    // the body asks for the one of the kind searched.
+    {"FaceAlarmGetElement",         kAnyKey, PermEither(USER_PERM_FACE_FIRST + 3, USER_PERM_FACE_LAST)},
     // Vehicle libraries: read by any session (the record pages name their
     // vehicles too), changed by those who set up vehicle monitoring (27):
     // the libraries are what its tasks watch.
