@@ -319,6 +319,11 @@ FaceSnapInfoWdt* FaceRecordPageBase::Card(int nIndex) const
     return qobject_cast<FaceSnapInfoWdt*>(tableWidget->cellWidget(nIndex / m_nColumns, nIndex % m_nColumns));
 }
 
+ProgressBarDialog* FaceRecordPageBase::ProgressDialog() const
+{
+    return m_pProgress.data();
+}
+
 bool FaceRecordPageBase::ConfiguredCelsius()
 {
     return Epidemic::IsCelsius(Epidemic::Read());
@@ -604,6 +609,8 @@ void FaceRecordPageBase::QueryPage()
     m_listRecord = QList<CFaceRecordLogInfo>(list.begin(), list.end());
     pagewidget->SetTotalCount(static_cast<int>(total));
     pagewidget->show();
+    // The cards scroll; the paging bar keeps the room its texts need.
+    pagewidget->setMinimumWidth(pagewidget->sizeHint().width());
     frameDetail->hide();
     btnShow->setChecked(false);
     btnShow->hide();

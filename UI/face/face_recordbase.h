@@ -15,6 +15,7 @@
 #include "Beans.h"
 #include "Observer.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class CommonPageWdt;
@@ -76,7 +77,7 @@ public:
     const CAlarmQueryCond& Condition() const { return m_oCond; }
     FaceSnapInfoWdt* Card(int nIndex) const;
     FaceRecordExportThread* ExportThread() const { return m_pExport; }
-    ProgressBarDialog* ProgressDialog() const { return m_pProgress; }
+    ProgressBarDialog* ProgressDialog() const;
 
     // The export of every record of the last search into this file.
     void StartExport(const QString& strPath);
@@ -192,7 +193,8 @@ protected:
     bool m_bDetailWanted = true;
     CAlarmQueryCond m_oCond;
     FaceRecordExportThread* m_pExport = nullptr;
-    ProgressBarDialog* m_pProgress = nullptr;
+    // Parented to the page's parent, which may go first.
+    QPointer<ProgressBarDialog> m_pProgress;
     WaitWidget* m_pWait = nullptr;
     bool m_bQuerying = false;
     int m_nColumns = 0;

@@ -31,6 +31,7 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -70,6 +71,7 @@ struct RecordQuery
     std::string strWhere;
     std::vector<Arg> args;
     bool bMember = false; // the items read the member's fields
+    std::vector<long long> channels;
 
     void Add(const std::string& strSql, long long n)
     {
@@ -81,7 +83,9 @@ struct RecordQuery
         args.push_back({true, 0, s});
         strWhere += " AND " + strSql + "?" + std::to_string(args.size()) + szTail;
     }
-    void BindAll(Stmt& st) const
+    // The items' values, then the channels of InChannels (or the one
+    // channel of OneChannel).
+    void BindAll(Stmt& st, long long lOneChannel = 0) const
     {
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i].bText)
@@ -89,6 +93,24 @@ struct RecordQuery
             else
                 st.Bind(static_cast<int>(i) + 1, args[i].n);
         }
+        const int first = static_cast<int>(args.size()) + 1;
+        if (lOneChannel != 0) {
+            st.Bind(first, lOneChannel);
+            return;
+        }
+        for (size_t i = 0; i < channels.size(); ++i)
+            st.Bind(first + static_cast<int>(i), channels[i]);
+    }
+    std::string InChannels() const
+    {
+        std::string list;
+        for (size_t i = 0; i < channels.size(); ++i)
+            list += (i ? ",?" : "?") + std::to_string(args.size() + 1 + i);
+        return " AND r.chn_id IN (" + list + ")";
+    }
+    std::string OneChannel() const
+    {
+        return " AND r.chn_id=?" + std::to_string(args.size() + 1);
     }
     std::string From() const
     {
@@ -118,12 +140,7 @@ int BuildQuery(const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
 {
     if (oCond.listChnId.size() > static_cast<size_t>(kMaxChannels))
         return SVC_ERR_INVALID_PARAMETER;
-    std::string channels;
-    for (long long chn : oCond.listChnId) {
-        q.args.push_back({false, chn, {}});
-        channels += (channels.empty() ? "?" : ",?") + std::to_string(q.args.size());
-    }
-    q.strWhere = " AND r.chn_id IN (" + channels + ")";
+    q.channels.assign(oCond.listChnId.begin(), oCond.listChnId.end());
     if (nKind == FACE_RECORD_ALARM)
         q.strWhere += " AND r.alarm=1";
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
@@ -199,6 +216,8 @@ std::string Key(const RecordQuery& q, int nKind)
     std::string key = std::to_string(Service::Instance().SessionGeneration()) + '/' + std::to_string(nKind) + q.strWhere;
     for (const Arg& a : q.args)
         key += '\x1f' + (a.bText ? "s" + a.s : std::to_string(a.n));
+    for (long long c : q.channels)
+        key += "\x1e" + std::to_string(c);
     return key;
 }
 
@@ -247,7 +266,7 @@ int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount
             }
         }
         std::vector<long long> all;
-        Stmt st(db, ("SELECT r.id" + q.From() + q.strWhere + order).c_str());
+        Stmt st(db, ("SELECT r.id" + q.From() + q.strWhere + q.InChannels() + order).c_str());
         q.BindAll(st);
         while (st.Step())
             all.push_back(st.Int64(0));
@@ -262,17 +281,39 @@ int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount
         }
         return 0;
     }
-    Stmt count(db, ("SELECT COUNT(*)" + q.From() + q.strWhere).c_str());
+    Stmt count(db, ("SELECT COUNT(*)" + q.From() + q.strWhere + q.InChannels()).c_str());
     q.BindAll(count);
     if (!count.Step())
         return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
     nTotal = count.Int64(0);
-    Stmt page(db, ("SELECT r.id" + q.From() + q.strWhere + order + " LIMIT " + std::to_string(nCount) + " OFFSET " + std::to_string(nStart))
-                      .c_str());
-    q.BindAll(page);
-    while (page.Step())
-        ids.push_back(page.Int64(0));
-    return page.Finished();
+    if (q.channels.size() < 2 || q.bMember) {
+        Stmt page(db, ("SELECT r.id" + q.From() + q.strWhere + q.InChannels() + order + " LIMIT " + std::to_string(nCount)
+                       + " OFFSET " + std::to_string(nStart))
+                          .c_str());
+        q.BindAll(page);
+        while (page.Step())
+            ids.push_back(page.Int64(0));
+        return page.Finished();
+    }
+    // Each channel's newest records come in time order from its index; the
+    // page is the merge of their heads, not a sort of every match.
+    const long long need = static_cast<long long>(nStart) + nCount;
+    std::vector<std::pair<long long, long long>> heads; // time, id
+    Stmt one(db, ("SELECT r.time, r.id" + q.From() + q.strWhere + q.OneChannel() + order + " LIMIT " + std::to_string(need)).c_str());
+    for (long long chn : q.channels) {
+        one.Reset();
+        q.BindAll(one, chn);
+        while (one.Step())
+            heads.emplace_back(one.Int64(0), one.Int64(1));
+        if (const int rc = one.Finished())
+            return rc;
+    }
+    std::sort(heads.begin(), heads.end(), [](const std::pair<long long, long long>& a, const std::pair<long long, long long>& b) {
+        return a > b;
+    });
+    for (size_t i = static_cast<size_t>(nStart); i < heads.size() && i < static_cast<size_t>(need); ++i)
+        ids.push_back(heads[i].second);
+    return 0;
 }
 
 } // namespace
