@@ -2,26 +2,15 @@
 #include "face/face_configform.h"
 #include "face/face_libform.h"
 #include "face/face_liveform.h"
+#include "face/face_recordform.h"
+#include "face/face_recordpassing.h"
 
 #include "core/svc.h"
-#include "framework/placeholderpage.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <list>
-
-namespace {
-
-QWidget* MakePendingTab(QTabWidget* pTabs, const char* szName, const QString& strTitle)
-{
-    auto* page = new QWidget(pTabs);
-    page->setObjectName(QLatin1String(szName));
-    FillPlaceholderPage(page, strTitle);
-    return page;
-}
-
-} // namespace
 
 FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
 {
@@ -40,10 +29,10 @@ FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
     m_pLibForm = new FaceLibForm(tabWidget);
     m_pConfigForm = new FaceConfigForm(tabWidget);
     m_pLiveForm = new FaceLiveForm(tabWidget);
-    m_pRecordForm = MakePendingTab(tabWidget, "FaceRecordForm", tr("Alarm Records"));
-    m_pRecordPassing = MakePendingTab(tabWidget, "FaceRecordPassing", tr("Pass-Thru Records"));
-    for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), static_cast<QWidget*>(m_pLiveForm), m_pRecordForm,
-                          m_pRecordPassing})
+    m_pRecordForm = new FaceRecordForm(tabWidget);
+    m_pRecordPassing = new FaceRecordPassing(tabWidget);
+    for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), static_cast<QWidget*>(m_pLiveForm),
+                          static_cast<QWidget*>(m_pRecordForm), static_cast<QWidget*>(m_pRecordPassing)})
         page->hide();
     connect(tabWidget, &QTabWidget::currentChanged, this, &FaceForm::slotTabChange);
     connect(m_pLiveForm, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
@@ -117,6 +106,10 @@ void FaceForm::InitPage()
             m_pLibForm->InitPage();
         else if (tab.ePermission == MENU_FACE_TASK)
             m_pConfigForm->InitPage();
+        else if (tab.ePermission == MENU_FACE_ALARM_RECORDS)
+            m_pRecordForm->InitPage();
+        else if (tab.ePermission == MENU_FACE_PASS_RECORDS)
+            m_pRecordPassing->InitPage();
         tabWidget->addTab(page, tab.strTitle);
     }
     tabWidget->setCurrentIndex(0);
@@ -139,7 +132,10 @@ void FaceForm::slotJumpMenu(MENU_PERMISSION_E eMenu)
 
 void FaceForm::slotTabChange(int nIndex)
 {
-    // The record tabs lay their busy overlay over the page again here once
-    // they exist.
-    Q_UNUSED(nIndex);
+    // A record tab whose fetch still runs lays its busy overlay over the page again.
+    QWidget* page = tabWidget->widget(nIndex);
+    if (page == m_pRecordForm)
+        m_pRecordForm->ShowWaiting(m_pRecordForm->IsQuerying());
+    else if (page == m_pRecordPassing)
+        m_pRecordPassing->ShowWaiting(m_pRecordPassing->IsQuerying());
 }

@@ -10,6 +10,8 @@ class QTabWidget;
 class FaceConfigForm;
 class FaceLibForm;
 class FaceLiveForm;
+class FaceRecordForm;
+class FaceRecordPassing;
 
 // The module's menu ids: the user permission ids of its tabs.
 enum MENU_PERMISSION_E
@@ -36,6 +38,8 @@ public:
     FaceLibForm* LibraryPage() const { return m_pLibForm; }
     FaceConfigForm* TaskPage() const { return m_pConfigForm; }
     FaceLiveForm* LivePage() const { return m_pLiveForm; }
+    FaceRecordForm* AlarmRecordsPage() const { return m_pRecordForm; }
+    FaceRecordPassing* PassRecordsPage() const { return m_pRecordPassing; }
     // The tab pages in the order of their permissions 20 to 24.
     QWidget* PageOf(MENU_PERMISSION_E ePermission) const;
 
@@ -50,7 +54,6 @@ private:
     FaceLibForm* m_pLibForm = nullptr;
     FaceConfigForm* m_pConfigForm = nullptr;
     FaceLiveForm* m_pLiveForm = nullptr;
-    // The record tabs, which come with their own pages.
-    QWidget* m_pRecordForm = nullptr;
-    QWidget* m_pRecordPassing = nullptr;
+    FaceRecordForm* m_pRecordForm = nullptr;
+    FaceRecordPassing* m_pRecordPassing = nullptr;
 };

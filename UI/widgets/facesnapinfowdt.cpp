@@ -321,13 +321,14 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
     m_pSnapLabel->clear();
     m_pSnapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (large) {
-        setFixedSize(190, 230);
+        // The frame holds the 216 px column inside its 5 px margins.
+        setFixedSize(190, 236);
         m_pFrameLeft->setFixedSize(140, 216);
         m_pFrameLeft->setMaximumWidth(140);
         m_pSnapLabel->setFixedSize(kCardLargeSnap);
         for (QWidget* w : {static_cast<QWidget*>(m_pFrameMask), static_cast<QWidget*>(m_pMask), static_cast<QWidget*>(m_pFrameTemp)})
             w->setFixedWidth(69);
-        m_pPicFrame->setFixedSize(180, 220);
+        m_pPicFrame->setFixedSize(180, 226);
     }
     QPixmap pix = Scaled(oRecord.oFacePic.baData, Placeholder(), large ? kCardLargeSnap : kCardPicSize);
     if (bNotMatchBadge && !pix.isNull()) {

@@ -27,6 +27,10 @@
 #include "face/faceaddtolibdialog.h"
 #include "face/facelivedetail.h"
 #include "face/facerecorddetail.h"
+#include "face/face_recordform.h"
+#include "face/face_recordpassing.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/custombasecombobox.h"
 #include "video/livevideomanager.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
@@ -422,6 +426,56 @@ GALLERY_SCREEN(face_record_detail_panels)
     host->resize(660, 820);
     GalleryShot shot(host);
     // The previews fill their views to the edge, inside a 1 px frame.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+namespace {
+
+// The record tab searched over the week, every face channel of the
+// recorder checked, the first card clicked.
+void GalleryRecordSearch(FaceRecordPageBase* pTab)
+{
+    TreeModel* model = pTab->Panel()->GetModel();
+    QList<TreeItem*> items;
+    model->GetChildItems(nullptr, items);
+    if (!items.isEmpty())
+        model->setData(model->IndexOf(items.first()), Qt::Checked, Qt::CheckStateRole);
+    const QDateTime now = QDateTime::currentDateTime();
+    pTab->TimeRange()->SetTimeRange(QDateTime(now.date().addDays(-6), QTime(0, 0)), QDateTime(now.date(), QTime(23, 59, 59)));
+    pTab->on_queryBtn_clicked();
+    pTab->slotCellClicked(0, 0);
+}
+
+} // namespace
+
+GALLERY_SCREEN(face_alarm_records)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_ALARM_RECORDS);
+    FaceRecordForm* tab = page->AlarmRecordsPage();
+    tab->OnOptionChanged();
+    GalleryRecordSearch(tab);
+    GalleryShot shot(page);
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+GALLERY_SCREEN(face_alarm_records_not_match)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_ALARM_RECORDS);
+    FaceRecordForm* tab = page->AlarmRecordsPage();
+    tab->TypeCombo()->setCurrentIndex(1);
+    GalleryRecordSearch(tab);
+    GalleryShot shot(page);
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+GALLERY_SCREEN(face_pass_records)
+{
+    FaceForm* page = GalleryFacePage(MENU_FACE_PASS_RECORDS);
+    GalleryRecordSearch(page->PassRecordsPage());
+    GalleryShot shot(page);
     shot.allowClipped << QStringLiteral("labelPic");
     return shot;
 }

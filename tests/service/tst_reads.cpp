@@ -76,6 +76,7 @@ struct ReadSite
     long long lAlarm = 0;      // an open alarm of the dome
     long long lCloudDev = 0;   // an own device of the logged-in cloud account, managed
     long long lFaceRecord = 0; // a live face record of a recorder's face camera
+    long long lFaceChannel = 0; // that camera
 };
 
 // The code a value operation's call ended with, from the call log: its
@@ -420,6 +421,15 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"AvSearchPassengerFlow", [now] { return CountingRead(now); }},
         {"AvGetTrafficData", [now] { return CountingRead(now); }},
         {"FaceGetBigPicSingle", [site] { CPicFile p; int rc = svc()->FaceGetBigPicSingle(site.lFaceRecord, FACE_IMAGE_SNAPSHOT, p); return Answer{rc, QString::number(p.baData.size())}; }},
+        {"FaceAlarmGetElement", [site] {
+             CAlarmQueryCond c;
+             c.nPageSize = 16;
+             c.listChnId = {site.lFaceChannel};
+             std::list<CFaceRecordLogInfo> l;
+             unsigned int total = 0;
+             int rc = svc()->FaceAlarmGetElement(c, FACE_RECORD_PASS, total, l);
+             return Answer{rc, QStringLiteral("%1 ").arg(total) + Describe(l, [](const CFaceRecordLogInfo& r) { return QString::number(r.lRecordId); })};
+         }},
         // Structured records of the last day, and the scene of the newest vehicle.
         {"GetFaceRecordByDetail", [now] { QList<CStructFaceRecordLogInfo> l; int t = 0; int rc = svc()->GetFaceRecordByDetail(StructCond(now), t, l); return Answer{rc, Describe(l, [](const CStructFaceRecordLogInfo& r) { return QString::number(r.lRecordId); })}; }},
         {"GetNonVehicleRecordByDetail", [now] { QList<CStructNoMotorVheicleRecordLogInfo> l; int t = 0; int rc = svc()->GetNonVehicleRecordByDetail(StructCond(now), t, l); return Answer{rc, Describe(l, [](const CStructNoMotorVheicleRecordLogInfo& r) { return QString::number(r.lRecordId); })}; }},
@@ -764,7 +774,8 @@ private slots:
         QCOMPARE(svc()->EmapGetRelatedPoint(kReadDome, dome), 0);
         m_site.lMapDome = dome.lId;
         const long long faceNvr = TestEnv::DeviceId("NVR Building A");
-        m_site.lFaceRecord = SimControl::InjectFaceRecord(TestEnv::ChannelId(faceNvr, CHN_TYPE_VIDEO, 1), 0, -1, 36.5f, 1);
+        m_site.lFaceChannel = TestEnv::ChannelId(faceNvr, CHN_TYPE_VIDEO, 1);
+        m_site.lFaceRecord = SimControl::InjectFaceRecord(m_site.lFaceChannel, 0, -1, 36.5f, 1);
         QVERIFY(m_site.lFaceRecord > 0);
 
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site)) {

@@ -591,6 +591,9 @@ const RightRow kRights[] = {
     {"SmartSubscribeGetList",       kAnyKey, kSession},
     {"SmartSubscribeClear",         kAnyKey, kSession},
     {"FaceGetBigPicSingle",         kAnyKey, kSession},
+    // Stored face records: alarm records (23) or pass-through records (24);
+    // the body asks for the one of the kind searched.
+    {"FaceAlarmGetElement",         kAnyKey, PermEither(USER_PERM_FACE_FIRST + 3, USER_PERM_FACE_LAST)},
     {"GetSystemPicture",            kAnyKey, kSession},
     // Stored structured records: the detection-records tab's right (30).
     {"GetFaceRecordByDetail",       kAnyKey, Perm(USER_PERM_MIXED_DETECTION_2)},

@@ -37,6 +37,7 @@ namespace {
 const uint64_t kHashScene = 0x66616365736365;
 const uint64_t kHashLive = 0x666163656c6976;
 const uint64_t kHashStranger = 0x6661636573747a;
+const uint64_t kHashHistory = 0x66616365686973;
 const int kSceneWidth = 1280;
 const int kSceneHeight = 720;
 const int kFaceWidth = 110;
@@ -123,6 +124,30 @@ int MatchedLibrary(sqlite3* db, const Comparison& c, long long lFaceId, long lon
     return 0;
 }
 
+// Strangers come from a pool of drawn faces: a page of records or an export
+// of thousands then draws each face once, not once per record.
+const int kStrangerFaces = 97;
+
+QByteArray StrangerFace(unsigned long long nSeed, int nIndex)
+{
+    static QMutex mutex;
+    static QCache<int, QByteArray> cache(kStrangerFaces);
+    static unsigned long long cachedSeed = 0;
+    {
+        QMutexLocker lock(&mutex);
+        if (cachedSeed != nSeed) {
+            cache.clear();
+            cachedSeed = nSeed;
+        }
+        if (const QByteArray* hit = cache.object(nIndex))
+            return *hit;
+    }
+    const QByteArray drawn = DrawPhoto(nSeed, 200000 + nIndex);
+    QMutexLocker lock(&mutex);
+    cache.insert(nIndex, new QByteArray(drawn));
+    return drawn;
+}
+
 const char* const kRecordColumns = "r.id, r.chn_id, r.time, r.kind, r.face_id, r.lib_id, r.similarity, r.temperature, r.mask, r.alarm,"
                                    " COALESCE(c.name, '')";
 
@@ -153,7 +178,7 @@ int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool& bAlarm)
     if (rec.nRecordType != 0)
         rec.oFaceInfo.lLibId = 0;
     rec.oFacePic.baData = rec.oFaceInfo.oPic.baData.isEmpty()
-                              ? DrawPhoto(seed, 200000 + static_cast<int>(SiteGenerator::Hash(seed, kHashStranger, static_cast<uint64_t>(rec.lRecordId)) % 50000))
+                              ? StrangerFace(seed, static_cast<int>(SiteGenerator::Hash(seed, kHashStranger, static_cast<uint64_t>(rec.lRecordId)) % kStrangerFaces))
                               : rec.oFaceInfo.oPic.baData;
     rec.oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec.lRecordId);
     // A stranger is nobody of a library: only the comparison's picture.
@@ -341,6 +366,66 @@ int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord)
 {
     bool alarm = false;
     return Load(lRecordId, oRecord, alarm);
+}
+
+int SeedRecordHistory(sqlite3* db, unsigned long long nSeed, int nRecords)
+{
+    struct Channel
+    {
+        long long id;
+        Comparison cmp;
+        std::vector<long long> faces; // members of the device's libraries
+    };
+    std::vector<Channel> channels;
+    {
+        Stmt st(db, "SELECT c.chn_id FROM face_channels c JOIN channels ch ON ch.id=c.chn_id"
+                    " JOIN face_devices d ON d.device_id=ch.device_id WHERE d.smart_on=1 ORDER BY c.chn_id");
+        while (st.Step())
+            channels.push_back({st.Int64(0), {}, {}});
+        if (const int rc = st.Finished())
+            return rc;
+    }
+    for (Channel& c : channels) {
+        if (const int rc = CompareWith(db, c.id, c.cmp))
+            return rc;
+        Stmt st(db, "SELECT DISTINCT m.face_id FROM face_members m JOIN face_libs l ON l.id=m.lib_id WHERE l.device_id=?1 ORDER BY m.face_id");
+        st.Bind(1, Devices::DeviceOfChannel(c.id));
+        while (st.Step())
+            c.faces.push_back(st.Int64(0));
+        if (const int rc = st.Finished())
+            return rc;
+    }
+    if (channels.empty() || nRecords <= 0)
+        return 0;
+    const long long now = Clock::NowMs() / 1000;
+    const long long span = 7LL * 86400;
+    Stmt ins(db, "INSERT INTO face_records(id, chn_id, time, kind, alarm, face_id, lib_id, similarity, temperature, mask)"
+                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    for (int n = 0; n < nRecords; ++n) {
+        const uint64_t h = SiteGenerator::Hash(nSeed, kHashHistory, static_cast<uint64_t>(n));
+        const Channel& c = channels[h % channels.size()];
+        long long face = 0;
+        if ((h >> 8) % 100 < 60 && !c.faces.empty())
+            face = c.faces[(h >> 16) % c.faces.size()];
+        long long lib = 0;
+        if (const int rc = MatchedLibrary(db, c.cmp, face, lib))
+            return rc;
+        const bool matched = lib != 0;
+        const bool alarm = matched ? c.cmp.alarmOnMatch : c.cmp.alarmOnStranger;
+        const int similarity = matched ? 82 + static_cast<int>((h >> 24) % 17) : 25 + static_cast<int>((h >> 24) % 40);
+        const bool fever = (h >> 32) % 12 == 0;
+        const long long temp = fever ? 3740 + static_cast<long long>((h >> 36) % 120) : 3600 + static_cast<long long>((h >> 36) % 130);
+        const int maskPick = static_cast<int>((h >> 44) % 20);
+        // Evenly over the week before now, oldest first, so ids follow time.
+        const long long time = now - span + (static_cast<long long>(n) * span) / nRecords;
+        ins.Reset();
+        ins.Bind(1, kFirstRecordId + n).Bind(2, c.id).Bind(3, time).Bind(4, matched ? 0 : 1).Bind(5, alarm ? 1 : 0)
+            .Bind(6, face).Bind(7, lib).Bind(8, similarity).Bind(9, (h >> 50) % 7 == 0 ? 0LL : temp)
+            .Bind(10, maskPick < 14 ? 2 : maskPick < 18 ? 1 : 0);
+        if (!ins.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+    }
+    return 0;
 }
 
 void InstallLiveProducer()

@@ -24,6 +24,8 @@ namespace Faces {
 namespace {
 
 const uint64_t kHashMember = 0x666163656d;
+// Face records of the week before the site's first start.
+const int kHistoryRecords = 3024;
 const uint64_t kHashPhoto = 0x6661636570;
 const int kPhotoWidth = 400;
 const int kPhotoHeight = 500;
@@ -248,7 +250,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
     }
-    return 0;
+    return SeedRecordHistory(db, nSeed, face.value(QStringLiteral("records")).toInt(kHistoryRecords));
 }
 
 SVC_MIGRATION("face", 1,

@@ -77,6 +77,10 @@ QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId);
 // The face box of a record's scene, in 1/10000 of its size (left, top,
 // right, bottom).
 void RecordFaceBox(unsigned long long nSeed, long long lRecordId, unsigned int nBox[4]);
+// The week of face records before now on the face channels of devices that
+// run face detection, nRecords of them, drawn from the seed (inside the
+// site build's transaction): 0 or a store code.
+int SeedRecordHistory(sqlite3* db, unsigned long long nSeed, int nRecords);
 // Installs the producer of face analysis records.
 void InstallLiveProducer();
 

@@ -1,0 +1,115 @@
+#include "face/face_picshow.h"
+
+#include "core/style_sheet.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+
+#include "SvcTypes.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const QSize kPicShowFace(154, 186);
+const QSize kPicShowScene(230, 186);
+
+QPixmap PicShowDefault()
+{
+    return QPixmap(StyleSheet::GetInstance()->GetStyle(599));
+}
+
+QPixmap PicShowFit(const QImage& image, const QSize& size)
+{
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+} // namespace
+
+FacePicShow::FacePicShow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FacePicShow"));
+    resize(269, 196);
+    setFixedHeight(196);
+    auto* box = new QVBoxLayout(this);
+    box->setSpacing(10);
+    box->setContentsMargins(0, 0, 0, 10);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->setContentsMargins(10, 0, 10, 0);
+    labelSnapPic = new QLabel(this);
+    labelSnapPic->setObjectName(QStringLiteral("labelSnapPic"));
+    labelStandarPic = new QLabel(this);
+    labelStandarPic->setObjectName(QStringLiteral("labelStandarPic"));
+    row->addWidget(labelSnapPic);
+    row->addWidget(labelStandarPic);
+    box->addLayout(row, 1);
+    m_pSimilar = new QLabel(this);
+    m_pSimilar->setObjectName(QStringLiteral("SimilarLabel"));
+    m_pSimilar->setAlignment(Qt::AlignCenter);
+    m_pSimilar->hide();
+}
+
+void FacePicShow::ShowDefaultPicture()
+{
+    labelSnapPic->setPixmap(PicShowDefault());
+    labelStandarPic->hide();
+}
+
+void FacePicShow::SetRecord(CFaceRecordLogInfo oRecord)
+{
+    labelStandarPic->show();
+    if (oRecord.nRecordType == 1) {
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->FaceGetBigPicSingle(oRecord.lRecordId, FACE_IMAGE_COMPARE_SCENE, oRecord.oScenePic) : kSvcMissing;
+        if (rc != 0)
+            SYS_LOG_AT(2, "UI/face_picshow", __LINE__, QStringLiteral("Get face bigpic failed"));
+    }
+    m_oRecord = oRecord;
+    QImage face = QImage::fromData(oRecord.oFacePic.baData);
+    const QImage scene = QImage::fromData(oRecord.oScenePic.baData);
+    if (face.isNull() && !scene.isNull()) {
+        const unsigned w = static_cast<unsigned>(scene.width());
+        const unsigned h = static_cast<unsigned>(scene.height());
+        const QRect box(QPoint(int(w * oRecord.nFaceLeft / 10000), int(h * oRecord.nFaceTop / 10000)),
+                        QPoint(int(w * oRecord.nFaceRight / 10000), int(h * oRecord.nFaceBottom / 10000)));
+        face = scene.copy(box);
+    }
+    if (face.isNull())
+        face = PicShowDefault().toImage();
+    labelSnapPic->setPixmap(PicShowFit(face, kPicShowFace));
+    if (oRecord.nRecordType == 1) {
+        labelStandarPic->setPixmap(PicShowFit(scene.isNull() ? PicShowDefault().toImage() : scene, kPicShowScene));
+        m_pSimilar->hide();
+    } else if (oRecord.nRecordType == 0) {
+        const QImage member = QImage::fromData(oRecord.oFaceInfo.oPic.baData);
+        labelStandarPic->setPixmap(PicShowFit(member.isNull() ? PicShowDefault().toImage() : member, kPicShowFace));
+        ShowSimilarity();
+    }
+}
+
+void FacePicShow::ShowSimilarity()
+{
+    m_pSimilar->setText(QStringLiteral("%1%").arg(static_cast<unsigned>(m_oRecord.nSimilarity)));
+    m_pSimilar->resize(width() - 20, 20);
+    m_pSimilar->move(10, height() - 30);
+    m_pSimilar->repaint();
+    m_pSimilar->show();
+}
+
+void FacePicShow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pSimilar->isVisible())
+        ShowSimilarity();
+}
+
+void FacePicShow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_pSimilar->isHidden())
+        ShowSimilarity();
+}

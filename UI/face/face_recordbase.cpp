@@ -1,0 +1,768 @@
+#include "face/face_recordbase.h"
+
+#include "face/face_common.h"
+#include "face/face_recordexport.h"
+#include "face/face_recordlogic.h"
+#include "face/faceaddtolibdialog.h"
+
+#include "core/epidemic.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagewdt.h"
+#include "framework/progressbardialog.h"
+#include "framework/waitingdlg.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+#include "widgets/facesnapinfowdt.h"
+#include "widgets/pictablewidget.h"
+
+#include "SvcEvents.h"
+#include "SvcTypes.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const int kCardLineHeight = 17;
+const int kCardLastRowExtra = 10;
+
+QFrame* RecordFrame(QWidget* parent, const char* szName)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(szName));
+    return f;
+}
+
+QLabel* RecordLabel(QWidget* parent, const char* szName, const QString& strText)
+{
+    auto* l = new QLabel(strText, parent);
+    l->setObjectName(QLatin1String(szName));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+// ---- channel panel
+
+FaceRecordPanel::FaceRecordPanel(QWidget*) : TreePanel(nullptr)
+{
+}
+
+bool FaceRecordPanel::FilterChannel(const CChannelBean& oChn)
+{
+    return oChn.nFaceRecognition != 0 || oChn.nFaceCapture != 0;
+}
+
+// ---- page
+
+FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QWidget(parent)
+{
+    setObjectName(QLatin1String(szName));
+    setWindowTitle(QString());
+}
+
+FaceRecordPageBase::~FaceRecordPageBase()
+{
+    if (CServiceManager* svc = Svc())
+        svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+    if (m_pExport) {
+        m_pExport->OnSetExportStop(true);
+        m_pExport->quit();
+        m_pExport->wait();
+        delete m_pExport;
+    }
+    delete m_pProgress;
+    delete m_pWait;
+}
+
+void FaceRecordPageBase::BuildForm()
+{
+    auto* pageBox = new QHBoxLayout(this);
+    pageBox->setContentsMargins(0, 0, 0, 0);
+    pageBox->setSpacing(0);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(0);
+    pageBox->addWidget(splitter);
+
+    frame_left = RecordFrame(splitter, "BehPanelBackgroud");
+    auto* leftBox = new QVBoxLayout(frame_left);
+    leftBox->setContentsMargins(10, 0, 10, 0);
+    leftBox->setSpacing(0);
+    titelButton = new QPushButton(tr("Channel"), frame_left);
+    titelButton->setObjectName(QStringLiteral("PanelCtrl"));
+    titelButton->setMinimumHeight(30);
+    titelButton->setFocusPolicy(Qt::NoFocus);
+    titelButton->setStyleSheet(QStringLiteral("margin-left:0px;"));
+    leftBox->addWidget(titelButton);
+    oFaceRecordPanel = new FaceRecordPanel(frame_left);
+    oFaceRecordPanel->setObjectName(QStringLiteral("oFaceRecordPanel"));
+    oFaceRecordPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    leftBox->addWidget(oFaceRecordPanel, 1);
+    frame_left->setMinimumWidth(240);
+
+    frame_right = RecordFrame(splitter, "BehTopRightFrameLine");
+    auto* rightBox = new QVBoxLayout(frame_right);
+    rightBox->setContentsMargins(0, 0, 0, 0);
+    rightBox->setSpacing(0);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    // First row: (the tab's own widgets), the time range and quick ranges.
+    auto* firstRow = new QHBoxLayout;
+    firstRow->setContentsMargins(10, 10, 10, 10);
+    firstRow->setSpacing(10);
+    m_pFirstRow = firstRow;
+    label_6 = RecordLabel(frame_right, "label_6", tr("Alarm Time"));
+    firstRow->addWidget(label_6);
+    oDateTimeWgt = new CScopeSelectWgt(frame_right);
+    oDateTimeWgt->setObjectName(QStringLiteral("oDateTimeWgt"));
+    oDateTimeWgt->setMaximumWidth(287);
+    firstRow->addWidget(oDateTimeWgt);
+    auto* quick = new QHBoxLayout;
+    quick->setSpacing(18);
+    quick->setContentsMargins(29, 0, 0, 0);
+    btnToday = new CustomLinkBtn(frame_right);
+    btnToday->setText(tr("Today"));
+    btnLast7Days = new CustomLinkBtn(frame_right);
+    btnLast7Days->setText(tr("Last 7 days"));
+    btnLast1Month = new CustomLinkBtn(frame_right);
+    btnLast1Month->setText(tr("Last 30 days"));
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month}) {
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        b->setCheckable(true);
+        quick->addWidget(b);
+    }
+    firstRow->addLayout(quick);
+    firstRow->addStretch(1);
+    rightBox->addLayout(firstRow);
+
+    // Conditions: the tab's own rows, then mask and temperature.
+    m_pConditionFrame = RecordFrame(frame_right, "FaceMoreConditionFrame");
+    auto* condBox = new QVBoxLayout(m_pConditionFrame);
+    condBox->setContentsMargins(10, 0, 10, 0);
+    condBox->setSpacing(10);
+    m_pConditionBox = condBox;
+    m_pMaskRow = RecordFrame(m_pConditionFrame, "MaskFrame");
+    auto* maskBox = new QHBoxLayout(m_pMaskRow);
+    maskBox->setContentsMargins(0, 0, 0, 0);
+    maskBox->setSpacing(10);
+    label_Mask = RecordLabel(m_pMaskRow, "label_Mask", tr("Mask Status"));
+    maskBox->addWidget(label_Mask);
+    radioButton_MaskAll = new QRadioButton(tr("All"), m_pMaskRow);
+    radioButton_MaskNo = new QRadioButton(tr("No mask"), m_pMaskRow);
+    radioButton_MaskYes = new QRadioButton(tr("Mask"), m_pMaskRow);
+    radioButton_MaskUnknown = new QRadioButton(tr("Unknown"), m_pMaskRow);
+    const char* maskNames[] = {"radioButton_MaskAll", "radioButton_MaskNo", "radioButton_MaskYes", "radioButton_MaskUnknown"};
+    auto* maskGroup = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton* b = MaskButton(i);
+        b->setObjectName(QLatin1String(maskNames[i]));
+        maskGroup->addButton(b);
+        maskBox->addWidget(b);
+    }
+    maskBox->addSpacing(20);
+    checkBox_Temperature = new CustomCheck(m_pMaskRow);
+    checkBox_Temperature->setObjectName(QStringLiteral("checkBox_Temperature"));
+    checkBox_Temperature->SetText(tr("Temperature"));
+    maskBox->addWidget(checkBox_Temperature);
+    lineEdit_LowTemperature = new TemperatureEdit(m_pMaskRow);
+    lineEdit_LowTemperature->setObjectName(QStringLiteral("lineEdit_LowTemperature"));
+    label_3 = RecordLabel(m_pMaskRow, "label_3", QStringLiteral("~"));
+    label_3->setFixedWidth(6);
+    lineEdit_HighTemperature = new TemperatureEdit(m_pMaskRow);
+    lineEdit_HighTemperature->setObjectName(QStringLiteral("lineEdit_HighTemperature"));
+    for (TemperatureEdit* e : {lineEdit_LowTemperature, lineEdit_HighTemperature}) {
+        e->setFixedSize(50, 20);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    maskBox->addWidget(lineEdit_LowTemperature);
+    maskBox->addWidget(label_3);
+    maskBox->addWidget(lineEdit_HighTemperature);
+    label_Centigrade = RecordLabel(m_pMaskRow, "label_Centigrade", QStringLiteral("℃"));
+    label_Fahrenheit = RecordLabel(m_pMaskRow, "label_Fahrenheit", QStringLiteral("℉"));
+    maskBox->addWidget(label_Centigrade);
+    maskBox->addWidget(label_Fahrenheit);
+    maskBox->addStretch(1);
+    condBox->addWidget(m_pMaskRow);
+    rightBox->addWidget(m_pConditionFrame);
+
+    // Buttons.
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 10, 10, 10);
+    bar->setSpacing(6);
+    m_pButtonBar = bar;
+    bar->addStretch(1);
+    queryBtn = new CustomMainBtn(frame_right);
+    queryBtn->setObjectName(QStringLiteral("queryBtn"));
+    queryBtn->setText(tr("Search"));
+    resetBtn = new CustomComBtn(frame_right);
+    resetBtn->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn->setText(tr("Reset"));
+    bar->addWidget(queryBtn);
+    bar->addWidget(resetBtn);
+    rightBox->addLayout(bar);
+
+    QFrame* exportFrame = RecordFrame(frame_right, "FaceExportFrame");
+    auto* exportBox = new QHBoxLayout(exportFrame);
+    exportBox->setContentsMargins(10, 5, 10, 5);
+    exportBtn = new CustomIconBtn(exportFrame);
+    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    exportBtn->setText(tr("Export"));
+    exportBtn->setIconSize(QSize(24, 24));
+    exportBtn->SetIconIds(487, 488, 671);
+    exportBox->addWidget(exportBtn);
+    exportBox->addStretch(1);
+    rightBox->addWidget(exportFrame);
+
+    // Results: cards above the paging bar, the show / hide strip, the detail.
+    auto* results = new QHBoxLayout;
+    results->setContentsMargins(0, 1, 0, 0);
+    results->setSpacing(0);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    tableWidget = new PicTableWidget(frame_right);
+    tableWidget->setObjectName(QStringLiteral("FacePicTabelWdt"));
+    tableWidget->setFrameShape(QFrame::NoFrame);
+    tableWidget->setAutoScrollMargin(60);
+    tableWidget->horizontalHeader()->hide();
+    tableWidget->verticalHeader()->hide();
+    tableWidget->setShowGrid(false);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
+    tableWidget->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(tableWidget, 1);
+    pagewidget = new CommonPageWdt(frame_right);
+    pagewidget->setObjectName(QStringLiteral("pagewidget"));
+    column->addWidget(pagewidget);
+    results->addLayout(column, 1);
+    frame_hide = RecordFrame(frame_right, "BehRightHideFrame");
+    auto* hideBox = new QVBoxLayout(frame_hide);
+    hideBox->setContentsMargins(0, 0, 0, 0);
+    btnShow = new QPushButton(frame_hide);
+    btnShow->setObjectName(QStringLiteral("btnHideVertical"));
+    btnShow->setFixedSize(10, 80);
+    btnShow->setCheckable(true);
+    hideBox->addWidget(btnShow);
+    results->addWidget(frame_hide);
+    frameDetail = RecordFrame(frame_right, "frameDetail");
+    m_pDetailBox = new QVBoxLayout(frameDetail);
+    m_pDetailBox->setContentsMargins(0, 0, 0, 0);
+    m_pDetailBox->setSpacing(0);
+    results->addWidget(frameDetail);
+    rightBox->addLayout(results, 1);
+
+    m_pWait = new WaitWidget(false);
+    m_pWait->SetHost(this);
+    m_pWait->hide();
+
+    // Connections.
+    connect(tableWidget, &QTableWidget::cellClicked, this, &FaceRecordPageBase::slotCellClicked);
+    connect(pagewidget, &CommonPageWdt::sigPageChange, this, &FaceRecordPageBase::slotPageChanged);
+    connect(pagewidget, &CommonPageWdt::sigPerNumberChange, this, &FaceRecordPageBase::slotPageComboChange);
+    connect(oDateTimeWgt, &CScopeSelectWgt::timeChanged, this, &FaceRecordPageBase::slotTimeChanged);
+    connect(oFaceRecordPanel, &TreePanel::clear_query_results, this, &FaceRecordPageBase::slotClearQueryResults);
+    connect(this, &FaceRecordPageBase::report_event, this, &FaceRecordPageBase::OnReportEvent, Qt::QueuedConnection);
+    connect(lineEdit_LowTemperature, &QLineEdit::editingFinished, this, &FaceRecordPageBase::slotLowTempEditFinished);
+    connect(lineEdit_HighTemperature, &QLineEdit::editingFinished, this, &FaceRecordPageBase::slotHighTempEditFinished);
+    connect(checkBox_Temperature, qOverload<>(&CustomCheck::clicked), this, &FaceRecordPageBase::slotCbxTempClicked);
+    connect(queryBtn, &QPushButton::clicked, this, &FaceRecordPageBase::on_queryBtn_clicked);
+    connect(resetBtn, &QPushButton::clicked, this, &FaceRecordPageBase::on_resetBtn_clicked);
+    connect(exportBtn, &QPushButton::clicked, this, &FaceRecordPageBase::on_exportBtn_clicked);
+    connect(btnShow, &QPushButton::clicked, this, &FaceRecordPageBase::on_btnShow_clicked);
+    const std::pair<CustomLinkBtn*, int> quicks[] = {{btnToday, FaceRecordLogic::RangeToday},
+                                                     {btnLast7Days, FaceRecordLogic::RangeLast7Days},
+                                                     {btnLast1Month, FaceRecordLogic::RangeLast30Days}};
+    for (const auto& q : quicks) {
+        const int range = q.second;
+        connect(q.first, &QPushButton::clicked, this, [this, range] { SetQuickRange(range); });
+    }
+
+    // Initial state.
+    btnShow->setChecked(false);
+    btnShow->hide();
+    pagewidget->SetPerPageList({16, 24, 32});
+    pagewidget->hide();
+    frameDetail->hide();
+    const bool celsius = ConfiguredCelsius();
+    SetTempEditUnit(celsius);
+    if (CServiceManager* svc = Svc())
+        svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+}
+
+QRadioButton* FaceRecordPageBase::MaskButton(int nIndex) const
+{
+    switch (nIndex) {
+    case 0: return radioButton_MaskAll;
+    case 1: return radioButton_MaskNo;
+    case 2: return radioButton_MaskYes;
+    default: return radioButton_MaskUnknown;
+    }
+}
+
+FaceSnapInfoWdt* FaceRecordPageBase::Card(int nIndex) const
+{
+    if (m_nColumns <= 0 || nIndex < 0)
+        return nullptr;
+    return qobject_cast<FaceSnapInfoWdt*>(tableWidget->cellWidget(nIndex / m_nColumns, nIndex % m_nColumns));
+}
+
+ProgressBarDialog* FaceRecordPageBase::ProgressDialog() const
+{
+    return m_pProgress.data();
+}
+
+bool FaceRecordPageBase::ConfiguredCelsius()
+{
+    return Epidemic::IsCelsius(Epidemic::Read());
+}
+
+void FaceRecordPageBase::ResetConditionsCommon()
+{
+    const QDate today = QDate::currentDate();
+    oDateTimeWgt->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month})
+        b->setChecked(false);
+    const bool celsius = ConfiguredCelsius();
+    label_Centigrade->setVisible(celsius);
+    label_Fahrenheit->setVisible(!celsius);
+    lineEdit_LowTemperature->setText(FaceRecordLogic::DefaultLowBound(celsius));
+    lineEdit_HighTemperature->setText(FaceRecordLogic::DefaultHighBound(celsius));
+    checkBox_Temperature->SetChecked(false);
+    lineEdit_LowTemperature->setEnabled(false);
+    lineEdit_HighTemperature->setEnabled(false);
+    radioButton_MaskAll->setChecked(true);
+}
+
+void FaceRecordPageBase::ResetConditions()
+{
+    ResetConditionsCommon();
+}
+
+void FaceRecordPageBase::InitPage()
+{
+    ResetConditions();
+    m_bDetailWanted = true;
+    m_listRecord.clear();
+    ClearResults();
+    oFaceRecordPanel->ClearCurDev();
+}
+
+void FaceRecordPageBase::ClearResults()
+{
+    tableWidget->clear();
+    tableWidget->setRowCount(0);
+    tableWidget->setColumnCount(0);
+    frameDetail->hide();
+    btnShow->setChecked(false);
+    btnShow->hide();
+    pagewidget->ResetPaging();
+    pagewidget->hide();
+    m_nTotal = 0;
+}
+
+void FaceRecordPageBase::slotClearQueryResults()
+{
+    ClearResults();
+}
+
+void FaceRecordPageBase::ShowWaiting(bool bQuerying)
+{
+    if (!bQuerying)
+        return;
+    m_pWait->SetHost(this);
+    m_pWait->setGeometry(0, 0, width(), height());
+    m_pWait->show();
+    m_pWait->raise();
+}
+
+void FaceRecordPageBase::SetBusy(bool bBusy)
+{
+    m_bQuerying = bBusy;
+    if (bBusy)
+        ShowWaiting(true);
+    else
+        m_pWait->hide();
+}
+
+void FaceRecordPageBase::SetQuickRange(int nRange)
+{
+    QDateTime begin, end;
+    FaceRecordLogic::QuickRangeOf(static_cast<FaceRecordLogic::QuickRange>(nRange), QDate::currentDate(), begin, end);
+    oDateTimeWgt->SetTimeRange(begin, end);
+    // Setting the range unchecked all three; the pressed one is the choice.
+    btnToday->setChecked(nRange == FaceRecordLogic::RangeToday);
+    btnLast7Days->setChecked(nRange == FaceRecordLogic::RangeLast7Days);
+    btnLast1Month->setChecked(nRange == FaceRecordLogic::RangeLast30Days);
+}
+
+void FaceRecordPageBase::slotTimeChanged()
+{
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month})
+        b->setChecked(false);
+}
+
+void FaceRecordPageBase::slotLowTempEditFinished()
+{
+    lineEdit_LowTemperature->setText(FaceRecordLogic::TidyBound(lineEdit_LowTemperature->text(), ConfiguredCelsius()));
+}
+
+void FaceRecordPageBase::slotHighTempEditFinished()
+{
+    lineEdit_HighTemperature->setText(FaceRecordLogic::TidyBound(lineEdit_HighTemperature->text(), ConfiguredCelsius()));
+}
+
+void FaceRecordPageBase::slotCbxTempClicked()
+{
+    const bool on = checkBox_Temperature->IsChecked();
+    lineEdit_LowTemperature->setEnabled(on);
+    lineEdit_HighTemperature->setEnabled(on);
+}
+
+void FaceRecordPageBase::SetTempEditUnit(bool bCelsius)
+{
+    lineEdit_LowTemperature->SetTemperatureUnit(!bCelsius);
+    lineEdit_HighTemperature->SetTemperatureUnit(!bCelsius);
+}
+
+void FaceRecordPageBase::ConvertTempRange(bool bCelsius)
+{
+    const bool convert = bCelsius ? label_Centigrade->isHidden() : label_Fahrenheit->isHidden();
+    if (!convert)
+        return;
+    lineEdit_LowTemperature->setText(FaceRecordLogic::ConvertBound(lineEdit_LowTemperature->text(), bCelsius));
+    lineEdit_HighTemperature->setText(FaceRecordLogic::ConvertBound(lineEdit_HighTemperature->text(), bCelsius));
+    label_Centigrade->setVisible(bCelsius);
+    label_Fahrenheit->setVisible(!bCelsius);
+}
+
+void FaceRecordPageBase::SetCardsTemperatureUnit(bool bCelsius)
+{
+    if (tableWidget->columnCount() == 0)
+        return;
+    for (int r = 0; r < tableWidget->rowCount(); ++r)
+        for (int c = 0; c < tableWidget->columnCount(); ++c)
+            if (auto* card = qobject_cast<FaceSnapInfoWdt*>(tableWidget->cellWidget(r, c)))
+                card->SetTemperatureUnit(bCelsius);
+}
+
+void FaceRecordPageBase::OnNotify(CEventBean* pEvent)
+{
+    // A service thread: copy and queue, nothing else.
+    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void FaceRecordPageBase::OnReportEvent(CEventBean* pEvent)
+{
+    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
+        const bool celsius = pEvent->lParam2 != 0;
+        if (ConditionsShown()) {
+            SetTempEditUnit(celsius);
+            ConvertTempRange(celsius);
+        }
+        SetCardsTemperatureUnit(celsius);
+        SetDetailTemperatureUnit(celsius);
+    }
+    delete pEvent;
+}
+
+// ---- search
+
+void FaceRecordPageBase::on_queryBtn_clicked()
+{
+    pagewidget->ResetPaging();
+    Query();
+}
+
+void FaceRecordPageBase::on_resetBtn_clicked()
+{
+    ResetConditions();
+    ClearResults();
+    Query();
+}
+
+void FaceRecordPageBase::slotPageComboChange()
+{
+    Query();
+}
+
+void FaceRecordPageBase::slotPageChanged(int, int)
+{
+    QueryPageWithWait();
+}
+
+bool FaceRecordPageBase::CheckQueryCond()
+{
+    QList<CHN_ID> channels;
+    oFaceRecordPanel->GetCheckedChnList(channels, false);
+    if (channels.isEmpty()) {
+        FaceUi::Note(1, tr("Please select at least one channel."));
+        return false;
+    }
+    QDateTime begin, end;
+    oDateTimeWgt->GetTimeRange(begin, end);
+    if (begin >= end) {
+        FaceUi::Note(0, tr("The start time should be earlier than the end time."));
+        return false;
+    }
+    if (ConditionsShown()
+        && lineEdit_LowTemperature->text().toDouble() >= lineEdit_HighTemperature->text().toDouble()) {
+        FaceUi::Note(0, tr("The temperature range is invalid."));
+        return false;
+    }
+    return true;
+}
+
+void FaceRecordPageBase::AppendMaskAndTemperature(CAlarmQueryCond& oCond) const
+{
+    if (!radioButton_MaskAll->isChecked()) {
+        const char* value = radioButton_MaskUnknown->isChecked() ? "0" : radioButton_MaskNo->isChecked() ? "1" : "2";
+        oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyMask, FaceRecordLogic::kOpEqual, value));
+    }
+    if (checkBox_Temperature->IsChecked()) {
+        const bool celsius = ConfiguredCelsius();
+        oCond.listItem.push_back(CAlarmQueryCondItem(
+            FaceRecordLogic::kKeyTemperature, FaceRecordLogic::kOpFrom, FaceRecordLogic::ConditionTemperature(lineEdit_LowTemperature->text(), celsius)));
+        oCond.listItem.push_back(CAlarmQueryCondItem(
+            FaceRecordLogic::kKeyTemperature, FaceRecordLogic::kOpTo, FaceRecordLogic::ConditionTemperature(lineEdit_HighTemperature->text(), celsius)));
+    }
+}
+
+void FaceRecordPageBase::BuildQueryCond()
+{
+    CAlarmQueryCond cond;
+    QList<CHN_ID> channels;
+    oFaceRecordPanel->GetCheckedChnList(channels, false);
+    for (CHN_ID c : channels)
+        cond.listChnId.push_back(c);
+    QDateTime begin, end;
+    oDateTimeWgt->GetTimeRange(begin, end);
+    AppendItems(cond);
+    // The time range stands after the monitoring type, before the rest.
+    auto at = cond.listItem.begin();
+    if (at != cond.listItem.end() && at->nFieldId == FaceRecordLogic::kKeyMonitorType)
+        ++at;
+    at = cond.listItem.insert(at, CAlarmQueryCondItem(FaceRecordLogic::kKeyTime, FaceRecordLogic::kOpTo, std::to_string(end.toSecsSinceEpoch())));
+    cond.listItem.insert(at, CAlarmQueryCondItem(FaceRecordLogic::kKeyTime, FaceRecordLogic::kOpFrom, std::to_string(begin.toSecsSinceEpoch())));
+    cond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyTime, FaceRecordLogic::kOpOrder, std::string()));
+    cond.nPageSize = pagewidget->GetPerPageNum();
+    cond.nStartIndex = 0;
+    m_oCond = cond;
+}
+
+void FaceRecordPageBase::Query()
+{
+    tableWidget->setRowCount(0);
+    frameDetail->hide();
+    btnShow->hide();
+    m_nTotal = 0;
+    if (!CheckQueryCond())
+        return;
+    pagewidget->SetCurPage(1);
+    BuildQueryCond();
+    QueryPageWithWait();
+}
+
+void FaceRecordPageBase::QueryPageWithWait()
+{
+    SetBusy(true);
+    m_nSelRow = -1;
+    QueryPage();
+    SetBusy(false);
+}
+
+void FaceRecordPageBase::QueryPage()
+{
+    const int perPage = pagewidget->GetPerPageNum();
+    m_oCond.nPageSize = perPage;
+    m_oCond.nStartIndex = perPage * (pagewidget->GetCurPage() - 1);
+    std::list<CFaceRecordLogInfo> list;
+    unsigned int total = 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list) : kSvcMissing;
+    if (rc != 0) {
+        pagewidget->ResetPaging();
+        pagewidget->hide();
+        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    m_nTotal = total;
+    if (list.empty()) {
+        pagewidget->ResetPaging();
+        pagewidget->hide();
+        FaceUi::Note(1, tr("No matches found."));
+        return;
+    }
+    m_listRecord = QList<CFaceRecordLogInfo>(list.begin(), list.end());
+    pagewidget->SetTotalCount(static_cast<int>(total));
+    pagewidget->show();
+    // The cards scroll; the paging bar keeps the room its texts need.
+    pagewidget->setMinimumWidth(pagewidget->sizeHint().width());
+    frameDetail->hide();
+    btnShow->setChecked(false);
+    btnShow->hide();
+    FillTable();
+}
+
+void FaceRecordPageBase::FillTable()
+{
+    tableWidget->clear();
+    tableWidget->setRowCount(0);
+    m_nColumns = Columns();
+    tableWidget->setColumnCount(m_nColumns);
+    const int n = m_listRecord.size();
+    const int last = FaceRecordLogic::LastRow(n, m_nColumns);
+    int rows = 0;
+    for (int i = 0; i < n; ++i) {
+        const int r = i / m_nColumns;
+        const int c = i % m_nColumns;
+        if (c == 0) {
+            tableWidget->insertRow(r);
+            rows = r + 1;
+        }
+        auto* card = new FaceSnapInfoWdt(nullptr, 1);
+        FillCard(card, m_listRecord.at(i));
+        connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
+        tableWidget->setColumnWidth(c, card->width());
+        tableWidget->setRowHeight(r, card->height() + (r == last ? kCardLastRowExtra : 0));
+        tableWidget->setCellWidget(r, c, card);
+        const int hidden = card->GetHiddenLineCount();
+        if (hidden > 0) {
+            card->ShrinkByHiddenRows(hidden, CardKind());
+            tableWidget->setRowHeight(r, tableWidget->rowHeight(r) - hidden * kCardLineHeight);
+        }
+    }
+    tableWidget->setRowCount(rows);
+}
+
+void FaceRecordPageBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bQuerying)
+        m_pWait->setGeometry(0, 0, width(), height());
+}
+
+void FaceRecordPageBase::slotCellClicked(int nRow, int nColumn)
+{
+    if (m_nColumns <= 0)
+        return;
+    const int index = nRow * m_nColumns + nColumn;
+    if (nColumn >= m_nColumns || index < 0 || index >= m_listRecord.size())
+        return;
+    if (m_nSelRow >= 0)
+        if (auto* old = qobject_cast<FaceSnapInfoWdt*>(tableWidget->cellWidget(m_nSelRow, m_nSelColumn)))
+            old->SetSelected(false);
+    if (auto* card = qobject_cast<FaceSnapInfoWdt*>(tableWidget->cellWidget(nRow, nColumn))) {
+        card->SetSelected(true);
+        m_nSelRow = nRow;
+        m_nSelColumn = nColumn;
+    }
+    // Pages carry the faces; the scene comes when a record is looked at.
+    CFaceRecordLogInfo& record = m_listRecord[index];
+    if (record.oScenePic.baData.isEmpty()) {
+        CServiceManager* svc = Svc();
+        const auto type = RecordKind() == FACE_RECORD_ALARM ? FACE_IMAGE_COMPARE_SCENE : FACE_IMAGE_SNAPSHOT;
+        const int rc = svc ? svc->FaceGetBigPicSingle(record.lRecordId, type, record.oScenePic) : kSvcMissing;
+        if (rc != 0)
+            SYS_LOG(2, QStringLiteral("Get face bigpic failed [%1] [%2]").arg(record.lRecordId).arg(rc));
+    }
+    ShowDetailRecord(record);
+    btnShow->show();
+    frameDetail->setVisible(m_bDetailWanted);
+    btnShow->setChecked(m_bDetailWanted);
+}
+
+void FaceRecordPageBase::on_btnShow_clicked()
+{
+    const bool show = frameDetail->isHidden();
+    frameDetail->setVisible(show);
+    btnShow->setChecked(show);
+    m_bDetailWanted = show;
+}
+
+void FaceRecordPageBase::slotAddFaceToLib(CPicFile& oSnaplittlePic)
+{
+    FaceAddToLibDialog::Run(oSnaplittlePic, this);
+}
+
+// ---- export
+
+void FaceRecordPageBase::on_exportBtn_clicked()
+{
+    if (m_nTotal == 0) {
+        FaceUi::Note(1, tr("Please search first."));
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, ExportCaption(), ExportName(), ExportFilter());
+    if (path.isEmpty())
+        return;
+    StartExport(path);
+}
+
+void FaceRecordPageBase::StartExport(const QString& strPath)
+{
+    // A thread still finishing a cancelled export keeps its file and condition.
+    if (m_pExport && m_pExport->isRunning()) {
+        FaceUi::Note(1, tr("An export is still running."));
+        return;
+    }
+    if (!m_pExport) {
+        m_pExport = NewExportThread();
+        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &FaceRecordPageBase::OnExprotFinished,
+                Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int>(&FaceRecordPageBase::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<int, QString>(&FaceRecordPageBase::slot_ShowErrMsg), Qt::QueuedConnection);
+    }
+    m_pExport->SetQueryCond(m_oCond);
+    m_pExport->strFile = strPath;
+    m_pExport->nTotal = 0xFFFFFFFFu;
+    if (!m_pProgress) {
+        m_pProgress = new ProgressBarDialog(parentWidget(), 100);
+        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
+                Qt::QueuedConnection);
+        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &FaceRecordPageBase::OnStopExport, Qt::DirectConnection);
+        m_pProgress->setWindowTitle(ExportTitle());
+    }
+    m_pProgress->InitProgress(100, true);
+    m_pProgress->show();
+    m_pProgress->setWindowModality(Qt::ApplicationModal);
+    m_pExport->start();
+}
+
+void FaceRecordPageBase::OnStopExport()
+{
+    if (m_pExport)
+        m_pExport->OnSetExportStop(true);
+}
+
+void FaceRecordPageBase::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+}
+
+void FaceRecordPageBase::slot_ShowErrMsg(int nCode)
+{
+    FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+void FaceRecordPageBase::slot_ShowErrMsg(int lRet, QString strMsg)
+{
+    FaceUi::Note(lRet, strMsg);
+}

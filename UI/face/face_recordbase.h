@@ -1,0 +1,203 @@
+#pragma once
+// What the two face record tabs (alarm records and pass-through records)
+// share: the channel panel, the time range with its quick ranges, the mask
+// and temperature conditions, the search, the grid of snapshot cards with
+// its paging, the detail frame, the busy overlay, the temperature unit
+// switch (event 91 of group 22) and the export with its progress dialog.
+//
+// A search fetches on the GUI thread under the overlay; a page change and
+// an export use the condition of the last accepted search, never what the
+// fields show later. Only one export runs at a time: while its thread runs
+// another start is refused with a message.
+
+#include "framework/treepanel.h"
+
+#include "Beans.h"
+#include "Observer.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class CommonPageWdt;
+class CScopeSelectWgt;
+class CustomCheck;
+class CustomComBtn;
+class CustomIconBtn;
+class CustomLinkBtn;
+class CustomMainBtn;
+class FaceRecordExportThread;
+class FaceSnapInfoWdt;
+class PicTableWidget;
+class ProgressBarDialog;
+class QBoxLayout;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class TemperatureEdit;
+class WaitWidget;
+
+// The channel panel of both record tabs: the channels of the chosen device
+// that analyse faces.
+class FaceRecordPanel : public TreePanel
+{
+    Q_OBJECT
+public:
+    explicit FaceRecordPanel(QWidget* parent = nullptr);
+    bool FilterChannel(const CChannelBean& oChn) override;
+};
+
+class FaceRecordPageBase : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    ~FaceRecordPageBase() override;
+
+    // After every login: conditions reset, no result, paging and detail hidden.
+    virtual void InitPage();
+    bool IsQuerying() const { return m_bQuerying; }
+    void ShowWaiting(bool bQuerying);
+
+    void OnNotify(CEventBean* pEvent) override;
+
+    // For the tests and the gallery.
+    FaceRecordPanel* Panel() const { return oFaceRecordPanel; }
+    CScopeSelectWgt* TimeRange() const { return oDateTimeWgt; }
+    PicTableWidget* Table() const { return tableWidget; }
+    CommonPageWdt* Paging() const { return pagewidget; }
+    QFrame* DetailFrame() const { return frameDetail; }
+    QPushButton* ShowButton() const { return btnShow; }
+    CustomCheck* TemperatureCheck() const { return checkBox_Temperature; }
+    TemperatureEdit* LowTemperature() const { return lineEdit_LowTemperature; }
+    TemperatureEdit* HighTemperature() const { return lineEdit_HighTemperature; }
+    QRadioButton* MaskButton(int nIndex) const; // 0 all, 1 no mask, 2 mask, 3 unknown
+    const QList<CFaceRecordLogInfo>& Records() const { return m_listRecord; }
+    unsigned int Total() const { return m_nTotal; }
+    const CAlarmQueryCond& Condition() const { return m_oCond; }
+    FaceSnapInfoWdt* Card(int nIndex) const;
+    FaceRecordExportThread* ExportThread() const { return m_pExport; }
+    ProgressBarDialog* ProgressDialog() const;
+
+    // The export of every record of the last search into this file.
+    void StartExport(const QString& strPath);
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+public slots:
+    void on_queryBtn_clicked();
+    void on_resetBtn_clicked();
+    void on_exportBtn_clicked();
+    void slotCellClicked(int nRow, int nColumn);
+    void on_btnShow_clicked();
+    void slotClearQueryResults();
+
+protected slots:
+    void slotPageChanged(int, int);
+    void slotPageComboChange();
+    void slotTimeChanged();
+    void slotLowTempEditFinished();
+    void slotHighTempEditFinished();
+    void slotCbxTempClicked();
+    void slotAddFaceToLib(CPicFile& oSnaplittlePic);
+    void OnStopExport();
+    void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
+    void slot_ShowErrMsg(int nCode);
+    void slot_ShowErrMsg(int lRet, QString strMsg);
+    void OnReportEvent(CEventBean* pEvent);
+
+protected:
+    FaceRecordPageBase(QWidget* parent, const char* szName);
+    // Builds the form; the subclass adds its own widgets to the slots the
+    // base leaves (first row, condition rows, button bar, detail frame).
+    void BuildForm();
+
+    // ---- what a tab is ----
+    virtual int RecordKind() const = 0;         // tagFaceRecordType
+    virtual int Columns() const = 0;            // cards per row
+    virtual void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) = 0;
+    virtual int CardKind() const = 0;           // kind passed to ShrinkHeight
+    // The items between the time range and the ordering item.
+    virtual void AppendItems(CAlarmQueryCond& oCond) const = 0;
+    // Whether the mask and temperature conditions take part.
+    virtual bool ConditionsShown() const { return true; }
+    virtual void ShowDetailRecord(CFaceRecordLogInfo& oRecord) = 0;
+    virtual void SetDetailTemperatureUnit(bool bCelsius) = 0;
+    virtual FaceRecordExportThread* NewExportThread() = 0;
+    virtual QString ExportCaption() const = 0;
+    virtual QString ExportName() const = 0;
+    virtual QString ExportFilter() const = 0;
+    virtual QString ExportTitle() const = 0;
+
+    // Conditions back to their first state (time today, mask all,
+    // temperature off with the unit's default bounds).
+    virtual void ResetConditions();
+    void ResetConditionsCommon();
+    void Query();
+    bool CheckQueryCond();
+    void BuildQueryCond();
+    void QueryPage();
+    void QueryPageWithWait();
+    void FillTable();
+    void ClearResults();
+    void SetBusy(bool bBusy);
+    void SetQuickRange(int nRange);
+    void SetTempEditUnit(bool bCelsius);
+    void ConvertTempRange(bool bCelsius);
+    void SetCardsTemperatureUnit(bool bCelsius);
+    void AppendMaskAndTemperature(CAlarmQueryCond& oCond) const;
+    static bool ConfiguredCelsius();
+
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The form.
+    QSplitter* splitter = nullptr;
+    QFrame* frame_left = nullptr;
+    QPushButton* titelButton = nullptr;
+    FaceRecordPanel* oFaceRecordPanel = nullptr;
+    QFrame* frame_right = nullptr;
+    QBoxLayout* m_pFirstRow = nullptr;     // the subclass may insert at 0
+    QBoxLayout* m_pConditionBox = nullptr; // holds the mask / temperature row
+    QFrame* m_pConditionFrame = nullptr;
+    QBoxLayout* m_pButtonBar = nullptr;
+    QLabel* label_6 = nullptr;
+    CScopeSelectWgt* oDateTimeWgt = nullptr;
+    CustomLinkBtn* btnToday = nullptr;
+    CustomLinkBtn* btnLast7Days = nullptr;
+    CustomLinkBtn* btnLast1Month = nullptr;
+    QFrame* m_pMaskRow = nullptr;
+    QLabel* label_Mask = nullptr;
+    QRadioButton* radioButton_MaskAll = nullptr;
+    QRadioButton* radioButton_MaskNo = nullptr;
+    QRadioButton* radioButton_MaskYes = nullptr;
+    QRadioButton* radioButton_MaskUnknown = nullptr;
+    CustomCheck* checkBox_Temperature = nullptr;
+    TemperatureEdit* lineEdit_LowTemperature = nullptr;
+    TemperatureEdit* lineEdit_HighTemperature = nullptr;
+    QLabel* label_3 = nullptr;
+    QLabel* label_Centigrade = nullptr;
+    QLabel* label_Fahrenheit = nullptr;
+    CustomMainBtn* queryBtn = nullptr;
+    CustomComBtn* resetBtn = nullptr;
+    CustomIconBtn* exportBtn = nullptr;
+    PicTableWidget* tableWidget = nullptr;
+    CommonPageWdt* pagewidget = nullptr;
+    QFrame* frame_hide = nullptr;
+    QPushButton* btnShow = nullptr;
+    QFrame* frameDetail = nullptr;
+    QBoxLayout* m_pDetailBox = nullptr;
+
+    unsigned int m_nTotal = 0;
+    QList<CFaceRecordLogInfo> m_listRecord;
+    bool m_bDetailWanted = true;
+    CAlarmQueryCond m_oCond;
+    FaceRecordExportThread* m_pExport = nullptr;
+    // Parented to the page's parent, which may go first.
+    QPointer<ProgressBarDialog> m_pProgress;
+    WaitWidget* m_pWait = nullptr;
+    bool m_bQuerying = false;
+    int m_nColumns = 0;
+    int m_nSelRow = -1;
+    int m_nSelColumn = -1;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// The exports of the two face record tabs: every record of the last search,
+// fetched again 32 at a time on the export thread, one CSV line each, with
+// the record's pictures in an "Image" folder beside the CSV.
+//
+// The CSV goes through the shared writer (RFC 4180 quoting, a leading
+// = + - @ neutralised, CRLF) in UTF-8 with a byte-order mark, so names in
+// any script and with commas, quotes or line breaks keep their columns; it
+// appears under its name when the export ends, also after a cancel (then
+// with the lines written so far). Picture names come from the service:
+// each is cleaned (no folders, no "..", no forbidden characters) and kept
+// inside the folder; a name already used for other bytes gets a number, the
+// same picture again reuses its file.
+//
+// The thread works on its own copy of the condition; it calls the service
+// from its thread and touches no widget.
+
+#include "framework/superexportthread.h"
+
+#include "Beans.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+
+// The pictures of one export: where each went, by cleaned name.
+class FaceExportPictures
+{
+public:
+    explicit FaceExportPictures(const QString& strFolder) : m_strFolder(strFolder) {}
+    // Writes the picture and answers its full path; empty for a picture
+    // without bytes or name, or one that could not be written (logged).
+    QString Write(const CPicFile& oPic);
+
+private:
+    QString m_strFolder;
+    QHash<QString, quint64> m_taken; // lower-case name -> hash of its bytes
+};
+
+class FaceRecordExportThread : public SuperExportThread
+{
+    Q_OBJECT
+public:
+    ~FaceRecordExportThread() override;
+    void SetQueryCond(const CAlarmQueryCond& oCond) { m_oCond = oCond; }
+    const CAlarmQueryCond& QueryCond() const { return m_oCond; }
+
+    // Records fetched per service call.
+    static const int kPerQuery = 32;
+
+protected:
+    explicit FaceRecordExportThread(int nKind) : m_nKind(nKind) {}
+    void DoExport() override;
+    virtual QStringList Header() const = 0;
+    virtual QStringList Row(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius) const = 0;
+
+private:
+    int m_nKind;
+    CAlarmQueryCond m_oCond;
+};
+
+// Face alarm records: 13 columns, the face and the library photo.
+class ExportBRecordThread : public FaceRecordExportThread
+{
+    Q_OBJECT
+public:
+    ExportBRecordThread() : FaceRecordExportThread(1) {}
+    // The CSV header and the values of one record, as written.
+    static QStringList HeaderLine();
+    static QStringList Line(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius);
+
+protected:
+    QStringList Header() const override { return HeaderLine(); }
+    QStringList Row(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius) const override
+    {
+        return Line(oRecord, oPictures, bCelsius);
+    }
+};
+
+// Pass-through records: 5 columns, the face.
+class ExportRecordPassingThread : public FaceRecordExportThread
+{
+    Q_OBJECT
+public:
+    ExportRecordPassingThread() : FaceRecordExportThread(0) {}
+    // The CSV header and the values of one record, as written.
+    static QStringList HeaderLine();
+    static QStringList Line(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius);
+
+protected:
+    QStringList Header() const override { return HeaderLine(); }
+    QStringList Row(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius) const override
+    {
+        return Line(oRecord, oPictures, bCelsius);
+    }
+};

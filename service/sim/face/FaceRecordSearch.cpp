@@ -1,0 +1,367 @@
+// The search of stored face records: the pass-through records (every face a
+// channel captured) and the face alarms (the comparisons a channel alarmed
+// on), a count of all matches and one page, newest first.
+//
+// Items (key, relation, value); an item the search does not know is
+// refused, never ignored, so a page never shows more than was asked for:
+//   5, 3 / 4    capture time from / to (seconds since 1970)
+//   5, 7        closes the condition (newest first), value empty
+//   6, 0        monitoring type: "1" match alarms, "2" not-match alarms
+//               (alarm records only), "0" (pass-through records only)
+//   17, 0       gender of the member: "0" unidentified, "1", "2"
+//   19, 3       similarity at least the value, in percent
+//   27, 0       mask: "0" unknown, "1" none, "2" worn
+//   28, 3 / 4   temperature from / to, degrees Celsius
+//   34, 5       the member's name contains the value
+//   39, 5       the member's ID number contains the value
+// Every value is bound; texts are matched with instr(), so no character of
+// theirs acts as a wildcard. The indexes lead with what every search names
+// (alarm and kind, or the channel, then the time) and carry the filtered
+// columns, so a count and a first page are read from the index alone.
+#include "Faces.h"
+
+#include "Beans.h"
+#include "ServiceManager.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include "../Service.h"
+#include "../core/Control.h"
+#include "../core/Store.h"
+
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+namespace Svc {
+namespace Faces {
+namespace {
+
+const int kKeyTime = 5;
+const int kKeyMonitorType = 6;
+const int kKeyGender = 17;
+const int kKeySimilarity = 19;
+const int kKeyMask = 27;
+const int kKeyTemperature = 28;
+const int kKeyName = 34;
+const int kKeyIdNo = 39;
+const int kRelEqual = 0;
+const int kRelFrom = 3;
+const int kRelTo = 4;
+const int kRelText = 5;
+const int kRelOrder = 7;
+const int kMaxPage = 1000;
+const int kMaxChannels = 4096;
+
+struct Arg
+{
+    bool bText = false;
+    long long n = 0;
+    std::string s;
+};
+
+struct RecordQuery
+{
+    std::string strWhere;
+    std::vector<Arg> args;
+    bool bMember = false; // the items read the member's fields
+    std::vector<long long> channels;
+
+    void Add(const std::string& strSql, long long n)
+    {
+        args.push_back({false, n, {}});
+        strWhere += " AND " + strSql + "?" + std::to_string(args.size());
+    }
+    void AddText(const std::string& strSql, const std::string& s, const char* szTail)
+    {
+        args.push_back({true, 0, s});
+        strWhere += " AND " + strSql + "?" + std::to_string(args.size()) + szTail;
+    }
+    // The items' values, then the channels of InChannels (or the one
+    // channel of OneChannel).
+    void BindAll(Stmt& st, long long lOneChannel = 0) const
+    {
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i].bText)
+                st.Bind(static_cast<int>(i) + 1, args[i].s);
+            else
+                st.Bind(static_cast<int>(i) + 1, args[i].n);
+        }
+        const int first = static_cast<int>(args.size()) + 1;
+        if (lOneChannel != 0) {
+            st.Bind(first, lOneChannel);
+            return;
+        }
+        for (size_t i = 0; i < channels.size(); ++i)
+            st.Bind(first + static_cast<int>(i), channels[i]);
+    }
+    std::string InChannels() const
+    {
+        std::string list;
+        for (size_t i = 0; i < channels.size(); ++i)
+            list += (i ? ",?" : "?") + std::to_string(args.size() + 1 + i);
+        return " AND r.chn_id IN (" + list + ")";
+    }
+    std::string OneChannel() const
+    {
+        return " AND r.chn_id=?" + std::to_string(args.size() + 1);
+    }
+    std::string From() const
+    {
+        return bMember ? " FROM face_records r LEFT JOIN faces f ON f.id=r.face_id WHERE 1" : " FROM face_records r WHERE 1";
+    }
+};
+
+bool ReadNumber(const std::string& strValue, long long& n)
+{
+    bool ok = false;
+    n = QString::fromStdString(strValue).trimmed().toLongLong(&ok);
+    return ok;
+}
+
+// Hundredths of a degree, as the records keep them.
+bool ReadTemperature(const std::string& strValue, long long& n)
+{
+    bool ok = false;
+    const double t = QString::fromStdString(strValue).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(t) || std::fabs(t) > 1000.0)
+        return false;
+    n = std::llround(t * 100.0);
+    return true;
+}
+
+int BuildQuery(const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
+{
+    if (oCond.listChnId.size() > static_cast<size_t>(kMaxChannels))
+        return SVC_ERR_INVALID_PARAMETER;
+    q.channels.assign(oCond.listChnId.begin(), oCond.listChnId.end());
+    if (nKind == FACE_RECORD_ALARM)
+        q.strWhere += " AND r.alarm=1";
+    for (const CAlarmQueryCondItem& item : oCond.listItem) {
+        long long n = 0;
+        const int rel = item.nOperator;
+        switch (item.nFieldId) {
+        case kKeyTime:
+            if (rel == kRelOrder)
+                break;
+            if ((rel != kRelFrom && rel != kRelTo) || !ReadNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            q.Add(rel == kRelFrom ? "r.time>=" : "r.time<=", n);
+            break;
+        case kKeyMonitorType:
+            if (rel != kRelEqual || !ReadNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            if (nKind == FACE_RECORD_PASS) {
+                if (n != 0)
+                    return SVC_ERR_INVALID_PARAMETER;
+                break;
+            }
+            if (n != 1 && n != 2)
+                return SVC_ERR_INVALID_PARAMETER;
+            q.Add("r.kind=", n == 1 ? 0 : 1);
+            break;
+        case kKeyGender:
+            if (rel != kRelEqual || !ReadNumber(item.strValue, n) || n < 0 || n > 2)
+                return SVC_ERR_INVALID_PARAMETER;
+            q.bMember = true;
+            q.Add("COALESCE(f.gender, 0)=", n);
+            break;
+        case kKeySimilarity:
+            if (rel != kRelFrom || !ReadNumber(item.strValue, n) || n < 0 || n > 100)
+                return SVC_ERR_INVALID_PARAMETER;
+            q.Add("r.similarity>=", n);
+            break;
+        case kKeyMask:
+            if (rel != kRelEqual || !ReadNumber(item.strValue, n) || n < 0 || n > 2)
+                return SVC_ERR_INVALID_PARAMETER;
+            if (n == 0)
+                q.strWhere += " AND r.mask NOT IN (1, 2)";
+            else
+                q.Add("r.mask=", n);
+            break;
+        case kKeyTemperature:
+            if ((rel != kRelFrom && rel != kRelTo) || !ReadTemperature(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            q.Add(rel == kRelFrom ? "r.temperature>=" : "r.temperature<=", n);
+            break;
+        case kKeyName:
+        case kKeyIdNo:
+            if (rel != kRelText)
+                return SVC_ERR_INVALID_PARAMETER;
+            if (item.strValue.empty())
+                break;
+            q.bMember = true;
+            q.AddText(item.nFieldId == kKeyName ? "instr(COALESCE(f.name, ''), " : "instr(COALESCE(f.id_no, ''), ", item.strValue,
+                      ")>0");
+            break;
+        default:
+            return SVC_ERR_INVALID_PARAMETER;
+        }
+    }
+    // Member fields only belong to a record that names a member.
+    if (q.bMember)
+        q.strWhere += " AND r.face_id>0";
+    return 0;
+}
+
+std::string Key(const RecordQuery& q, int nKind)
+{
+    // A new session (a new store after a reset among them) starts afresh.
+    std::string key = std::to_string(Service::Instance().SessionGeneration()) + '/' + std::to_string(nKind) + q.strWhere;
+    for (const Arg& a : q.args)
+        key += '\x1f' + (a.bText ? "s" + a.s : std::to_string(a.n));
+    for (long long c : q.channels)
+        key += "\x1e" + std::to_string(c);
+    return key;
+}
+
+// The ordered ids of the last search turned past its first page. Records
+// are only ever appended (with larger ids), so the list holds while the
+// largest id stays; a search over the members' fields is not kept, as an
+// edit of a member changes it.
+struct OrderedIds
+{
+    std::mutex mutex;
+    std::string strKey;
+    long long lMaxId = -1;
+    std::vector<long long> ids;
+};
+
+OrderedIds& Ordered()
+{
+    static OrderedIds o;
+    return o;
+}
+
+const size_t kMaxKeptIds = 2000000;
+
+int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount, long long& nTotal, std::vector<long long>& ids)
+{
+    const std::string order = " ORDER BY r.time DESC, r.id DESC";
+    auto slice = [&](const std::vector<long long>& all) {
+        nTotal = static_cast<long long>(all.size());
+        for (size_t i = static_cast<size_t>(nStart); i < all.size() && i < static_cast<size_t>(nStart) + static_cast<size_t>(nCount); ++i)
+            ids.push_back(all[i]);
+    };
+    if (nStart > 0 && !q.bMember) {
+        // Deeper pages (an export turns them all) come from one ordered list
+        // instead of an offset walked again for every page.
+        Stmt max(db, "SELECT COALESCE(MAX(id), 0) FROM face_records");
+        if (!max.Step())
+            return max.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        const long long maxId = max.Int64(0);
+        const std::string key = Key(q, nKind);
+        OrderedIds& kept = Ordered();
+        {
+            std::lock_guard<std::mutex> lock(kept.mutex);
+            if (kept.strKey == key && kept.lMaxId == maxId) {
+                slice(kept.ids);
+                return 0;
+            }
+        }
+        std::vector<long long> all;
+        Stmt st(db, ("SELECT r.id" + q.From() + q.strWhere + q.InChannels() + order).c_str());
+        q.BindAll(st);
+        while (st.Step())
+            all.push_back(st.Int64(0));
+        if (const int rc = st.Finished())
+            return rc;
+        slice(all);
+        if (all.size() <= kMaxKeptIds) {
+            std::lock_guard<std::mutex> lock(kept.mutex);
+            kept.strKey = key;
+            kept.lMaxId = maxId;
+            kept.ids.swap(all);
+        }
+        return 0;
+    }
+    Stmt count(db, ("SELECT COUNT(*)" + q.From() + q.strWhere + q.InChannels()).c_str());
+    q.BindAll(count);
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nTotal = count.Int64(0);
+    if (q.channels.size() < 2 || q.bMember) {
+        Stmt page(db, ("SELECT r.id" + q.From() + q.strWhere + q.InChannels() + order + " LIMIT " + std::to_string(nCount)
+                       + " OFFSET " + std::to_string(nStart))
+                          .c_str());
+        q.BindAll(page);
+        while (page.Step())
+            ids.push_back(page.Int64(0));
+        return page.Finished();
+    }
+    // Each channel's newest records come in time order from its index; the
+    // page is the merge of their heads, not a sort of every match.
+    const long long need = static_cast<long long>(nStart) + nCount;
+    std::vector<std::pair<long long, long long>> heads; // time, id
+    Stmt one(db, ("SELECT r.time, r.id" + q.From() + q.strWhere + q.OneChannel() + order + " LIMIT " + std::to_string(need)).c_str());
+    for (long long chn : q.channels) {
+        one.Reset();
+        q.BindAll(one, chn);
+        while (one.Step())
+            heads.emplace_back(one.Int64(0), one.Int64(1));
+        if (const int rc = one.Finished())
+            return rc;
+    }
+    std::sort(heads.begin(), heads.end(), [](const std::pair<long long, long long>& a, const std::pair<long long, long long>& b) {
+        return a > b;
+    });
+    for (size_t i = static_cast<size_t>(nStart); i < heads.size() && i < static_cast<size_t>(need); ++i)
+        ids.push_back(heads[i].second);
+    return 0;
+}
+
+} // namespace
+} // namespace Faces
+} // namespace Svc
+
+using namespace Svc;
+
+int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal,
+                                         std::list<CFaceRecordLogInfo>& listRecord)
+{
+    return Run("FaceAlarmGetElement", [&]() -> int {
+        const int kind = RawEnum(eType);
+        if (kind != FACE_RECORD_PASS && kind != FACE_RECORD_ALARM)
+            return SVC_ERR_INVALID_PARAMETER;
+        // Alarm records are the alarm records tab's, passes the pass-through tab's.
+        if (const int rc = CheckNeed(Perm(kind == FACE_RECORD_ALARM ? USER_PERM_FACE_FIRST + 3 : USER_PERM_FACE_FIRST + 4),
+                                     "face records"))
+            return rc;
+        if (oCond.nPageSize <= 0 || oCond.nPageSize > Faces::kMaxPage || oCond.nStartIndex < 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        Faces::RecordQuery q;
+        if (const int rc = Faces::BuildQuery(oCond, kind, q))
+            return rc;
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        long long total = 0;
+        std::vector<long long> ids;
+        if (const int rc = Faces::PageIds(db, q, kind, oCond.nStartIndex, oCond.nPageSize, total, ids))
+            return rc;
+        std::list<CFaceRecordLogInfo> out;
+        for (long long id : ids) {
+            CFaceRecordLogInfo rec;
+            if (const int rc = Faces::LoadRecord(id, rec))
+                return rc == SVC_ERR_OBJECT_NOT_FOUND ? SVC_ERR_DB_OPERATION_FAILED : rc;
+            // Lists carry the face; the scene comes with FaceGetBigPicSingle.
+            rec.oScenePic.baData = QByteArray();
+            out.push_back(rec);
+        }
+        nTotal = static_cast<unsigned int>(total);
+        listRecord.swap(out);
+        return 0;
+    });
+}
+
+SVC_MIGRATION("face", 4,
+              "CREATE INDEX face_records_alarm_search ON face_records(alarm, kind, chn_id, time, similarity, mask, temperature);"
+              "CREATE INDEX face_records_pass_search ON face_records(chn_id, time, mask, temperature);"
+              "DROP INDEX face_records_chn_time;"
+              "DROP INDEX face_records_alarm_time;");

@@ -1,0 +1,519 @@
+// The face alarm and pass-through record tabs: their rules (temperature
+// bounds as typed and as sent, quick ranges, the card grid), searches over
+// the real service with the cards, the detail and the comparison, and the
+// exports: CSV read back by a strict RFC 4180 reader, pictures named safely
+// and once, fetches of 32, cancel, and one export at a time.
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/pop_info.h"
+#include "face/face_picshow.h"
+#include "face/face_recordexport.h"
+#include "face/face_recordform.h"
+#include "face/face_recordlogic.h"
+#include "face/face_recordpassing.h"
+#include "face/facerecorddetail.h"
+#include "framework/commonpagewdt.h"
+#include "framework/csvwriter.h"
+#include "framework/progressbardialog.h"
+#include "framework/treemodel.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customcheck.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/customedit.h"
+#include "widgets/facesnapinfowdt.h"
+#include "widgets/pictablewidget.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtTest/QtTest>
+
+namespace FaceRecordUiTests {
+
+// RFC 4180, strictly: fields split by commas, records by CRLF; a quoted
+// field may hold commas, CRLF and doubled quotes; a bare CR or LF outside
+// quotes, or a quote inside an unquoted field, is an error (ok false).
+QList<QStringList> ReadRfc4180(const QByteArray& bytes, bool& ok)
+{
+    ok = true;
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    enum { Start, Plain, Quoted, QuoteInQuoted } state = Start;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (state) {
+        case Start:
+        case Plain:
+            if (c == QLatin1Char('"') && state == Start) {
+                state = Quoted;
+            } else if (c == QLatin1Char(',')) {
+                record << field;
+                field.clear();
+                state = Start;
+            } else if (c == QLatin1Char('\r')) {
+                if (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n')) {
+                    ok = false;
+                    return records;
+                }
+                ++i;
+                record << field;
+                records << record;
+                record.clear();
+                field.clear();
+                state = Start;
+            } else if (c == QLatin1Char('\n') || c == QLatin1Char('"')) {
+                ok = false;
+                return records;
+            } else {
+                field += c;
+                state = Plain;
+            }
+            break;
+        case Quoted:
+            if (c == QLatin1Char('"'))
+                state = QuoteInQuoted;
+            else
+                field += c;
+            break;
+        case QuoteInQuoted:
+            if (c == QLatin1Char('"')) {
+                field += c;
+                state = Quoted;
+            } else {
+                --i; // the quote closed the field; read c as after a plain field
+                state = Plain;
+            }
+            break;
+        }
+    }
+    if (state != Start || !field.isEmpty() || !record.isEmpty())
+        ok = false; // the last record must end with CRLF
+    return records;
+}
+
+QByteArray ReadAll(const QString& strPath)
+{
+    QFile f(strPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Jpeg(int nShade)
+{
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(QColor(nShade, 90, 120));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+class Notes : public QObject
+{
+public:
+    Notes()
+    {
+        PopInfo::GetInstance()->pMainFrame = &host;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
+    }
+    ~Notes() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    QWidget host;
+    QStringList texts;
+};
+
+int CallsOf(const char* szOp)
+{
+    int n = 0;
+    for (const SimControl::CallRecord& c : SimControl::CallLog())
+        if (c.strOp == szOp)
+            ++n;
+    return n;
+}
+
+// Checks every face channel of the device shown and sets the week before now.
+void ChooseWeek(FaceRecordPageBase& page)
+{
+    TreeModel* model = page.Panel()->GetModel();
+    QList<TreeItem*> items;
+    model->GetChildItems(nullptr, items);
+    QVERIFY(!items.isEmpty());
+    model->setData(model->IndexOf(items.first()), Qt::Checked, Qt::CheckStateRole);
+    const QDateTime now = QDateTime::currentDateTime();
+    page.TimeRange()->SetTimeRange(now.addDays(-7), now.addSecs(60));
+}
+
+} // namespace FaceRecordUiTests
+
+using namespace FaceRecordUiTests;
+
+class TestFaceRecordRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tidyBounds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("tidied");
+        QTest::newRow("below Celsius") << "34" << true << "35";
+        QTest::newRow("above Celsius") << "42.5" << true << "42";
+        QTest::newRow("whole number") << "36.0" << true << "36";
+        QTest::newRow("inside stays as typed") << "37.25" << true << "37.25";
+        QTest::newRow("no number (Celsius)") << "warm" << true << "35";
+        QTest::newRow("above Fahrenheit") << "107.7" << false << "107.6";
+        QTest::newRow("below Fahrenheit") << "90" << false << "95";
+        QTest::newRow("no number (Fahrenheit)") << "" << false << "95";
+    }
+    void tidyBounds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, celsius);
+        QFETCH(QString, tidied);
+        QCOMPARE(FaceRecordLogic::TidyBound(typed, celsius), tidied);
+    }
+
+    void boundsAsSent_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("Celsius as typed") << "35.5" << true << "35.5";
+        QTest::newRow("95.9 F") << "95.9" << false << "35.5";
+        QTest::newRow("103.1 F") << "103.1" << false << "39.5";
+        QTest::newRow("107.6 F") << "107.6" << false << "42";
+        QTest::newRow("100 F, six digits") << "100" << false << "37.7778";
+    }
+    void boundsAsSent()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, celsius);
+        QFETCH(QString, sent);
+        QCOMPARE(QString::fromStdString(FaceRecordLogic::ConditionTemperature(typed, celsius)), sent);
+    }
+
+    void rangesAndGrid()
+    {
+        QDateTime b, e;
+        FaceRecordLogic::QuickRangeOf(FaceRecordLogic::RangeLast30Days, QDate(2024, 3, 31), b, e);
+        QCOMPARE(b, QDateTime(QDate(2024, 3, 2), QTime(0, 0, 0)));
+        QCOMPARE(e, QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59)));
+        FaceRecordLogic::QuickRangeOf(FaceRecordLogic::RangeLast7Days, QDate(2024, 3, 1), b, e);
+        QCOMPARE(b.date(), QDate(2024, 2, 24));
+        QCOMPARE(FaceRecordLogic::LastRow(12, 5), 2);
+        QCOMPARE(FaceRecordLogic::LastRow(14, 7), 1);
+        QCOMPARE(FaceRecordLogic::LastRow(7, 7), 0);
+        QCOMPARE(FaceRecordLogic::LastRow(8, 7), 1);
+        QCOMPARE(FaceRecordLogic::ConvertBound(QStringLiteral("95.9"), true), QStringLiteral("35.5"));
+    }
+
+    // Values that could break a line or run as a formula, written and read
+    // back by an independent reader; pictures named from service data stay
+    // inside the folder, and one name for two pictures keeps both.
+    void exportLinesReadBack()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("alarms.csv"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Image"))));
+        FaceExportPictures pictures(dir.filePath(QStringLiteral("Image")));
+        const QStringList names = {QStringLiteral("Lee, Ann"), QStringLiteral("say \"hi\""), QStringLiteral("two\r\nlines"),
+                                   QStringLiteral("=SUM(A1)"), QString::fromUtf8("王小明"), QStringLiteral("@cmd"),
+                                   QStringLiteral("-1+2")};
+        QList<CFaceRecordLogInfo> records;
+        for (int i = 0; i < names.size(); ++i) {
+            CFaceRecordLogInfo r;
+            r.nAlarmTime = 1700000000 + i;
+            r.strAlarmSource = (i == 0 ? QStringLiteral("Gate, north") : QStringLiteral("Cam %1").arg(i)).toStdString();
+            r.nMaskState = i % 4;
+            r.fTemperature = i == 1 ? 0.0f : 36.6f;
+            r.oFaceInfo.strName = names.at(i).toStdString();
+            r.oFaceInfo.nGender = i % 3;
+            r.oFaceInfo.strIdNo = "440301199001010011";
+            // Service names with folders, "..", and a name two pictures share.
+            r.oFacePic.strFileName = i == 2 ? QStringLiteral("../../escape.jpg") : i == 3 ? QStringLiteral("a/b\\c:d*.jpg")
+                                                                                         : QStringLiteral("same.jpg");
+            r.oFacePic.baData = Jpeg(20 * i);
+            r.oFaceInfo.oPic.strFileName = QStringLiteral("member.jpg");
+            r.oFaceInfo.oPic.baData = Jpeg(250); // the same photo every time
+            records << r;
+        }
+        CsvWriter writer;
+        writer.SetUtf8Bom(true);
+        QVERIFY(writer.Open(csv));
+        QVERIFY(writer.WriteRow(ExportBRecordThread::HeaderLine()));
+        for (const CFaceRecordLogInfo& r : records)
+            QVERIFY(writer.WriteRow(ExportBRecordThread::Line(r, pictures, false)));
+        QVERIFY(writer.Commit());
+
+        const QByteArray bytes = ReadAll(csv);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        bool ok = false;
+        const QList<QStringList> rows = ReadRfc4180(bytes.mid(3), ok);
+        QVERIFY(ok);
+        QCOMPARE(rows.size(), records.size() + 1);
+        QCOMPARE(rows.first().size(), 13);
+        QSet<QString> facePaths;
+        for (int i = 0; i < records.size(); ++i) {
+            const QStringList& row = rows.at(i + 1);
+            QCOMPARE(row.size(), 13);
+            QCOMPARE(row.at(1), QString::fromStdString(records.at(i).strAlarmSource));
+            // A formula is shown as text behind a quote; anything else as it is.
+            const QString name = names.at(i);
+            const bool guarded = QStringLiteral("=+-@").contains(name.at(0));
+            QCOMPARE(row.at(4), guarded ? QLatin1Char('\'') + name : name);
+            QCOMPARE(row.at(3), i == 1 ? QStringLiteral("Unknown") : QStringLiteral("97.9"));
+            const QString face = row.at(11);
+            QVERIFY2(QFileInfo(face).absolutePath() == QDir(dir.filePath(QStringLiteral("Image"))).absolutePath(), qPrintable(face));
+            QCOMPARE(ReadAll(face), records.at(i).oFacePic.baData);
+            facePaths << face;
+            QCOMPARE(QFileInfo(row.at(12)).fileName(), QStringLiteral("member.jpg"));
+        }
+        QCOMPARE(rows.at(1).at(2), QStringLiteral("Unknown"));
+        QCOMPARE(rows.at(2).at(2), QStringLiteral("No mask"));
+        QCOMPARE(rows.at(3).at(2), QStringLiteral("Mask"));
+        // Every face kept its own file; the shared library photo is written once.
+        QCOMPARE(facePaths.size(), records.size());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("Image"))).entryList(QDir::Files).size(), records.size() + 1);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("escape.jpg"))));
+        QVERIFY(!QFileInfo::exists(QDir(dir.path()).absoluteFilePath(QStringLiteral("../escape.jpg"))));
+    }
+
+    // A record without a library match shows the face cut out of its scene
+    // and the whole scene; a match the member's photo and the similarity.
+    void comparisonView()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        const long long ch2 = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), CHN_TYPE_VIDEO, 2);
+        const long long id = SimControl::InjectFaceRecord(ch2, 0, 30, 36.5f, 2);
+        QVERIFY(id > 0);
+        FacePicShow view;
+        view.resize(269, 196);
+        view.show();
+        CFaceRecordLogInfo r;
+        r.lRecordId = id;
+        r.nRecordType = 1;
+        r.nFaceLeft = 2500;
+        r.nFaceTop = 2500;
+        r.nFaceRight = 5000;
+        r.nFaceBottom = 7500;
+        view.SetRecord(r);
+        QVERIFY(!view.Record().oScenePic.baData.isEmpty());
+        QCOMPARE(view.SnapLabel()->pixmap()->size(), QSize(154, 186));
+        QCOMPARE(view.StandardLabel()->pixmap()->size(), QSize(230, 186));
+        QVERIFY(view.SimilarityLabel()->isHidden());
+
+        CFaceRecordLogInfo m;
+        m.nRecordType = 0;
+        m.nSimilarity = 85;
+        m.oFacePic.baData = Jpeg(10);
+        m.oFaceInfo.oPic.baData = Jpeg(200);
+        view.SetRecord(m);
+        QCOMPARE(view.StandardLabel()->pixmap()->size(), QSize(154, 186));
+        QCOMPARE(view.SimilarityLabel()->text(), QStringLiteral("85%"));
+        QVERIFY(view.SimilarityLabel()->isVisible());
+        view.resize(500, 196);
+        QTRY_COMPARE(view.SimilarityLabel()->width(), 500 - 20);
+        QCOMPARE(view.SimilarityLabel()->y(), 196 - 30);
+    }
+};
+
+class TestFaceRecordPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Checks before any request; a refused search leaves nothing to export.
+    void refusedSearches()
+    {
+        Notes notes;
+        FaceRecordPassing page;
+        page.resize(1400, 800);
+        page.on_queryBtn_clicked();
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please select at least one channel.")));
+        QCOMPARE(page.Total(), 0u);
+        page.on_exportBtn_clicked();
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please search first.")));
+
+        ChooseWeek(page);
+        page.LowTemperature()->setText(QStringLiteral("37"));
+        page.HighTemperature()->setText(QStringLiteral("37"));
+        SimControl::ClearCallLog();
+        page.on_queryBtn_clicked();
+        // Equal bounds refuse the search even with the temperature unchecked.
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("The temperature range is invalid.")));
+        QCOMPARE(CallsOf("FaceAlarmGetElement"), 0);
+    }
+
+    void passThroughCardsDetailAndPaging()
+    {
+        FaceRecordPassing page;
+        page.resize(1600, 900);
+        page.show();
+        ChooseWeek(page);
+        page.MaskButton(2)->setChecked(true);
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Total() > 16);
+        QCOMPARE(page.Records().size(), 16);
+        for (const CFaceRecordLogInfo& r : page.Records())
+            QCOMPARE(r.nMaskState, 2);
+        // The condition: type, time range, mask, ordering.
+        const std::list<CAlarmQueryCondItem>& items = page.Condition().listItem;
+        QCOMPARE(int(items.size()), 5);
+        QCOMPARE(items.front().nFieldId, 6);
+        QCOMPARE(items.back().nOperator, 7);
+        PicTableWidget* table = page.Table();
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->rowHeight(2), page.Card(14)->height() + 10);
+
+        // Clicks past the last card do nothing; a card shows its details.
+        page.slotCellClicked(2, 5);
+        QVERIFY(page.DetailFrame()->isHidden());
+        page.slotCellClicked(1, 2);
+        QVERIFY(page.DetailFrame()->isVisible());
+        QVERIFY(page.ShowButton()->isChecked());
+        // Hidden by the button, it stays hidden for later clicks.
+        page.on_btnShow_clicked();
+        page.slotCellClicked(0, 0);
+        QVERIFY(page.DetailFrame()->isHidden());
+        QVERIFY(page.ShowButton()->isVisible());
+        QVERIFY(!page.ShowButton()->isChecked());
+
+        // The next page from index 16 with the same condition.
+        const QList<CFaceRecordLogInfo> first = page.Records();
+        page.Paging()->SetCurPage(2);
+        emit page.Paging()->sigPageChange(16, 16);
+        QCOMPARE(page.Condition().nStartIndex, 16);
+        QVERIFY(page.Records().first().lRecordId != first.first().lRecordId);
+        QVERIFY(page.Records().first().nAlarmTime <= first.last().nAlarmTime);
+    }
+
+    // Not-match alarms: seven to a row, no options, only type, time and
+    // ordering sent; the detail shows the comparison of the record.
+    void alarmTypesAndOptions()
+    {
+        FaceRecordForm page;
+        page.resize(1600, 900);
+        page.show();
+        ChooseWeek(page);
+        // Hidden options take no part, even with a name typed.
+        page.NameEdit()->setText(QStringLiteral("nobody at all"));
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Total() > 0);
+        QCOMPARE(page.Table()->columnCount(), 5);
+        for (const CFaceRecordLogInfo& r : page.Records())
+            QCOMPARE(r.nRecordType, 0);
+        page.OnOptionChanged();
+        QVERIFY(page.OptionsShown());
+        QCOMPARE(page.MoreButton()->text(), QStringLiteral("Hide"));
+        Notes notes;
+        page.on_queryBtn_clicked();
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("No matches found.")));
+        page.NameEdit()->clear();
+        page.MatchSpin()->setValue(97);
+        page.on_queryBtn_clicked();
+        for (const CFaceRecordLogInfo& r : page.Records())
+            QVERIFY(r.nSimilarity >= 97);
+
+        page.TypeCombo()->setCurrentIndex(1);
+        QCOMPARE(page.Table()->rowCount(), 0);
+        QCOMPARE(page.Total(), 0u);
+        QVERIFY(!page.OptionsShown());
+        QVERIFY(page.MoreButton()->isHidden());
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Total() > 0);
+        QCOMPARE(page.Table()->columnCount(), 7);
+        QCOMPARE(int(page.Condition().listItem.size()), 4);
+        QCOMPARE(page.Condition().listItem.front().strValue, std::string("2"));
+        page.slotCellClicked(0, 0);
+        QCOMPARE(page.Comparison()->Record().nRecordType, 1);
+        QVERIFY(!page.Comparison()->Record().oScenePic.baData.isEmpty());
+    }
+
+    // The export fetches 32 records a call, reports its progress and ends
+    // with a file that parses, every picture it names in place; a second
+    // start while it runs is refused.
+    void passThroughExport()
+    {
+        Notes notes;
+        QTemporaryDir dir;
+        FaceRecordPassing page;
+        ChooseWeek(page);
+        page.on_queryBtn_clicked();
+        const unsigned int total = page.Total();
+        QVERIFY(total > 64);
+        SimControl::ClearCallLog();
+        const QString csv = dir.filePath(QStringLiteral("passes.csv"));
+        // Slow enough to be caught running.
+        SimControl::Delay("FaceAlarmGetElement", 20);
+        page.StartExport(csv);
+        QVERIFY(page.ExportThread()->isRunning());
+        page.StartExport(dir.filePath(QStringLiteral("other.csv")));
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("An export is still running.")));
+        QCOMPARE(page.ExportThread()->strFile, csv);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ExportThread()->isFinished(), 60000);
+        SimControl::ClearFaults();
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Export finished.") + QLatin1Char('\n') + csv));
+        // One count, then pages of 32.
+        QCOMPARE(CallsOf("FaceAlarmGetElement"), 1 + int((total + 31) / 32));
+        bool ok = false;
+        const QList<QStringList> rows = ReadRfc4180(ReadAll(csv).mid(3), ok);
+        QVERIFY(ok);
+        QCOMPARE(rows.size(), int(total) + 1);
+        QCOMPARE(rows.first(), (QStringList{"Alarm Time", "Alarm Source", "Mask Status", "Temperature", "Face Image"}));
+        for (int i = 1; i < rows.size(); i += 97)
+            QVERIFY2(QFile::exists(rows.at(i).at(4)), qPrintable(rows.at(i).at(4)));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("other.csv"))));
+    }
+
+    // A cancel stops before the next fetch; the file holds the header and
+    // whole lines only, each naming a picture that exists.
+    void cancelLeavesAConsistentFile()
+    {
+        QTemporaryDir dir;
+        FaceRecordForm page;
+        ChooseWeek(page);
+        page.TypeCombo()->setCurrentIndex(1);
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Total() > 64);
+        const QString csv = dir.filePath(QStringLiteral("alarms.csv"));
+        SimControl::Delay("FaceAlarmGetElement", 30);
+        page.StartExport(csv);
+        ProgressBarDialog* progress = page.ProgressDialog();
+        QVERIFY(progress && progress->isVisible());
+        // Cancel once the first page is written.
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("Image"))) && !QDir(dir.filePath(QStringLiteral("Image"))).isEmpty());
+        emit progress->sig_stop();
+        QTRY_VERIFY_WITH_TIMEOUT(page.ExportThread()->isFinished(), 20000);
+        SimControl::ClearFaults();
+        bool ok = false;
+        const QList<QStringList> rows = ReadRfc4180(ReadAll(csv).mid(3), ok);
+        QVERIFY(ok);
+        QVERIFY2(rows.size() > 1 && rows.size() - 1 < int(page.Total()), qPrintable(QString::number(rows.size())));
+        QCOMPARE((rows.size() - 1) % 32, 0);
+        for (int i = 1; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i).size(), 13);
+            QVERIFY(QFile::exists(rows.at(i).at(11)));
+        }
+    }
+};
+
+CORVANE_TEST(TestFaceRecordRules)
+CORVANE_TEST(TestFaceRecordPages)
+#include "tst_facerecords.moc"
