@@ -22,6 +22,7 @@
 #include "walls/WallTimers.h"
 #include "ptz/PtzMotion.h"
 #include "smart/Smart.h"
+#include "vehicle/Vehicles.h"
 #include "views/ViewPlans.h"
 
 #include "SimControl.h"
@@ -94,6 +95,7 @@ int Service::Startup()
     FaceAccess::StartEngine();
     Doors::StartEngine();
     Faces::InstallLiveProducer();
+    Vehicles::InstallLiveProducer();
     Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.
