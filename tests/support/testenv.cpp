@@ -15,6 +15,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 QTemporaryDir* g_root = nullptr;
@@ -25,6 +26,12 @@ namespace TestEnv {
 void PrepareProcess()
 {
     g_root = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/corvane-test-XXXXXX"));
+    // The folder goes with the process (thousands of runs would fill the disk);
+    // by then main has stopped the service's threads.
+    std::atexit([] {
+        delete g_root;
+        g_root = nullptr;
+    });
     const QString data = g_root->path() + QStringLiteral("/data");
     const QString runtime = g_root->path() + QStringLiteral("/runtime");
     QDir().mkpath(data);
