@@ -3,6 +3,7 @@
 #include "core/syslog.h"
 #include "framework/treeviewex.h"
 
+#include <QtCore/QThreadPool>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 
@@ -159,7 +160,7 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         return QColor(0xFF, 0xFF, 0xFF);
     case Qt::CheckStateRole:
         if (index.column() == 0)
-            return item->checked ? Qt::Checked : Qt::Unchecked;
+            return IsChecked(item) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     default:
         return QVariant();
@@ -225,7 +226,9 @@ TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* pParent)
     node->icon = item.icon;
     node->overlayIcons = item.overlayIcons;
     node->flag = item.flag;
-    PinyinManager::GetInstance()->GetPinyinList(node->bean.name, node->bean.pinyin);
+    // The spelling is worked out when a sort needs it (most trees keep the
+    // service's order, and it is most of the cost of a node).
+    node->bean.pinyin = item.bean.pinyin;
     parent->AppendChild(node);
     if (m_savedCurrent.id != -1 && KeyOf(node) == m_savedCurrent)
         m_restoreCurrent = node;
@@ -251,60 +254,91 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
 
 void TreeModel::ForgetSubtree(TreeItem* pItem)
 {
-    if (m_viewHidden.isEmpty() && m_checkedItems.isEmpty())
+    if (m_viewHidden.isEmpty() && m_checkedItems.empty() && m_expandedItems.isEmpty())
         return;
     m_viewHidden.remove(pItem);
-    m_checkedItems.remove(pItem);
+    m_expandedItems.remove(pItem);
+    if (IsChecked(pItem))
+        SetChecked(pItem, false);
     for (TreeItem* child : qAsConst(pItem->children))
         ForgetSubtree(child);
 }
 
 void TreeModel::BeginRefresh(bool bKeepState)
 {
-    Clear(bKeepState);
+    if (!m_root->HasChild()) {
+        beginResetModel(); // keeps the state saved by an earlier rebuild
+        return;
+    }
+    SaveState(bKeepState);
     beginResetModel();
+    DetachTree();
 }
 
-void TreeModel::SaveState(TreeItem* pItem)
+// What is open and ticked is known from the sets: no pass over the tree.
+void TreeModel::SaveState(bool bKeepState)
 {
-    for (TreeItem* child : qAsConst(pItem->children)) {
-        if (child->expanded)
-            m_savedExpanded.insert(KeyOf(child));
-        if (m_checkable && child->checked && !child->HasChild())
-            m_savedChecked.insert(KeyOf(child));
-        SaveState(child);
+    m_savedHScroll = 0;
+    m_savedVScroll = 0;
+    if (!bKeepState)
+        return;
+    if (m_checkable) {
+        m_savedChecked.clear();
+        for (const TreeItem* item : m_checkedItems)
+            if (!item->HasChild())
+                m_savedChecked.insert(KeyOf(item));
     }
+    m_savedExpanded.clear();
+    for (const TreeItem* item : qAsConst(m_expandedItems))
+        m_savedExpanded.insert(KeyOf(item));
+    m_savedCurrent = KeyOf(GetCurItem());
+    if (m_view) {
+        m_savedVScroll = m_view->verticalScrollBar()->value();
+        m_savedHScroll = m_view->horizontalScrollBar()->value();
+    }
+}
+
+void TreeModel::DetachTree()
+{
+    QList<TreeItem*> old;
+    old.swap(m_root->children);
+    m_checkedItems.clear();
+    m_expandedItems.clear();
+    m_viewHidden.clear();
+    m_restoreCurrent = nullptr;
+    // Nothing refers to the old nodes any more; what they hold is implicitly
+    // shared data, safe to release on another thread.
+    if (old.size() == 1 && !old.front()->HasChild())
+        delete old.front();
+    else if (!old.isEmpty())
+        QThreadPool::globalInstance()->start([old] { qDeleteAll(old); });
 }
 
 void TreeModel::Clear(bool bKeepState)
 {
     if (!m_root->HasChild())
         return; // keeps the state saved by an earlier rebuild
-    m_savedHScroll = 0;
-    m_savedVScroll = 0;
-    if (bKeepState) {
-        if (m_checkable)
-            m_savedChecked.clear();
-        m_savedExpanded.clear();
-        m_savedCurrent = KeyOf(GetCurItem());
-        SaveState(m_root);
-        if (m_view) {
-            m_savedVScroll = m_view->verticalScrollBar()->value();
-            m_savedHScroll = m_view->horizontalScrollBar()->value();
-        }
-    }
+    SaveState(bKeepState);
     beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
-    qDeleteAll(m_root->children);
-    m_root->children.clear();
-    m_checkedItems.clear();
-    m_viewHidden.clear();
+    DetachTree();
     endRemoveRows();
-    m_restoreCurrent = nullptr;
+}
+
+void TreeModel::SetExpandedFlag(TreeItem* pItem, bool bExpanded)
+{
+    pItem->expanded = bExpanded;
+    if (bExpanded)
+        m_expandedItems.insert(pItem);
+    else
+        m_expandedItems.remove(pItem);
 }
 
 void TreeModel::SortChildren(TreeItem* pItem)
 {
     if (pItem->children.size() > 1) {
+        for (TreeItem* child : qAsConst(pItem->children))
+            if (child->bean.pinyin.isEmpty() && !child->bean.name.isEmpty())
+                PinyinManager::GetInstance()->GetPinyinList(child->bean.name, child->bean.pinyin);
         const bool underDevice = pItem != m_root && pItem->bean.nodeType == TREE_NODE_DEVICE;
         std::sort(pItem->children.begin(), pItem->children.end(), [underDevice](const TreeItem* a, const TreeItem* b) {
             if (a->bean.nodeType != b->bean.nodeType)
@@ -432,7 +466,7 @@ void TreeModel::ShowSubtree(TreeItem* pItem)
     }
     if (m_checkable && pItem != m_root && pItem->HasChild()) {
         const bool all = ChildrenAllChecked(pItem);
-        if (all != pItem->checked) {
+        if (all != IsChecked(pItem)) {
             SetChecked(pItem, all);
             m_filterChecked.append(pItem);
         }
@@ -457,7 +491,7 @@ bool TreeModel::FilterChildren(TreeItem* pItem, const QString& strKeyword, bool 
         anyShown = anyShown || shown;
         if (!matched && m_checkable && child->HasChild()) {
             const bool all = ChildrenAllChecked(child);
-            if (all != child->checked) {
+            if (all != IsChecked(child)) {
                 SetChecked(child, all);
                 m_filterChecked.append(child);
             }
@@ -492,17 +526,26 @@ void TreeModel::SetFilterText(const QString& strKeyword)
 
 void TreeModel::SetChecked(TreeItem* pItem, bool bChecked)
 {
-    pItem->checked = bChecked;
-    if (bChecked)
-        m_checkedItems.insert(pItem);
-    else
-        m_checkedItems.remove(pItem);
+    if (IsChecked(pItem) == bChecked)
+        return;
+    if (bChecked) {
+        pItem->m_checkMark = m_checkMark;
+        pItem->m_checkedPos = static_cast<int>(m_checkedItems.size());
+        m_checkedItems.push_back(pItem);
+        return;
+    }
+    TreeItem* last = m_checkedItems.back();
+    m_checkedItems[static_cast<size_t>(pItem->m_checkedPos)] = last;
+    last->m_checkedPos = pItem->m_checkedPos;
+    m_checkedItems.pop_back();
+    pItem->m_checkMark = 0;
+    pItem->m_checkedPos = -1;
 }
 
 bool TreeModel::ChildrenAllChecked(const TreeItem* pItem) const
 {
     for (const TreeItem* child : pItem->children)
-        if (!child->checked && !IsHidden(child))
+        if (!IsChecked(child) && !IsHidden(child))
             return false;
     return true;
 }
@@ -512,7 +555,7 @@ void TreeModel::CheckNode(TreeItem* pItem, Qt::CheckState eState, bool bNested)
     if (!pItem || pItem == m_root)
         return;
     const bool want = eState == Qt::Checked;
-    if (pItem->checked == want)
+    if (IsChecked(pItem) == want)
         return;
     if (eState != Qt::Checked && eState != Qt::Unchecked)
         return;
@@ -520,7 +563,7 @@ void TreeModel::CheckNode(TreeItem* pItem, Qt::CheckState eState, bool bNested)
     if (!bNested) {
         for (TreeItem* p = pItem->parent; p && p != m_root; p = p->parent) {
             const bool all = ChildrenAllChecked(p);
-            if (all == p->checked)
+            if (all == IsChecked(p))
                 break;
             SetChecked(p, all);
         }
@@ -539,7 +582,7 @@ void TreeModel::Repaint()
 void TreeModel::IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, QSet<qint64>* pSeen) const
 {
     for (const TreeItem* child : pItem->children) {
-        if (child->checked && child->bean.nodeType == nNodeType) {
+        if (IsChecked(child) && child->bean.nodeType == nNodeType) {
             const qint64 id = IdOf(child->bean.id);
             // A resource listed under several parents counts once, wherever its copies are.
             if (!pSeen || !pSeen->contains(id)) {
@@ -588,18 +631,22 @@ void TreeModel::SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int 
             SetCheckedByIds(child, setId, nNodeType);
             checked = ChildrenAllChecked(child);
         }
-        child->checked = checked;
-        if (checked)
-            m_checkedItems.insert(child);
+        SetChecked(child, checked);
     }
 }
 
-// Every checked node is in the set, hidden ones too: clearing them is one
-// pass over the checked nodes, not over the tree.
+// Every checked node carries the current mark, hidden ones too: a new mark
+// unchecks them all at once. (After four billion clears the marks come round
+// again: old marks left on nodes are wiped in one pass first.)
 void TreeModel::UncheckAll()
 {
-    for (TreeItem* item : qAsConst(m_checkedItems))
-        item->checked = false;
+    if (++m_checkMark == 0) {
+        QList<TreeItem*> all;
+        GetChildItems(nullptr, all);
+        for (TreeItem* item : qAsConst(all))
+            item->m_checkMark = 0;
+        m_checkMark = 1;
+    }
     m_checkedItems.clear();
 }
 
@@ -610,14 +657,14 @@ void TreeModel::SetCheckedIdList(const QList<qint64>& listId, int nNodeType)
         Repaint();
         return;
     }
-    m_checkedItems.clear();
+    UncheckAll();
     SetCheckedByIds(m_root, QSet<qint64>(listId.begin(), listId.end()), nNodeType);
     Repaint();
 }
 
 void TreeModel::ClearChecked()
 {
-    if (m_checkedItems.isEmpty())
+    if (m_checkedItems.empty())
         return;
     UncheckAll();
     Repaint();

@@ -18,6 +18,7 @@
 #include <QtCore/QVariant>
 
 #include <list>
+#include <vector>
 
 class QTreeView;
 
@@ -103,7 +104,6 @@ public:
     QList<TreeButton> buttons;
     QStringList hoverPictures;
     bool expanded = false;
-    bool checked = false;
     QRect rowRect;
     QRect textRect;
     QRect iconRect;
@@ -120,6 +120,11 @@ private:
     mutable int m_row = -1;
     // Hidden by the keyword filter.
     bool m_filtered = false;
+    // Checked while the mark is the model's current one (TreeModel::IsChecked):
+    // clearing every check moves the model's mark on, without visiting nodes.
+    quint32 m_checkMark = 0;
+    // Place in the model's list of checked nodes.
+    int m_checkedPos = -1;
 };
 
 // Identity of a node across a rebuild.
@@ -186,7 +191,10 @@ public:
     QModelIndex IndexOf(const TreeItem* pItem) const;
     // Whether the filter hid the node's row.
     bool IsHidden(const TreeItem* pItem) const;
-    int CheckedCount() const { return m_checkedItems.size(); }
+    bool IsChecked(const TreeItem* pItem) const { return pItem->m_checkMark == m_checkMark; }
+    int CheckedCount() const { return static_cast<int>(m_checkedItems.size()); }
+    // The view reports a node opened or closed; a rebuild keeps what is open.
+    void SetExpandedFlag(TreeItem* pItem, bool bExpanded);
 
     // An id read as a number; what does not convert reads as 0.
     static qint64 IdOf(const QVariant& id);
@@ -208,14 +216,18 @@ private:
     void SortChildren(TreeItem* pItem);
     bool RestoreChecks(TreeItem* pItem);
     void RestoreExpanded(TreeItem* pItem);
-    void SaveState(TreeItem* pItem);
+    void SaveState(bool bKeepState);
     void Repaint();
     void ExpandDefault();
     void IdsInTreeOrder(const TreeItem* pItem, int nNodeType, QList<qint64>& listOut, QSet<qint64>* pSeen) const;
     void SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int nNodeType);
     void VisibleIds(const TreeItem* pItem, int nNodeType, std::list<qint64>& listOut) const;
-    // A subtree leaves the model: its nodes leave the hidden and checked sets.
+    // A subtree leaves the model: its nodes leave the hidden, checked and
+    // expanded sets.
     void ForgetSubtree(TreeItem* pItem);
+    // Takes every node out of the model and the sets; the nodes are deleted
+    // on a worker (a large tree takes long to free).
+    void DetachTree();
 
     bool m_checkable;
     QTreeView* m_view;
@@ -226,10 +238,15 @@ private:
     int m_savedHScroll = 0;
     int m_savedVScroll = 0;
     TreeItem* m_restoreCurrent = nullptr;
-    // The checked nodes. Plain pointers: every removal goes through the model,
-    // which forgets them, and they outlive a reset of the views (persistent
-    // indexes would not, and cost a registration each on a large tree).
-    QSet<TreeItem*> m_checkedItems;
+    // The checked nodes, each knowing its place (removal in one step). Plain
+    // pointers: every removal goes through the model, which forgets them, and
+    // they outlive a reset of the views (persistent indexes would not, and
+    // cost a registration each on a large tree).
+    std::vector<TreeItem*> m_checkedItems;
+    // The mark of checked nodes; 0 is never current.
+    quint32 m_checkMark = 1;
+    // The nodes the view shows opened.
+    QSet<TreeItem*> m_expandedItems;
     // The rows hidden in the view. The filter marks every row it hides on the
     // node; the view is told only about the highest hidden rows (a hidden
     // parent hides its subtree), which keeps a keystroke on a large tree cheap.

@@ -121,7 +121,7 @@ void TreeViewEx::on_expanded(const QModelIndex& index)
     if (TreeModel* m = Model())
         if (TreeItem* item = m->ItemOf(index))
             if (item->HasChild())
-                item->expanded = true;
+                m->SetExpandedFlag(item, true);
 }
 
 void TreeViewEx::on_collapsed(const QModelIndex& index)
@@ -129,7 +129,7 @@ void TreeViewEx::on_collapsed(const QModelIndex& index)
     if (TreeModel* m = Model())
         if (TreeItem* item = m->ItemOf(index))
             if (item->HasChild())
-                item->expanded = false;
+                m->SetExpandedFlag(item, false);
 }
 
 void TreeViewEx::mousePressEvent(QMouseEvent* pEvent)
@@ -384,7 +384,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
 
     // 5. check box
     if (checkable) {
-        const int id = item->checked ? 153 : (hover ? 156 : 155);
+        const int id = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? 153 : (hover ? 156 : 155);
         pPainter->drawPixmap(r.left(), top, QPixmap(TreeViewStyle(id)));
     }
 

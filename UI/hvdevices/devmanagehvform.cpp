@@ -122,7 +122,7 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
     m_pModel = new DevManageHVModel(m_pTable, &m_listDev, this);
     m_pTable->setModel(m_pModel);
     m_pTable->setItemDelegate(new DecodeDelegate(this, m_pTable, &m_listDev, DevManageHVModel::ColStatus));
-    const int widths[] = {25, 150, 220, 110, 110, 190, 200, 120};
+    const int widths[] = {25, 150, 200, 170, 100, 160, 180, 120};
     for (int i = 0; i < DevManageHVModel::ColumnCount; ++i)
         m_pTable->setColumnWidth(i, widths[i]);
     m_pTable->horizontalHeader()->setStretchLastSection(true);

@@ -14,6 +14,7 @@
 //   CORVANE_SIM_INIT_MS  ms                      duration of SwitchUserInitialize
 
 #include "SvcTypes.h"
+#include <map>
 #include <string>
 
 class CStartupParam;
@@ -144,6 +145,18 @@ public:
     // subscribed for a kind (0 face, 1 vehicle, 3 mixed).
     static void SetSmartActivity(bool bOn);
     static int SmartWindowCount(int nKind);
+    // Structured records. One object (nKind 0 person, 1 face, 2 non-motor
+    // vehicle, 3 motor vehicle) seen by a structured-analysis channel at
+    // nTime (0: now), stored and raised as event 104; its attribute codes by
+    // search condition key (17 gender, 41 age ... 24 vehicle colour, as
+    // decimal text), the plate under 20 and the make code under 53, 0 the
+    // number of riders (0 or 1); codes not given are 0. Its id, or -1 when
+    // refused.
+    static long long InjectStructRecord(int nKind, long long lChnId, long long nTime,
+                                        const std::map<int, std::string>& mapAttr);
+    // nCount records of mixed kinds spread over [nFrom, nTo) on the
+    // structured channels, in one transaction: 0 or the store's code.
+    static int FillStructRecords(long long nCount, long long nFrom, long long nTo);
     // The letters SendMail wrote into the outbox, oldest first.
     static std::vector<std::string> Outbox();
 

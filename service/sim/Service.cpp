@@ -3,6 +3,7 @@
 #include "access/Doors.h"
 #include "access/FaceAccess.h"
 #include "face/Faces.h"
+#include "structured/Structured.h"
 #include "alarms/Alarms.h"
 #include "core/Control.h"
 #include "core/Crypto.h"
@@ -96,6 +97,7 @@ int Service::Startup()
     Doors::StartEngine();
     Faces::InstallLiveProducer();
     Vehicles::InstallLiveProducer();
+    Structured::InstallLiveProducer();
     Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs
     // for the days record 102 says.

@@ -316,7 +316,7 @@ private slots:
         TreeItem* offline = Find(model, QStringLiteral("NVR Building A"));
         QCOMPARE(offline->bean.name, QStringLiteral("NVR Building A(0/20)"));
         QCOMPARE(offline->icon, StyleSheet::GetInstance()->GetStyle(167));
-        QVERIFY(Find(model, QStringLiteral("Gate LPR Camera"))->checked);
+        QVERIFY(model->IsChecked(Find(model, QStringLiteral("Gate LPR Camera"))));
         QVERIFY(!panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building B")))));
         QVERIFY(panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building A")))));
     }

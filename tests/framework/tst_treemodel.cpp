@@ -31,7 +31,7 @@ QStringList Checked(TreeModel& model)
     model.GetChildItems(nullptr, all);
     QStringList out;
     for (TreeItem* item : all)
-        if (item->checked)
+        if (model.IsChecked(item))
             out << item->bean.name;
     return out;
 }
@@ -121,46 +121,45 @@ private slots:
         // A filter hides two of Recorder One's three children.
         model.SetFilterText(QStringLiteral("front"));
         Check(model, n["dev1"], true);
-        QVERIFY(n["dev1"]->checked);
-        QVERIFY(n["c11"]->checked);
-        QVERIFY(!n["c12"]->checked && !n["a13"]->checked); // hidden: kept
+        QVERIFY(model.IsChecked(n["dev1"]));
+        QVERIFY(model.IsChecked(n["c11"]));
+        QVERIFY(!model.IsChecked(n["c12"]) && !model.IsChecked(n["a13"])); // hidden: kept
         QCOMPARE(changed.count(), 1);
         model.SetFilterText(QString());
         // ModelShown again, the unchecked siblings make the recorder unchecked.
-        QVERIFY(!n["dev1"]->checked);
-        QVERIFY(n["c11"]->checked);
+        QVERIFY(!model.IsChecked(n["dev1"]));
+        QVERIFY(model.IsChecked(n["c11"]));
 
         // Checking the last unchecked shown children checks the parents.
         Check(model, n["c12"], true);
         Check(model, n["a13"], true);
-        QVERIFY(n["dev1"]->checked);
-        QVERIFY(!n["orgA"]->checked);
+        QVERIFY(model.IsChecked(n["dev1"]));
+        QVERIFY(!model.IsChecked(n["orgA"]));
         Check(model, n["c21"], true);
-        QVERIFY(n["dev2"]->checked);
-        QVERIFY(n["orgA"]->checked);
+        QVERIFY(model.IsChecked(n["dev2"]));
+        QVERIFY(model.IsChecked(n["orgA"]));
         // Unchecking one child unchecks its parent and grandparent.
         Check(model, n["c12"], false);
-        QVERIFY(!n["dev1"]->checked);
-        QVERIFY(!n["orgA"]->checked);
-        QVERIFY(n["dev2"]->checked);
+        QVERIFY(!model.IsChecked(n["dev1"]));
+        QVERIFY(!model.IsChecked(n["orgA"]));
+        QVERIFY(model.IsChecked(n["dev2"]));
         QCOMPARE(model.CheckedCount(), CheckedFlags(model));
 
-        // The state a node already has changes nothing, not even below it.
-        n["c11"]->checked = false; // a deliberate mismatch under a checked-looking node
-        n["dev2"]->checked = true;
+        // The state a node already has changes nothing.
+        const int checkedBefore = model.CheckedCount();
         Check(model, n["dev2"], true);
-        QVERIFY(n["c21"]->checked);
-        n["c11"]->checked = true;
+        QVERIFY(model.IsChecked(n["c21"]));
+        QCOMPARE(model.CheckedCount(), checkedBefore);
 
         // A partial state changes nothing.
         model.setData(model.IndexOf(n["c31"]), Qt::PartiallyChecked, Qt::CheckStateRole);
-        QVERIFY(!n["c31"]->checked);
+        QVERIFY(!model.IsChecked(n["c31"]));
 
         // A parent whose children are all hidden reads as checked.
         model.SetFilterText(QStringLiteral("fence"));
         Check(model, n["a32"], true);
-        QVERIFY(n["orgB"]->checked); // Gate is hidden: it does not count
-        QVERIFY(!n["c31"]->checked);
+        QVERIFY(model.IsChecked(n["orgB"])); // Gate is hidden: it does not count
+        QVERIFY(!model.IsChecked(n["c31"]));
         QCOMPARE(model.CheckedCount(), CheckedFlags(model));
 
         // Every checked node goes, hidden or not.
@@ -203,8 +202,8 @@ private slots:
             if (QByteArray(f.key) == "c21")
                 f.parent = "dev1";
         auto m = BuildTree(model, nodes, true);
-        QVERIFY(m["c11"]->checked);
-        QVERIFY(!m["c21"]->checked); // moved: another key
+        QVERIFY(model.IsChecked(m["c11"]));
+        QVERIFY(!model.IsChecked(m["c21"])); // moved: another key
         QVERIFY(view.isExpanded(model.IndexOf(m["dev1"])));
         QVERIFY(!view.isExpanded(model.IndexOf(m["dev2"])));
         QCOMPARE(model.GetCurItem(), m["a13"]);
@@ -213,7 +212,7 @@ private slots:
 
         // A rebuild without keeping state restores nothing of this one.
         auto fresh = BuildTree(model, nodes, false);
-        QVERIFY(!fresh["c11"]->checked);
+        QVERIFY(!model.IsChecked(fresh["c11"]));
 
         // Clear on an empty tree keeps what was saved before.
         auto k = BuildTree(model, nodes);
@@ -221,7 +220,7 @@ private slots:
         model.Clear(true);
         model.Clear(true);
         auto r = BuildTree(model, nodes, true);
-        QVERIFY(r["c12"]->checked);
+        QVERIFY(model.IsChecked(r["c12"]));
     }
 
     void sortsByTypeThenNumberThenReading()
@@ -264,8 +263,8 @@ private slots:
         QCOMPARE(ids, (QList<qint64>{7}));
         model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, true, false);
         QCOMPARE(ids, (QList<qint64>{7, 7}));
-        QVERIFY(n["f1"]->checked);  // all its children
-        QVERIFY(!n["f2"]->checked); // Other is not
+        QVERIFY(model.IsChecked(n["f1"]));  // all its children
+        QVERIFY(!model.IsChecked(n["f2"])); // Other is not
         QList<TreeItem*> items;
         model.GetCheckedItems(items, TREE_NODE_FOLDER);
         QCOMPARE(items, (QList<TreeItem*>{n["f1"]}));

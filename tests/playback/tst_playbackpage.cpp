@@ -660,7 +660,7 @@ private slots:
         QVERIFY(PopText().endsWith(QStringLiteral("Up to 16 video channels are allowed at a time.")));
         QCOMPARE(QSet<CHN_ID>(page.GetCheckedChannels().begin(), page.GetCheckedChannels().end()),
                  QSet<CHN_ID>(ids.begin(), ids.begin() + 16));
-        QVERIFY(!seventeenth->checked);
+        QVERIFY(!model->IsChecked(seventeenth));
         PopInfo::DestroyInstance();
     }
 

@@ -28,6 +28,16 @@ const CHN_ID kReadDome = ReadChn(3);
 const long long kReadGate = 14;  // the face terminals
 const long long kReadLobby = 15;
 
+// A structured-record search of the day before nNow, first page of five.
+CAlarmQueryCond StructCond(long long nNow)
+{
+    CAlarmQueryCond c;
+    c.nPageSize = 5;
+    c.listItem.push_back(CAlarmQueryCondItem(5, 3, std::to_string(nNow - 86400)));
+    c.listItem.push_back(CAlarmQueryCondItem(5, 4, std::to_string(nNow)));
+    return c;
+}
+
 // What a read answered: its code and a text that tells two answers apart.
 struct Answer
 {
@@ -410,6 +420,19 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"AvSearchPassengerFlow", [now] { return CountingRead(now); }},
         {"AvGetTrafficData", [now] { return CountingRead(now); }},
         {"FaceGetBigPicSingle", [site] { CPicFile p; int rc = svc()->FaceGetBigPicSingle(site.lFaceRecord, FACE_IMAGE_SNAPSHOT, p); return Answer{rc, QString::number(p.baData.size())}; }},
+        // Structured records of the last day, and the scene of the newest vehicle.
+        {"GetFaceRecordByDetail", [now] { QList<CStructFaceRecordLogInfo> l; int t = 0; int rc = svc()->GetFaceRecordByDetail(StructCond(now), t, l); return Answer{rc, Describe(l, [](const CStructFaceRecordLogInfo& r) { return QString::number(r.lRecordId); })}; }},
+        {"GetNonVehicleRecordByDetail", [now] { QList<CStructNoMotorVheicleRecordLogInfo> l; int t = 0; int rc = svc()->GetNonVehicleRecordByDetail(StructCond(now), t, l); return Answer{rc, Describe(l, [](const CStructNoMotorVheicleRecordLogInfo& r) { return QString::number(r.lRecordId); })}; }},
+        {"GetVehicleRecordByDetail", [now] { QList<CStructVehicleRecordLogInfo> l; int t = 0; int rc = svc()->GetVehicleRecordByDetail(StructCond(now), t, l); return Answer{rc, Describe(l, [](const CStructVehicleRecordLogInfo& r) { return QString::fromStdString(r.strPlateNo); })}; }},
+        {"GetSystemPicture", [now] {
+             QList<CStructVehicleRecordLogInfo> l;
+             int t = 0;
+             int rc = svc()->GetVehicleRecordByDetail(StructCond(now), t, l);
+             CPicFile p;
+             if (rc == 0 && !l.isEmpty())
+                 rc = svc()->GetSystemPicture(l.first().oSceneSnap, p);
+             return Answer{rc, QString::number(p.baData.size())};
+         }},
         {"FaceGetAllLib", [] { QList<CFaceLibInfo> l; int rc = svc()->FaceGetAllLib(kReadNvrA, l); return Answer{rc, Describe(l, [](const CFaceLibInfo& i) { return QStringLiteral("%1(%2)").arg(i.strName).arg(i.nCount); })}; }},
         {"FaceGetLibCap", [] { CFaceLibCapacity c; int rc = svc()->FaceGetLibCap(kReadNvrA, c); return Answer{rc, QStringLiteral("%1/%2").arg(c.nFreeLib).arg(c.nMaxLib)}; }},
         {"FaceGetLibInfo", [] { CFaceLibInfo i; int rc = svc()->FaceGetLibInfo((kReadNvrA << 32) | 1, i); return Answer{rc, i.strName}; }},

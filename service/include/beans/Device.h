@@ -187,6 +187,7 @@ public:
     int nFaceCapture = 0;
     int nFaceLiveExcluded = 0;
     int nVehicleCap = 0;
+    int nMixDetectCap = 0;           // 1: delivers structured (mixed detection) records
     // Behaviour analysis the camera runs: intrusion into a zone, crossing a line.
     int nIntrusionDetect = 0;
     int nCrossLineDetect = 0;

@@ -591,6 +591,11 @@ const RightRow kRights[] = {
     {"SmartSubscribeGetList",       kAnyKey, kSession},
     {"SmartSubscribeClear",         kAnyKey, kSession},
     {"FaceGetBigPicSingle",         kAnyKey, kSession},
+    {"GetSystemPicture",            kAnyKey, kSession},
+    // Stored structured records: the detection-records tab's right (30).
+    {"GetFaceRecordByDetail",       kAnyKey, Perm(USER_PERM_MIXED_DETECTION_2)},
+    {"GetNonVehicleRecordByDetail", kAnyKey, Perm(USER_PERM_MIXED_DETECTION_2)},
+    {"GetVehicleRecordByDetail",    kAnyKey, Perm(USER_PERM_MIXED_DETECTION_2)},
     // Vehicle libraries: read by any session (the record pages name their
     // vehicles too), changed by those who set up vehicle monitoring (27):
     // the libraries are what its tasks watch.

@@ -161,6 +161,7 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         oChn.nFaceCapture = flag("faceCapture");
         oChn.nFaceRecognition = st.Int(14);
         oChn.nVehicleCap = flag("vehicle");
+        oChn.nMixDetectCap = flag("structured");
         // A structure-analysing camera watches zones and lines as well.
         oChn.nIntrusionDetect = flag("intrusion") | flag("structured");
         oChn.nCrossLineDetect = flag("crossLine") | flag("structured");

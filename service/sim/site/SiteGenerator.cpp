@@ -18,6 +18,7 @@
 #include "../access/Doors.h"
 #include "../access/FaceAccess.h"
 #include "../face/Faces.h"
+#include "../structured/Structured.h"
 #include "../vehicle/Vehicles.h"
 #include "../maps/Maps.h"
 #include "../recordings/RecordSeed.h"
@@ -416,6 +417,8 @@ int BuildSite(sqlite3* db, const Site& site)
     if (const int rc = Vehicles::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = Analytics::SeedSite(db, static_cast<uint64_t>(site.seed), root))
+        return rc;
+    if (const int rc = Structured::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
     if (const int rc = FaceAccess::SeedSite(db, static_cast<uint64_t>(site.seed), root))
         return rc;
