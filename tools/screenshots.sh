@@ -8,7 +8,7 @@
 # page, the recording schedule page, the settings dialog's recording page and
 # the download window of the gallery (docs/video_windows.png, docs/alarm_*.png,
 # docs/devices_white.png, docs/view_editor.png, docs/ptz_panel.png,
-# docs/alarm_config.png, docs/recplan.png, docs/emap.png, docs/face.png, docs/face_live.png, docs/face-records.png, docs/vehicle.png, docs/system_configuration.png,
+# docs/alarm_config.png, docs/recplan.png, docs/emap.png, docs/face.png, docs/face_live.png, docs/face-records.png, docs/vehicle.png, docs/vehicle_live.png, docs/system_configuration.png,
 # docs/downloads.png), the user page and the operation log (docs/users.png,
 # docs/oplog.png), the audio page (docs/audio.png), the Cloud tab (docs/cloud_white.png), the HV
 # encoder list (docs/hv_encoders.png), the behaviour search and the people-counting report
@@ -25,7 +25,7 @@ xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-readme-shots docs
 shots=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows alarm_records alarm_history \
     device_management live_view_editor alarm_host_partitions ptz_panel_on_dome alarm_config_camera recplan_page users_page log_page \
-    system_configuration_recording emap_page face_library_page face_live_page face_alarm_records vehicle_library_page audio_page \
+    system_configuration_recording emap_page face_library_page face_live_page face_alarm_records vehicle_library_page vehicle_live_page audio_page \
     multi_download_window cloud_account hv_encoder_list behavior_page people_counting_report door_attendance door_visitor_records >/dev/null
 cp "$shots/video_windows_Black.png" docs/video_windows.png
 cp "$shots/alarm_records_White.png" docs/alarm_records.png
@@ -42,6 +42,7 @@ cp "$shots/face_live_page_Black.png" docs/face_live.png
 cp "$shots/door_attendance_White.png" docs/attendance.png
 cp "$shots/face_alarm_records_White.png" docs/face-records.png
 cp "$shots/vehicle_library_page_White.png" docs/vehicle.png
+cp "$shots/vehicle_live_page_White.png" docs/vehicle_live.png
 cp "$shots/multi_download_window_Black.png" docs/downloads.png
 cp "$shots/users_page_White.png" docs/users.png
 cp "$shots/log_page_White.png" docs/oplog.png

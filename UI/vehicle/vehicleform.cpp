@@ -1,10 +1,14 @@
 #include "vehicleform.h"
 #include "vehicle/vehicle_configform.h"
 #include "vehicle/vehicle_libform.h"
+#include "vehicle/vehicle_liveform.h"
+#include "vehicle/vehicle_recordsearch.h"
 
 #include "core/svc.h"
 
 #include <QtCore/QCoreApplication>
+
+#include <functional>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -12,7 +16,10 @@ namespace {
 
 const char* const kContext = "VehicleForm";
 // Who sets up vehicle monitoring tasks.
+const int kLivePermission = USER_PERM_VEHICLE_FIRST;
+const int kPassingPermission = USER_PERM_VEHICLE_FIRST + 1;
 const int kTaskPermission = USER_PERM_VEHICLE_FIRST + 2;
+const int kAlarmPermission = USER_PERM_VEHICLE_FIRST + 3;
 
 // Plate and vehicle colours share their codes; the vehicle colour of 18 ends
 // in a blank of its own (see GetVehicleColorText).
@@ -114,15 +121,21 @@ VehicleForm::VehicleForm(QWidget* parent) : PageForm(parent)
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(tabWidget);
-    m_pLibForm = new VehicleLibForm(tabWidget);
-    m_pLibForm->hide();
+    m_pLiveForm = new VehicleLiveForm(tabWidget);
+    m_pPassingForm = new VehicleRecordPassing(tabWidget);
     m_pConfigForm = new VehicleConfigForm(tabWidget);
-    m_pConfigForm->hide();
+    m_pAlarmForm = new VehicleRecordAlarm(tabWidget);
+    m_pLibForm = new VehicleLibForm(tabWidget);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pLiveForm, m_pPassingForm, m_pConfigForm, m_pAlarmForm, m_pLibForm})
+        w->hide();
 }
 
 VehicleForm::~VehicleForm()
 {
+    delete m_pLiveForm;
+    delete m_pPassingForm;
     delete m_pConfigForm;
+    delete m_pAlarmForm;
     delete m_pLibForm;
 }
 
@@ -131,18 +144,39 @@ void VehicleForm::InitPage()
     tabWidget->blockSignals(true);
     tabWidget->clear();
     tabWidget->blockSignals(false);
+    CServiceManager* svc = Svc();
+    auto held = [svc](int nPermission) { return svc && svc->SessionQueryUserPermission(nPermission); };
     m_pLibForm->show();
     m_pLibForm->InitPage();
     tabWidget->addTab(m_pLibForm, tr("Vehicle Library Management"));
-    CServiceManager* svc = Svc();
-    if (svc && svc->SessionQueryUserPermission(kTaskPermission)) {
-        m_pConfigForm->show();
-        m_pConfigForm->ReloadTaskList();
-        tabWidget->addTab(m_pConfigForm, tr("Monitoring Task"));
-    } else {
-        m_pConfigForm->hide();
+    struct Tab
+    {
+        int nPermission;
+        QWidget* pPage;
+        std::function<void()> fnInit;
+        QString strTitle;
+    };
+    const Tab tabs[] = {
+        {kTaskPermission, m_pConfigForm, [this] { m_pConfigForm->ReloadTaskList(); }, tr("Monitoring Task")},
+        {kLivePermission, m_pLiveForm, [this] { m_pLiveForm->InitPage(); }, tr("Realtime Monitoring")},
+        {kAlarmPermission, m_pAlarmForm, [this] { m_pAlarmForm->InitPage(); }, tr("Alarm Records")},
+        {kPassingPermission, m_pPassingForm, [this] { m_pPassingForm->InitPage(); }, tr("Pass-Thru Records")},
+    };
+    for (const Tab& t : tabs) {
+        if (!held(t.nPermission)) {
+            t.pPage->hide();
+            continue;
+        }
+        t.pPage->show();
+        t.fnInit();
+        tabWidget->addTab(t.pPage, t.strTitle);
     }
     tabWidget->setCurrentIndex(0);
+}
+
+void VehicleForm::OnPageClose()
+{
+    m_pLiveForm->ClosePage();
 }
 
 QString VehicleForm::GetPlateColorText(int nCode)

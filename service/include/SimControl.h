@@ -153,6 +153,15 @@ public:
     // analysis; every fifth without a mask at 38.2 degrees: how many were
     // made (0 with no subscription).
     static int FaceStorm(int nCount);
+    // A vehicle read by an LPR channel now: stored, matched against the
+    // monitoring tasks (their alarms raised) and delivered as event 99. The
+    // record id, or -1.
+    static long long InjectVehicleRecord(long long lChnId, const std::string& strPlate, int nPlateColor = 4,
+                                         int nVehicleType = 9, int nVehicleColor = 1, float fSpeed = 40.0f);
+    // nCount stored records of a channel, nStep seconds apart from
+    // nFirstTime, no events; every nAlarmEvery-th an alarm (match and
+    // not-match in turn; 0 none). nCount, or -1.
+    static long long StoreVehicleRecords(long long lChnId, long long nFirstTime, int nStep, long long nCount, int nAlarmEvery);
     // Analysis subscriptions: background records on or off, and the windows
     // subscribed for a kind (0 face, 1 vehicle, 3 mixed).
     static void SetSmartActivity(bool bOn);

@@ -24,6 +24,7 @@
 #include "walls/WallTimers.h"
 #include "ptz/PtzMotion.h"
 #include "smart/Smart.h"
+#include "vehicle/Vehicles.h"
 #include "views/ViewPlans.h"
 
 #include "SimControl.h"
@@ -97,6 +98,7 @@ int Service::Startup()
     Doors::StartEngine();
     Inout::StartEngine();
     Faces::InstallLiveProducer();
+    Vehicles::InstallLiveProducer();
     Structured::InstallLiveProducer();
     Smart::StartEngine();
     // Tests keep the histories they fixed; a running site keeps its logs

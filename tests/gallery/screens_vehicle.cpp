@@ -17,6 +17,15 @@
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicle_liblist.h"
 #include "vehicle/vehicleform.h"
+#include "vehicle/vehicle_livedetail.h"
+#include "vehicle/vehicle_liveform.h"
+#include "vehicle/vehicle_recordsearch.h"
+#include "video/livevideomanager.h"
+#include "widgets/customdatetimeedit.h"
+#include "testenv.h"
+#include "SimControl.h"
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 #include "vehicle/vehiclewipeindlg.h"
 
 #include "ServiceManager.h"
@@ -207,4 +216,112 @@ GALLERY_SCREEN(vehicle_make_picker)
     dlg->Model()->SetCurItem(QVariant(QStringLiteral("volvo")), TREE_NODE_NONE);
     layout->addWidget(dlg, 1);
     return GalleryShot(host);
+}
+
+// ---- the live tab, its details and the record searches
+
+namespace {
+
+long long GalleryGate()
+{
+    return TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), CHN_TYPE_VIDEO, 1);
+}
+
+// The gate plays in two windows; a few vehicles pass, one of them
+// blacklisted, and a task alarms on cars that are not staff cars.
+void GalleryGateTraffic(VehicleLiveForm* pLive)
+{
+    CVehicleTaskInfo task;
+    task.strTaskName = "Visitors at the gate";
+    task.nAlarmType = 1;
+    task.lLibId = GalleryVehicleLibrary("Staff cars");
+    task.nStartTime = 978307200;
+    task.nEndTime = 2114380799;
+    CServiceManager::GetInstance()->VehicleAddTaskInfo(task);
+    pLive->VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+    pLive->VideoArea()->OnPlayDragVideoChn(0, GalleryGate(), 0);
+    for (int i = 0; i < 200 && SimControl::SmartWindowCount(1) < 1; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const std::string black = GalleryVehicle(GalleryVehicleLibrary("Blacklist")).strPlateNo;
+    const std::string staff = GalleryVehicle(GalleryVehicleLibrary("Staff cars")).strPlateNo;
+    SimControl::InjectVehicleRecord(GalleryGate(), "粤B7K2Q9", 4, 9, 1, 32.5f);
+    SimControl::InjectVehicleRecord(GalleryGate(), staff, 4, 10, 2, 24.0f);
+    SimControl::InjectVehicleRecord(GalleryGate(), black, 5, 12, 3, 41.0f);
+    SimControl::InjectVehicleRecord(GalleryGate(), "沪A5C813", 8, 16, 13, 18.5f);
+    SimControl::WaitIdle(5000);
+    for (int i = 0; i < 100 && pLive->Strip()->count() < 4; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+VehicleForm* GalleryVehiclePage(int nTab)
+{
+    auto* page = new VehicleForm(nullptr);
+    page->resize(1440, 900);
+    page->InitPage();
+    page->Tabs()->setCurrentIndex(nTab);
+    page->show();
+    return page;
+}
+
+void GallerySearch(VehicleRecordSearch* pPage)
+{
+    const auto range = VehicleSearch::QuickRange(1, QDate::currentDate());
+    pPage->StartEdit()->setDateTime(range.first);
+    pPage->EndEdit()->setDateTime(range.second);
+    pPage->on_queryBtn_clicked();
+    Gallery::SettleUntil([pPage] { return !pPage->IsQuerying(); });
+    pPage->OnCellClicked(0, 1);
+}
+
+} // namespace
+
+GALLERY_SCREEN(vehicle_live_page)
+{
+    VehicleForm* page = GalleryVehiclePage(2);
+    GalleryGateTraffic(page->LivePage());
+    return GalleryShot(page, [page] {
+        page->OnPageClose();
+        delete page;
+    });
+}
+
+GALLERY_SCREEN(vehicle_live_details)
+{
+    auto* live = new VehicleLiveForm(nullptr);
+    GalleryGateTraffic(live);
+    VehicleLiveAlarmDetail* dlg = live->AlarmDialog();
+    dlg->setParent(Gallery::Host(), dlg->windowFlags());
+    if (!live->MatchShown().isEmpty()) {
+        CVehicleRecordLogInfo rec = live->MatchShown().front();
+        CServiceManager::GetInstance()->VehicleGetRecordPicSingle(rec);
+        dlg->setDetailInfo(rec);
+    }
+    GalleryShot shot(dlg, [live, dlg] {
+        dlg->hide();
+        delete dlg;
+        live->ClosePage();
+        delete live;
+    });
+    // The snapshot is 400 wide in its frame, as the full-screen view keeps it.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+GALLERY_SCREEN(vehicle_alarm_records)
+{
+    VehicleForm* page = GalleryVehiclePage(3);
+    GallerySearch(page->AlarmPage());
+    GalleryShot shot(page);
+    // The detail pictures are drawn in their 2-pixel frame.
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
+}
+
+GALLERY_SCREEN(vehicle_passing_records)
+{
+    VehicleForm* page = GalleryVehiclePage(4);
+    GallerySearch(page->PassingPage());
+    GalleryShot shot(page);
+    shot.allowClipped << QStringLiteral("labelPic");
+    return shot;
 }

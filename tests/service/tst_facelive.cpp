@@ -125,8 +125,9 @@ private slots:
         QCOMPARE(s->SmartSubscribe(SMART_SUBSCRIBE_2, m_ch1, Wnd(15)), 0);
         QCOMPARE(Subscribed(0), std::list<long long>({m_ch1, m_ch2}));
         // Kinds are kept apart: a vehicle subscription of a window leaves its face one.
-        QCOMPARE(s->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, m_ch5, Wnd(11)), 1);
-        QCOMPARE(Subscribed(1), std::list<long long>({m_ch5}));
+        const long long gate = TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), CHN_TYPE_VIDEO, 1);
+        QCOMPARE(s->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, gate, Wnd(11)), 1);
+        QCOMPARE(Subscribed(1), std::list<long long>({gate}));
         QCOMPARE(Subscribed(0), std::list<long long>({m_ch1, m_ch2}));
 
         // One of two windows of a channel stops: the channel stays.

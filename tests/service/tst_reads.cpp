@@ -569,6 +569,21 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"VehicleQueryElement", [] { CAlarmQueryCond c; c.nPageSize = 1; int n = 0; int rc = svc()->VehicleQueryElement(c, 1, n); return Answer{rc, QString::number(n)}; }},
         {"VehicleGetElement", [] { std::list<CVehicleInfo> l; int rc = svc()->VehicleGetElement(0, 1, 1, l); return Answer{rc, Describe(l, [](const CVehicleInfo& v) { return Name(v.strPlateNo); })}; }},
         {"VehicleGetMemberInfo", [] { CVehicleInfo v; int rc = svc()->VehicleGetMemberInfo((1LL << 32) + 1, v); return Answer{rc, Name(v.strPlateNo)}; }},
+        {"VehicleRecordGetElement", [now] {
+             CAlarmQueryCond c;
+             c.nPageSize = 3;
+             c.listItem.emplace_back(5, 3, std::to_string(now - 7 * 86400));
+             unsigned int total = 0;
+             std::list<CVehicleRecordLogInfo> l;
+             int rc = svc()->VehicleRecordGetElement(c, VEHICLE_RECORD_PASS, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CVehicleRecordLogInfo& r) { return Name(r.strPlateNo); })};
+         }},
+        {"VehicleGetRecordPicSingle", [] {
+             CVehicleRecordLogInfo r;
+             r.lRecordId = (1LL << 32) + 1;
+             int rc = svc()->VehicleGetRecordPicSingle(r);
+             return Answer{rc, QString::number(r.oSnapPic.baData.size())};
+         }},
         {"VehicleGetPlateProvince", [] { std::list<std::string> l; int rc = svc()->VehicleGetPlateProvince(l); return Answer{rc, QString::number(l.size())}; }},
         {"VehicleGetTaskList", [] { std::list<CVehicleTaskInfo> l; int rc = svc()->VehicleGetTaskList(l); return Answer{rc, Describe(l, [](const CVehicleTaskInfo& t) { return Name(t.strTaskName) + QString::number(t.lLibId); })}; }},
         {"VehicleGetTaskInfo", [] { CVehicleTaskInfo t; int rc = svc()->VehicleGetTaskInfo((1LL << 32) + 1, t); return Answer{rc, Name(t.strTaskName) + QString::number(t.nVehicleCount)}; }},

@@ -289,7 +289,7 @@ private slots:
     {
         VehicleForm page;
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 2); // and the monitoring tasks
+        QCOMPARE(page.Tabs()->count(), 5); // tasks, live, alarm and pass-through records
         QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Vehicle Library Management"));
         QCOMPARE(page.LibraryPage()->CurrentLibId(), -1LL);
         // The tree: the root with every vehicle, the libraries under it.

@@ -360,14 +360,16 @@ private slots:
     {
         VehicleForm page;
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 2);
+        QCOMPARE(page.Tabs()->count(), 5);
         QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Monitoring Task"));
         QCOMPARE(page.TaskPage()->Table()->rowCount(), 1);
         QCOMPARE(TaskSvc()->SessionLogout(), 0);
         QCOMPARE(TestEnv::Login("operator"), 0);
-        SimControl::SetPermissionOverride(USER_PERM_VEHICLE_FIRST, true);
+        // Pass-through records alone: the library and that tab.
+        SimControl::SetPermissionOverride(USER_PERM_VEHICLE_FIRST + 1, true);
         page.InitPage();
-        QCOMPARE(page.Tabs()->count(), 1);
+        QCOMPARE(page.Tabs()->count(), 2);
+        QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Pass-Thru Records"));
         SimControl::ClearPermissionOverrides();
     }
 };

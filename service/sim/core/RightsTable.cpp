@@ -629,6 +629,12 @@ const RightRow kRights[] = {
     {"FaceGetTaskProgress",         kAnyKey, kSession},
     {"VehicleGetCarLogoIdList",     kAnyKey, kSession},
     {"VehicleGetCarLogoName",       kAnyKey, kSession},
+    // Vehicle records: pass-through records (kind 0) for permission 26,
+    // alarm records (kind 1) for 28; their pictures for whoever shows one.
+    {"VehicleRecordGetElement",     kAnyKey, PermEither(USER_PERM_VEHICLE_FIRST + 1, USER_PERM_VEHICLE_FIRST + 3)},
+    {"VehicleRecordGetElement",     0,       Perm(USER_PERM_VEHICLE_FIRST + 1)},
+    {"VehicleRecordGetElement",     1,       Perm(USER_PERM_VEHICLE_FIRST + 3)},
+    {"VehicleGetRecordPicSingle",   kAnyKey, kSession},
     // Person libraries of face access terminals: read by any session (the
     // library chooser of the live and record pages lists them), changed by
     // the library managers (permission 39). Their persons are read through

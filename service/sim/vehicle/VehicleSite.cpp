@@ -5,6 +5,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
+#include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
@@ -215,7 +216,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
         if (!st.Exec() || sqlite3_changes(db) != 1)
             return Refuse(QStringLiteral("task of %1").arg(devName));
     }
-    return 0;
+    return MaterialiseRecords(db, nSeed, Clock::NowMs() / 1000);
 }
 
 // Library 1, the root, is there from the start; the others and the vehicles

@@ -211,6 +211,14 @@ int MatchPlate(long long lChnId, const std::string& strPlate, long long nTime, s
     sqlite3* db = nullptr;
     if (const int rc = ReadConnection(db))
         return rc;
+    return MatchPlateIn(db, lChnId, strPlate, nTime, vecMatch);
+}
+
+int MatchPlateIn(sqlite3* db, long long lChnId, const std::string& strPlate, long long nTime, std::vector<TaskMatch>& vecMatch)
+{
+    vecMatch.clear();
+    if (strPlate.empty())
+        return SVC_ERR_INVALID_PARAMETER;
     CChannelBean chn;
     if (const int rc = Devices::LoadChannel(db, lChnId, chn))
         return rc;

@@ -82,6 +82,9 @@ struct TaskMatch
 // channel, or 1001.
 int MatchPlate(long long lChnId, const std::string& strPlate, long long nTime, std::vector<TaskMatch>& vecMatch);
 
+// MatchPlate on a connection of the caller's (inside its transaction).
+int MatchPlateIn(sqlite3* db, long long lChnId, const std::string& strPlate, long long nTime, std::vector<TaskMatch>& vecMatch);
+
 // MatchPlate, then one alarm per match through the alarm store and its
 // observers: 918 for a match, 923 for a not-match, from the channel, at
 // nTime. The ids of the stored alarms in pAlarmIds.
@@ -96,6 +99,36 @@ const char* MakeName(const std::string& strId);
 // description's "vehicle" entry. 0, 2 for an entry naming what the site
 // does not have, or 1001.
 int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root);
+
+// Recognised vehicles (records of the LPR cameras). The site keeps the
+// last kHistoryDays of them, materialised when the site is built and
+// appended live by the subscribed cameras; each live record is matched
+// against the enabled tasks (its alarm kind, matched vehicle and cause are
+// stored with it), raises the task alarms and goes out as event 99.
+const int kHistoryDays = 7;
+// Fills the history of the site's LPR cameras up to nNow (inside the site
+// build's transaction). 0 or 1001.
+int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow);
+
+// What a camera read: the plate and the vehicle's attributes.
+struct Sighting
+{
+    std::string strPlate;
+    int nPlateColor = 4;
+    int nPlateType = 1;
+    int nVehicleType = 9;
+    int nVehicleColor = 0;
+    float fSpeed = 0.0f;
+    int nSpeedUnit = 0;
+};
+
+// Stores a record of a camera at the service clock's now, raises the
+// alarms of the tasks it matches and delivers it as event 99: the record
+// id, or minus a code (2 an empty plate, 2018 not an LPR camera, 1001).
+long long RecordLive(long long lChnId, const Sighting& oSighting);
+
+// Registers the LPR cameras as the producer of vehicle analysis (kind 1).
+void InstallLiveProducer();
 
 } // namespace Vehicles
 } // namespace Svc

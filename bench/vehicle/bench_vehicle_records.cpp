@@ -1,0 +1,181 @@
+// Vehicle records at the scale of a busy gate:
+//   1. the live tab with the gate in its 4 windows while 20 plates a second
+//      pass for the given seconds (600 by default), every one a blacklisted
+//      vehicle and so a match alarm: the worst and the median time from the
+//      service storing a record to its row in the match table (goal under
+//      100 ms), and the resident memory before and after (goal: flat, the
+//      lists are bounded);
+//   2. 1,000,000 stored records: the first page of a search filtered by
+//      plate and colour, against the first page of the unfiltered search in
+//      the same run, as a ratio (goal for the filtered page: under 100 ms).
+// Run by hand: bench_vehicle_records [seconds].
+
+#include "../benchsite.h"
+#include "../benchstats.h"
+#include "vehicle/vehicle_livetables.h"
+#include "vehicle/vehicle_liveform.h"
+#include "video/livevideomanager.h"
+
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <list>
+
+namespace {
+
+const int kPlatesPerSecond = 20;
+const long long kStored = 1000000;
+
+// The site's LPR camera.
+long long Gate()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> devices;
+    svc->DevGetDeviceList(static_cast<tagDeviceType>(0), devices);
+    for (long long dev : devices) {
+        std::list<CChannelBean> channels;
+        svc->DevGetChannelList(dev, CHN_TYPE_VIDEO, 0, channels);
+        for (const CChannelBean& c : channels)
+            if (c.nVehicleCap)
+                return c.lChnId;
+    }
+    return -1;
+}
+
+std::string Blacklisted()
+{
+    std::list<CVehicleLibInfo> libs;
+    CServiceManager::GetInstance()->VehicleGetAllLib(libs);
+    for (const CVehicleLibInfo& l : libs) {
+        if (l.strName != "Blacklist")
+            continue;
+        CAlarmQueryCond cond;
+        cond.nPageSize = 1;
+        int total = 0;
+        std::list<CVehicleInfo> members;
+        CServiceManager::GetInstance()->VehicleQueryLib(cond, l.lLibId, total, members);
+        return members.empty() ? std::string() : members.front().strPlateNo;
+    }
+    return std::string();
+}
+
+double FirstPageMs(const CAlarmQueryCond& cond, unsigned int& nTotal)
+{
+    return MedianMs(5, [] {}, [&] {
+        std::list<CVehicleRecordLogInfo> page;
+        CServiceManager::GetInstance()->VehicleRecordGetElement(cond, VEHICLE_RECORD_PASS, nTotal, page);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    UseOwnDataFolder(data);
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 600;
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
+        return 1;
+    const long long gate = Gate();
+    const std::string plate = Blacklisted();
+    if (gate < 0 || plate.empty()) {
+        std::fprintf(stderr, "no gate camera or blacklist\n");
+        return 1;
+    }
+
+    // 1. The live tab under a steady stream of match alarms.
+    VehicleLiveForm live;
+    live.resize(1440, 900);
+    live.show();
+    live.VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+    for (int n = 0; n < 4; ++n)
+        live.VideoArea()->OnPlayDragVideoChn(n, gate, 0);
+    QMutex mutex;
+    QHash<long long, qint64> stored; // record id -> when the service had it
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> latencies;
+    QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
+        const long long id = live.MatchShown().front().lRecordId;
+        QMutexLocker lock(&mutex);
+        const auto it = stored.find(id);
+        if (it != stored.end()) {
+            latencies.push_back(double(clock.nsecsElapsed() - it.value()) / 1e6);
+            stored.erase(it);
+        }
+    });
+    const long long rssBefore = ResidentKb();
+    std::atomic<bool> done{false};
+    QThread* feeder = QThread::create([&] {
+        const qint64 gapNs = 1000000000LL / kPlatesPerSecond;
+        for (long long i = 0; i < static_cast<long long>(seconds) * kPlatesPerSecond; ++i) {
+            const qint64 due = i * gapNs;
+            while (clock.nsecsElapsed() < due)
+                QThread::usleep(500);
+            const qint64 before = clock.nsecsElapsed();
+            const long long id = SimControl::InjectVehicleRecord(gate, plate);
+            // The event may reach the tab before the call returns: the time
+            // the record was asked for stands for the time it was stored.
+            QMutexLocker lock(&mutex);
+            if (id > 0)
+                stored.insert(id, before);
+        }
+        done = true;
+    });
+    feeder->start();
+    while (!done)
+        app.processEvents(QEventLoop::AllEvents, 20);
+    feeder->wait();
+    delete feeder;
+    SimControl::WaitIdle(10000);
+    for (int i = 0; i < 50; ++i)
+        app.processEvents(QEventLoop::AllEvents, 20);
+    const long long rssAfter = ResidentKb();
+    std::sort(latencies.begin(), latencies.end());
+    const double worst = latencies.empty() ? -1 : latencies.back();
+    const double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
+    std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms)\n",
+                kPlatesPerSecond, seconds, latencies.size(), median, worst);
+    std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB)\n", rssBefore, rssAfter, rssAfter - rssBefore);
+    live.ClosePage();
+
+    // 2. A million stored records.
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    QElapsedTimer fill;
+    fill.start();
+    if (SimControl::StoreVehicleRecords(gate, now - kStored / 2, 0, 1, 0) < 0)
+        return 1;
+    for (long long start = 0; start < kStored; start += 100000)
+        SimControl::StoreVehicleRecords(gate, now - kStored + start, 1, 100000, 10);
+    std::printf("stored %lld records in %.1f s\n", kStored, fill.elapsed() / 1000.0);
+    CAlarmQueryCond all;
+    all.nPageSize = 20;
+    all.listItem.emplace_back(54, 5, "0");
+    all.listItem.emplace_back(5, 3, std::to_string(now - kStored));
+    all.listItem.emplace_back(5, 4, std::to_string(now));
+    all.listItem.emplace_back(5, 7, "");
+    CAlarmQueryCond filtered = all;
+    filtered.listItem.insert(std::prev(filtered.listItem.end()), CAlarmQueryCondItem(20, 5, "A1"));
+    filtered.listItem.insert(std::prev(filtered.listItem.end()), CAlarmQueryCondItem(22, 0, "4"));
+    unsigned int totalAll = 0, totalFiltered = 0;
+    const double baseMs = FirstPageMs(all, totalAll);
+    const double filteredMs = FirstPageMs(filtered, totalFiltered);
+    std::printf("search: first page of %u records %.1f ms (baseline); filtered by plate and colour (%u matches) %.1f ms, ratio %.2f (goal < 100 ms)\n",
+                totalAll, baseMs, totalFiltered, filteredMs, baseMs > 0 ? filteredMs / baseMs : -1.0);
+    svc->SessionLogout();
+    svc->CleanupService();
+    return 0;
+}

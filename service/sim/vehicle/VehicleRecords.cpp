@@ -1,0 +1,672 @@
+// Recognised vehicles: the history of the LPR cameras, the live records
+// their subscribed windows ask for (smart subscriptions of kind 1), event 99,
+// the record search and the record pictures, drawn from the record id.
+#include "Vehicles.h"
+
+#include "Beans.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include "../Service.h"
+#include "../core/Clock.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../core/WideIds.h"
+#include "../devices/DeviceStore.h"
+#include "../site/SiteGenerator.h"
+#include "../smart/Smart.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCache>
+#include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QMutex>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <vector>
+
+namespace Svc {
+namespace Vehicles {
+namespace {
+
+const uint64_t kHashRecord = 0x766568726563;
+const uint64_t kHashHistory = 0x76656868697374;
+const uint64_t kHashScene = 0x766568736365;
+// History: one vehicle every 2 to 6 minutes per camera (about 2,500 a week).
+const int kHistoryMinGap = 120;
+const int kHistoryMaxGap = 360;
+const int kSceneWidth = 960;
+const int kSceneHeight = 540;
+const int kPlateWidth = 220;
+const int kPlateHeight = 64;
+// The largest page a search returns.
+const int kMaxPageSize = 1000;
+// Search keys and operators of the record searches.
+const int kKeyAlarmType = 6;
+const int kKeyTime = 5;
+const int kKeyCamera = 4;
+const int kKeyPlate = 20;
+const int kKeyVehicleType = 21;
+const int kKeyPlateColor = 22;
+const int kKeyVehicleColor = 24;
+const int kKeyCause = 25;
+const int kOpEqual = 0;
+const int kOpAtLeast = 3;
+const int kOpAtMost = 4;
+const int kOpContains = 5;
+
+// Attribute mixes of what drives past (codes of the client's tables).
+const int kPlateColors[] = {4, 4, 4, 4, 5, 5, 8, 18, 1};
+const int kPlateTypes[] = {1, 1, 1, 1, 0, 0, 15, 16};
+const int kVehicleTypes[] = {9, 9, 10, 10, 12, 16, 17, 19, 21, 2};
+const int kVehicleColors[] = {0, 1, 1, 2, 2, 3, 4, 13, 13, 5, 8, 7};
+const char kLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
+
+template <class T, size_t N>
+T Pick(const T (&table)[N], uint64_t h)
+{
+    return table[h % N];
+}
+
+int SiteSeed(sqlite3* db, unsigned long long& nSeed)
+{
+    Stmt seed(db, "SELECT value FROM meta WHERE key='site_seed'");
+    if (!seed.Step())
+        return seed.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nSeed = static_cast<unsigned long long>(std::stoll(seed.Text(0)));
+    return 0;
+}
+
+int LprChannels(sqlite3* db, std::vector<long long>& out)
+{
+    Stmt st(db, "SELECT id, flags FROM channels WHERE kind=0 ORDER BY id");
+    while (st.Step()) {
+        CChannelBean chn;
+        if (Devices::LoadChannel(db, st.Int64(0), chn) == 0 && chn.nVehicleCap)
+            out.push_back(st.Int64(0));
+    }
+    return st.Finished();
+}
+
+bool IsLprChannel(long long lChnId)
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return false;
+    CChannelBean chn;
+    return Devices::LoadChannel(db, lChnId, chn) == 0 && chn.nVehicleCap;
+}
+
+// A plate nobody registered.
+std::string StrangerPlate(uint64_t h)
+{
+    const std::list<std::string>& provinces = Provinces();
+    auto it = provinces.begin();
+    std::advance(it, static_cast<long>(h % provinces.size()));
+    std::string plate = *it;
+    plate += kLetters[(h >> 8) % (sizeof kLetters - 1)];
+    for (int i = 0; i < 5; ++i)
+        plate += kChars[(h >> (14 + 6 * i)) % (sizeof kChars - 1)];
+    return plate;
+}
+
+// The n-th vehicle of the site (by id), or an empty plate.
+struct Registered
+{
+    std::string strPlate;
+    int nPlateColor = 0, nPlateType = 0, nVehicleType = 0, nVehicleColor = 0;
+};
+
+int RegisteredVehicle(sqlite3* db, uint64_t h, Registered& out)
+{
+    out = Registered();
+    Stmt count(db, "SELECT COUNT(*) FROM vehicles");
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    const long long n = count.Int64(0);
+    if (n <= 0)
+        return 0;
+    Stmt one(db, "SELECT plate, plate_color, plate_type, vehicle_type, vehicle_color FROM vehicles ORDER BY id LIMIT 1 OFFSET ?1");
+    one.Bind(1, static_cast<long long>(h % static_cast<uint64_t>(n)));
+    if (!one.Step())
+        return one.Finished();
+    out.strPlate = one.Text(0);
+    out.nPlateColor = one.Int(1);
+    out.nPlateType = one.Int(2);
+    out.nVehicleType = one.Int(3);
+    out.nVehicleColor = one.Int(4);
+    return 0;
+}
+
+// What a camera sees at the h-th moment: a registered vehicle now and then,
+// mostly strangers.
+int DrawSighting(sqlite3* db, uint64_t h, Sighting& s)
+{
+    s = Sighting();
+    const int pick = static_cast<int>(h % 100);
+    Registered reg;
+    if (pick < 18) {
+        if (const int rc = RegisteredVehicle(db, h >> 7, reg))
+            return rc;
+    }
+    if (!reg.strPlate.empty()) {
+        s.strPlate = reg.strPlate;
+        s.nPlateColor = reg.nPlateColor;
+        s.nPlateType = reg.nPlateType;
+        s.nVehicleType = reg.nVehicleType;
+        s.nVehicleColor = reg.nVehicleColor;
+    } else {
+        s.strPlate = StrangerPlate(h >> 3);
+        s.nPlateColor = Pick(kPlateColors, h >> 40);
+        s.nPlateType = Pick(kPlateTypes, h >> 44);
+        s.nVehicleType = Pick(kVehicleTypes, h >> 48);
+        s.nVehicleColor = Pick(kVehicleColors, h >> 52);
+    }
+    // Speeds to a tenth of a km/h.
+    s.fSpeed = static_cast<float>(150 + (h >> 20) % 500) / 10.0f;
+    s.nSpeedUnit = 0;
+    return 0;
+}
+
+// The first task a plate matches decides the record's alarm kind.
+struct Verdict
+{
+    int nAlarm = -1;
+    long long lMemberId = 0;
+    int nCause = 0;
+};
+
+int Judge(sqlite3* db, long long lChnId, const std::string& strPlate, long long nTime, Verdict& v, std::vector<TaskMatch>* pMatches)
+{
+    v = Verdict();
+    std::vector<TaskMatch> matches;
+    if (const int rc = MatchPlateIn(db, lChnId, strPlate, nTime, matches))
+        return rc;
+    if (!matches.empty()) {
+        v.nAlarm = matches.front().nAlarmType;
+        v.lMemberId = matches.front().lVehicleId;
+        v.nCause = matches.front().nCause == kNoCause ? 0 : matches.front().nCause;
+    }
+    if (pMatches)
+        pMatches->swap(matches);
+    return 0;
+}
+
+const char* const kInsert = "INSERT INTO vehicle_records(chn_id, time, plate, plate_color, plate_type, vehicle_type, vehicle_color,"
+                            " speed, speed_unit, alarm, member_id, cause) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
+
+bool Insert(Stmt& st, long long lChnId, long long nTime, const Sighting& s, const Verdict& v)
+{
+    st.Reset();
+    st.Bind(1, lChnId).Bind(2, nTime).Bind(3, s.strPlate).Bind(4, s.nPlateColor).Bind(5, s.nPlateType).Bind(6, s.nVehicleType)
+        .Bind(7, s.nVehicleColor).Bind(8, static_cast<long long>(s.fSpeed * 10.0f + 0.5f)).Bind(9, s.nSpeedUnit).Bind(10, v.nAlarm)
+        .Bind(11, v.lMemberId).Bind(12, v.nCause);
+    return st.Exec();
+}
+
+QByteArray Jpeg(const QImage& image, int nQuality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", nQuality);
+    return bytes;
+}
+
+QColor PlateBackground(int nPlateColor)
+{
+    switch (nPlateColor) {
+    case 0: return QColor(20, 20, 20);
+    case 1: return QColor(240, 240, 240);
+    case 5: return QColor(240, 196, 20);
+    case 8: case 18: return QColor(70, 180, 90);
+    default: return QColor(20, 70, 180);
+    }
+}
+
+QImage PlateImage(const std::string& strPlate, int nPlateColor)
+{
+    QImage image(kPlateWidth, kPlateHeight, QImage::Format_RGB32);
+    const QColor bg = PlateBackground(nPlateColor);
+    image.fill(bg);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fg = bg.lightness() > 140 ? QColor(20, 20, 20) : QColor(245, 245, 245);
+    p.setPen(QPen(fg, 3));
+    p.drawRoundedRect(QRectF(4, 4, kPlateWidth - 8, kPlateHeight - 8), 6, 6);
+    QFont font;
+    font.setPixelSize(34);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, kPlateWidth, kPlateHeight), Qt::AlignCenter, QString::fromStdString(strPlate));
+    p.end();
+    return image;
+}
+
+// The record as stored, with the plate picture; the scene waits for
+// VehicleGetRecordPicSingle.
+const char* const kColumns = "r.id, r.chn_id, r.time, r.plate, r.plate_color, r.plate_type, r.vehicle_type, r.vehicle_color,"
+                             " r.speed, r.speed_unit, r.alarm, r.member_id, r.cause, COALESCE(c.name, '')";
+
+void Fill(const Stmt& st, CVehicleRecordLogInfo& rec)
+{
+    rec = CVehicleRecordLogInfo();
+    rec.bPassing = true;
+    rec.lRecordId = st.Int64(0);
+    rec.lChnId = st.Int64(1);
+    rec.nSnapTime = static_cast<N_TIME_T>(st.Int64(2));
+    rec.nAlarmTime = rec.nSnapTime;
+    rec.strPlateNo = st.Text(3);
+    rec.nPlateColor = st.Int(4);
+    rec.nPlateType = st.Int(5);
+    rec.nVehicleType = st.Int(6);
+    rec.nVehicleColor = st.Int(7);
+    rec.fSpeed = static_cast<float>(st.Int64(8)) / 10.0f;
+    rec.nSpeedUnit = st.Int(9);
+    rec.nAlarmType = st.Int(10);
+    rec.lMemberId = st.Int64(11);
+    rec.nMonitorReason = st.Int(12);
+    rec.strChnName = st.Text(13);
+    rec.oPlatePic.baData = Jpeg(PlateImage(rec.strPlateNo, rec.nPlateColor), 85);
+    rec.oPlatePic.strFileName = QStringLiteral("plate_%1.jpg").arg(rec.lRecordId);
+}
+
+int Load(sqlite3* db, long long lRecordId, CVehicleRecordLogInfo& rec)
+{
+    Stmt st(db, (std::string("SELECT ") + kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id WHERE r.id=?1").c_str());
+    st.Bind(1, lRecordId);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    Fill(st, rec);
+    return 0;
+}
+
+QColor BodyColor(int nCode)
+{
+    switch (nCode) {
+    case 0: return QColor(30, 30, 34);
+    case 1: return QColor(236, 236, 232);
+    case 2: return QColor(128, 130, 134);
+    case 3: return QColor(190, 30, 36);
+    case 4: return QColor(30, 70, 160);
+    case 5: return QColor(232, 190, 40);
+    case 7: return QColor(110, 70, 40);
+    case 8: return QColor(40, 130, 70);
+    case 13: return QColor(196, 198, 204);
+    default: return QColor(90, 96, 104);
+    }
+}
+
+// The whole scene: a gate lane seen from above the barrier, the car coming
+// in with its plate, the camera's caption. Same record, same bytes.
+QByteArray DrawScene(unsigned long long nSeed, const CVehicleRecordLogInfo& rec)
+{
+    static QMutex mutex;
+    static QCache<long long, QByteArray> cache(32);
+    {
+        QMutexLocker lock(&mutex);
+        if (const QByteArray* hit = cache.object(rec.lRecordId))
+            return *hit;
+    }
+    const uint64_t h = SiteGenerator::Hash(nSeed, kHashScene, static_cast<uint64_t>(rec.lRecordId));
+    QImage image(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), QColor(84, 88, 92));
+    p.setPen(QPen(QColor(230, 230, 230), 6));
+    p.drawLine(QPointF(180, 0), QPointF(60, kSceneHeight));
+    p.drawLine(QPointF(780, 0), QPointF(900, kSceneHeight));
+    p.setPen(QPen(QColor(240, 200, 40), 5, Qt::DashLine));
+    p.drawLine(QPointF(480, 0), QPointF(480, kSceneHeight));
+    // The car, seen from the front.
+    const int cx = 330 + static_cast<int>(h % 300);
+    const QColor body = BodyColor(rec.nVehicleColor);
+    p.setPen(QPen(body.darker(170), 3));
+    p.setBrush(body);
+    p.drawRoundedRect(QRect(cx - 170, 150, 340, 300), 50, 50);
+    p.setBrush(QColor(110, 150, 180));
+    p.drawRoundedRect(QRect(cx - 130, 175, 260, 110), 20, 20);
+    p.setBrush(QColor(255, 236, 170));
+    p.drawEllipse(QRect(cx - 155, 320, 60, 34));
+    p.drawEllipse(QRect(cx + 95, 320, 60, 34));
+    p.drawImage(QRect(cx - 88, 370, 176, 51), PlateImage(rec.strPlateNo, rec.nPlateColor));
+    p.setPen(Qt::white);
+    QFont font;
+    font.setPixelSize(22);
+    p.setFont(font);
+    p.drawText(QRect(16, 10, kSceneWidth - 32, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QDateTime::fromSecsSinceEpoch(rec.nSnapTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    p.drawText(QRect(16, kSceneHeight - 40, kSceneWidth - 32, 30), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromStdString(rec.strChnName));
+    p.end();
+    const QByteArray bytes = Jpeg(image, 80);
+    QMutexLocker lock(&mutex);
+    cache.insert(rec.lRecordId, new QByteArray(bytes));
+    return bytes;
+}
+
+void Deliver(const CVehicleRecordLogInfo& rec)
+{
+    // The record stays the service's: observers see it only during their
+    // callback and copy what they keep; it goes after the last of them.
+    auto shared = std::make_shared<CVehicleRecordLogInfo>(rec);
+    CVehicleRecordLogInfo* raw = shared.get();
+    Service::Instance().Events().Post(EVENT_GROUP_VEHICLE_LIVE, CEventBean(SVC_EVENT_LIVE_VEHICLE_RECORD, 0, 0, 0),
+                                      [raw](CEventBean& e) { e.lParam2 = reinterpret_cast<long long>(raw); }, shared);
+}
+
+void MakeSiteVehicle(long long lChnId, long long nIndex)
+{
+    sqlite3* db = Store::Instance().Db();
+    unsigned long long seed = 0;
+    if (!db || SiteSeed(db, seed) != 0)
+        return;
+    const uint64_t h = SiteGenerator::Hash(seed, kHashRecord, static_cast<uint64_t>(lChnId * 1000003 + nIndex) ^ static_cast<uint64_t>(Clock::NowMs()));
+    Sighting s;
+    if (DrawSighting(db, h, s) == 0)
+        RecordLive(lChnId, s);
+}
+
+std::string Escaped(const std::string& strText)
+{
+    std::string out;
+    for (char c : strText) {
+        if (c == '%' || c == '_' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+bool ToNumber(const std::string& strValue, long long& n)
+{
+    bool ok = false;
+    n = QString::fromStdString(strValue).toLongLong(&ok);
+    return ok;
+}
+
+struct Bound
+{
+    std::string sql;
+    std::vector<std::string> texts; // bound in order after the numbers
+    std::vector<long long> numbers;
+    std::vector<int> order;         // 0 number, 1 text
+};
+
+int BuildFilter(const CAlarmQueryCond& oCond, int nKind, Bound& b)
+{
+    b = Bound();
+    b.sql = nKind == 1 ? " WHERE r.alarm IN (0, 1)" : " WHERE 1";
+    auto number = [&b](const char* szSql, long long n) {
+        b.sql += szSql;
+        b.numbers.push_back(n);
+        b.order.push_back(0);
+    };
+    auto text = [&b](const char* szSql, const std::string& s) {
+        b.sql += szSql;
+        b.texts.push_back(s);
+        b.order.push_back(1);
+    };
+    for (const CAlarmQueryCondItem& item : oCond.listItem) {
+        long long n = 0;
+        switch (item.nFieldId) {
+        case kKeyAlarmType:
+            if (item.nOperator != kOpEqual || !ToNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            if (n == ALARM_TYPE_VEHICLE_MATCH)
+                number(" AND r.alarm=?", 0);
+            else if (n == ALARM_TYPE_VEHICLE_NOT_MATCH)
+                number(" AND r.alarm=?", 1);
+            else
+                return SVC_ERR_INVALID_PARAMETER;
+            break;
+        case kKeyTime:
+            if (item.nOperator == kOpAtLeast || item.nOperator == kOpAtMost) {
+                if (!ToNumber(item.strValue, n))
+                    return SVC_ERR_INVALID_PARAMETER;
+                number(item.nOperator == kOpAtLeast ? " AND r.time>=?" : " AND r.time<=?", n);
+            }
+            // Other operators (the closing ordering item) order newest first,
+            // which is the only order of these records.
+            break;
+        case kKeyCamera:
+            text(" AND r.chn_id IN (SELECT id FROM channels WHERE name LIKE ? ESCAPE '\\')", "%" + Escaped(item.strValue) + "%");
+            break;
+        case kKeyPlate:
+            text(" AND r.plate LIKE ? ESCAPE '\\'", "%" + Escaped(item.strValue) + "%");
+            break;
+        case kKeyVehicleType:
+        case kKeyPlateColor:
+        case kKeyVehicleColor:
+        case kKeyCause:
+            if (item.nOperator != kOpEqual || !ToNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            number(item.nFieldId == kKeyVehicleType  ? " AND r.vehicle_type=?"
+                   : item.nFieldId == kKeyPlateColor ? " AND r.plate_color=?"
+                   : item.nFieldId == kKeyVehicleColor ? " AND r.vehicle_color=?"
+                                                       : " AND r.cause=?",
+                   n);
+            break;
+        default:
+            // Keys these records do not carry (key 54 among them) leave the
+            // search as it is.
+            break;
+        }
+    }
+    return 0;
+}
+
+void BindAll(Stmt& st, const Bound& b, int nFirst)
+{
+    int i = nFirst;
+    size_t ni = 0, ti = 0;
+    for (int kind : b.order) {
+        if (kind == 0)
+            st.Bind(i++, b.numbers[ni++]);
+        else
+            st.Bind(i++, b.texts[ti++]);
+    }
+}
+
+} // namespace
+
+int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow)
+{
+    std::vector<long long> channels;
+    if (const int rc = LprChannels(db, channels))
+        return rc;
+    QElapsedTimer timer;
+    timer.start();
+    long long made = 0;
+    Stmt ins(db, kInsert);
+    for (long long chn : channels) {
+        long long t = nNow - kHistoryDays * 86400LL;
+        for (long long n = 0;; ++n) {
+            const uint64_t h = SiteGenerator::Hash(nSeed ^ static_cast<uint64_t>(chn), kHashHistory, static_cast<uint64_t>(n));
+            t += kHistoryMinGap + static_cast<long long>(h % (kHistoryMaxGap - kHistoryMinGap + 1));
+            if (t >= nNow)
+                break;
+            Sighting s;
+            if (const int rc = DrawSighting(db, h >> 9, s))
+                return rc;
+            Verdict v;
+            if (const int rc = Judge(db, chn, s.strPlate, t, v, nullptr))
+                return rc;
+            if (!Insert(ins, chn, t, s, v))
+                return SVC_ERR_DB_OPERATION_FAILED;
+            ++made;
+        }
+    }
+    SVC_LOG(2, QStringLiteral("Vehicle history stored [%1 records, %2 ms]").arg(made).arg(timer.elapsed()));
+    return 0;
+}
+
+long long RecordLive(long long lChnId, const Sighting& oSighting)
+{
+    if (oSighting.strPlate.empty())
+        return -SVC_ERR_INVALID_PARAMETER;
+    long long id = 0;
+    const long long now = Clock::NowMs() / 1000;
+    std::vector<TaskMatch> matches;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+        CChannelBean chn;
+        if (const int r = Devices::LoadChannel(db, lChnId, chn))
+            return r;
+        if (!chn.nVehicleCap)
+            return SVC_ERR_CAMERA_NOT_FOUND;
+        Verdict v;
+        if (const int r = Judge(db, lChnId, oSighting.strPlate, now, v, &matches))
+            return r;
+        Stmt ins(db, kInsert);
+        if (!Insert(ins, lChnId, now, oSighting, v))
+            return SVC_ERR_DB_OPERATION_FAILED;
+        id = sqlite3_last_insert_rowid(db);
+        return 0;
+    });
+    if (rc != 0)
+        return -rc;
+    // The task alarms, as every other alarm, through the alarm store.
+    std::vector<TaskMatch> raised;
+    RaiseMatchAlarms(lChnId, oSighting.strPlate, now, raised);
+    sqlite3* db = nullptr;
+    CVehicleRecordLogInfo rec;
+    if (ReadConnection(db) == 0 && Load(db, id, rec) == 0)
+        Deliver(rec);
+    return id;
+}
+
+void InstallLiveProducer()
+{
+    Smart::Producer p;
+    p.fnCapable = IsLprChannel;
+    p.nMinGapSec = 4;
+    p.nMaxGapSec = 12;
+    p.fnMake = MakeSiteVehicle;
+    Smart::SetProducer(Smart::kKindVehicle, p);
+}
+
+// Records are numbered from 2^32 on; the searches read them newest first,
+// within a time range, alarms apart.
+SVC_MIGRATION("vehicle", 3,
+              "CREATE TABLE vehicle_records(id INTEGER PRIMARY KEY AUTOINCREMENT, chn_id INTEGER NOT NULL,"
+              " time INTEGER NOT NULL, plate TEXT NOT NULL, plate_color INTEGER NOT NULL DEFAULT 0,"
+              " plate_type INTEGER NOT NULL DEFAULT 0, vehicle_type INTEGER NOT NULL DEFAULT 0,"
+              " vehicle_color INTEGER NOT NULL DEFAULT 0, speed INTEGER NOT NULL DEFAULT 0,"
+              " speed_unit INTEGER NOT NULL DEFAULT 0, alarm INTEGER NOT NULL DEFAULT -1,"
+              " member_id INTEGER NOT NULL DEFAULT 0, cause INTEGER NOT NULL DEFAULT 0);"
+              SVC_WIDE_IDS("vehicle_records")
+              "CREATE INDEX vehicle_records_time ON vehicle_records(time, id);"
+              "CREATE INDEX vehicle_records_alarm ON vehicle_records(alarm, time, id);");
+
+} // namespace Vehicles
+} // namespace Svc
+
+using namespace Svc;
+
+int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVehicleRecordType eType, unsigned int& nTotal,
+                                             std::list<CVehicleRecordLogInfo>& listRecord)
+{
+    const int kind = RawEnum(eType);
+    return RunKeyed("VehicleRecordGetElement", kind, [&]() -> int {
+        if ((kind != 0 && kind != 1) || oCond.nPageSize <= 0 || oCond.nPageSize > Vehicles::kMaxPageSize || oCond.nStartIndex < 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        Vehicles::Bound b;
+        if (const int rc = Vehicles::BuildFilter(oCond, kind, b))
+            return rc;
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        Stmt count(db, ("SELECT COUNT(*) FROM vehicle_records r" + b.sql).c_str());
+        Vehicles::BindAll(count, b, 1);
+        if (!count.Step())
+            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        const long long total = count.Int64(0);
+        Stmt page(db, (std::string("SELECT ") + Vehicles::kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id"
+                       + b.sql + " ORDER BY r.time DESC, r.id DESC LIMIT ? OFFSET ?")
+                          .c_str());
+        Vehicles::BindAll(page, b, 1);
+        const int next = static_cast<int>(b.order.size()) + 1;
+        page.Bind(next, oCond.nPageSize).Bind(next + 1, oCond.nStartIndex);
+        std::list<CVehicleRecordLogInfo> out;
+        while (page.Step()) {
+            CVehicleRecordLogInfo rec;
+            Vehicles::Fill(page, rec);
+            out.push_back(rec);
+        }
+        if (const int rc = page.Finished())
+            return rc;
+        nTotal = static_cast<unsigned int>(total);
+        listRecord.swap(out);
+        return 0;
+    });
+}
+
+int CServiceManager::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& oRecord)
+{
+    return Run("VehicleGetRecordPicSingle", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        CVehicleRecordLogInfo rec;
+        if (const int rc = Vehicles::Load(db, oRecord.lRecordId, rec))
+            return rc;
+        unsigned long long seed = 0;
+        if (const int rc = Vehicles::SiteSeed(db, seed))
+            return rc;
+        oRecord.oSnapPic.baData = Vehicles::DrawScene(seed, rec);
+        oRecord.oSnapPic.strFileName = QStringLiteral("scene_%1.jpg").arg(rec.lRecordId);
+        oRecord.oPlatePic = rec.oPlatePic;
+        return 0;
+    });
+}
+
+long long SimControl::InjectVehicleRecord(long long lChnId, const std::string& strPlate, int nPlateColor, int nVehicleType,
+                                          int nVehicleColor, float fSpeed)
+{
+    if (!ControlEnabled())
+        return -1;
+    Vehicles::Sighting s;
+    s.strPlate = strPlate;
+    s.nPlateColor = nPlateColor;
+    s.nVehicleType = nVehicleType;
+    s.nVehicleColor = nVehicleColor;
+    s.fSpeed = fSpeed;
+    const long long id = Vehicles::RecordLive(lChnId, s);
+    return id > 0 ? id : -1;
+}
+
+long long SimControl::StoreVehicleRecords(long long lChnId, long long nFirstTime, int nStep, long long nCount, int nAlarmEvery)
+{
+    if (!ControlEnabled() || nCount < 1 || nStep < 0)
+        return -1;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+        Stmt ins(db, Vehicles::kInsert);
+        for (long long i = 0; i < nCount; ++i) {
+            const uint64_t h = SiteGenerator::Hash(0x5eed, Vehicles::kHashHistory, static_cast<uint64_t>(i));
+            Vehicles::Sighting s;
+            s.strPlate = Vehicles::StrangerPlate(h);
+            s.nPlateColor = Vehicles::Pick(Vehicles::kPlateColors, h >> 40);
+            s.nVehicleType = Vehicles::Pick(Vehicles::kVehicleTypes, h >> 48);
+            s.nVehicleColor = Vehicles::Pick(Vehicles::kVehicleColors, h >> 52);
+            s.fSpeed = 40.0f;
+            Vehicles::Verdict v;
+            if (nAlarmEvery > 0 && i % nAlarmEvery == 0) {
+                v.nAlarm = (i / nAlarmEvery) % 2 == 0 ? 0 : 1;
+                v.nCause = v.nAlarm == 0 ? 2 : 0;
+            }
+            if (!Vehicles::Insert(ins, lChnId, nFirstTime + i * nStep, s, v))
+                return SVC_ERR_DB_OPERATION_FAILED;
+        }
+        return 0;
+    });
+    return rc == 0 ? nCount : -1;
+}

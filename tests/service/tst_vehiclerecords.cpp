@@ -1,0 +1,304 @@
+// Vehicle records in the service: the week of history a new site holds, a
+// plate read live reaching the task alarms, event 99 and the searches, the
+// search conditions, the pictures and the failures a page must tell apart
+// from "nothing found".
+#include "testenv.h"
+#include "testmain.h"
+
+#include "core/Clock.h"
+#include "core/Store.h"
+
+#include "Beans.h"
+#include "Observer.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+#include "SvcEvents.h"
+#include "SvcResult.h"
+#include "SvcTypes.h"
+
+#include <QtCore/QMutex>
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+
+namespace VehicleRecordTests {
+
+CServiceManager* vsvc()
+{
+    return CServiceManager::GetInstance();
+}
+
+long long Now()
+{
+    return Svc::Clock::NowMs() / 1000;
+}
+
+long long Gate()
+{
+    return TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), CHN_TYPE_VIDEO, 1);
+}
+
+// The condition the record pages send: the fixed items around the criteria.
+CAlarmQueryCond Cond(long long nFrom, long long nTo, const std::list<CAlarmQueryCondItem>& criteria = {}, int nPageSize = 20,
+                     int nStart = 0)
+{
+    CAlarmQueryCond c;
+    c.nPageSize = nPageSize;
+    c.nStartIndex = nStart;
+    c.listItem.emplace_back(54, 5, "0");
+    c.listItem.emplace_back(5, 3, std::to_string(nFrom));
+    c.listItem.emplace_back(5, 4, std::to_string(nTo));
+    for (const CAlarmQueryCondItem& i : criteria)
+        c.listItem.push_back(i);
+    c.listItem.emplace_back(5, 7, "");
+    return c;
+}
+
+// Copies each record during the callback, as a receiver must.
+struct LiveRecords : IObserver<CEventBean>
+{
+    QMutex mutex;
+    QList<CVehicleRecordLogInfo> seen;
+    void OnNotify(CEventBean* e) override
+    {
+        if (e->nType != SVC_EVENT_LIVE_VEHICLE_RECORD || !e->lParam2)
+            return;
+        QMutexLocker lock(&mutex);
+        seen.append(*reinterpret_cast<CVehicleRecordLogInfo*>(e->lParam2));
+    }
+};
+
+std::string BlacklistedPlate()
+{
+    std::list<CVehicleLibInfo> libs;
+    vsvc()->VehicleGetAllLib(libs);
+    for (const CVehicleLibInfo& l : libs) {
+        if (l.strName != "Blacklist")
+            continue;
+        CAlarmQueryCond cond;
+        cond.nPageSize = 1;
+        int total = 0;
+        std::list<CVehicleInfo> members;
+        vsvc()->VehicleQueryLib(cond, l.lLibId, total, members);
+        return members.empty() ? std::string() : members.front().strPlateNo;
+    }
+    return std::string();
+}
+
+} // namespace VehicleRecordTests
+
+using namespace VehicleRecordTests;
+
+class TestVehicleRecords : public QObject
+{
+    Q_OBJECT
+
+    LiveRecords live;
+
+private slots:
+    void init()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        vsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
+        QMutexLocker lock(&live.mutex);
+        live.seen.clear();
+    }
+    void cleanup()
+    {
+        vsvc()->DetachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
+        Svc::Store::FailReads(std::string());
+        SimControl::ClearFaults();
+    }
+
+    // A new site shows a week of passing vehicles at the gate, newest
+    // first, paged with a total that does not depend on the page, and its
+    // alarm records are the records of the gate's task alarms.
+    void historyIsPagedNewestFirst()
+    {
+        const long long now = Now();
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> first;
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 8 * 86400, now), VEHICLE_RECORD_PASS, total, first), 0);
+        QVERIFY2(total > 1000, qPrintable(QString::number(total)));
+        QCOMPARE(first.size(), size_t(20));
+        unsigned int total2 = 0;
+        std::list<CVehicleRecordLogInfo> second;
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 8 * 86400, now, {}, 30, 20), VEHICLE_RECORD_PASS, total2, second), 0);
+        QCOMPARE(total2, total);
+        QCOMPARE(second.size(), size_t(30));
+        QVERIFY(first.back().nSnapTime >= second.front().nSnapTime);
+        N_TIME_T last = first.front().nSnapTime;
+        for (const CVehicleRecordLogInfo& r : first) {
+            QVERIFY(r.nSnapTime <= last);
+            last = r.nSnapTime;
+            QCOMPARE(r.lChnId, Gate());
+            QCOMPARE(r.strChnName, std::string("Gate LPR Camera"));
+            QVERIFY(!r.strPlateNo.empty());
+            QVERIFY(r.lRecordId > 0xFFFFFFFFLL);
+            QVERIFY(!QImage::fromData(r.oPlatePic.baData).isNull());
+            QVERIFY(r.oSnapPic.baData.isEmpty());
+        }
+        unsigned int alarms = 0;
+        std::list<CVehicleRecordLogInfo> page;
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 8 * 86400, now, {}, 50), VEHICLE_RECORD_ALARM, alarms, page), 0);
+        QVERIFY(alarms > 0 && alarms < total);
+        for (const CVehicleRecordLogInfo& r : page) {
+            // The site's only task alarms on its blacklist with cause 2.
+            QCOMPARE(r.nAlarmType, 0);
+            QCOMPARE(r.nMonitorReason, 2);
+            QVERIFY(r.lMemberId > 0);
+        }
+    }
+
+    // A plate of the monitored blacklist read at the gate: the task's match
+    // alarm, event 99 carrying the record, and the alarm search finds it by
+    // its plate and cause and not among the not-match alarms.
+    void monitoredPlateReachesAlarmSearch()
+    {
+        const std::string plate = BlacklistedPlate();
+        QVERIFY(!plate.empty());
+        const long long id = SimControl::InjectVehicleRecord(Gate(), plate, 4, 9, 3, 62.5f);
+        QVERIFY(id > 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        {
+            QMutexLocker lock(&live.mutex);
+            QCOMPARE(live.seen.size(), 1);
+            const CVehicleRecordLogInfo& r = live.seen.front();
+            QCOMPARE(r.lRecordId, id);
+            QCOMPARE(r.nAlarmType, 0);
+            QVERIFY(r.bPassing);
+            QCOMPARE(r.strPlateNo, plate);
+            QCOMPARE(r.nVehicleColor, 3);
+            QCOMPARE(r.fSpeed, 62.5f);
+        }
+        const long long now = Now();
+        const std::list<CAlarmQueryCondItem> match = {{6, 0, "918"}, {20, 5, plate}, {25, 0, "2"}};
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> page;
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, match), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(total, 1u);
+        QCOMPARE(page.front().lRecordId, id);
+        QVERIFY(page.front().lMemberId > 0);
+        CVehicleInfo member;
+        QCOMPARE(vsvc()->VehicleGetMemberInfo(page.front().lMemberId, member), 0);
+        QCOMPARE(member.strPlateNo, plate);
+        const std::list<CAlarmQueryCondItem> notMatch = {{6, 0, "923"}, {20, 5, plate}};
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, notMatch), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(total, 0u);
+        QVERIFY(page.empty());
+        // A stranger is a passing vehicle, no alarm.
+        const long long stranger = SimControl::InjectVehicleRecord(Gate(), "ZZ99999");
+        QVERIFY(stranger > 0);
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(total, 0u);
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_PASS, total, page), 0);
+        QCOMPARE(total, 1u);
+        QCOMPARE(page.front().nAlarmType, -1);
+    }
+
+    void criteria_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("expected"); // of the three records below
+        QTest::newRow("plate part") << 20 << 5 << "QA7" << 2;
+        QTest::newRow("plate wildcard is text") << 20 << 5 << "%" << 0;
+        QTest::newRow("plate underscore is text") << 20 << 5 << "Q_7" << 0;
+        QTest::newRow("camera part") << 4 << 5 << "LPR" << 3;
+        QTest::newRow("camera unknown") << 4 << 5 << "Lobby" << 0;
+        QTest::newRow("camera quote") << 4 << 5 << "x' OR '1'='1" << 0;
+        QTest::newRow("plate colour") << 22 << 0 << "5" << 1;
+        QTest::newRow("vehicle colour") << 24 << 0 << "3" << 2;
+        QTest::newRow("vehicle type") << 21 << 0 << "16" << 1;
+    }
+    void criteria()
+    {
+        QFETCH(int, key);
+        QFETCH(int, op);
+        QFETCH(QString, value);
+        QFETCH(int, expected);
+        const long long now = Now();
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "XQA7123", 4, 9, 3) > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "YQA7456", 5, 16, 3) > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "W12345", 4, 9, 1) > 0);
+        unsigned int total = 99;
+        std::list<CVehicleRecordLogInfo> page;
+        const std::list<CAlarmQueryCondItem> items = {{key, op, value.toStdString()}};
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 1, now + 1, items), VEHICLE_RECORD_PASS, total, page), 0);
+        QCOMPARE(int(total), expected);
+        QCOMPARE(int(page.size()), expected);
+    }
+
+    // Wrong asks are refused; a read that fails is a failure, not an empty
+    // page, and leaves the caller's total and list as they were.
+    void failuresAreNotEmptyResults()
+    {
+        const long long now = Now();
+        unsigned int total = 77;
+        std::list<CVehicleRecordLogInfo> page(1);
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now, {}, 0), VEHICLE_RECORD_PASS, total, page),
+                 int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now), tagVehicleRecordType(7), total, page),
+                 int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now, {{6, 0, "904"}}), VEHICLE_RECORD_ALARM, total, page),
+                 int(SVC_ERR_INVALID_PARAMETER));
+        Svc::Store::FailReads("vehicle_records");
+        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now), VEHICLE_RECORD_PASS, total, page),
+                 int(SVC_ERR_DB_OPERATION_FAILED));
+        CVehicleRecordLogInfo rec;
+        rec.lRecordId = 1;
+        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(rec), int(SVC_ERR_DB_OPERATION_FAILED));
+        Svc::Store::FailReads(std::string());
+        QCOMPARE(total, 77u);
+        QCOMPARE(page.size(), size_t(1));
+        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(rec), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QVERIFY(rec.oSnapPic.baData.isEmpty());
+    }
+
+    // The scene is drawn from the record: a picture, the same bytes again.
+    void scenePictureOnDemand()
+    {
+        const long long id = SimControl::InjectVehicleRecord(Gate(), "PIC0001");
+        CVehicleRecordLogInfo rec;
+        rec.lRecordId = id;
+        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(rec), 0);
+        const QImage scene = QImage::fromData(rec.oSnapPic.baData);
+        QVERIFY(!scene.isNull());
+        QVERIFY(scene.width() > scene.height());
+        QVERIFY(!rec.oSnapPic.strFileName.isEmpty());
+        QVERIFY(!QImage::fromData(rec.oPlatePic.baData).isNull());
+        CVehicleRecordLogInfo again;
+        again.lRecordId = id;
+        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(again), 0);
+        QCOMPARE(again.oSnapPic.baData, rec.oSnapPic.baData);
+    }
+
+    // A window subscribed for vehicles at the gate gets its records at the
+    // site's pace; a camera that reads no plates takes no subscription.
+    void subscribedWindowReceivesRecords()
+    {
+        const N_HWND wnd = reinterpret_cast<N_HWND>(0x4711);
+        const long long dome = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), CHN_TYPE_VIDEO, 1);
+        QCOMPARE(vsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, dome, wnd), 0);
+        QVERIFY(vsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, Gate(), wnd) != 0);
+        SimControl::SetSmartActivity(true);
+        for (int i = 0; i < 60; ++i) {
+            SimControl::AdvanceClock(1);
+            QTest::qWait(60);
+            QMutexLocker lock(&live.mutex);
+            if (live.seen.size() >= 2)
+                break;
+        }
+        SimControl::SetSmartActivity(false);
+        vsvc()->SmartSubscribeClear();
+        QVERIFY(SimControl::WaitIdle(5000));
+        QMutexLocker lock(&live.mutex);
+        QVERIFY(live.seen.size() >= 2);
+        for (const CVehicleRecordLogInfo& r : live.seen)
+            QCOMPARE(r.lChnId, Gate());
+    }
+};
+
+CORVANE_TEST(TestVehicleRecords)
+#include "tst_vehiclerecords.moc"
