@@ -6438,6 +6438,84 @@
     </message>
 </context>
 <context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation>口罩状态</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>底库照片</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRecordPassingThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation>口罩状态</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+</context>
+<context>
     <name>ExportSnapRecordThread</name>
     <message>
         <source>Unknown</source>
@@ -6446,6 +6524,45 @@
     <message>
         <source>Failed to open file.</source>
         <translation>打开文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportVehicleRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
     </message>
 </context>
 <context>
@@ -7674,6 +7791,171 @@
     <message>
         <source>Show Original Snapshot</source>
         <translation>查看原图</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordForm</name>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比对成功报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>比对失败报警</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>No mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation>导出报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Face Recognition Alarms</source>
+        <translation>导出人脸识别报警</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPageBase</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>近30天 {7 ?}</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation>口罩状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>No mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The temperature range is invalid.</source>
+        <translation>温度范围无效。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出仍在进行中。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Export Pass-Thru Records</source>
+        <translation>导出通行记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation>通行记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export People Pass-Thru Records</source>
+        <translation>导出人员通行记录</translation>
     </message>
 </context>
 <context>
@@ -16423,6 +16705,198 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Monitored Plate No.</source>
+        <translation>布控车牌号</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveDetailBase</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation>抓拍原图</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>比对报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>非比对报警</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
+        <translation>自动刷新</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMatchRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
     <name>VehicleMonitorList</name>
     <message>
         <source>Selected</source>
@@ -16438,6 +16912,219 @@ Install the client again.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarmDetail</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation>查看车辆照片</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordDetailBase</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Monitoring Info</source>
+        <translation>布控信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看抓拍原图</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordSearch</name>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation>导出报警记录</translation>
+    </message>
+    <message>
+        <source>Export Passing Records</source>
+        <translation>导出通行记录</translation>
+    </message>
+    <message>
+        <source>Export LRP Alarms</source>
+        <translation>导出车牌报警</translation>
+    </message>
+    <message>
+        <source>Export Vehicle Pass-Thru Records</source>
+        <translation>导出车辆通行记录</translation>
     </message>
 </context>
 <context>
@@ -18637,693 +19324,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>ExportBRecordThread</name>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Mask Status</source>
-        <translation>口罩状态</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>性别</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>国家</translation>
-    </message>
-    <message>
-        <source>Province</source>
-        <translation>省份</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>Face Image</source>
-        <translation>人脸图片</translation>
-    </message>
-    <message>
-        <source>Library Photo</source>
-        <translation>底库照片</translation>
-    </message>
-</context>
-<context>
-    <name>ExportRecordPassingThread</name>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Mask Status</source>
-        <translation>口罩状态</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Face Image</source>
-        <translation>人脸图片</translation>
-    </message>
-</context>
-<context>
-    <name>FaceRecordForm</name>
-    <message>
-        <source>Monitoring Type</source>
-        <translation>布控类型</translation>
-    </message>
-    <message>
-        <source>Match Alarm</source>
-        <translation>比对成功报警</translation>
-    </message>
-    <message>
-        <source>Not Match Alarm</source>
-        <translation>比对失败报警</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>ID No.</source>
-        <translation>证件号</translation>
-    </message>
-    <message>
-        <source>Match</source>
-        <translation>相似度</translation>
-    </message>
-    <message>
-        <source>No mask</source>
-        <translation>未戴口罩</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>隐藏</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>显示</translation>
-    </message>
-    <message>
-        <source>Export Alarm Records</source>
-        <translation>导出报警记录</translation>
-    </message>
-    <message>
-        <source>Alarm Records</source>
-        <translation>报警记录</translation>
-    </message>
-    <message>
-        <source>Alarm Records(*.csv)</source>
-        <translation>报警记录(*.csv)</translation>
-    </message>
-    <message>
-        <source>Export Face Recognition Alarms</source>
-        <translation>导出人脸识别报警</translation>
-    </message>
-</context>
-<context>
-    <name>FaceRecordPageBase</name>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>近30天 {7 ?}</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>最近30天</translation>
-    </message>
-    <message>
-        <source>Mask Status</source>
-        <translation>口罩状态</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>No mask</source>
-        <translation>未戴口罩</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>口罩</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Please select at least one channel.</source>
-        <translation>请至少选择一个通道。</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>The temperature range is invalid.</source>
-        <translation>温度范围无效。</translation>
-    </message>
-    <message>
-        <source>No matches found.</source>
-        <translation>未找到匹配项。</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
-        <source>An export is still running.</source>
-        <translation>导出仍在进行中。</translation>
-    </message>
-</context>
-<context>
-    <name>FaceRecordPassing</name>
-    <message>
-        <source>Export Pass-Thru Records</source>
-        <translation>导出通行记录</translation>
-    </message>
-    <message>
-        <source>Pass-Thru Records</source>
-        <translation>通行记录</translation>
-    </message>
-    <message>
-        <source>Pass-Thru Records(*.csv)</source>
-        <translation>通行记录(*.csv)</translation>
-    </message>
-    <message>
-        <source>Export People Pass-Thru Records</source>
-        <translation>导出人员通行记录</translation>
-    </message>
-</context>
-<context>
-    <name>ExportVehicleRecordThread</name>
-    <message>
-        <source>Plate Image</source>
-        <translation>车牌图片</translation>
-    </message>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleLiveAlarmDetail</name>
-    <message>
-        <source>Vehicle Photo</source>
-        <translation>车辆照片</translation>
-    </message>
-    <message>
-        <source>Monitored Plate No.</source>
-        <translation>布控车牌号</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleLiveDetailBase</name>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Original Snapshot</source>
-        <translation>抓拍原图</translation>
-    </message>
-    <message>
-        <source>Plate Image</source>
-        <translation>车牌图片</translation>
-    </message>
-    <message>
-        <source>Vehicle Photo</source>
-        <translation>车辆照片</translation>
-    </message>
-    <message>
-        <source>Alarm Info</source>
-        <translation>报警信息</translation>
-    </message>
-    <message>
-        <source>Snapshot Info</source>
-        <translation>抓拍信息</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>布控原因</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一条</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一条</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleLiveForm</name>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
-    <message>
-        <source>Snapshots</source>
-        <translation>抓拍</translation>
-    </message>
-    <message>
-        <source>Match Alarm</source>
-        <translation>比对报警</translation>
-    </message>
-    <message>
-        <source>Not Match Alarm</source>
-        <translation>非比对报警</translation>
-    </message>
-    <message>
-        <source>Select Camera</source>
-        <translation>选择通道</translation>
-    </message>
-    <message>
-        <source>Alarm Details</source>
-        <translation>报警详情</translation>
-    </message>
-    <message>
-        <source>View Details</source>
-        <translation>查看详情</translation>
-    </message>
-    <message>
-        <source>Refresh Automatically</source>
-        <translation>自动刷新</translation>
-    </message>
-    <message>
-        <source>Alarm Records</source>
-        <translation>报警记录</translation>
-    </message>
-    <message>
-        <source>1-Window</source>
-        <translation>1画面</translation>
-    </message>
-    <message>
-        <source>4-Window</source>
-        <translation>4画面</translation>
-    </message>
-    <message>
-        <source>Close All Windows</source>
-        <translation>关闭所有窗口</translation>
-    </message>
-    <message>
-        <source>Snapshot All</source>
-        <translation>全部抓图</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>当前</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleMatchRecordModel</name>
-    <message>
-        <source>Plate Image</source>
-        <translation>车牌图片</translation>
-    </message>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>布控原因</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleRecordAlarmDetail</name>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Vehicle Photo</source>
-        <translation>车辆照片</translation>
-    </message>
-    <message>
-        <source>Show Vehicle Photo</source>
-        <translation>查看车辆照片</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleRecordDetailBase</name>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Monitoring Info</source>
-        <translation>布控信息</translation>
-    </message>
-    <message>
-        <source>Vehicle Photo</source>
-        <translation>车辆照片</translation>
-    </message>
-    <message>
-        <source>Captured Info</source>
-        <translation>抓拍信息</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>布控原因</translation>
-    </message>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Show Original Snapshot</source>
-        <translation>查看抓拍原图</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleRecordSearch</name>
-    <message>
-        <source>Total 0</source>
-        <translation>共 0 条</translation>
-    </message>
-    <message>
-        <source>%1 - %2 Total %3</source>
-        <translation>%1 - %2 共 %3 条</translation>
-    </message>
-    <message>
-        <source>Monitoring Type</source>
-        <translation>布控类型</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Last 7 days</source>
-        <translation>最近7天</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>最近30天</translation>
-    </message>
-    <message>
-        <source>Camera Name</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
-        <source>Plate No.</source>
-        <translation>车牌号</translation>
-    </message>
-    <message>
-        <source>Plate Color</source>
-        <translation>车牌颜色</translation>
-    </message>
-    <message>
-        <source>Vehicle Color</source>
-        <translation>车身颜色</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>布控原因</translation>
-    </message>
-    <message>
-        <source>Vehicle Type</source>
-        <translation>车辆类型</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Per Page</source>
-        <translation>每页</translation>
-    </message>
-    <message>
-        <source>First Page</source>
-        <translation>首页</translation>
-    </message>
-    <message>
-        <source>Previous Page</source>
-        <translation>上一页</translation>
-    </message>
-    <message>
-        <source>Next Page</source>
-        <translation>下一页</translation>
-    </message>
-    <message>
-        <source>Last Page</source>
-        <translation>尾页</translation>
-    </message>
-    <message>
-        <source>Plate Image</source>
-        <translation>车牌图片</translation>
-    </message>
-    <message>
-        <source>Plate Type</source>
-        <translation>车牌类型</translation>
-    </message>
-    <message>
-        <source>Snapshot Time</source>
-        <translation>抓拍时间</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Alarm Records</source>
-        <translation>报警记录</translation>
-    </message>
-    <message>
-        <source>Passing Records</source>
-        <translation>通行记录</translation>
-    </message>
-    <message>
-        <source>Export Alarm Records</source>
-        <translation>导出报警记录</translation>
-    </message>
-    <message>
-        <source>Export Passing Records</source>
-        <translation>导出通行记录</translation>
-    </message>
-    <message>
-        <source>Export LRP Alarms</source>
-        <translation>导出车牌报警</translation>
-    </message>
-    <message>
-        <source>Export Vehicle Pass-Thru Records</source>
-        <translation>导出车辆通行记录</translation>
     </message>
 </context>
 </TS>
