@@ -22,7 +22,7 @@
 
 namespace VehicleRecordTests {
 
-CServiceManager* vsvc()
+CServiceManager* vrsvc()
 {
     return CServiceManager::GetInstance();
 }
@@ -38,7 +38,7 @@ long long Gate()
 }
 
 // The condition the record pages send: the fixed items around the criteria.
-CAlarmQueryCond Cond(long long nFrom, long long nTo, const std::list<CAlarmQueryCondItem>& criteria = {}, int nPageSize = 20,
+CAlarmQueryCond VrCond(long long nFrom, long long nTo, const std::list<CAlarmQueryCondItem>& criteria = {}, int nPageSize = 20,
                      int nStart = 0)
 {
     CAlarmQueryCond c;
@@ -70,7 +70,7 @@ struct LiveRecords : IObserver<CEventBean>
 std::string BlacklistedPlate()
 {
     std::list<CVehicleLibInfo> libs;
-    vsvc()->VehicleGetAllLib(libs);
+    vrsvc()->VehicleGetAllLib(libs);
     for (const CVehicleLibInfo& l : libs) {
         if (l.strName != "Blacklist")
             continue;
@@ -78,7 +78,7 @@ std::string BlacklistedPlate()
         cond.nPageSize = 1;
         int total = 0;
         std::list<CVehicleInfo> members;
-        vsvc()->VehicleQueryLib(cond, l.lLibId, total, members);
+        vrsvc()->VehicleQueryLib(cond, l.lLibId, total, members);
         return members.empty() ? std::string() : members.front().strPlateNo;
     }
     return std::string();
@@ -99,13 +99,13 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        vsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
+        vrsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
         QMutexLocker lock(&live.mutex);
         live.seen.clear();
     }
     void cleanup()
     {
-        vsvc()->DetachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
+        vrsvc()->DetachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
         Svc::Store::FailReads(std::string());
         SimControl::ClearFaults();
     }
@@ -118,12 +118,12 @@ private slots:
         const long long now = Now();
         unsigned int total = 0;
         std::list<CVehicleRecordLogInfo> first;
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 8 * 86400, now), VEHICLE_RECORD_PASS, total, first), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 8 * 86400, now), VEHICLE_RECORD_PASS, total, first), 0);
         QVERIFY2(total > 1000, qPrintable(QString::number(total)));
         QCOMPARE(first.size(), size_t(20));
         unsigned int total2 = 0;
         std::list<CVehicleRecordLogInfo> second;
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 8 * 86400, now, {}, 30, 20), VEHICLE_RECORD_PASS, total2, second), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 8 * 86400, now, {}, 30, 20), VEHICLE_RECORD_PASS, total2, second), 0);
         QCOMPARE(total2, total);
         QCOMPARE(second.size(), size_t(30));
         QVERIFY(first.back().nSnapTime >= second.front().nSnapTime);
@@ -140,7 +140,7 @@ private slots:
         }
         unsigned int alarms = 0;
         std::list<CVehicleRecordLogInfo> page;
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 8 * 86400, now, {}, 50), VEHICLE_RECORD_ALARM, alarms, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 8 * 86400, now, {}, 50), VEHICLE_RECORD_ALARM, alarms, page), 0);
         QVERIFY(alarms > 0 && alarms < total);
         for (const CVehicleRecordLogInfo& r : page) {
             // The site's only task alarms on its blacklist with cause 2.
@@ -175,23 +175,23 @@ private slots:
         const std::list<CAlarmQueryCondItem> match = {{6, 0, "918"}, {20, 5, plate}, {25, 0, "2"}};
         unsigned int total = 0;
         std::list<CVehicleRecordLogInfo> page;
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, match), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, match), VEHICLE_RECORD_ALARM, total, page), 0);
         QCOMPARE(total, 1u);
         QCOMPARE(page.front().lRecordId, id);
         QVERIFY(page.front().lMemberId > 0);
         CVehicleInfo member;
-        QCOMPARE(vsvc()->VehicleGetMemberInfo(page.front().lMemberId, member), 0);
+        QCOMPARE(vrsvc()->VehicleGetMemberInfo(page.front().lMemberId, member), 0);
         QCOMPARE(member.strPlateNo, plate);
         const std::list<CAlarmQueryCondItem> notMatch = {{6, 0, "923"}, {20, 5, plate}};
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, notMatch), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, notMatch), VEHICLE_RECORD_ALARM, total, page), 0);
         QCOMPARE(total, 0u);
         QVERIFY(page.empty());
         // A stranger is a passing vehicle, no alarm.
         const long long stranger = SimControl::InjectVehicleRecord(Gate(), "ZZ99999");
         QVERIFY(stranger > 0);
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_ALARM, total, page), 0);
         QCOMPARE(total, 0u);
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_PASS, total, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_PASS, total, page), 0);
         QCOMPARE(total, 1u);
         QCOMPARE(page.front().nAlarmType, -1);
     }
@@ -225,7 +225,7 @@ private slots:
         unsigned int total = 99;
         std::list<CVehicleRecordLogInfo> page;
         const std::list<CAlarmQueryCondItem> items = {{key, op, value.toStdString()}};
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 1, now + 1, items), VEHICLE_RECORD_PASS, total, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 1, now + 1, items), VEHICLE_RECORD_PASS, total, page), 0);
         QCOMPARE(int(total), expected);
         QCOMPARE(int(page.size()), expected);
     }
@@ -237,22 +237,22 @@ private slots:
         const long long now = Now();
         unsigned int total = 77;
         std::list<CVehicleRecordLogInfo> page(1);
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now, {}, 0), VEHICLE_RECORD_PASS, total, page),
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 86400, now, {}, 0), VEHICLE_RECORD_PASS, total, page),
                  int(SVC_ERR_INVALID_PARAMETER));
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now), tagVehicleRecordType(7), total, page),
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 86400, now), tagVehicleRecordType(7), total, page),
                  int(SVC_ERR_INVALID_PARAMETER));
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now, {{6, 0, "904"}}), VEHICLE_RECORD_ALARM, total, page),
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 86400, now, {{6, 0, "904"}}), VEHICLE_RECORD_ALARM, total, page),
                  int(SVC_ERR_INVALID_PARAMETER));
         Svc::Store::FailReads("vehicle_records");
-        QCOMPARE(vsvc()->VehicleRecordGetElement(Cond(now - 86400, now), VEHICLE_RECORD_PASS, total, page),
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 86400, now), VEHICLE_RECORD_PASS, total, page),
                  int(SVC_ERR_DB_OPERATION_FAILED));
         CVehicleRecordLogInfo rec;
         rec.lRecordId = 1;
-        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(rec), int(SVC_ERR_DB_OPERATION_FAILED));
+        QCOMPARE(vrsvc()->VehicleGetRecordPicSingle(rec), int(SVC_ERR_DB_OPERATION_FAILED));
         Svc::Store::FailReads(std::string());
         QCOMPARE(total, 77u);
         QCOMPARE(page.size(), size_t(1));
-        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(rec), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(vrsvc()->VehicleGetRecordPicSingle(rec), int(SVC_ERR_OBJECT_NOT_FOUND));
         QVERIFY(rec.oSnapPic.baData.isEmpty());
     }
 
@@ -262,7 +262,7 @@ private slots:
         const long long id = SimControl::InjectVehicleRecord(Gate(), "PIC0001");
         CVehicleRecordLogInfo rec;
         rec.lRecordId = id;
-        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(rec), 0);
+        QCOMPARE(vrsvc()->VehicleGetRecordPicSingle(rec), 0);
         const QImage scene = QImage::fromData(rec.oSnapPic.baData);
         QVERIFY(!scene.isNull());
         QVERIFY(scene.width() > scene.height());
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(!QImage::fromData(rec.oPlatePic.baData).isNull());
         CVehicleRecordLogInfo again;
         again.lRecordId = id;
-        QCOMPARE(vsvc()->VehicleGetRecordPicSingle(again), 0);
+        QCOMPARE(vrsvc()->VehicleGetRecordPicSingle(again), 0);
         QCOMPARE(again.oSnapPic.baData, rec.oSnapPic.baData);
     }
 
@@ -280,8 +280,8 @@ private slots:
     {
         const N_HWND wnd = reinterpret_cast<N_HWND>(0x4711);
         const long long dome = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), CHN_TYPE_VIDEO, 1);
-        QCOMPARE(vsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, dome, wnd), 0);
-        QVERIFY(vsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, Gate(), wnd) != 0);
+        QCOMPARE(vrsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, dome, wnd), 0);
+        QVERIFY(vrsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, Gate(), wnd) != 0);
         SimControl::SetSmartActivity(true);
         for (int i = 0; i < 60; ++i) {
             SimControl::AdvanceClock(1);
@@ -291,7 +291,7 @@ private slots:
                 break;
         }
         SimControl::SetSmartActivity(false);
-        vsvc()->SmartSubscribeClear();
+        vrsvc()->SmartSubscribeClear();
         QVERIFY(SimControl::WaitIdle(5000));
         QMutexLocker lock(&live.mutex);
         QVERIFY(live.seen.size() >= 2);
