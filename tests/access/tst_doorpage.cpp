@@ -287,7 +287,7 @@ private slots:
             shown << page.Tabs()->tabText(i);
         QCOMPARE(shown, tabs);
         QCOMPARE(page.Tabs()->currentIndex(), tabs.isEmpty() ? -1 : 0);
-        QCOMPARE(page.VisitorPage()->isHidden(), !held.contains(18));
+        QCOMPARE(page.Tabs()->indexOf(page.VisitorPage()) >= 0, held.contains(18));
         SimControl::ClearPermissionOverrides();
         page.InitPage();
         QCOMPARE(page.Tabs()->count(), all);

@@ -260,8 +260,8 @@ private slots:
         QVERIFY(PictureOf(13) != white13);
         QCOMPARE(ShownPicture(*iconBtn), PictureOf(13));
         QCOMPARE(ShownPicture(*picBtn), PictureOf(566));
-        // Pictures given only as files are not known by id: they are gone.
-        QCOMPARE(ShownIcon(*fileBtn), QStringLiteral("none"));
+        // Pictures given only as files have no id to reload: they stay.
+        QCOMPARE(ShownPicture(*fileBtn), Picture(whiteFile));
     }
 
     void otherEventsOfTheGroupChangeNothing()
