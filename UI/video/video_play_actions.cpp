@@ -18,8 +18,8 @@
 #include "ptz/imageenhance.h"
 #include "ptz/manualsnap.h"
 #include "ptz/videoptzmanager.h"
-#include "wall/wall_pane.h"
-#include "wall/wallselectdlg.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/operate/wallselectdlg.h"
 
 #include "core/pop_info.h"
 #include "core/svc.h"
