@@ -2,7 +2,7 @@
 // condition of the last search; the two-step sign-in with its checks, a
 // permission call that fails after the add (a second OK completes the same
 // visitor), an ID type the list does not know kept through an edit; the
-// photo strip's limits; the sign-out dialog; and the export read back by
+// person to visit found by name; the photo strip's limits; the sign-out dialog; and the export read back by
 // Python's csv module.
 #include "answermodal.h"
 #include "testenv.h"
@@ -34,6 +34,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -283,6 +284,76 @@ private slots:
         form.GetPersonInfo(out);
         QCOMPARE(out.nIdType, 0);
         QVERIFY(out.strName.empty());
+    }
+
+    // The person to visit found by the typed name: one match fills the
+    // department at once; several open the list and the department follows
+    // the one picked; too many offer the first 20 with a hint; no match and
+    // a failed search keep what the list held.
+    void personToVisitSearch()
+    {
+        const long long front = SimControl::AddDepartment(0, "Front Desk");
+        const long long back = SimControl::AddDepartment(0, "Back Office");
+        const long long lin = SimControl::AddAccessPerson(front, "林华", "F001");
+        QVERIFY(lin > 0 && front > 0 && back > 0);
+        QVERIFY(SimControl::AddAccessPerson(front, "Rosa Lind", "F002") > 0);
+        QVERIFY(SimControl::AddAccessPerson(back, "Rosa Park", "B001") > 0);
+        for (int i = 1; i <= 25; ++i)
+            QVERIFY(SimControl::AddAccessPerson(back, "Guide " + std::to_string(i), "G" + std::to_string(i)) > 0);
+
+        AccessCtrlVisitorBasicInfo form;
+        form.show();
+        CustomBaseComboBox* box = form.PersonToVisitBox();
+        auto search = [&](const QString& strText) {
+            notes.clear();
+            box->setEditText(strText);
+            form.SearchButton()->click();
+        };
+        auto items = [box] {
+            QStringList out;
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+            return out;
+        };
+
+        search(QString());
+        QTRY_VERIFY(notes.contains(QStringLiteral("The name cannot be empty.")));
+
+        search(QStringLiteral("林"));
+        QCOMPARE(items(), QStringList{QStringLiteral("林华")});
+        QCOMPARE(form.DepartmentEdit()->text(), QStringLiteral("Front Desk"));
+        CAcsPersonInfo out;
+        form.GetPersonInfo(out);
+        QCOMPARE(out.strVisitPersonName, std::string("林华"));
+        QCOMPARE(out.nVisitPersonId, static_cast<unsigned int>(lin));
+        QCOMPARE(out.strVisitDepartment, std::string("Front Desk"));
+
+        search(QStringLiteral("rosa"));
+        QCOMPARE(items(), (QStringList{"Rosa Lind", "Rosa Park"}));
+        QVERIFY(form.DepartmentEdit()->text().isEmpty());
+        QTRY_VERIFY(box->view()->isVisible());
+        box->hidePopup();
+        box->setCurrentIndex(1);
+        emit box->activated(1);
+        QCOMPARE(form.DepartmentEdit()->text(), QStringLiteral("Back Office"));
+
+        search(QStringLiteral("Guide"));
+        QCOMPARE(box->count(), 20);
+        box->hidePopup();
+        QTRY_VERIFY(notes.contains(QStringLiteral("Please enter a full name to narrow down search results.")));
+
+        search(QStringLiteral("Nobody Here"));
+        QTRY_VERIFY(notes.contains(QStringLiteral("No matches found.")));
+        QCOMPARE(box->count(), 20);
+
+        box->setCurrentIndex(0);
+        emit box->activated(0);
+        QCOMPARE(form.DepartmentEdit()->text(), QStringLiteral("Back Office"));
+        SimControl::FailNext("AcsFindPersonList", SVC_ERR_DB_OPERATION_FAILED);
+        search(QStringLiteral("Guide"));
+        QTRY_VERIFY(!notes.isEmpty());
+        QVERIFY(form.DepartmentEdit()->text().isEmpty());
+        QCOMPARE(box->count(), 20);
     }
 
     // The strip's limits: 512 KB exactly is taken, one byte more refused;

@@ -2,8 +2,9 @@
 // department tree with its event, attendance figures for fixed sets of
 // passes (across midnight, without an exit, out of order), the kept
 // attendance equal to one rebuilt from every pass, the pass search by each
-// of its items, the department item with a comma in a name, and the rights
-// and failed reads of the four operations.
+// of its items, the department item with a comma in a name, the persons
+// found by name for a visitor, and the rights and failed reads of the five
+// operations.
 #include "testenv.h"
 #include "testmain.h"
 
@@ -151,6 +152,8 @@ private slots:
         QCOMPARE(isvc()->GetSubDeptOrgList(root.lOrgId, 3, subs), int(SVC_ERR_INVALID_PARAMETER));
         QCOMPARE(isvc()->GetSubDeptOrgList(12345, 6, subs), int(SVC_ERR_OBJECT_NOT_FOUND));
 
+        // Events of the start (the department of init among them) are out first.
+        QVERIFY(SimControl::WaitIdle(5000));
         OrgEvents seen;
         isvc()->AttachServiceEvent(&seen, EVENT_GROUP_DEVICE);
         const long long sub = SimControl::AddDepartment(dept, "Night, Weekend");
@@ -344,13 +347,100 @@ private slots:
                                                  "Software", "Hardware", "Operations", "Security", "Facilities", "Sales"}));
     }
 
+    void personSearch_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("code");
+        const Items employees{{33, 0, "1"}};
+        auto named = [&](const std::string& strText) { return employees + Items{{34, 5, strText}}; };
+        QTest::newRow("part of a name, either case") << named("tess") << QStringList{"Tess Tester"} << 0;
+        QTest::newRow("percent sign as typed") << named("%") << QStringList{"100% Sure"} << 0;
+        QTest::newRow("underscore as typed") << named("n_L") << QStringList{"Ann_Lee"} << 0;
+        QTest::newRow("Chinese") << named("王") << QStringList{"小王", "王小明"} << 0;
+        QTest::newRow("Chinese, inner part") << named("小明") << QStringList{"王小明"} << 0;
+        QTest::newRow("quote stays text") << named("' OR '1'='1") << QStringList{} << 0;
+        QTest::newRow("nobody") << named("Zebulon") << QStringList{} << 0;
+        QTest::newRow("visitors are not visited") << Items{{33, 0, "0"}, {34, 5, "Tess"}} << QStringList{}
+                                                  << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("name compared otherwise") << Items{{34, 0, "Tess Tester"}} << QStringList{}
+                                                 << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("an item of another search") << Items{{1, 5, "Tess"}} << QStringList{}
+                                                   << int(SVC_ERR_INVALID_PARAMETER);
+    }
+
+    // The person to visit looked up by the typed name among the persons of
+    // the departments: plain text, with the person's id and department.
+    void personSearch()
+    {
+        QFETCH(Items, items);
+        QFETCH(QStringList, names);
+        QFETCH(int, code);
+        QMap<QString, long long> ids;
+        int n = 0;
+        for (const char* name : {"Tess Tester", "100% Sure", "Ann_Lee", "Annie Lee", "王小明", "小王"}) {
+            const long long id = SimControl::AddAccessPerson(dept, name, "V" + std::to_string(++n));
+            QVERIFY(id > 0xFFFFFFFFLL);
+            ids[QString::fromUtf8(name)] = id;
+        }
+        CAlarmQueryCond c;
+        c.nPageSize = 20;
+        for (const auto& i : items)
+            c.listItem.push_back(CAlarmQueryCondItem(i.nKey, i.nRelation, i.strValue));
+        unsigned int total = 77;
+        std::list<CAcsPersonBasicInfo> found(1);
+        QCOMPARE(isvc()->AcsFindPersonList(c, total, found), code);
+        if (code != 0) {
+            QCOMPARE(total, 77u);
+            QCOMPARE(found.size(), size_t(1));
+            return;
+        }
+        QStringList got;
+        for (const CAcsPersonBasicInfo& p : found) {
+            got << QString::fromStdString(p.strName);
+            QCOMPARE(p.lPersonId, ids.value(got.last()));
+            QCOMPARE(p.strDepartment, std::string("Test Bench"));
+        }
+        QCOMPARE(got, names);
+        QCOMPARE(total, static_cast<unsigned int>(names.size()));
+    }
+
+    // More matches than a page: the page asked for, by name, and the count
+    // of every match.
+    void personSearchPages()
+    {
+        for (int i = 25; i >= 1; --i)
+            QVERIFY(SimControl::AddAccessPerson(dept, QStringLiteral("Host %1").arg(i, 2, 10, QLatin1Char('0')).toStdString(),
+                                                "H" + std::to_string(i))
+                    > 0);
+        CAlarmQueryCond c;
+        c.nPageSize = 20;
+        c.listItem.push_back(CAlarmQueryCondItem(34, 5, "host"));
+        auto page = [&](int nStart) {
+            c.nStartIndex = nStart;
+            unsigned int total = 0;
+            std::list<CAcsPersonBasicInfo> found;
+            QStringList out;
+            if (isvc()->AcsFindPersonList(c, total, found) != 0 || total != 25)
+                return QStringList{QStringLiteral("failed")};
+            for (const CAcsPersonBasicInfo& p : found)
+                out << QString::fromStdString(p.strName);
+            return out;
+        };
+        const QStringList first = page(0);
+        QCOMPARE(first.size(), 20);
+        QCOMPARE(first.first(), QStringLiteral("Host 01"));
+        QCOMPARE(first.last(), QStringLiteral("Host 20"));
+        QCOMPARE(page(20), (QStringList{"Host 21", "Host 22", "Host 23", "Host 24", "Host 25"}));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("failingRead");
         QTest::addColumn<int>("code");
-        for (const char* op : {"AcsFindInoutRecord", "AcsQueryAttendanceRecord", "GetDeptRoot", "GetSubDeptOrgList"}) {
+        for (const char* op : {"AcsFindInoutRecord", "AcsQueryAttendanceRecord", "AcsFindPersonList", "GetDeptRoot", "GetSubDeptOrgList"}) {
             const bool records = QByteArray(op).startsWith("Acs");
             QTest::newRow(qPrintable(QStringLiteral("%1 operator").arg(op)))
                 << op << "operator" << "" << (records ? int(SVC_ERR_NO_DEVICE_PERMISSION) : 0);
@@ -358,6 +448,7 @@ private slots:
         QTest::newRow("passes unreadable") << "AcsFindInoutRecord" << "admin" << "acs_inout" << int(SVC_ERR_DB_OPERATION_FAILED);
         QTest::newRow("attendance unreadable")
             << "AcsQueryAttendanceRecord" << "admin" << "acs_attendance" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("persons unreadable") << "AcsFindPersonList" << "admin" << "acs_staff" << int(SVC_ERR_DB_OPERATION_FAILED);
         QTest::newRow("root unreadable") << "GetDeptRoot" << "admin" << "acs_depts" << int(SVC_ERR_DB_OPERATION_FAILED);
         QTest::newRow("level unreadable") << "GetSubDeptOrgList" << "admin" << "parent_id=" << int(SVC_ERR_DB_OPERATION_FAILED);
         QTest::newRow("bad item") << "AcsFindInoutRecord" << "admin" << "" << int(SVC_ERR_INVALID_PARAMETER);
@@ -384,12 +475,15 @@ private slots:
         std::list<CAcsPersonInoutRrecord> passes{marker};
         std::list<CAttendanceRecord> rows(1);
         std::list<COrgBean> subs(1);
+        std::list<CAcsPersonBasicInfo> persons(1);
         unsigned int total = 77;
         int rc = -1;
         if (op == "AcsFindInoutRecord")
             rc = isvc()->AcsFindInoutRecord(cond, passes, total);
         else if (op == "AcsQueryAttendanceRecord")
             rc = isvc()->AcsQueryAttendanceRecord(cond, total, rows);
+        else if (op == "AcsFindPersonList")
+            rc = isvc()->AcsFindPersonList(cond, total, persons);
         else if (op == "GetDeptRoot")
             rc = isvc()->GetDeptRoot(root);
         else
@@ -400,6 +494,7 @@ private slots:
             QCOMPARE(passes.size(), size_t(1));
             QCOMPARE(rows.size(), size_t(1));
             QCOMPARE(subs.size(), size_t(1));
+            QCOMPARE(persons.size(), size_t(1));
             QCOMPARE(total, 77u);
         }
     }

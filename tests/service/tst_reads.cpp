@@ -524,6 +524,16 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->AcsQueryAttendanceRecord(c, total, l);
              return Answer{rc, QString::number(total) + Describe(l, [](const CAttendanceRecord& r) { return Name(r.strPersonName + r.strDepartment + r.strLastOut); })};
          }},
+        {"AcsFindPersonList", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 5;
+             c.listItem.push_back(CAlarmQueryCondItem(33, 0, "1"));
+             c.listItem.push_back(CAlarmQueryCondItem(34, 5, "a"));
+             std::list<CAcsPersonBasicInfo> l;
+             unsigned int total = 0;
+             int rc = svc()->AcsFindPersonList(c, total, l);
+             return Answer{rc, QString::number(total) + Describe(l, [](const CAcsPersonBasicInfo& p) { return Name(p.strName + p.strDepartment); })};
+         }},
         {"GetDeptRoot", [] { COrgBean o; int rc = svc()->GetDeptRoot(o); return Answer{rc, Name(o.strOrgName)}; }},
         {"GetSubDeptOrgList", [] {
              COrgBean root;

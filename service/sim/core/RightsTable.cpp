@@ -684,6 +684,8 @@ const RightRow kRights[] = {
     {"AcsModifyPersonInfo",         kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
     {"AcsSetPersonPermission",      kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
     {"AcsBatchDeletePerson",        kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
+    // The person a visitor comes to see, looked up while signing in (18).
+    {"AcsFindPersonList",           kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST + 2)},
 };
 
 } // namespace
