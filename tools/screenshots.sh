@@ -26,7 +26,8 @@ shots=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1440x900x24" build/bin/corvane-gallery "$shots" video_windows alarm_records alarm_history \
     device_management live_view_editor alarm_host_partitions ptz_panel_on_dome alarm_config_camera recplan_page users_page log_page \
     system_configuration_recording emap_page face_library_page face_live_page face_alarm_records vehicle_library_page vehicle_live_page audio_page \
-    multi_download_window cloud_account hv_encoder_list behavior_page people_counting_report door_attendance door_visitor_records >/dev/null
+    multi_download_window cloud_account hv_encoder_list behavior_page people_counting_report door_attendance door_visitor_records \
+    mixdetection_live_page >/dev/null
 cp "$shots/video_windows_Black.png" docs/video_windows.png
 cp "$shots/alarm_records_White.png" docs/alarm_records.png
 cp "$shots/alarm_history_White.png" docs/alarm_history.png
@@ -53,4 +54,5 @@ cp "$shots/behavior_page_White.png" docs/behaviour.png
 cp "$shots/people_counting_report_Black.png" docs/counting.png
 cp "$shots/door_visitor_records_White.png" docs/visitors.png
 cp "$shots/hv_encoder_list_White.png" docs/hv_encoders.png
+cp "$shots/mixdetection_live_page_Black.png" docs/mixed-detection.png
 rm -rf "$shots"

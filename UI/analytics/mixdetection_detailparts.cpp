@@ -21,6 +21,7 @@ namespace {
 
 const QColor kPictureGrey(187, 187, 187);
 const int kSceneWidth = 614;
+const int kSceneMinHeight = 335;
 
 void Grey(QLabel* pLabel)
 {
@@ -49,7 +50,7 @@ SceneColumn BuildSceneColumn(QWidget* parent, const QString& strCaption, const Q
     caption->setObjectName(QStringLiteral("TipText"));
     v->addWidget(caption);
     c.pScene = new PictureEnlarge(c.pColumn);
-    c.pScene->setMinimumSize(kSceneWidth, 335);
+    c.pScene->setMinimumSize(kSceneWidth, kSceneMinHeight);
     c.pScene->setMaximumWidth(kSceneWidth);
     v->addWidget(c.pScene, 1);
     auto* grid = new QGridLayout;
@@ -71,7 +72,9 @@ void ShowScene(PictureEnlarge* pScene, const CAlarmSnapshotPic& oRef, const char
         svc->GetSystemPicture(oRef, pic);
     const QPixmap scene = Decode(pic.baData);
     if (!scene.isNull()) {
-        pScene->SetPixMapFixedWidth(scene, kSceneWidth);
+        // Whole inside the frame's border at the dialog's smallest; enlarging shows it full size.
+        const QSize room(kSceneWidth - 2, kSceneMinHeight - 2);
+        pScene->SetPixmaps(scene.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation), scene);
         return;
     }
     pScene->SetBackgroundColor(kPictureGrey);

@@ -5,6 +5,7 @@
 #include "core/svc.h"
 #include "face/face_libform.h"
 #include "vehicle/vehicleform.h"
+#include "widgets/elidedlabel.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
@@ -16,10 +17,11 @@
 namespace {
 
 const int kCardCutoutHeight = 137;
+const int kCardPictureMaxWidth = 96;
 
-QLabel* CardNamedLabel(QWidget* parent, const char* szName)
+ElidedLabel* CardNamedLabel(QWidget* parent, const char* szName)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new ElidedLabel(parent);
     l->setObjectName(QLatin1String(szName));
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -63,14 +65,20 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(pa
     static const char* const kTitles[] = {"label_5", "label_1", "label_2", "label_3", "label_4", "label_6"};
     static const char* const kValues[] = {"PlateNolab", "attributes_1", "attributes_2", "attributes_3", "attributes_4", "attributes_5"};
     for (int i = 0; i < 6; ++i) {
-        m_titles[i] = CardNamedLabel(this, kTitles[i]);
+        m_titles[i] = new QLabel(this);
+        m_titles[i]->setObjectName(QLatin1String(kTitles[i]));
+        m_titles[i]->setTextFormat(Qt::PlainText);
         m_titles[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_values[i] = CardNamedLabel(this, kValues[i]);
         grid->addWidget(m_titles[i], i + 1, 0);
         grid->addWidget(m_values[i], i + 1, 1);
     }
     grid->setRowStretch(7, 1);
-    outer->addLayout(pictures, 1);
+    grid->setColumnStretch(1, 1);
+    // The texts get the room the pictures leave; a wide vehicle is fitted into it.
+    Main_lab->setMaximumWidth(kCardPictureMaxWidth);
+    Second_lab->setMaximumWidth(kCardPictureMaxWidth);
+    outer->addLayout(pictures, 0);
     outer->addLayout(grid, 1);
     // Styled by name: titles and values.
     for (int i = 0; i < 6; ++i) {
@@ -84,7 +92,7 @@ QLabel* MixDetectionLiveFormInfo::Title(int nRow) const
     return nRow >= 1 && nRow <= 6 ? m_titles[nRow - 1] : nullptr;
 }
 
-QLabel* MixDetectionLiveFormInfo::Value(int nRow) const
+ElidedLabel* MixDetectionLiveFormInfo::Value(int nRow) const
 {
     return nRow >= 1 && nRow <= 6 ? m_values[nRow - 1] : nullptr;
 }
@@ -95,7 +103,7 @@ void MixDetectionLiveFormInfo::SetRows(const QStringList& listTitles, const QStr
         m_titles[i]->setText(listTitles.value(i));
         m_titles[i]->show();
         m_values[i]->show();
-        m_values[i]->setText(listValues.value(i));
+        m_values[i]->SetFullText(listValues.value(i));
     }
 }
 

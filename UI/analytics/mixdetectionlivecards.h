@@ -12,6 +12,7 @@ class CStructNonMotorVehicleInfo;
 class CStructPersonInfo;
 class CStructVehicleInfo;
 class MixDetectionRecord;
+class ElidedLabel;
 class QLabel;
 
 class MixDetectionLiveFormInfo : public QWidget
@@ -29,7 +30,7 @@ public:
     QLabel* SecondPicture() const { return Second_lab; }
     // Row n (1..6): its title and value.
     QLabel* Title(int nRow) const;
-    QLabel* Value(int nRow) const;
+    ElidedLabel* Value(int nRow) const;
 
 private:
     void SetRows(const QStringList& listTitles, const QStringList& listValues);
@@ -38,7 +39,8 @@ private:
     QLabel* Main_lab = nullptr;
     QLabel* Second_lab = nullptr;
     QLabel* m_titles[6] = {};
-    QLabel* m_values[6] = {};
+    // Cut with an ellipsis (whole text as tool tip) in the page's 240-pixel columns.
+    ElidedLabel* m_values[6] = {};
 };
 
 class MixDetectionLiveFormFaceInfo : public QWidget

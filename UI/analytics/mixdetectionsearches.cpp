@@ -10,6 +10,7 @@
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehicleplate.h"
 #include "widgets/custombasecombobox.h"
+#include "widgets/elidedlabel.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
@@ -19,6 +20,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+
+const int kPersonPicWidth = 84;
 
 
 QString Gender(int n) { return FaceLibForm::GetGenderText(n); }
@@ -36,11 +39,11 @@ QFrame* CardFrame(QWidget* pCard, int nWidth, int nHeight)
     return frame;
 }
 
-QLabel* CardValue(QWidget* parent, const char* szName, const char* szStyle = "OptionValueLabel")
+// Cards share a row five abreast: a value that does not fit is cut with an
+// ellipsis and shown whole as the tool tip.
+ElidedLabel* CardValue(QWidget* parent, const char* szName, const char* szStyle = "OptionValueLabel")
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(szName));
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new ElidedLabel(parent);
     l->setProperty("valueName", QLatin1String(szName));
     l->setObjectName(QLatin1String(szStyle));
     return l;
@@ -48,10 +51,12 @@ QLabel* CardValue(QWidget* parent, const char* szName, const char* szStyle = "Op
 
 void CardRow(QGridLayout* pGrid, int nRow, const QString& strCaption, QLabel* pValue)
 {
+    // Captions stay whole; the values take what is left.
     auto* caption = new QLabel(strCaption, pValue->parentWidget());
     caption->setObjectName(QStringLiteral("TipText"));
     pGrid->addWidget(caption, nRow, 0);
     pGrid->addWidget(pValue, nRow, 1);
+    pGrid->setColumnStretch(1, 1);
 }
 
 QLabel* CardPictureLabel(QWidget* parent, const char* szName, int nWidth, int nHeight)
@@ -201,7 +206,8 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionSearchPa
     widplateid = new VehiclePlate(this);
     widplateid->setObjectName(QStringLiteral("widplateid"));
     widplateid->setMinimumSize(150, 27);
-    widplateid->setMaximumSize(200, 27);
+    // Tall enough for the plate edit and the make buttons the skins draw 28 px high.
+    widplateid->setMaximumSize(200, 32);
     widplateid->InitProvince(true);
     AddField(tr("Plate No."), widplateid, 1, 0);
     VehicleTypeBox = AddCombo(tr("Vehicle Type"), "VehicleTypeBox", 1, 1, 0, 28, VehicleForm::GetVehicleTypeText);
@@ -210,7 +216,8 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionSearchPa
     brandwip = new VehicleCarLogo(this);
     brandwip->setObjectName(QStringLiteral("brandwip"));
     brandwip->setMinimumSize(150, 27);
-    brandwip->setMaximumSize(200, 27);
+    // Wide enough for "All" and "Select" side by side at the skins' button width.
+    brandwip->setMaximumSize(212, 27);
     AddField(tr("Vehicle Logo"), brandwip, 2, 0);
     DriDirectBox = AddCombo(tr("Direction"), "DriDirectBox", 2, 1, 0, 9, MixDetectionForm::GetDirectionText);
     SpeedBox = AddCombo(tr("Speed"), "SpeedBox", 2, 2, 0, 4, MixDetectionForm::GetSpeedText);
@@ -299,17 +306,18 @@ void MixDetectionFaceWig::SetRecord(const CStructFaceRecordLogInfo* r)
 {
     ShowCardPicture(FacePicLab, r->oFacePic.baData, true);
     ShowCardPicture(PersonPicLab, r->oPersonPic.baData, false);
-    oPassTimelab->setText(MixDetect::TimeText(r->nTime));
-    ChnNamelab->setText(r->strChnName);
-    AgeLab->setText(MixDetectionForm::GetAgeGroupText(r->nAgeGroup));
-    GenderLab->setText(FaceLibForm::GetGenderText(r->nGender));
+    oPassTimelab->SetFullText(MixDetect::TimeText(r->nTime));
+    ChnNamelab->SetFullText(r->strChnName);
+    AgeLab->SetFullText(MixDetectionForm::GetAgeGroupText(r->nAgeGroup));
+    GenderLab->SetFullText(FaceLibForm::GetGenderText(r->nGender));
 }
 
 MixDetectionPersonWig::MixDetectionPersonWig(QWidget* parent) : QWidget(parent)
 {
     QFrame* frame = CardFrame(this, 400, 300);
     auto* h = new QHBoxLayout(frame);
-    PersonPicLab = CardPictureLabel(frame, "PersonPicLab", 110, 154);
+    // Narrow enough to leave the five attributes readable five cards abreast.
+    PersonPicLab = CardPictureLabel(frame, "PersonPicLab", kPersonPicWidth, 154);
     h->addWidget(PersonPicLab);
     auto* v = new QVBoxLayout;
     oPassTimeLab = CardValue(frame, "oPassTimeLab");
@@ -334,18 +342,18 @@ void MixDetectionPersonWig::SetRecord(const CStructNoMotorVheicleRecordLogInfo* 
 {
     const QPixmap pix = MixDetect::Decode(r->oNonMotorPic.baData);
     if (pix.height() > 0)
-        MixDetect::ShowScaled(PersonPicLab, pix, QSize(qMin(110, pix.width() * 154 / pix.height()), 154));
+        MixDetect::ShowScaled(PersonPicLab, pix, pix.size().scaled(QSize(kPersonPicWidth, 154), Qt::KeepAspectRatio));
     else
         MixDetect::ShowFitted(PersonPicLab, QPixmap(QLatin1String(MixDetect::kPicPerson)));
-    oPassTimeLab->setText(MixDetect::TimeText(r->nTime));
-    oChnNameLab->setText(r->strChnName);
+    oPassTimeLab->SetFullText(MixDetect::TimeText(r->nTime));
+    oChnNameLab->SetFullText(r->strChnName);
     if (r->listPersonAttr.isEmpty())
         return;
     const CStructPersonAttrInfo& a = r->listPersonAttr.first();
-    AgeLab->setText(MixDetectionForm::GetAgeGroupText(a.nAgeGroup));
-    GenderLab->setText(FaceLibForm::GetGenderText(a.nGender));
-    CoatLab->setText(MixDetect::GarmentText(MixDetectionForm::GetColorText(a.nUpperColor), MixDetectionForm::GetSleeveText(a.nUpperSleeve)));
-    TrousersLab->setText(
+    AgeLab->SetFullText(MixDetectionForm::GetAgeGroupText(a.nAgeGroup));
+    GenderLab->SetFullText(FaceLibForm::GetGenderText(a.nGender));
+    CoatLab->SetFullText(MixDetect::GarmentText(MixDetectionForm::GetColorText(a.nUpperColor), MixDetectionForm::GetSleeveText(a.nUpperSleeve)));
+    TrousersLab->SetFullText(
         MixDetect::GarmentText(MixDetectionForm::GetColorText(a.nLowerColor), MixDetectionForm::GetLowerGarmentText(a.nLowerType)));
 }
 
@@ -381,10 +389,10 @@ void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& r)
     if (pix.isNull())
         pix = QPixmap(QLatin1String(MixDetect::kPicVehicle));
     MixDetect::ShowScaled(VehiclePicLab, pix, QSize(100, 160));
-    label_time->setText(MixDetect::TimeText(r.nTime));
-    label_plateno->setText(QString::fromStdString(r.strPlateNo));
-    label_cameraname->setText(r.strChnName);
-    label_vehicletype->setText(VehicleForm::GetVehicleTypeText(r.nVehicleType));
-    label_vehiclecolor->setText(VehicleForm::GetVehicleColorText(r.nVehicleColor));
-    label_direction->setText(MixDetectionForm::GetDirectionText(r.nDirection));
+    label_time->SetFullText(MixDetect::TimeText(r.nTime));
+    label_plateno->SetFullText(QString::fromStdString(r.strPlateNo));
+    label_cameraname->SetFullText(r.strChnName);
+    label_vehicletype->SetFullText(VehicleForm::GetVehicleTypeText(r.nVehicleType));
+    label_vehiclecolor->SetFullText(VehicleForm::GetVehicleColorText(r.nVehicleColor));
+    label_direction->SetFullText(MixDetectionForm::GetDirectionText(r.nDirection));
 }

@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 
 class CustomBaseComboBox;
+class ElidedLabel;
 class QLabel;
 class VehicleCarLogo;
 class VehiclePlate;
@@ -116,10 +117,10 @@ public:
 private:
     QLabel* FacePicLab = nullptr;
     QLabel* PersonPicLab = nullptr;
-    QLabel* oPassTimelab = nullptr;
-    QLabel* ChnNamelab = nullptr;
-    QLabel* AgeLab = nullptr;
-    QLabel* GenderLab = nullptr;
+    ElidedLabel* oPassTimelab = nullptr;
+    ElidedLabel* ChnNamelab = nullptr;
+    ElidedLabel* AgeLab = nullptr;
+    ElidedLabel* GenderLab = nullptr;
 };
 
 class MixDetectionPersonWig : public QWidget
@@ -129,16 +130,16 @@ public:
     explicit MixDetectionPersonWig(QWidget* parent = nullptr);
     void SetRecord(const CStructNoMotorVheicleRecordLogInfo* pRecord);
     QLabel* Picture() const { return PersonPicLab; }
-    QLabel* CoatValue() const { return CoatLab; }
+    ElidedLabel* CoatValue() const { return CoatLab; }
 
 private:
     QLabel* PersonPicLab = nullptr;
-    QLabel* oPassTimeLab = nullptr;
-    QLabel* oChnNameLab = nullptr;
-    QLabel* AgeLab = nullptr;
-    QLabel* GenderLab = nullptr;
-    QLabel* CoatLab = nullptr;
-    QLabel* TrousersLab = nullptr;
+    ElidedLabel* oPassTimeLab = nullptr;
+    ElidedLabel* oChnNameLab = nullptr;
+    ElidedLabel* AgeLab = nullptr;
+    ElidedLabel* GenderLab = nullptr;
+    ElidedLabel* CoatLab = nullptr;
+    ElidedLabel* TrousersLab = nullptr;
 };
 
 class MixDetectionVehicleWig : public QWidget
@@ -148,14 +149,14 @@ public:
     explicit MixDetectionVehicleWig(QWidget* parent = nullptr);
     void SetRecord(const CStructVehicleRecordLogInfo& oRecord);
     QLabel* Picture() const { return VehiclePicLab; }
-    QLabel* PlateValue() const { return label_plateno; }
+    ElidedLabel* PlateValue() const { return label_plateno; }
 
 private:
     QLabel* VehiclePicLab = nullptr;
-    QLabel* label_time = nullptr;
-    QLabel* label_plateno = nullptr;
-    QLabel* label_cameraname = nullptr;
-    QLabel* label_vehicletype = nullptr;
-    QLabel* label_vehiclecolor = nullptr;
-    QLabel* label_direction = nullptr;
+    ElidedLabel* label_time = nullptr;
+    ElidedLabel* label_plateno = nullptr;
+    ElidedLabel* label_cameraname = nullptr;
+    ElidedLabel* label_vehicletype = nullptr;
+    ElidedLabel* label_vehiclecolor = nullptr;
+    ElidedLabel* label_direction = nullptr;
 };

@@ -71,7 +71,9 @@ MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent
     }
     auto link = [this, timeRow](const char* szName, const QString& strText) {
         auto* b = new CustomLinkBtn(this);
-        b->setObjectName(QLatin1String(szName));
+        // Styled as the other record searches' quick ranges (the checked one shows).
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        b->setProperty("rangeName", QLatin1String(szName));
         b->setText(strText);
         b->setCheckable(true);
         b->setEnabled(true);

@@ -6,6 +6,7 @@
 // stall (goal < 50 ms, measured by a 2 ms timer). Run by hand: bench_access_csv.
 
 #include "../benchsite.h"
+#include "../stallmeter.h"
 #include "access/accessfacelibform.h"
 #include "access/importaccessbackground.h"
 
@@ -33,75 +34,6 @@ namespace {
 int kLines = 10000;
 const int kLibraries = 2;
 const int kPhotos = 16;
-
-// Resident memory in MB, from /proc.
-double ResidentMb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
-
-// The GUI thread's longest gap between two 2 ms ticks, and the peak memory.
-class Meter : public QObject
-{
-public:
-    Meter()
-    {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_worst = std::max(m_worst, m_last.restart());
-            m_peak = std::max(m_peak, ResidentMb());
-        });
-    }
-    void Start()
-    {
-        m_worst = 0;
-        m_start = m_peak = ResidentMb();
-        m_last.start();
-        m_timer.start();
-    }
-    void Stop()
-    {
-        m_worst = std::max(m_worst, m_last.elapsed());
-        m_timer.stop();
-    }
-    qint64 Stall() const { return m_worst; }
-    double Growth() const { return m_peak - m_start; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_last;
-    qint64 m_worst = 0;
-    double m_start = 0;
-    double m_peak = 0;
-};
-
-void Spin(const std::function<bool()>& done)
-{
-    while (!done())
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-QByteArray Photo(int nSeed)
-{
-    QImage image(240, 300, QImage::Format_RGB32);
-    quint32 x = 0x9E3779B9u * static_cast<quint32>(nSeed + 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int i = 0; i < image.width(); ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            image.setPixel(i, y, qRgb(100 + (x & 63), 80 + ((x >> 8) & 63), 60 + ((x >> 16) & 63)));
-        }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 60);
-    return bytes;
-}
 
 long long NewLibrary(CServiceManager* svc, long long lDev, const QString& strName)
 {

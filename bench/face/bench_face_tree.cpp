@@ -8,6 +8,7 @@
 // 50 ms), measured by a 2 ms timer. Run by hand: bench_face_tree.
 
 #include "../benchsite.h"
+#include "../stallmeter.h"
 #include "core/Store.h"
 #include "face/face_liblist.h"
 #include "framework/pinyin_manager.h"
@@ -31,41 +32,6 @@ namespace {
 const int kLibraries = 100;
 const int kMembers = 100000;
 const int kEvents = 100;
-
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_worst = std::max(m_worst, m_last.restart()); });
-    }
-    void Start()
-    {
-        m_worst = 0;
-        m_last.start();
-        m_timer.start();
-    }
-    qint64 Stop()
-    {
-        m_worst = std::max(m_worst, m_last.elapsed());
-        m_timer.stop();
-        return m_worst;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_last;
-    qint64 m_worst = 0;
-};
-
-void Spin(const std::function<bool()>& done, int nTimeoutMs = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < nTimeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // The recorder's libraries made up to kLibraries, kMembers members spread
 // over them; the recorder's id, or -1.
@@ -144,7 +110,7 @@ int main(int argc, char** argv)
 
     // 1. Opening: the recorder chosen in the combo; the first time also
     // loads what the process loads once (the store's pages).
-    StallMeter meter;
+    Meter meter(false);
     DevComboBox* box = tree.DeviceCombo();
     const int index = box->findData(QVariant(qlonglong(dev)));
     QElapsedTimer t;
@@ -168,7 +134,7 @@ int main(int argc, char** argv)
     t.restart();
     for (int i = 0; i < kEvents; ++i)
         SimControl::RaiseEvent(EVENT_GROUP_FACE_LIB, CEventBean(SVC_EVENT_FACE_LIBRARY_CHANGED, (dev << 32) | (1 + i % kLibraries), 2, 0));
-    Spin([&] { return rebuilds > 0 && !tree.RefreshPending(); });
+    Spin([&] { return rebuilds > 0 && !tree.RefreshPending(); }, 60000);
     Spin([] { return false; }, 600);
     const double burstMs = double(t.nsecsElapsed()) / 1e6;
     const qint64 burstStall = meter.Stop();

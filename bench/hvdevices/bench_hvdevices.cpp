@@ -10,6 +10,7 @@
 // two stalls. Run by hand: bench_hvdevices.
 
 #include "../benchsite.h"
+#include "../stallmeter.h"
 #include "hvdevices/statuswindowhv.h"
 
 #include "ServiceManager.h"
@@ -34,33 +35,6 @@ const int kEventsPerSecond = 100;
 const int kSeconds = 5;
 
 // The longest gap between ticks of a 2 ms timer on the GUI thread.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_worst = std::max(m_worst, m_last.restart()); });
-    }
-    void Start()
-    {
-        m_worst = 0;
-        m_last.start();
-        m_timer.start();
-    }
-    qint64 Stop()
-    {
-        m_worst = std::max(m_worst, m_last.elapsed());
-        m_timer.stop();
-        return m_worst;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_last;
-    qint64 m_worst = 0;
-};
-
 void Spin(QApplication& app, int nMs)
 {
     QElapsedTimer t;
@@ -86,7 +60,7 @@ bool FillDevices(CServiceManager* svc)
 
 // Status changes of the listed devices, 100 a second, made from a thread of
 // their own as a device would: the GUI thread only hears the events.
-qint64 Storm(QApplication& app, const std::vector<long long>& ids, StallMeter& meter)
+qint64 Storm(QApplication& app, const std::vector<long long>& ids, Meter& meter)
 {
     std::atomic<bool> done{false};
     meter.Start();
@@ -125,7 +99,7 @@ int main(int argc, char** argv)
     std::list<long long> listed;
     svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, listed);
     const std::vector<long long> ids(listed.begin(), listed.end());
-    StallMeter meter;
+    Meter meter(false);
 
     qint64 stall = 0;
     int loads = 0;

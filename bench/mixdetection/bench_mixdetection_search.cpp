@@ -27,8 +27,19 @@ struct Figures
 {
     double dToday = 0;
     double dWeek = 0;
+    double dTodaySvc = 0; // of it in the service
+    double dWeekSvc = 0;
     int nTotal = 0;
 };
+
+double ServiceMs()
+{
+    long long us = 0;
+    for (const SimControl::CallRecord& c : SimControl::CallLog())
+        if (c.strOp.find("RecordByDetail") != std::string::npos)
+            us += c.nMicroseconds;
+    return us / 1000.0;
+}
 
 void Choose(QWidget* pForm, const char* szCombo, int nCode)
 {
@@ -51,13 +62,17 @@ Figures Time(MixDetectionSearchPage& page)
         page.StartEdit()->setDateTime(QDateTime(today.addDays(-span), QTime(0, 0)));
         page.EndEdit()->setDateTime(QDateTime(today, QTime(23, 59, 59)));
         std::vector<double> ms;
+        std::vector<double> svcMs;
         for (int i = 0; i < kRuns; ++i) {
+            SimControl::ClearCallLog();
             QElapsedTimer t;
             t.start();
             page.on_queryBtn_clicked();
             ms.push_back(t.nsecsElapsed() / 1e6);
+            svcMs.push_back(ServiceMs());
         }
         (span == 0 ? f.dToday : f.dWeek) = Median(ms);
+        (span == 0 ? f.dTodaySvc : f.dWeekSvc) = Median(svcMs);
         f.nTotal = static_cast<int>(page.PageControl()->GetTotalCount());
     }
     return f;
@@ -87,6 +102,8 @@ void Report(const char* szName, const Figures& base, const Figures& big)
                 "matches in the week %d\n",
                 szName, big.dToday, base.dToday, big.dToday / std::max(base.dToday, 0.001), big.dWeek, base.dWeek,
                 big.dWeek / std::max(base.dWeek, 0.001), big.nTotal);
+    std::printf("  %-8s   of it in the service: today %6.1f ms (baseline %6.1f ms), week %6.1f ms (baseline %6.1f ms)\n", "",
+                big.dTodaySvc, base.dTodaySvc, big.dWeekSvc, base.dWeekSvc);
 }
 
 } // namespace
@@ -123,5 +140,6 @@ int main(int argc, char** argv)
     Report("person", basePerson, Time(forms.person));
     Report("vehicle", baseVehicle, Time(forms.vehicle));
     Report("face", baseFace, Time(forms.face));
+    svc->CleanupService();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
+#include "widgets/elidedlabel.h"
 #include "widgets/picture_enlarge.h"
 
 #include "ServiceManager.h"
@@ -187,8 +188,8 @@ private slots:
         QVERIFY(!table->item(1, 1));
         auto* card = qobject_cast<MixDetectionLiveFormInfo*>(table->cellWidget(1, 0));
         QVERIFY(card);
-        QCOMPARE(card->Value(1)->text(), QStringLiteral("A12345"));
-        QCOMPARE(card->Value(4)->text(), QString()); // unknown make: empty
+        QCOMPARE(card->Value(1)->FullText(), QStringLiteral("A12345"));
+        QCOMPARE(card->Value(4)->FullText(), QString()); // unknown make: empty
         // A new login empties everything.
         page.ResetPage();
         QCOMPARE(table->rowCount(), 0);

@@ -1,0 +1,89 @@
+#pragma once
+// What the benchmarks of the GUI thread share: the resident memory, a meter
+// of the GUI thread's longest stall (and of the peak memory meanwhile), a
+// wait that keeps the GUI thread turning, and deterministic JPEG photos.
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <functional>
+
+// Resident memory in MB, from /proc.
+inline double ResidentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The GUI thread's longest gap between two 2 ms ticks, and the peak memory
+// unless told to leave it.
+class Meter : public QObject
+{
+public:
+    explicit Meter(bool bMemory = true)
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, [this, bMemory] {
+            m_worst = std::max(m_worst, m_last.restart());
+            if (bMemory)
+                m_peak = std::max(m_peak, ResidentMb());
+        });
+    }
+    void Start()
+    {
+        m_worst = 0;
+        m_start = m_peak = ResidentMb();
+        m_last.start();
+        m_timer.start();
+    }
+    qint64 Stop()
+    {
+        m_worst = std::max(m_worst, m_last.elapsed());
+        m_timer.stop();
+        return m_worst;
+    }
+    qint64 Stall() const { return m_worst; }
+    double Growth() const { return m_peak - m_start; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_last;
+    qint64 m_worst = 0;
+    double m_start = 0;
+    double m_peak = 0;
+};
+
+// Turns the event loop until done, or until the time-out (ms) when one is given.
+inline void Spin(const std::function<bool()>& done, int nTimeoutMs = -1)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && (nTimeoutMs < 0 || t.elapsed() < nTimeoutMs))
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A noisy 240 x 300 JPEG, the same for the same seed.
+inline QByteArray Photo(int nSeed)
+{
+    QImage image(240, 300, QImage::Format_RGB32);
+    quint32 x = 0x9E3779B9u * static_cast<quint32>(nSeed + 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            image.setPixel(i, y, qRgb(100 + (x & 63), 80 + ((x >> 8) & 63), 60 + ((x >> 16) & 63)));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 60);
+    return bytes;
+}
