@@ -739,8 +739,14 @@ void TreeModel::SetFilterText(const QString& strKeyword)
     }
     m_filterChecked.clear();
     FilterChildren(m_root, strKeyword, false);
-    if (m_view)
+    if (m_view && strKeyword.isEmpty()) {
+        // Every row shows: only the hidden ones need telling.
+        for (const TreeItem* item : qAsConst(m_viewHidden))
+            m_view->setRowHidden(item->Row(), IndexOf(item->parent), false);
+        m_viewHidden.clear();
+    } else if (m_view) {
         SyncView(m_root);
+    }
     // A view looks each reported row up; past a few rows one report of the
     // top level and a repaint cost less than thousands of lookups.
     if (m_filterChecked.size() <= 32) {
