@@ -257,7 +257,7 @@ void AccessFaceLibForm::ResetPage()
     m_pGrid->clear();
     m_pGrid->setRowCount(0);
     m_listMembers.clear();
-    m_pModel->listCheckedId.clear();
+    m_pModel->ClearChecked();
     m_pModel->RefreshAll();
     m_lLibId = -1;
     m_nTotal = 0;
@@ -356,9 +356,9 @@ void AccessFaceLibForm::RefreshView()
         FillPictureTiles();
         return;
     }
-    m_pModel->listCheckedId.clear();
+    m_pModel->ClearChecked();
     m_pModel->RefreshAll();
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
     tableView->HeaderEx()->setbCheckedType(false);
 }
 
@@ -385,7 +385,7 @@ void AccessFaceLibForm::FillPictureTiles()
 
 void AccessFaceLibForm::slotBtnPicClicked()
 {
-    const QList<COMMON_ID> checked = m_pModel->listCheckedId;
+    const QList<COMMON_ID> checked = m_pModel->Checked();
     btnPic->setChecked(true);
     btnTable->setChecked(false);
     m_pGrid->show();
@@ -405,8 +405,8 @@ void AccessFaceLibForm::slotBtnTableClicked()
     tableView->show();
     m_pGrid->hide();
     AllChk->hide();
-    m_pModel->listCheckedId = checked;
-    m_pModel->UpdateAllChecked();
+    m_pModel->SetChecked(checked);
+    m_pModel->SyncHeaderCheck();
     m_pModel->RefreshAll();
 }
 
@@ -437,14 +437,14 @@ QList<COMMON_ID> AccessFaceLibForm::CheckedIds() const
     if (btnPic->isChecked())
         m_pGrid->GetCheckedIds(ids);
     else
-        ids = m_pModel->listCheckedId;
+        ids = m_pModel->Checked();
     return ids;
 }
 
 int AccessFaceLibForm::GetFirstCheckedRow() const
 {
     for (int row = 0; row < m_listMembers.size(); ++row)
-        if (m_pModel->listCheckedId.contains(m_listMembers.at(row).lFaceId))
+        if (m_pModel->IsChecked(m_listMembers.at(row).lFaceId))
             return row;
     return -1;
 }
@@ -495,7 +495,7 @@ void AccessFaceLibForm::DeleteMembers(const QList<COMMON_ID>& listId)
         LibFormError(LibFormErrorText(rc));
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 void AccessFaceLibForm::slotEditMember()

@@ -5,7 +5,7 @@
 // were checked; the all-checked flag drives the header's check box. The
 // rows are the page's list, never copied; a sort reorders that list itself.
 
-#include "framework/modelex.h"
+#include "framework/checklistmodel.h"
 
 #include "Beans.h"
 
@@ -13,7 +13,7 @@
 
 class TableViewEx;
 
-class AccessFaceLibMemeberModel : public ModelEx
+class AccessFaceLibMemeberModel : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -34,22 +34,14 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-    // The header's check box was pressed.
-    void ToggleAllChecked();
-    // After the page changed the checked ids or the members.
-    void UpdateAllChecked();
-    bool AllChecked() const { return m_bAllChecked; }
-
-    QList<COMMON_ID> listCheckedId;
 
 public slots:
     void slotChangePos(int nRowA, int nRowB);
-    void slotSetAllChecked(bool bChecked);
+
+protected:
+    int KeyCount() const override { return m_pMembers ? m_pMembers->size() : 0; }
+    qint64 KeyOf(int nRow) const override { return m_pMembers->at(nRow).lFaceId; }
 
 private:
-    bool m_bAllChecked = false;
-    TableViewEx* m_pTable = nullptr;
     QList<CFaceInfo>* m_pMembers = nullptr;
 };

@@ -12,13 +12,12 @@
 // ---- Model
 
 ALarmHistoryModelEx::ALarmHistoryModelEx(QTableView* pView, QList<CAlarmBean>* pList, QObject* pParent)
-    : ModelEx(pView, pParent), pList(pList)
+    : CheckListModel(pView, pParent), pList(pList)
 {
     headerList << QStringLiteral("\u221A") << tr("Alarm Time") << tr("Alarm Source") << tr("Alarm Type") << tr("Alarm Level")
                << tr("Remarks") << tr("Alarm Status") << tr("Acknowledged By") << tr("Acknowledged At") << tr("Remarks")
                << tr("Preview");
     connect(this, &ModelEx::changePos, this, &ALarmHistoryModelEx::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &ALarmHistoryModelEx::slotSetAllChecked);
 }
 
 int ALarmHistoryModelEx::rowCount(const QModelIndex& parent) const
@@ -51,64 +50,16 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::UserRole && index.column() == ColPreview)
         return HasPicture(index.row());
-    if (role == Qt::CheckStateRole && index.column() == ColCheck) {
-        if (checkedIds.contains(alarm.lAlarmId))
-            return Qt::Checked;
-        if (bAllChecked)
-            emit const_cast<ALarmHistoryModelEx*>(this)->sigSetAllChecked(false);
-        return Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == ColCheck)
+        return CheckState(index.row());
     if (role == Qt::DisplayRole)
         return QVariant();
     return ModelEx::data(index, role);
 }
 
-bool ALarmHistoryModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || !pList || index.row() >= pList->size())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != ColCheck)
-        return true;
-    const bool was = bAllChecked;
-    const qint64 id = pList->at(index.row()).lAlarmId;
-    if (value.toInt() == Qt::Unchecked) {
-        checkedIds.removeOne(id);
-        emit dataChanged(index, index);
-    } else if (value.toInt() == Qt::Checked) {
-        checkedIds.append(id);
-        emit dataChanged(index, index);
-    }
-    bAllChecked = checkedIds.size() == pList->size();
-    if (bAllChecked != was)
-        emit AllCheckedChanged(bAllChecked);
-    return true;
-}
-
-void ALarmHistoryModelEx::ToggleAllChecked()
-{
-    const bool any = !pList->isEmpty();
-    bAllChecked = !bAllChecked;
-    if (any)
-        bAllChecked = checkedIds.size() == pList->size();
-    checkedIds.clear();
-    if (!bAllChecked && any)
-        for (int r = 0; r < pList->size(); ++r)
-            if (!pView || !pView->isRowHidden(r))
-                checkedIds.append(pList->at(r).lAlarmId);
-    if (any)
-        bAllChecked = !bAllChecked;
-    RefreshAll();
-}
-
 bool ALarmHistoryModelEx::HasPicture(int nRow) const
 {
     return pList && nRow >= 0 && nRow < pList->size() && pList->at(nRow).bHasVideo != 0;
-}
-
-void ALarmHistoryModelEx::slotSetAllChecked(bool bChecked)
-{
-    bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
 }
 
 void ALarmHistoryModelEx::OnChangePos(int nRowA, int nRowB)

@@ -4,7 +4,7 @@
 // view that finds presses on the picture icon, and the delegate that paints
 // the level and the icon.
 
-#include "framework/modelex.h"
+#include "framework/checklistmodel.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 
@@ -14,7 +14,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QVector>
 
-class ALarmHistoryModelEx : public ModelEx
+class ALarmHistoryModelEx : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -39,16 +39,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // The header's check-all press: with every row checked it clears the
-    // marks, otherwise it checks every row the view shows.
-    void ToggleAllChecked();
     bool HasPicture(int nRow) const;
-    bool IsAllChecked() const { return bAllChecked; }
-
-    // The ids of the checked records, in the order they were checked.
-    QList<qint64> checkedIds;
 
 signals:
     void open_history_pic(qint64 lSourceId, N_TIME_T lTime, ALARM_TYPE_E eType, int nSubType);
@@ -56,11 +48,13 @@ signals:
 public slots:
     void OnChangePos(int nRowA, int nRowB);
     void OnGetAlarmInfoSlot(int nRow);
-    void slotSetAllChecked(bool bChecked);
+
+protected:
+    int KeyCount() const override { return pList ? pList->size() : 0; }
+    qint64 KeyOf(int nRow) const override { return pList->at(nRow).lAlarmId; }
 
 private:
     QList<CAlarmBean>* pList;
-    bool bAllChecked = false;
 };
 
 class AlarmRecordHistoryViewEx : public TableViewEx

@@ -250,7 +250,7 @@ void AlarmRecordHistoryRecordInfo::StartQuery(CAlarmQueryCond& oCond)
 {
     m_pPageBar->SetCurPage(1);
     m_nTotal = 0;
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     m_listRecord.clear();
     m_pModel->RefreshAll();
     m_cond.Clear();
@@ -264,7 +264,7 @@ void AlarmRecordHistoryRecordInfo::StartQuery(CAlarmQueryCond& oCond)
 void AlarmRecordHistoryRecordInfo::ClearRecords()
 {
     m_nTotal = 0;
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     m_listRecord.clear();
     m_pModel->RefreshAll();
     m_cond.Clear();
@@ -300,7 +300,7 @@ void AlarmRecordHistoryRecordInfo::QueryPage()
     if (page.empty())
         HistoryPop(1, tr("No matches found."));
     m_listRecord.clear();
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     for (const CAlarmBean& alarm : page)
         m_listRecord.append(alarm);
     m_pModel->RefreshAll();
@@ -323,8 +323,8 @@ void AlarmRecordHistoryRecordInfo::ShowDetails(const CAlarmBean& alarm)
 void AlarmRecordHistoryRecordInfo::OnHistoryDetailBtnClick()
 {
     const CAlarmBean* found = nullptr;
-    if (!m_pModel->checkedIds.isEmpty()) {
-        const qint64 id = m_pModel->checkedIds.first();
+    if (!m_pModel->Checked().isEmpty()) {
+        const qint64 id = m_pModel->Checked().first();
         for (const CAlarmBean& alarm : m_listRecord)
             if (alarm.lAlarmId == id) {
                 found = &alarm;
@@ -337,7 +337,7 @@ void AlarmRecordHistoryRecordInfo::OnHistoryDetailBtnClick()
     }
     const CAlarmBean copy = *found;
     ShowDetails(copy);
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
 }
 
 void AlarmRecordHistoryRecordInfo::OnDoubleClickRecord(QModelIndex index)
@@ -345,25 +345,25 @@ void AlarmRecordHistoryRecordInfo::OnDoubleClickRecord(QModelIndex index)
     if (!index.isValid() || index.row() >= m_listRecord.size())
         return;
     const CAlarmBean copy = m_listRecord.at(index.row());
-    m_pModel->checkedIds = {copy.lAlarmId};
+    m_pModel->SetChecked({copy.lAlarmId});
     m_pModel->RefreshAll();
     ShowDetails(copy);
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
 }
 
 void AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         HistoryPop(1, tr("Please select at least one record."));
         return;
     }
     std::list<long long> ids;
     for (const CAlarmBean& alarm : m_listRecord)
-        if (alarm.bAcknowledged == 0 && m_pModel->checkedIds.contains(alarm.lAlarmId))
+        if (alarm.bAcknowledged == 0 && m_pModel->IsChecked(alarm.lAlarmId))
             ids.push_back(alarm.lAlarmId);
     if (ids.empty()) {
         HistoryPop(1, tr("The selected alarm record(s) have been acknowledged."));
-        m_pModel->checkedIds.clear();
+        m_pModel->ClearChecked();
         return;
     }
     AlarmRecordConfirmDlg dlg;

@@ -306,7 +306,7 @@ void AlarmRecordLatest::ResetList()
     OnSelectLevelAll();
     CServiceManager* svc = Svc();
     m_pConfirmBtn->setEnabled(svc && svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) == 1);
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
     m_pModel->RefreshAll();
     emit ResetCtrlSignal();
 }
@@ -363,11 +363,12 @@ bool AlarmRecordLatest::Acknowledge(const std::list<long long>& listId)
 
 void AlarmRecordLatest::latestConfirmBtn_slot()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    const QList<qint64>& checked = m_pModel->Checked();
+    if (checked.isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
         return;
     }
-    const std::list<long long> ids(m_pModel->checkedIds.begin(), m_pModel->checkedIds.end());
+    const std::list<long long> ids(checked.begin(), checked.end());
     if (Acknowledge(ids))
         removeData_slot();
 }
@@ -387,8 +388,8 @@ void AlarmRecordLatest::doubleClickedLatest_slot(QModelIndex index)
 
 void AlarmRecordLatest::removeData_slot()
 {
-    AlarmLogic::RemoveIds(m_pFeed->Pending(), m_pModel->checkedIds);
-    m_pModel->checkedIds.clear();
+    AlarmLogic::RemoveIds(m_pFeed->Pending(), m_pModel->Checked());
+    m_pModel->ClearChecked();
     m_pFeed->Refresh();
 }
 
@@ -396,7 +397,7 @@ void AlarmRecordLatest::onLateViewHeaderClicked(int nColumn)
 {
     m_nHeaderColumn = nColumn;
     if (nColumn == 0)
-        m_pModel->ToggleCheckAll();
+        m_pModel->ToggleAllChecked();
 }
 
 // ---- Alarm sound

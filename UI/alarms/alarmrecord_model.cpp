@@ -29,7 +29,7 @@ void ShowError(const QString& strText)
 // ---- Model
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pList, QObject* pParent)
-    : ModelEx(pView, pParent), pList(pList)
+    : CheckListModel(pView, pParent), pList(pList)
 {
     if (CServiceManager* svc = Svc()) {
         for (int group = ALARM_GROUP_DEVICE; group <= ALARM_GROUP_EVENT; ++group) {
@@ -44,7 +44,6 @@ ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pLi
     headerList << QStringLiteral("\u221A") << tr("Alarm Time") << tr("Alarm Source") << tr("Alarm Type") << tr("Alarm Level")
                << tr("Remarks") << tr("Preview");
     connect(this, &ModelEx::changePos, this, &ALarmRecordModelEx::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &ALarmRecordModelEx::slotSetAllChecked);
 }
 
 ALarmRecordModelEx::~ALarmRecordModelEx()
@@ -79,58 +78,11 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::UserRole && index.column() == ColPreview)
         return alarm.bHasVideo != 0;
-    if (role == Qt::CheckStateRole && index.column() == ColCheck) {
-        if (checkedIds.contains(alarm.lAlarmId))
-            return Qt::Checked;
-        // An unchecked row clears the header's check-all box.
-        if (bAllChecked)
-            emit const_cast<ALarmRecordModelEx*>(this)->sigSetAllChecked(false);
-        return Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == ColCheck)
+        return CheckState(index.row());
     if (role == Qt::DisplayRole)
         return QVariant();
     return ModelEx::data(index, role);
-}
-
-bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || !pList || index.row() >= pList->size())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != ColCheck)
-        return true;
-    const qint64 id = pList->at(index.row()).lAlarmId;
-    if (value.toInt() == Qt::Unchecked)
-        checkedIds.removeOne(id);
-    else if (value.toInt() == Qt::Checked)
-        checkedIds.append(id);
-    emit dataChanged(index, index);
-    const bool was = bAllChecked;
-    if (pList->isEmpty() || !AnyRowVisible())
-        return true;
-    bAllChecked = ComputeAllChecked();
-    if (was != bAllChecked)
-        emit AllCheckedChanged(bAllChecked);
-    return true;
-}
-
-bool ALarmRecordModelEx::AnyRowVisible() const
-{
-    if (!pView)
-        return !pList->isEmpty();
-    for (int r = 0; r < pList->size(); ++r)
-        if (!pView->isRowHidden(r))
-            return true;
-    return false;
-}
-
-bool ALarmRecordModelEx::ComputeAllChecked() const
-{
-    if (checkedIds.isEmpty())
-        return false;
-    for (int r = 0; r < pList->size(); ++r)
-        if ((!pView || !pView->isRowHidden(r)) && !checkedIds.contains(pList->at(r).lAlarmId))
-            return false;
-    return true;
 }
 
 void ALarmRecordModelEx::SetFilterText(const QString& strText)
@@ -149,42 +101,7 @@ void ALarmRecordModelEx::SetFilterText(const QString& strText)
     }
     if (updates)
         pView->setUpdatesEnabled(true);
-    UpdateAfterFilter();
-}
-
-void ALarmRecordModelEx::UpdateAfterFilter()
-{
-    if (AnyRowVisible() && !checkedIds.isEmpty()) {
-        const bool now = ComputeAllChecked();
-        if (now != bAllChecked) {
-            bAllChecked = now;
-            emit AllCheckedChanged(bAllChecked);
-        }
-    } else if (bAllChecked) {
-        bAllChecked = false;
-        emit AllCheckedChanged(false);
-    }
-}
-
-void ALarmRecordModelEx::ToggleCheckAll()
-{
-    const bool empty = pList->isEmpty() || !AnyRowVisible();
-    bAllChecked = empty ? !bAllChecked : ComputeAllChecked();
-    checkedIds.clear();
-    if (empty)
-        return;
-    if (!bAllChecked)
-        for (int r = 0; r < pList->size(); ++r)
-            if (!pView || !pView->isRowHidden(r))
-                checkedIds.append(pList->at(r).lAlarmId);
-    bAllChecked = !bAllChecked;
-    RefreshAll();
-}
-
-void ALarmRecordModelEx::slotSetAllChecked(bool bChecked)
-{
-    bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
+    SyncHeaderCheck();
 }
 
 void ALarmRecordModelEx::OnChangePos(int nRowA, int nRowB)

@@ -1,13 +1,13 @@
 #pragma once
 // The table of the latest-alarm list and of the alarm pop-up list: the model
 // over a list of alarms its owner keeps (filtered by level and type, checked
-// by alarm id, sorted by swapping the owner's records), the view that finds
+// by alarm id, sorted by reordering the owner's records), the view that finds
 // clicks on the preview icon, and the delegate that paints the level and the
 // icon. The model also owns the floating preview windows, one per source.
 
 #include "alarmlogic.h"
 
-#include "framework/modelex.h"
+#include "framework/checklistmodel.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 
@@ -22,7 +22,7 @@
 
 class WidgetForm;
 
-class ALarmRecordModelEx : public ModelEx
+class ALarmRecordModelEx : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -34,17 +34,12 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // Hides the rows whose level or type is not shown; the text is ignored.
     void SetFilterText(const QString& strText) override;
-    // The check-all press of the header.
-    void ToggleCheckAll();
 
     // The owner replaces or clears these sets, then refreshes.
     QSet<int> levelSet;
     QSet<int> typeSet;
-    QList<qint64> checkedIds;
-    bool IsAllChecked() const { return bAllChecked; }
 
     // Open preview windows by source (tests).
     QMap<qint64, WidgetForm*> PreviewWindows() const;
@@ -62,23 +57,20 @@ private slots:
     void OnGetAlarmInfoSlot(int nRow);
     void wdtClosedSelfSlot(WidgetForm* pPlayWdt);
     void closePlayView();
-    void slotSetAllChecked(bool bChecked);
 
 protected:
     // Puts the records in table order in one step.
     void ApplySortOrder(const QVector<int>& order) override;
+    int KeyCount() const override { return pList ? pList->size() : 0; }
+    qint64 KeyOf(int nRow) const override { return pList->at(nRow).lAlarmId; }
 
 private:
-    bool ComputeAllChecked() const;
-    bool AnyRowVisible() const;
-    void UpdateAfterFilter();
     // Which window, mode and span a preview of the row uses; false when it
     // should not open (the reason was shown).
     bool PreparePreview(const CAlarmBean& alarm, bool& bPlayback, AlarmLogic::Span& span, RECORD_LIST& listRecord, QString& strTitle);
     void PlacePreview(WidgetForm* pForm);
 
     QList<CAlarmBean>* pList;
-    bool bAllChecked = false;
     QMap<qint64, QPointer<WidgetForm>> mapPreview;
 };
 

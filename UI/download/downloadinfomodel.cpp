@@ -101,13 +101,13 @@ void RecordDownloadDelegate::PaintProgress(QPainter* pPainter, const QRect& r, c
 
 // ---- DownloadInfoModel
 
-DownloadInfoModel::DownloadInfoModel(TableViewEx* pView, const QList<DownloadTaskItem>* pList) : ModelEx(pView, nullptr), m_pList(pList)
+DownloadInfoModel::DownloadInfoModel(TableViewEx* pView, const QList<DownloadTaskItem>* pList)
+    : CheckListModel(pView, nullptr), m_pList(pList)
 {
     m_pDelegate = new RecordDownloadDelegate(pView, pList, this);
     if (pView)
         pView->setItemDelegate(m_pDelegate);
     InitHeaders();
-    connect(this, &ModelEx::sigSetAllChecked, this, &DownloadInfoModel::slotSetAllChecked);
 }
 
 void DownloadInfoModel::InitHeaders()
@@ -125,86 +125,9 @@ QVariant DownloadInfoModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() < 0 || !m_pList || index.row() >= m_pList->size())
         return QVariant();
-    if (index.column() == ColCheck && role == Qt::CheckStateRole) {
-        if (checkedIds.contains(m_pList->at(index.row()).task.nTaskId))
-            return Qt::Checked;
-        if (bAllChecked)
-            emit const_cast<DownloadInfoModel*>(this)->sigSetAllChecked(false);
-        return Qt::Unchecked;
-    }
+    if (index.column() == ColCheck && role == Qt::CheckStateRole)
+        return CheckState(index.row());
     return ModelEx::data(index, role);
-}
-
-bool DownloadInfoModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || !m_pList || index.row() >= m_pList->size())
-        return false;
-    if (index.column() != ColCheck || role != Qt::CheckStateRole)
-        return true;
-    const int id = m_pList->at(index.row()).task.nTaskId;
-    if (value.toInt() == Qt::Unchecked) {
-        checkedIds.removeOne(id);
-        emit dataChanged(index, index);
-    } else if (value.toInt() == Qt::Checked) {
-        if (!checkedIds.contains(id))
-            checkedIds.append(id);
-        emit dataChanged(index, index);
-    } else {
-        return true;
-    }
-    const bool all = checkedIds.size() == m_pList->size();
-    if (all != bAllChecked) {
-        bAllChecked = all;
-        emit AllCheckedChanged(bAllChecked);
-    }
-    return true;
-}
-
-bool DownloadInfoModel::AllRowsHidden() const
-{
-    if (!pView || !m_pList)
-        return false;
-    for (int r = 0; r < m_pList->size(); ++r)
-        if (!pView->isRowHidden(r))
-            return false;
-    return true;
-}
-
-void DownloadInfoModel::CheckAll()
-{
-    const bool hasRows = m_pList && !m_pList->isEmpty() && !AllRowsHidden();
-    bAllChecked = !bAllChecked;
-    if (hasRows)
-        bAllChecked = checkedIds.size() == m_pList->size();
-    checkedIds.clear();
-    if (!hasRows)
-        return;
-    if (!bAllChecked)
-        for (int r = 0; r < m_pList->size(); ++r)
-            if (!pView || !pView->isRowHidden(r))
-                checkedIds.append(m_pList->at(r).task.nTaskId);
-    bAllChecked = !bAllChecked;
-    RefreshAll();
-}
-
-void DownloadInfoModel::slotSetAllChecked(bool bChecked)
-{
-    bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
-}
-
-void DownloadInfoModel::UpdateAllChecked()
-{
-    if (m_pList && !m_pList->isEmpty() && !AllRowsHidden() && !checkedIds.isEmpty()) {
-        const bool all = checkedIds.size() == m_pList->size();
-        if (all != bAllChecked) {
-            bAllChecked = all;
-            emit AllCheckedChanged(all);
-        }
-    } else if (bAllChecked) {
-        bAllChecked = false;
-        emit AllCheckedChanged(false);
-    }
 }
 
 void DownloadInfoModel::RowChanged(int nRow)

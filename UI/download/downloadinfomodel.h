@@ -7,7 +7,7 @@
 
 #include "downloadtaskitem.h"
 
-#include "framework/modelex.h"
+#include "framework/checklistmodel.h"
 #include "framework/nofocusdelegate.h"
 
 #include <QtCore/QList>
@@ -33,7 +33,7 @@ private:
     const QList<DownloadTaskItem>* m_pList;
 };
 
-class DownloadInfoModel : public ModelEx
+class DownloadInfoModel : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -44,25 +44,17 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     void InitHeaders();
-    void UpdateAllChecked();
     // Repaints one row after its record changed in place.
     void RowChanged(int nRow);
-    bool IsAllChecked() const { return bAllChecked; }
 
-    // Task ids in the order they were checked; the window reads and empties it.
-    QList<int> checkedIds;
-
-public slots:
-    void CheckAll();
-    void slotSetAllChecked(bool bChecked);
+protected:
+    // Checked by task id; the window reads and empties the marks.
+    int KeyCount() const override { return m_pList ? m_pList->size() : 0; }
+    qint64 KeyOf(int nRow) const override { return m_pList->at(nRow).task.nTaskId; }
 
 private:
-    bool AllRowsHidden() const;
-
     const QList<DownloadTaskItem>* m_pList;
     RecordDownloadDelegate* m_pDelegate = nullptr;
-    bool bAllChecked = false;
 };

@@ -112,7 +112,7 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
         if (section == 0)
             OnSelectAll();
     });
-    connect(this, &TaskWindow::check_event, m_pModel, &DownloadInfoModel::CheckAll);
+    connect(this, &TaskWindow::check_event, m_pModel, &CheckListModel::ToggleAllChecked);
     connect(m_pSpeedTimer, &QTimer::timeout, this, &TaskWindow::slotUpdateSpeedTimer);
     connect(tableView_RecDownload, &QAbstractItemView::entered, this, &TaskWindow::on_tableView_RecDownload_entered);
     connect(tableView_RecDownload, &TableViewEx::mouse_over_reset, this, &TaskWindow::OnMouseLeaveView);
@@ -375,7 +375,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 void TaskWindow::RefreshDownloadList()
 {
     m_listShown = DownloadTaskRules::Shown(m_listTasks, m_nChosenState);
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
     m_pModel->RefreshAll();
     UpdateStateCounts();
 }
@@ -538,7 +538,7 @@ void TaskWindow::StopAllDownloads()
         for (const DownloadTaskItem& item : m_listTasks)
             if (DownloadTaskRules::IsActive(item.task.nState))
                 svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
-    m_pModel->UpdateAllChecked();
+    m_pModel->SyncHeaderCheck();
 }
 
 // ---- Row operations
@@ -546,7 +546,7 @@ void TaskWindow::StopAllDownloads()
 const DownloadTaskItem* TaskWindow::FirstChecked() const
 {
     for (const DownloadTaskItem& item : m_listShown)
-        if (m_pModel->checkedIds.contains(item.task.nTaskId))
+        if (m_pModel->IsChecked(item.task.nTaskId))
             return &item;
     return nullptr;
 }
@@ -679,7 +679,7 @@ void TaskWindow::slotDelete()
 
 void TaskWindow::on_btnTaskStatusOperate_clicked()
 {
-    if (m_pModel->checkedIds.isEmpty()) {
+    if (m_pModel->Checked().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
         return;
     }
@@ -696,17 +696,17 @@ void TaskWindow::StopCheckedTasks()
 {
     if (CServiceManager* svc = Svc())
         for (const DownloadTaskItem& item : m_listShown)
-            if (m_pModel->checkedIds.contains(item.task.nTaskId))
+            if (m_pModel->IsChecked(item.task.nTaskId))
                 svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
     RefreshDownloadList();
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
 }
 
 void TaskWindow::ClearCheckedTasks()
 {
     const QList<DownloadTaskItem> shown = m_listShown;
     for (const DownloadTaskItem& item : shown)
-        if (m_pModel->checkedIds.contains(item.task.nTaskId)) {
+        if (m_pModel->IsChecked(item.task.nTaskId)) {
             if (CServiceManager* svc = Svc())
                 svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(item.task.nTaskId));
             RemoveTask(item.task.nTaskId);
@@ -718,8 +718,8 @@ void TaskWindow::RestartCheckedTasks()
 {
     const QList<DownloadTaskItem> shown = m_listShown;
     for (const DownloadTaskItem& item : shown)
-        if (m_pModel->checkedIds.contains(item.task.nTaskId))
+        if (m_pModel->IsChecked(item.task.nTaskId))
             Restart(item.task);
     RefreshDownloadList();
-    m_pModel->checkedIds.clear();
+    m_pModel->ClearChecked();
 }

@@ -9,7 +9,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "video/widgetform.h"
-#include "wall/wallselect.h"
+#include "wall/operate/wallselect.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QTimer>

@@ -146,6 +146,8 @@ private:
     void FillPictureGrid();
     void DeleteFaces(const std::list<long long>& listId);
     void CheckOnly(COMMON_ID lFaceId);
+    // The picture grid's marks of this page into the table's.
+    void TakeGridChecks();
     void EditMember(CFaceInfo oFace, bool bKeepPage);
     void AskDeleteMember(const CFaceInfo& oFace);
     const CFaceInfo* FirstCheckedMember() const;

@@ -77,7 +77,7 @@ void FaceLibForm::GetCheckedIds(QList<COMMON_ID>& listId) const
     if (IsPictureView())
         tableWidget->GetCheckedIds(listId);
     else
-        listId = pModel->listChecked;
+        listId = pModel->Checked();
 }
 
 void FaceLibForm::GetCheckedFaces(QList<CFaceInfo>& listFaces) const
@@ -98,7 +98,7 @@ void FaceLibForm::ClearChecked()
     if (IsPictureView()) {
         tableWidget->SetAllChecked(false);
     } else {
-        pModel->listChecked.clear();
+        pModel->ClearChecked();
         pModel->RefreshAll();
     }
 }
@@ -119,7 +119,7 @@ void FaceLibForm::QueryMembers()
     cond.nPageSize = perPage;
     cond.nStartIndex = perPage * (page - 1);
     if (bResetChecks) {
-        pModel->listCheckedAll.clear();
+        pModel->ForgetKeptChecks();
         bResetChecks = false;
     } else {
         pModel->SavePageChecks();
@@ -143,11 +143,11 @@ void FaceLibForm::QueryMembers()
 
 void FaceLibForm::RefreshView()
 {
-    pModel->listChecked.clear();
+    pModel->ClearChecked();
     pModel->RestorePageChecks();
     if (IsPictureView()) {
         FillPictureGrid();
-        tableWidget->SetCheckedIds(pModel->listCheckedAll);
+        tableWidget->SetCheckedIds(pModel->KeptChecks());
         AllChk->SetChecked(!listFace.isEmpty() && tableWidget->IsAllChecked());
     } else {
         pModel->RefreshAll();
@@ -159,7 +159,7 @@ void FaceLibForm::RefreshMembers()
 {
     QueryMembers();
     RefreshView();
-    pModel->UpdateAllChecked();
+    pModel->SyncHeaderCheck();
 }
 
 void FaceLibForm::FillPictureGrid()
@@ -187,7 +187,7 @@ void FaceLibForm::FillPictureGrid()
 
 void FaceLibForm::on_btnPic_clicked()
 {
-    const QList<COMMON_ID> remembered = pModel->listChecked;
+    const QList<COMMON_ID> remembered = pModel->Checked();
     btnPic->setChecked(true);
     btnTable->setChecked(false);
     tableWidget->show();
@@ -207,27 +207,34 @@ void FaceLibForm::on_btnTable_clicked()
     tableView->show();
     tableWidget->hide();
     AllChk->hide();
-    pModel->listChecked = ids;
-    pModel->UpdateAllChecked();
+    pModel->SetChecked(ids);
+    pModel->SyncHeaderCheck();
     pModel->RefreshAll();
 }
 
 void FaceLibForm::OnPicCheckStateChanged()
 {
     AllChk->SetChecked(tableWidget->IsAllChecked());
-    tableWidget->UpdateCheckedIds(pModel->listChecked);
+    TakeGridChecks();
 }
 
 void FaceLibForm::OnAllChkChanged()
 {
     tableWidget->SetAllChecked(AllChk->IsChecked());
-    tableWidget->UpdateCheckedIds(pModel->listChecked);
+    TakeGridChecks();
+}
+
+void FaceLibForm::TakeGridChecks()
+{
+    QList<COMMON_ID> ids = pModel->Checked();
+    tableWidget->UpdateCheckedIds(ids);
+    pModel->SetChecked(ids);
 }
 
 void FaceLibForm::OnCheckAll(int nColumn)
 {
     if (nColumn == 0)
-        pModel->ToggleAll();
+        pModel->ToggleAllChecked();
 }
 
 void FaceLibForm::mouseEnterEncView(QModelIndex index)
@@ -256,17 +263,16 @@ void FaceLibForm::on_btnReset_clicked()
     liNameEdit->clear();
     liIDEdit->clear();
     rabtnunlimit->setChecked(true);
-    pModel->listChecked.clear();
-    pModel->listCheckedAll.clear();
+    pModel->ClearChecked();
+    pModel->ForgetKeptChecks();
     on_btnQuery_clicked();
 }
 
 // Makes the member the only checked one, in either view.
 void FaceLibForm::CheckOnly(COMMON_ID lFaceId)
 {
-    pModel->listChecked.clear();
     tableWidget->SetAllChecked(false);
-    pModel->listChecked.append(lFaceId);
+    pModel->SetChecked({lFaceId});
     tableWidget->SetCheckedIds({lFaceId});
 }
 
@@ -293,7 +299,7 @@ void FaceLibForm::slot_OnEditFaceInfo(COMMON_ID lFaceId)
 const CFaceInfo* FaceLibForm::FirstCheckedMember() const
 {
     for (const CFaceInfo& f : listFace)
-        if (pModel->listChecked.contains(f.lFaceId))
+        if (pModel->IsChecked(f.lFaceId))
             return &f;
     return nullptr;
 }
@@ -374,12 +380,10 @@ void FaceLibForm::DeleteFaces(const std::list<long long>& listId)
         return;
     }
     for (const CBatchTaskResult& r : results) {
-        if (r.nResult == 0) {
-            pModel->listCheckedAll.removeOne(r.lId);
-            pModel->listChecked.removeOne(r.lId);
-        }
+        if (r.nResult == 0)
+            pModel->Forget(r.lId);
     }
-    pModel->UpdateAllChecked();
+    pModel->SyncHeaderCheck();
     PopInfo::GetInstance()->ShowBatchResult(results, false);
 }
 

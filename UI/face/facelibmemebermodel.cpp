@@ -9,12 +9,11 @@ const int kMemberColumns = 11;
 }
 
 FaceLibMemeberModel::FaceLibMemeberModel(QTableView* pView, QList<CFaceInfo>* pFaces, QObject* pParent)
-    : ModelEx(pView, pParent), m_pFaces(pFaces)
+    : CheckListModel(pView, pParent), m_pFaces(pFaces)
 {
     headerList << tr("√") << tr("Name") << tr("Gender") << tr("Date of Birth") << tr("Nationality") << tr("Province") << tr("City")
                << tr("ID Type") << tr("ID No.") << tr("Status") << tr("Operation");
     connect(this, &ModelEx::changePos, this, &FaceLibMemeberModel::OnChangePos);
-    connect(this, &ModelEx::sigSetAllChecked, this, &FaceLibMemeberModel::slotSetAllChecked);
 }
 
 int FaceLibMemeberModel::rowCount(const QModelIndex& parent) const
@@ -32,13 +31,8 @@ QVariant FaceLibMemeberModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_pFaces->size())
         return QVariant();
     const CFaceInfo& face = m_pFaces->at(index.row());
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        if (listChecked.contains(face.lFaceId))
-            return Qt::Checked;
-        if (bAllChecked)
-            emit const_cast<FaceLibMemeberModel*>(this)->sigSetAllChecked(false);
-        return Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return CheckState(index.row());
     if (role == Qt::UserRole)
         return QVariant::fromValue<qlonglong>(face.lFaceId);
     if (role == Qt::DecorationRole && index.column() == kColStatus && face.nStatus != 0)
@@ -60,70 +54,20 @@ QVariant FaceLibMemeberModel::data(const QModelIndex& index, int role) const
     return ModelEx::data(index, role);
 }
 
-bool FaceLibMemeberModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid())
-        return false;
-    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_pFaces->size())
-        return true;
-    const COMMON_ID id = m_pFaces->at(index.row()).lFaceId;
-    if (value.toInt() == Qt::Unchecked)
-        listChecked.removeOne(id);
-    else
-        listChecked.append(id);
-    emit dataChanged(index, index);
-    const bool all = listChecked.size() == m_pFaces->size();
-    if (all != bAllChecked) {
-        bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
-    return true;
-}
-
 void FaceLibMemeberModel::OnChangePos(int nRowA, int nRowB)
 {
     if (nRowA >= 0 && nRowB >= 0 && nRowA < m_pFaces->size() && nRowB < m_pFaces->size())
         m_pFaces->swapItemsAt(nRowA, nRowB);
 }
 
-void FaceLibMemeberModel::slotSetAllChecked(bool bChecked)
-{
-    bAllChecked = bChecked;
-    emit AllCheckedChanged(bChecked);
-}
-
-void FaceLibMemeberModel::ToggleAll()
-{
-    if (m_pFaces->isEmpty()) {
-        bAllChecked = !bAllChecked;
-        listChecked.clear();
-    } else {
-        bool every = true;
-        for (const CFaceInfo& f : *m_pFaces)
-            every = every && listChecked.contains(f.lFaceId);
-        if (every) {
-            listChecked.clear();
-            bAllChecked = false;
-        } else {
-            listChecked.clear();
-            for (int row = 0; row < m_pFaces->size(); ++row)
-                if (!pView || !pView->isRowHidden(row))
-                    listChecked.append(m_pFaces->at(row).lFaceId);
-            bAllChecked = true;
-        }
-    }
-    emit AllCheckedChanged(bAllChecked);
-    RefreshAll();
-}
-
 void FaceLibMemeberModel::SavePageChecks()
 {
     for (const CFaceInfo& f : *m_pFaces) {
-        if (listChecked.contains(f.lFaceId)) {
-            if (!listCheckedAll.contains(f.lFaceId))
-                listCheckedAll.append(f.lFaceId);
+        if (IsChecked(f.lFaceId)) {
+            if (!m_listKept.contains(f.lFaceId))
+                m_listKept.append(f.lFaceId);
         } else {
-            listCheckedAll.removeOne(f.lFaceId);
+            m_listKept.removeOne(f.lFaceId);
         }
     }
 }
@@ -131,24 +75,12 @@ void FaceLibMemeberModel::SavePageChecks()
 void FaceLibMemeberModel::RestorePageChecks()
 {
     for (const CFaceInfo& f : *m_pFaces)
-        if (listCheckedAll.contains(f.lFaceId) && !listChecked.contains(f.lFaceId))
-            listChecked.append(f.lFaceId);
+        if (m_listKept.contains(f.lFaceId))
+            Check(f.lFaceId);
 }
 
-void FaceLibMemeberModel::UpdateAllChecked()
+void FaceLibMemeberModel::Forget(COMMON_ID lFaceId)
 {
-    if (listChecked.isEmpty()) {
-        if (bAllChecked) {
-            bAllChecked = false;
-            emit AllCheckedChanged(false);
-        }
-        return;
-    }
-    if (m_pFaces->isEmpty())
-        return;
-    const bool all = listChecked.size() == m_pFaces->size();
-    if (all != bAllChecked) {
-        bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
+    m_listKept.removeOne(lFaceId);
+    Uncheck(lFaceId);
 }

@@ -22,8 +22,11 @@ bool CheckListModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     if (role != Qt::CheckStateRole || index.column() != 0)
         return true;
+    const int state = value.toInt();
+    if (state != Qt::Checked && state != Qt::Unchecked)
+        return true;
     const qint64 key = KeyOf(index.row());
-    if (value.toInt() == Qt::Unchecked)
+    if (state == Qt::Unchecked)
         m_listChecked.removeOne(key);
     else if (!m_listChecked.contains(key))
         m_listChecked.append(key);
@@ -44,6 +47,13 @@ void CheckListModel::Check(qint64 lKey)
 {
     if (!m_listChecked.contains(lKey))
         m_listChecked.append(lKey);
+}
+
+void CheckListModel::SetChecked(const QList<qint64>& listKey)
+{
+    m_listChecked.clear();
+    for (qint64 key : listKey)
+        Check(key);
 }
 
 bool CheckListModel::HasKey(qint64 lKey) const

@@ -22,14 +22,18 @@ class CheckListModel : public ModelEx
 public:
     explicit CheckListModel(QTableView* pView, QObject* pParent = nullptr);
 
-    // Column 0 with Qt::CheckStateRole checks or unchecks the row's key.
+    // Column 0 with Qt::CheckStateRole checks or unchecks the row's key; a
+    // value that is neither Checked nor Unchecked changes nothing.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     void SetFilterText(const QString& strFilter) override;
 
     const QList<qint64>& Checked() const { return m_listChecked; }
     bool IsChecked(qint64 lKey) const { return m_listChecked.contains(lKey); }
-    // Marks a key without telling the view; RefreshAll or SyncHeaderCheck follow.
+    // These change the marks without telling the view; RefreshAll or
+    // SyncHeaderCheck follow.
     void Check(qint64 lKey);
+    void Uncheck(qint64 lKey) { m_listChecked.removeAll(lKey); }
+    void SetChecked(const QList<qint64>& listKey);
     void ClearChecked() { m_listChecked.clear(); }
     bool HasKey(qint64 lKey) const;
     bool IsAllChecked() const { return m_bAllChecked; }

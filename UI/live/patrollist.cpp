@@ -111,6 +111,7 @@ void PatrolList::SetViewRes(void* pPaneKey, const CViewRes& oRes)
     m_pModel->SetSequence(m_bSequence);
     ApplyRowTools();
     m_listItem.clear();
+    m_pModel->ClearChecked();
     CServiceManager* svc = Svc();
     if (m_bSequence) {
         CPatrolBean seq;
@@ -139,7 +140,7 @@ void PatrolList::HidePresetColumn(bool bHide)
     m_pView->setColumnHidden(kColPreset, bHide);
 }
 
-bool PatrolList::MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem) const
+bool PatrolList::MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem)
 {
     CServiceManager* svc = Svc();
     if (!svc)
@@ -150,6 +151,7 @@ bool PatrolList::MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem)
         return false;
     oItem = PatrolListItem();
     oItem.lChnId = oRes.lChnId;
+    oItem.lKey = m_lNextKey++;
     oItem.strName = QString::fromUtf8(chn.strChnName.c_str());
     oItem.bPtz = chn.oVideoChn.bPtz != 0 && (!m_bWallMode || (chn.nAbility & 0x08) != 0);
     oItem.nPreset = oItem.bPtz ? oRes.nPreset : 0;
@@ -176,6 +178,7 @@ void PatrolList::SetPatrolResList(const std::vector<CPatrolRes>& listRes)
     m_pModel->SetSequence(true);
     ApplyRowTools();
     m_listItem.clear();
+    m_pModel->ClearChecked();
     for (const CPatrolRes& res : listRes) {
         PatrolListItem item;
         if (MakeItem(res, false, item))
@@ -220,6 +223,11 @@ void PatrolList::SetChecked(int nRow, bool bChecked)
     m_pModel->setData(m_pModel->index(nRow, kColCheck), bChecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
+bool PatrolList::IsChecked(int nRow) const
+{
+    return nRow >= 0 && nRow < m_listItem.size() && m_pModel->IsChecked(m_listItem.at(nRow).lKey);
+}
+
 void PatrolList::Refresh(int nScrollTo)
 {
     m_pModel->Reset();
@@ -231,7 +239,8 @@ void PatrolList::on_btnDel_clicked()
     if (m_bEditable && m_bSequence) {
         bool any = false;
         for (int i = m_listItem.size() - 1; i >= 0; --i) {
-            if (m_listItem.at(i).bChecked) {
+            if (IsChecked(i)) {
+                m_pModel->Uncheck(m_listItem.at(i).lKey);
                 m_listItem.removeAt(i);
                 any = true;
             }
@@ -242,23 +251,16 @@ void PatrolList::on_btnDel_clicked()
         }
     } else {
         m_listItem.clear();
+        m_pModel->ClearChecked();
         emit delete_all(m_pPane);
     }
     m_pModel->Reset();
-    m_pModel->UpdateAllChecked();
 }
 
 void PatrolList::checkAll(int nColumn)
 {
-    if (nColumn != kColCheck)
-        return;
-    bool all = !m_listItem.isEmpty();
-    for (const PatrolListItem& item : m_listItem)
-        all = all && item.bChecked;
-    for (PatrolListItem& item : m_listItem)
-        item.bChecked = !all;
-    m_pModel->slotSetAllChecked(!all, false);
-    m_pModel->Reset();
+    if (nColumn == kColCheck)
+        m_pModel->ToggleAllChecked();
 }
 
 void PatrolList::onStreamChanged(int nRow)
@@ -279,7 +281,7 @@ int PatrolList::SingleChecked()
 {
     int found = -1;
     for (int i = 0; i < m_listItem.size(); ++i) {
-        if (!m_listItem.at(i).bChecked)
+        if (!IsChecked(i))
             continue;
         if (found >= 0) {
             found = -2;

@@ -22,7 +22,7 @@ class TableViewEx;
 struct PatrolListItem
 {
     CHN_ID lChnId = -1;
-    bool bChecked = false;
+    qint64 lKey = 0;                 // the row's own, for its check mark: a channel may come twice
     QString strName;
     int nStream = 0;                 // 0 main, 1 sub, 2 third, 255 adapt, -1 none
     bool bPtz = false;
@@ -59,6 +59,7 @@ public:
     int GetCount() const { return m_listItem.size(); }
     bool CheckStreams() { return true; }
     void SetChecked(int nRow, bool bChecked);
+    bool IsChecked(int nRow) const;
     TableViewEx* View() const { return m_pView; }
     PatrolModelEx* Model() const { return m_pModel; }
     int Look() const { return m_nLook; }
@@ -82,7 +83,7 @@ private slots:
     void onPresetChanged(int nRow);
 
 private:
-    bool MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem) const;
+    bool MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem);
     // The one checked row, or -1 (with a message).
     int SingleChecked();
     void Refresh(int nScrollTo);
@@ -97,4 +98,5 @@ private:
     bool m_bWallMode = false;
     bool m_bStreamChoice = true;
     int m_nLook = 0;
+    qint64 m_lNextKey = 1;
 };

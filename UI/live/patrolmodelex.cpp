@@ -5,13 +5,12 @@
 #include <QtWidgets/QTableView>
 
 PatrolModelEx::PatrolModelEx(QTableView* pView, QList<PatrolListItem>* pItems, QObject* pParent)
-    : ModelEx(pView, pParent), m_pItems(pItems)
+    : CheckListModel(pView, pParent), m_pItems(pItems)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("PatrolModelEx", "Channel Name")
                << QCoreApplication::translate("PatrolModelEx", "Stream")
                << QCoreApplication::translate("PatrolModelEx", "Preset")
                << QCoreApplication::translate("PatrolModelEx", "Operation");
-    connect(this, &ModelEx::sigSetAllChecked, this, [this](bool b) { slotSetAllChecked(b); });
 }
 
 int PatrolModelEx::rowCount(const QModelIndex& parent) const
@@ -29,11 +28,8 @@ QVariant PatrolModelEx::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_pItems->size())
         return QVariant();
     const PatrolListItem& item = m_pItems->at(index.row());
-    if (role == Qt::CheckStateRole && index.column() == PatrolList::kColCheck) {
-        if (!item.bChecked && m_bAllChecked)
-            emit const_cast<PatrolModelEx*>(this)->sigSetAllChecked(false);
-        return item.bChecked ? Qt::Checked : Qt::Unchecked;
-    }
+    if (role == Qt::CheckStateRole && index.column() == PatrolList::kColCheck)
+        return CheckState(index.row());
     if (role == Qt::UserRole)
         return QVariant(qlonglong(item.lChnId));
     if (role == kEditableRole)
@@ -53,15 +49,9 @@ bool PatrolModelEx::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || index.row() >= m_pItems->size() || !value.isValid())
         return false;
+    if (role == Qt::CheckStateRole)
+        return CheckListModel::setData(index, value, role);
     PatrolListItem& item = (*m_pItems)[index.row()];
-    if (role == Qt::CheckStateRole && index.column() == PatrolList::kColCheck) {
-        const int state = value.toInt();
-        if (state == Qt::Unchecked || state == Qt::Checked)
-            item.bChecked = state == Qt::Checked;
-        emit dataChanged(index, index);
-        UpdateAllChecked();
-        return true;
-    }
     if (role != Qt::EditRole)
         return true;
     const int chosen = value.toInt();
@@ -93,38 +83,20 @@ Qt::ItemFlags PatrolModelEx::flags(const QModelIndex& index) const
     }
 }
 
-bool PatrolModelEx::ComputeAllChecked() const
+int PatrolModelEx::KeyCount() const
 {
-    if (m_pItems->isEmpty())
-        return false;
-    for (int i = 0; i < m_pItems->size(); ++i)
-        if (!(pView && pView->isRowHidden(i)) && !m_pItems->at(i).bChecked)
-            return false;
-    return true;
+    return m_pItems->size();
 }
 
-void PatrolModelEx::UpdateAllChecked()
+qint64 PatrolModelEx::KeyOf(int nRow) const
 {
-    const bool all = ComputeAllChecked();
-    if (all != m_bAllChecked) {
-        m_bAllChecked = all;
-        emit AllCheckedChanged(all);
-    }
-}
-
-void PatrolModelEx::slotSetAllChecked(bool bAllChecked, bool bIsEmit)
-{
-    if (m_pItems->isEmpty()) {
-        m_bAllChecked = !m_bAllChecked;
-        return;
-    }
-    m_bAllChecked = bAllChecked;
-    if (bIsEmit)
-        emit AllCheckedChanged(bAllChecked);
+    return m_pItems->at(nRow).lKey;
 }
 
 void PatrolModelEx::Reset()
 {
     beginResetModel();
     endResetModel();
+    // With no rows left the reset does not sync the box itself.
+    SyncHeaderCheck();
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The rows of a sequence channel list as a table model: check, channel name,
 // stream, preset and the row buttons. The list owns the rows; the model reads
-// and writes them. A stream or preset chosen in a cell is reported with the
-// row (sigStreamChanged, sigPresetChanged) only when it differs.
+// and writes them, and keeps the check marks by the rows' own keys, so a
+// mark moves with its row. A stream or preset chosen in a cell is reported
+// with the row (sigStreamChanged, sigPresetChanged) only when it differs.
 
-#include "framework/modelex.h"
+#include "framework/checklistmodel.h"
 
 #include <QtCore/QList>
 
 struct PatrolListItem;
 
-class PatrolModelEx : public ModelEx
+class PatrolModelEx : public CheckListModel
 {
     Q_OBJECT
 public:
@@ -27,25 +28,20 @@ public:
     void SetEditable(bool bEditable) { m_bEditable = bEditable; }
     void SetSequence(bool bSequence) { m_bSequence = bSequence; }
     void SetStreamChoice(bool bChoice) { m_bStreamChoice = bChoice; }
-    bool IsAllChecked() const { return m_bAllChecked; }
-    // Recomputes the all-checked flag and reports it when it changed.
-    void UpdateAllChecked();
+    // The rows changed: the view reads them again and the header's box follows.
     void Reset();
 
 signals:
     void sigStreamChanged(int nRow);
     void sigPresetChanged(int nRow);
 
-public slots:
-    // An empty list toggles the flag; otherwise it takes the given state.
-    void slotSetAllChecked(bool bAllChecked, bool bIsEmit = true);
+protected:
+    int KeyCount() const override;
+    qint64 KeyOf(int nRow) const override;
 
 private:
-    bool ComputeAllChecked() const;
-
     QList<PatrolListItem>* m_pItems = nullptr;
     bool m_bEditable = true;
     bool m_bSequence = false;
     bool m_bStreamChoice = true;
-    mutable bool m_bAllChecked = false;
 };

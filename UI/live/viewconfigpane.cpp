@@ -4,8 +4,8 @@
 
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
-#include "wall/wall_pane.h"
-#include "wall/wallpanestatus.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wallpanestatus.h"
 #include "widgets/custombtn.h"
 
 #include "SvcResult.h"

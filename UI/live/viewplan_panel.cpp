@@ -7,7 +7,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
-#include "wall/patrolplandlg.h"
+#include "wall/plans/patrolplandlg.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"

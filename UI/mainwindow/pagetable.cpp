@@ -24,7 +24,7 @@
 #include "playback/playbackform.h"
 #include "recplan/recplanform.h"
 #include "vehicle/vehicleform.h"
-#include "wall/wallconfigform.h"
+#include "wall/config/wallconfigform.h"
 #include "wall/wall_form.h"
 
 #include "SvcTypes.h"

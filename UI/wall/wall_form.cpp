@@ -1,8 +1,8 @@
 #include "wall/wall_form.h"
 
 #include "core/svc.h"
-#include "wall/wall_operateform.h"
-#include "wall/wallconfigform.h"
+#include "wall/operate/wall_operateform.h"
+#include "wall/config/wallconfigform.h"
 
 #include "SvcTypes.h"
 

@@ -5,9 +5,11 @@
 //      service storing a record to its row in the match table (goal under
 //      100 ms), and the resident memory before and after (goal: flat, the
 //      lists are bounded);
-//   2. 1,000,000 stored records: the first page of a search filtered by
-//      plate and colour, against the first page of the unfiltered search in
-//      the same run, as a ratio (goal for the filtered page: under 100 ms).
+//   2. 1,000,000 stored records: the first page of searches filtered by
+//      plate, colour, camera and alarm kind, each counted afresh, against the
+//      first page of the unfiltered search in the same run, as a ratio (goal
+//      for a filtered first page: under 100 ms), the pages after it, and the
+//      plan SQLite chose.
 // Run by hand: bench_vehicle_records [seconds].
 
 #include "../benchsite.h"
@@ -70,12 +72,40 @@ std::string Blacklisted()
     return std::string();
 }
 
-double FirstPageMs(const CAlarmQueryCond& cond, unsigned int& nTotal)
+// The first page of a search never made before (its total counted afresh):
+// each run moves the end of the range by a second, so no run reuses the
+// total of the one before.
+double FirstPageMs(const CAlarmQueryCond& cond, tagVehicleRecordType eType, unsigned int& nTotal)
 {
+    int run = 0;
     return MedianMs(5, [] {}, [&] {
+        CAlarmQueryCond fresh = cond;
+        for (CAlarmQueryCondItem& item : fresh.listItem)
+            if (item.nFieldId == 5 && item.nOperator == 4)
+                item.strValue = std::to_string(std::stoll(item.strValue) + ++run);
         std::list<CVehicleRecordLogInfo> page;
-        CServiceManager::GetInstance()->VehicleRecordGetElement(cond, VEHICLE_RECORD_PASS, nTotal, page);
+        CServiceManager::GetInstance()->VehicleRecordGetElement(fresh, eType, nTotal, page);
     });
+}
+
+// Paging on through the same search: its total is known by now.
+double NextPageMs(CAlarmQueryCond cond, tagVehicleRecordType eType)
+{
+    unsigned int total = 0;
+    std::list<CVehicleRecordLogInfo> page;
+    CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page);
+    return MedianMs(5, [&] { cond.nStartIndex += cond.nPageSize; }, [&] {
+        CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page);
+    });
+}
+
+void Report(const char* szWhat, const CAlarmQueryCond& cond, tagVehicleRecordType eType, double baseMs)
+{
+    unsigned int total = 0;
+    const double firstMs = FirstPageMs(cond, eType, total);
+    const double nextMs = NextPageMs(cond, eType);
+    std::printf("search: %-34s %8u matches: first page %6.1f ms (ratio %.2f to the baseline), next pages %5.1f ms (goal < 100 ms)\n",
+                szWhat, total, firstMs, baseMs > 0 ? firstMs / baseMs : -1.0, nextMs);
 }
 
 } // namespace
@@ -167,14 +197,26 @@ int main(int argc, char** argv)
     all.listItem.emplace_back(5, 3, std::to_string(now - kStored));
     all.listItem.emplace_back(5, 4, std::to_string(now));
     all.listItem.emplace_back(5, 7, "");
-    CAlarmQueryCond filtered = all;
-    filtered.listItem.insert(std::prev(filtered.listItem.end()), CAlarmQueryCondItem(20, 5, "A1"));
-    filtered.listItem.insert(std::prev(filtered.listItem.end()), CAlarmQueryCondItem(22, 0, "4"));
-    unsigned int totalAll = 0, totalFiltered = 0;
-    const double baseMs = FirstPageMs(all, totalAll);
-    const double filteredMs = FirstPageMs(filtered, totalFiltered);
-    std::printf("search: first page of %u records %.1f ms (baseline); filtered by plate and colour (%u matches) %.1f ms, ratio %.2f (goal < 100 ms)\n",
-                totalAll, baseMs, totalFiltered, filteredMs, baseMs > 0 ? filteredMs / baseMs : -1.0);
+    auto with = [&all](std::initializer_list<CAlarmQueryCondItem> items) {
+        CAlarmQueryCond c = all;
+        for (const CAlarmQueryCondItem& i : items)
+            c.listItem.insert(std::prev(c.listItem.end()), i);
+        return c;
+    };
+    const CAlarmQueryCond filtered = with({CAlarmQueryCondItem(20, 5, "A1"), CAlarmQueryCondItem(22, 0, "4")});
+    unsigned int totalAll = 0;
+    const double baseMs = FirstPageMs(all, VEHICLE_RECORD_PASS, totalAll);
+    std::printf("search: %-34s %8u records: first page %6.1f ms (baseline)\n", "pass-through, time range only", totalAll, baseMs);
+    Report("pass-through, plate and colour", filtered, VEHICLE_RECORD_PASS, baseMs);
+    Report("pass-through, plate fragment of 4", with({CAlarmQueryCondItem(20, 5, "A1B2")}), VEHICLE_RECORD_PASS, baseMs);
+    Report("pass-through, plate of 1 character", with({CAlarmQueryCondItem(20, 5, "7")}), VEHICLE_RECORD_PASS, baseMs);
+    Report("pass-through, colour", with({CAlarmQueryCondItem(22, 0, "5")}), VEHICLE_RECORD_PASS, baseMs);
+    Report("pass-through, camera", with({CAlarmQueryCondItem(4, 5, "Gate")}), VEHICLE_RECORD_PASS, baseMs);
+    Report("match alarms", with({CAlarmQueryCondItem(6, 0, "918")}), VEHICLE_RECORD_ALARM, baseMs);
+    Report("match alarms, camera and cause", with({CAlarmQueryCondItem(6, 0, "918"), CAlarmQueryCondItem(4, 5, "Gate"),
+                                                  CAlarmQueryCondItem(25, 0, "2")}),
+           VEHICLE_RECORD_ALARM, baseMs);
+    std::printf("plan of the filtered search:\n%s", SimControl::ExplainVehicleSearch(filtered, VEHICLE_RECORD_PASS).c_str());
     svc->SessionLogout();
     svc->CleanupService();
     return 0;

@@ -12,8 +12,8 @@
 
 #include "../benchsite.h"
 #include "../benchstats.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

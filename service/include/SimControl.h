@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+class CAlarmQueryCond;
 class CStartupParam;
 class QImage;
 class QObject;
@@ -162,6 +163,10 @@ public:
     // nFirstTime, no events; every nAlarmEvery-th an alarm (match and
     // not-match in turn; 0 none). nCount, or -1.
     static long long StoreVehicleRecords(long long lChnId, long long nFirstTime, int nStep, long long nCount, int nAlarmEvery);
+    // SQLite's plan for a vehicle record search (nKind 0 pass-through, 1
+    // alarms): the count's steps after "count:", the page's after "page:",
+    // one a line; empty for a refused condition.
+    static std::string ExplainVehicleSearch(const CAlarmQueryCond& oCond, int nKind);
     // Analysis subscriptions: background records on or off, and the windows
     // subscribed for a kind (0 face, 1 vehicle, 3 mixed).
     static void SetSmartActivity(bool bOn);

@@ -30,6 +30,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
 namespace AccessLibTests {
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(asked, 1);
         SimControl::WaitIdle(5000);
         QTRY_COMPARE(page.Total(), 18u);
-        QVERIFY(model->listCheckedId.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
 
         // Search by name: the texts as typed, unsearched texts count at Export too.
         page.NameSearch()->setText(page.Members().first().strName.c_str());
@@ -168,23 +169,24 @@ private slots:
         page.slotQueryLib(AccessLibrary("Main Gate Face Terminal", QStringLiteral("Contractors")));
         AccessFaceLibMemeberModel* model = page.Model();
         QCOMPARE(model->rowCount(), 6);
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model->ToggleAllChecked();
-        QCOMPARE(model->listCheckedId.size(), 6);
-        QVERIFY(model->AllChecked());
+        QCOMPARE(model->Checked().size(), 6);
+        QVERIFY(model->IsAllChecked());
         model->ToggleAllChecked();
-        QVERIFY(model->listCheckedId.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
         for (int row = 0; row < 6; ++row)
             model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-        QVERIFY(model->AllChecked());
+        QVERIFY(model->IsAllChecked());
         model->setData(model->index(2, 0), Qt::Unchecked, Qt::CheckStateRole);
-        QVERIFY(!model->AllChecked());
+        QVERIFY(!model->IsAllChecked());
         page.ImageButton()->click();
         QList<COMMON_ID> tiles;
         page.PictureGrid()->GetCheckedIds(tiles);
         QCOMPARE(tiles.size(), 5);
         QVERIFY(!tiles.contains(page.Members().at(2).lFaceId));
         page.ListButton()->click();
-        QCOMPARE(model->listCheckedId.size(), 5);
+        QCOMPARE(model->Checked().size(), 5);
     }
 
     // Typed commas, quotes and tabs go at once; finishing needs a name and

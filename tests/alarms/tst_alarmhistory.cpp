@@ -23,6 +23,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QTabWidget>
@@ -338,11 +339,11 @@ private slots:
 
         table.OnHistoryConfirmBtnClick();
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please select at least one record.")));
-        table.Model()->checkedIds = {done};
+        table.Model()->SetChecked({done});
         table.OnHistoryConfirmBtnClick();
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("The selected alarm record(s) have been acknowledged.")));
 
-        table.Model()->checkedIds = {done, open};
+        table.Model()->SetChecked({done, open});
         std::list<long long> handed;
         AnswerModal<AlarmRecordConfirmDlg>([&](AlarmRecordConfirmDlg* dlg) {
             handed = dlg->AlarmIds();
@@ -354,7 +355,7 @@ private slots:
         QCOMPARE(table.Records().size(), 2);
         for (const CAlarmBean& a : table.Records())
             QCOMPARE(a.bAcknowledged, 1);
-        QVERIFY(table.Model()->checkedIds.isEmpty());
+        QVERIFY(table.Model()->Checked().isEmpty());
     }
 
     void checkMarksFollowTheirRecords()
@@ -367,6 +368,7 @@ private slots:
         CAlarmQueryCond cond = EverythingCond();
         table.StartQuery(cond);
         ALarmHistoryModelEx* model = table.Model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy all(model, &ModelEx::AllCheckedChanged);
         for (int r = 0; r < 3; ++r)
             QVERIFY(model->setData(model->index(r, 0), Qt::Checked, Qt::CheckStateRole));
@@ -379,15 +381,15 @@ private slots:
         QVERIFY(model->setData(model->index(1, 0), 1, Qt::CheckStateRole));
         QCOMPARE(changed.count(), 0);
         const qint64 marked = table.Records().at(0).lAlarmId;
-        model->checkedIds = {marked};
+        model->SetChecked({marked});
         model->sort(ALarmHistoryModelEx::ColTime, Qt::AscendingOrder);
         QCOMPARE(table.Records().at(2).lAlarmId, marked);
         QCOMPARE(model->data(model->index(2, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
         // The header press checks every row, a second clears them.
         model->ToggleAllChecked();
-        QCOMPARE(model->checkedIds.size(), 3);
+        QCOMPARE(model->Checked().size(), 3);
         model->ToggleAllChecked();
-        QVERIFY(model->checkedIds.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
     }
 };
 

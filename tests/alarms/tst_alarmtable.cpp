@@ -102,12 +102,12 @@ private slots:
         f.model.setData(f.model.index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
         QVERIFY(!f.view.HeaderEx()->IsChecked());
         // Some unchecked: the press checks exactly the visible rows.
-        f.model.ToggleCheckAll();
-        QCOMPARE(f.model.checkedIds, (QList<qint64>{list[0].lAlarmId, list[1].lAlarmId, list[2].lAlarmId}));
+        f.model.ToggleAllChecked();
+        QCOMPARE(f.model.Checked(), (QList<qint64>{list[0].lAlarmId, list[1].lAlarmId, list[2].lAlarmId}));
         QVERIFY(f.model.IsAllChecked());
         // All checked: the press unchecks all.
-        f.model.ToggleCheckAll();
-        QVERIFY(f.model.checkedIds.isEmpty());
+        f.model.ToggleAllChecked();
+        QVERIFY(f.model.Checked().isEmpty());
         QVERIFY(!f.model.IsAllChecked());
     }
 

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(SimControl::WaitAlarms(5000));
         QTRY_COMPARE(latest.PendingList().size(), 3);
         latest.OnRefreshAllDelay();
-        latest.Model()->checkedIds = {ids[0], ids[2]};
+        latest.Model()->SetChecked({ids[0], ids[2]});
         QString user;
         AnswerModal<AlarmRecordConfirmDlg>([&](AlarmRecordConfirmDlg* dlg) {
             user = dlg->UserEdit()->text();
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(user, QStringLiteral("admin"));
         QCOMPARE(latest.DisplayedList().size(), 1);
         QCOMPARE(latest.DisplayedList().first().lAlarmId, ids[1]);
-        QVERIFY(latest.Model()->checkedIds.isEmpty());
+        QVERIFY(latest.Model()->Checked().isEmpty());
         // Stored: a second acknowledgement of the same alarm changes nothing.
         std::list<long long> again = {ids[0]};
         QCOMPARE(Svc()->AlarmCheck(again, "again"), 0);

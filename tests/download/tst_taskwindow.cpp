@@ -5,6 +5,8 @@
 #include "download/downloadinfomodel.h"
 #include "download/tasktreemodel.h"
 #include "download/taskwindow.h"
+#include "framework/tableviewex.h"
+#include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
@@ -15,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QListWidget>
 
 #include <list>
@@ -165,10 +168,42 @@ private slots:
         SimControl::ClearCallLog();
         window.BulkButton()->click();
         QCOMPARE(Calls("BatchTaskStop"), 0);
-        window.Model()->checkedIds << 1;
+        window.Model()->Check(1);
         window.BulkButton()->click();
         QCOMPARE(Calls("BatchTaskStop"), 1);
-        QVERIFY(window.Model()->checkedIds.isEmpty());
+        QVERIFY(window.Model()->Checked().isEmpty());
+    }
+
+    // The header's box checks the tasks shown; the marks stay with their
+    // tasks while another state is shown, the box following the rows shown,
+    // and the bulk button acts on them.
+    void marksStayWithTheirTasks()
+    {
+        TaskWindow window;
+        QAbstractItemModelTester tester(window.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int id = 1; id <= 3; ++id)
+            Report(window, Task(id, 3));
+        Report(window, Task(3, 2)); // stopped
+        QTRY_COMPARE(window.StateList()->item(2)->text(), QStringLiteral("Stopped (1)"));
+        window.slotSwitchWindows(window.StateList()->item(1));
+        QCOMPARE(window.Model()->rowCount(), 2);
+        emit window.Table()->horizontalHeader()->sectionPressed(0);
+        QCOMPARE(window.Model()->Checked(), (QList<qint64>{2, 1}));
+        QVERIFY(window.Table()->HeaderEx()->IsChecked());
+
+        window.slotSwitchWindows(window.StateList()->item(2));
+        QVERIFY(!window.Model()->IsAllChecked());
+        QVERIFY(!window.Table()->HeaderEx()->IsChecked());
+        QCOMPARE(window.Model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        window.slotSwitchWindows(window.StateList()->item(1));
+        QVERIFY(window.Table()->HeaderEx()->IsChecked());
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(window.Model()->index(row, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        SimControl::ClearCallLog();
+        window.BulkButton()->click();
+        QCOMPARE(Calls("BatchTaskStop"), 2);
+        QVERIFY(window.Model()->Checked().isEmpty());
     }
 
     // Play opens a file URL of the download folder only; a path the service
@@ -210,11 +245,11 @@ private slots:
         QTRY_COMPARE(window.StateList()->item(3)->text(), QStringLiteral("Completed (2)"));
         window.slotSwitchWindows(window.StateList()->item(3));
 
-        window.Model()->checkedIds = {1};
+        window.Model()->SetChecked({1});
         window.slotPlay();
         QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath())}));
         QVERIFY(opened.first().isLocalFile());
-        window.Model()->checkedIds = {2};
+        window.Model()->SetChecked({2});
         window.slotPlay();
         QCOMPARE(opened.size(), 1);
         TaskWindow::UrlOpener() = previous;

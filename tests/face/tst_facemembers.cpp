@@ -39,6 +39,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
 namespace FaceMemberUiTests {
@@ -158,19 +159,20 @@ private slots:
         QCOMPARE(bar->GetPerPageNum(), 16);
         QCOMPARE(page.Members().size(), 16);
         FaceLibMemeberModel* model = page.MemberModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(model->setData(model->index(3, 0), Qt::Checked, Qt::CheckStateRole));
-        const QList<COMMON_ID> checked = model->listChecked;
+        const QList<COMMON_ID> checked = model->Checked();
         QCOMPARE(checked.size(), 2);
         QVERIFY(checked.first() > 0xFFFFFFFFLL);
 
         bar->SetCurPage(2);
         page.slotPageChanged(16, 16);
         QCOMPARE(page.Members().size(), 14);
-        QVERIFY(model->listChecked.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
         bar->SetCurPage(1);
         page.slotPageChanged(0, 16);
-        QCOMPARE(model->listChecked, checked);
+        QCOMPARE(model->Checked(), checked);
         QCOMPARE(model->data(model->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
 
         // Pictures and back keep them; the picks read back as members.
@@ -183,13 +185,13 @@ private slots:
         page.GetCheckedFaces(faces);
         QCOMPARE(faces.size(), 2);
         page.on_btnTable_clicked();
-        QCOMPARE(QSet<COMMON_ID>(model->listChecked.begin(), model->listChecked.end()),
+        QCOMPARE(QSet<COMMON_ID>(model->Checked().begin(), model->Checked().end()),
                  QSet<COMMON_ID>(checked.begin(), checked.end()));
 
         page.SelectLibrary(MemberUiLibrary("NVR Building A", "VIP"));
         page.SelectLibrary(staff);
-        QVERIFY(model->listChecked.isEmpty());
-        QVERIFY(model->listCheckedAll.isEmpty());
+        QVERIFY(model->Checked().isEmpty());
+        QVERIFY(model->KeptChecks().isEmpty());
 
         // The search goes to the service as typed.
         page.SetSearch(QStringLiteral("%"), QString(), -1);

@@ -83,7 +83,8 @@ class TestCheckListModel : public QObject
 private slots:
     void initTestCase() { QCOMPARE(TestEnv::FreshService(), 0); }
 
-    // Each step: "check <name>", "uncheck <name>", "filter <text>",
+    // Each step: "check <name>", "uncheck <name>", "partial <name>" (a
+    // value that is no two-state check), "filter <text>",
     // "toggle" (the header's box pressed), "reload" (same rows again) or
     // "clear" (marks cleared from outside, then synced).
     void stepsGiveChecksAndBox_data()
@@ -99,6 +100,8 @@ private slots:
             << QStringList{"alpha", "beta", "gamma", "delta"} << true;
         QTest::newRow("one unchecked again") << QStringList{"toggle", "uncheck beta"}
                                              << QStringList{"alpha", "gamma", "delta"} << false;
+        QTest::newRow("a partial value changes nothing") << QStringList{"check alpha", "partial alpha", "partial beta"}
+                                                        << QStringList{"alpha"} << false;
         QTest::newRow("twice checked, once kept") << QStringList{"check alpha", "check alpha"} << QStringList{"alpha"}
                                                   << false;
         QTest::newRow("toggle checks every row") << QStringList{"toggle"}
@@ -142,6 +145,8 @@ private slots:
             if (verb == QLatin1String("check") || verb == QLatin1String("uncheck"))
                 QVERIFY(model.setData(model.index(row, 0), verb == QLatin1String("check") ? Qt::Checked : Qt::Unchecked,
                                       Qt::CheckStateRole));
+            else if (verb == QLatin1String("partial"))
+                QVERIFY(model.setData(model.index(row, 0), Qt::PartiallyChecked, Qt::CheckStateRole));
             else if (verb == QLatin1String("filter"))
                 model.SetFilterText(arg);
             else if (verb == QLatin1String("toggle"))

@@ -77,7 +77,7 @@ GALLERY_SCREEN(alarm_records)
     latest->OnRefreshAllDelay();
     const QList<CAlarmBean>& shown = latest->DisplayedList();
     if (shown.size() > 2)
-        latest->Model()->checkedIds = {shown.at(0).lAlarmId, shown.at(2).lAlarmId};
+        latest->Model()->SetChecked({shown.at(0).lAlarmId, shown.at(2).lAlarmId});
     latest->Model()->RefreshAll();
     return GalleryShot(page);
 }
@@ -187,7 +187,7 @@ GALLERY_SCREEN(alarm_history)
     history->Table()->StartQuery(week);
     const QList<CAlarmBean>& rows = history->Table()->Records();
     if (rows.size() > 3)
-        history->Table()->Model()->checkedIds = {rows.at(1).lAlarmId, rows.at(3).lAlarmId};
+        history->Table()->Model()->SetChecked({rows.at(1).lAlarmId, rows.at(3).lAlarmId});
     history->Table()->Model()->RefreshAll();
     return GalleryShot(page);
 }

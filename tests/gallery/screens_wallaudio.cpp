@@ -5,13 +5,13 @@
 
 #include "gallery.h"
 
-#include "wall/wall_operateform.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
-#include "wall/wallaudioinfo.h"
-#include "wall/wallaudiovolume.h"
-#include "wall/wallctrlpanel.h"
+#include "wall/operate/wall_operateform.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/config/wallaudioinfo.h"
+#include "wall/operate/wallaudiovolume.h"
+#include "wall/operate/wallctrlpanel.h"
 
 #include "ServiceManager.h"
 

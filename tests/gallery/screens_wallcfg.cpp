@@ -7,12 +7,12 @@
 #include "gallery.h"
 
 #include "hvdevices/group_hv_import.h"
-#include "wall/decoder_chnconfig.h"
-#include "wall/wallconfigdlg.h"
-#include "wall/wallinfo.h"
-#include "wall/wallselect.h"
-#include "wall/wallselectdlg.h"
-#include "wall/wallsplitdlg.h"
+#include "wall/config/decoder_chnconfig.h"
+#include "wall/config/wallconfigdlg.h"
+#include "wall/config/wallinfo.h"
+#include "wall/operate/wallselect.h"
+#include "wall/operate/wallselectdlg.h"
+#include "wall/config/wallsplitdlg.h"
 #include "widgets/custombasecombobox.h"
 
 #include "ServiceManager.h"

@@ -6,12 +6,12 @@
 #include "gallery.h"
 
 #include "framework/treemodel.h"
-#include "wall/patrolplancheckpanel.h"
-#include "wall/patrolplandlg.h"
-#include "wall/sceneplanpanel.h"
-#include "wall/wall_contral.h"
-#include "wall/wallconfigform.h"
-#include "wall/wallctrlsceneplan.h"
+#include "wall/plans/patrolplancheckpanel.h"
+#include "wall/plans/patrolplandlg.h"
+#include "wall/plans/sceneplanpanel.h"
+#include "wall/config/wall_contral.h"
+#include "wall/config/wallconfigform.h"
+#include "wall/plans/wallctrlsceneplan.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 

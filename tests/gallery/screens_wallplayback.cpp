@@ -5,13 +5,13 @@
 
 #include "gallery.h"
 
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
-#include "wall/wallctrlpanel.h"
-#include "wall/wall_operateform.h"
-#include "wall/wallqueryrecord.h"
-#include "wall/wallwndinfo.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/operate/wallctrlpanel.h"
+#include "wall/operate/wall_operateform.h"
+#include "wall/canvas/wallqueryrecord.h"
+#include "wall/canvas/wallwndinfo.h"
 
 #include "core/txt_rc.h"
 

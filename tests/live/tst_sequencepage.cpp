@@ -19,6 +19,7 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
 
@@ -345,6 +346,7 @@ private slots:
     void listHeaderChecksAll()
     {
         PatrolList list;
+        QAbstractItemModelTester tester(list.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         list.checkAll(0);
         QVERIFY(list.Model()->IsAllChecked());
         list.checkAll(0);
@@ -355,14 +357,11 @@ private slots:
         list.SetPatrolResList(res);
         list.SetChecked(1, true);
         list.checkAll(0);
-        QList<PatrolListItem> items;
-        list.GetItemList(items);
-        for (const PatrolListItem& item : items)
-            QVERIFY(item.bChecked);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(list.IsChecked(row));
         list.checkAll(0);
-        list.GetItemList(items);
-        for (const PatrolListItem& item : items)
-            QVERIFY(!item.bChecked);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!list.IsChecked(row));
     }
 
 private:

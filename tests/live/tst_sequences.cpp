@@ -125,28 +125,31 @@ private slots:
         QCOMPARE(seqSvc()->PatrolDelElements(none), int(SVC_ERR_NO_DEVICE_PERMISSION));
     }
 
-    // Moves act on exactly one checked row; at the ends nothing happens.
+    // Moves act on exactly one checked row, whose mark goes with it; at the
+    // ends nothing happens.
     void listMovesOneCheckedRow_data()
     {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QList<int>>("checked");
         QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<QList<int>>("checkedAfter");
         QTest::addColumn<bool>("message");
-        QTest::newRow("up on the first") << "up" << QList<int>{0} << QList<int>{1, 2, 3} << false;
-        QTest::newRow("top on the first") << "top" << QList<int>{0} << QList<int>{1, 2, 3} << false;
-        QTest::newRow("down on the last") << "down" << QList<int>{2} << QList<int>{1, 2, 3} << false;
-        QTest::newRow("bottom on the last") << "bottom" << QList<int>{2} << QList<int>{1, 2, 3} << false;
-        QTest::newRow("up on the last") << "up" << QList<int>{2} << QList<int>{1, 3, 2} << false;
-        QTest::newRow("top on the last") << "top" << QList<int>{2} << QList<int>{3, 1, 2} << false;
-        QTest::newRow("bottom on the first") << "bottom" << QList<int>{0} << QList<int>{2, 3, 1} << false;
-        QTest::newRow("two checked") << "down" << QList<int>{0, 1} << QList<int>{1, 2, 3} << true;
-        QTest::newRow("none checked") << "up" << QList<int>{} << QList<int>{1, 2, 3} << true;
+        QTest::newRow("up on the first") << "up" << QList<int>{0} << QList<int>{1, 2, 3} << QList<int>{0} << false;
+        QTest::newRow("top on the first") << "top" << QList<int>{0} << QList<int>{1, 2, 3} << QList<int>{0} << false;
+        QTest::newRow("down on the last") << "down" << QList<int>{2} << QList<int>{1, 2, 3} << QList<int>{2} << false;
+        QTest::newRow("bottom on the last") << "bottom" << QList<int>{2} << QList<int>{1, 2, 3} << QList<int>{2} << false;
+        QTest::newRow("up on the last") << "up" << QList<int>{2} << QList<int>{1, 3, 2} << QList<int>{1} << false;
+        QTest::newRow("top on the last") << "top" << QList<int>{2} << QList<int>{3, 1, 2} << QList<int>{0} << false;
+        QTest::newRow("bottom on the first") << "bottom" << QList<int>{0} << QList<int>{2, 3, 1} << QList<int>{2} << false;
+        QTest::newRow("two checked") << "down" << QList<int>{0, 1} << QList<int>{1, 2, 3} << QList<int>{0, 1} << true;
+        QTest::newRow("none checked") << "up" << QList<int>{} << QList<int>{1, 2, 3} << QList<int>{} << true;
     }
     void listMovesOneCheckedRow()
     {
         QFETCH(QString, move);
         QFETCH(QList<int>, checked);
         QFETCH(QList<int>, order);
+        QFETCH(QList<int>, checkedAfter);
         QFETCH(bool, message);
         PatrolList list;
         std::vector<CPatrolRes> res(3);
@@ -169,6 +172,11 @@ private slots:
         for (int idx : order)
             expected << Chn(kNvrA, idx);
         QCOMPARE(Rows(&list), expected);
+        QList<int> marked;
+        for (int row = 0; row < list.GetCount(); ++row)
+            if (list.IsChecked(row))
+                marked << row;
+        QCOMPARE(marked, checkedAfter);
         if (message)
             QTRY_VERIFY(m_popped.contains(QStringLiteral("Please select one item.")));
         else
@@ -197,6 +205,15 @@ private slots:
         readOnly.on_btnDel_clicked();
         QCOMPARE(readOnly.GetCount(), 0);
         QCOMPARE(all.count(), 1);
+
+        // A channel twice: each row has its own mark.
+        res[2].lChnId = res[0].lChnId;
+        list.SetPatrolResList(res);
+        list.SetChecked(2, true);
+        QVERIFY(!list.IsChecked(0));
+        list.on_btnDel_clicked();
+        QCOMPARE(Rows(&list), (QList<CHN_ID>{Chn(kNvrA, 1), Chn(kNvrA, 2)}));
+        QVERIFY(!list.IsChecked(0) && !list.IsChecked(1));
     }
 
     // The shuttle stops at 256 rows with one message; OK checks the name,

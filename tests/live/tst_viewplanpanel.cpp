@@ -6,9 +6,9 @@
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 #include "live/viewplan_panel.h"
-#include "wall/patrolplancheckpanel.h"
-#include "wall/patrolplandlg.h"
-#include "wall/patrolplanlist.h"
+#include "wall/plans/patrolplancheckpanel.h"
+#include "wall/plans/patrolplandlg.h"
+#include "wall/plans/patrolplanlist.h"
 #include "widgets/customedit.h"
 
 #include "Beans.h"

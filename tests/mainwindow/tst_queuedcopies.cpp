@@ -10,9 +10,9 @@
 #include "core/queuedcalls.h"
 #include "live/patrolform.h"
 #include "live/viewconfigform.h"
-#include "wall/wall_screen.h"
-#include "wall/wallconfigform.h"
-#include "wall/wallscenepanel.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/config/wallconfigform.h"
+#include "wall/plans/wallscenepanel.h"
 
 #include "SimControl.h"
 #include "SvcEvents.h"

@@ -17,6 +17,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QMutex>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
@@ -228,6 +229,99 @@ private slots:
         QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 1, now + 1, items), VEHICLE_RECORD_PASS, total, page), 0);
         QCOMPARE(int(total), expected);
         QCOMPARE(int(page.size()), expected);
+    }
+
+    // A typed plate fragment is looked up by the pairs of characters it
+    // holds, and still matched as a whole, as text, ASCII letters in either
+    // case, non-ASCII characters counted as characters.
+    void plateFragments_data()
+    {
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<int>("expected"); // of the three records below
+        QTest::newRow("non-ASCII pair") << QStringLiteral("\u4eacA1") << 1;
+        QTest::newRow("one character") << QStringLiteral("\u4eac") << 1;
+        QTest::newRow("lower case") << "ab2" << 1;
+        QTest::newRow("in two plates") << "12" << 2;
+        QTest::newRow("every pair, not in that order") << "B1AB1" << 0;
+        QTest::newRow("whole plate") << "XQA7123" << 1;
+        QTest::newRow("nowhere") << "Q7" << 0;
+    }
+    void plateFragments()
+    {
+        QFETCH(QString, fragment);
+        QFETCH(int, expected);
+        const long long now = Now();
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "\xe4\xba\xac" "A12345") > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "AB1AB2") > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "XQA7123") > 0);
+        unsigned int total = 99;
+        std::list<CVehicleRecordLogInfo> page;
+        const std::list<CAlarmQueryCondItem> items = {{20, 5, fragment.toStdString()}};
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 1, now + 1, items), VEHICLE_RECORD_PASS, total, page), 0);
+        QCOMPARE(int(total), expected);
+        QCOMPARE(int(page.size()), expected);
+    }
+
+    // Paging through one search counts its range once; the total still
+    // takes in what arrives meanwhile, and a new store is counted afresh.
+    void totalFollowsNewRecords()
+    {
+        const long long now = Now();
+        const CAlarmQueryCond plate = VrCond(now - 60, now + 60, {{20, 5, "QB8"}}, 20);
+        const CAlarmQueryCond alarms = VrCond(now - 60, now + 60, {{6, 0, "918"}}, 20);
+        auto total = [](const CAlarmQueryCond& c, tagVehicleRecordType eType) {
+            unsigned int n = 0;
+            std::list<CVehicleRecordLogInfo> page;
+            return vrsvc()->VehicleRecordGetElement(c, eType, n, page) == 0 ? int(n) : -1;
+        };
+        const int plateBefore = total(plate, VEHICLE_RECORD_PASS);
+        const int alarmsBefore = total(alarms, VEHICLE_RECORD_ALARM);
+        QVERIFY(plateBefore >= 0 && alarmsBefore >= 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "XQB801") > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "ZZ0001") > 0);
+        QCOMPARE(total(plate, VEHICLE_RECORD_PASS), plateBefore + 1);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), BlacklistedPlate()) > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "YQB802") > 0);
+        QCOMPARE(total(plate, VEHICLE_RECORD_PASS), plateBefore + 2);
+        QCOMPARE(total(alarms, VEHICLE_RECORD_ALARM), alarmsBefore + 1);
+        // Records stored back in time fall inside an older range.
+        QCOMPARE(SimControl::StoreVehicleRecords(Gate(), now - 30, 0, 5, 1), 5LL);
+        QCOMPARE(total(alarms, VEHICLE_RECORD_ALARM), alarmsBefore + 4);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(total(plate, VEHICLE_RECORD_PASS), plateBefore);
+    }
+
+    // The searches the pages make read the range indexes, never the whole
+    // table, and the common ones come out in time order without a sort.
+    void searchesUseIndexes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<QStringList>>("criteria"); // key, operator, value
+        QTest::addColumn<bool>("ordered");
+        QTest::newRow("time range") << 0 << QList<QStringList>{} << true;
+        QTest::newRow("camera and colours")
+            << 0 << QList<QStringList>{{"4", "5", "Gate"}, {"22", "0", "4"}, {"24", "0", "1"}} << true;
+        QTest::newRow("match alarms by cause") << 1 << QList<QStringList>{{"6", "0", "918"}, {"25", "0", "2"}} << true;
+        QTest::newRow("not-match alarms by camera") << 1 << QList<QStringList>{{"6", "0", "923"}, {"4", "5", "Gate"}} << true;
+        QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << false;
+    }
+    void searchesUseIndexes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<QStringList>, criteria);
+        QFETCH(bool, ordered);
+        std::list<CAlarmQueryCondItem> items;
+        for (const QStringList& c : criteria)
+            items.emplace_back(c[0].toInt(), c[1].toInt(), c[2].toStdString());
+        const long long now = Now();
+        const QString plan = QString::fromStdString(SimControl::ExplainVehicleSearch(VrCond(now - 30 * 86400, now, items), kind));
+        QVERIFY2(plan.startsWith("count:\n") && plan.contains("\npage:\n"), qPrintable(plan));
+        QVERIFY2(!QRegularExpression(QStringLiteral("SCAN r\\b")).match(plan).hasMatch(), qPrintable(plan));
+        if (ordered)
+            QVERIFY2(!plan.contains("TEMP B-TREE"), qPrintable(plan));
+        else
+            QVERIFY2(plan.section("page:", 0, 0).contains("vehicle_plate_grams"), qPrintable(plan));
     }
 
     // Wrong asks are refused; a read that fails is a failure, not an empty

@@ -7,9 +7,9 @@
 
 #include "core/pop_info.h"
 #include "core/txterrcode.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -6,10 +6,10 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
-#include "wall/wall_operateform.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/operate/wall_operateform.h"
 
 #include "alarmconfig/alarmjnwallini.h"
 #include "core/pop_info.h"

@@ -4,9 +4,9 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "wall/wall_panebase.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
+#include "wall/canvas/wall_panebase.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
 
 #include <QtTest/QtTest>
 

@@ -8,10 +8,10 @@
 
 #include "alarmconfig/alarmjnwallini.h"
 #include "core/txterrcode.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
-#include "wall/wall_operateform.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/operate/wall_operateform.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

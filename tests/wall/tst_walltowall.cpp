@@ -9,11 +9,11 @@
 
 #include "core/txterrcode.h"
 #include "video/video_play.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
-#include "wall/wallselect.h"
-#include "wall/wallselectdlg.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/operate/wallselect.h"
+#include "wall/operate/wallselectdlg.h"
 #include "widgets/custombasecombobox.h"
 
 #include "ServiceManager.h"

@@ -4,11 +4,11 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "wall/wall_pane.h"
-#include "wall/wall_screen.h"
-#include "wall/wallpanestatus.h"
-#include "wall/wallscreeninfo.h"
-#include "wall/wallscreenstatus.h"
+#include "wall/canvas/wall_pane.h"
+#include "wall/canvas/wall_screen.h"
+#include "wall/canvas/wallpanestatus.h"
+#include "wall/canvas/wallscreeninfo.h"
+#include "wall/canvas/wallscreenstatus.h"
 
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"

@@ -4,7 +4,7 @@
 // shown, and waiting for a condition.
 
 #include "core/pop_info.h"
-#include "wall/wall_scene.h"
+#include "wall/canvas/wall_scene.h"
 #include "wallsite.h"
 
 #include "Beans.h"

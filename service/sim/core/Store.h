@@ -98,6 +98,9 @@ public:
     // Closes and deletes the database and its WAL (test control).
     void Destroy();
     QString Path() const;
+    // Changes whenever the database is closed or replaced, so that what was
+    // read from an earlier one is not taken for this one's.
+    int Generation() const { return m_generation.load(); }
     // The result of the last Open: 0, or why the store is unusable.
     int OpenResult() const { return m_openResult.load(); }
 

@@ -30,6 +30,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -203,15 +206,59 @@ int Judge(sqlite3* db, long long lChnId, const std::string& strPlate, long long 
 
 const char* const kInsert = "INSERT INTO vehicle_records(chn_id, time, plate, plate_color, plate_type, vehicle_type, vehicle_color,"
                             " speed, speed_unit, alarm, member_id, cause) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
+const char* const kInsertGram = "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id) VALUES(?1, ?2, ?3)";
 
-bool Insert(Stmt& st, long long lChnId, long long nTime, const Sighting& s, const Verdict& v)
+uint AsciiUpper(uint c)
 {
-    st.Reset();
-    st.Bind(1, lChnId).Bind(2, nTime).Bind(3, s.strPlate).Bind(4, s.nPlateColor).Bind(5, s.nPlateType).Bind(6, s.nVehicleType)
-        .Bind(7, s.nVehicleColor).Bind(8, static_cast<long long>(s.fSpeed * 10.0f + 0.5f)).Bind(9, s.nSpeedUnit).Bind(10, v.nAlarm)
-        .Bind(11, v.lMemberId).Bind(12, v.nCause);
-    return st.Exec();
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
+
+// The pairs of neighbouring characters of a plate, ASCII letters upper-cased
+// as SQLite's upper() and LIKE fold them: the keys the plate search looks a
+// typed fragment up by instead of reading every record of the range.
+std::vector<std::string> Grams(const std::string& strText)
+{
+    const QVector<uint> points = QString::fromStdString(strText).toUcs4();
+    std::vector<std::string> out;
+    for (int i = 0; i + 1 < points.size(); ++i) {
+        const uint pair[2] = {AsciiUpper(points[i]), AsciiUpper(points[i + 1])};
+        const std::string gram = QString::fromUcs4(pair, 2).toStdString();
+        if (std::find(out.begin(), out.end(), gram) == out.end())
+            out.push_back(gram);
+    }
+    return out;
+}
+
+// Stores records with their plate keys, inside the caller's transaction.
+class Inserter
+{
+public:
+    explicit Inserter(sqlite3* db) : m_db(db), m_record(db, kInsert), m_gram(db, kInsertGram) {}
+
+    // The new record's id, or 0.
+    long long Add(long long lChnId, long long nTime, const Sighting& s, const Verdict& v)
+    {
+        m_record.Reset();
+        m_record.Bind(1, lChnId).Bind(2, nTime).Bind(3, s.strPlate).Bind(4, s.nPlateColor).Bind(5, s.nPlateType)
+            .Bind(6, s.nVehicleType).Bind(7, s.nVehicleColor).Bind(8, static_cast<long long>(s.fSpeed * 10.0f + 0.5f))
+            .Bind(9, s.nSpeedUnit).Bind(10, v.nAlarm).Bind(11, v.lMemberId).Bind(12, v.nCause);
+        if (!m_record.Exec())
+            return 0;
+        const long long id = sqlite3_last_insert_rowid(m_db);
+        for (const std::string& gram : Grams(s.strPlate)) {
+            m_gram.Reset();
+            m_gram.Bind(1, gram).Bind(2, nTime).Bind(3, id);
+            if (!m_gram.Exec())
+                return 0;
+        }
+        return id;
+    }
+
+private:
+    sqlite3* m_db;
+    Stmt m_record;
+    Stmt m_gram;
+};
 
 QByteArray Jpeg(const QImage& image, int nQuality)
 {
@@ -405,7 +452,6 @@ struct Bound
 int BuildFilter(const CAlarmQueryCond& oCond, int nKind, Bound& b)
 {
     b = Bound();
-    b.sql = nKind == 1 ? " WHERE r.alarm IN (0, 1)" : " WHERE 1";
     auto number = [&b](const char* szSql, long long n) {
         b.sql += szSql;
         b.numbers.push_back(n);
@@ -416,6 +462,28 @@ int BuildFilter(const CAlarmQueryCond& oCond, int nKind, Bound& b)
         b.texts.push_back(s);
         b.order.push_back(1);
     };
+    // The time range first: the plate keys are looked up within it.
+    long long from = std::numeric_limits<long long>::min(), to = std::numeric_limits<long long>::max();
+    bool typed = false;
+    for (const CAlarmQueryCondItem& item : oCond.listItem) {
+        long long n = 0;
+        if (item.nFieldId == kKeyTime && (item.nOperator == kOpAtLeast || item.nOperator == kOpAtMost)) {
+            if (!ToNumber(item.strValue, n))
+                return SVC_ERR_INVALID_PARAMETER;
+            if (item.nOperator == kOpAtLeast)
+                from = std::max(from, n);
+            else
+                to = std::min(to, n);
+        }
+        typed = typed || item.nFieldId == kKeyAlarmType;
+    }
+    b.sql = " WHERE r.time>=? AND r.time<=?";
+    b.numbers = {from, to};
+    b.order = {0, 0};
+    // An alarm search by kind reads the alarm index in time order; only a
+    // search of both kinds needs the two merged.
+    if (nKind == 1 && !typed)
+        b.sql += " AND r.alarm IN (0, 1)";
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         long long n = 0;
         switch (item.nFieldId) {
@@ -430,20 +498,27 @@ int BuildFilter(const CAlarmQueryCond& oCond, int nKind, Bound& b)
                 return SVC_ERR_INVALID_PARAMETER;
             break;
         case kKeyTime:
-            if (item.nOperator == kOpAtLeast || item.nOperator == kOpAtMost) {
-                if (!ToNumber(item.strValue, n))
-                    return SVC_ERR_INVALID_PARAMETER;
-                number(item.nOperator == kOpAtLeast ? " AND r.time>=?" : " AND r.time<=?", n);
-            }
-            // Other operators (the closing ordering item) order newest first,
+            // Taken above; the closing ordering item orders newest first,
             // which is the only order of these records.
             break;
         case kKeyCamera:
             text(" AND r.chn_id IN (SELECT id FROM channels WHERE name LIKE ? ESCAPE '\\')", "%" + Escaped(item.strValue) + "%");
             break;
-        case kKeyPlate:
+        case kKeyPlate: {
+            // The records holding every pair of the fragment's characters,
+            // then the fragment itself among them.
+            const std::vector<std::string> grams = Grams(item.strValue);
+            for (size_t i = 0; i < grams.size(); ++i) {
+                b.sql += i == 0 ? " AND r.id IN (" : " INTERSECT ";
+                text("SELECT record_id FROM vehicle_plate_grams WHERE gram=?", grams[i]);
+                number(" AND time>=?", from);
+                number(" AND time<=?", to);
+            }
+            if (!grams.empty())
+                b.sql += ")";
             text(" AND r.plate LIKE ? ESCAPE '\\'", "%" + Escaped(item.strValue) + "%");
             break;
+        }
         case kKeyVehicleType:
         case kKeyPlateColor:
         case kKeyVehicleColor:
@@ -477,6 +552,109 @@ void BindAll(Stmt& st, const Bound& b, int nFirst)
     }
 }
 
+std::string CountSql(const Bound& b, bool bById)
+{
+    return bById ? "SELECT COUNT(*) FROM vehicle_records r NOT INDEXED" + b.sql + " AND r.id>? AND r.id<=?"
+                 : "SELECT COUNT(*) FROM vehicle_records r" + b.sql + " AND +r.id<=?";
+}
+
+std::string PageSql(const Bound& b)
+{
+    return std::string("SELECT ") + kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id" + b.sql
+           + " ORDER BY r.time DESC, r.id DESC LIMIT ? OFFSET ?";
+}
+
+// Totals of recent searches. Records are only ever appended, under growing
+// ids, so a total counted up to some id stays true for those ids: paging
+// through one search (and its export) counts the range once and then only
+// what arrived since.
+class Totals
+{
+public:
+    int Count(sqlite3* db, int nKind, const Bound& b, long long& nTotal)
+    {
+        Stmt last(db, "SELECT COALESCE(MAX(id), 0) FROM vehicle_records");
+        if (!last.Step())
+            return last.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        const long long upTo = last.Int64(0);
+        const std::string key = Key(nKind, b);
+        const int generation = Store::Instance().Generation();
+        long long known = 0, from = 0;
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto it = m_known.find(key);
+            if (it != m_known.end() && it->second.nGeneration == generation && it->second.lUpTo <= upTo) {
+                known = it->second.nTotal;
+                from = it->second.lUpTo;
+            }
+        }
+        long long added = 0;
+        if (from < upTo) {
+            // From scratch through the indexes of the range; what arrived
+            // since a known total by id alone.
+            Stmt count(db, CountSql(b, from > 0).c_str());
+            BindAll(count, b, 1);
+            const int next = static_cast<int>(b.order.size()) + 1;
+            if (from == 0)
+                count.Bind(next, upTo);
+            else
+                count.Bind(next, from).Bind(next + 1, upTo);
+            if (!count.Step())
+                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            added = count.Int64(0);
+        }
+        nTotal = known + added;
+        QMutexLocker lock(&m_mutex);
+        if (m_known.size() >= kKept && m_known.find(key) == m_known.end())
+            m_known.erase(std::min_element(m_known.begin(), m_known.end(), [](const auto& x, const auto& y) {
+                return x.second.nUsed < y.second.nUsed;
+            }));
+        m_known[key] = Known{generation, upTo, nTotal, ++m_uses};
+        return 0;
+    }
+
+private:
+    struct Known
+    {
+        int nGeneration = 0;
+        long long lUpTo = 0;
+        long long nTotal = 0;
+        unsigned long long nUsed = 0;
+    };
+    static const size_t kKept = 32;
+
+    static std::string Key(int nKind, const Bound& b)
+    {
+        std::string key = std::to_string(nKind) + b.sql;
+        for (long long n : b.numbers)
+            key += '\x1f' + std::to_string(n);
+        for (const std::string& t : b.texts)
+            key += '\x1e' + t;
+        return key;
+    }
+
+    QMutex m_mutex;
+    std::map<std::string, Known> m_known;
+    unsigned long long m_uses = 0;
+};
+
+Totals& SearchTotals()
+{
+    static Totals totals;
+    return totals;
+}
+
+// The plan SQLite chose for a statement, one step a line.
+std::string Plan(sqlite3* db, const std::string& strSql, const Bound& b)
+{
+    Stmt st(db, ("EXPLAIN QUERY PLAN " + strSql).c_str());
+    BindAll(st, b, 1);
+    std::string out;
+    while (st.Step())
+        out += st.Text(3) + "\n";
+    return out;
+}
+
 } // namespace
 
 int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow)
@@ -487,7 +665,7 @@ int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow)
     QElapsedTimer timer;
     timer.start();
     long long made = 0;
-    Stmt ins(db, kInsert);
+    Inserter ins(db);
     for (long long chn : channels) {
         long long t = nNow - kHistoryDays * 86400LL;
         for (long long n = 0;; ++n) {
@@ -501,7 +679,7 @@ int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow)
             Verdict v;
             if (const int rc = Judge(db, chn, s.strPlate, t, v, nullptr))
                 return rc;
-            if (!Insert(ins, chn, t, s, v))
+            if (!ins.Add(chn, t, s, v))
                 return SVC_ERR_DB_OPERATION_FAILED;
             ++made;
         }
@@ -526,11 +704,9 @@ long long RecordLive(long long lChnId, const Sighting& oSighting)
         Verdict v;
         if (const int r = Judge(db, lChnId, oSighting.strPlate, now, v, &matches))
             return r;
-        Stmt ins(db, kInsert);
-        if (!Insert(ins, lChnId, now, oSighting, v))
-            return SVC_ERR_DB_OPERATION_FAILED;
-        id = sqlite3_last_insert_rowid(db);
-        return 0;
+        Inserter ins(db);
+        id = ins.Add(lChnId, now, oSighting, v);
+        return id ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     });
     if (rc != 0)
         return -rc;
@@ -567,6 +743,22 @@ SVC_MIGRATION("vehicle", 3,
               "CREATE INDEX vehicle_records_time ON vehicle_records(time, id);"
               "CREATE INDEX vehicle_records_alarm ON vehicle_records(alarm, time, id);");
 
+// The searches' common filters ride on the range indexes, so that a count
+// or a page checks them without reading the records; a typed plate fragment
+// is looked up by the pairs of characters it holds.
+SVC_MIGRATION("vehicle", 4,
+              "DROP INDEX vehicle_records_time;"
+              "CREATE INDEX vehicle_records_time ON vehicle_records(time, id, alarm, chn_id, plate_color, vehicle_type,"
+              " vehicle_color, cause);"
+              "DROP INDEX vehicle_records_alarm;"
+              "CREATE INDEX vehicle_records_alarm ON vehicle_records(alarm, time, id, chn_id, plate_color, vehicle_type,"
+              " vehicle_color, cause);"
+              "CREATE TABLE vehicle_plate_grams(gram TEXT NOT NULL, time INTEGER NOT NULL, record_id INTEGER NOT NULL,"
+              " PRIMARY KEY(gram, time, record_id)) WITHOUT ROWID;"
+              "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id)"
+              " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 64)"
+              " SELECT upper(substr(r.plate, k.i, 2)), r.time, r.id FROM vehicle_records r JOIN k ON k.i < length(r.plate);");
+
 } // namespace Vehicles
 } // namespace Svc
 
@@ -585,14 +777,10 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVe
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        Stmt count(db, ("SELECT COUNT(*) FROM vehicle_records r" + b.sql).c_str());
-        Vehicles::BindAll(count, b, 1);
-        if (!count.Step())
-            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        const long long total = count.Int64(0);
-        Stmt page(db, (std::string("SELECT ") + Vehicles::kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id"
-                       + b.sql + " ORDER BY r.time DESC, r.id DESC LIMIT ? OFFSET ?")
-                          .c_str());
+        long long total = 0;
+        if (const int rc = Vehicles::SearchTotals().Count(db, kind, b, total))
+            return rc;
+        Stmt page(db, Vehicles::PageSql(b).c_str());
         Vehicles::BindAll(page, b, 1);
         const int next = static_cast<int>(b.order.size()) + 1;
         page.Bind(next, oCond.nPageSize).Bind(next + 1, oCond.nStartIndex);
@@ -629,6 +817,22 @@ int CServiceManager::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& oRecord)
     });
 }
 
+std::string SimControl::ExplainVehicleSearch(const CAlarmQueryCond& oCond, int nKind)
+{
+    Vehicles::Bound b;
+    sqlite3* db = nullptr;
+    if (!ControlEnabled() || Vehicles::BuildFilter(oCond, nKind, b) != 0 || ReadConnection(db) != 0)
+        return std::string();
+    Vehicles::Bound paged = b;
+    paged.numbers.insert(paged.numbers.end(), {20, 0});
+    paged.order.insert(paged.order.end(), {0, 0});
+    Vehicles::Bound counted = b;
+    counted.numbers.push_back(0);
+    counted.order.push_back(0);
+    return "count:\n" + Vehicles::Plan(db, Vehicles::CountSql(b, false), counted) + "page:\n"
+           + Vehicles::Plan(db, Vehicles::PageSql(b), paged);
+}
+
 long long SimControl::InjectVehicleRecord(long long lChnId, const std::string& strPlate, int nPlateColor, int nVehicleType,
                                           int nVehicleColor, float fSpeed)
 {
@@ -649,7 +853,7 @@ long long SimControl::StoreVehicleRecords(long long lChnId, long long nFirstTime
     if (!ControlEnabled() || nCount < 1 || nStep < 0)
         return -1;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-        Stmt ins(db, Vehicles::kInsert);
+        Vehicles::Inserter ins(db);
         for (long long i = 0; i < nCount; ++i) {
             const uint64_t h = SiteGenerator::Hash(0x5eed, Vehicles::kHashHistory, static_cast<uint64_t>(i));
             Vehicles::Sighting s;
@@ -663,7 +867,7 @@ long long SimControl::StoreVehicleRecords(long long lChnId, long long nFirstTime
                 v.nAlarm = (i / nAlarmEvery) % 2 == 0 ? 0 : 1;
                 v.nCause = v.nAlarm == 0 ? 2 : 0;
             }
-            if (!Vehicles::Insert(ins, lChnId, nFirstTime + i * nStep, s, v))
+            if (!ins.Add(lChnId, nFirstTime + i * nStep, s, v))
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
         return 0;

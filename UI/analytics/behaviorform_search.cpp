@@ -1,0 +1,316 @@
+// The behaviour page's search: conditions checked, progress followed, results paged, stopped and cleared.
+#include "analytics/behaviorform.h"
+#include "analytics/behaviorform_shared.h"
+
+#include "analytics/behavior_logic.h"
+#include "analytics/behaviorexport.h"
+#include "analytics/behaviorshowpicture.h"
+#include "core/dialog_folders.h"
+#include "core/pop_info.h"
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/commonpagewdt.h"
+#include "framework/nofocusdelegate.h"
+#include "framework/progressbardialog.h"
+#include "framework/waitingdlg.h"
+#include "playback/common_videoplay_wdt.h"
+#include "widgets/cscopeselectwgt.h"
+#include "widgets/cshowpicturewidget.h"
+#include "widgets/custombtn.h"
+
+#include "SvcConfigIds.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+const int kNoImage = 2133; // "No image."
+
+} // namespace
+
+bool BehaviorForm::CheckSearchCond()
+{
+    QList<CHN_ID> channels;
+    m_pPanel->GetCheckedChnList(channels, false);
+    if (channels.isEmpty()) {
+        ShowBehaviorNote(1, tr("Please select at least one channel."));
+        return false;
+    }
+    QDateTime begin, end;
+    m_pRange->GetTimeRange(begin, end);
+    if (begin >= end) {
+        ShowBehaviorNote(0, tr("The start time should be earlier than the end time."));
+        return false;
+    }
+    return true;
+}
+
+void BehaviorForm::GetSearchCond()
+{
+    m_strDevName.clear();
+    m_pPanel->GetCurDevName(m_strDevName);
+    QList<CHN_ID> channels;
+    m_pPanel->GetCheckedChnList(channels, false);
+    m_oStartCond = CBehaviorStartCond();
+    m_oStartCond.nChnCount = channels.size();
+    m_oStartCond.listChnId = std::list<CHN_ID>(channels.begin(), channels.end());
+    QDateTime begin, end;
+    m_pRange->GetTimeRange(begin, end);
+    m_oStartCond.nStartTime = static_cast<unsigned int>(begin.toSecsSinceEpoch());
+    m_oStartCond.nEndTime = static_cast<unsigned int>(end.toSecsSinceEpoch());
+}
+
+void BehaviorForm::OnSearchBtnClicked()
+{
+    if (!CheckSearchCond())
+        return;
+    if (m_nSearchId != kBehaviorNoSearch)
+        OnStopSearch();
+    m_pTimer->stop();
+    m_bResumePending = false;
+    m_bSearchStopped = false;
+    ClearResults();
+    m_bSelected = false;
+    m_nSelectedRow = -1;
+    DisableLinked();
+    GetSearchCond();
+    m_eAlarmType = AsBehaviorAlarmType(m_pRadioIntrusion->isChecked() ? ALARM_TYPE_INTRUSION : ALARM_TYPE_CROSS_LINE);
+    CServiceManager* svc = Svc();
+    unsigned int id = kBehaviorNoSearch;
+    const int rc = svc ? svc->BehaviorSearchStart(m_eAlarmType, m_oStartCond, id) : kSvcMissing;
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return;
+    }
+    m_nSearchId = id;
+    ShowOverlay(true);
+    m_pTimer->start();
+}
+
+void BehaviorForm::OnGetSearchProgress()
+{
+    CServiceManager* svc = Svc();
+    unsigned int percent = 0;
+    const int rc = svc ? svc->BehaviorGetSearchPro(m_eAlarmType, m_nSearchId, percent) : kSvcMissing;
+    if (rc != 0) {
+        // A failed poll is an error, not the end of the search.
+        m_pTimer->stop();
+        OnStopSearch();
+        m_bSearchStopped = true;
+        ShowOverlay(false);
+        ShowSvcError(rc);
+        return;
+    }
+    if (percent != 100)
+        return;
+    m_pTimer->stop();
+    if (m_bResumePending)
+        m_bResumePending = false;
+    else
+        OnFirstGetSearchPicData();
+    ShowOverlay(false);
+}
+
+void BehaviorForm::OnFirstGetSearchPicData()
+{
+    CServiceManager* svc = Svc();
+    CBehaviorSearchInfo info;
+    info.nSearchId = m_nSearchId;
+    info.nCount = m_pPaging->GetPerPageNum();
+    info.nStartIndex = 0;
+    CBehaviorSearchResult result;
+    const int rc = svc ? svc->BehaviorGetSearchData(m_eAlarmType, info, result) : kSvcMissing;
+    if (rc != 0) {
+        m_pPaging->hide();
+        if (m_bSearchStopped) {
+            m_bSearchStopped = false;
+            return;
+        }
+        OnStopSearch();
+        ShowSvcError(rc);
+        return;
+    }
+    if (result.listItem.empty()) {
+        m_pPaging->hide();
+        OnStopSearch();
+        ShowSvcError(kNoImage);
+        return;
+    }
+    m_pPaging->SetCurPage(1);
+    m_pPaging->SetTotalCount(result.nTotal);
+    m_records.clear();
+    for (const CBehaviorBean& bean : BehaviorLogic::ToRecords(result, m_eAlarmType, m_strDevName))
+        m_records.push_back(bean);
+    RefreshVisibleView();
+}
+
+void BehaviorForm::RefreshVisibleView()
+{
+    if (m_pBtnList->isChecked() && m_pPaging->GetTotalCount() > 0) {
+        m_pModel->RefreshAll();
+        if (m_bSelected && m_nSelectedRow >= 0)
+            m_pTable->selectRow(m_nSelectedRow);
+        else
+            OnLinkPicture(0);
+    }
+    if (m_pBtnImage->isChecked())
+        RefreshPicTable();
+}
+
+void BehaviorForm::OnPageChangeSearch(int lStartNum, int lPageNumber)
+{
+    if (m_pPaging->GetTotalCount() < 1 || m_pWatcher->isRunning())
+        return;
+    ShowOverlay(true);
+    // The task gets its own copies: the page's state is touched on the GUI thread only.
+    const unsigned int id = m_nSearchId;
+    const tagAlarmType type = m_eAlarmType;
+    const std::string device = m_strDevName;
+    m_pWatcher->setFuture(QtConcurrent::run([id, type, device, lStartNum, lPageNumber] {
+        PageFetch fetch;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CBehaviorSearchInfo info;
+        info.nSearchId = id;
+        info.nCount = lPageNumber;
+        info.nStartIndex = lStartNum;
+        CBehaviorSearchResult result;
+        fetch.nCode = svc ? svc->BehaviorGetSearchData(type, info, result) : kSvcMissing;
+        fetch.nTotal = result.nTotal;
+        for (const CBehaviorBean& bean : BehaviorLogic::ToRecords(result, static_cast<int>(type), device))
+            fetch.records.push_back(bean);
+        return fetch;
+    }));
+    m_pViewer->ClearPicture();
+    m_pPlayback->ClosePlay();
+    m_pPlayback->ResetCtrls(false);
+    m_pBtnSave->setEnabled(false);
+    m_pBtnFull->setEnabled(false);
+    m_pViewer->SetPrevNextButtons(false, true);
+    m_bSelected = false;
+    m_nSelectedRow = -1;
+}
+
+void BehaviorForm::OnRefreshList()
+{
+    const PageFetch fetch = m_pWatcher->result();
+    if (fetch.nCode == 0 && !fetch.records.empty()) {
+        m_records = fetch.records;
+        m_pPaging->SetTotalCount(fetch.nTotal);
+        RefreshVisibleView();
+    } else if (fetch.nCode == 0) {
+        OnStopSearch();
+        RefreshVisibleView();
+    } else {
+        OnStopSearch();
+        // The search is gone: say so rather than leave the old page as if it were the new one.
+        ShowSvcError(fetch.nCode);
+    }
+    ShowOverlay(false);
+}
+
+void BehaviorForm::OnStopSearch()
+{
+    if (m_nSearchId == kBehaviorNoSearch)
+        return;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->BehaviorSearchStop(m_eAlarmType, m_nSearchId) : kSvcMissing;
+    if (rc != 0)
+        SYS_LOG(4, QStringLiteral("Stop behavior search failed, lRet:%1").arg(rc));
+    m_nSearchId = kBehaviorNoSearch;
+}
+
+void BehaviorForm::OnStopSearchProgress()
+{
+    m_pTimer->stop();
+    OnStopSearch();
+    m_bSearchStopped = true;
+}
+
+void BehaviorForm::ClearResults()
+{
+    m_records.clear();
+    m_oStartCond.listChnId.clear();
+    m_pModel->RefreshAll();
+    m_pGrid->clear();
+    m_pGrid->setRowCount(0);
+    m_pGrid->setColumnCount(0);
+    m_pPaging->hide();
+    m_pViewer->ResetPictures();
+    m_pPlayback->ClosePlay();
+}
+
+void BehaviorForm::ResetSearchCond()
+{
+    m_pStack->setCurrentWidget(m_pGrid);
+    m_pBtnImage->setChecked(true);
+    m_pBtnList->setChecked(false);
+    for (QPushButton* b : {static_cast<QPushButton*>(m_pBtnToday), static_cast<QPushButton*>(m_pBtnLast3),
+                           static_cast<QPushButton*>(m_pBtnLast7)})
+        b->setChecked(false);
+    const QDateTime today(QDate::currentDate(), QTime(0, 0, 0));
+    m_pRange->SetTimeRange(today, today.addSecs(86399));
+    m_pRadioCross->setChecked(true);
+    m_bRightShown = true;
+    m_pRight->show();
+    DisableLinked();
+    m_pPaging->ResetPaging();
+}
+
+void BehaviorForm::OnClearQueryResuilts()
+{
+    ClearResults();
+    DisableLinked();
+    m_pPaging->ResetPaging();
+}
+
+void BehaviorForm::DisableLinked()
+{
+    m_pPlayback->ResetCtrls(false);
+    m_pBtnSave->setEnabled(false);
+    m_pBtnFull->setEnabled(false);
+    m_pViewer->SetPrevNextButtons(false, true);
+}
+
+void BehaviorForm::ShowOverlay(bool bShow)
+{
+    if (bShow) {
+        m_pWait->setGeometry(rect());
+        m_pWait->show();
+        m_pWait->raise();
+    } else {
+        m_pWait->hide();
+    }
+}
+
+void BehaviorForm::slot_ShowErrMsg(int lRet, QString strMsg)
+{
+    ShowBehaviorNote(lRet, strMsg);
+}
+
+void BehaviorForm::slot_ShowErrMsg(int lRet)
+{
+    ShowSvcError(lRet);
+}
+
+void BehaviorForm::mouseEnterEncView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}

@@ -1,0 +1,184 @@
+// The login dialog's fields: the mode's controls, server or cloud, and what start-up and the last session fill in.
+#include "logindlg.h"
+#include "logindlg_shared.h"
+
+#include "lockcover.h"
+
+#include "core/svc.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customcheck.h"
+#include "widgets/customedit.h"
+
+#include "SvcConfigIds.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+void LoginDlg::SetLoginMode(int nMode)
+{
+    m_nMode = nMode;
+    // Only the lock covers the client's windows.
+    if (nMode != 3 && nMode != 4)
+        m_pLockCover->Release();
+    LoadServerHistory();
+    setWindowFlags(windowFlags() | kLoginDlgWindowHints);
+
+    CServiceManager* svc = Svc();
+    CStartupParam startup;
+    if (svc)
+        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+
+    CUserBean session;
+    if (nMode == 0)
+        FillServerFromStartup(startup);
+    else
+        session = FillServerFromSession(startup);
+    ApplyStartupChoices(startup);
+    if (nMode != 0)
+        ApplyModeControls(nMode, startup, session);
+    session.strPassword.assign(session.strPassword.size(), '\0');
+
+    ui->frame_TabBar->hide();
+    ui->frame_IP->hide();
+    ui->frame_serarea->hide();
+}
+
+void LoginDlg::FillServerFromStartup(const CStartupParam& startup)
+{
+    const bool cloud = startup.nCloudLogin == 1;
+    const QString server = FromUtf8(startup.strServer);
+    ui->cbxServer->lineEdit()->setText(server);
+    ui->EditIP->setText(server);
+    ui->lblCurAddr->setText(server);
+    ui->editPort->setText(QString::number(startup.nPort));
+    ui->lineEdit_UserName->setText(FromUtf8(cloud ? startup.strCloudUser : startup.strUser));
+    if (startup.nSavePassword == 1)
+        ui->lineEdit_Pwd->setText(FromUtf8(cloud ? startup.strCloudPassword : startup.strPassword));
+}
+
+CUserBean LoginDlg::FillServerFromSession(const CStartupParam& startup)
+{
+    // The language is chosen before the first login only.
+    ui->frame_Lan->hide();
+    CServiceManager* svc = Svc();
+    CUserBean session;
+    if (!svc || svc->SessionQueryUserInfo(session) != 0) {
+        // The session has already ended (forced logout): the form names
+        // the user of the last session all the same.
+        session = m_lastSessionUser;
+        if (startup.nSavePassword == 1 && startup.nCloudLogin != 1)
+            session.strPassword = startup.strPassword;
+    }
+    const QString server = FromUtf8(session.strServer);
+    ui->cbxServer->lineEdit()->setText(server);
+    ui->EditIP->setText(server);
+    ui->lblCurAddr->setText(server);
+    ui->editPort->setText(QString::number(session.nPort));
+    return session;
+}
+
+void LoginDlg::ApplyStartupChoices(const CStartupParam& startup)
+{
+    // Settings common to every mode; the login-kind toggles may refill the
+    // credentials before the per-mode step overwrites them.
+    ui->checkAutoLogin->SetChecked(startup.nAutoLogin == 1);
+    ui->checkRemPsw->SetChecked(startup.nSavePassword == 1);
+    if (startup.nCloudLogin == 1)
+        ui->BtnCloudLogin->setChecked(true);
+    else
+        ui->BtnIPLogin->setChecked(true);
+    const int area = ui->cbxSerArea->findData(startup.nCloudArea);
+    if (area >= 0)
+        ui->cbxSerArea->setCurrentIndex(area);
+}
+
+void LoginDlg::ApplyModeControls(int nMode, const CStartupParam& startup, const CUserBean& session)
+{
+    const bool cloud = startup.nCloudLogin == 1;
+    const bool savePassword = startup.nSavePassword == 1;
+    ui->lineEdit_UserName->setEnabled(true);
+    ui->cbxServer->setEnabled(true);
+    ui->editPort->setEnabled(true);
+    ui->cbxSerArea->setEnabled(true);
+    ui->btnLoginServe->show();
+    ui->checkRemPsw->show();
+    ui->checkAutoLogin->show();
+    ui->btn_Close->show();
+    const QString user = cloud ? FromUtf8(startup.strCloudUser) : FromUtf8(session.strUserName);
+    if (nMode == 4) {
+        ui->lineEdit_UserName->setText(user);
+        ui->lineEdit_Pwd->setText(savePassword ? FromUtf8(cloud ? startup.strCloudPassword : session.strPassword) : QString());
+        ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+    } else if (nMode == 3) {
+        ui->lineEdit_UserName->setText(user);
+        ui->lineEdit_Pwd->clear();
+        ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+        ui->lineEdit_UserName->setEnabled(false);
+        ui->cbxServer->setEnabled(false);
+        ui->editPort->setEnabled(false);
+        ui->cbxSerArea->setEnabled(false);
+        ui->btnLoginServe->hide();
+        ui->checkRemPsw->hide();
+        ui->checkAutoLogin->hide();
+        ui->btn_Close->hide();
+    } else if (nMode == 1) {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+        ui->lineEdit_UserName->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LoginDlg::onBtnIPClicked(bool bChecked)
+{
+    if (!bChecked)
+        return;
+    m_bCloudLogin = false;
+    ui->frame_serarea->hide();
+    ui->frame_IP->show();
+    if (m_nMode == 0) {
+        CStartupParam startup;
+        if (CServiceManager* svc = Svc())
+            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
+        ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
+    } else {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+    }
+}
+
+void LoginDlg::onBtnCloudClicked(bool bChecked)
+{
+    if (!bChecked)
+        return;
+    m_bCloudLogin = true;
+    ui->frame_IP->hide();
+    ui->frame_serarea->show();
+    if (m_nMode == 0) {
+        CStartupParam startup;
+        if (CServiceManager* svc = Svc())
+            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
+        ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
+    } else {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+    }
+}
+
+void LoginDlg::on_btnLoginServe_clicked()
+{
+    ui->lblCurAddr->setText(ui->cbxServer->lineEdit()->text());
+}
+
+void LoginDlg::OnClearVisable(QString strText)
+{
+    ui->clearPassword->setVisible(!strText.isEmpty());
+}
+
+void LoginDlg::OnClearPwd()
+{
+    ui->lineEdit_Pwd->clear();
+}

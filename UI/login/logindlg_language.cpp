@@ -1,0 +1,92 @@
+// The login dialog's languages: the installed ones offered, the choice applied at once and stored.
+#include "logindlg.h"
+#include "logindlg_shared.h"
+
+#include "load_translator.h"
+
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+#include "widgets/custombasecombobox.h"
+#include "widgets/customedit.h"
+
+#include "SvcConfigIds.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+
+void LoginDlg::InitLanguageList()
+{
+    CServiceManager* svc = Svc();
+    ui->cbxLanguage->clear();
+    CCustomizedInfo custom;
+    if (svc)
+        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
+    for (const auto& entry : custom.mapLanguage) {
+        const QString code = FromUtf8(entry.first);
+        const QFileInfo file(langDir + QStringLiteral("lang_%1.qm").arg(code));
+        if (file.exists() && file.size() > 0)
+            ui->cbxLanguage->addItem(FromUtf8(entry.second), code);
+    }
+    std::string language;
+    if (svc)
+        svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+    ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(FromUtf8(language)));
+
+    // The service areas' names are not translated.
+    ui->cbxSerArea->clear();
+    if (!custom.strAreaLock.empty()) {
+        ui->cbxSerArea->addItem(QStringLiteral("International"), 1);
+        ui->cbxSerArea->setCurrentIndex(0);
+    } else {
+        ui->cbxSerArea->addItem(QStringLiteral("International"), 1);
+        ui->cbxSerArea->addItem(QStringLiteral("中国服务区"), 0);
+        ui->cbxSerArea->setCurrentIndex(ui->cbxSerArea->findData(custom.strDefaultLanguage == "Chs" ? 0 : 1));
+    }
+}
+
+void LoginDlg::OnLanguageChanged(QString strText)
+{
+    Q_UNUSED(strText);
+    LoadTranslator(ui->cbxLanguage->currentData().toString());
+    RetranslateTexts();
+    // The tool tips of the rules come out in the new language.
+    ui->lineEdit_UserName->SetInputRule(1, 32, 1);
+    ui->editPort->SetRange(65535, 1, nullptr);
+    MyMessagBox::DestroyInstance();
+    TxtErrCode::DestroyInstance();
+}
+
+void LoginDlg::SaveLanguage()
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return;
+    // Only a language the list offers is stored: an empty code would leave
+    // the next start untranslated.
+    if (ui->cbxLanguage->currentIndex() < 0)
+        return;
+    const std::string code = Utf8(ui->cbxLanguage->currentData().toString());
+    if (code.empty())
+        return;
+    std::string stored;
+    svc->GetSysConfig(SYS_CFG_LANGUAGE, &stored);
+    if (stored == code)
+        return;
+    std::string value = code;
+    const int rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &value);
+    if (rc == 0) {
+        svc->AlarmInitSubType();
+        return;
+    }
+    SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("Language not stored [%1]").arg(rc));
+    ShowSettingsNotSaved(rc);
+}
+
+void LoginDlg::ShowSettingsNotSaved(int nCode)
+{
+    MyMessagBox::ShowMessage(2, tr("The login settings could not be saved (%1).")
+                                    .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nCode)));
+}

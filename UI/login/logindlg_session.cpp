@@ -1,0 +1,196 @@
+// The login dialog's session transitions: the progress after a login, service events, lock and forced re-login.
+#include "logindlg.h"
+#include "logindlg_shared.h"
+
+#include "lockcover.h"
+#include "loginclouddevice.h"
+#include "loginprogress.h"
+
+#include "core/svc.h"
+#include "core/syslog.h"
+#include "framework/mymessagbox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+QString ReloginReasonText(int nReason)
+{
+    switch (nReason) {
+    case RELOGIN_PERMISSION_CHANGED: return LoginDlg::tr("Your permission has been changed. Please log in again.");
+    case RELOGIN_USER_CHANGED: return LoginDlg::tr("User information changed. Please log in again.");
+    case RELOGIN_SERVER_RESTARTING: return LoginDlg::tr("Server is restarting. Please log in again.");
+    case RELOGIN_DISCONNECTED: return LoginDlg::tr("Disconnected from server. Please log in again.");
+    case RELOGIN_ROLE_CHANGED: return LoginDlg::tr("User role has been changed. Please log in again.");
+    case RELOGIN_ROLE_ORGS_CHANGED: return LoginDlg::tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
+    case RELOGIN_ALARM_SUBSCRIPTION_6:
+    case RELOGIN_ALARM_SUBSCRIPTION: return LoginDlg::tr("An alarm subscription exception has occurred. Please log in again.");
+    case RELOGIN_NOT_ALLOWED_NOW: return LoginDlg::tr("You are not allowed to log in during this period. Please contact admin.");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void LoginDlg::InitLoginProgress()
+{
+    CServiceManager* svc = Svc();
+    m_nCallbackResult = svc ? svc->SessionSetCallBack() : kSvcMissing;
+    if (svc && svc->SessionQueryUserInfo(m_lastSessionUser) == 0)
+        m_lastSessionUser.strPassword.clear();
+    SaveLanguage();
+    Progress()->ShowProgress();
+    QCoreApplication::processEvents();
+    if (!m_pMainWindow)
+        CreateMainWindow();
+    MainWindowInitPages();
+    emit sig_initSvc();
+}
+
+void LoginDlg::OnLoadFinished()
+{
+    long long rootId = -1;
+    CServiceManager* svc = Svc();
+    const bool ok = svc && svc->GetCollectRoot(rootId) == 0;
+    emit hide_collect(ok);
+    emit hide_chn_col_btn(ok);
+    MainWindowShow(true);
+    Progress()->FinishProgress();
+    if (QWidget* main = MainWidget())
+        main->setVisible(true);
+    MainWindowShowAddDevGuide();
+    if (m_nCallbackResult != 0) {
+        CEventBean event(53, 7, 0, -1);
+        OnNotify(&event);
+    }
+}
+
+void LoginDlg::ReportLoginProgress(int nStep)
+{
+    Progress()->OnEventReport(nStep);
+}
+
+void LoginDlg::CloseSession(bool bLogout)
+{
+    if (m_pMainWindow)
+        MainWindowShow(false);
+    if (bLogout)
+        if (CServiceManager* svc = Svc())
+            svc->SessionLogout();
+}
+
+bool LoginDlg::IsLocked() const
+{
+    return m_pLockCover && m_pLockCover->IsEngaged();
+}
+
+void LoginDlg::OnNotify(CEventBean* pEvent)
+{
+    // Library thread: service calls and signals only, no widget.
+    if (!pEvent)
+        return;
+    CServiceManager* svc = Svc();
+    switch (pEvent->nType) {
+    case 134:
+        emit switch_style_event();
+        break;
+    case 105:
+        if (!svc || svc->SubscribePushInfo() == 0)
+            break;
+        if (svc->SessionLogout() == 0)
+            emit relogin_event(static_cast<int>(pEvent->lParam1));
+        break;
+    case 53:
+        if (svc && svc->SessionLogout() == 0)
+            emit relogin_event(static_cast<int>(pEvent->lParam1));
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginDlg::OnRelogin(int nParam)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == MainWidget() || window == this || !window->isVisible())
+            continue;
+        // Auxiliary monitor windows stay with the main window.
+        if (window->inherits("AuxiliaryMonitorForm"))
+            continue;
+        // A preview window stops its video and stays.
+        // (A page-side class: reached by name.)
+        if (window->inherits("WidgetForm")) {
+            QMetaObject::invokeMethod(window, "StopPlay");
+            continue;
+        }
+        window->close();
+    }
+    if (MainWidget() && MainWidget()->isVisible()) {
+        Relogin(4, nParam);
+        MainWindowShow(false);
+        // A lock in place when the session ended goes once the main window
+        // is hidden.
+        m_pLockCover->Release();
+        return;
+    }
+    SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+}
+
+void LoginDlg::Relogin(int nMode, int nReason)
+{
+    switch (nMode) {
+    case 1:
+        SetLoginMode(1);
+        show();
+        break;
+    case 2: {
+        if (m_bChoosing)
+            return;
+        SetLoginMode(1);
+        for (;;) {
+            const int nResult = ChooseCloudDevice(true);
+            if (nResult == -1)
+                break;
+            if (CheckLoginResult(nResult)) {
+                InitLoginProgress();
+                return;
+            }
+        }
+        CServiceManager* svc = Svc();
+        if (svc && svc->SessionGetLoginStatus() == 1)
+            return;
+        show();
+        break;
+    }
+    case 3:
+        SetLoginMode(3);
+        m_pLockCover->Engage(this);
+        show();
+        break;
+    case 4: {
+        SetLoginMode(4);
+        if (m_pCloudDevice && m_pCloudDevice->isVisible())
+            m_pCloudDevice->OnCloseWindow();
+        show();
+        const QString text = ReloginReasonText(nReason);
+        if (static_cast<unsigned>(nReason) <= unsigned(RELOGIN_NOT_ALLOWED_NOW) && !text.isEmpty())
+            MyMessagBox::ShowMessage(2, text);
+        else
+            SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LoginDlg::on_btn_Close_clicked()
+{
+    CServiceManager* svc = Svc();
+    if (svc && svc->SessionGetLoginStatus() == 1) {
+        reject();
+        return;
+    }
+    QCoreApplication::exit(0);
+}

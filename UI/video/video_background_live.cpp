@@ -1,0 +1,100 @@
+// The background worker's live calls: live video and its stream, two-way audio, sound, presets, frame steps, events.
+#include "video_background.h"
+#include "video_background_time.h"
+
+#include "core/svc.h"
+
+#include "SvcResult.h"
+
+void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, int nStream, bool bOpenRecord, bool bStopRecord,
+                                 PLAY_TYPE_E enPlayType)
+{
+    if (Dropped())
+        return;
+    if (CServiceManager* pSvc = Svc())
+        pSvc->AvPlayLive(nChnId, pPlayWnd, nStream, bOpenRecord ? 1 : 0, bStopRecord ? 1 : 0, enPlayType);
+}
+
+void VideoBackground::OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip)
+{
+    if (Dropped())
+        return;
+    CServiceManager* pSvc = Svc();
+    const int nCode = pSvc ? pSvc->AvRealPlayChangeStream(pPlayWnd, nStream) : 4;
+    if (nCode == 0 && bTip)
+        emit finish_changestream(nStream);
+}
+
+void VideoBackground::OnStartIntercom(N_HWND pPlayWnd)
+{
+    if (Dropped())
+        return;
+    CServiceManager* pSvc = Svc();
+    emit finish_playsound(pSvc ? pSvc->AvStartIntercom(pPlayWnd) : 4);
+}
+
+void VideoBackground::OnStartIntercom(CHN_ID lChnId)
+{
+    if (Dropped())
+        return;
+    CServiceManager* pSvc = Svc();
+    emit finish_playsound(pSvc ? pSvc->AvStartIntercom(static_cast<long long>(lChnId)) : 4);
+}
+
+void VideoBackground::OnStopIntercom()
+{
+    if (Dropped())
+        return;
+    CServiceManager* pSvc = Svc();
+    emit finish_playsound(pSvc ? pSvc->AvStopIntercom() : 4);
+}
+
+void VideoBackground::OnStartSound(N_HWND pPlayWnd)
+{
+    if (Dropped())
+        return;
+    if (CServiceManager* pSvc = Svc())
+        pSvc->AvStartSound(pPlayWnd);
+}
+
+void VideoBackground::OnStopSound()
+{
+    if (Dropped())
+        return;
+    if (CServiceManager* pSvc = Svc())
+        pSvc->AvStopSound();
+}
+
+void VideoBackground::OnGotoPreset(CHN_ID nChn, int nPreset)
+{
+    if (Dropped())
+        return;
+    if (CServiceManager* pSvc = Svc())
+        pSvc->PtzGotoPreset(nChn, nPreset);
+}
+
+void VideoBackground::OnStepBack(N_HWND pPlayWnd)
+{
+    if (Dropped())
+        return;
+    if (CServiceManager* pSvc = Svc())
+        pSvc->AvStepBack(pPlayWnd);
+}
+
+void VideoBackground::OnStepForward(N_HWND pPlayWnd)
+{
+    if (Dropped())
+        return;
+    if (CServiceManager* pSvc = Svc())
+        pSvc->AvStepForward(pPlayWnd);
+}
+
+void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> pOwned(pEvent);
+    if (Dropped())
+        return;
+    if (pOwned)
+        if (CServiceManager* pSvc = Svc())
+            pSvc->AvOnReportEvent(pPlayWnd, pOwned.get());
+}

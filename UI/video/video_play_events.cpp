@@ -1,0 +1,207 @@
+// The window's service events, handed to the GUI thread: channel changes, recordings, snapshots, errors.
+#include "video_play.h"
+#include "video_play_shared.h"
+#include "ChannelRights.h"
+#include "core/plain_text.h"
+#include "core/svc.h"
+
+#include "actionmanager.h"
+#include "customslider.h"
+#include "playareas.h"
+#include "playwindows.h"
+#include "video_background.h"
+#include "video_playbackmgr.h"
+#include "video_playmanualstatus.h"
+#include "videoplayctrl.h"
+#include "videoplaystatus.h"
+#include "videoplaystatusbean.h"
+
+#include "face/videoctrlpanelbtn.h"
+#include "ptz/videoptzmanager.h"
+
+#include "core/pop_info.h"
+#include "core/queuedcalls.h"
+#include "core/syslog.h"
+#include "core/txterrcode.h"
+#include "framework/mymessagbox.h"
+#include "widgets/fitpicture.h"
+
+#include "CommonUtil.h"
+#include "SvcEvents.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+#include <QtCore/QTimer>
+
+void VideoPlay::OnNotify(CEventBean* pEvent)
+{
+    // The library's thread: copy and hand over, touch nothing else.
+    if (!pEvent)
+        return;
+    auto* pCopy = new CEventBean(*pEvent);
+    if (pEvent->nType == SVC_WND_EVENT_LOCAL_RECORD_DONE) {
+        const QString* pPath = reinterpret_cast<const QString*>(pEvent->lParam2);
+        if (!pPath || pPath->isEmpty()) {
+            delete pCopy;
+            return;
+        }
+        pCopy->lParam2 = reinterpret_cast<long long>(new QString(*pPath));
+    }
+    emit report_event(pCopy);
+}
+
+void VideoPlay::PostMsg(int nType, const QString& strText, const QString& strPath, const QString& strFile)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, strPath, -1, strFile));
+}
+
+void VideoPlay::OnReportEvent(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    std::unique_ptr<CEventBean> pOwned(pEvent);
+    std::unique_ptr<QString> pPath;
+    if (pEvent->nType == SVC_WND_EVENT_LOCAL_RECORD_DONE)
+        pPath.reset(reinterpret_cast<QString*>(pEvent->lParam2));
+    if (bClosing)
+        return;
+
+    switch (pEvent->nType) {
+    case SVC_WND_EVENT_PLAY_STATUS:
+        RefreshPlayStatus(static_cast<int>(pEvent->lParam2));
+        emit refresh_status(nPaneIndex);
+        break;
+    case SVC_WND_EVENT_PLAY_ERROR:
+        // An answer about a channel this live window no longer plays (it
+        // queued behind the request for the next one) names the wrong camera.
+        if (bLive && pEvent->lParam1 > 0 && pEvent->lParam1 != lAskedLiveChn)
+            break;
+        setErrMsg(static_cast<int>(pEvent->lParam2));
+        break;
+    case SVC_WND_EVENT_CHANNEL_INFO: OnChannelInfoChanged(*pEvent); break;
+    case SVC_WND_EVENT_LIBRARY: emit play_event(GetPlayWnd(), new CEventBean(*pEvent)); break;
+    case SVC_WND_EVENT_PLAYBACK_CONTINUE:
+        pPlaybackMgr->PlayFromTime(static_cast<N_TIME_T>(pEvent->lParam3), pStatusBean->oPlayStatus.bSmart != 0, true);
+        break;
+    case SVC_WND_EVENT_LOCAL_RECORD_DONE: OnLocalRecordDone(*pPath); break;
+    case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: PostMsg(1, tr("Central recording stopped.")); break;
+    case SVC_WND_EVENT_SNAPSHOT: OnSnapshotRequested(reinterpret_cast<N_HWND>(pEvent->lParam1)); break;
+    case SVC_WND_EVENT_RECORD_SPACE_LOW: OnRecordSpaceLow(pEvent->lParam2 == 1); break;
+    case SVC_WND_EVENT_LOCAL_RECORD_START: OnLocalRecordStarted(pEvent->lParam2 != 0, pEvent->lParam3); break;
+    default: break;
+    }
+}
+
+void VideoPlay::OnChannelInfoChanged(const CEventBean& oEvent)
+{
+    // Recorded video of a channel whose playback right is gone stops.
+    if (pPlaybackMgr->GetChnId() > 0) {
+        CServiceManager* pSvc = Svc();
+        CChannelBean oChn;
+        if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD)))
+            pPlaybackMgr->ClosePlayback();
+    }
+    emit play_event(GetPlayWnd(), new CEventBean(oEvent));
+}
+
+void VideoPlay::OnLocalRecordDone(const QString& strPath)
+{
+    pCtrl->btnRec->setChecked(false);
+    pStatusBean->SetLocalRecord(false);
+    pRecTimer->stop();
+    QString strText = tr("Recording succeeded (%1).").arg(CCommonUtil::GetFileName(strPath));
+    strText.replace(QLatin1String("$"), QLatin1String(" $"));
+    PostMsg(2, strText, CCommonUtil::GetFilePath(strPath), strPath);
+}
+
+void VideoPlay::OnSnapshotRequested(N_HWND hTarget)
+{
+    CServiceManager* pSvc = Svc();
+    if (!hTarget || !pSvc)
+        return;
+    QString strName;
+    const int nCode = pSvc->AvSnapshot(hTarget, 0, strName);
+    if (nCode != 0) {
+        PostMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+        return;
+    }
+    QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
+    strText.replace(QLatin1String("$"), QLatin1String(" $"));
+    QString strFile;
+    CCommonUtil::ConvertFolderPath(strName, strFile);
+    PostMsg(2, strText, CCommonUtil::GetFilePath(strName), strFile);
+}
+
+void VideoPlay::OnRecordSpaceLow(bool bMustClean)
+{
+    if (bMustClean)
+        PostMsg(0, tr("Insufficient recording space. Please clean up the disk."));
+    else
+        MyMessagBox::ShowMessage(2, tr("Insufficient recording space."), QString(), QString());
+}
+
+void VideoPlay::OnLocalRecordStarted(bool bQuiet, long long nReason)
+{
+    if (nReason == 0) {
+        pCtrl->btnRec->setChecked(true);
+        pStatusBean->SetLocalRecord(true);
+        *pRecTime = QTime(0, 0, 0);
+        pStatus->SetRecTime(pRecTime->toString(QStringLiteral("hh:mm:ss")));
+        pRecTimer->start(1000);
+        return;
+    }
+    pCtrl->btnRec->setChecked(false);
+    pStatusBean->SetLocalRecord(false);
+    if (bQuiet)
+        return;
+    switch (nReason) {
+    case 22: PostMsg(1, tr("Failed to start local recording due to insufficient CPU resources.")); break;
+    case 23: PostMsg(0, tr("Insufficient recording space.")); break;
+    case 24: PostMsg(0, tr("The maximum local recording channels has been exceeded.")); break;
+    // Any other refusal (rights, an unusable folder, a failed write) says why.
+    default: PostMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason))); break;
+    }
+}
+
+void VideoPlay::Ondisplay()
+{
+    *pRecTime = pRecTime->addSecs(1);
+    pStatus->SetRecTime(pRecTime->toString(QStringLiteral("hh:mm:ss")));
+}
+
+void VideoPlay::setErrMsg(int lErrMsg)
+{
+    if (lErrMsg == 0) {
+        ClearErrMsg();
+    } else {
+        const CHN_ID lChnId = WindowChannel();
+        if (lChnId > 0) {
+            lErrMsgChn = lChnId;
+            const QString strSentence = TxtErrCode::GetInstance()->GetErrTextInSentence(lErrMsg);
+            CChannelBean oChn;
+            CServiceManager* pSvc = Svc();
+            if (!pSvc || pSvc->GetChnInfo(lChnId, oChn) != 0)
+                strErrMsg = strSentence;
+            else if (lErrMsg == 2167)
+                strErrMsg = strSentence;
+            else
+                strErrMsg = PlainText::Isolated(VideoPlayChannelName(oChn)) + QLatin1Char(':') + strSentence;
+            resetErrorMsg();
+            pCtrl->hide();
+        }
+    }
+    ResetPanel();
+}
+
+void VideoPlay::resetErrorMsg()
+{
+    const QFontMetrics fm(QApplication::font());
+    label->setText(fm.elidedText(strErrMsg, Qt::ElideMiddle, width() - 10));
+}
