@@ -8,6 +8,7 @@
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtWidgets/QFrame>
@@ -44,6 +45,42 @@ int NodeTypeOfKind(int nKind)
 }
 
 } // namespace
+
+// A rebuild in progress: the tree so far and the steps still to run.
+struct DevicePanel::Build
+{
+    bool reset = false;
+    // Another rebuild keeping state was asked for meanwhile.
+    bool again = false;
+    quint64 serial = 0;
+    bool scheduled = false;
+    bool sliced = false;
+    // A step that waits for the user (an error box) lets the event loop run.
+    bool running = false;
+    TreeStage stage;
+    // Steps to run, the next at the back; what a running step queues.
+    std::vector<std::function<bool()>> steps;
+    std::vector<std::function<bool()>> queued;
+    QElapsedTimer slice;
+};
+
+// One organisation being built: its node, what the service gave for it, how
+// far its devices or channels are added, and the counts it owes its parent.
+struct DevicePanel::OrgStep
+{
+    COrgBean org;
+    TreeItem* parent = nullptr;
+    TreeItem* node = nullptr;
+    std::shared_ptr<OrgStep> up;
+    int online = 0;
+    int total = 0;
+    std::list<COrgBean> subs;
+    std::list<CDeviceBean> devs;
+    std::list<CChannelBean> chns;
+    std::map<DEV_ID, std::list<CChannelBean>> channels;
+    std::list<CDeviceBean>::const_iterator nextDev;
+    std::list<CChannelBean>::const_iterator nextChn;
+};
 
 DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
 {
@@ -89,6 +126,9 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     m_treeView->setModel(m_model);
     m_delegate = new TreeItemDelegate(true, false, nullptr);
     m_treeView->setItemDelegate(m_delegate);
+    // Every row of the delegate is one height: the view need not ask each of
+    // a hundred thousand rows for its size when it lays them out.
+    m_treeView->setUniformRowHeights(true);
 
     m_searchEdit->SetInGroup(true);
     m_expandBtn->hide();
@@ -182,17 +222,128 @@ void DevicePanel::RefreshTree(bool bReset)
         SYS_LOG_AT(3, kDevicePanelSource, __LINE__, QStringLiteral("pModel is null"));
         return;
     }
+    if (m_build) {
+        if (!bReset) {
+            // Once the tree being built is shown: its state is what to keep.
+            m_build->again = true;
+            return;
+        }
+        m_build.reset(); // what was asked for before a reset is void
+    }
     m_errorShown = false;
-    m_model->BeginRefresh(!bReset);
+    m_build.reset(new Build);
+    m_build->reset = bReset;
+    m_build->serial = ++m_buildSerial;
+    if (!bReset)
+        m_build->stage.SetSnapshot(m_model->StateSnapshot());
+    m_build->slice.start();
     LoadTree();
-    m_model->EndRefresh(false, !bReset);
-    if (bReset) {
+    RunBuild(true);
+}
+
+void DevicePanel::QueueBuildStep(std::function<bool()> fnStep)
+{
+    if (m_build)
+        m_build->queued.push_back(std::move(fnStep));
+}
+
+TreeItem* DevicePanel::AddNode(const TreeItem& record, TreeItem* pParent)
+{
+    return m_build ? m_build->stage.AddItem(record, pParent) : m_model->AddItem(record, pParent);
+}
+
+void DevicePanel::RemoveNode(TreeItem* pItem, TreeItem* pParent)
+{
+    if (m_build)
+        m_build->stage.RemoveItem(pItem, pParent);
+    else
+        m_model->RemoveItem(pItem, pParent);
+}
+
+bool DevicePanel::SliceOver() const
+{
+    return m_build && m_build->sliced && m_build->stage.Count() >= m_buildNodesAtOnce
+           && m_build->slice.elapsed() >= m_buildSliceMs;
+}
+
+void DevicePanel::SetBuildSlice(int nNodesAtOnce, int nSliceMs)
+{
+    m_buildNodesAtOnce = nNodesAtOnce;
+    m_buildSliceMs = nSliceMs;
+}
+
+// Runs steps until none is left (then shows the tree) or, when sliced, until
+// the slice is over (then goes on in a later turn).
+void DevicePanel::RunBuild(bool bSliced)
+{
+    Build* build = m_build.get();
+    if (build->running)
+        return;
+    build->running = true;
+    build->sliced = bSliced;
+    build->slice.restart();
+    auto pushQueued = [build] {
+        for (auto it = build->queued.rbegin(); it != build->queued.rend(); ++it)
+            build->steps.push_back(std::move(*it));
+        build->queued.clear();
+    };
+    pushQueued(); // what LoadTree queued
+    bool progressed = false;
+    while (!build->steps.empty()) {
+        if (progressed && SliceOver()) {
+            build->running = false;
+            ScheduleBuild();
+            return;
+        }
+        std::function<bool()> step = std::move(build->steps.back());
+        build->steps.pop_back();
+        progressed = true;
+        if (step())
+            pushQueued();
+        else
+            build->steps.push_back(std::move(step));
+    }
+    build->running = false;
+    AdoptBuild();
+}
+
+void DevicePanel::ScheduleBuild()
+{
+    if (m_build->scheduled)
+        return;
+    m_build->scheduled = true;
+    const quint64 serial = m_build->serial;
+    QTimer::singleShot(0, this, [this, serial] {
+        // A reset may have replaced the build this turn was for.
+        if (!m_build || m_build->serial != serial)
+            return;
+        m_build->scheduled = false;
+        if (m_build->running)
+            ScheduleBuild();
+        else
+            RunBuild(true);
+    });
+}
+
+void DevicePanel::FinishPendingBuild()
+{
+    if (m_build)
+        RunBuild(false);
+}
+
+void DevicePanel::AdoptBuild()
+{
+    std::unique_ptr<Build> build = std::move(m_build);
+    m_model->AdoptTree(build->stage, false, !build->reset);
+    if (build->reset) {
         m_searchEdit->ClearText();
         m_keyword.clear();
     } else if (!m_keyword.isEmpty()) {
         m_model->SetFilterText(m_keyword);
     }
     emit tree_refresh();
+    if (build->again)
+        RefreshTree(false);
 }
 
 void DevicePanel::InitTree(bool bCheckable, bool bDragEnable, bool bOfflineDraggable, bool bParentsDraggable)
@@ -230,10 +381,8 @@ void DevicePanel::LoadTree()
         ShowLoadError(rc);
         return;
     }
-    for (const COrgBean& org : orgs) {
-        int online = 0, total = 0;
-        AddOrgNode(org, nullptr, online, total);
-    }
+    for (const COrgBean& org : orgs)
+        QueueOrgNode(org, nullptr);
 }
 
 bool DevicePanel::LoadOrgChildren(const COrgBean& oOrg, std::list<COrgBean>& listSub, std::list<CDeviceBean>& listDev,
@@ -270,58 +419,90 @@ void DevicePanel::FillOrgNode(const COrgBean& oOrg, TreeItem& item)
     item.bean.tag = oOrg.nOrgType;
 }
 
-TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal)
+void DevicePanel::QueueOrgNode(const COrgBean& oOrg, TreeItem* pParent)
 {
-    nOnline = 0;
-    nTotal = 0;
-    std::list<COrgBean> subs;
-    std::list<CDeviceBean> devs;
-    std::list<CChannelBean> chns;
-    if (!LoadOrgChildren(oOrg, subs, devs, chns))
-        return nullptr;
-    if (subs.empty() && (oOrg.nOrgType == 4 ? chns.empty() : devs.empty()))
-        return nullptr;
+    QueueOrg(oOrg, pParent, nullptr);
+}
+
+// An organisation is three kinds of step: opening it (its lists read, its
+// node added, its sub-organisations queued), adding its devices or channels
+// (resumable), and closing it (an empty node goes, the counts are added).
+void DevicePanel::QueueOrg(const COrgBean& oOrg, TreeItem* pParent, std::shared_ptr<OrgStep> pUp)
+{
+    auto step = std::make_shared<OrgStep>();
+    step->org = oOrg;
+    step->parent = pParent;
+    step->up = std::move(pUp);
+    QueueBuildStep([this, step] { return OpenOrg(step); });
+}
+
+bool DevicePanel::OpenOrg(const std::shared_ptr<OrgStep>& pStep)
+{
+    OrgStep& step = *pStep;
+    if (!LoadOrgChildren(step.org, step.subs, step.devs, step.chns))
+        return true;
+    const bool own = step.org.nOrgType == 4;
+    if (step.subs.empty() && (own ? step.chns.empty() : step.devs.empty()))
+        return true;
 
     TreeItem record(nullptr);
-    FillOrgNode(oOrg, record);
-    TreeItem* node = m_model->AddItem(record, pParent);
-
-    for (const COrgBean& sub : subs) {
-        int online = 0, total = 0;
-        AddOrgNode(sub, node, online, total);
-        nOnline += online;
-        nTotal += total;
-    }
-    if (oOrg.nOrgType == 4) {
-        for (const CChannelBean& chn : chns) {
-            DevicePanel::AddChannelNode(chn, node);
-            // Every own channel counts, also one that got no node.
-            ++nTotal;
-            if (IsOnline(chn.nStatus))
-                ++nOnline;
-        }
-    } else {
+    FillOrgNode(step.org, record);
+    step.node = AddNode(record, step.parent);
+    if (!own) {
         QSet<DEV_ID> ids;
-        for (const CDeviceBean& dev : devs)
+        for (const CDeviceBean& dev : step.devs)
             ids.insert(dev.lDevId);
-        std::map<DEV_ID, std::list<CChannelBean>> channels;
-        LoadChannelMap(ids, channels);
-        static const std::list<CChannelBean> none;
-        for (const CDeviceBean& dev : devs) {
-            auto it = channels.find(dev.lDevId);
-            int online = 0, total = 0;
-            AddDeviceNode(dev, node, it != channels.end() ? it->second : none, online, total);
-            nOnline += online;
-            nTotal += total;
-        }
+        LoadChannelMap(ids, step.channels);
     }
-    if (!node->HasChild()) {
-        m_model->RemoveItem(node, pParent);
-        return nullptr;
+    step.nextDev = step.devs.cbegin();
+    step.nextChn = step.chns.cbegin();
+    for (const COrgBean& sub : step.subs)
+        QueueOrg(sub, step.node, pStep);
+    QueueBuildStep([this, pStep] { return AddOrgContent(*pStep); });
+    QueueBuildStep([this, pStep] {
+        CloseOrg(*pStep);
+        return true;
+    });
+    return true;
+}
+
+// Stops between two devices or channels once the slice is over.
+bool DevicePanel::AddOrgContent(OrgStep& step)
+{
+    static const std::list<CChannelBean> none;
+    while (step.nextChn != step.chns.cend()) {
+        const CChannelBean& chn = *step.nextChn++;
+        DevicePanel::AddChannelNode(chn, step.node);
+        // Every own channel counts, also one that got no node.
+        ++step.total;
+        if (IsOnline(chn.nStatus))
+            ++step.online;
+        if (step.nextChn != step.chns.cend() && SliceOver())
+            return false;
     }
-    if (bShowCount)
-        node->bean.name += CountText(nOnline, nTotal);
-    return node;
+    while (step.nextDev != step.devs.cend()) {
+        const CDeviceBean& dev = *step.nextDev++;
+        auto it = step.channels.find(dev.lDevId);
+        int online = 0, total = 0;
+        AddDeviceNode(dev, step.node, it != step.channels.end() ? it->second : none, online, total);
+        step.online += online;
+        step.total += total;
+        if (step.nextDev != step.devs.cend() && SliceOver())
+            return false;
+    }
+    return true;
+}
+
+void DevicePanel::CloseOrg(OrgStep& step)
+{
+    if (step.up) {
+        step.up->online += step.online;
+        step.up->total += step.total;
+    }
+    if (!step.node->HasChild())
+        RemoveNode(step.node, step.parent);
+    else if (bShowCount)
+        step.node->bean.name += CountText(step.online, step.total);
 }
 
 QString DevicePanel::GetDeviceIcon(const CDeviceBean& oDev) const
@@ -367,7 +548,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, cons
     const int count = static_cast<int>(listChn.size());
     TreeItem* devNode = nullptr;
     if (keepNode || count > 1 || ((oDev.nDevSubType == 1 || oDev.nDevSubType == 36869) && count == 1))
-        devNode = m_model->AddItem(record, pParent);
+        devNode = AddNode(record, pParent);
     for (const CChannelBean& chn : listChn) {
         if (AddChannelNode(chn, devNode ? devNode : pParent)) {
             ++nTotal;
@@ -378,7 +559,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, cons
     if (!devNode)
         return;
     if (!keepNode && !devNode->HasChild()) {
-        m_model->RemoveItem(devNode, pParent);
+        RemoveNode(devNode, pParent);
         return;
     }
     if (bShowCount)
@@ -400,7 +581,7 @@ TreeItem* DevicePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParen
         return nullptr;
     record.bean.nodeType = static_cast<TREE_NODE_TYPE_E>(nodeType);
     record.icon = TxtRc::GetChnIcon(oChn);
-    return m_model->AddItem(record, pParent);
+    return AddNode(record, pParent);
 }
 
 // ---- Hooks of the base
@@ -453,6 +634,7 @@ void DevicePanel::OnSetSelectChn(CHN_ID lChnId)
 {
     if (lChnId < 0)
         return;
+    FinishPendingBuild();
     m_model->SetCurItem(QVariant(qlonglong(lChnId)), TREE_NODE_CHANNEL);
 }
 
@@ -534,6 +716,7 @@ void DevicePanel::ClearChecked()
 
 void DevicePanel::SetCheckedList(const QList<qint64>& listId, int nNodeType)
 {
+    FinishPendingBuild();
     m_model->SetCheckedIdList(listId, nNodeType);
 }
 

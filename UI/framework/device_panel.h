@@ -4,6 +4,12 @@
 // channels appear, where channels come from and which hover buttons a node
 // carries. The base builds the tree, filters it by keyword, counts online
 // channels and rebuilds once per burst of device events.
+//
+// A rebuild fills a TreeStage in steps (an organisation opened, a run of
+// devices) while the view keeps showing the old tree; a large tree takes
+// several turns of the event loop, none longer than a slice, and is swapped
+// in at the end in one step. A small tree is built at once, so callers see it
+// as soon as InitTree or ReloadTree returns. The hooks run on the GUI thread.
 
 #include "framework/treemodel.h"
 
@@ -15,8 +21,10 @@
 #include <QtWidgets/QWidget>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
+#include <memory>
 
 class QFrame;
 class QPushButton;
@@ -49,6 +57,13 @@ public:
     TreeViewEx* GetTreeView() const { return m_treeView; }
     SearchEdit* GetSearchEdit() const { return m_searchEdit; }
     bool IsRefreshPending() const { return m_refreshPending.load(); }
+    // A rebuild whose tree is not shown yet.
+    bool IsBuilding() const { return m_build != nullptr; }
+    // Completes a pending rebuild at once.
+    void FinishPendingBuild();
+    // How a rebuild is cut: the first nNodesAtOnce nodes are always built in
+    // the call that asked for it, then each turn stops after nSliceMs.
+    void SetBuildSlice(int nNodesAtOnce, int nSliceMs);
 
     // Append "(online/total)" to organisation and device texts.
     bool bShowCount = true;
@@ -93,9 +108,23 @@ protected:
     virtual void GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn);
     // 12 - 15: building.
     virtual void RefreshTree(bool bReset);
+    // Adds the nodes, or queues the steps that add them (QueueBuildStep).
     virtual void LoadTree();
     virtual TreeItem* AddChannelNode(const CChannelBean& oChn, TreeItem* pParent);
-    virtual TreeItem* AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& nOnline, int& nTotal);
+    // Queues the organisation with its sub-organisations, devices and
+    // channels under pParent (nullptr: the top level).
+    void QueueOrgNode(const COrgBean& oOrg, TreeItem* pParent);
+    // A step of the rebuild in progress, run after the step that queues it
+    // and before the steps queued earlier (depth first, in queuing order).
+    // It answers false to be called again in the next slice (having done
+    // some of its work: the slice may be over before it starts); such a step
+    // queues nothing.
+    void QueueBuildStep(std::function<bool()> fnStep);
+    // The tree being built: what LoadTree and the steps add to.
+    TreeItem* AddNode(const TreeItem& record, TreeItem* pParent);
+    void RemoveNode(TreeItem* pItem, TreeItem* pParent);
+    // Whether a resumable step should stop and leave the rest to the next turn.
+    bool SliceOver() const;
 
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
@@ -115,6 +144,20 @@ protected:
     TreeItemDelegate* m_delegate = nullptr;
 
 private:
+    struct Build;
+    struct OrgStep;
+    void QueueOrg(const COrgBean& oOrg, TreeItem* pParent, std::shared_ptr<OrgStep> pUp);
+    bool OpenOrg(const std::shared_ptr<OrgStep>& pStep);
+    bool AddOrgContent(OrgStep& step);
+    void CloseOrg(OrgStep& step);
+    void RunBuild(bool bSliced);
+    void ScheduleBuild();
+    void AdoptBuild();
+
+    std::unique_ptr<Build> m_build;
+    quint64 m_buildSerial = 0;
+    int m_buildNodesAtOnce = 4096;
+    int m_buildSliceMs = 12;
     QFrame* m_frameAlarmPanel = nullptr;
     QFrame* m_frameExpand = nullptr;
     QPushButton* m_expandBtn = nullptr;

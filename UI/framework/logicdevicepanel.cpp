@@ -36,17 +36,20 @@ void LogicDevicePanel::LoadLogicRoots(const std::list<long long>& listRoot)
                 ShowLoadError(rc);
                 return; // the roots after this one are not built
             }
-            for (const COrgBean& org : orgs) {
-                int online = 0, total = 0;
-                DevicePanel::AddOrgNode(org, nullptr, online, total);
-            }
+            for (const COrgBean& org : orgs)
+                QueueOrgNode(org, nullptr);
             continue;
         }
-        COrgBean org;
-        if (svc->OrgGetLogicOrgBean(rootId, org) != 0)
-            continue; // a root that cannot be read is skipped quietly
-        int online = 0, total = 0;
-        AddLogicOrgNode(org, nullptr, online, total);
+        // In turn with the physical roots queued before it.
+        QueueBuildStep([this, rootId] {
+            COrgBean org;
+            if (CServiceManager* s = Svc())
+                if (s->OrgGetLogicOrgBean(rootId, org) == 0) {
+                    int online = 0, total = 0;
+                    AddLogicOrgNode(org, nullptr, online, total);
+                } // a root that cannot be read is skipped quietly
+            return true;
+        });
     }
 }
 
@@ -72,7 +75,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
     else if (oOrg.nOrgType == 2)
         record.bean.nodeType = TREE_NODE_GROUP;
     record.icon = StyleSheet::GetInstance()->GetStyle(151);
-    TreeItem* node = m_model->AddItem(record, pParent);
+    TreeItem* node = AddNode(record, pParent);
 
     for (COrgBean sub : subs) {
         if (sub.strOrgName.empty())
@@ -90,7 +93,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
         }
     }
     if (!node->HasChild()) {
-        m_model->RemoveItem(node, pParent);
+        RemoveNode(node, pParent);
         return nullptr;
     }
     if (bShowCount)

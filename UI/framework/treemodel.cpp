@@ -8,10 +8,42 @@
 #include <QtWidgets/QTreeView>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace {
 
 const char* const kTreeModelSource = "UI/treemodel";
+
+// A new node under parent with the record's fields. The spelling is worked
+// out when a sort needs it (most trees keep the service's order, and it is
+// most of the cost of a node).
+TreeItem* AppendCopy(const TreeItem& item, TreeItem* parent)
+{
+    TreeItem* node = new TreeItem(parent);
+    node->bean.id = item.bean.id;
+    node->bean.name = item.bean.name;
+    node->bean.status = item.bean.status;
+    node->bean.order = item.bean.order;
+    node->bean.extraTexts = item.bean.extraTexts;
+    node->bean.nodeType = item.bean.nodeType;
+    node->bean.pinyin = item.bean.pinyin;
+    node->buttons = item.buttons;
+    node->hoverPictures = item.hoverPictures;
+    node->icon = item.icon;
+    node->overlayIcons = item.overlayIcons;
+    node->flag = item.flag;
+    parent->AppendChild(node);
+    return node;
+}
+
+int DepthOf(const TreeItem* pItem, const TreeItem* pRoot)
+{
+    int depth = 0;
+    for (const TreeItem* p = pItem; p && p != pRoot; p = p->parent)
+        ++depth;
+    return depth;
+}
 
 } // namespace
 
@@ -57,6 +89,75 @@ uint qHash(const TreeNodeKey& key, uint seed)
     return qHash(key.id, seed) ^ (qHash(key.parentId, seed) * 31u) ^ (uint(key.nodeType) << 8) ^ uint(key.parentNodeType);
 }
 
+TreeNodeKey NodeKeyOf(const TreeItem* pItem, const TreeItem* pRoot)
+{
+    TreeNodeKey key;
+    if (!pItem || pItem == pRoot)
+        return key;
+    key.id = TreeModel::IdOf(pItem->bean.id);
+    key.nodeType = pItem->bean.nodeType;
+    const TreeItem* parent = pItem->parent;
+    if (!parent || parent == pRoot) {
+        key.parentId = 0;
+        key.parentNodeType = TREE_NODE_NONE;
+    } else {
+        key.parentId = TreeModel::IdOf(parent->bean.id);
+        key.parentNodeType = parent->bean.nodeType;
+    }
+    return key;
+}
+
+// ---- TreeStage
+
+TreeStage::TreeStage() : m_root(new TreeItem(nullptr)) {}
+
+TreeStage::~TreeStage() = default;
+
+TreeItem* TreeStage::AddItem(const TreeItem& item, TreeItem* pParent)
+{
+    TreeItem* node = AppendCopy(item, pParent ? pParent : m_root.get());
+    const TreeNodeKey key = NodeKeyOf(node, m_root.get());
+    m_byKey.insert(key, node);
+    if (m_snapshot) {
+        if (m_snapshot->checked.contains(key))
+            m_toCheck.push_back(node);
+        if (m_snapshot->expanded.contains(key))
+            m_toExpand.push_back(node);
+    }
+    return node;
+}
+
+void TreeStage::Unindex(const TreeItem* pItem)
+{
+    const TreeNodeKey key = NodeKeyOf(pItem, m_root.get());
+    for (auto it = m_byKey.find(key); it != m_byKey.end() && it.key() == key; ++it)
+        if (it.value() == pItem) {
+            m_byKey.erase(it);
+            break;
+        }
+    if (m_snapshot) {
+        auto forget = [pItem](std::vector<TreeItem*>& list) {
+            auto it = std::find(list.begin(), list.end(), pItem);
+            if (it != list.end())
+                list.erase(it);
+        };
+        if (m_snapshot->checked.contains(key))
+            forget(m_toCheck);
+        if (m_snapshot->expanded.contains(key))
+            forget(m_toExpand);
+    }
+    for (const TreeItem* child : pItem->children)
+        Unindex(child);
+}
+
+void TreeStage::RemoveItem(TreeItem* pItem, TreeItem* pParent)
+{
+    if (!pItem)
+        return;
+    Unindex(pItem);
+    (pParent ? pParent : m_root.get())->RemoveChild(pItem);
+}
+
 // ---- TreeModel
 
 TreeModel::TreeModel(QTreeView* pView, bool bCheckable, QObject* pParent)
@@ -78,20 +179,7 @@ qint64 TreeModel::IdOf(const QVariant& id)
 
 TreeNodeKey TreeModel::KeyOf(const TreeItem* pItem) const
 {
-    TreeNodeKey key;
-    if (!pItem || pItem == m_root)
-        return key;
-    key.id = IdOf(pItem->bean.id);
-    key.nodeType = pItem->bean.nodeType;
-    const TreeItem* parent = pItem->parent;
-    if (!parent || parent == m_root) {
-        key.parentId = 0;
-        key.parentNodeType = TREE_NODE_NONE;
-    } else {
-        key.parentId = IdOf(parent->bean.id);
-        key.parentNodeType = parent->bean.nodeType;
-    }
-    return key;
+    return NodeKeyOf(pItem, m_root);
 }
 
 TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
@@ -213,23 +301,7 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
 
 TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* pParent)
 {
-    TreeItem* parent = pParent ? pParent : m_root;
-    TreeItem* node = new TreeItem(parent);
-    node->bean.id = item.bean.id;
-    node->bean.name = item.bean.name;
-    node->bean.status = item.bean.status;
-    node->bean.order = item.bean.order;
-    node->bean.extraTexts = item.bean.extraTexts;
-    node->bean.nodeType = item.bean.nodeType;
-    node->buttons = item.buttons;
-    node->hoverPictures = item.hoverPictures;
-    node->icon = item.icon;
-    node->overlayIcons = item.overlayIcons;
-    node->flag = item.flag;
-    // The spelling is worked out when a sort needs it (most trees keep the
-    // service's order, and it is most of the cost of a node).
-    node->bean.pinyin = item.bean.pinyin;
-    parent->AppendChild(node);
+    TreeItem* node = AppendCopy(item, pParent ? pParent : m_root);
     if (m_savedCurrent.id != -1 && KeyOf(node) == m_savedCurrent)
         m_restoreCurrent = node;
     return node;
@@ -254,10 +326,11 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
 
 void TreeModel::ForgetSubtree(TreeItem* pItem)
 {
-    if (m_viewHidden.isEmpty() && m_checkedItems.empty() && m_expandedItems.isEmpty())
+    if (m_viewHidden.isEmpty() && m_checkedItems.empty() && m_expandedItems.isEmpty() && m_preFilterExpanded.isEmpty())
         return;
     m_viewHidden.remove(pItem);
     m_expandedItems.remove(pItem);
+    m_preFilterExpanded.remove(pItem);
     if (IsChecked(pItem))
         SetChecked(pItem, false);
     for (TreeItem* child : qAsConst(pItem->children))
@@ -276,6 +349,37 @@ void TreeModel::BeginRefresh(bool bKeepState)
 }
 
 // What is open and ticked is known from the sets: no pass over the tree.
+void TreeModel::SaveScroll()
+{
+    m_savedHScroll = 0;
+    m_savedVScroll = 0;
+    if (m_view) {
+        m_savedVScroll = m_view->verticalScrollBar()->value();
+        m_savedHScroll = m_view->horizontalScrollBar()->value();
+    }
+}
+
+std::shared_ptr<const TreeStateSnapshot> TreeModel::StateSnapshot() const
+{
+    auto snapshot = std::make_shared<TreeStateSnapshot>();
+    snapshot->version = m_stateVersion;
+    if (!m_root->HasChild()) {
+        // What an earlier rebuild saved is what comes back.
+        snapshot->checked = m_savedChecked;
+        snapshot->expanded = m_savedExpanded;
+        return snapshot;
+    }
+    if (m_checkable) {
+        snapshot->checked.reserve(static_cast<int>(m_checkedItems.size()));
+        for (const TreeItem* item : m_checkedItems)
+            if (!item->HasChild())
+                snapshot->checked.insert(KeyOf(item));
+    }
+    for (const TreeItem* item : OwnExpanded())
+        snapshot->expanded.insert(KeyOf(item));
+    return snapshot;
+}
+
 void TreeModel::SaveState(bool bKeepState)
 {
     m_savedHScroll = 0;
@@ -289,7 +393,7 @@ void TreeModel::SaveState(bool bKeepState)
                 m_savedChecked.insert(KeyOf(item));
     }
     m_savedExpanded.clear();
-    for (const TreeItem* item : qAsConst(m_expandedItems))
+    for (const TreeItem* item : OwnExpanded())
         m_savedExpanded.insert(KeyOf(item));
     m_savedCurrent = KeyOf(GetCurItem());
     if (m_view) {
@@ -305,6 +409,8 @@ void TreeModel::DetachTree()
     m_checkedItems.clear();
     m_expandedItems.clear();
     m_viewHidden.clear();
+    m_filterActive = false; // a new tree starts unfiltered
+    m_preFilterExpanded.clear();
     m_restoreCurrent = nullptr;
     // Nothing refers to the old nodes any more; what they hold is implicitly
     // shared data, safe to release on another thread.
@@ -326,11 +432,14 @@ void TreeModel::Clear(bool bKeepState)
 
 void TreeModel::SetExpandedFlag(TreeItem* pItem, bool bExpanded)
 {
+    ++m_stateVersion;
     pItem->expanded = bExpanded;
-    if (bExpanded)
+    if (bExpanded) {
         m_expandedItems.insert(pItem);
-    else
+    } else {
         m_expandedItems.remove(pItem);
+        m_preFilterExpanded.remove(pItem); // closed by the user while filtering
+    }
 }
 
 void TreeModel::SortChildren(TreeItem* pItem)
@@ -406,19 +515,139 @@ void TreeModel::EndRefresh(bool bSort, bool bRestore)
     }
     if (m_checkable)
         RestoreChecks(m_root);
-    if (m_view) {
-        if (!m_savedExpanded.isEmpty())
-            RestoreExpanded(m_root);
-        else
-            for (TreeItem* child : qAsConst(m_root->children))
-                m_view->expand(IndexOf(child));
-        // Lay the rows out now so that the scroll bars have their ranges.
-        m_view->doItemsLayout();
-        m_view->verticalScrollBar()->setValue(m_savedVScroll);
-        m_view->horizontalScrollBar()->setValue(m_savedHScroll);
-        if (m_restoreCurrent)
-            m_view->setCurrentIndex(IndexOf(m_restoreCurrent));
+    if (m_view && !m_savedExpanded.isEmpty())
+        RestoreExpanded(m_root);
+    RestoreView();
+}
+
+void TreeModel::RestoreView()
+{
+    if (!m_view)
+        return;
+    if (m_savedExpanded.isEmpty())
+        for (TreeItem* child : qAsConst(m_root->children))
+            m_view->expand(IndexOf(child));
+    // Lay the rows out now so that the scroll bars have their ranges.
+    m_view->doItemsLayout();
+    m_view->verticalScrollBar()->setValue(m_savedVScroll);
+    m_view->horizontalScrollBar()->setValue(m_savedHScroll);
+    if (m_restoreCurrent)
+        m_view->setCurrentIndex(IndexOf(m_restoreCurrent));
+}
+
+void TreeModel::AdoptTree(TreeStage& stage, bool bSort, bool bRestore)
+{
+    // The stage found the nodes to tick and open if nothing changed since.
+    const bool found = bRestore && stage.m_snapshot && stage.m_snapshot->version == m_stateVersion;
+    if (found) {
+        if (m_root->HasChild()) {
+            SaveScroll();
+            m_savedCurrent = KeyOf(GetCurItem());
+        }
+        m_savedChecked = stage.m_snapshot->checked;
+        m_savedExpanded = stage.m_snapshot->expanded;
+    } else if (m_root->HasChild()) {
+        SaveState(bRestore);
+    } // else: keeps the state saved by an earlier rebuild
+    beginResetModel();
+    DetachTree();
+    m_root->children.swap(stage.m_root->children);
+    for (TreeItem* top : qAsConst(m_root->children))
+        top->parent = m_root;
+    auto byKey = std::make_shared<QMultiHash<TreeNodeKey, TreeItem*>>();
+    byKey->swap(stage.m_byKey);
+    std::vector<TreeItem*> toCheck, toExpand;
+    toCheck.swap(stage.m_toCheck);
+    toExpand.swap(stage.m_toExpand);
+    stage.m_snapshot.reset();
+    if (bSort)
+        SortChildren(m_root);
+    endResetModel();
+    m_viewHidden.clear();
+    if (bRestore) {
+        if (m_savedCurrent.id != -1)
+            m_restoreCurrent = byKey->value(m_savedCurrent, nullptr);
+        if (m_checkable) {
+            if (found)
+                RestoreChecks(toCheck);
+            else
+                RestoreChecksByKey(*byKey);
+        }
+        if (m_view && !m_savedExpanded.isEmpty()) {
+            if (found)
+                RestoreExpanded(toExpand);
+            else
+                RestoreExpandedByKey(*byKey);
+        }
+        RestoreView();
+    } else {
+        ExpandDefault();
     }
+    // A hundred thousand keys take a while to free.
+    QThreadPool::globalInstance()->start([keys = std::move(byKey)]() mutable { keys.reset(); });
+}
+
+void TreeModel::RestoreChecks(const std::vector<TreeItem*>& listLeaf)
+{
+    // Parents by depth, the deepest first, each in the order first met.
+    std::map<int, std::pair<std::vector<TreeItem*>, QSet<TreeItem*>>, std::greater<int>> parents;
+    auto addParent = [&](TreeItem* parent, int depth) {
+        auto& level = parents[depth];
+        if (!level.second.contains(parent)) {
+            level.second.insert(parent);
+            level.first.push_back(parent);
+        }
+    };
+    for (TreeItem* item : listLeaf) {
+        if (item->HasChild() || IsChecked(item))
+            continue;
+        SetChecked(item, true);
+        if (item->parent != m_root)
+            addParent(item->parent, DepthOf(item->parent, m_root));
+    }
+    while (!parents.empty()) {
+        const int depth = parents.begin()->first;
+        const std::vector<TreeItem*> level = std::move(parents.begin()->second.first);
+        parents.erase(parents.begin());
+        for (TreeItem* parent : level) {
+            if (IsChecked(parent) || !ChildrenAllChecked(parent))
+                continue;
+            SetChecked(parent, true);
+            if (parent->parent != m_root)
+                addParent(parent->parent, depth - 1);
+        }
+    }
+}
+
+// As RestoreChecks(TreeItem*), without visiting unticked subtrees.
+void TreeModel::RestoreChecksByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey)
+{
+    std::vector<TreeItem*> leaves;
+    for (const TreeNodeKey& key : qAsConst(m_savedChecked))
+        for (auto it = byKey.find(key); it != byKey.end() && it.key() == key; ++it)
+            leaves.push_back(it.value());
+    RestoreChecks(leaves);
+}
+
+// A node opens again when it and every node above it were open.
+void TreeModel::RestoreExpanded(const std::vector<TreeItem*>& listItem)
+{
+    for (TreeItem* item : listItem) {
+        bool chain = true;
+        for (const TreeItem* p = item->parent; chain && p && p != m_root; p = p->parent)
+            chain = m_savedExpanded.contains(KeyOf(p));
+        if (chain)
+            m_view->expand(IndexOf(item));
+    }
+}
+
+void TreeModel::RestoreExpandedByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey)
+{
+    std::vector<TreeItem*> items;
+    for (const TreeNodeKey& key : qAsConst(m_savedExpanded))
+        for (auto it = byKey.find(key); it != byKey.end() && it.key() == key; ++it)
+            items.push_back(it.value());
+    RestoreExpanded(items);
 }
 
 void TreeModel::Refresh()
@@ -426,6 +655,8 @@ void TreeModel::Refresh()
     beginResetModel();
     endResetModel();
     m_viewHidden.clear();
+    m_filterActive = false;
+    m_preFilterExpanded.clear();
     QList<TreeItem*> all;
     GetChildItems(nullptr, all);
     for (TreeItem* item : qAsConst(all))
@@ -502,10 +733,20 @@ bool TreeModel::FilterChildren(TreeItem* pItem, const QString& strKeyword, bool 
 
 void TreeModel::SetFilterText(const QString& strKeyword)
 {
+    if (!m_filterActive && !strKeyword.isEmpty()) {
+        m_filterActive = true;
+        m_preFilterExpanded = m_expandedItems;
+    }
     m_filterChecked.clear();
     FilterChildren(m_root, strKeyword, false);
-    if (m_view)
+    if (m_view && strKeyword.isEmpty()) {
+        // Every row shows: only the hidden ones need telling.
+        for (const TreeItem* item : qAsConst(m_viewHidden))
+            m_view->setRowHidden(item->Row(), IndexOf(item->parent), false);
+        m_viewHidden.clear();
+    } else if (m_view) {
         SyncView(m_root);
+    }
     // A view looks each reported row up; past a few rows one report of the
     // top level and a repaint cost less than thousands of lookups.
     if (m_filterChecked.size() <= 32) {
@@ -520,6 +761,27 @@ void TreeModel::SetFilterText(const QString& strKeyword)
     m_filterChecked.clear();
     if (!strKeyword.isEmpty() && m_view)
         m_view->expandAll();
+    else if (strKeyword.isEmpty() && m_filterActive)
+        EndFilterExpansion();
+}
+
+// On a large tree the keyword opens tens of thousands of rows, and laying
+// them all out again once it is cleared would hold the GUI thread.
+void TreeModel::EndFilterExpansion()
+{
+    QSet<TreeItem*> keep;
+    keep.swap(m_preFilterExpanded);
+    m_filterActive = false;
+    if (!m_view)
+        return;
+    TreeItem* current = GetCurItem();
+    for (TreeItem* p = current ? current->parent : nullptr; p && p != m_root; p = p->parent)
+        keep.insert(p);
+    m_view->collapseAll();
+    for (TreeItem* item : qAsConst(keep))
+        m_view->expand(IndexOf(item));
+    if (current)
+        m_view->scrollTo(IndexOf(current));
 }
 
 // ---- Checks
@@ -528,6 +790,7 @@ void TreeModel::SetChecked(TreeItem* pItem, bool bChecked)
 {
     if (IsChecked(pItem) == bChecked)
         return;
+    ++m_stateVersion;
     if (bChecked) {
         pItem->m_checkMark = m_checkMark;
         pItem->m_checkedPos = static_cast<int>(m_checkedItems.size());
@@ -640,6 +903,7 @@ void TreeModel::SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int 
 // again: old marks left on nodes are wiped in one pass first.)
 void TreeModel::UncheckAll()
 {
+    ++m_stateVersion;
     if (++m_checkMark == 0) {
         QList<TreeItem*> all;
         GetChildItems(nullptr, all);

@@ -1,9 +1,10 @@
 #pragma once
 // The model of every resource tree: a checkable tree of TreeItem nodes, each
 // carrying its record (CTreeItemBean) and the view state kept on it. Owners
-// fill it in one pass (BeginRefresh, AddItem per node, EndRefresh); checked,
-// expanded and current nodes and the scroll positions survive a rebuild by
-// node key. GUI thread only.
+// fill it in one pass (BeginRefresh, AddItem per node, EndRefresh), or build a
+// TreeStage apart and hand it over (AdoptTree); checked, expanded and current
+// nodes and the scroll positions survive a rebuild by node key. The model is
+// GUI thread only; a TreeStage belongs to whichever thread fills it.
 
 #include "framework/pinyin_manager.h"
 
@@ -18,6 +19,7 @@
 #include <QtCore/QVariant>
 
 #include <list>
+#include <memory>
 #include <vector>
 
 class QTreeView;
@@ -142,6 +144,55 @@ struct TreeNodeKey
     bool operator!=(const TreeNodeKey& o) const { return !(*this == o); }
 };
 uint qHash(const TreeNodeKey& key, uint seed = 0);
+// The key of a node below root (a child of root has parent id 0).
+TreeNodeKey NodeKeyOf(const TreeItem* pItem, const TreeItem* pRoot);
+
+// What a rebuild keeping state brings back, read from a model when the
+// build starts (TreeModel::StateSnapshot): the ticked leaves and the open
+// nodes by key, and the model's state version then.
+struct TreeStateSnapshot
+{
+    QSet<TreeNodeKey> checked;
+    QSet<TreeNodeKey> expanded;
+    quint64 version = 0;
+};
+
+// A tree built apart from any model: on a worker, or over several turns of
+// the event loop while the model still shows the old tree. It keeps its
+// nodes by key as they come, and, given a snapshot, the nodes to tick and
+// open, so that the model restores what the user had without a pass over
+// the new tree. It touches nothing shared: one thread at a time fills it,
+// then the GUI thread hands it to TreeModel::AdoptTree, which leaves it
+// empty.
+class TreeStage
+{
+public:
+    TreeStage();
+    ~TreeStage();
+    TreeStage(const TreeStage&) = delete;
+    TreeStage& operator=(const TreeStage&) = delete;
+
+    // Before the first node: the state to look out for.
+    void SetSnapshot(std::shared_ptr<const TreeStateSnapshot> pSnapshot) { m_snapshot = std::move(pSnapshot); }
+
+    // A copy of the record's fields under pParent (nullptr: the top level).
+    TreeItem* AddItem(const TreeItem& item, TreeItem* pParent);
+    // Takes the node and its subtree out and deletes them.
+    void RemoveItem(TreeItem* pItem, TreeItem* pParent);
+    TreeItem* Root() const { return m_root.get(); }
+    int Count() const { return m_byKey.size(); }
+
+private:
+    friend class TreeModel;
+    void Unindex(const TreeItem* pItem);
+
+    std::unique_ptr<TreeItem> m_root;
+    QMultiHash<TreeNodeKey, TreeItem*> m_byKey;
+    std::shared_ptr<const TreeStateSnapshot> m_snapshot;
+    // Nodes whose keys the snapshot holds, in the order they came.
+    std::vector<TreeItem*> m_toCheck;
+    std::vector<TreeItem*> m_toExpand;
+};
 
 class TreeModel : public QAbstractItemModel
 {
@@ -164,6 +215,14 @@ public:
     void RemoveItem(TreeItem* pItem, TreeItem* pParent);
     void BeginRefresh(bool bKeepState);
     void EndRefresh(bool bSort, bool bRestore);
+    // Shows the stage's tree instead of the current one, in one reset; with
+    // bRestore what was open, ticked and current comes back by key. The work
+    // on the GUI thread grows with what is restored, not with the tree.
+    void AdoptTree(TreeStage& stage, bool bSort, bool bRestore);
+    // What a rebuild keeping state would restore now; a stage given it finds
+    // the nodes as they are added, and if nothing changed here meanwhile the
+    // model only ticks and opens them.
+    std::shared_ptr<const TreeStateSnapshot> StateSnapshot() const;
     void Clear(bool bKeepState);
     void Refresh();
     void SetFilterText(const QString& strKeyword);
@@ -216,6 +275,19 @@ private:
     void SortChildren(TreeItem* pItem);
     bool RestoreChecks(TreeItem* pItem);
     void RestoreExpanded(TreeItem* pItem);
+    // The leaves ticked again, then each parent whose children all are.
+    void RestoreChecks(const std::vector<TreeItem*>& listLeaf);
+    void RestoreChecksByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey);
+    void RestoreExpanded(const std::vector<TreeItem*>& listItem);
+    void RestoreExpandedByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey);
+    void SaveScroll();
+    // The nodes whose opening a rebuild keeps.
+    const QSet<TreeItem*>& OwnExpanded() const { return m_filterActive ? m_preFilterExpanded : m_expandedItems; }
+    // The user's own open nodes and the way to the current one, instead of
+    // everything the keyword opened.
+    void EndFilterExpansion();
+    // Expansion, scroll and current row once the checks are back.
+    void RestoreView();
     void SaveState(bool bKeepState);
     void Repaint();
     void ExpandDefault();
@@ -253,6 +325,12 @@ private:
     QSet<const TreeItem*> m_viewHidden;
     // Nodes whose check the filter changed, reported once it is done.
     QList<TreeItem*> m_filterChecked;
+    // While a keyword is set: the nodes open before it (the filter opens
+    // every shown node; clearing it goes back to these).
+    bool m_filterActive = false;
+    QSet<TreeItem*> m_preFilterExpanded;
+    // Moves on with every change of what is ticked or open.
+    quint64 m_stateVersion = 0;
 };
 
 // Marks the channels that play in the page's windows (role Qt::UserRole + 1).

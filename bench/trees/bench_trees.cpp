@@ -5,9 +5,14 @@
 // one filter keystroke, and checking everything. Each figure is the median of
 // several runs and includes the view's layout and paint that follow, which is
 // what the GUI thread is busy with before it can answer the user again.
+// The rebuild is measured the two ways the client builds: on a worker with
+// the new tree swapped in on the GUI thread, and by a device panel in turns
+// of the event loop; its GUI-thread figure is the longest step, and the whole
+// rebuild is printed beside it (it grows with the tree).
 // Run by hand: bench_trees [channels, default 10000] (ten a device, 20
 // organisations).
 
+#include "framework/device_panel.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 
@@ -22,6 +27,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -90,20 +97,135 @@ void Print(const char* what, const Timing& mine, const Timing& base)
 
 // ---- The tree under test
 
+// Adds the record's node under parent.
+template <class Target>
+TreeItem* AddRecord(Target& target, const Record& r, TreeItem* parent)
+{
+    TreeItem record(nullptr);
+    record.bean.id = QVariant(qlonglong(r.id));
+    record.bean.name = r.name;
+    record.bean.nodeType = static_cast<TREE_NODE_TYPE_E>(r.type);
+    record.bean.order = r.order;
+    return target.AddItem(record, parent);
+}
+
 void BuildTreeModel(TreeModel& model, const std::vector<Record>& site, bool keepState)
 {
     QHash<qint64, TreeItem*> byId;
     byId.reserve(int(site.size()));
     model.BeginRefresh(keepState);
-    for (const Record& r : site) {
-        TreeItem record(nullptr);
-        record.bean.id = QVariant(qlonglong(r.id));
-        record.bean.name = r.name;
-        record.bean.nodeType = static_cast<TREE_NODE_TYPE_E>(r.type);
-        record.bean.order = r.order;
-        byId.insert(r.id, model.AddItem(record, r.parent ? byId.value(r.parent) : nullptr));
-    }
+    for (const Record& r : site)
+        byId.insert(r.id, AddRecord(model, r, r.parent ? byId.value(r.parent) : nullptr));
     model.EndRefresh(false, keepState);
+}
+
+// The records are plain data: a worker may read them.
+std::unique_ptr<TreeStage> BuildStage(const std::vector<Record>& site, std::shared_ptr<const TreeStateSnapshot> snapshot)
+{
+    std::unique_ptr<TreeStage> stage(new TreeStage);
+    stage->SetSnapshot(std::move(snapshot));
+    QHash<qint64, TreeItem*> byId;
+    byId.reserve(int(site.size()));
+    for (const Record& r : site)
+        byId.insert(r.id, AddRecord(*stage, r, r.parent ? byId.value(r.parent) : nullptr));
+    return stage;
+}
+
+struct SplitTiming
+{
+    Timing gui;   // the GUI thread's steps: the state read, then the swap, the restore, layout and paint
+    Timing whole; // the worker's build and the GUI step
+};
+
+Timing Summary(std::vector<double>& v)
+{
+    std::sort(v.begin(), v.end());
+    return Timing{v[v.size() / 2], v.back()};
+}
+
+SplitTiming MeasureWorkerRebuild(int nRuns, TreeModel& model, const std::vector<Record>& site)
+{
+    std::vector<double> gui, whole;
+    for (int i = 0; i < nRuns; ++i) {
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        std::shared_ptr<const TreeStateSnapshot> snapshot = model.StateSnapshot();
+        const double read = double(t.nsecsElapsed()) / 1e6;
+        std::unique_ptr<TreeStage> stage;
+        std::thread worker([&] { stage = BuildStage(site, snapshot); });
+        worker.join();
+        QElapsedTimer step;
+        step.start();
+        model.AdoptTree(*stage, false, true);
+        QApplication::processEvents();
+        // Both steps counted as one: the longer figure.
+        gui.push_back(read + double(step.nsecsElapsed()) / 1e6);
+        whole.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return {Summary(gui), Summary(whole)};
+}
+
+// A device panel building the same site in its steps: an organisation per
+// step, its nodes added until the slice is over.
+class SitePanel : public DevicePanel
+{
+public:
+    explicit SitePanel(const std::vector<Record>& site) : m_site(site)
+    {
+        for (size_t i = 0; i < m_site.size(); ++i)
+            if (!m_site[i].parent)
+                m_orgs.push_back(i);
+    }
+    void Rebuild() { RefreshTree(false); }
+    TreeItem* AddItem(const TreeItem& record, TreeItem* pParent) { return AddNode(record, pParent); }
+
+protected:
+    void LoadTree() override
+    {
+        for (size_t k = 0; k < m_orgs.size(); ++k) {
+            auto next = std::make_shared<size_t>(m_orgs[k]);
+            const size_t end = k + 1 < m_orgs.size() ? m_orgs[k + 1] : m_site.size();
+            auto nodes = std::make_shared<QHash<qint64, TreeItem*>>();
+            QueueBuildStep([this, next, end, nodes] {
+                while (*next < end) {
+                    const Record& r = m_site[(*next)++];
+                    nodes->insert(r.id, AddRecord(*this, r, r.parent ? nodes->value(r.parent) : nullptr));
+                    if (*next < end && SliceOver())
+                        return false;
+                }
+                return true;
+            });
+        }
+    }
+
+private:
+    const std::vector<Record>& m_site;
+    std::vector<size_t> m_orgs;
+};
+
+// Every turn of the event loop until the panel shows its new tree: the
+// longest turn (the GUI thread's step) and the whole rebuild.
+SplitTiming MeasurePanelRebuild(int nRuns, SitePanel& panel)
+{
+    std::vector<double> gui, whole;
+    for (int i = 0; i < nRuns; ++i) {
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        double longest = 0;
+        QElapsedTimer turn;
+        turn.start();
+        panel.Rebuild();
+        do {
+            QApplication::processEvents();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            turn.restart();
+        } while (panel.IsBuilding());
+        gui.push_back(longest);
+        whole.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return {Summary(gui), Summary(whole)};
 }
 
 // ---- The baseline: standard item model, proxy filter, state kept by id
@@ -199,6 +321,7 @@ int main(int argc, char** argv)
     TreeModel model(&view, true);
     view.setModel(&model);
     view.setItemDelegate(new TreeItemDelegate(true, false, &view));
+    view.setUniformRowHeights(true); // as the device panel has it
     view.show();
     Baseline base;
     base.view.show();
@@ -239,12 +362,28 @@ int main(int argc, char** argv)
 
     userState();
     baseState();
-    const Timing rebuildMine = Measure(runs, [] {}, [&] { BuildTreeModel(model, site, true); });
+    const SplitTiming rebuildMine = MeasureWorkerRebuild(runs, model, site);
     const Timing rebuildBase = Measure(runs, [] {}, [&] { base.Rebuild(site); });
-    Print("rebuild keeping state", rebuildMine, rebuildBase);
+    Print("rebuild keeping state (GUI step)", rebuildMine.gui, rebuildBase);
+    std::printf("  whole rebuild, worker build and swap: %.2f ms (baseline %.2f ms, ratio %.2fx)\n", rebuildMine.whole.median,
+                rebuildBase.median, rebuildMine.whole.median / rebuildBase.median);
     QList<qint64> ids;
     model.GetCheckedIdList(ids, TREE_NODE_CHANNEL, false, false);
     std::printf("  state after the rebuilds: %d channels checked, scroll %d\n", ids.size(), view.verticalScrollBar()->value());
+
+    {
+        SitePanel panel(site);
+        panel.resize(400, 800);
+        panel.InitTree(true, false, false, false);
+        panel.show();
+        QApplication::processEvents();
+        while (panel.IsBuilding())
+            QApplication::processEvents();
+        const SplitTiming panelMine = MeasurePanelRebuild(runs, panel);
+        Print("device panel rebuild (longest turn)", panelMine.gui, rebuildBase);
+        std::printf("  whole rebuild over the turns: %.2f ms (baseline %.2f ms, ratio %.2fx), %d rows\n", panelMine.whole.median,
+                    rebuildBase.median, panelMine.whole.median / rebuildBase.median, panel.GetModel()->rowCount());
+    }
 
     const Timing filterMine = Measure(runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 1")); },
                                       [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); });

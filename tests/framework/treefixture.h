@@ -35,22 +35,49 @@ inline QVector<FixtureNode> DefaultTree()
     };
 }
 
+inline void FillRecord(const FixtureNode& n, TreeItem& record)
+{
+    record.bean.id = QVariant(qlonglong(n.id));
+    record.bean.name = QString::fromUtf8(n.name);
+    record.bean.nodeType = static_cast<TREE_NODE_TYPE_E>(n.type);
+    record.bean.status = n.status;
+    record.bean.order = n.order;
+}
+
+// Adds the node under the one its parent key names.
+template <class Target>
+void AddFixtureNode(Target& target, QHash<QString, TreeItem*>& byKey, const FixtureNode& n)
+{
+    TreeItem record(nullptr);
+    FillRecord(n, record);
+    TreeItem* parent = *n.parent ? byKey.value(QString::fromLatin1(n.parent)) : nullptr;
+    byKey.insert(QString::fromLatin1(n.key), target.AddItem(record, parent));
+}
+
 // Builds the tree inside one rebuild; answers the nodes by key.
 inline QHash<QString, TreeItem*> BuildTree(TreeModel& model, const QVector<FixtureNode>& nodes, bool keepState = false,
                                            bool sort = false)
 {
     QHash<QString, TreeItem*> byKey;
     model.BeginRefresh(keepState);
-    for (const FixtureNode& n : nodes) {
-        TreeItem record(nullptr);
-        record.bean.id = QVariant(qlonglong(n.id));
-        record.bean.name = QString::fromUtf8(n.name);
-        record.bean.nodeType = static_cast<TREE_NODE_TYPE_E>(n.type);
-        record.bean.status = n.status;
-        record.bean.order = n.order;
-        TreeItem* parent = *n.parent ? byKey.value(QString::fromLatin1(n.parent)) : nullptr;
-        byKey.insert(QString::fromLatin1(n.key), model.AddItem(record, parent));
-    }
+    for (const FixtureNode& n : nodes)
+        AddFixtureNode(model, byKey, n);
     model.EndRefresh(sort, keepState);
+    return byKey;
+}
+
+// The same tree built apart and handed to the model in one step; with a
+// snapshot of the model's state taken first (as a rebuild does), the stage
+// finds the nodes to restore as they come.
+inline QHash<QString, TreeItem*> StageTree(TreeModel& model, const QVector<FixtureNode>& nodes, bool keepState = false,
+                                           bool sort = false, bool snapshot = false)
+{
+    QHash<QString, TreeItem*> byKey;
+    TreeStage stage;
+    if (snapshot)
+        stage.SetSnapshot(model.StateSnapshot());
+    for (const FixtureNode& n : nodes)
+        AddFixtureNode(stage, byKey, n);
+    model.AdoptTree(stage, sort, keepState);
     return byKey;
 }

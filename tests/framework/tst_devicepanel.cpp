@@ -15,6 +15,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 CServiceManager* svc()
@@ -39,6 +42,22 @@ protected:
 };
 using PhysicalPanel = ChannelPanel<DevicePanel>;
 using LogicPanel = ChannelPanel<LogicDevicePanel>;
+
+// A panel whose rebuilds a test asks for directly.
+template <class Base>
+class RebuildPanel : public ChannelPanel<Base>
+{
+public:
+    using DevicePanel::RefreshTree;
+};
+
+template <class Base>
+std::unique_ptr<DevicePanel> MakeRebuildPanel(std::function<void(bool)>& fnRefresh)
+{
+    auto* panel = new RebuildPanel<Base>;
+    fnRefresh = [panel](bool bReset) { panel->RefreshTree(bReset); };
+    return std::unique_ptr<DevicePanel>(panel);
+}
 
 CDeviceBean Device(const char* name)
 {
@@ -319,6 +338,73 @@ private slots:
         QVERIFY(model->IsChecked(Find(model, QStringLiteral("Gate LPR Camera"))));
         QVERIFY(!panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building B")))));
         QVERIFY(panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building A")))));
+    }
+
+    // Cut into turns of the event loop, a rebuild shows the old tree until
+    // the new one is whole, and the new one is the tree built at once, with
+    // what the user had ticked, opened and chosen.
+    void rebuildInTurnsShowsTheSameTree_data()
+    {
+        QTest::addColumn<bool>("logical");
+        QTest::newRow("physical") << false;
+        QTest::newRow("logical") << true;
+    }
+
+    void rebuildInTurnsShowsTheSameTree()
+    {
+        QFETCH(bool, logical);
+        std::unique_ptr<DevicePanel> atOnce(logical ? static_cast<DevicePanel*>(new LogicPanel) : new PhysicalPanel);
+        atOnce->InitTree(true, false, false, false);
+        const QStringList whole = Lines(atOnce->GetModel());
+        QVERIFY(whole.size() > 20);
+
+        std::function<void(bool)> refresh;
+        std::unique_ptr<DevicePanel> owner =
+            logical ? MakeRebuildPanel<LogicDevicePanel>(refresh) : MakeRebuildPanel<DevicePanel>(refresh);
+        DevicePanel* panel = owner.get();
+        panel->InitTree(true, false, false, false);
+        panel->show();
+        QTest::qWait(50);
+        TreeModel* model = panel->GetModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        TreeItem* cam = Find(model, QStringLiteral("A-Cam 05"));
+        const qint64 camId = TreeModel::IdOf(cam->bean.id);
+        model->setData(model->IndexOf(cam), Qt::Checked, Qt::CheckStateRole);
+        panel->GetTreeView()->expand(model->IndexOf(Find(model, QStringLiteral("root"))));
+        panel->GetTreeView()->expand(model->IndexOf(Find(model, QStringLiteral("Building A"))));
+        panel->OnSetSelectChn(camId);
+
+        panel->SetBuildSlice(0, 0); // one step a turn
+        QSignalSpy refreshed(panel, &DevicePanel::tree_refresh);
+        refresh(false);
+        QVERIFY(panel->IsBuilding());
+        QCOMPARE(refreshed.count(), 0);
+        QCOMPARE(Lines(model), whole);
+        QApplication::processEvents();
+        QVERIFY(panel->IsBuilding());
+        QCOMPARE(Lines(model), whole);
+        // Asked for meanwhile: once the tree being built is shown.
+        refresh(false);
+        QTRY_COMPARE(refreshed.count(), 2);
+        QVERIFY(!panel->IsBuilding());
+        QCOMPARE(Lines(model), whole);
+        QList<CHN_ID> ids;
+        QVERIFY(panel->GetCheckedChnList(ids, false));
+        QCOMPARE(ids, QList<CHN_ID>{camId});
+        QCOMPARE(panel->GetCurItemId(TREE_NODE_CHANNEL), camId);
+        QVERIFY(panel->GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building A")))));
+
+        // A reload starts over; setting checks finishes it first, so that
+        // they land on the new tree.
+        panel->ReloadTree();
+        QVERIFY(panel->IsBuilding());
+        panel->SetCheckedList({camId}, TREE_NODE_CHANNEL);
+        QVERIFY(!panel->IsBuilding());
+        QCOMPARE(refreshed.count(), 3);
+        QCOMPARE(Lines(model), whole);
+        QVERIFY(model->IsChecked(Find(model, QStringLiteral("A-Cam 05"))));
+        QTest::qWait(20);
+        QCOMPARE(refreshed.count(), 3);
     }
 
     void failingOrganisationsGiveOneErrorPerRebuild()

@@ -41,6 +41,16 @@ int CheckedFlags(TreeModel& model)
     return Checked(model).size();
 }
 
+TreeItem* Find(TreeModel& model, const char* name)
+{
+    QList<TreeItem*> all;
+    model.GetChildItems(nullptr, all);
+    for (TreeItem* item : all)
+        if (item->bean.name == QLatin1String(name))
+            return item;
+    return nullptr;
+}
+
 void Check(TreeModel& model, TreeItem* item, bool on)
 {
     model.setData(model.IndexOf(item), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
@@ -173,8 +183,20 @@ private slots:
         QCOMPARE(changed.count(), before);
     }
 
+    void rebuildKeepsStateByKey_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("one pass") << 0;
+        QTest::newRow("built apart, adopted") << 1;
+        QTest::newRow("built apart from a snapshot") << 2;
+    }
+
     void rebuildKeepsStateByKey()
     {
+        QFETCH(int, way);
+        const auto rebuild = [way](TreeModel& model, const QVector<FixtureNode>& nodes, bool keepState) {
+            return way == 0 ? BuildTree(model, nodes, keepState) : StageTree(model, nodes, keepState, false, way == 2);
+        };
         TreeViewEx view;
         view.resize(300, 120);
         TreeModel model(&view, true);
@@ -201,7 +223,7 @@ private slots:
         for (FixtureNode& f : nodes)
             if (QByteArray(f.key) == "c21")
                 f.parent = "dev1";
-        auto m = BuildTree(model, nodes, true);
+        auto m = rebuild(model, nodes, true);
         QVERIFY(model.IsChecked(m["c11"]));
         QVERIFY(!model.IsChecked(m["c21"])); // moved: another key
         QVERIFY(view.isExpanded(model.IndexOf(m["dev1"])));
@@ -210,8 +232,26 @@ private slots:
         QCOMPARE(view.verticalScrollBar()->value(), 5);
         QCOMPARE(model.CheckedCount(), CheckedFlags(model));
 
+        // Parents come back ticked when all their children do, up the tree.
+        Check(model, m["c12"], true);
+        Check(model, m["a13"], true);
+        Check(model, m["c21"], true);
+        Check(model, m["dev2"], true); // now without channels
+        Check(model, m["a32"], true);
+        const QStringList ticked{"Org Alpha", "Recorder One", "Front Door", "back yard", "Door Contact", "Lobby", "Recorder Two", "Fence"};
+        QCOMPARE(Checked(model), ticked);
+        auto p = rebuild(model, nodes, true);
+        QCOMPARE(Checked(model), ticked);
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+        // A node under a closed parent stays closed, though it was open.
+        view.collapse(model.IndexOf(p["orgA"]));
+        rebuild(model, nodes, true);
+        QVERIFY(!view.isExpanded(model.IndexOf(Find(model, "Org Alpha"))));
+        QVERIFY(!view.isExpanded(model.IndexOf(Find(model, "Recorder One"))));
+        QVERIFY(view.isExpanded(model.IndexOf(Find(model, "Org Beta"))));
+
         // A rebuild without keeping state restores nothing of this one.
-        auto fresh = BuildTree(model, nodes, false);
+        auto fresh = rebuild(model, nodes, false);
         QVERIFY(!model.IsChecked(fresh["c11"]));
 
         // Clear on an empty tree keeps what was saved before.
@@ -219,8 +259,106 @@ private slots:
         Check(model, k["c12"], true);
         model.Clear(true);
         model.Clear(true);
-        auto r = BuildTree(model, nodes, true);
+        auto r = rebuild(model, nodes, true);
         QVERIFY(model.IsChecked(r["c12"]));
+    }
+
+    // Clearing the keyword closes what it opened: the user's own open nodes
+    // and the way to the current node stay open, also across a rebuild.
+    void clearingTheFilterGoesBackToWhatWasOpen()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        auto n = BuildTree(model, DefaultTree());
+        view.collapseAll();
+        view.expand(model.IndexOf(n["orgB"]));
+        model.SetFilterText(QStringLiteral("lobby"));
+        QVERIFY(view.isExpanded(model.IndexOf(n["dev2"])));
+        view.setCurrentIndex(model.IndexOf(n["c21"]));
+        model.SetFilterText(QString());
+        QCOMPARE(ModelShown(model, view).size(), DefaultTree().size());
+        QVERIFY(view.isExpanded(model.IndexOf(n["orgB"])));
+        QVERIFY(view.isExpanded(model.IndexOf(n["orgA"])));
+        QVERIFY(view.isExpanded(model.IndexOf(n["dev2"])));
+        QVERIFY(!view.isExpanded(model.IndexOf(n["dev1"])));
+
+        view.setCurrentIndex(QModelIndex());
+        model.SetFilterText(QStringLiteral("door"));
+        QVERIFY(view.isExpanded(model.IndexOf(n["dev1"])));
+        view.collapse(model.IndexOf(n["orgB"])); // hidden by the keyword, closed all the same
+        // A rebuild while filtering keeps what was open before the keyword.
+        auto m = StageTree(model, DefaultTree(), true, false, true);
+        model.SetFilterText(QStringLiteral("door"));
+        model.SetFilterText(QString());
+        QVERIFY(view.isExpanded(model.IndexOf(m["orgA"])));
+        QVERIFY(view.isExpanded(model.IndexOf(m["dev2"])));
+        QVERIFY(!view.isExpanded(model.IndexOf(m["dev1"])));
+        QVERIFY(!view.isExpanded(model.IndexOf(m["orgB"])));
+    }
+
+    // What the user ticks or closes while the next tree is built is what
+    // that tree shows.
+    void changesWhileStagedAreKept()
+    {
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        auto n = BuildTree(model, DefaultTree());
+        Check(model, n["c11"], true);
+        view.expand(model.IndexOf(n["dev1"]));
+
+        TreeStage stage;
+        stage.SetSnapshot(model.StateSnapshot());
+        QHash<QString, TreeItem*> s;
+        for (const FixtureNode& f : DefaultTree())
+            AddFixtureNode(stage, s, f);
+        Check(model, Find(model, "back yard"), true);
+        Check(model, Find(model, "Fence"), true);
+        view.collapse(model.IndexOf(n["dev1"]));
+        model.AdoptTree(stage, false, true);
+        QCOMPARE(Checked(model), (QStringList{"Front Door", "back yard", "Fence"}));
+        QVERIFY(!view.isExpanded(model.IndexOf(s["dev1"])));
+        QVERIFY(view.isExpanded(model.IndexOf(s["orgA"])));
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+    }
+
+    // Nodes taken out of a tree being built are gone from its keys: the
+    // state saved for them finds nothing to restore.
+    void nodesRemovedFromAStageRestoreNothing_data()
+    {
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("found by key") << false;
+        QTest::newRow("found as they came") << true;
+    }
+
+    void nodesRemovedFromAStageRestoreNothing()
+    {
+        QFETCH(bool, snapshot);
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        auto n = BuildTree(model, DefaultTree());
+        Check(model, n["c11"], true);
+        view.expand(model.IndexOf(n["dev1"]));
+        view.setCurrentIndex(model.IndexOf(n["c12"]));
+
+        TreeStage stage;
+        if (snapshot)
+            stage.SetSnapshot(model.StateSnapshot());
+        QHash<QString, TreeItem*> s;
+        for (const FixtureNode& f : DefaultTree())
+            AddFixtureNode(stage, s, f);
+        QCOMPARE(stage.Count(), DefaultTree().size());
+        stage.RemoveItem(s["dev1"], s["orgA"]);
+        QCOMPARE(stage.Count(), DefaultTree().size() - 4);
+        model.AdoptTree(stage, false, true);
+        QCOMPARE(stage.Count(), 0);
+        QVERIFY(!stage.Root()->HasChild());
+        QCOMPARE(model.CheckedCount(), 0);
+        QCOMPARE(model.GetCurItem(), nullptr);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.rowCount(model.IndexOf(s["orgA"])), 1);
     }
 
     void sortsByTypeThenNumberThenReading()
