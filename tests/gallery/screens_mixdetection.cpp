@@ -168,6 +168,9 @@ GALLERY_SCREEN(mixdetection_search_details)
         return GalleryShot(person, [person] { delete person; });
     dlg->setParent(Gallery::Host(), dlg->windowFlags());
     dlg->resize(852, 551);
+    // Only the dialog is the screen: the search page behind it stays off the
+    // display, where a loaded X server could stack it over the dialog.
+    person->hide();
     return GalleryShot(dlg, [person, dlg] {
         dlg->hide();
         delete dlg;
