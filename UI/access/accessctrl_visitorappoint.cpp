@@ -254,7 +254,7 @@ int AccessCtrlVisitorAppointDetail::AddVisitor()
         ShowSvcError(rc);
         return rc;
     }
-    m_nAddedPersonId = static_cast<unsigned int>(person.lPersonId);
+    m_nAddedPersonId = person.lPersonId;
     const int perm = SetPermission(person.lPersonId);
     if (perm == 0)
         m_nAddedPersonId = 0;
@@ -268,7 +268,7 @@ int AccessCtrlVisitorAppointDetail::ModifyVisitor()
     // Completing a visitor this wizard added but could not give a permission.
     const bool completing = wdt_visitorBasicInfo->GetPersonId() == 0;
     if (completing)
-        person.lPersonId = static_cast<long long>(m_nAddedPersonId);
+        person.lPersonId = m_nAddedPersonId;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AcsModifyPersonInfo(person) : int(SVC_ERR_NOT_SUPPORTED);
     if (rc != 0) {

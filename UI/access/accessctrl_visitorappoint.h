@@ -56,7 +56,7 @@ private:
 
     // A visitor added by an OK whose permission call then failed: the next
     // OK completes this person instead of adding the visitor again.
-    unsigned int m_nAddedPersonId = 0;
+    long long m_nAddedPersonId = 0;
 
     QPushButton* btnBaiscInfo = nullptr;
     QPushButton* btnPer = nullptr;

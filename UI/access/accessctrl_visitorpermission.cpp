@@ -164,7 +164,7 @@ void AccessCtrlVisitorPermissionInfo::LoadPermissionGroups()
 void AccessCtrlVisitorPermissionInfo::AddGroupNode(const CAcsPermissionGroupInfo& group, TreeItem* parent)
 {
     TreeItem item;
-    item.bean.id = QVariant(static_cast<int>(group.lGroupId));
+    item.bean.id = QVariant::fromValue<qlonglong>(group.lGroupId);
     item.bean.nodeType = TREE_NODE_PERMISSION_GROUP;
     item.bean.name = group.strName;
     PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
@@ -196,7 +196,7 @@ void AccessCtrlVisitorPermissionInfo::GetPermissionInfo(CAcsPersonPermissionInfo
     m_pModel->GetCheckedItems(checked, TREE_NODE_PERMISSION_GROUP);
     for (TreeItem* item : checked) {
         CAcsPermissionGroup g;
-        g.lGroupId = static_cast<qint64>(item->bean.id.toInt());
+        g.lGroupId = item->bean.id.toLongLong();
         g.strGroupName = item->bean.name.toUtf8().toStdString();
         info.listGroup << g;
     }
