@@ -91,6 +91,14 @@ struct Favourites
         QModelIndex index = Index(lId);
         panel.OnLeftButtonClieck(nButton, index);
     }
+    // Lets the events of folders made before the panel arrive and their
+    // rebuild run, so a test starts from a quiet panel.
+    void Settle()
+    {
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!panel.RefreshHeld());
+    }
     bool Editing() const
     {
         for (QLineEdit* edit : panel.GetTreeView()->viewport()->findChildren<QLineEdit*>())
@@ -302,7 +310,7 @@ private slots:
         const long long yard = AddFavFolder(FavRoot(), QStringLiteral("Yard"));
         Favourites fav;
         QTRY_VERIFY(fav.Node(yard));
-        QTRY_VERIFY(!fav.panel.RefreshHeld());
+        fav.Settle();
         fav.popped.clear();
         SimControl::FailNext(op.toStdString(), SVC_ERR_DB_OPERATION_FAILED);
         fav.panel.ResetModel();
