@@ -21,6 +21,8 @@
 namespace {
 
 const char* const kDevicePanelSource = "UI/device_panel";
+// Devices whose channels are read in one call while a tree is built.
+const int kDevicesPerChannelRead = 64;
 
 QString DevicePanelStyle(int nId)
 {
@@ -77,7 +79,10 @@ struct DevicePanel::OrgStep
     std::list<COrgBean> subs;
     std::list<CDeviceBean> devs;
     std::list<CChannelBean> chns;
+    // The channels of the run of devices up to channelsEnd, read as the
+    // devices are added.
     std::map<DEV_ID, std::list<CChannelBean>> channels;
+    std::list<CDeviceBean>::const_iterator channelsEnd;
     std::list<CDeviceBean>::const_iterator nextDev;
     std::list<CChannelBean>::const_iterator nextChn;
 };
@@ -231,6 +236,7 @@ void DevicePanel::RefreshTree(bool bReset)
         m_build.reset(); // what was asked for before a reset is void
     }
     m_errorShown = false;
+    m_filterDevId = -1; // a device may have changed since the last tree
     m_build.reset(new Build);
     m_build->reset = bReset;
     m_build->serial = ++m_buildSerial;
@@ -448,13 +454,8 @@ bool DevicePanel::OpenOrg(const std::shared_ptr<OrgStep>& pStep)
     TreeItem record(nullptr);
     FillOrgNode(step.org, record);
     step.node = AddNode(record, step.parent);
-    if (!own) {
-        QSet<DEV_ID> ids;
-        for (const CDeviceBean& dev : step.devs)
-            ids.insert(dev.lDevId);
-        LoadChannelMap(ids, step.channels);
-    }
     step.nextDev = step.devs.cbegin();
+    step.channelsEnd = step.devs.cbegin();
     step.nextChn = step.chns.cbegin();
     for (const COrgBean& sub : step.subs)
         QueueOrg(sub, step.node, pStep);
@@ -481,6 +482,17 @@ bool DevicePanel::AddOrgContent(OrgStep& step)
             return false;
     }
     while (step.nextDev != step.devs.cend()) {
+        if (step.nextDev == step.channelsEnd) {
+            // An organisation of thousands of devices reads their channels a
+            // run at a time, each read a step of its own.
+            QSet<DEV_ID> ids;
+            for (; step.channelsEnd != step.devs.cend() && ids.size() < kDevicesPerChannelRead; ++step.channelsEnd)
+                ids.insert(step.channelsEnd->lDevId);
+            step.channels.clear();
+            LoadChannelMap(ids, step.channels);
+            if (SliceOver())
+                return false;
+        }
         const CDeviceBean& dev = *step.nextDev++;
         auto it = step.channels.find(dev.lDevId);
         int online = 0, total = 0;
@@ -596,10 +608,16 @@ bool DevicePanel::FilterDevice(const CDeviceBean&, bool& bKeepNode)
 
 bool DevicePanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
 {
-    CDeviceBean dev;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
-    const int type = dev.nDevSubType;
+    // Channels come device by device: a device is read once for a run of
+    // its channels (a failed read is tried again at the next one).
+    const DEV_ID devId = static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL));
+    if (devId != m_filterDevId) {
+        CDeviceBean dev;
+        CServiceManager* svc = Svc();
+        m_filterDevId = svc && svc->DevGetElement(devId, dev) == SVC_OK ? devId : -1;
+        m_filterDevType = dev.nDevSubType;
+    }
+    const int type = m_filterDevType;
     if (type == 36870 || type == 36871
         || ((type == 36867 || type == 36868 || type == 36869) && (oChn.nChnType == 2 || oChn.nChnType == 3)))
         listExtraIcon << QStringLiteral(":/piccommon/status/cloud_sign.png");

@@ -6,9 +6,10 @@
 // channels and rebuilds once per burst of device events.
 //
 // A rebuild fills a TreeStage in steps (an organisation opened, a run of
-// devices) while the view keeps showing the old tree; a large tree takes
-// several turns of the event loop, none longer than a slice, and is swapped
-// in at the end in one step. A small tree is built at once, so callers see it
+// devices, the channels of the next few hundred devices read) while the
+// view keeps showing the old tree; a large tree takes several turns of the
+// event loop, none longer than a slice, and is swapped in at the end in one
+// step. A small tree is built at once, so callers see it
 // as soon as InitTree or ReloadTree returns. The hooks run on the GUI thread.
 
 #include "framework/treemodel.h"
@@ -168,4 +169,7 @@ private:
     std::atomic<bool> m_refreshPending{false};
     std::atomic<bool> m_shown{false};
     bool m_errorShown = false;
+    // The device the base FilterChannel read last (-1 none) and its type.
+    DEV_ID m_filterDevId = -1;
+    int m_filterDevType = 0;
 };

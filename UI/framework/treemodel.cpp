@@ -3,7 +3,9 @@
 #include "core/syslog.h"
 #include "framework/treeviewex.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 
@@ -14,6 +16,12 @@
 namespace {
 
 const char* const kTreeModelSource = "UI/treemodel";
+
+// Clearing a keyword tells the view about this many hidden rows at once;
+// past it, rows under closed nodes are told in turns of the event loop,
+// none longer than kShowRowsSliceMs.
+const int kRowsShownAtOnce = 2048;
+const int kShowRowsSliceMs = 8;
 
 // A new node under parent with the record's fields. The spelling is worked
 // out when a sort needs it (most trees keep the service's order, and it is
@@ -436,6 +444,9 @@ void TreeModel::SetExpandedFlag(TreeItem* pItem, bool bExpanded)
     pItem->expanded = bExpanded;
     if (bExpanded) {
         m_expandedItems.insert(pItem);
+        // Opened before its rows were told: they show with it.
+        if (m_showRowsPending && !m_filterActive && m_view)
+            ShowRowsUnder(pItem);
     } else {
         m_expandedItems.remove(pItem);
         m_preFilterExpanded.remove(pItem); // closed by the user while filtering
@@ -496,6 +507,7 @@ void TreeModel::ExpandDefault()
         return;
     TreeViewEx* view = qobject_cast<TreeViewEx*>(m_view);
     if (view && view->IsExpandAll()) {
+        ShowAllPendingRows();
         m_view->expandAll();
         return;
     }
@@ -739,11 +751,11 @@ void TreeModel::SetFilterText(const QString& strKeyword)
     }
     m_filterChecked.clear();
     FilterChildren(m_root, strKeyword, false);
-    if (m_view && strKeyword.isEmpty()) {
+    if (strKeyword.isEmpty() && m_filterActive) {
+        EndFilter();
+    } else if (m_view && strKeyword.isEmpty()) {
         // Every row shows: only the hidden ones need telling.
-        for (const TreeItem* item : qAsConst(m_viewHidden))
-            m_view->setRowHidden(item->Row(), IndexOf(item->parent), false);
-        m_viewHidden.clear();
+        ShowRows(nullptr);
     } else if (m_view) {
         SyncView(m_root);
     }
@@ -761,27 +773,97 @@ void TreeModel::SetFilterText(const QString& strKeyword)
     m_filterChecked.clear();
     if (!strKeyword.isEmpty() && m_view)
         m_view->expandAll();
-    else if (strKeyword.isEmpty() && m_filterActive)
-        EndFilterExpansion();
 }
 
-// On a large tree the keyword opens tens of thousands of rows, and laying
-// them all out again once it is cleared would hold the GUI thread.
-void TreeModel::EndFilterExpansion()
+QSet<TreeItem*> TreeModel::OpenAfterFilter() const
 {
-    QSet<TreeItem*> keep;
-    keep.swap(m_preFilterExpanded);
+    QSet<TreeItem*> keep = m_preFilterExpanded;
+    TreeItem* current = m_view ? GetCurItem() : nullptr;
+    for (TreeItem* p = current ? current->parent : nullptr; p && p != m_root; p = p->parent)
+        keep.insert(p);
+    return keep;
+}
+
+// On a large tree the keyword opens tens of thousands of rows and hides as
+// many, and laying them all out again once it is cleared would hold the GUI
+// thread. The view goes back to the user's own open nodes and the way to the
+// current one, and is told at once about the hidden rows it lays out; past a
+// few thousand, the rest (under closed nodes) follow in turns of the event
+// loop, or at once under a node opened meanwhile.
+void TreeModel::EndFilter()
+{
+    const QSet<TreeItem*> keep = OpenAfterFilter();
+    m_preFilterExpanded.clear();
     m_filterActive = false;
     if (!m_view)
         return;
-    TreeItem* current = GetCurItem();
-    for (TreeItem* p = current ? current->parent : nullptr; p && p != m_root; p = p->parent)
-        keep.insert(p);
-    m_view->collapseAll();
-    for (TreeItem* item : qAsConst(keep))
+    {
+        // Not a report per node the keyword opened: all are closed now.
+        const QSignalBlocker quiet(m_view);
+        m_view->collapseAll();
+    }
+    for (TreeItem* item : qAsConst(m_expandedItems))
+        item->expanded = false;
+    m_expandedItems.clear();
+    ++m_stateVersion;
+    const bool inTurns = m_viewHidden.size() > kRowsShownAtOnce;
+    if (inTurns) {
+        ShowRowsUnder(m_root);
+        for (TreeItem* item : keep)
+            ShowRowsUnder(item);
+    } else {
+        ShowRows(nullptr);
+    }
+    // With rows just told, the view lays out once, not at every node opened.
+    for (TreeItem* item : keep)
         m_view->expand(IndexOf(item));
-    if (current)
+    if (TreeItem* current = GetCurItem())
         m_view->scrollTo(IndexOf(current));
+    if (!m_viewHidden.isEmpty() && !m_showRowsPending) {
+        m_showRowsPending = true;
+        QTimer::singleShot(0, this, &TreeModel::ShowPendingRows);
+    }
+}
+
+void TreeModel::ShowPendingRows()
+{
+    if (!m_showRowsPending)
+        return;
+    m_showRowsPending = false;
+    // A new keyword put the view right where it shows rows; what is left
+    // lies under hidden nodes and waits for the next clearing.
+    if (m_filterActive || !m_view)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    if (!ShowRows(&slice)) {
+        m_showRowsPending = true;
+        QTimer::singleShot(0, this, &TreeModel::ShowPendingRows);
+    }
+}
+
+bool TreeModel::ShowRows(const QElapsedTimer* pSlice)
+{
+    int told = 0;
+    for (auto it = m_viewHidden.begin(); it != m_viewHidden.end();) {
+        const TreeItem* item = *it;
+        if (item->m_filtered) {
+            ++it;
+            continue;
+        }
+        m_view->setRowHidden(item->Row(), IndexOf(item->parent), false);
+        it = m_viewHidden.erase(it);
+        if (pSlice && ++told % 256 == 0 && pSlice->elapsed() >= kShowRowsSliceMs)
+            return it == m_viewHidden.end();
+    }
+    return true;
+}
+
+void TreeModel::ShowRowsUnder(TreeItem* pItem)
+{
+    for (TreeItem* child : qAsConst(pItem->children))
+        if (!child->m_filtered && m_viewHidden.remove(child))
+            m_view->setRowHidden(child->Row(), IndexOf(pItem), false);
 }
 
 // ---- Checks
@@ -1008,8 +1090,15 @@ void TreeModel::GetVisibleIdList(int nNodeType, std::list<qint64>& listOut, cons
         VisibleIds(top, nNodeType, listOut);
 }
 
+void TreeModel::ShowAllPendingRows()
+{
+    if (m_showRowsPending && !m_filterActive && m_view)
+        ShowRows(nullptr);
+}
+
 void TreeModel::ExpandAll()
 {
+    ShowAllPendingRows();
     if (m_view)
         m_view->expandAll();
 }
@@ -1018,6 +1107,7 @@ void TreeModel::SetAllExpanded(bool bExpanded)
 {
     if (!m_view)
         return;
+    ShowAllPendingRows();
     if (bExpanded)
         m_view->expandAll();
     else

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class QElapsedTimer;
 class QTreeView;
 
 enum TREE_NODE_TYPE_E
@@ -254,6 +255,9 @@ public:
     int CheckedCount() const { return static_cast<int>(m_checkedItems.size()); }
     // The view reports a node opened or closed; a rebuild keeps what is open.
     void SetExpandedFlag(TreeItem* pItem, bool bExpanded);
+    // Rows a cleared keyword hid under closed nodes are still being shown
+    // in turns of the event loop (tests, benchmarks).
+    bool IsShowingRows() const { return m_showRowsPending; }
 
     // An id read as a number; what does not convert reads as 0.
     static qint64 IdOf(const QVariant& id);
@@ -283,9 +287,21 @@ private:
     void SaveScroll();
     // The nodes whose opening a rebuild keeps.
     const QSet<TreeItem*>& OwnExpanded() const { return m_filterActive ? m_preFilterExpanded : m_expandedItems; }
-    // The user's own open nodes and the way to the current one, instead of
-    // everything the keyword opened.
-    void EndFilterExpansion();
+    // The keyword cleared: the user's own open nodes and the way to the
+    // current one instead of everything the keyword opened, and the rows it
+    // hid shown.
+    void EndFilter();
+    // The nodes open once the keyword is cleared.
+    QSet<TreeItem*> OpenAfterFilter() const;
+    // Rows left hidden in the view that no keyword hides any more: a turn's
+    // share of them told (queued), those under a node, or all before the
+    // view opens everything.
+    void ShowPendingRows();
+    void ShowRowsUnder(TreeItem* pItem);
+    void ShowAllPendingRows();
+    // Tells the view about every such row, or until pSlice is over: true
+    // when none is left.
+    bool ShowRows(const QElapsedTimer* pSlice);
     // Expansion, scroll and current row once the checks are back.
     void RestoreView();
     void SaveState(bool bKeepState);
@@ -329,6 +345,9 @@ private:
     // every shown node; clearing it goes back to these).
     bool m_filterActive = false;
     QSet<TreeItem*> m_preFilterExpanded;
+    // Rows of m_viewHidden that no keyword hides any more are still to be
+    // told to the view (a turn is queued).
+    bool m_showRowsPending = false;
     // Moves on with every change of what is ticked or open.
     quint64 m_stateVersion = 0;
 };

@@ -9,6 +9,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QScrollBar>
 
+#include <functional>
+
 namespace {
 
 // The names of the rows the view shows, depth first.
@@ -295,6 +297,105 @@ private slots:
         QVERIFY(view.isExpanded(model.IndexOf(m["dev2"])));
         QVERIFY(!view.isExpanded(model.IndexOf(m["dev1"])));
         QVERIFY(!view.isExpanded(model.IndexOf(m["orgB"])));
+    }
+
+    // On a large tree, the rows a cleared keyword hid under closed nodes are
+    // shown over later turns: the rows the view lays out show at once, a
+    // node opened meanwhile shows all of its rows, a new keyword meanwhile
+    // keeps hidden what it hides, and opening everything shows everything.
+    void clearingTheFilterOnALargeTree_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("shownAfterAll");
+        const int all = 4 + 4 * 40 + 4 * 40 * 60;
+        QTest::newRow("nothing") << "" << all;
+        QTest::newRow("a node opened") << "open" << all;
+        QTest::newRow("everything opened") << "open all" << all;
+        QTest::newRow("a new keyword") << "keyword" << 1 + 40 + 40;
+    }
+
+    void clearingTheFilterOnALargeTree()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, shownAfterAll);
+        TreeViewEx view;
+        view.setUniformRowHeights(true);
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        QHash<QString, TreeItem*> nodes;
+        model.BeginRefresh(false);
+        for (int o = 1; o <= 4; ++o) {
+            TreeItem org;
+            org.bean.name = QStringLiteral("Site %1").arg(o);
+            org.bean.id = QVariant(qlonglong(o));
+            org.bean.nodeType = TREE_NODE_ORG;
+            TreeItem* orgNode = model.AddItem(org, nullptr);
+            nodes.insert(org.bean.name, orgNode);
+            for (int d = 1; d <= 40; ++d) {
+                TreeItem dev;
+                dev.bean.name = QStringLiteral("Recorder %1-%2").arg(o).arg(d);
+                dev.bean.id = QVariant(qlonglong(o * 100 + d));
+                dev.bean.nodeType = TREE_NODE_DEVICE;
+                TreeItem* devNode = model.AddItem(dev, orgNode);
+                nodes.insert(dev.bean.name, devNode);
+                for (int c = 1; c <= 60; ++c) {
+                    TreeItem chn;
+                    chn.bean.name = QStringLiteral("Cam %1 of %2-%3").arg(c).arg(o).arg(d);
+                    chn.bean.id = QVariant(qlonglong((o * 100 + d) * 100 + c));
+                    chn.bean.nodeType = TREE_NODE_CHANNEL;
+                    model.AddItem(chn, devNode);
+                }
+            }
+        }
+        model.EndRefresh(false, false);
+        view.collapseAll();
+        view.expand(model.IndexOf(nodes["Site 2"]));
+        view.expand(model.IndexOf(nodes["Recorder 2-3"]));
+
+        // Every recorder of site 1 with one of its 60 cameras.
+        model.SetFilterText(QStringLiteral("cam 7 of 1-"));
+        QCOMPARE(ModelShown(model, view).size(), 1 + 40 + 40);
+        model.SetFilterText(QString());
+        // Laid out now: the sites, the open site's recorders, the open recorder's cameras.
+        QStringList laidOut;
+        for (int o = 1; o <= 4; ++o) {
+            laidOut << QStringLiteral("Site %1").arg(o);
+            if (o == 2)
+                for (int d = 1; d <= 40; ++d) {
+                    laidOut << QStringLiteral("Recorder 2-%1").arg(d);
+                    if (d == 3)
+                        for (int c = 1; c <= 60; ++c)
+                            laidOut << QStringLiteral("Cam %1 of 2-3").arg(c);
+                }
+        }
+        QStringList open;
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int r = 0; r < model.rowCount(parent); ++r) {
+                const QModelIndex idx = model.index(r, 0, parent);
+                if (view.isRowHidden(r, parent))
+                    continue;
+                open << idx.data().toString();
+                if (view.isExpanded(idx))
+                    walk(idx);
+            }
+        };
+        walk(QModelIndex());
+        QCOMPARE(open, laidOut);
+
+        if (meanwhile == QLatin1String("open")) {
+            const QModelIndex dev = model.IndexOf(nodes["Recorder 1-5"]);
+            view.expand(dev);
+            for (int r = 0; r < 60; ++r)
+                QVERIFY(!view.isRowHidden(r, dev));
+        } else if (meanwhile == QLatin1String("open all")) {
+            model.ExpandAll();
+            QCOMPARE(ModelShown(model, view).size(), shownAfterAll);
+        } else if (meanwhile == QLatin1String("keyword")) {
+            model.SetFilterText(QStringLiteral("cam 9 of 3-"));
+        }
+        QTRY_VERIFY(!model.IsShowingRows());
+        view.expandAll();
+        QCOMPARE(ModelShown(model, view).size(), shownAfterAll);
     }
 
     // What the user ticks or closes while the next tree is built is what
