@@ -239,6 +239,11 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
                 g_moments->Note(id, Moments::Asked, t);
         }
     });
+    // The test control logs every service call for the tests to read; the
+    // client has no such log, so it is kept short.
+    QTimer callLog;
+    QObject::connect(&callLog, &QTimer::timeout, [] { SimControl::ClearCallLog(); });
+    callLog.start(1000);
     const int settle = std::min(60, seconds / 4);
     long long rssStart = -1;
     QTimer::singleShot(settle * 1000, [&] { rssStart = ResidentKb(); });
