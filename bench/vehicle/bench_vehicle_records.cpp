@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     std::vector<double> latencies;
-    double minuteWorst = 0;
+    double minuteWorst = 0, minuteWorstStore = 0, worstStore = 0;
     size_t minuteRows = 0;
     QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
         const long long id = live.MatchShown().front().lRecordId;
@@ -169,9 +169,14 @@ int main(int argc, char** argv)
             const long long id = SimControl::InjectVehicleRecord(gate, plate);
             // The event may reach the tab before the call returns: the time
             // the record was asked for stands for the time it was stored.
+            // The call's own time (the store's writes, the task alarm) is
+            // shown apart, to tell the store's share from the tab's.
+            const double storeMs = double(clock.nsecsElapsed() - before) / 1e6;
             QMutexLocker lock(&mutex);
             if (id > 0)
                 stored.insert(id, before);
+            minuteWorstStore = std::max(minuteWorstStore, storeMs);
+            worstStore = std::max(worstStore, storeMs);
         }
         done = true;
     });
@@ -185,10 +190,12 @@ int main(int argc, char** argv)
             if (rssFirstMinute < 0)
                 rssFirstMinute = rss;
             QMutexLocker lock(&mutex);
-            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms, resident memory %lld KiB (%+lld KiB)\n", minute,
-                        minuteRows, minuteWorst, rss, rss - rssBefore);
+            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the store's call %6.1f ms), resident memory %lld KiB"
+                        " (%+lld KiB)\n",
+                        minute, minuteRows, minuteWorst, minuteWorstStore, rss, rss - rssBefore);
             std::fflush(stdout);
             minuteWorst = 0;
+            minuteWorstStore = 0;
             minuteRows = 0;
         }
     }
@@ -201,8 +208,9 @@ int main(int argc, char** argv)
     std::sort(latencies.begin(), latencies.end());
     const double worst = latencies.empty() ? -1 : latencies.back();
     const double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
-    std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms)\n",
-                kPlatesPerSecond, seconds, latencies.size(), median, worst);
+    std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms);"
+                " the store's call at worst %.1f ms\n",
+                kPlatesPerSecond, seconds, latencies.size(), median, worst, worstStore);
     std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB", rssBefore, rssAfter, rssAfter - rssBefore);
     if (rssFirstMinute >= 0)
         std::printf("; %+lld KiB after the first minute", rssAfter - rssFirstMinute);
