@@ -43,9 +43,10 @@ void CardSheet(QWidget* w, const QString& strSheet)
 }
 
 // The picture decoded straight at the card's size: a JPEG is then read at a
-// fraction of its pixels rather than whole and scaled down. The last few are
-// kept, as one face comes as snapshot and comparison, each with a card. Null
-// when the data is no picture.
+// fraction of its pixels rather than whole and scaled down. One face comes as
+// snapshot and comparison, each with a card, and a live list fills up to 20
+// cards at once before the other list: so many decodings are kept. Null when
+// the data is no picture.
 QPixmap CardPicture(const QByteArray& baData, const QSize& size)
 {
     struct Decoded
@@ -55,7 +56,7 @@ QPixmap CardPicture(const QByteArray& baData, const QSize& size)
         QImage image;
     };
     static QList<Decoded> s_recent; // GUI thread only, newest first
-    const int kRecent = 4;
+    const int kRecent = 24;
     if (baData.isEmpty())
         return QPixmap();
     for (int i = 0; i < s_recent.size(); ++i) {
