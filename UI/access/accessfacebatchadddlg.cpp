@@ -1,7 +1,7 @@
 #include "access/accessfacebatchadddlg.h"
 #include "access/accesslibmemberdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "face/faceshowpictruewdt.h"
@@ -26,7 +26,7 @@ const qint64 kBatchMaxPicture = 524288;
 
 void BatchErrorCode(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 } // namespace
@@ -248,7 +248,7 @@ void AccessFaceBatchAddDlg::slotBtnDelClicked()
     QList<COMMON_ID> checked;
     tableWidget->GetCheckedIds(checked);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     for (COMMON_ID id : checked)
@@ -324,11 +324,11 @@ void AccessFaceBatchAddDlg::slotBtnOKClicked()
 {
     std::list<CFaceInfo> persons;
     if (!CollectPersons(persons)) {
-        MyMessagBox::ShowMessage(2, tr("Please complete personnel info."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please complete personnel info."));
         return;
     }
     if (persons.empty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select images."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select images."));
         return;
     }
     m_pWorker->Start(m_listLib, persons);

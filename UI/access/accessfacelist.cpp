@@ -2,7 +2,7 @@
 #include "access/access_common.h"
 #include "access/accessfacelibdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -52,7 +52,7 @@ std::list<CDeviceBean> TreeAllDevices()
 
 void TreeShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 } // namespace
@@ -365,7 +365,7 @@ QString AccessFaceLibList::MakeNewLibName(TreeItem* pDevice) const
 
 void AccessFaceLibList::DeleteLibrary()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessDeleteLib(m_lCurLibId, 1) : kSvcMissing;

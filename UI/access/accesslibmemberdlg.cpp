@@ -1,6 +1,6 @@
 #include "access/accesslibmemberdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -31,7 +31,7 @@ const int kMemberMaxPicture = 524288;
 
 void MemberError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QString MemberErrorText(int nCode)

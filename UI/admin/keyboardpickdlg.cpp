@@ -1,6 +1,6 @@
 #include "admin/keyboardpickdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -111,7 +111,7 @@ void KeyboardPickDlgBase::on_btnOK_clicked()
     QList<qint64> checked;
     m_pModel->GetCheckedIdList(checked, m_nNodeType, false, false);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, NothingCheckedText()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, NothingCheckedText()));
         return;
     }
     m_pModel->ClearChecked();

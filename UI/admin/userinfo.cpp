@@ -2,7 +2,7 @@
 #include "admin/userinfo.h"
 
 #include "admin/user_logic.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"

@@ -167,7 +167,7 @@ void AlarmTaskPanel::ChooseTask(const QModelIndex& index)
         return;
     TreeItem* wallItem = item->GetParent();
     if (!wallItem || m_pModel->IsRoot(wallItem)) {
-        SYS_LOG_AT(4, kTaskPanelLogSource, __LINE__, QStringLiteral("pWallItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTaskPanelLogSource, __LINE__, QStringLiteral("pWallItem is null"));
         return;
     }
     const qint64 taskId = item->bean.id.toLongLong();

@@ -2,7 +2,7 @@
 
 #include "alarmrecordform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "video/widgetform.h"
@@ -21,7 +21,7 @@ namespace {
 
 void ShowError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace
@@ -175,7 +175,7 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
     if (rc != 0)
         ShowSvcError(rc);
     else if (listRecord.empty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording found within the specified period of time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording found within the specified period of time.")));
     else
         bPlayback = true;
     return true;
@@ -248,7 +248,7 @@ void ALarmRecordModelEx::closePlayView()
     auto* form = qobject_cast<WidgetForm*>(sender());
     if (!form)
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("%1 is disconnected from the network.").arg(form->GetTitle())));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(form->GetTitle())));
     form->close();
 }
 

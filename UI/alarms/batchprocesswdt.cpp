@@ -1,6 +1,6 @@
 #include "batchprocesswdt.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/tableviewheaderex.h"
@@ -489,7 +489,7 @@ void BatchProcessWdt::SwitchChecked(bool bTrigger)
         command.push_back(c);
     }
     if (!any) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one alarm output channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one alarm output channel.")));
         return;
     }
     if (command.empty())

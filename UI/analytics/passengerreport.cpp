@@ -2,7 +2,7 @@
 
 #include "analytics/passenger_logic.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/csvwriter.h"

@@ -1,6 +1,6 @@
 #include "devselectgroupdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -168,7 +168,7 @@ void DevSelectGroupDlg::on_okBtn_clicked()
 {
     TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a group.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
         return;
     }
     lGroupId = item->bean.id.toLongLong();

@@ -1,6 +1,6 @@
 #include "groupimport.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -379,7 +379,7 @@ void GroupImport::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     if (!svc)
         return;
     if (lBtnId == kImportDeleteButton) {
-        if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
             return;
         std::list<long long> ids{cameraId};
         if (const int rc = svc->GroupDeleteCamera(ids))

@@ -3,7 +3,7 @@
 #include "emap/mappicmanage.h"
 #include "emap/mappointedit.h"
 #include "emap/mapzoneedit.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -97,7 +97,7 @@ void MapCfgVideoPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& index)
         return;
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        SYS_LOG_AT(4, "UI/map_deviceaddedit", __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/map_deviceaddedit", __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     emit select_chn(item->bean.nodeType == TREE_NODE_CHANNEL ? TreeModel::IdOf(item->bean.id) : -1);

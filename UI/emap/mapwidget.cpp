@@ -8,7 +8,7 @@
 #include "emap/mappreviewpanel.h"
 #include "emap/mapscene.h"
 #include "video/widgetform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -186,7 +186,7 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
         QImage image;
         if (!image.load(pic.strLocalFileName)) {
             emit current_map(m_oMap);
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
             MAP_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)").arg(pic.strName).arg(pic.lId).arg(pic.strLocalFileName));
             return false;
         }

@@ -188,7 +188,7 @@ void FaceAddToLibSnapInfo::InitForm()
     int col = 1;
     for (const CCustomProperty& p : props) {
         if (p.lId < 1 || p.lId > 5) {
-            SYS_LOG(3, QStringLiteral("Invalid face custom attribute [%1]").arg(p.lId));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid face custom attribute [%1]").arg(p.lId));
             continue;
         }
         QLabel* label = m_pCustomLabel[p.lId - 1];

@@ -2,7 +2,7 @@
 #include "face/face_common.h"
 #include "face/facelibdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -516,7 +516,7 @@ void FaceLibList::ClearLibrary()
         svc->FaceGetLibInfo(m_lCurId, lib);
     if (lib.nCount == 0)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Clear all the faces in the library?")) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Clear all the faces in the library?")) == 1)
         emit sig_del_lib(m_lCurId);
 }
 
@@ -524,10 +524,10 @@ void FaceLibList::DeleteLibrary(TreeItem* pLibrary)
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(m_lCurId)) {
-        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and cannot be edited."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     const int rc = svc->FaceDeleteLib(m_lCurId, 1);
     if (rc != SVC_OK)
@@ -565,7 +565,7 @@ void FaceLibList::EnableFaceDetection()
     const bool others = !m_oSmartStatus.listSmartType.isEmpty() && !m_oSmartStatus.listSmartType.contains(0);
     const QString question = others ? tr("Enabling face detection will disable other smart function(s) of the device. Continue?")
                                     : tr("Enable face detection?");
-    if (MyMessagBox::ShowMessage(1, question) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, question) != 1)
         return;
     m_oSmartStatus.listSmartType = {0};
     CServiceManager* svc = Svc();

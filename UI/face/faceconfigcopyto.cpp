@@ -1,7 +1,7 @@
 #include "face/faceconfigcopyto.h"
 #include "face/face_common.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"

@@ -1,6 +1,6 @@
 #include "framework/treepanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/treeviewex.h"
@@ -122,7 +122,7 @@ bool TreePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bPopup)
         listChn += ids;
     }
     if (listChn.isEmpty() && bPopup)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one channel."), QString(), -1, QString()));
     return !listChn.isEmpty();
 }
 

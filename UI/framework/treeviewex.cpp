@@ -229,7 +229,7 @@ bool TreeViewEx::StartDragNow()
 {
     TreeModel* m = Model();
     if (!m) {
-        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pModel is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pModel is null"));
         return false;
     }
     if (m->IsCheckable()) {
@@ -247,7 +247,7 @@ bool TreeViewEx::StartDragNow()
     }
     TreeItem* item = GetCurItem();
     if (!item) {
-        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return false;
     }
     if (!SvcStatusIsOnline(item->bean.status) && !m_offlineDraggable)
@@ -332,7 +332,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
         return;
     TreeItem* item = NodeOf(index);
     if (!item) {
-        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     const QRect r = option.rect;

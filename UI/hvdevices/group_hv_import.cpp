@@ -1,6 +1,6 @@
 #include "hvdevices/group_hv_import.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "core/svc.h"
@@ -294,7 +294,7 @@ void GroupHvImport::LoadEncTree()
 void GroupHvImport::RefreshGroupTree()
 {
     if (!m_pGroupModel) {
-        SYS_LOG(3, QStringLiteral("pModel is null"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("pModel is null"));
         return;
     }
     LoadGroupTree();
@@ -546,7 +546,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
         return;
     }
     case kDeleteGroup:
-        if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
         Note(1, svc->BatchDeleteOrgInfo({id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
         return;
@@ -566,7 +566,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
     }
     case kRemoveChannel: {
         const qint64 group = node->GetParent() ? TreeModel::IdOf(node->GetParent()->bean.id) : 0;
-        if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
         Note(1, svc->AvDelChnsByOrg(group, {id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
         return;

@@ -1,6 +1,6 @@
 #include "live/livevideochnpanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -38,7 +38,7 @@ QString ChnPanelStyle(int nId)
 
 void ShowInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 bool IsCloudCameraDevice(int nType)
@@ -206,17 +206,17 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(QModelIndex& index)
 void LiveVideoChnPanel::PlayNode(const QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.internalPointer()) {
-        SYS_LOG_AT(3, kChnPanelSource, __LINE__, QStringLiteral("Invalid index"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kChnPanelSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     const auto* model = qobject_cast<const TreeModel*>(index.model());
     TreeItem* item = model ? model->ItemOf(index) : nullptr;
     if (!item) {
-        SYS_LOG_AT(4, kChnPanelSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kChnPanelSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (!IsOnline(item->bean.status)) {
-        SYS_LOG_AT(2, kChnPanelSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kChnPanelSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     switch (item->bean.nodeType) {

@@ -2,7 +2,7 @@
 #include "live/patroldlg.h"
 #include "live/resource_tree.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -180,7 +180,7 @@ void PatrolPanel::SetBackgroundColor(const QString& strColor)
 void PatrolPanel::ResetModel()
 {
     if (!m_pModel) {
-        SYS_LOG(4, QStringLiteral("pModel is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pModel is null"));
         return;
     }
     m_pModel->BeginRefresh(true);
@@ -250,7 +250,7 @@ void PatrolPanel::OnDelete()
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> list{CBatchTaskResult(id, 0)};
     const int rc = Svc()->PatrolDelElements(list);

@@ -1,6 +1,6 @@
 #include "view_customlaywidget.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
@@ -120,7 +120,7 @@ void ViewCustomLayWidget::Combine(bool bJoin)
     for (int r = nFirstRow; r <= nLastRow; ++r) {
         for (int c = nFirstCol; c <= nLastCol; ++c) {
             if (oLayout.listCell.size() < oLayout.nRows * oLayout.nColumns) {
-                SYS_LOG(4, QStringLiteral("Array transboundary !"));
+                SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Array transboundary !"));
                 return;
             }
             const int old = oLayout.listCell.at(r * cols + c);
@@ -246,7 +246,7 @@ void ViewCustomLayWidget::mouseReleaseEvent(QMouseEvent* event)
         }
     } else {
         ClearSelection();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select windows that are not combined.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select windows that are not combined.")));
     }
     bDragging = false;
     ptPress = ptCurrent = QPoint(0, 0);

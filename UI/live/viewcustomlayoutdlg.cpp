@@ -297,7 +297,7 @@ void ViewCustomLayoutdlg::slotBtnAddClicked()
 
 void ViewCustomLayoutdlg::slotBtnDelClicked()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"), tr("Yes"), tr("No")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the item(s) may affect existing services. Continue?"), tr("Yes"), tr("No")) != 1)
         return;
     QListWidgetItem* item = CustomLayoutListWgt->currentItem();
     if (item) {

@@ -1,7 +1,7 @@
 #include "live/viewplan_panel.h"
 #include "live/resource_tree.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
@@ -40,7 +40,7 @@ QString ViewPlanStyle(int nId)
 
 void ViewPlanError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QPushButton* AddPlanBarButton(QFrame* pBar, const char* szName, const QString& strTip)
@@ -467,7 +467,7 @@ void ViewPlanPanel::OnDelete()
         return;
     }
     const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     const bool running = id == m_nRunningPlanId && m_nRunningPlanId >= 0;
     if (running)

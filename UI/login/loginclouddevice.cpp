@@ -172,7 +172,7 @@ void LoginCloudDevice::LoadCloudDevices()
     });
     m_listDev = *devices;
     if (nCode != 0)
-        MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrText(nCode), QString(), QString());
+        MyMessagBox::ShowMessage(MSGBOX_OK, TxtErrCode::GetInstance()->GetErrText(nCode), QString(), QString());
 }
 
 void LoginCloudDevice::FillDevList()
@@ -221,7 +221,7 @@ void LoginCloudDevice::onBtnOkClicked()
     if (m_bBusy)
         return;
     if (m_oSelected.strDevId.empty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select one device."), QString(), QString());
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select one device."), QString(), QString());
         return;
     }
     // The device login needs the current session ended, also when it fails.

@@ -1,8 +1,8 @@
 #include "framepop.h"
 
 #include "alarms/popalarmlist.h"
-#include "core/pop_info.h"
-#include "core/popinfolist.h"
+#include "widgets/pop_info.h"
+#include "widgets/popinfolist.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"

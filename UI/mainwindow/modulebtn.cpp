@@ -76,7 +76,7 @@ QString Tr(const char* szText)
 
 void LogInvalid(int nId)
 {
-    SYS_LOG(3, QStringLiteral("Invalid model btn [%1]").arg(nId));
+    SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid model btn [%1]").arg(nId));
 }
 
 const int kColourIdle = 469;
@@ -119,7 +119,7 @@ QString ModuleBtn::GetModuleIcon(int nId)
 QString ModuleBtn::GetPageName(int nPage)
 {
     if (nPage < 0 || nPage >= TAB_PAGE_NONE) {
-        SYS_LOG(3, QStringLiteral("Invalid page [%1]").arg(nPage));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid page [%1]").arg(nPage));
         return QString();
     }
     if (nPage >= 1 && nPage <= 4)

@@ -128,7 +128,7 @@ QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const int other = bSingleLine ? 28 : 48;
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kFileDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFileDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return QSize(option.rect.width(), other);
     }
     if (index.column() != 0)

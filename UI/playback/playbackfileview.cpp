@@ -144,7 +144,7 @@ void PlaybackFileView::RefreshTree()
             continue;
         CChannelBean bean;
         if (!svc || svc->GetChnInfo(chn.key(), bean) != 0) {
-            SYS_LOG_AT(4, kFileViewSource, __LINE__, QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kFileViewSource, __LINE__, QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
             continue;
         }
         TreeItem node;

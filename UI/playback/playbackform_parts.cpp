@@ -98,7 +98,7 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& inde
         return;
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kPbPartsSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPbPartsSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (item->bean.nodeType != kChannelNodeType) {

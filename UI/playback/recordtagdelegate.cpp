@@ -29,7 +29,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     const QRect cell = option.rect;
@@ -93,7 +93,7 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return QSize(option.rect.width(), 48);
     }
     if (index.column() != 0)

@@ -3,7 +3,7 @@
 #include "core/plain_text.h"
 #include "core/svc.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "widgets/custombtn.h"
@@ -206,7 +206,7 @@ bool ManualSnapItem::SavePic(QString strFolder)
 {
     const QFileInfo oFolder(strFolder);
     if (!oFolder.exists() || !oFolder.isDir()) {
-        SYS_LOG_AT(4, "UI/manual_snapitem", 80, QStringLiteral("File [%1] not exist").arg(strFolder));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/manual_snapitem", 80, QStringLiteral("File [%1] not exist").arg(strFolder));
         return false;
     }
     ApplyMarks();

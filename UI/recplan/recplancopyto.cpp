@@ -2,7 +2,7 @@
 
 #include "recplan_logic.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -151,7 +151,7 @@ void RecPlanCopyTo::on_btnOk_clicked()
 {
     QList<CHN_ID> checked;
     if (!m_pPanel->GetCheckedChnList(checked, true, true)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a record.")));
         return;
     }
     accept();

@@ -3,7 +3,7 @@
 #include "recplan_logic.h"
 #include "recplantimesection.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 
@@ -140,11 +140,11 @@ void RecPlanTableViewEx::ApplySlot(int nSlot)
     if (m_nDragMode == 0) {
         if (RecPlanLogic::AddSlot(*sections, a, b) == RecPlanLogic::SlotFull
             && m_lastLimitMessage.msecsTo(QDateTime::currentDateTime()) >= kLimitMessageMs) {
-            MyMessagBox::ShowMessage(2, tr("A maximum of 8 time periods is allowed."));
+            MyMessagBox::ShowMessage(MSGBOX_OK, tr("A maximum of 8 time periods is allowed."));
             m_lastLimitMessage = QDateTime::currentDateTime();
         }
     } else if (RecPlanLogic::EraseSlot(*sections, a, b) == RecPlanLogic::SlotFull) {
-        MyMessagBox::ShowMessage(2, tr("A maximum of 8 time periods is allowed."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("A maximum of 8 time periods is allowed."));
     }
     RepaintRow(m_nCurRow);
 }
@@ -291,14 +291,14 @@ void RecPlanTableViewEx::checkCombox(bool& bResult)
     };
     for (int row = 0; row < 8; ++row)
         if (fails(*RowSections(m_pPlan, row))) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select related patrol resource for %1.").arg(GetDayName(row))));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select related patrol resource for %1.").arg(GetDayName(row))));
             bResult = false;
             return;
         }
     for (const CExPlanBean& ex : m_pPlan->oHolidays)
         if (fails(ex.oSections)) {
             PopInfo::GetInstance()->ShowMsg(
-                PopMsg(0, tr("Please select related patrol resource for %1.").arg(QString::fromStdString(ex.strDate))));
+                PopMsg(MSG_KIND_ERROR, tr("Please select related patrol resource for %1.").arg(QString::fromStdString(ex.strDate))));
             bResult = false;
             return;
         }

@@ -323,7 +323,7 @@ void VehicleSelMemberDlg::on_btnOk_clicked()
     QList<CVehicleInfo> checked;
     vehicleLibForm->GetCheckedVehicles(checked);
     if (!checked.isEmpty()
-        && MyMessagBox::ShowMessage(0, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
+        && MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
                                           "cancel the selection and continue the current operation?"),
                                     tr("OK"), tr("Cancel"))
                != 1)

@@ -1,7 +1,7 @@
 #include "vehicle/vehicle_liblist.h"
 #include "vehicle/vehicle_common.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -224,7 +224,7 @@ void VehicleLibList::ClearLibrary()
         svc->VehicleGetLibInfo(m_lCurId, lib);
     if (lib.nMemberCount == 0)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Clear all the plates in the library?")) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Clear all the plates in the library?")) == 1)
         emit sig_del_lib(m_lCurId);
 }
 
@@ -232,10 +232,10 @@ void VehicleLibList::DeleteLibrary()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isVehicleLibMonitor(m_lCurId)) {
-        MyMessagBox::ShowMessage(2, tr("This vehicle library is in use for monitoring and cannot be deleted."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This vehicle library is in use for monitoring and cannot be deleted."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) == 1)
         emit sig_del_lib(m_lCurId);
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
 #include "video/playwindows.h"

@@ -3,7 +3,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "live/viewcustomlayoutdlg.h"
 #include "video/layout_manager.h"
 

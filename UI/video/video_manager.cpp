@@ -162,7 +162,7 @@ bool VideoManager::IsValidPane(int nIndex) const
 {
     if (nIndex >= 0 && nIndex < kMaxPanes && arrPane[nIndex])
         return true;
-    SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nIndex));
+    SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nIndex));
     return false;
 }
 
@@ -184,7 +184,7 @@ bool VideoManager::IsIdle(int nIndex) const
 void VideoManager::AddPane(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kMaxPanes) {
-        SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nIndex));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nIndex));
         return;
     }
     if (arrPane[nIndex])
@@ -276,7 +276,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
 {
     const int layout = static_cast<int>(enLayout);
     if (LayoutManager::LayoutFromId(layout) == VIDEO_LAYOUT_INVALID) {
-        SYS_LOG(3, QStringLiteral("Invalid layout [%1]").arg(layout));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid layout [%1]").arg(layout));
         return;
     }
     if (layout == nCurLayout || bSinglePane) {
@@ -551,7 +551,7 @@ void VideoManager::OnCloseAllInThread()
 void VideoManager::ResetScreen()
 {
     if (nScreenId < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid screen [%1]").arg(nScreenId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid screen [%1]").arg(nScreenId));
         return;
     }
     OnCloseAllInThread();
@@ -712,7 +712,7 @@ void VideoManager::FollowSelectionPtz()
 void VideoManager::OnShowPtz(int nId)
 {
     if (nId < 0 || nId >= kMaxPanes || !arrPane[nId]) {
-        SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nId));
         pPtz->m_bShown = false;
         pPtz->hide();
         return;

@@ -207,9 +207,9 @@ void PictureEnlarge::SetPixmaps(const QPixmap& shown, const QPixmap& full)
 
 void PictureEnlarge::SetPixMapFixedWidth(const QPixmap& pixmap, int nWidth)
 {
-    SYS_LOG_AT(1, kPictureEnlargeSource, __LINE__, QStringLiteral("SetPixMapFixedWidth"));
+    SYS_LOG_AT(LOG_LEVEL_TRACE, kPictureEnlargeSource, __LINE__, QStringLiteral("SetPixMapFixedWidth"));
     KeepPicture(pixmap);
-    SYS_LOG_AT(1, kPictureEnlargeSource, __LINE__,
+    SYS_LOG_AT(LOG_LEVEL_TRACE, kPictureEnlargeSource, __LINE__,
                QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1x%2] succeed")
                    .arg(pixmap.width())
                    .arg(pixmap.height()));

@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "alarms/alarmviewwidget.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "download/taskwindow.h"
 #include "mainwindow/ccustomtabwidget.h"

@@ -104,7 +104,7 @@
 #include "wall/operate/wall_operateform.h"
 #include "wall/led/wallledinfo.h"
 #include "wall/canvas/wallqueryrecord.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "wall/plans/wallscenepanel.h"
 #include "framework/sidebar.h"
 #include "widgets/custom_calendar.h"

@@ -9,7 +9,7 @@
 #include "answermodal.h"
 
 #include "framework/mymessagbox.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "wall/operate/wall_operateform.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"

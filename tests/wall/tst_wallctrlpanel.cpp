@@ -6,8 +6,8 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "core/pop_info.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/pop_info.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"

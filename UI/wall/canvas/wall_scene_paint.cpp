@@ -5,7 +5,7 @@
 #include "wall/canvas/wall_screen.h"
 
 #include "core/plain_text.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 
@@ -243,7 +243,7 @@ void WallScene::SetRightPressed(bool bPressed)
 bool WallScene::CanStartDrag()
 {
     if (m_oCapability.nOpenWndMode == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Window opening is not supported.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Window opening is not supported.")));
         return false;
     }
     const QRect drawn(0, 0, GetDrawnWidth(), GetDrawnHeight());
@@ -253,7 +253,7 @@ bool WallScene::CanStartDrag()
         return true;
     for (WallScreen* screen : Screens()) {
         if (screen->geometry().contains(m_oStartPoint) || screen->geometry().contains(m_oMovePoint)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Overlapping windows is not supported.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Overlapping windows is not supported.")));
             return false;
         }
     }

@@ -142,7 +142,7 @@ void DecoderPanel::FillAduCombo(bool bAddMode)
             svc->JnDevGetCap(dev.lDevId, cap);
             const int maxWalls = cap.nMaxWall;
             if (svc->VideoWallGetDevWallNum(dev.lDevId) >= maxWalls) {
-                SYS_LOG_AT(1, kDecoderPanelSource, __LINE__,
+                SYS_LOG_AT(LOG_LEVEL_TRACE, kDecoderPanelSource, __LINE__,
                            QStringLiteral("Adu %1 reach max wall %2").arg(dev.lDevId).arg(maxWalls));
                 continue;
             }

@@ -1,6 +1,6 @@
 #include "wall/plans/wallscenepanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
@@ -188,7 +188,7 @@ void WallScenePanel::on_btnEdit_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a scene.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a scene.")));
         return;
     }
     emit edit_scene(TreeModel::IdOf(item->bean.id));
@@ -198,11 +198,11 @@ void WallScenePanel::on_btnDel_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a scene.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a scene.")));
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) == 1)
         emit del_scene(id);
 }
 

@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <QtCore/QSet>
@@ -395,3 +396,5 @@ SVC_MIGRATION("doors", 2,
               " channel_id INTEGER NOT NULL, PRIMARY KEY(group_id, channel_id));"
               "CREATE TABLE acs_blacklist(id INTEGER PRIMARY KEY AUTOINCREMENT, id_type INTEGER NOT NULL,"
               " id_no TEXT NOT NULL, UNIQUE(id_type, id_no));");
+
+SVC_MIGRATION("doors", 3, SVC_WIDE_IDS("acs_groups") SVC_WIDE_IDS("acs_blacklist"));

@@ -1,6 +1,6 @@
-#include "live/patrolitemdelegate.h"
-#include "live/patrollist.h"
-#include "live/patrolmodelex.h"
+#include "video/patrolitemdelegate.h"
+#include "video/patrollist.h"
+#include "video/patrolmodelex.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
