@@ -26,9 +26,6 @@
 
 namespace {
 
-const int kTreeIconLibrary = 151;
-const int kTreeDarkBackground = 94;
-const int kTreeDarkTreeSheet = 92;
 
 // Every device of every organisation, however deep, in the order met.
 std::list<CDeviceBean> TreeAllDevices()
@@ -241,7 +238,7 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
     TreeItem* parent = nullptr;
     for (const CFaceLibInfo& lib : listLib) {
         TreeItem item;
-        item.icon = style->GetStyle(kTreeIconLibrary);
+        item.icon = style->GetStyle(STYLE_PIC_FOLDER);
         if (lib.lLibId == 0) {
             item.bean.id = QVariant::fromValue<qlonglong>(lDevId);
             item.bean.nodeType = TREE_NODE_DEVICE;
@@ -251,8 +248,8 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
                     if (l.lLibId != 0)
                         persons += l.nCount;
                 item.bean.name = QStringLiteral("%1(%2)").arg(lib.strName).arg(persons);
-                item.buttons.append(TreeButton{BtnNewLibrary, style->GetStyle(12)});
-                item.hoverPictures << style->GetStyle(13);
+                item.buttons.append(TreeButton{BtnNewLibrary, style->GetStyle(STYLE_PIC_ADD)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_ADD_ACTIVE);
             } else {
                 if (svc)
                     svc->GetAccessLibCap(lDevId, cap);
@@ -263,10 +260,10 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
             item.bean.nodeType = TREE_NODE_LIBRARY;
             item.bean.name = QStringLiteral("%1(%2)").arg(lib.strName).arg(lib.nCount);
             if (m_bWithButtons) {
-                item.buttons.append(TreeButton{BtnEdit, style->GetStyle(15)});
-                item.hoverPictures << style->GetStyle(16);
-                item.buttons.append(TreeButton{BtnDelete, style->GetStyle(18)});
-                item.hoverPictures << style->GetStyle(19);
+                item.buttons.append(TreeButton{BtnEdit, style->GetStyle(STYLE_PIC_EDIT)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE);
+                item.buttons.append(TreeButton{BtnDelete, style->GetStyle(STYLE_PIC_DELETE)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
             }
         }
         PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
@@ -434,9 +431,9 @@ void AccessFaceLibList::showEvent(QShowEvent* pEvent)
     QWidget::showEvent(pEvent);
     if (m_nStyleMode == 0) {
         StyleSheet* style = StyleSheet::GetInstance();
-        const QString colour = style->GetColor(kTreeDarkBackground).name();
+        const QString colour = style->GetColor(STYLE_PANEL_BACKGROUND).name();
         m_pDelegate->SetBackgroundColor(true, colour);
-        m_pTree->setStyleSheet(style->GetStyle(kTreeDarkTreeSheet).arg(colour));
+        m_pTree->setStyleSheet(style->GetStyle(STYLE_TREE_SHEET).arg(colour));
     }
     RefreshTree(true);
 }

@@ -78,8 +78,8 @@ AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<long long>& listInTable, QWidge
     column->addWidget(DialogButtonBar(this, m_pOk));
     QMetaObject::connectSlotsByName(this);
     TxtRc::SetDefaultBtn(m_pOk);
-    m_pCameras->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
-    m_pDevices->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    m_pCameras->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
+    m_pDevices->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     // Trees rebuilt later (device events) filter against this table too.
     s_pInTable = &m_listInTable;
     m_pCameras->InitTree(true, false, false, false, &AddAlarmSourceDlg::FilterSource);

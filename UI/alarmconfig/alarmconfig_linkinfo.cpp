@@ -89,7 +89,7 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent) : QWidget(parent)
     m_pModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pModel);
     m_pDelegate = new TreeItemDelegate(true, false, nullptr);
-    m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(95));
+    m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     m_pActions = new QActionGroup(this);
     for (int i = 0; i < ALARM_CAPABILITY_COUNT; ++i) {
@@ -726,7 +726,7 @@ void AlarmConfigLinkCfg::onEventReport(CEventBean* pEvent)
         if (pEvent->lParam1 == m_lCurId && m_lCurId != -1)
             LoadLinkCfg();
         break;
-    case SVC_EVENT_THEME_SWITCHED: m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(95)); break;
+    case SVC_EVENT_THEME_SWITCHED: m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND)); break;
     default: break;
     }
 }

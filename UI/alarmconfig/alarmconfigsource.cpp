@@ -220,8 +220,8 @@ TreeItem* AlarmConfigSource::AddTypeNode(int nGroupId, int nTypeId, TreeItem* pP
     } else if (IsNamedGroup(nGroupId)) {
         const int type = nGroupId == ALARM_GROUP_ALARM_PANEL ? ALARM_TYPE_ALARM_PANEL : ALARM_TYPE_DOOR_ACCESS;
         node.bean.name = AlarmRecordForm::GetAlarmTypeName(1, type, nTypeId);
-        node.buttons.append(TreeButton{kBtnDelType, StyleSheet::GetInstance()->GetStyle(18)});
-        node.hoverPictures << StyleSheet::GetInstance()->GetStyle(19);
+        node.buttons.append(TreeButton{kBtnDelType, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE)});
+        node.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE_ACTIVE);
     } else {
         if (svc && svc->IsRecoverAlarm(static_cast<tagAlarmType>(nTypeId)) == 1)
             return nullptr;

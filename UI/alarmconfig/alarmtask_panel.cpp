@@ -20,14 +20,13 @@ namespace {
 const char kTaskPanelLogSource[] = "UI/alarmtask_panel";
 const int kBtnEditTask = 0;
 const int kBtnAddTask = 1;
-const int kWallPicture = 244;
 
 void FillWallNode(TreeItem& node, const CVideoWallInfo& oWall)
 {
     node.bean.id = QVariant(qlonglong(oWall.lWallId));
     node.bean.name = QString::fromUtf8(oWall.strName.c_str(), static_cast<int>(oWall.strName.size()));
     node.bean.nodeType = TREE_NODE_NONE;
-    node.icon = StyleSheet::GetInstance()->GetStyle(kWallPicture);
+    node.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_WALL);
     node.buttons.append(TreeButton{kBtnAddTask, QStringLiteral(":/pic/tree/add_normal.png")});
     node.hoverPictures << QStringLiteral(":/pic/tree/add_active.png");
     PinyinManager::GetInstance()->GetPinyinList(node.bean.name, node.bean.pinyin);

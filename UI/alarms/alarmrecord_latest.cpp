@@ -404,7 +404,7 @@ void AlarmRecordLatest::onLateViewHeaderClicked(int nColumn)
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
-    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? 511 : 512));
+    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? STYLE_SOUND_ON_BUTTON : STYLE_SOUND_OFF_BUTTON));
 }
 
 void AlarmRecordLatest::OnClickAlarmSound()

@@ -342,7 +342,7 @@ void AlarmDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
     if (index.column() == ALarmRecordModelEx::ColLevel && pList && index.row() < pList->size()) {
         const int level = pList->at(index.row()).nAlarmLevel;
         pPainter->save();
-        pPainter->setPen(StyleSheet::GetInstance()->GetColor(556));
+        pPainter->setPen(StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT));
         pPainter->drawText(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11, AlarmRecordForm::GetAlarmLevelName(level));
         const QColor colour = AlarmRecordForm::GetAlarmLevelColor(level);
         pPainter->setPen(colour);
@@ -356,12 +356,12 @@ void AlarmDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
         StyleSheet* style = StyleSheet::GetInstance();
         pPainter->save();
         if (index.row() == pAlarmView->HoveredPreviewRow()) {
-            pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine));
-            pPainter->setBrush(style->GetColor(658));
+            pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine));
+            pPainter->setBrush(style->GetColor(STYLE_CHECK_FILL));
             pPainter->drawRect(QRect(QPoint(r.left() + 20, y0), QPoint(r.left() + 43, y0 + 23)));
-            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(516)));
+            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING_HOVER)));
         } else {
-            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(515)));
+            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING)));
         }
         pPainter->restore();
     }

@@ -132,7 +132,7 @@ AlarmSubType::~AlarmSubType()
 
 void AlarmSubType::slotSwitchStyle()
 {
-    const QString colour = StyleSheet::GetInstance()->GetStyle(94);
+    const QString colour = StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND);
     m_pPanelDelegate->SetBackgroundColor(m_pPanelTree, colour);
     m_pDoorDelegate->SetBackgroundColor(m_pDoorTree, colour);
 }

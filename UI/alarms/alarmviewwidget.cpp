@@ -225,7 +225,7 @@ void AlarmViewWidget::BuildForm()
 
 void AlarmViewWidget::ApplyTheme()
 {
-    const QString style = StyleSheet::GetInstance()->GetStyle(513);
+    const QString style = StyleSheet::GetInstance()->GetStyle(STYLE_ALARM_BAR_BUTTON);
     m_pRecordBtn->setStyleSheet(style);
     m_pVideoBtn->setStyleSheet(style);
 }

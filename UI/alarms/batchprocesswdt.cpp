@@ -312,8 +312,8 @@ void BatchProcessDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem&
     const bool hovered = pBatchView->IsButtonHovered(index.row());
     if (hovered) {
         pPainter->save();
-        pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        pPainter->setBrush(style->GetColor(658));
+        pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        pPainter->setBrush(style->GetColor(STYLE_CHECK_FILL));
         pPainter->drawRect(rect);
         pPainter->restore();
     }

@@ -325,7 +325,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     connect(m_pPlayCtrl, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
     connect(m_pChart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);
     m_oCond.nSearchMode = 0;
-    m_pChart->xAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(114), 0, Qt::SolidLine));
+    m_pChart->xAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(STYLE_CHART_DARK_GRID), 0, Qt::SolidLine));
     m_pChart->DrawGraph();
 }
 

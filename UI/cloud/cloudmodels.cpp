@@ -119,7 +119,7 @@ void CloudManageDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& 
         return;
     const CDeviceBean& dev = m_pDevices->at(index.row());
     const QRect r = option.rect;
-    const QColor color = StyleSheet::GetInstance()->GetColor(dev.nCloudOnline ? 656 : 657);
+    const QColor color = StyleSheet::GetInstance()->GetColor(dev.nCloudOnline ? STYLE_ONLINE : STYLE_OFFLINE);
     pPainter->save();
     pPainter->setPen(color);
     pPainter->setBrush(QBrush(color, Qt::SolidPattern));

@@ -23,7 +23,6 @@
 
 namespace {
 
-const int kStylePanelBackground = 584;
 const unsigned kAllChannels = 0xFFFFFFFFu;
 
 DEV_ID DeviceOfChannel(CHN_ID lChnId)
@@ -219,7 +218,7 @@ MapDeviceAddEdit::MapDeviceAddEdit(const CEmapPointBean& oZone, DEV_ID lDevId, Q
     SetTitle(tr("Add Map Resource"));
     cbxColor->setView(new QListView(cbxColor));
     setFixedSize(size());
-    const QString background = StyleSheet::GetInstance()->GetStyle(kStylePanelBackground);
+    const QString background = StyleSheet::GetInstance()->GetStyle(STYLE_MAP_PANEL_BACKGROUND);
     for (MapCfgVideoPanel* panel : {oVideoPanel, oAlarmPanel, oAlarmOutputPanel})
         panel->SetBackgroundColor(background);
     panelFrames.at(0)->setObjectName(QStringLiteral("MapVideoFrame"));

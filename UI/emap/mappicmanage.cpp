@@ -29,8 +29,6 @@ const int kTileWidth = 174;
 const int kTileHeight = 130;
 const int kBoxWidth = 168;
 const int kBoxHeight = 105;
-const int kStyleDimText = 587;
-const int kStyleAccentText = 588;
 // The file dialog opens where pictures were last chosen from.
 const char kPictureFolder[] = "MapPicture";
 
@@ -135,7 +133,7 @@ MapPicAdd::MapPicAdd(QWidget* parent) : QWidget(parent)
     row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(row);
     column->addSpacerItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleDimText));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_DIM_TEXT));
 }
 
 void MapPicAdd::SetText(const QString& strText)
@@ -157,13 +155,13 @@ void MapPicAdd::mousePressEvent(QMouseEvent* event)
 
 void MapPicAdd::enterEvent(QEvent* event)
 {
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleAccentText));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_ACCENT_TEXT));
     QWidget::enterEvent(event);
 }
 
 void MapPicAdd::leaveEvent(QEvent* event)
 {
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleDimText));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_DIM_TEXT));
     QWidget::leaveEvent(event);
 }
 

@@ -21,8 +21,6 @@
 namespace {
 
 const int kRebuildDelayMs = 500;
-const int kStyleLocate = 585;
-const int kStyleLocateActive = 586;
 // The kinds of hot spot the tree lists, in the order it gathers them.
 const int kListedTypes[] = {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_POINT, CHN_TYPE_DOOR, CHN_TYPE_DEVICE,
                             CHN_TYPE_ALARM_OUT};
@@ -161,9 +159,9 @@ TreeItem* MapRelation::CreateNode(const CEmapPointBean& oElement, TreeItem* pPar
     if (m_bReview && oElement.lMapId == m_oCurMap.lId) {
         TreeButton locate;
         locate.id = kLocateButton;
-        locate.picture = StyleSheet::GetInstance()->GetStyle(kStyleLocate);
+        locate.picture = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOCATE);
         record.buttons << locate;
-        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(kStyleLocateActive);
+        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOCATE_ACTIVE);
     }
     if (zone) {
         record.icon = QStringLiteral(":/piccommon/minibtn/hot_area.png");

@@ -29,7 +29,6 @@
 
 namespace {
 const char kLogFile[] = "UI/mapwidget";
-const int kStyleEmptyMap = 589;
 } // namespace
 
 #define MAP_LOG(level, text) SYS_LOG_AT((level), kLogFile, __LINE__, (text))
@@ -91,7 +90,7 @@ void MapWidget::BuildOverlays()
     m_pEmptyPic->setObjectName(QStringLiteral("MapEmptyPicture"));
     m_pEmptyPic->setFixedSize(200, 140);
     m_pEmptyPic->setAlignment(Qt::AlignCenter);
-    m_pEmptyPic->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(kStyleEmptyMap)));
+    m_pEmptyPic->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MAP_EMPTY)));
 
     m_pBtnAddMap = new CustomIconBtn(this);
     m_pBtnAddMap->setObjectName(QStringLiteral("btnAddMap"));

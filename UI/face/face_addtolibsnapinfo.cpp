@@ -236,7 +236,7 @@ void FaceAddToLibSnapInfo::ShowPicture()
 {
     QPixmap pix;
     if (!pix.loadFromData(m_oSnapshot.baData))
-        pix.load(StyleSheet::GetInstance()->GetStyle(601));
+        pix.load(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     if (pix.height() > 0 && labelPic->height() > 0)
         pix = pix.scaled(FitSize(pix.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     labelPic->setPixmap(pix);

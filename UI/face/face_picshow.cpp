@@ -19,7 +19,7 @@ const QSize kPicShowScene(230, 186);
 
 QPixmap PicShowDefault()
 {
-    return QPixmap(StyleSheet::GetInstance()->GetStyle(599));
+    return QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN));
 }
 
 QPixmap PicShowFit(const QImage& image, const QSize& size)

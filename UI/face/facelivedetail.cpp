@@ -163,7 +163,7 @@ void FaceLiveDetail::LoadRecord(const CFaceRecordLogInfo& oRecord)
         widget->m_bFullScreen = true;
         widget->SetPixmaps(preview, full);
     } else {
-        QPixmap placeholder(StyleSheet::GetInstance()->GetStyle(599));
+        QPixmap placeholder(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN));
         widget->SetPixmaps(placeholder.scaled(kLivePreviewWidth, kLivePreviewHeight), placeholder);
         widget->m_bFullScreen = false;
     }

@@ -705,7 +705,7 @@ void DevicePanel::SetModel(TreeModel* pModel)
 void DevicePanel::SetBackgroundColor(const QString& strColor)
 {
     m_delegate->SetBackgroundColor(m_treeView, strColor);
-    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(93).arg(strColor));
+    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(STYLE_PANEL_FRAME_SHEET).arg(strColor));
     m_searchEdit->RefreshStyle();
 }
 

@@ -205,11 +205,11 @@ TreeItem* TreePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent)
     record.bean.status = oDev.nStatus;
     const bool online = SvcStatusIsOnline(oDev.nStatus);
     if (oDev.nDevSubType == 36869)
-        record.icon = PanelStyle(online ? 173 : 174);
+        record.icon = PanelStyle(online ? STYLE_PIC_DEV_CLOUD : STYLE_PIC_DEV_CLOUD_OFFLINE);
     else if (oDev.nDevSubType == 1)
-        record.icon = PanelStyle(online ? 166 : 167);
+        record.icon = PanelStyle(online ? STYLE_PIC_DEV_NVR : STYLE_PIC_DEV_NVR_OFFLINE);
     else
-        record.icon = PanelStyle(online ? 186 : 187);
+        record.icon = PanelStyle(online ? STYLE_PIC_DEV_UNKNOWN : STYLE_PIC_DEV_UNKNOWN_OFFLINE);
     return m_model->AddItem(record, pParent);
 }
 
@@ -222,7 +222,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.bean.status = 0;
     record.bean.order = oChn.nChnNo;
     const bool online = SvcStatusIsOnline(oChn.nStatus);
-    record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? 198 : 199) : PanelStyle(online ? 169 : 170);
+    record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? STYLE_PIC_CHN_PTZ : STYLE_PIC_CHN_PTZ_OFFLINE) : PanelStyle(online ? STYLE_PIC_DEV_IPC : STYLE_PIC_DEV_IPC_OFFLINE);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
         svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);

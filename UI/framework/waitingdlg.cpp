@@ -34,7 +34,7 @@ WaitWidget::WaitWidget(bool bSmall) : QWidget(nullptr), m_bSmall(bSmall)
     setContentsMargins(0, 0, 0, 0);
     m_pLabel = new QLabel(this);
     m_pLabel->setContentsMargins(0, 0, 0, 0);
-    const QString file = bSmall ? QStringLiteral(":/piccommon/gif/loading_s.gif") : StyleSheet::GetInstance()->GetStyle(74);
+    const QString file = bSmall ? QStringLiteral(":/piccommon/gif/loading_s.gif") : StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOADING);
     // The animation runs only while the overlay shows: a hidden one would
     // decode frames for nothing, and starting it here slowed every dialog
     // that keeps an overlay ready (the login dialog among them).
@@ -334,7 +334,7 @@ void WaitTaskDialog::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRect(1, 1, width() - 2, height() - 2);
-    painter.fillPath(path, StyleSheet::GetInstance()->GetColor(620));
+    painter.fillPath(path, StyleSheet::GetInstance()->GetColor(STYLE_DIALOG_BACKGROUND));
 }
 
 void WaitTaskDialog::showEvent(QShowEvent* event)

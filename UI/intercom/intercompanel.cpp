@@ -14,7 +14,6 @@ const char* const kIntercomSource = "UI/intercom_form";
 // The service's filter of the channels offered for two-way audio.
 const unsigned int kTalkChannelMask = 16;
 const unsigned int kTalkDeviceMask = 0x20010;
-const int kIntercomSignStyle = 197;
 const int g_panelVoiceType = qRegisterMetaType<CVoiceStateInfo*>("CVoiceStateInfo*");
 } // namespace
 
@@ -89,7 +88,7 @@ bool IntercomPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExt
 {
     listExtraIcon.clear();
     if (oChn.lChnId == m_lTalkChnId)
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kIntercomSignStyle);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_INTERCOM_SIGN);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 

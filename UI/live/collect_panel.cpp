@@ -251,8 +251,8 @@ int CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
     record.buttons.append(TreeButton{kBtnNewFolder, QStringLiteral(":/pic/tree/add_folder_normal.png")});
     record.hoverPictures << QStringLiteral(":/pic/tree/add_folder_active.png");
     if (pParent) {
-        record.buttons.append(TreeButton{kBtnRename, StyleSheet::GetInstance()->GetStyle(15)});
-        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(16);
+        record.buttons.append(TreeButton{kBtnRename, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_EDIT)});
+        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_EDIT_ACTIVE);
     }
     PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
     TreeItem* node = m_pModel->AddItem(record, pParent);

@@ -180,14 +180,14 @@ bool LiveVideoChnPanel::GetDeviceButtons(const CDeviceBean& oDev, QList<TreeButt
     if (!m_bDeviceButtons || (type != DEV_SUB_TYPE_CLOUD_NVR && type != DEV_SUB_TYPE_NVR))
         return false;
     if (oDev.nRefreshState == 1) {
-        listBtn.append({kBtnRefreshing, ChnPanelStyle(284)});
-        listHoverPic.append(ChnPanelStyle(285));
+        listBtn.append({kBtnRefreshing, ChnPanelStyle(STYLE_PIC_REFRESH_WAIT)});
+        listHoverPic.append(ChnPanelStyle(STYLE_PIC_REFRESH_WAIT_HOVER));
     } else {
-        listBtn.append({kBtnRefresh, ChnPanelStyle(281)});
-        listHoverPic.append(ChnPanelStyle(282));
+        listBtn.append({kBtnRefresh, ChnPanelStyle(STYLE_PIC_REFRESH)});
+        listHoverPic.append(ChnPanelStyle(STYLE_PIC_REFRESH_HOVER));
     }
-    listBtn.append({kBtnAlarmOut, ChnPanelStyle(296)});
-    listHoverPic.append(ChnPanelStyle(297));
+    listBtn.append({kBtnAlarmOut, ChnPanelStyle(STYLE_PIC_ALARM_OUT)});
+    listHoverPic.append(ChnPanelStyle(STYLE_PIC_ALARM_OUT_HOVER));
     return true;
 }
 

@@ -172,9 +172,9 @@ void PatrolPanel::SetBackgroundColor(const QString& strColor)
     if (auto* delegate = qobject_cast<TreeItemDelegate*>(m_pTree->itemDelegate()))
         delegate->SetBackgroundColor(m_pTree, strColor);
     else
-        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(strColor));
-    m_pBar->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
-    m_pTreeFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
+        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TREE_SHEET).arg(strColor));
+    m_pBar->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_FRAME));
+    m_pTreeFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_FRAME));
 }
 
 void PatrolPanel::ResetModel()
@@ -194,9 +194,9 @@ void PatrolPanel::ResetModel()
             record.bean.id = QVariant(qlonglong(patrol.lId));
             record.bean.name = QString::fromUtf8(patrol.strName.c_str());
             record.bean.nodeType = TREE_NODE_SEQUENCE;
-            record.icon = StyleSheet::GetInstance()->GetStyle(280);
+            record.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_SEQUENCE);
             if (m_listUsed.contains(patrol.lId))
-                record.overlayIcons << StyleSheet::GetInstance()->GetStyle(279);
+                record.overlayIcons << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_BOUND);
             PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
             m_pModel->AddItem(record, nullptr);
         }

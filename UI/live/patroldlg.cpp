@@ -48,7 +48,7 @@ PatrolChnPanel::PatrolChnPanel(QWidget* parent, bool bDragEnable) : LogicDeviceP
 {
     setObjectName(QStringLiteral("PatrolChnPanel"));
     InitTree(true, bDragEnable, bDragEnable, false);
-    SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
 }
 
 void PatrolChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)

@@ -256,12 +256,12 @@ void ViewCustomLayWidget::mouseReleaseEvent(QMouseEvent* event)
 void ViewCustomLayWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), StyleSheet::GetInstance()->GetColor(300));
+    painter.fillRect(rect(), StyleSheet::GetInstance()->GetColor(STYLE_LAYOUT_GRID_BACKGROUND));
     const int rows = oLayout.nRows;
     const int cols = oLayout.nColumns;
     if (rows < 1 || cols < 1 || oLayout.listCell.size() < rows * cols)
         return;
-    const QColor highlight = StyleSheet::GetInstance()->GetColor(301);
+    const QColor highlight = StyleSheet::GetInstance()->GetColor(STYLE_LAYOUT_GRID_HIGHLIGHT);
     for (int i = 0; i < rows * cols && i < kMaxCells; ++i)
         if (bHighlight[i])
             painter.fillRect(QRect(QPoint(ColumnX(i % cols), RowY(i / cols)), QPoint(ColumnX(i % cols + 1), RowY(i / cols + 1))),

@@ -160,7 +160,7 @@ QString ViewPanel::IconOf(const CViewBean& oView, bool bSelected) const
 {
     if (oView.nKind == 0 && oView.lId >= 1 && oView.lId <= 5)
         return ViewPanelStyle(266 + 2 * static_cast<int>(oView.lId - 1) + (bSelected ? 0 : 1));
-    return ViewPanelStyle(bSelected ? 276 : 277);
+    return ViewPanelStyle(bSelected ? STYLE_PIC_VIEW_SELECTED : STYLE_PIC_VIEW);
 }
 
 TreeItem* ViewPanel::AddGroup(int nId, const QString& strName, bool bButtons)

@@ -160,8 +160,8 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
     btnOK->setObjectName(QStringLiteral("btnOk"));
     TxtRc::SetDefaultBtn(btnOK);
     SetMaximizable(false);
-    oChn->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
-    oPatrol->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    oChn->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
+    oPatrol->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
 
     // Sequence resources are offered with their right; changing them needs
     // the editing right, here as on the panel's own bar.

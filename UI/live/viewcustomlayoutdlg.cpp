@@ -168,7 +168,7 @@ void ViewCustomLayoutdlg::DrawLayoutIcon(CCustomLayout& layout)
     pixmap.fill(Qt::transparent);
     layout.oIcon = pixmap;
     unsigned int out = 0;
-    QPen pen(StyleSheet::GetInstance()->GetColor(532));
+    QPen pen(StyleSheet::GetInstance()->GetColor(STYLE_ACCENT));
     CCommonUtil::DrawCustomLayoutIcon(layout, 0, 0, out, pen);
 }
 

@@ -192,10 +192,10 @@ void LoginCloudDevice::FillDevList()
     for (const CCloudDevBean& dev : m_listDev) {
         auto* item = new CloudDevListItem(dev, dev.nStatus != 0, ui->CoudDevList);
         if (dev.nStatus == 1) {
-            item->setIcon(QIcon(styles->GetStyle(188)));
+            item->setIcon(QIcon(styles->GetStyle(STYLE_PIC_DEV_VMS)));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         } else {
-            item->setIcon(QIcon(styles->GetStyle(189)));
+            item->setIcon(QIcon(styles->GetStyle(STYLE_PIC_DEV_VMS_OFFLINE)));
             item->setFlags(Qt::NoItemFlags);
         }
         item->setText(QString::fromUtf8(dev.strDevName.c_str()));

@@ -22,8 +22,6 @@
 #include <memory>
 
 namespace {
-const int kSoundOnStyle = 511;
-const int kSoundOffStyle = 512;
 } // namespace
 
 FramePop::FramePop(QWidget* parent) : QDialog(parent)
@@ -204,7 +202,7 @@ void FramePop::OnNotify(int* pState)
 
 void FramePop::UpdateAlarmSound()
 {
-    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? kSoundOnStyle : kSoundOffStyle));
+    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? STYLE_SOUND_ON_BUTTON : STYLE_SOUND_OFF_BUTTON));
 }
 
 void FramePop::OnNotify(CEventBean* pEvent)

@@ -79,9 +79,6 @@ void LogInvalid(int nId)
     SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid model btn [%1]").arg(nId));
 }
 
-const int kColourIdle = 469;
-const int kColourHover = 470;
-const int kColourBorder = 471;
 
 } // namespace
 
@@ -135,11 +132,11 @@ void PaintModuleTile(QWidget* pTile, int nHover)
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, pTile->width(), pTile->height()), 4, 4);
     if (nHover == 0) {
-        painter.fillPath(path, style->GetColor(kColourIdle));
+        painter.fillPath(path, style->GetColor(STYLE_MODULE_IDLE));
         return;
     }
-    painter.fillPath(path, style->GetColor(kColourHover));
-    painter.setPen(QPen(style->GetColor(kColourBorder), 2));
+    painter.fillPath(path, style->GetColor(STYLE_MODULE_HOVER));
+    painter.setPen(QPen(style->GetColor(STYLE_MODULE_BORDER), 2));
     painter.drawRect(QRect(0, 0, pTile->width() - 1, pTile->height() - 1));
 }
 

@@ -16,7 +16,6 @@
 namespace {
 
 const char* const kFileViewSource = "UI/playback_fileview";
-const int kPlayingSignStyle = 287;
 // A recording row's id under its channel: the source above, the position in
 // that source's list below. Stable across rebuilds of the same results.
 const int kFileIndexBits = 24;
@@ -138,7 +137,7 @@ void PlaybackFileView::RefreshTree()
 {
     m_pModel->BeginRefresh(true);
     CServiceManager* svc = Svc();
-    const QString playing = StyleSheet::GetInstance()->GetStyle(kPlayingSignStyle);
+    const QString playing = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYBACK_PLAYING_SIGN);
     for (auto chn = m_mapRecords.cbegin(); chn != m_mapRecords.cend(); ++chn) {
         if (chn.key() < 0)
             continue;

@@ -14,7 +14,6 @@
 namespace {
 
 const char* const kPbPartsSource = "UI/playback_form";
-const int kBoundIconStyle = 279;
 const int kChannelNodeType = 3;
 
 } // namespace
@@ -70,7 +69,7 @@ bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList&
         return false;
     listExtraIcon.clear();
     if (listPlayingChn.contains(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kBoundIconStyle);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_BOUND);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 

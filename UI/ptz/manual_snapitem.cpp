@@ -28,8 +28,6 @@
 
 namespace {
 
-const int kSnapFrameStyle = 666;
-const int kSnapFrameCheckedStyle = 667;
 
 // A free name for the JPEG copy beside the snapshot: an unrelated .jpg of
 // the same name is never overwritten. A JPEG snapshot is its own copy.
@@ -63,7 +61,7 @@ ManualSnapItem::ManualSnapItem(const QString& strPath, QWidget* parent) : QWidge
     BuildForm();
     QMetaObject::connectSlotsByName(this);
     pFrame->setObjectName(QStringLiteral("FrameImageItem"));
-    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kSnapFrameStyle));
+    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SNAP_FRAME));
 
     pCheckBox = new QCheckBox(this);
     pCheckBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));
@@ -186,7 +184,7 @@ void ManualSnapItem::ApplyMarks()
 
 void ManualSnapItem::CheckedChanged(int nState)
 {
-    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(nState == Qt::Checked ? kSnapFrameCheckedStyle : kSnapFrameStyle));
+    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(nState == Qt::Checked ? STYLE_SNAP_FRAME_CHECKED : STYLE_SNAP_FRAME));
     emit Checked_Changed(nState);
 }
 

@@ -105,7 +105,7 @@ RecPlanCopyTo::RecPlanCopyTo(const std::list<long long>& listDevId, QWidget* par
     m_pPanel->DelayRefresh();
     TxtRc::SetDefaultBtn(ok);
     bottom->setObjectName(QStringLiteral("BottomFrame"));
-    m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(620));
+    m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
     connect(this, &RecPlanCopyTo::report_event, this, &RecPlanCopyTo::onEventReport, Qt::QueuedConnection);
     // Attached so that a theme switch while the dialog is open recolours its tree.
     if (CServiceManager* svc = Svc())
@@ -143,7 +143,7 @@ void RecPlanCopyTo::OnNotify(CEventBean* pEvent)
 void RecPlanCopyTo::onEventReport(CEventBean* pEventBean)
 {
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
-        m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(620));
+        m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
     delete pEventBean;
 }
 

@@ -143,7 +143,7 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     splitter->setSizes({260, 1000});
     SetControlsEnabled(false);
     m_pPlan->SetPlan(m_working.oPlan);
-    m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(598));
+    m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
     connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
     connect(this, &RecPlanForm::report_event, this, &RecPlanForm::onEventReport, Qt::QueuedConnection);
     connect(this, &RecPlanForm::copy_notice, this, &RecPlanForm::OnCopyNotice, Qt::QueuedConnection);
@@ -357,7 +357,7 @@ void RecPlanForm::OnNotify(CEventBean* pEvent)
 void RecPlanForm::onEventReport(CEventBean* pEventBean)
 {
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
-        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(598));
+        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
     delete pEventBean;
 }
 

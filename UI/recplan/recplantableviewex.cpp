@@ -175,9 +175,9 @@ void RecPlanTableViewEx::UpdateCursor(const QPoint& pos)
     const bool covered = sections && RecPlanLogic::Covers(*sections, SecondAtX(pos.x()));
     StyleSheet* style = StyleSheet::GetInstance();
     if (covered)
-        setCursor(QCursor(QPixmap(style->GetStyle(597)), 12, 22));
+        setCursor(QCursor(QPixmap(style->GetStyle(STYLE_PIC_PLAN_ERASE)), 12, 22));
     else
-        setCursor(QCursor(QPixmap(style->GetStyle(596)), 9, 22));
+        setCursor(QCursor(QPixmap(style->GetStyle(STYLE_PIC_PLAN_EDIT)), 9, 22));
 }
 
 // ---- mouse -----------------------------------------------------------------
@@ -358,7 +358,7 @@ void RecPlanViewHeader::paintSection(QPainter* painter, const QRect& rect, int l
         return;
     painter->save();
     const bool enabled = parentWidget() ? parentWidget()->isEnabled() : isEnabled();
-    painter->setPen(StyleSheet::GetInstance()->GetColor(enabled ? 592 : 593));
+    painter->setPen(StyleSheet::GetInstance()->GetColor(enabled ? STYLE_PLAN_TEXT : STYLE_PLAN_TEXT_DISABLED));
     const int baseline = rect.y() + 7 * (rect.height() / 8) + 2;
     const int axis = rect.width() - kAxisMargin;
     painter->drawText(rect.x(), baseline, QStringLiteral("0"));
@@ -378,7 +378,7 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int w = r.width();
     painter->save();
     if (index.row() >= 8)
-        painter->fillRect(QRect(x, y, std::max(0, w - kAxisMargin), r.height()), style->GetColor(594));
+        painter->fillRect(QRect(x, y, std::max(0, w - kAxisMargin), r.height()), style->GetColor(STYLE_PLAN_BACKGROUND));
     if (index.column() == 1) {
         const int axis = w - kAxisMargin;
         if (DaySections* sections = RecPlanTableViewEx::RowSections(m_pPlan, index.row())) {
@@ -389,10 +389,10 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                     continue;
                 const int left = x + static_cast<int>(static_cast<double>(b) / RecPlanLogic::kDaySeconds * axis);
                 const int right = x + static_cast<int>(static_cast<double>(e) / RecPlanLogic::kDaySeconds * axis);
-                painter->fillRect(QRect(QPoint(left, y + 3), QPoint(right, y + 15)), style->GetColor(595));
+                painter->fillRect(QRect(QPoint(left, y + 3), QPoint(right, y + 15)), style->GetColor(STYLE_PLAN_SECTION));
             }
         }
-        painter->setPen(style->GetColor(591));
+        painter->setPen(style->GetColor(STYLE_PLAN_GRID));
         painter->drawLine(x, y, x + w - 37, y);
         painter->drawLine(x, y + 18, x + w - 37, y + 18);
         for (int n = 0; n <= 36; ++n) {
@@ -402,7 +402,7 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     } else if (index.column() == 0) {
         const QRect textRect(QPoint(x + kDayTextIndent, y), QPoint(r.right(), y + 18));
         const bool enabled = m_pView ? m_pView->isEnabled() : true;
-        painter->setPen(style->GetColor(enabled ? 592 : 593));
+        painter->setPen(style->GetColor(enabled ? STYLE_PLAN_TEXT : STYLE_PLAN_TEXT_DISABLED));
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     }
     painter->restore();

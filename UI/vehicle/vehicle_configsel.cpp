@@ -184,14 +184,14 @@ void VehicleMonitorList::GetList(QList<CVehicleInfo>& listVehicle) const
 void VehicleMonitorList::Rebuild()
 {
     m_pVehicleModel->Clear(false);
-    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(18);
+    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE);
     for (const CVehicleInfo& v : qAsConst(m_listVehicle)) {
         TreeItem item;
         item.bean.id = QVariant(qlonglong(v.lVehicleId));
         item.bean.name = QString::fromStdString(v.strPlateNo);
         item.icon = QStringLiteral(":/piccommon/tree_node/vehicle_normal.png");
         item.buttons.append(TreeButton{kDeleteButton, deletePicture});
-        item.hoverPictures << StyleSheet::GetInstance()->GetStyle(19);
+        item.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE_ACTIVE);
         m_pVehicleModel->AddItem(item, nullptr);
     }
     m_pVehicleModel->Refresh();

@@ -121,10 +121,10 @@ void VehicleLibList::RefreshTree(bool bKeepState)
             item.hoverPictures << QStringLiteral(":/pic/button/empty_active.png");
         } else {
             item.bean.name = QStringLiteral("%1(%2)").arg(QString::fromStdString(lib.strName)).arg(lib.nMemberCount);
-            item.buttons.append(TreeButton{BtnEdit, style->GetStyle(15)});
-            item.hoverPictures << style->GetStyle(16);
-            item.buttons.append(TreeButton{BtnDelete, style->GetStyle(18)});
-            item.hoverPictures << style->GetStyle(19);
+            item.buttons.append(TreeButton{BtnEdit, style->GetStyle(STYLE_PIC_EDIT)});
+            item.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE);
+            item.buttons.append(TreeButton{BtnDelete, style->GetStyle(STYLE_PIC_DELETE)});
+            item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
         }
         PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
         TreeItem* added = m_pModel->AddItem(item, lib.lLibId == kRootLibrary ? nullptr : root);

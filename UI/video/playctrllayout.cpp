@@ -274,7 +274,7 @@ void PlayCtrlLayout::RebuildCustom()
         unsigned int out = 0;
         // Drawn in the theme's accent, as the layout editor draws them: white
         // lines vanished on the light skin's picker.
-        QPen pen(StyleSheet::GetInstance()->GetColor(532));
+        QPen pen(StyleSheet::GetInstance()->GetColor(STYLE_ACCENT));
         CCommonUtil::DrawCustomLayoutIcon(layout, 0, 0, out, pen);
         auto* entry = new CustomEntry;
         entry->nLayoutId = layout.nId;

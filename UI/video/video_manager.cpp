@@ -29,8 +29,6 @@
 
 namespace {
 
-const int kStyleNormal = 299;
-const int kStyleSelected = 298;
 const int kAreaFisheyeView = 8;
 const int kAreaTracking = 9;
 const int kPlayLive = 2;
@@ -190,7 +188,7 @@ void VideoManager::AddPane(int nIndex)
     if (arrPane[nIndex])
         return;
     auto* pane = new VideoPlay(bLive, nIndex, nScreenId, nullptr, 3, TAB_PAGE_NONE);
-    pane->setStyleSheet(Style(kStyleNormal));
+    pane->setStyleSheet(Style(STYLE_VIDEO_FRAME));
     arrPane[nIndex] = pane;
     arrHandle[nIndex] = pane->GetPlayWnd();
     ConnectPane(nIndex);
@@ -334,11 +332,11 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
     if (!IsValidPane(nPaneId))
         return;
     if (nSelPane >= 0 && arrPane[nSelPane]) {
-        arrPane[nSelPane]->setStyleSheet(Style(kStyleNormal));
+        arrPane[nSelPane]->setStyleSheet(Style(STYLE_VIDEO_FRAME));
     }
     nSelPane = nPaneId;
     const int area = arrPane[nPaneId]->GetPlayStatus().nVideoAreaStatus;
-    arrPane[nPaneId]->setStyleSheet(Style(area == kAreaFisheyeView || area == kAreaTracking ? kStyleNormal : kStyleSelected));
+    arrPane[nPaneId]->setStyleSheet(Style(area == kAreaFisheyeView || area == kAreaTracking ? STYLE_VIDEO_FRAME : STYLE_VIDEO_FRAME_SELECTED));
 }
 
 void VideoManager::SetSelPane(int nPaneId)

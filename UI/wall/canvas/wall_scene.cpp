@@ -33,7 +33,7 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     setWindowTitle(QString());
     setAcceptDrops(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(StyleSheet::GetInstance()->GetStyle(426)));
+    pal.setColor(QPalette::All, QPalette::Window, QColor(StyleSheet::GetInstance()->GetStyle(STYLE_WALL_CANVAS)));
     setPalette(pal);
     setAutoFillBackground(true);
     m_pCustomScreen = new WallCustomScreen(this);

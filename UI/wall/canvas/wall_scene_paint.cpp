@@ -128,8 +128,8 @@ QString WallScene::ShownScreenCaption(const QString& strCaption, const QFontMetr
 void WallScene::DrawScreens(QPainter& painter)
 {
     painter.save();
-    const QColor online = StyleColor(426);
-    const QColor offline = StyleColor(427);
+    const QColor online = StyleColor(STYLE_WALL_CANVAS);
+    const QColor offline = StyleColor(STYLE_WALL_SCREEN_OFF);
     const QFontMetrics fm = painter.fontMetrics();
     for (const WallScreenArea& area : m_lstScreenArea) {
         const QRect cell = ScreenCell(area);
@@ -191,7 +191,7 @@ void WallScene::DrawOutside(QPainter& painter)
 void WallScene::DrawLedGrid(QPainter& painter)
 {
     painter.save();
-    const QColor fill = StyleColor(427);
+    const QColor fill = StyleColor(STYLE_WALL_SCREEN_OFF);
     for (const CVideoWallSceneWndBean& rec : m_oCurScene.listWnd) {
         const QRect rc = PosRectToScreen(rec.Area());
         painter.setPen(QColor(Qt::black));

@@ -139,9 +139,9 @@ void WallScenePanel::RefreshScenes()
         record.bean.name = scene.nSceneNo != 0 ? QStringLiteral("%1 %2").arg(scene.nSceneNo).arg(name) : name;
         record.bean.nodeType = TREE_NODE_VIEW_SCENE;
         PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
-        record.icon = style->GetStyle(scene.nPlaying != 0 ? 250 : 251);
-        record.buttons << TreeButton{int(kScenePlayButton), style->GetStyle(290)};
-        record.hoverPictures << style->GetStyle(291);
+        record.icon = style->GetStyle(scene.nPlaying != 0 ? STYLE_PIC_SCENE_PLAN_PLAYING : STYLE_PIC_SCENE_PLAN_PAUSED);
+        record.buttons << TreeButton{int(kScenePlayButton), style->GetStyle(STYLE_PIC_PLAY)};
+        record.hoverPictures << style->GetStyle(STYLE_PIC_PLAY_HOVER);
         m_pModel->AddItem(record, nullptr);
     }
     m_pModel->EndRefresh(true, false);
