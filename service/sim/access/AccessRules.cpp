@@ -397,4 +397,5 @@ SVC_MIGRATION("doors", 2,
               "CREATE TABLE acs_blacklist(id INTEGER PRIMARY KEY AUTOINCREMENT, id_type INTEGER NOT NULL,"
               " id_no TEXT NOT NULL, UNIQUE(id_type, id_no));");
 
-SVC_MIGRATION("doors", 3, SVC_WIDE_IDS("acs_groups") SVC_WIDE_IDS("acs_blacklist"));
+// Permission group ids stay 32-bit: the facade reads a group by an unsigned int.
+SVC_MIGRATION("doors", 3, SVC_WIDE_IDS("acs_blacklist"));

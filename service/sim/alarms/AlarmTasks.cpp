@@ -16,7 +16,6 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 #include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
@@ -284,5 +283,4 @@ namespace Svc {
 SVC_MIGRATION("alarm_wall_tasks", 1,
               "CREATE TABLE alarm_wall_tasks(id INTEGER PRIMARY KEY AUTOINCREMENT, wall_id INTEGER NOT NULL,"
               " name TEXT NOT NULL, remarks TEXT NOT NULL, windows BLOB NOT NULL);");
-SVC_MIGRATION("alarm_wall_tasks", 2, SVC_WIDE_IDS("alarm_wall_tasks"));
 } // namespace Svc
