@@ -148,7 +148,7 @@ void CAccessctrlAttendanceDetail::QueryRecords()
     unsigned int total = 0;
     const int rc = svc ? svc->AcsFindInoutRecord(m_oCond, list, total) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     m_listPass.swap(list);

@@ -24,10 +24,6 @@ const int kBatchColumns = 3;
 const qint64 kBatchMinPicture = 10240;
 const qint64 kBatchMaxPicture = 524288;
 
-void BatchErrorCode(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -166,20 +162,20 @@ void AccessFaceBatchAddDlg::AddPictures(const QStringList& listPath)
         const QFileInfo info(path);
         // The size decides before anything is read: a huge file is never loaded.
         if (!info.isFile()) {
-            BatchErrorCode(SVC_ERR_IO_FAILED);
+            ShowSvcError(SVC_ERR_IO_FAILED);
             continue;
         }
         if (info.size() > kBatchMaxPicture) {
-            BatchErrorCode(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
+            ShowSvcError(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
             continue;
         }
         if (info.size() < kBatchMinPicture) {
-            BatchErrorCode(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
+            ShowSvcError(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
             continue;
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            BatchErrorCode(SVC_ERR_IO_FAILED);
+            ShowSvcError(SVC_ERR_IO_FAILED);
             continue;
         }
         m_listPending.append(qMakePair(file.readAll(), info));

@@ -47,10 +47,6 @@ std::list<CDeviceBean> TreeAllDevices()
     return devices;
 }
 
-void TreeShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -333,7 +329,7 @@ void AccessFaceLibList::AddLibrary(TreeItem* pDevice)
         return;
     const qint64 dev = TreeModel::IdOf(pDevice->bean.id);
     if (m_mapCap[dev].nFreeLib == 0) {
-        TreeShowError(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED);
+        ShowSvcError(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED);
         return;
     }
     CFaceLibInfo lib;
@@ -342,7 +338,7 @@ void AccessFaceLibList::AddLibrary(TreeItem* pDevice)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessAddLib(dev, lib) : kSvcMissing;
     if (rc != 0)
-        TreeShowError(rc);
+        ShowSvcError(rc);
 }
 
 QString AccessFaceLibList::MakeNewLibName(TreeItem* pDevice) const
@@ -367,7 +363,7 @@ void AccessFaceLibList::DeleteLibrary()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessDeleteLib(m_lCurLibId, 1) : kSvcMissing;
     if (rc != 0)
-        TreeShowError(rc);
+        ShowSvcError(rc);
 }
 
 void AccessFaceLibList::RenameLibrary()
@@ -376,7 +372,7 @@ void AccessFaceLibList::RenameLibrary()
     CFaceLibInfo lib;
     int rc = svc ? svc->GetAccessLibInfo(m_lCurLibId, lib) : kSvcMissing;
     if (rc != 0) {
-        TreeShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     AccessFaceLibDlg dlg(lib.strName, this);
@@ -385,7 +381,7 @@ void AccessFaceLibList::RenameLibrary()
     lib.strName = dlg.GetLibName();
     rc = svc->AccessEditLib(lib);
     if (rc != 0)
-        TreeShowError(rc);
+        ShowSvcError(rc);
 }
 
 void AccessFaceLibList::slotMouseOverTreeButton(int nBtnId)

@@ -131,7 +131,7 @@ void ALarmRecordModelEx::OnGetAlarmInfoSlot(int nRow)
     if (!pList || nRow < 0 || nRow >= pList->size())
         return;
     const CAlarmBean& alarm = pList->at(nRow);
-    emit open_latest_pic(static_cast<int>(alarm.lSourceId), static_cast<N_TIME_T>(AlarmLogic::AlarmSeconds(alarm)),
+    emit open_latest_pic(alarm.lSourceId, static_cast<N_TIME_T>(AlarmLogic::AlarmSeconds(alarm)),
                          static_cast<ALARM_TYPE_E>(alarm.nAlarmType), alarm.nSubType);
 }
 

@@ -260,7 +260,7 @@ bool MixDetectionSearchPage::QueryRecords()
     int total = 0;
     const int rc = QueryService(total);
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     m_pPageControl->SetPageInfo(static_cast<quint32>(oQueryCond.nStartIndex), static_cast<quint32>(m_nRecords),

@@ -613,7 +613,7 @@ void TaskWindow::Restart(const CDownloadTaskBean& task)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvRecordReDownload(copy) : SVC_ERR_NOT_SUPPORTED;
     if (rc != 0) // the task stays as it was; say why instead of nothing happening
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 void TaskWindow::slotStartDownload()

@@ -386,7 +386,7 @@ void MapGraphicsItem::preview()
     if (!Online(chn.nStatus)) {
         if (pLiveWnd)
             wdtClosedSlot(pLiveWnd);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(kCameraOffline)));
+        ShowSvcError(kCameraOffline);
         return;
     }
     if (!pLiveWnd) {

@@ -85,7 +85,7 @@ void VehicleLibForm::on_btnBatchExport_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleQueryElement(cond, m_lLibId, count) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     StartExport(path, count);
