@@ -473,7 +473,8 @@ void ViewPlanPanel::OnDelete()
     if (running)
         emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), id);
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->ViewPlanDeleteElement(id) : kSvcMissing;
+    // The facade deletes a plan by an int id (plan ids stay below 2^31).
+    const int rc = svc ? svc->ViewPlanDeleteElement(static_cast<int>(id)) : kSvcMissing;
     if (rc != SVC_OK) {
         // The plan still runs: the panel keeps it, so no second plan starts
         // beside it, and the page shows it again.

@@ -13,6 +13,7 @@
 #include "../login/logintest.h"
 #include "answermodal.h"
 #include "panetexts.h"
+#include "testenv.h"
 #include "testmain.h"
 
 #include "alarmconfig/alarmcfg_panels.h"
@@ -579,7 +580,7 @@ const PageActions kPageActions[] = {
          // The controller wall's LED windows: the LED tab, the LED editor
          // opened from the LED list and closed, every LED disabled.
          CVideoWallInfo controller;
-         if (CServiceManager::GetInstance()->VideoWallGetWall(2, controller) == 0) {
+         if (CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), controller) == 0) {
              tab->SwitchWall(controller);
              Settle();
              if (QPushButton* led = bar->LedTab(); !led->isHidden()) {

@@ -37,7 +37,7 @@ using WallTest::PopCapture;
 using WallTest::WaitFor;
 
 const long long kController = 12;
-const WALL_ID kControlRoom = 2; // controller wall, output 9 unbound
+const WALL_ID kControlRoom = TestEnv::SiteWall(2); // controller wall, output 9 unbound
 
 CServiceManager* svc()
 {

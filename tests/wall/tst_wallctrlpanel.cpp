@@ -102,7 +102,7 @@ private slots:
         // A decoder wall does not renumber; a card wall saves no scene.
         Load(kLobbyWall);
         QVERIFY(!Shown().contains(QStringLiteral("btnSortByPosition")));
-        Load(3);
+        Load(WallSite::kCardWall);
         QVERIFY(!Shown().contains(QStringLiteral("btnWallSavePanel")));
         // Without the configure permission no saving either.
         m_bar->bConfigure = false;

@@ -77,7 +77,7 @@ void WallLocalChn::OnNotify(CEventBean* pEvent)
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED
-        || (pEvent->nType == SVC_EVENT_WALL_CHANGED && static_cast<qint32>(pEvent->lParam1) == m_lWallId.load()))
+        || (pEvent->nType == SVC_EVENT_WALL_CHANGED && pEvent->lParam1 == m_lWallId.load()))
         emit update_signal();
 }
 

@@ -62,10 +62,7 @@ int InsertViewPlan(sqlite3* db, const CPatrolPlanInfo& oPlan, long long& lId)
         return int(SVC_ERR_RANGE_EXCEEDED);
     if (const int views = PlanViewsExist(db, oPlan))
         return views;
-    // Ids start above 2^32 like every id of the site, so a reader that
-    // narrows them fails at once.
-    Stmt st(db, "INSERT INTO view_plans(id, plan_no, name, remarks, seq_mode, interval)"
-                " SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4, ?5 FROM view_plans");
+    Stmt st(db, "INSERT INTO view_plans(plan_no, name, remarks, seq_mode, interval) VALUES(?1, ?2, ?3, ?4, ?5)");
     st.Bind(1, oPlan.nPlanNo).Bind(2, oPlan.strName).Bind(3, oPlan.strRemarks).Bind(4, oPlan.nSeqMode)
         .Bind(5, static_cast<long long>(oPlan.oTimerInfo.nInterval));
     if (!st.Exec())
