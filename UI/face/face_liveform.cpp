@@ -85,6 +85,13 @@ FaceLiveForm::~FaceLiveForm()
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
         svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
     }
+    // No event comes once detached: what arrived but was not taken goes.
+    for (CEventBean* e : m_arrivals) {
+        if (e->nType == SVC_EVENT_LIVE_FACE_RECORD)
+            delete reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2);
+        delete e;
+    }
+    m_arrivals.clear();
     m_pDayTimer->stop();
     SaveStatistics();
     // The windows go with the tab; a later tab starts from an empty registry.
@@ -390,7 +397,6 @@ void FaceLiveForm::InitStyle()
 
 void FaceLiveForm::InitConnect()
 {
-    connect(this, &FaceLiveForm::report_event, this, &FaceLiveForm::OnReportEvent, Qt::QueuedConnection);
     connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
     connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     // Queued: a window reports its status before it updates the registry of
@@ -431,6 +437,7 @@ void FaceLiveForm::InitPage()
         l->clear();
     for (QListWidget* l : {listSnapWdt, listMatchWdt, listNoMatchWdt, listAllWdt})
         ClearCards(l);
+    SyncCards();
     oGroup->ReloadTree();
     btnMatch->setChecked(true);
     btnNoMatch->setChecked(true);
@@ -449,22 +456,45 @@ void FaceLiveForm::OnPageClose()
 void FaceLiveForm::OnNotify(CEventBean* pEvent)
 {
     // Service thread: copy and queue, touch nothing else. The payload
-    // pointer travels with the copy; the slot owns the record.
-    if (pEvent && (pEvent->nType == SVC_EVENT_LIVE_FACE_RECORD || pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT))
-        emit report_event(new CEventBean(*pEvent));
+    // pointer travels with the copy; the GUI turn owns the record. One turn
+    // is asked for until it has run, however many records come meanwhile.
+    if (!pEvent || (pEvent->nType != SVC_EVENT_LIVE_FACE_RECORD && pEvent->nType != SVC_EVENT_TEMPERATURE_UNIT))
+        return;
+    auto* copy = new CEventBean(*pEvent);
+    bool ask = false;
+    {
+        QMutexLocker lock(&m_arrivalMutex);
+        m_arrivals.append(copy);
+        ask = !m_bTurnAsked;
+        m_bTurnAsked = true;
+    }
+    if (ask)
+        QMetaObject::invokeMethod(this, &FaceLiveForm::TakeArrivals, Qt::QueuedConnection);
 }
 
-void FaceLiveForm::OnReportEvent(CEventBean* pEvent)
+void FaceLiveForm::TakeArrivals()
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
-        SetCardsTemperatureUnit(pEvent->lParam2 != 0);
-    } else if (auto* record = reinterpret_cast<CFaceRecordLogInfo*>(pEvent->lParam2)) {
-        AddLiveRecord(*record);
-        delete record;
+    QList<CEventBean*> events;
+    {
+        QMutexLocker lock(&m_arrivalMutex);
+        events.swap(m_arrivals);
+        m_bTurnAsked = false;
     }
-    delete pEvent;
+    // The settings as they are now serve every record of the turn.
+    const CPreventionParam param = Epidemic::Read();
+    for (CEventBean* e : events) {
+        if (e->nType == SVC_EVENT_TEMPERATURE_UNIT) {
+            // The cards of the records before the change are converted.
+            SyncCards();
+            SetCardsTemperatureUnit(e->lParam2 != 0);
+        } else if (auto* record = reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2)) {
+            AddRecord(*record, param);
+            delete record;
+        }
+        delete e;
+    }
+    ShowStatistics();
+    SyncCards();
 }
 
 void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
@@ -610,16 +640,15 @@ void FaceLiveForm::slotTimeOut()
     StartDayTimer();
 }
 
-void FaceLiveForm::CountStatistics(const CFaceRecordLogInfo& oRecord)
+void FaceLiveForm::CountStatistics(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)
 {
     if (!m_listLiveChn.contains(oRecord.lChannelId))
         return;
-    FaceLive::Count(m_counters, oRecord, Epidemic::Read());
+    FaceLive::Count(m_counters, oRecord, oParam);
 }
 
-void FaceLiveForm::CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord)
+void FaceLiveForm::CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord, const CPreventionParam& param)
 {
-    const CPreventionParam param = Epidemic::Read();
     if (!Epidemic::IsAlarm(oRecord, param))
         return;
     if (param.nPopupAlarm == 1 && m_pThrottle->TryPass()) {

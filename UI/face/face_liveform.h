@@ -9,8 +9,12 @@
 // raises at most one face pop-up every 3 s and queues an alarm mail.
 //
 // Records arrive as event 97 on a service thread: OnNotify only copies the
-// event (the payload record travels with it) and queues it to the GUI
-// thread, whose slot owns and deletes the record.
+// event (the payload record travels with it) into the arrivals and asks the
+// GUI thread for one turn, which takes all that arrived since, in order, and
+// owns and deletes the records. A turn updates the lists, counters and alarms
+// per record, then brings each card list up to its newest 20 once: records
+// that a newer one of the same turn pushed out never get a card, and the
+// cards of the records that fell off the end take the new ones.
 
 #include "face/face_livelists.h"
 #include "face/faceform.h"
@@ -18,6 +22,7 @@
 #include "Beans.h"
 #include "Observer.h"
 
+#include <QtCore/QMutex>
 #include <QtWidgets/QWidget>
 
 class CustomBaseComboBox;
@@ -85,13 +90,11 @@ public:
     QListWidget* ShownRecordCards() const;
 
 signals:
-    void report_event(CEventBean* pEvent);
     void sig_full_screen(TAB_PAGE_E ePage, bool bFull);
     void sigJmpMenu(MENU_PERMISSION_E eMenu);
     void sigRefreshBtnStatus(QList<CFaceRecordLogInfo>* pList);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
     void OnAlarmFilter();
     void slotRecordFilter(int nIndex);
@@ -118,18 +121,39 @@ protected:
     void keyReleaseEvent(QKeyEvent* pEvent) override;
 
 private:
+    // A card list as it is to be shown: its records newest first, how many
+    // of them came since its cards were last brought up to date, and whether
+    // it was emptied meanwhile (then every card is filled again).
+    struct CardRows
+    {
+        QList<CFaceRecordLogInfo> records;
+        int nFresh = 0;
+        bool bRefill = false;
+        bool bDirty = false;
+    };
+
     void BuildForm();
     void InitUi();
     void InitStyle();
     void InitConnect();
+    // Arrivals.
+    void TakeArrivals();
+    void AddRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
     // Lists and cards.
     void AddMatchRecord(const CFaceRecordLogInfo& oRecord);
     void AddNotMatchRecord(const CFaceRecordLogInfo& oRecord);
-    void AddTempRecord(const CFaceRecordLogInfo& oRecord);
+    void AddTempRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
     void AddSnapRecord(const CFaceRecordLogInfo& oRecord);
     void ShowNewRecord(const CFaceRecordLogInfo& oRecord, bool bMatch);
     void AddCard(QListWidget* pList, const CFaceRecordLogInfo& oRecord);
     void ClearCards(QListWidget* pList);
+    CardRows& RowsOf(QListWidget* pList);
+    // Brings the cards of every list (or of one) up to their rows.
+    void SyncCards();
+    void SyncCards(QListWidget* pList);
+    void InsertCard(QListWidget* pList, int nRow, const CFaceRecordLogInfo& oRecord);
+    void FillCard(QListWidget* pList, QListWidgetItem* pItem, const CFaceRecordLogInfo& oRecord);
+    void DropLastCard(QListWidget* pList);
     void FillAllList();
     void FillCompareList(int nWhich);
     void FilterCompareRecords();
@@ -144,8 +168,8 @@ private:
     void SaveStatistics();
     void ShowStatistics();
     void StartDayTimer();
-    void CountStatistics(const CFaceRecordLogInfo& oRecord);
-    void CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord);
+    void CountStatistics(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
+    void CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
 
     QList<CFaceRecordLogInfo> m_listMatch;
     QList<CFaceRecordLogInfo> m_listNotMatch;
@@ -166,6 +190,14 @@ private:
     bool m_bDetailConnected = false;
     int m_nPopups = 0;
     QListView* m_pRecordView = nullptr;
+    CardRows m_rowsSnap;
+    CardRows m_rowsMatch;
+    CardRows m_rowsNotMatch;
+    CardRows m_rowsAll;
+    // Filled by the service thread, emptied by the GUI thread's turn.
+    QMutex m_arrivalMutex;
+    QList<CEventBean*> m_arrivals;
+    bool m_bTurnAsked = false;
 
     // The form.
     QFrame* frameleft = nullptr;

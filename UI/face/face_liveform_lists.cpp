@@ -1,6 +1,9 @@
 // The real-time face tab's record lists: the snapshot strip and the record
 // column with its views and camera filter, the cards, the detail dialog
 // with Previous / Next, adding a face to libraries and the jumps.
+//
+// The list logic works on the rows of each card list (AddCard, ClearCards);
+// the cards follow when SyncCards runs, at the end of every entry point.
 #include "face/face_liveform.h"
 #include "face/faceaddtolibdialog.h"
 #include "face/facelivedetail.h"
@@ -18,8 +21,15 @@
 
 void FaceLiveForm::AddLiveRecord(const CFaceRecordLogInfo& oRecord)
 {
+    AddRecord(oRecord, Epidemic::Read());
+    ShowStatistics();
+    SyncCards();
+}
+
+void FaceLiveForm::AddRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)
+{
     if (cbx_record->currentIndex() == 1) {
-        AddTempRecord(oRecord);
+        AddTempRecord(oRecord, oParam);
     } else if (oRecord.nRecordType == 0) {
         AddMatchRecord(oRecord);
     } else if (oRecord.nRecordType == 1) {
@@ -27,10 +37,9 @@ void FaceLiveForm::AddLiveRecord(const CFaceRecordLogInfo& oRecord)
     }
     if (oRecord.bSnapshot) {
         AddSnapRecord(oRecord);
-        CountStatistics(oRecord);
+        CountStatistics(oRecord, oParam);
     }
-    ShowStatistics();
-    CheckEpidemicAlarm(oRecord);
+    CheckEpidemicAlarm(oRecord, oParam);
 }
 
 void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& oRecord)
@@ -56,10 +65,10 @@ void FaceLiveForm::AddNotMatchRecord(const CFaceRecordLogInfo& oRecord)
     ShowNewRecord(oRecord, false);
 }
 
-void FaceLiveForm::AddTempRecord(const CFaceRecordLogInfo& oRecord)
+void FaceLiveForm::AddTempRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)
 {
     // One face comes as snapshot and comparison: it is listed once.
-    if (!oRecord.bSnapshot || !FaceLive::ForTemperatureView(oRecord, Epidemic::Read()))
+    if (!oRecord.bSnapshot || !FaceLive::ForTemperatureView(oRecord, oParam))
         return;
     FaceLive::KeepNewest(m_listTemp, oRecord);
     CFaceRecordLogInfo shown = oRecord;
@@ -107,35 +116,25 @@ QList<CFaceRecordLogInfo>* FaceLiveForm::RecordsBehind(QListWidget* pList)
     return &m_listMerged;
 }
 
+FaceLiveForm::CardRows& FaceLiveForm::RowsOf(QListWidget* pList)
+{
+    if (pList == listSnapWdt)
+        return m_rowsSnap;
+    if (pList == listMatchWdt)
+        return m_rowsMatch;
+    if (pList == listNoMatchWdt)
+        return m_rowsNotMatch;
+    return m_rowsAll;
+}
+
 void FaceLiveForm::AddCard(QListWidget* pList, const CFaceRecordLogInfo& oRecord)
 {
-    auto* item = new CustomListWidgetItem(nullptr, oRecord);
-    auto* card = new FaceSnapInfoWdt(this, 0);
-    card->SetRecord(oRecord, 0);
-    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(oRecord.lRecordId));
-    item->setData(Qt::InitialSortOrderRole, static_cast<int>(oRecord.nAlarmTime));
-    if (pList == listSnapWdt) {
-        item->setSizeHint(QSize(150, 175));
-    } else if (pList == listAllWdt) {
-        item->setSizeHint(QSize(242, 190 - 17 * card->GetHiddenLineCount()));
-        card->setContentsMargins(10, 5, 10, 5);
-    } else {
-        item->setSizeHint(QSize(230, 190));
-    }
-    // Strangers and snapshots offer their face to the libraries; a match
-    // is in a library already.
-    if (pList != listMatchWdt)
-        connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceLiveForm::slotAddFaceToLib);
-    pList->insertItem(0, item);
-    pList->setItemWidget(item, card);
-    pList->setCurrentRow(0, QItemSelectionModel::Deselect);
-    while (pList->count() > FaceLive::kMaxRecords) {
-        QListWidgetItem* last = pList->takeItem(pList->count() - 1);
-        if (last == m_pCurrentCard)
-            m_pCurrentCard = nullptr;
-        delete last;
-    }
-    emit sigRefreshBtnStatus(RecordsBehind(pList));
+    CardRows& rows = RowsOf(pList);
+    rows.records.prepend(oRecord);
+    while (rows.records.size() > FaceLive::kMaxRecords)
+        rows.records.removeLast();
+    rows.nFresh = qMin(rows.nFresh + 1, FaceLive::kMaxRecords);
+    rows.bDirty = true;
 }
 
 void FaceLiveForm::ClearCards(QListWidget* pList)
@@ -143,7 +142,103 @@ void FaceLiveForm::ClearCards(QListWidget* pList)
     for (int i = 0; i < pList->count(); ++i)
         if (pList->item(i) == m_pCurrentCard)
             m_pCurrentCard = nullptr;
-    pList->clear();
+    CardRows& rows = RowsOf(pList);
+    rows.records.clear();
+    rows.nFresh = 0;
+    rows.bRefill = true;
+    rows.bDirty = true;
+}
+
+void FaceLiveForm::SyncCards()
+{
+    for (QListWidget* l : {listSnapWdt, listMatchWdt, listNoMatchWdt, listAllWdt})
+        SyncCards(l);
+}
+
+void FaceLiveForm::SyncCards(QListWidget* pList)
+{
+    CardRows& rows = RowsOf(pList);
+    if (!rows.bDirty)
+        return;
+    const QList<CFaceRecordLogInfo>& want = rows.records;
+    if (rows.bRefill) {
+        // Emptied and filled again: every card shows its row anew.
+        while (pList->count() > want.size())
+            DropLastCard(pList);
+        for (int i = 0; i < want.size(); ++i) {
+            if (i < pList->count())
+                FillCard(pList, pList->item(i), want[i]);
+            else
+                InsertCard(pList, i, want[i]);
+        }
+    } else {
+        // The cards below the fresh rows show what they showed, moved down;
+        // the cards of the records pushed off the end come back on top.
+        const int fresh = qMin(rows.nFresh, want.size());
+        const int kept = want.size() - fresh;
+        for (int i = fresh - 1; i >= 0; --i) {
+            const int placed = fresh - 1 - i;
+            if (pList->count() - kept - placed > 0) {
+                QListWidgetItem* last = pList->item(pList->count() - 1);
+                if (last == m_pCurrentCard)
+                    m_pCurrentCard = nullptr;
+                pList->model()->moveRow(QModelIndex(), pList->count() - 1, QModelIndex(), 0);
+                FillCard(pList, last, want[i]);
+            } else {
+                InsertCard(pList, 0, want[i]);
+            }
+        }
+        while (pList->count() > want.size())
+            DropLastCard(pList);
+    }
+    if (pList->count() > 0)
+        pList->setCurrentRow(0, QItemSelectionModel::Deselect);
+    const bool added = rows.nFresh > 0;
+    rows.nFresh = 0;
+    rows.bRefill = false;
+    rows.bDirty = false;
+    if (added)
+        emit sigRefreshBtnStatus(RecordsBehind(pList));
+}
+
+void FaceLiveForm::InsertCard(QListWidget* pList, int nRow, const CFaceRecordLogInfo& oRecord)
+{
+    auto* item = new CustomListWidgetItem(nullptr, oRecord);
+    auto* card = new FaceSnapInfoWdt(this, 0);
+    if (pList == listAllWdt)
+        card->setContentsMargins(10, 5, 10, 5);
+    // Strangers and snapshots offer their face to the libraries; a match
+    // is in a library already.
+    if (pList != listMatchWdt)
+        connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceLiveForm::slotAddFaceToLib);
+    pList->insertItem(nRow, item);
+    pList->setItemWidget(item, card);
+    FillCard(pList, item, oRecord);
+}
+
+void FaceLiveForm::FillCard(QListWidget* pList, QListWidgetItem* pItem, const CFaceRecordLogInfo& oRecord)
+{
+    auto* card = qobject_cast<FaceSnapInfoWdt*>(pList->itemWidget(pItem));
+    if (auto* item = dynamic_cast<CustomListWidgetItem*>(pItem))
+        item->m_oInfo = oRecord;
+    if (card)
+        card->SetRecord(oRecord, 0);
+    pItem->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(oRecord.lRecordId));
+    pItem->setData(Qt::InitialSortOrderRole, static_cast<int>(oRecord.nAlarmTime));
+    if (pList == listSnapWdt)
+        pItem->setSizeHint(QSize(150, 175));
+    else if (pList == listAllWdt)
+        pItem->setSizeHint(QSize(242, 190 - 17 * (card ? card->GetHiddenLineCount() : 0)));
+    else
+        pItem->setSizeHint(QSize(230, 190));
+}
+
+void FaceLiveForm::DropLastCard(QListWidget* pList)
+{
+    QListWidgetItem* last = pList->takeItem(pList->count() - 1);
+    if (last == m_pCurrentCard)
+        m_pCurrentCard = nullptr;
+    delete last;
 }
 
 void FaceLiveForm::FillAllList()
@@ -151,6 +246,7 @@ void FaceLiveForm::FillAllList()
     ClearCards(listAllWdt);
     for (const CFaceRecordLogInfo& r : m_listMerged)
         AddCard(listAllWdt, r);
+    SyncCards(listAllWdt);
 }
 
 void FaceLiveForm::FillCompareList(int nWhich)
@@ -159,6 +255,7 @@ void FaceLiveForm::FillCompareList(int nWhich)
     ClearCards(list);
     for (const CFaceRecordLogInfo& r : nWhich == 0 ? m_listShownMatch : m_listShownNotMatch)
         AddCard(list, r);
+    SyncCards(list);
 }
 
 void FaceLiveForm::SelectFirstRow(QListWidget* pList)
@@ -215,6 +312,7 @@ void FaceLiveForm::OnAlarmFilter()
         FilterTempRecords();
     else
         FilterCompareRecords();
+    SyncCards();
 }
 
 void FaceLiveForm::slotRecordFilter(int nIndex)
@@ -242,6 +340,7 @@ void FaceLiveForm::slotRecordFilter(int nIndex)
     if (cbxAlarmFilter->currentIndex() == 1)
         m_listMerged = FaceLive::OfChannels(m_listMerged, m_listLiveChn);
     FillAllList();
+    SyncCards();
 }
 
 void FaceLiveForm::slotSetCurrentAlarmRecord(bool)
@@ -264,6 +363,7 @@ void FaceLiveForm::slotSetCurrentAlarmRecord(bool)
     } else {
         ClearCards(listAllWdt);
     }
+    SyncCards();
 }
 
 QListWidget* FaceLiveForm::ShownRecordCards() const
@@ -370,6 +470,7 @@ void FaceLiveForm::slotAlarmJmpToMore()
 
 void FaceLiveForm::SetCardsTemperatureUnit(bool bCelsius)
 {
+    SyncCards();
     for (QListWidget* l : {listMatchWdt, listAllWdt, listNoMatchWdt, listSnapWdt})
         for (int i = 0; i < l->count(); ++i)
             if (auto* card = qobject_cast<FaceSnapInfoWdt*>(l->itemWidget(l->item(i))))

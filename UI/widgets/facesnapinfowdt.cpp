@@ -215,6 +215,7 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
     }
     if (pane.isEmpty())
         return;
+    m_strPane = pane;
     for (QLabel* label : m_pLines) {
         label->setProperty("enPane", pane);
         CardRepolish(label);
@@ -274,6 +275,11 @@ void FaceSnapInfoWdt::ResetLayout()
         m_pLines[i]->show();
         m_pLines[i]->clear();
         m_pLines[i]->setToolTip(QString());
+        // A card filled again may have shown a stranger before.
+        if (m_pLines[i]->property("enPane").toString() != m_strPane) {
+            m_pLines[i]->setProperty("enPane", m_strPane);
+            CardRepolish(m_pLines[i]);
+        }
     }
     m_pFrameMask->show();
     m_pFrameTemp->show();
@@ -395,7 +401,8 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
         if (a.nMatchLibName) items << 4;
         showMask = a.nMatchMask;
         showTemp = a.nMatchTemp;
-        m_pSimilarityLabel->setVisible(m_pSimilarityLabel->isVisible() && a.nMatchSimilarity);
+        // Whether it was switched on, not whether the card is on screen yet.
+        m_pSimilarityLabel->setVisible(!m_pSimilarityLabel->isHidden() && a.nMatchSimilarity);
     } else if (nForm == 1 || nMode == 3) {
         if (a.nNoMatchChnName) items << 1;
         if (a.nNoMatchTime) items << 3;

@@ -93,6 +93,7 @@ private:
     QLabel* m_pSimilarityLabel = nullptr;
     QPoint m_ptSimilarity;
     QString m_strPlaceholderPic;
+    QString m_strPane = QStringLiteral("card"); // the lines' look for the pane type
     int m_nHiddenRows = 0;
     bool m_bSelected = false;
     int m_nPaneType = 9;

@@ -7,12 +7,16 @@
 //    reload on every showing;
 //  - an attendance month of the 1,000 persons on a worker thread: the first
 //    page the page shows and every row of the month (goal < 1 s), against
-//    pairing the month's passes afresh.
+//    pairing the month's passes afresh. The first page counts the rows of the
+//    search; its further pages reuse the count and go on from the page before
+//    while the store is unchanged.
 // Run by hand: bench_attendance [passes].
 
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "access/accessctrl_attendancedep.h"
+
+#include "framework/pinyin_manager.h"
 
 #include "access/Inout.h"
 #include "core/Store.h"
@@ -34,9 +38,13 @@ const int kPersons = 1000;
 const int kDays = 30;
 const int kRuns = 5;
 
+// The search's time range is fixed when it is made, as on the page: its
+// later pages are the same condition.
+const long long g_now = QDateTime::currentSecsSinceEpoch();
+
 CAlarmQueryCond Month(int nPage)
 {
-    const long long now = QDateTime::currentSecsSinceEpoch();
+    const long long now = g_now;
     CAlarmQueryCond c;
     c.nPageSize = nPage;
     c.listItem.push_back(CAlarmQueryCondItem(5, 3, std::to_string(now - 30LL * 86400)));
@@ -105,6 +113,9 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
+    // As main() does: the reading table the tree sorts and searches by is
+    // parsed on a worker while the site starts.
+    PinyinManager::GetInstance();
 
     QElapsedTimer start;
     start.start();
@@ -151,13 +162,30 @@ int main(int argc, char** argv)
     std::printf("  baseline: reloaded on every showing    %8.1f ms   ratio %.3f\n", reload, reShow / reload);
 
     unsigned int total = 0;
+    auto page = [&](int nStart) {
+        CAlarmQueryCond c = Month(20);
+        c.nStartIndex = nStart;
+        std::list<CAttendanceRecord> rows;
+        svc->AcsQueryAttendanceRecord(c, total, rows);
+    };
+    // A change in the store makes every search count its rows again.
+    auto touchStore = [] {
+        Svc::Store::Instance().Write([](sqlite3* db) {
+            return Svc::Store::Exec(db, "UPDATE meta SET value=value WHERE key='site_seed'") ? 0 : 1;
+        });
+    };
     const double firstPage = Median([&] {
         std::vector<double> v;
+        for (int i = 0; i < kRuns; ++i) {
+            touchStore();
+            v.push_back(OnWorker([&] { page(0); }));
+        }
+        return v;
+    }());
+    const double nextPage = Median([&] {
+        std::vector<double> v;
         for (int i = 0; i < kRuns; ++i)
-            v.push_back(OnWorker([&] {
-                std::list<CAttendanceRecord> rows;
-                svc->AcsQueryAttendanceRecord(Month(20), total, rows);
-            }));
+            v.push_back(OnWorker([&] { page(20 * (i + 1)); }));
         return v;
     }());
     long long rows = 0;
@@ -170,8 +198,10 @@ int main(int argc, char** argv)
     long long paired = 0;
     const double pairing = OnWorker([&] { paired = PairMonth(); });
     std::printf("attendance month of %d persons (worker thread), %u rows:\n", kPersons, total);
-    std::printf("  first page of 20                       %8.1f ms\n", firstPage);
+    std::printf("  first page of 20 (rows counted)        %8.1f ms\n", firstPage);
+    std::printf("  a further page of 20 (count kept)      %8.1f ms\n", nextPage);
     std::printf("  every row of the month (%lld)          %8.1f ms\n", rows, month);
     std::printf("  baseline: the month paired afresh (%lld rows) %8.1f ms   ratio %.3f\n", paired, pairing, month / pairing);
+    svc->CleanupService();
     return 0;
 }

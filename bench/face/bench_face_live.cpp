@@ -5,12 +5,14 @@
 // service making the record to its card on the tab (median and worst; goal:
 // worst < 100 ms), and the growth of the resident memory after the first
 // minute (goal < 10 MB). The baseline is a plain list model that keeps the
-// newest 20 records, fed the same events in the same run. Run by hand:
-// bench_face_live [seconds].
+// newest 20 records, fed the same events in the same run. Memory is set up
+// as the client sets it up (arenas capped, free pages handed back). Run by
+// hand: bench_face_live [seconds].
 
 #include "../benchsite.h"
 #include "../benchstats.h"
 
+#include "core/allocator.h"
 #include "face/face_liveform.h"
 #include "video/livevideomanager.h"
 
@@ -98,18 +100,9 @@ Figures Latency(const QHash<long long, qint64>& shown, const QHash<long long, qi
     return f;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The part of the run that needs the service logged in; 0 or 1.
+int Run(QApplication& app, CServiceManager* svc, int seconds)
 {
-    QTemporaryDir root;
-    UseOwnFolders(root);
-    QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 600;
-    CServiceManager* svc = StartSiteAsAdmin(true);
-    if (!svc)
-        return 1;
-    g_clock.start();
     CPreventionParam p;
     p.nMaskDetect = 1;
     p.nTempDetect = 1;
@@ -119,13 +112,16 @@ int main(int argc, char** argv)
     FaceLiveForm page;
     page.resize(1440, 860);
     page.show();
-    // Cards shown: the newest snapshot card after each addition.
+    // A snapshot counts as shown when its strip is brought up to date: every
+    // record the strip holds then has its card.
     QHash<long long, qint64> shownPage;
     QObject::connect(&page, &FaceLiveForm::sigRefreshBtnStatus, [&](QList<CFaceRecordLogInfo>* list) {
-        if (list == nullptr || list->isEmpty() || !list->last().bSnapshot)
+        if (list != &page.SnapList())
             return;
-        if (!shownPage.contains(list->last().lRecordId))
-            shownPage.insert(list->last().lRecordId, Now());
+        const qint64 now = Now();
+        for (const CFaceRecordLogInfo& r : *list)
+            if (!shownPage.contains(r.lRecordId))
+                shownPage.insert(r.lRecordId, now);
     });
     PlainList plain;
     svc->AttachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
@@ -151,8 +147,11 @@ int main(int argc, char** argv)
     std::list<long long> subscribed;
     svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, subscribed);
     std::printf("windows subscribed: %d of %d\n", SimControl::SmartWindowCount(0), kPanes);
-    if (subscribed.empty())
+    if (subscribed.empty()) {
+        svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
+        page.OnPageClose();
         return 1;
+    }
     const std::vector<long long> chn(subscribed.begin(), subscribed.end());
 
     std::atomic<bool> stop{false};
@@ -172,8 +171,9 @@ int main(int argc, char** argv)
             }
         }
     });
+    const int settle = std::min(60, seconds / 4);
     long long rssStart = -1;
-    QTimer::singleShot(std::min(60, seconds / 4) * 1000, [&] { rssStart = ResidentKb(); });
+    QTimer::singleShot(settle * 1000, [&] { rssStart = ResidentKb(); });
     QTimer::singleShot(seconds * 1000, [&] { app.quit(); });
     app.exec();
     stop = true;
@@ -186,21 +186,44 @@ int main(int argc, char** argv)
         QMutexLocker lock(&g_mutex);
         made = g_made;
     }
+    svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
     const Figures tab = Latency(shownPage, made);
     const Figures base = Latency(plain.shown, made);
-    svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
     std::printf("faces made: %d in %d s (%d a second asked)\n", int(made.size()), seconds, kFacesPerSecond);
     std::printf("record to card, face tab:    median %.2f ms, worst %.2f ms over %d cards (goal: worst < 100 ms)\n", tab.median,
                 tab.worst, tab.count);
     std::printf("record to row, plain model: median %.2f ms, worst %.2f ms over %d rows\n", base.median, base.worst, base.count);
     std::printf("ratio tab / plain model: median %.2f, worst %.2f\n", base.median > 0 ? tab.median / base.median : 0,
                 base.worst > 0 ? tab.worst / base.worst : 0);
-    std::printf("memory growth after the first %d s: %.2f MB (goal < 10 MB); cards %d + %d\n", std::min(60, seconds / 4),
+    std::printf("memory growth after the first %d s: %.2f MB (goal < 10 MB); cards %d + %d\n", settle,
                 double(rssEnd - rssStart) / 1024.0, page.SnapCards()->count(), page.AllCards()->count());
     page.OnPageClose();
-    svc->SessionLogout();
-    svc->CleanupService();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The allocator set up as the client sets it up, before any thread.
+    LimitAllocatorArenas();
+    QTemporaryDir root;
+    UseOwnFolders(root);
+    QApplication app(argc, argv);
+    StartAllocatorTrimming(&app);
+    const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 600;
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    int status = 1;
+    if (svc) {
+        g_clock.start();
+        // The tab and the baseline are gone before the service ends.
+        status = Run(app, svc, seconds);
+        svc->SessionLogout();
+    }
+    CServiceManager* instance = CServiceManager::GetInstance();
+    instance->CleanupService();
+    CServiceManager::DelInstance();
+    return status;
 }
 
 #include "bench_face_live.moc"

@@ -218,6 +218,102 @@ private slots:
             QVERIFY(!r.bSnapshot && r.nMaskState == 1);
     }
 
+    // Faces coming faster than the GUI takes them are taken in one turn:
+    // each list shows the newest 20 in the order they came, every card its
+    // own record, while the counters and the letters take every record. The
+    // cards of the records pushed out show the next ones (no new cards).
+    void stormInOneTurnKeepsTheNewest()
+    {
+        Prevention(1, 1, 0, 1, QStringLiteral("37.3"));
+        FaceLiveForm page;
+        auto* box = new Letters;
+        page.SetMailThread(box);
+        page.InitPage();
+        Play(page, {m_ch2});
+        int stripTurns = 0;
+        connect(&page, &FaceLiveForm::sigRefreshBtnStatus, &page, [&](QList<CFaceRecordLogInfo>* l) {
+            if (l == &page.SnapList())
+                ++stripTurns;
+        });
+        QList<long long> ids;
+        auto inject = [&](int nFaces) {
+            for (int i = 0; i < nFaces; ++i) {
+                // Every fifth face feverish without a mask.
+                const bool alarm = ids.size() % 5 == 4;
+                const long long id = SimControl::InjectFaceRecord(m_ch2, 0, -1, alarm ? 38.2f : 36.5f, alarm ? 1 : 2);
+                QVERIFY(id > 0);
+                ids << id;
+            }
+            // Delivered, none taken yet: the GUI thread has not turned.
+            QVERIFY(SimControl::WaitIdle(10000));
+        };
+        auto checkCards = [&](QListWidget* list) {
+            const QList<long long> newest = ids.mid(qMax(0, ids.size() - 20));
+            QCOMPARE(list->count(), newest.size());
+            for (int row = 0; row < list->count(); ++row) {
+                const long long id = newest[newest.size() - 1 - row];
+                QCOMPARE(CardId(list, row), id);
+                auto* card = qobject_cast<FaceSnapInfoWdt*>(list->itemWidget(list->item(row)));
+                QVERIFY(card);
+                QCOMPARE(card->MaskLabel()->text(), ids.indexOf(id) % 5 == 4 ? QStringLiteral("No mask") : QStringLiteral("Mask"));
+            }
+        };
+        struct Step
+        {
+            int faces, total, abnormal, letters;
+        };
+        // 3 cards first, then more than the strip at once, then a few more
+        // onto a full strip (a third of the cards move down, the rest show
+        // the new faces).
+        const Step steps[] = {{3, 3, 0, 0}, {45, 48, 9, 18}, {7, 55, 11, 22}};
+        QSet<QWidget*> cardsBefore;
+        for (const Step& step : steps) {
+            const int turnsBefore = stripTurns;
+            inject(step.faces);
+            QCOMPARE(stripTurns, turnsBefore);
+            QTRY_VERIFY(!page.SnapList().isEmpty() && page.SnapList().last().lRecordId == ids.last());
+            QCOMPARE(Ids(page.MergedList()).last(), ids.last());
+            QCOMPARE(stripTurns, turnsBefore + 1);
+            QCOMPARE(Ids(page.SnapList()), ids.mid(qMax(0, ids.size() - 20)));
+            QCOMPARE(Ids(page.NotMatchList()), ids.mid(qMax(0, ids.size() - 20)));
+            checkCards(page.SnapCards());
+            checkCards(page.AllCards());
+            QCOMPARE(page.Counters().nTotal, unsigned(step.total));
+            QCOMPARE(page.Counters().nNoMask, unsigned(step.abnormal));
+            QCOMPARE(page.Counters().nAbnormal, unsigned(step.abnormal));
+            QCOMPARE(page.TotalLabel()->text(), QString::number(step.total));
+            // Snapshot and comparison of a feverish face each alarm.
+            QCOMPARE(box->Count(), step.letters);
+            QSet<QWidget*> cards;
+            for (int row = 0; row < page.SnapCards()->count(); ++row)
+                cards << page.SnapCards()->itemWidget(page.SnapCards()->item(row));
+            QVERIFY(cards.contains(cardsBefore));
+            cardsBefore = cards;
+        }
+    }
+
+    // A card filled again shows its new record alone: a stranger's word
+    // leaves no mark on the next match, whose similarity shows.
+    void cardFilledAgainShowsOnlyItsRecord()
+    {
+        Prevention(0, 0, 0, 0, QStringLiteral("37.3"));
+        FaceSnapInfoWdt card;
+        const CFaceRecordLogInfo stranger = Rec(1, 100, 1);
+        CFaceRecordLogInfo match = Rec(2, 101, 0);
+        match.oFaceInfo.strName = "Ann";
+        match.nSimilarity = 91;
+        card.SetRecord(stranger, 0);
+        QCOMPARE(card.Line(2)->property("enPane").toString(), QStringLiteral("stranger"));
+        QVERIFY(card.SimilarityBadge()->isHidden());
+        card.SetRecord(match, 0);
+        QCOMPARE(card.Line(2)->text(), QStringLiteral("Ann"));
+        QCOMPARE(card.Line(2)->property("enPane").toString(), QStringLiteral("card"));
+        QVERIFY(!card.SimilarityBadge()->isHidden());
+        QCOMPARE(card.SimilarityBadge()->text(), QStringLiteral("91%"));
+        card.SetRecord(stranger, 0);
+        QVERIFY(card.SimilarityBadge()->isHidden());
+    }
+
     // "Live Cameras": only the playing channels' records; the filter follows
     // the windows at once.
     void liveCameraFilterFollowsTheWindows()

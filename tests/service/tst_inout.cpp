@@ -4,7 +4,8 @@
 // attendance equal to one rebuilt from every pass, the pass search by each
 // of its items, the department item with a comma in a name, the persons
 // found by name for a visitor, and the rights and failed reads of the five
-// operations.
+// operations; the row times on the days a zone's clock changes, and the
+// count of a search kept for its pages only until the passes change.
 #include "testenv.h"
 #include "testmain.h"
 
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <random>
+
+#include <time.h>
 
 namespace InoutTests {
 
@@ -238,6 +241,152 @@ private slots:
         QVERIFY(kept.size() >= 18);
         QCOMPARE(Svc::Store::Instance().Write([](sqlite3* db) { return Svc::Inout::RebuildAttendance(db); }), 0);
         QCOMPARE(AttendanceRows(cond), kept);
+    }
+
+    // The times of the rows are those of the zone, also on the days its
+    // clock changes: an hour skipped or repeated, midnight skipped.
+    void attendanceTimesAcrossClockChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("oddDay");
+        QTest::newRow("summer time begins") << QByteArray("Europe/Berlin") << QDate(2026, 3, 27) << QDate(2026, 3, 29);
+        QTest::newRow("summer time ends") << QByteArray("Europe/Berlin") << QDate(2026, 10, 23) << QDate(2026, 10, 25);
+        QTest::newRow("midnight skipped") << QByteArray("America/Santiago") << QDate(2026, 9, 4) << QDate(2026, 9, 6);
+        QTest::newRow("midnight repeated") << QByteArray("America/Santiago") << QDate(2026, 4, 3) << QDate(2026, 4, 4);
+    }
+
+    void attendanceTimesAcrossClockChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, from);
+        QFETCH(QDate, oddDay);
+        struct ZoneGuard
+        {
+            QByteArray old = qgetenv("TZ");
+            explicit ZoneGuard(const QByteArray& z)
+            {
+                qputenv("TZ", z);
+                tzset();
+            }
+            ~ZoneGuard()
+            {
+                if (old.isNull())
+                    qunsetenv("TZ");
+                else
+                    qputenv("TZ", old);
+                tzset();
+            }
+        } guard(zone);
+        if (QDateTime(oddDay.addDays(-1), QTime(12, 0)).secsTo(QDateTime(oddDay.addDays(1), QTime(12, 0))) == 2 * 86400)
+            QSKIP("the zone's clock changes are not known here");
+
+        const long long person = SimControl::AddAccessPerson(dept, "Zoe Zone", "Z0001");
+        QVERIFY(person > 0);
+        // A stay every five hours (every hour of the day in turn) over five
+        // days, with odd minutes and seconds.
+        const long long start = QDateTime(from, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+        std::vector<Svc::Inout::Pass> passes;
+        for (long long t = start; t < start + 5 * 86400; t += 5 * 3600 + 7 * 60 + 11) {
+            passes.push_back({t, Svc::Inout::kDirectionIn, "Gate Z"});
+            passes.push_back({t + 3 * 3600 + 17 * 60 + 13, Svc::Inout::kDirectionOut, "Gate Z"});
+        }
+        for (const Svc::Inout::Pass& p : passes)
+            QVERIFY(SimControl::InjectInoutPass(person, p.strDoor, p.nDirection, p.nTime) > 0);
+
+        // Each time as QDateTime reads it in the zone.
+        auto text = [](long long t) {
+            return t > 0 ? QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+        };
+        QStringList expected;
+        for (const Svc::Inout::DayRow& r : Svc::Inout::Compute(passes))
+            expected.prepend(QDateTime::fromSecsSinceEpoch(r.nDay).toString(QStringLiteral("yyyy-MM-dd")) + "|Z0001|Gate Z|"
+                             + text(r.nFirstIn) + "|" + text(r.nLastOut) + "|" + QString::number(r.nDuration));
+        QVERIFY(expected.size() >= 5);
+        const CAlarmQueryCond cond =
+            AttendanceCond(start - 2 * 86400, start + 8 * 86400, {CAlarmQueryCondItem(32, 5, "Z0001")}, 4);
+        QCOMPARE(AttendanceRows(cond), expected);
+    }
+
+    // The count of a search is kept for its further pages but never past a
+    // change: a pass that adds a day shows in the total of the next page.
+    void attendanceTotalFollowsChanges()
+    {
+        const long long person = SimControl::AddAccessPerson(dept, "Tess Tester", "T0001");
+        QVERIFY(person > 0);
+        for (int day = 0; day < 3; ++day) {
+            QVERIFY(SimControl::InjectInoutPass(person, "Gate A", Svc::Inout::kDirectionIn, At(day, "08:00")) > 0);
+            QVERIFY(SimControl::InjectInoutPass(person, "Gate A", Svc::Inout::kDirectionOut, At(day, "17:00")) > 0);
+        }
+        CAlarmQueryCond cond = AttendanceCond(At(-1, "00:00"), At(9, "00:00"), {CAlarmQueryCondItem(32, 5, "T0001")}, 2);
+        auto page = [&cond](int nStart, unsigned int& nTotal) {
+            cond.nStartIndex = nStart;
+            std::list<CAttendanceRecord> rows;
+            const int rc = isvc()->AcsQueryAttendanceRecord(cond, nTotal, rows);
+            QStringList days;
+            for (const CAttendanceRecord& r : rows)
+                days << QString::fromStdString(r.strDate);
+            return rc == 0 ? days : QStringList{QStringLiteral("error %1").arg(rc)};
+        };
+        auto day = [](int n) { return QDate(2026, 3, 2).addDays(n).toString(QStringLiteral("yyyy-MM-dd")); };
+        unsigned int total = 0;
+        QCOMPARE(page(0, total), (QStringList{day(2), day(1)}));
+        QCOMPARE(total, 3u);
+        QCOMPARE(page(2, total), QStringList{day(0)});
+        QCOMPARE(total, 3u);
+
+        QVERIFY(SimControl::InjectInoutPass(person, "Gate A", Svc::Inout::kDirectionIn, At(3, "08:00")) > 0);
+        QCOMPARE(page(2, total), (QStringList{day(1), day(0)}));
+        QCOMPARE(total, 4u);
+        // Another search has a count of its own.
+        CAlarmQueryCond other = AttendanceCond(At(-1, "00:00"), At(9, "00:00"), {CAlarmQueryCondItem(32, 5, "T0002")}, 2);
+        std::list<CAttendanceRecord> rows;
+        QCOMPARE(isvc()->AcsQueryAttendanceRecord(other, total, rows), 0);
+        QCOMPARE(total, 0u);
+        QCOMPARE(page(0, total), (QStringList{day(3), day(2)}));
+        QCOMPARE(total, 4u);
+    }
+
+    // Pages asked for one after another go on from the last row read; a page
+    // asked for out of turn counts from the start. Both give the rows of one
+    // whole page, also where persons share a name and a page ends inside a day.
+    void attendancePagesInAnyOrder()
+    {
+        const char* const persons[][2] = {{"Sam Same", "S0002"}, {"Ann Other", "S0003"}, {"Sam Same", "S0001"}, {"Zed Last", "S0004"}};
+        for (const auto& p : persons) {
+            const long long id = SimControl::AddAccessPerson(dept, p[0], p[1]);
+            QVERIFY(id > 0);
+            for (int day = 0; day < 3; ++day) {
+                QVERIFY(SimControl::InjectInoutPass(id, "Gate A", Svc::Inout::kDirectionIn, At(day, "08:00")) > 0);
+                QVERIFY(SimControl::InjectInoutPass(id, "Gate A", Svc::Inout::kDirectionOut, At(day, "17:00")) > 0);
+            }
+        }
+        const std::list<CAlarmQueryCondItem> mine{CAlarmQueryCondItem(2, 9, "Test Bench")};
+        const QStringList whole = AttendanceRows(AttendanceCond(At(-1, "00:00"), At(9, "00:00"), mine, 1000));
+        QCOMPARE(whole.size(), 12);
+        // Same names in the order the persons were added.
+        QVERIFY(whole.at(0).contains("|S0003|") && whole.at(1).contains("|S0002|") && whole.at(2).contains("|S0001|"));
+
+        CAlarmQueryCond cond = AttendanceCond(At(-1, "00:00"), At(9, "00:00"), mine, 5);
+        QCOMPARE(AttendanceRows(cond), whole);
+        QStringList backwards;
+        for (int start : {10, 5, 0}) {
+            cond.nStartIndex = start;
+            unsigned int total = 0;
+            std::list<CAttendanceRecord> rows;
+            QCOMPARE(isvc()->AcsQueryAttendanceRecord(cond, total, rows), 0);
+            QCOMPARE(total, 12u);
+            QStringList page;
+            for (const CAttendanceRecord& r : rows)
+                page << QString::fromStdString(r.strPersonId);
+            backwards = page + backwards;
+        }
+        QStringList ids;
+        for (const QString& row : whole)
+            ids << row.section(QLatin1Char('|'), 1, 1);
+        QCOMPARE(backwards, ids);
+        // Turned again from the start, after the out-of-turn pages.
+        QCOMPARE(AttendanceRows(cond), whole);
     }
 
     void passSearch_data()

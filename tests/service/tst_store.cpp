@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,45 @@ private slots:
         while (broken.Step()) {
         }
         QCOMPARE(broken.Finished(), 1001);
+    }
+
+    // What is worked out from the tables is kept while the commit count
+    // stays: every way of writing moves it on, for every thread; reading
+    // and a rolled-back write do not.
+    void commitsCountEveryCommit()
+    {
+        using Svc::Store;
+        struct Case
+        {
+            const char* name;
+            std::function<void()> fn;
+            bool moves;
+        };
+        auto onWorker = [](std::function<void()> fn) { return [fn] { std::thread(fn).join(); }; };
+        const Case cases[] = {
+            {"write committed", [] { Store::Instance().Write([](sqlite3* db) {
+                 return Store::Exec(db, "INSERT INTO meta(key, value) VALUES('probe', '1')") ? 0 : 1; }); }, true},
+            {"write rolled back", [] { Store::Instance().Write([](sqlite3* db) {
+                 Store::Exec(db, "INSERT INTO meta(key, value) VALUES('probe 2', '1')");
+                 return 5; }); }, false},
+            {"statement of its own", [] { Svc::Stmt(Store::Instance().Db(), "DELETE FROM meta WHERE key='probe'").Exec(); }, true},
+            {"statement on another thread", onWorker([] {
+                 Svc::Stmt(Store::Instance().Db(), "INSERT INTO meta(key, value) VALUES('probe 3', '1')").Exec(); }), true},
+            {"read", [] { Dump("SELECT key FROM meta"); }, false},
+            {"read on another thread", onWorker([] { Dump("SELECT key FROM meta"); }), false},
+            {"store closed", [this] { svc()->CleanupService(); QCOMPARE(svc()->StartupService(), 0); }, true},
+        };
+        for (const Case& c : cases) {
+            // The site's own threads may commit meanwhile: a case that must
+            // leave the count gets a few tries, one of them undisturbed.
+            bool moved = true;
+            for (int attempt = 0; attempt < (c.moves ? 1 : 5) && moved; ++attempt) {
+                const unsigned long long before = Store::Commits();
+                c.fn();
+                moved = Store::Commits() != before;
+            }
+            QVERIFY2(moved == c.moves, c.name);
+        }
     }
 
     void schemaStepsApplyOnce()

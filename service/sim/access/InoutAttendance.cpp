@@ -22,7 +22,9 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -57,13 +59,6 @@ int InsertRows(sqlite3* db, long long lPersonId, const std::vector<DayRow>& rows
             return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
-}
-
-std::string TimeText(long long nTime)
-{
-    if (nTime <= 0)
-        return std::string();
-    return QDateTime::fromSecsSinceEpoch(nTime).toString(QLatin1String(kTimeFormat)).toStdString();
 }
 
 } // namespace
@@ -226,6 +221,151 @@ int BuildAttendanceQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
 const char* const kAttendanceFrom =
     " FROM acs_attendance a JOIN acs_staff s ON s.id=a.person_id LEFT JOIN acs_depts d ON d.id=s.dept_id WHERE 1";
 
+// The local dates and times of a page's rows. Working each one out through
+// the time zone costs more than the whole row; a page spans a few days, so
+// each day's date and bounds are worked out once and a time within it is
+// its offset from midnight. A day whose clock is changed (not 24 hours, or
+// another UTC offset at its end) is left to QDateTime per time.
+class LocalTimes
+{
+public:
+    std::string Date(long long nTime) { return DayAt(nTime).date; }
+
+    std::string DateTime(long long nTime)
+    {
+        if (nTime <= 0)
+            return std::string();
+        const Day& d = DayAt(nTime);
+        if (!d.even)
+            return QDateTime::fromSecsSinceEpoch(nTime).toString(QLatin1String(kTimeFormat)).toStdString();
+        const long long s = nTime - d.from;
+        char clock[16];
+        std::snprintf(clock, sizeof clock, " %02d:%02d:%02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
+        return d.date + clock;
+    }
+
+private:
+    struct Day
+    {
+        long long from = 0;
+        long long to = 0;
+        std::string date;
+        bool even = false;
+    };
+
+    const Day& DayAt(long long nTime)
+    {
+        for (const Day& d : m_days)
+            if (nTime >= d.from && nTime < d.to)
+                return d;
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(nTime);
+        const QDate date = at.date();
+        Day d;
+        d.from = StartOf(date);
+        d.to = StartOf(date.addDays(1));
+        d.date = date.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+        d.even = d.to - d.from == 86400
+                 && QDateTime::fromSecsSinceEpoch(d.from).offsetFromUtc() == QDateTime::fromSecsSinceEpoch(d.to - 1).offsetFromUtc();
+        if (nTime < d.from || nTime >= d.to) {
+            // Not inside the day it names (a skipped midnight): never kept.
+            d.from = d.to = nTime;
+            d.even = false;
+            m_odd = d;
+            return m_odd;
+        }
+        if (m_days.size() >= 8)
+            m_days.erase(m_days.begin());
+        m_days.push_back(d);
+        return m_days.back();
+    }
+
+    std::vector<Day> m_days;
+    Day m_odd;
+};
+
+// A search is counted once and its pages turned on from where the last one
+// ended (an export turns hundreds; an offset walks every row before it
+// again), both while the store commits nothing: the key is the condition
+// with its bound values. The order (day, name, person) is total, as a
+// person has one row a day, so going on after the last row read gives the
+// rows the offset would.
+struct KeptSearch
+{
+    std::string key;
+    unsigned long long commits = 0;
+    long long total = 0;
+    // The row after the last one read and that row's order; next < 0: none.
+    long long next = -1;
+    long long lastDay = 0;
+    std::string lastName;
+    long long lastPerson = 0;
+};
+
+struct KeptSearches
+{
+    std::mutex mutex;
+    std::vector<KeptSearch> list; // the latest last
+};
+
+KeptSearches& Searches()
+{
+    static KeptSearches k;
+    return k;
+}
+
+const size_t kKeptSearches = 8;
+
+std::string SearchKey(const Query& q)
+{
+    std::string key = q.strWhere;
+    for (const Query::Arg& a : q.args)
+        key += '\x1f' + (a.bText ? "s" + a.s : std::to_string(a.n));
+    return key;
+}
+
+bool KeptSearchOf(const std::string& strKey, unsigned long long nCommits, KeptSearch& out)
+{
+    KeptSearches& k = Searches();
+    std::lock_guard<std::mutex> lock(k.mutex);
+    for (const KeptSearch& s : k.list)
+        if (s.commits == nCommits && s.key == strKey) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
+void KeepSearch(const KeptSearch& search)
+{
+    KeptSearches& k = Searches();
+    std::lock_guard<std::mutex> lock(k.mutex);
+    k.list.erase(std::remove_if(k.list.begin(), k.list.end(),
+                                [&](const KeptSearch& s) { return s.key == search.key || s.commits != search.commits; }),
+                 k.list.end());
+    if (k.list.size() >= kKeptSearches)
+        k.list.erase(k.list.begin());
+    k.list.push_back(search);
+}
+
+// The rows the condition finds: kept, or counted now. 0 or 1001.
+int CountAttendance(sqlite3* db, const Query& q, KeptSearch& search)
+{
+    // Read before counting: a commit in between makes what is kept one that
+    // is never found again, never a stale one.
+    search.commits = Store::Commits();
+    search.key = SearchKey(q);
+    if (KeptSearchOf(search.key, search.commits, search))
+        return 0;
+    Stmt count(db, (std::string("SELECT COUNT(*)") + kAttendanceFrom + q.strWhere).c_str());
+    q.BindAll(count, 1);
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    search.total = count.Int64(0);
+    search.next = -1;
+    KeepSearch(search);
+    return 0;
+}
+
 } // namespace
 
 int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& oCond, unsigned int& nTotal,
@@ -240,33 +380,54 @@ int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& oCond, unsi
         Query q;
         if (const int rc = BuildAttendanceQuery(db, oCond, q))
             return rc;
-        Stmt count(db, (std::string("SELECT COUNT(*)") + kAttendanceFrom + q.strWhere).c_str());
-        q.BindAll(count, 1);
-        if (!count.Step())
-            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        const long long total = count.Int64(0);
+        KeptSearch search;
+        if (const int rc = CountAttendance(db, q, search))
+            return rc;
         const int page = oCond.nPageSize > 0 ? oCond.nPageSize : int(kDefaultPage);
+        const bool resume = search.next > 0 && search.next == oCond.nStartIndex;
+        if (resume) {
+            // After the last row read: an earlier day, or later on its day.
+            const size_t n = q.args.size();
+            q.args.push_back({false, search.lastDay, {}});
+            q.args.push_back({true, 0, search.lastName});
+            q.args.push_back({false, search.lastPerson, {}});
+            const std::string day = "?" + std::to_string(n + 1);
+            q.strWhere += " AND a.day<=" + day + " AND (a.day<" + day + " OR (s.name, a.person_id)>(?" + std::to_string(n + 2)
+                          + ", ?" + std::to_string(n + 3) + "))";
+        }
         const std::string sql = std::string("SELECT a.day, s.name, s.person_no, COALESCE(d.name, ''), a.door, a.first_in,"
-                                            " a.last_out, a.duration")
+                                            " a.last_out, a.duration, a.person_id")
                                 + kAttendanceFrom + q.strWhere + " ORDER BY a.day DESC, s.name, a.person_id LIMIT "
-                                + std::to_string(page) + " OFFSET " + std::to_string(oCond.nStartIndex);
+                                + std::to_string(page) + " OFFSET " + std::to_string(resume ? 0 : oCond.nStartIndex);
         Stmt st(db, sql.c_str());
         q.BindAll(st, 1);
         std::list<CAttendanceRecord> out;
+        LocalTimes times;
+        long long lastDay = 0, lastPerson = 0;
         while (st.Step()) {
             CAttendanceRecord r;
-            r.strDate = QDateTime::fromSecsSinceEpoch(st.Int64(0)).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+            lastDay = st.Int64(0);
+            r.strDate = times.Date(lastDay);
             r.strPersonName = st.Text(1);
             r.strPersonId = st.Text(2);
             r.strDepartment = st.Text(3);
             r.strDoor = st.Text(4);
-            r.strFirstIn = TimeText(st.Int64(5));
-            r.strLastOut = TimeText(st.Int64(6));
+            r.strFirstIn = times.DateTime(st.Int64(5));
+            r.strLastOut = times.DateTime(st.Int64(6));
             r.nDuration = static_cast<int>(st.Int64(7));
+            lastPerson = st.Int64(8);
             out.push_back(r);
         }
         if (const int rc = st.Finished())
             return rc;
+        if (!out.empty()) {
+            search.next = oCond.nStartIndex + static_cast<long long>(out.size());
+            search.lastDay = lastDay;
+            search.lastName = out.back().strPersonName;
+            search.lastPerson = lastPerson;
+            KeepSearch(search);
+        }
+        const long long total = search.total;
         nTotal = static_cast<unsigned int>(total);
         listRecord.swap(out);
         return 0;

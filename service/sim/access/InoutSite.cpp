@@ -485,3 +485,9 @@ SVC_MIGRATION("inout", 1,
               " last_out INTEGER NOT NULL, duration INTEGER NOT NULL, door TEXT NOT NULL, PRIMARY KEY(person_id, day))"
               " WITHOUT ROWID;"
               "CREATE INDEX acs_attendance_day ON acs_attendance(day);");
+
+// Attendance rows are read newest day first: the index runs that way, so a
+// search walks it forward instead of backward over the month.
+SVC_MIGRATION("inout", 2,
+              "CREATE INDEX acs_attendance_day_person ON acs_attendance(day DESC, person_id);"
+              "DROP INDEX acs_attendance_day;");

@@ -24,6 +24,27 @@ namespace Svc {
 
 namespace {
 
+std::atomic<unsigned long long> g_commits{0};
+// SQLite reports a commit before it is visible to other connections; the
+// count moves on only once the statement that committed has returned, so a
+// reader that saw the old count never keeps a result of the old tables
+// under the new count.
+thread_local bool t_committing = false;
+
+int OnCommit(void*)
+{
+    t_committing = true;
+    return 0;
+}
+
+void CountCommit()
+{
+    if (t_committing) {
+        t_committing = false;
+        g_commits.fetch_add(1);
+    }
+}
+
 struct ReadFault
 {
     std::atomic<bool> armed{false};
@@ -132,6 +153,7 @@ bool Stmt::Step()
     m_rc = sqlite3_step(m_stmt);
     if (m_rc == SQLITE_ROW)
         return true;
+    CountCommit();
     if (m_rc != SQLITE_DONE)
         SVC_LOG(4, QStringLiteral("SQL step failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
     return false;
@@ -287,6 +309,12 @@ thread_local ThreadConnection t_connection;
 
 int Store::OpenConnections() { return g_openConnections.load(); }
 
+unsigned long long Store::Commits()
+{
+    CountCommit(); // a commit of this thread's own raw statement
+    return g_commits.load();
+}
+
 Store& Store::Instance()
 {
     static Store* s = new Store; // used by threads that may outlive static destruction
@@ -298,7 +326,9 @@ QString Store::Path() const { return DataDir() + QStringLiteral("svc.db"); }
 bool Store::Exec(sqlite3* pDb, const char* szSql)
 {
     char* err = nullptr;
-    if (sqlite3_exec(pDb, szSql, nullptr, nullptr, &err) != SQLITE_OK) {
+    const int rc = sqlite3_exec(pDb, szSql, nullptr, nullptr, &err);
+    CountCommit();
+    if (rc != SQLITE_OK) {
         SVC_LOG(4, QStringLiteral("SQL failed [%1]: %2").arg(QString::fromUtf8(szSql).left(200), QString::fromUtf8(err ? err : "")));
         sqlite3_free(err);
         return false;
@@ -321,6 +351,7 @@ sqlite3* Store::OpenConnection(QString* pError, int* pCode)
     }
     ++g_openConnections;
     sqlite3_busy_timeout(db, 10000);
+    sqlite3_commit_hook(db, OnCommit, nullptr);
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, "PRAGMA foreign_keys=ON");
@@ -532,6 +563,7 @@ void Store::Close()
             StampCleanClose(Path());
         m_open = false;
         ++m_generation;
+        g_commits.fetch_add(1);
     }
     if (t_connection.db) {
         CloseConnection(t_connection.db);
@@ -544,6 +576,7 @@ void Store::Destroy()
     Close();
     std::lock_guard<std::mutex> lock(m_openMutex);
     ++m_generation;
+    g_commits.fetch_add(1);
     QFile::remove(Path());
     QFile::remove(Path() + QStringLiteral("-wal"));
     QFile::remove(Path() + QStringLiteral("-shm"));

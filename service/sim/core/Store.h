@@ -101,6 +101,10 @@ public:
     // Changes whenever the database is closed or replaced, so that what was
     // read from an earlier one is not taken for this one's.
     int Generation() const { return m_generation.load(); }
+    // Moves on after every transaction committed on any connection of this
+    // process, and when the store is closed or replaced: what was worked out
+    // from the tables while it read one value still holds while it does.
+    static unsigned long long Commits();
     // The result of the last Open: 0, or why the store is unusable.
     int OpenResult() const { return m_openResult.load(); }
 
