@@ -272,7 +272,7 @@ void UpgradeDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
     StyleSheet* styles = StyleSheet::GetInstance();
     const QRect r = option.rect;
     const QRect back(r.left() - 40, r.top(), r.width() + 40, r.height());
-    const int fill = (option.state & QStyle::State_Selected) ? 430 : ((option.state & QStyle::State_MouseOver) ? 429 : 428);
+    const int fill = (option.state & QStyle::State_Selected) ? STYLE_TASK_ROW_SELECTED : ((option.state & QStyle::State_MouseOver) ? STYLE_TASK_ROW_HOVER : STYLE_TASK_ROW);
     pPainter->save();
     pPainter->fillRect(back, QColor(styles->GetStyle(fill)));
     pPainter->setPen(styles->GetColor(STYLE_TABLE_LINE));

@@ -384,7 +384,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
 
     // 5. check box
     if (checkable) {
-        const int id = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? 153 : (hover ? 156 : 155);
+        const int id = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? STYLE_PIC_CHECKBOX_CHECKED : (hover ? STYLE_PIC_CHECKBOX_HOVER : STYLE_PIC_CHECKBOX);
         pPainter->drawPixmap(r.left(), top, QPixmap(TreeViewStyle(id)));
     }
 
