@@ -204,7 +204,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
 
     m_pSimilarityLabel = new QLabel(this);
     m_pSimilarityLabel->setObjectName(QStringLiteral("labelSimilarity"));
-    m_pSimilarityLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(606));
+    m_pSimilarityLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_SIMILARITY));
     m_pSimilarityLabel->setAlignment(Qt::AlignCenter);
     m_pSimilarityLabel->hide();
 
@@ -271,7 +271,7 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
 
 QString FaceSnapInfoWdt::Placeholder() const
 {
-    return StyleSheet::GetInstance()->GetStyle(m_nPaneType >= 7 && m_nPaneType <= 9 ? 599 : 600);
+    return StyleSheet::GetInstance()->GetStyle(m_nPaneType >= 7 && m_nPaneType <= 9 ? STYLE_PIC_FACE_UNKNOWN : STYLE_PIC_FACE_UNKNOWN_DETAIL);
 }
 
 QPixmap FaceSnapInfoWdt::Scaled(const QByteArray& baData, const QString& strFallback, const QSize& size) const
@@ -346,7 +346,7 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
     m_pUnitF->setVisible(!celsius);
     StyleSheet* ss = StyleSheet::GetInstance();
     const bool hot = param.nTempDetect == 1 && (oRecord.fTemperature == 0.0f || Epidemic::IsFever(oRecord, param));
-    CardSheet(m_pFrameTemp, ss->GetStyle(hot ? 603 : 602));
+    CardSheet(m_pFrameTemp, ss->GetStyle(hot ? STYLE_CARD_VALUE_ALARM : STYLE_CARD_VALUE_NORMAL));
     if (oRecord.fTemperature != 0.0f) {
         m_pTemperature->setText(Epidemic::TemperatureText(oRecord.fTemperature, celsius));
     } else if (records) {
@@ -359,7 +359,7 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
         m_pUnitF->hide();
     }
     const bool maskAlarm = param.nMaskDetect == 1 && oRecord.nMaskState != 2;
-    CardSheet(m_pMask, ss->GetStyle(maskAlarm ? 603 : 602));
+    CardSheet(m_pMask, ss->GetStyle(maskAlarm ? STYLE_CARD_VALUE_ALARM : STYLE_CARD_VALUE_NORMAL));
     QString mask;
     if (oRecord.nMaskState == 1)
         mask = tr("No mask");
@@ -389,7 +389,7 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
     QPixmap pix = Scaled(oRecord.oFacePic.baData, Placeholder(), large ? kCardLargeSnap : kCardPicSize);
     if (bNotMatchBadge && !pix.isNull()) {
         QPainter p(&pix);
-        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(609), QSize(54, 17), tr("Not Match"), 9));
+        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), QSize(54, 17), tr("Not Match"), 9));
     }
     m_pSnapLabel->setPixmap(pix);
     FillMaskTemperature(oRecord, nMode);
@@ -413,7 +413,7 @@ void FaceSnapInfoWdt::FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode
                 pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             if (kind != 2 || photo) {
                 QPainter p(&pix);
-                p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(608), QSize(32, 29), tr("Lib")));
+                p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), QSize(32, 29), tr("Lib")));
             }
         }
         m_pPicLabel->setPixmap(pix);
@@ -639,7 +639,7 @@ void FaceSnapInfoWdt::SetSelected(bool bSelected)
 {
     m_bSelected = bSelected;
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? 564 : 562));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? STYLE_CARD_FRAME_SELECTED : STYLE_CARD_FRAME));
 }
 
 void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
@@ -674,9 +674,9 @@ void FaceSnapInfoWdt::ShrinkByHiddenRows(int nLines, int nMode)
 void FaceSnapInfoWdt::ApplyFrameStyle()
 {
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(562));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME));
     else if (m_nPaneType == 6)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(607));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_EMPTY));
 }
 
 void FaceSnapInfoWdt::showEvent(QShowEvent* event)
@@ -688,13 +688,13 @@ void FaceSnapInfoWdt::showEvent(QShowEvent* event)
 void FaceSnapInfoWdt::enterEvent(QEvent* event)
 {
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(563));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_HOVER));
     QWidget::enterEvent(event);
 }
 
 void FaceSnapInfoWdt::leaveEvent(QEvent* event)
 {
     if (m_nPaneType >= 1 && m_nPaneType <= 3 && !m_bSelected)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(562));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME));
     QWidget::leaveEvent(event);
 }
