@@ -134,7 +134,7 @@ void LoginDlg::OnRelogin(int nParam)
         m_pLockCover->Release();
         return;
     }
-    SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
 }
 
 void LoginDlg::Relogin(int nMode, int nReason)
@@ -175,9 +175,9 @@ void LoginDlg::Relogin(int nMode, int nReason)
         show();
         const QString text = ReloginReasonText(nReason);
         if (static_cast<unsigned>(nReason) <= unsigned(RELOGIN_NOT_ALLOWED_NOW) && !text.isEmpty())
-            MyMessagBox::ShowMessage(2, text);
+            MyMessagBox::ShowMessage(MSGBOX_OK, text);
         else
-            SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));
         break;
     }
     default:
