@@ -42,14 +42,32 @@ void LoginDlg::InitLoginProgress()
     SaveLanguage();
     Progress()->ShowProgress();
     QCoreApplication::processEvents();
+    // The service's per-user initialisation runs on the worker while the
+    // main window and its pages are built here, so a first login waits for
+    // the longer of the two instead of both.
+    m_bPagesBuilt = false;
+    m_bSessionReady = false;
+    emit sig_initSvc();
     if (!m_pMainWindow)
         CreateMainWindow();
     MainWindowInitPages();
-    emit sig_initSvc();
+    m_bPagesBuilt = true;
+    if (m_bSessionReady)
+        FinishLogin();
 }
 
 void LoginDlg::OnLoadFinished()
 {
+    // The pages' build lets events through: an initialisation that ends
+    // meanwhile finishes the login when the build is done.
+    m_bSessionReady = true;
+    if (m_bPagesBuilt)
+        FinishLogin();
+}
+
+void LoginDlg::FinishLogin()
+{
+    m_bSessionReady = false;
     long long rootId = -1;
     CServiceManager* svc = Svc();
     const bool ok = svc && svc->GetCollectRoot(rootId) == 0;
@@ -68,6 +86,10 @@ void LoginDlg::OnLoadFinished()
 
 void LoginDlg::ReportLoginProgress(int nStep)
 {
+    // The pages are built while the service reports its own, later steps:
+    // a page's step never takes the bar back.
+    if (nStep < Progress()->LastStep())
+        return;
     Progress()->OnEventReport(nStep);
 }
 
