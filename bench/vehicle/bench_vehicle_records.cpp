@@ -3,8 +3,9 @@
 //      pass for the given seconds (600 by default), every one a blacklisted
 //      vehicle and so a match alarm: the worst and the median time from the
 //      service storing a record to its row in the match table (goal under
-//      100 ms), minute by minute with the resident memory, and the growth
-//      over the run (goal: flat, the lists are bounded);
+//      100 ms), minute by minute with the resident memory, the time of the
+//      store's own call (its commits) and the tab's share beyond it, and the
+//      growth over the run (goal: flat, the lists are bounded);
 //   2. 1,000,000 stored records: the first page of a search of each kind of
 //      filter, each counted afresh, against the first page of the search by
 //      time range alone in the same run, as a ratio (goal for a filtered
@@ -23,6 +24,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
@@ -142,18 +144,44 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     std::vector<double> latencies;
-    double minuteWorst = 0, minuteWorstStore = 0, worstStore = 0;
+    double minuteWorst = 0, minuteWorstStore = 0, worstStore = 0, minuteWorstTab = 0, worstTab = 0;
     size_t minuteRows = 0;
+    // Per record: its time to the table and the time of the call that
+    // stored it; what the first has beyond the second is the tab's share.
+    QHash<long long, double> toTable, storeCall;
+    auto takeShares = [&] { // under the mutex
+        for (auto it = toTable.begin(); it != toTable.end();) {
+            const auto call = storeCall.find(it.key());
+            if (call == storeCall.end()) {
+                ++it;
+                continue;
+            }
+            const double tab = std::max(0.0, it.value() - call.value());
+            minuteWorstTab = std::max(minuteWorstTab, tab);
+            worstTab = std::max(worstTab, tab);
+            storeCall.erase(call);
+            it = toTable.erase(it);
+        }
+    };
+    // Whichever comes second, the row or the end of the call that stored
+    // its record, takes the latency.
+    QHash<long long, qint64> arrived; // record id -> when its row came
+    auto took = [&](long long id, double ms) { // under the mutex
+        latencies.push_back(ms);
+        toTable.insert(id, ms);
+        minuteWorst = std::max(minuteWorst, ms);
+        ++minuteRows;
+    };
     QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
         const long long id = live.MatchShown().front().lRecordId;
+        const qint64 now = clock.nsecsElapsed();
         QMutexLocker lock(&mutex);
         const auto it = stored.find(id);
         if (it != stored.end()) {
-            const double ms = double(clock.nsecsElapsed() - it.value()) / 1e6;
-            latencies.push_back(ms);
-            minuteWorst = std::max(minuteWorst, ms);
-            ++minuteRows;
+            took(id, double(now - it.value()) / 1e6);
             stored.erase(it);
+        } else {
+            arrived.insert(id, now);
         }
     });
     const long long rssBefore = ResidentKb();
@@ -173,44 +201,68 @@ int main(int argc, char** argv)
             // shown apart, to tell the store's share from the tab's.
             const double storeMs = double(clock.nsecsElapsed() - before) / 1e6;
             QMutexLocker lock(&mutex);
-            if (id > 0)
-                stored.insert(id, before);
+            if (id > 0) {
+                storeCall.insert(id, storeMs);
+                const auto it = arrived.find(id);
+                if (it != arrived.end()) {
+                    took(id, double(it.value() - before) / 1e6);
+                    arrived.erase(it);
+                } else {
+                    stored.insert(id, before);
+                }
+            }
             minuteWorstStore = std::max(minuteWorstStore, storeMs);
             worstStore = std::max(worstStore, storeMs);
         }
         done = true;
     });
     feeder->start();
+    // The tab waits for its events as under the client's own event loop
+    // rather than polling for them, which would take the service's threads'
+    // time on the two cores; a tick prints the minutes and sees the end.
     int minute = 0;
-    while (!done) {
-        app.processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(200);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (clock.elapsed() >= (minute + 1) * 60000LL) {
             ++minute;
             const long long rss = ResidentKb();
             if (rssFirstMinute < 0)
                 rssFirstMinute = rss;
             QMutexLocker lock(&mutex);
-            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the store's call %6.1f ms), resident memory %lld KiB"
-                        " (%+lld KiB)\n",
-                        minute, minuteRows, minuteWorst, minuteWorstStore, rss, rss - rssBefore);
+            takeShares();
+            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the store's call at worst %6.1f ms, the tab's share"
+                        " %6.1f ms), resident memory %lld KiB (%+lld KiB)\n",
+                        minute, minuteRows, minuteWorst, minuteWorstStore, minuteWorstTab, rss, rss - rssBefore);
             std::fflush(stdout);
             minuteWorst = 0;
             minuteWorstStore = 0;
+            minuteWorstTab = 0;
             minuteRows = 0;
         }
-    }
+        if (done)
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    tick.stop();
     feeder->wait();
     delete feeder;
     SimControl::WaitIdle(10000);
     for (int i = 0; i < 50; ++i)
         app.processEvents(QEventLoop::AllEvents, 20);
     const long long rssAfter = ResidentKb();
+    {
+        QMutexLocker lock(&mutex);
+        takeShares();
+    }
     std::sort(latencies.begin(), latencies.end());
     const double worst = latencies.empty() ? -1 : latencies.back();
     const double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
     std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms);"
-                " the store's call at worst %.1f ms\n",
-                kPlatesPerSecond, seconds, latencies.size(), median, worst, worstStore);
+                " the store's call at worst %.1f ms, the tab's share at worst %.1f ms\n",
+                kPlatesPerSecond, seconds, latencies.size(), median, worst, worstStore, worstTab);
     std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB", rssBefore, rssAfter, rssAfter - rssBefore);
     if (rssFirstMinute >= 0)
         std::printf("; %+lld KiB after the first minute", rssAfter - rssFirstMinute);

@@ -933,13 +933,15 @@ long long RecordLive(long long lChnId, const Sighting& oSighting)
     });
     if (rc != 0)
         return -rc;
-    // The task alarms, as every other alarm, through the alarm store.
-    std::vector<TaskMatch> raised;
-    RaiseMatchAlarms(lChnId, oSighting.strPlate, now, raised);
+    // The record goes out as soon as it is stored, without waiting for the
+    // alarm store's own commit.
     sqlite3* db = nullptr;
     CVehicleRecordLogInfo rec;
     if (ReadConnection(db) == 0 && Load(db, id, rec) == 0)
         Deliver(rec);
+    // The task alarms, as every other alarm, through the alarm store.
+    std::vector<TaskMatch> raised;
+    RaiseMatchAlarms(lChnId, oSighting.strPlate, now, raised);
     return id;
 }
 
